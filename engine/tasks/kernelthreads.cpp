@@ -1,0 +1,68 @@
+#include "kernelthreads.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
+
+#include <atomic>
+
+QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
+std::mutex CKernelThreads::s_Mutex;
+
+namespace {
+// Happens-before edges that tools like ThreadSanitizer can see: Qt's pool and
+// futures synchronise through primitives that are not instrumented. The poster
+// publishes with a release increment, the task acquires it before it reads its
+// inputs; each finished task publishes with a release increment that the
+// waiter acquires after the join.
+std::atomic<unsigned long> s_posted{0};
+std::atomic<unsigned long> s_finished{0};
+} // namespace
+
+void CKernelThreads::AddTask(MP_TaskFunc fn, TaskFuncParams p)
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_posted.fetch_add(1, std::memory_order_acq_rel);
+    s_FutureList.append(QtConcurrent::run(QThreadPool::globalInstance(), [fn, p]() {
+        (void)s_posted.load(std::memory_order_acquire);
+        fn(p);
+        s_finished.fetch_add(1, std::memory_order_acq_rel);
+    }));
+}
+
+void CKernelThreads::WaitTasks()
+{
+    // Held from the first wait until the list is empty: a wait also completes the
+    // tasks other threads queued before it, and an AddTask meanwhile blocks.
+    // Task functions never enter this layer, so holding it cannot deadlock.
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    for (qsizetype i = 0; i < s_FutureList.size(); ++i)
+        s_FutureList[i].waitForFinished();
+    (void)s_finished.load(std::memory_order_acquire);
+    s_FutureList.clear(); // keeps the capacity reached
+}
+
+int CKernelThreads::PendingCapacity()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    return int(s_FutureList.capacity());
+}
+
+int CKernelThreads::PendingCount()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    return int(s_FutureList.size());
+}
+
+extern "C" void C_AddTask(MP_TaskFunc fn, TaskFuncParams p)
+{
+    // While a cancel is requested nothing new is posted; the caller still waits
+    // for what already runs and returns an incomplete result that it discards.
+    if (MP_UI_GetIsCalculatingCancelRequest())
+        return;
+    CKernelThreads::AddTask(fn, p);
+}
+
+extern "C" void C_WaitTasks(void)
+{
+    CKernelThreads::WaitTasks();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The task layer: the image library's only way to run work in parallel.
+// C_AddTask posts a row stripe onto Qt's global thread pool, C_WaitTasks joins.
+#include "MP_calc.h"
+
+#include <QFuture>
+#include <QVarLengthArray>
+
+#include <mutex>
+
+class CKernelThreads
+{
+public:
+    CKernelThreads() = delete;
+
+    static void AddTask(MP_TaskFunc fn, TaskFuncParams p);
+    static void WaitTasks();
+
+    // For tests: the current capacity and length of the list of pending tasks.
+    static int PendingCapacity();
+    static int PendingCount();
+
+private:
+    // Futures of the tasks started since the last wait, in start order.
+    static QVarLengthArray<QFuture<void>, 256> s_FutureList;
+    // Guards s_FutureList. A std::mutex so that ThreadSanitizer sees it.
+    static std::mutex s_Mutex;
+};

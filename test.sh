@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; then the image library's tests again
+# under AddressSanitizer+UBSan and the threading tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+export QT_QPA_PLATFORM=offscreen
+J=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$J"
+(cd build && ctest --output-on-failure -j"$J" --timeout 600)
+
+# Sanitizer builds of the image library (no GUI, no benchmarks).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address \
+      -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
+# Test programs of the image library are named test_imagelib_*.
+targets() { cmake --build "$1" --target help | grep -o 'test_imagelib[A-Za-z0-9_]*' | sort -u; }
+cmake --build build-asan -j"$J" --target $(targets build-asan)
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$J" -L '^imagelib' --timeout 900)
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
+      -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$J" --target $(targets build-tsan)
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+   ctest --output-on-failure -j"$J" -L 'threads' --timeout 900)
+echo "All tests passed."

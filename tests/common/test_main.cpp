@@ -1,0 +1,35 @@
+// Test entry: each test process runs with its own temporary HOME, so no test
+// ever touches the real user's folders, and with the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <filesystem>
+#include <unistd.h>
+
+#ifdef MP_TEST_GUI
+#include <QApplication>
+#endif
+
+int main(int argc, char **argv)
+{
+    char tmpl[] = "/tmp/mp_test_home_XXXXXX";
+    const char *home = mkdtemp(tmpl);
+    if (home)
+        setenv("HOME", home, 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    testing::InitGoogleTest(&argc, argv);
+    int rc;
+    {
+#ifdef MP_TEST_GUI
+        QApplication app(argc, argv);
+#endif
+        rc = RUN_ALL_TESTS();
+    }
+    if (home) {
+        std::error_code ec;
+        std::filesystem::remove_all(home, ec);
+    }
+    return rc;
+}
