@@ -77,8 +77,30 @@ typedef struct MP_Params {
     void *depthmap;
 } MP_Params;
 
-/* ---- library state and settings ---------------------------------------- */
+/* ---- library state, settings and lifecycle ----------------------------- */
 int MP_UI_GetIsCalculatingCancelRequest(void);
+
+/* ---- scratch buffer, texture slots, timing and system queries ---------- */
+
+/* ---- lookup tables, random numbers and numeric helpers ----------------- */
+
+/* ---- bilinear samplers and the interpolation curve table --------------- */
+
+/* ---- N-point spline and polynomial tables ------------------------------ */
+
+/* ---- kernel frame ------------------------------------------------------- */
+
+/* ---- separable box blurs ----------------------------------------------- */
+
+/* ---- rotation, flip and mirror ----------------------------------------- */
+
+/* ---- selective geometry, blend modes, curves, texel fetch -------------- */
+
+/* ---- adaptive colour map, system kernels, mask pre-tasks --------------- */
+
+/* ---- mask helpers (Grey16) ---------------------------------------------- */
+
+/* ---- stubs of later subsystems (replaced in place) --------------------- */
 
 /* ---- the task layer (provided by the engine) --------------------------- */
 typedef struct TaskFuncParams {
