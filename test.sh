@@ -11,18 +11,18 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$J"
 (cd build && ctest --output-on-failure -j"$J" --timeout 600)
 
-# Sanitizer builds of the image library (no GUI, no benchmarks).
+# Sanitizer builds of the image library and the engine (no program, no benchmarks).
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
-# Test programs of the image library are named test_imagelib_*.
-targets() { cmake --build "$1" --target help | grep -o 'test_imagelib[A-Za-z0-9_]*' | sort -u; }
+# Test programs of the image library and the engine (test_imagelib_*, test_engine_*).
+targets() { cmake --build "$1" --target help | grep -o -E 'test_(imagelib|engine)[A-Za-z0-9_]*' | sort -u; }
 cmake --build build-asan -j"$J" --target $(targets build-asan)
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j"$J" -L '^imagelib' --timeout 900)
+   ctest --output-on-failure -j"$J" -L '^(imagelib|engine)' --timeout 900)
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$J" --target $(targets build-tsan)
+cmake --build build-tsan -j"$J" --target $(targets build-tsan | grep threads)
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
    ctest --output-on-failure -j"$J" -L 'threads' --timeout 900)
 echo "All tests passed."
