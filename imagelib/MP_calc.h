@@ -11,6 +11,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <math.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -78,29 +79,800 @@ typedef struct MP_Params {
 } MP_Params;
 
 /* ---- library state, settings and lifecycle ----------------------------- */
+/* Start-up: stores the textures folder, the thread count and every setting's
+ * working default, empties the texture slots and builds the tables and the
+ * test pictures; returns the test-picture kernel's result (0). Shutdown frees
+ * what the library owns. Both take the library lock. */
+int MP_UI_Init(const char *texturePath, int idealThreadCount);
+void MP_UI_Release(void);
+
+#define MP_MANDELBROT_SIZE 250
+/* 250 x 250 RGB48 test picture rendered by MP_UI_Init. */
+extern unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
+
+/* Calculation, threads and quality. */
+void MP_UI_SetCalcMode(int mode);              /* 1, 2, 3 with fallback 3 -> 2 -> 1; others ignored */
+int MP_UI_GetCalcMode(void);
+void MP_UI_SetCalcForceMode(int mode);
+int MP_UI_GetCalcForceMode(void);
+void MP_UI_SetIdealThreadCount(int n);         /* n <= 0 stores 1 */
+int MP_UI_GetIdealThreadCount(void);
+void MP_UI_SetMaxMemAllocSize(int mode, double bytes); /* mode 0..3, others ignored */
+double MP_UI_GetMaxMemAllocSize(int mode);             /* 0 for a mode outside 0..3 */
+double MP_UI_GetMegapixelMaxMemAllocSize(int mode);    /* bytes / 12 / 1e6 */
+void MP_UI_SetPixelPerKernelPack(int n);
+int MP_UI_GetPixelPerKernelPack(void);
+void MP_UI_SetLoopstep(int s);
+int MP_UI_GetLoopstep(void);
+void MP_UI_SetCalculationQuality(float q);
+float MP_UI_GetCalculationQuality(void);
+void MP_UI_SetKernelSampleRate(float r);
+float MP_UI_GetKernelSampleRate(void);
+void MP_UI_SetKernelExponent(float e);
+float MP_UI_GetKernelExponent(void);
+void MP_UI_SetBlurMode(int m);
+int MP_UI_GetBlurMode(void);
+void MP_UI_SetShowExecuteKernelOutput(int on);
+int MP_UI_GetShowExecuteKernelOutput(void);
+
+/* Preview and display. */
+void MP_UI_SetPreviewSize(float megapixels);    /* at least 0.1 */
+float MP_UI_GetPreviewSize(void);
+void MP_UI_SetPreviewScaleMode(int m);
+int MP_UI_GetPreviewScaleMode(void);
+void MP_UI_SetPreviewScalingFactor(float f);    /* clamped to 0..1 */
+float MP_UI_GetPreviewScalingFactor(void);
+void MP_UI_SetImageSizeMode(int m);
+int MP_UI_GetImageSizeMode(void);
+void MP_UI_SetDisplayQualityMode(int m);
+int MP_UI_GetDisplayQualityMode(void);
+void MP_UI_SetLimitPixelMode(int m);
+int MP_UI_GetLimitPixelMode(void);
+void MP_UI_SetHeatmapMode(int m);
+int MP_UI_GetHeatmapMode(void);
+void MP_UI_SetDisplayGammaHDRMode(int m);
+int MP_UI_GetDisplayGammaHDRMode(void);
+void MP_UI_SetHDRGammaValue(float g);           /* clamped to 0.01..9.99 */
+float MP_UI_GetHDRGammaValue(void);
+void MP_UI_SetRadiusDisplayMode(int m);
+int MP_UI_GetRadiusDisplayMode(void);
+void MP_UI_SetActualRadiusSize(float r);
+float MP_UI_GetActualRadiusSize(void);
+void MP_UI_SetAnimCount(float c);
+float MP_UI_GetAnimCount(void);
+
+/* Display colours, 0xRRGGBB. The line, fill and border getters derive a
+ * colour by mode: 0 halved, 2 times 1.5, 3 (line only) times 3, else stored. */
+void MP_UI_SetBackgroundColor(int c);
+int MP_UI_GetBackgroundColor(void);
+void MP_UI_SetHighlightColor(int c);
+int MP_UI_GetHighlightColor(void);
+void MP_UI_SetHighlightOpacity(float o);
+float MP_UI_GetHighlightOpacity(void);
+void MP_UI_SetButtonBackgroundColor(int c);
+int MP_UI_GetButtonBackgroundColor(void);
+void MP_UI_SetButtonHoverColor(int c);
+int MP_UI_GetButtonHoverColor(void);
+int MP_UI_GetSliderIsChangedColor(void);        /* 70 % marker colour, 30 % background */
+void MP_UI_SetLineColor(int c);
+int MP_UI_GetLineColor(int mode);
+void MP_UI_SetFillColor(int c);
+int MP_UI_GetFillColor(int mode);
+void MP_UI_SetBorderColor(int c);
+int MP_UI_GetBorderColor(int mode);
+int MP_UI_GetCheckerBoardColor(int level);      /* level 0..1000, 100 = base colour */
+
+/* Interaction flags. */
+void MP_UI_SetIsCalculatingMode(int m);
+int MP_UI_GetIsCalculatingMode(void);
+void MP_UI_SetIsCalculatingCancelRequest(int m);
 int MP_UI_GetIsCalculatingCancelRequest(void);
+void MP_UI_SetIsBatchMode(int m);
+int MP_UI_GetIsBatchMode(void);
+void MP_UI_SetAnimMode(int m);
+int MP_UI_GetAnimMode(void);
+void MP_UI_SetAnimModeFrameTime(float t);
+float MP_UI_GetAnimModeFrameTime(void);
+void MP_UI_SetBlockUserMode(int m);
+int MP_UI_GetBlockUserMode(void);
+void MP_UI_SetKeyPressedMode(int m);
+int MP_UI_GetKeyPressedMode(void);
+void MP_UI_SetShowPreviewGenerationMode(int m);
+int MP_UI_GetShowPreviewGenerationMode(void);
+void MP_UI_SetPreviewGenerationProgress(float p);
+float MP_UI_GetPreviewGenerationProgress(void);
+void MP_UI_SetPreviewGenerationProgressTime(float t);
+float MP_UI_GetPreviewGenerationProgressTime(void);
+void MP_UI_SetGlobalCalculationProgress(float p); /* only rises, clamped to 0..1 */
+float MP_UI_GetGlobalCalculationProgress(void);
+void MP_UI_ResetGlobalCalculationProgress(void);
+void MP_UI_SetPPFinishedMode(int m);
+int MP_UI_GetPPFinishedMode(void);
+
+/* Processing, saving and project files. */
+void MP_UI_SetCompressionLevel(int level);       /* clamped to 0..5 */
+int MP_UI_GetCompressionLevel(void);
+void MP_UI_SetBufferCompressionMode(int m);
+int MP_UI_GetBufferCompressionMode(void);
+void MP_UI_SetUseMultithreadingMode(int m);
+int MP_UI_GetUseMultithreadingMode(void);
+void MP_UI_SetSaveTimeLineMode(int m);
+int MP_UI_GetSaveTimeLineMode(void);
+void MP_UI_SetAskForSaveProjectMode(int m);
+int MP_UI_GetAskForSaveProjectMode(void);
+void MP_UI_SetCreateHistoryMode(int m);
+int MP_UI_GetCreateHistoryMode(void);
+void MP_UI_SetRawDevOnLoadMode(int m);
+int MP_UI_GetRawDevOnLoadMode(void);
+void MP_UI_SetSuppressAutoSyntheticsMode(int m);
+int MP_UI_GetSuppressAutoSyntheticsMode(void);
+void MP_UI_SetFilmTypeAfterPPMode(int m);
+int MP_UI_GetFilmTypeAfterPPMode(void);
+void MP_UI_SetTonemappingMultipleMode(int m);
+int MP_UI_GetTonemappingMultipleMode(void);
+void MP_UI_SetPPStencilCopyMode(int m);
+int MP_UI_GetPPStencilCopyMode(void);
+void MP_UI_SetPPSelectiveCalcMode(int m);
+int MP_UI_GetPPSelectiveCalcMode(void);
+void MP_UI_SetTM3dIterations(int n);             /* negative stores 0 */
+int MP_UI_GetTM3dIterations(void);
+void MP_UI_SetAdaptiveLumPerPixelMode(int m);
+int MP_UI_GetAdaptiveLumPerPixelMode(void);
+void MP_UI_SetTMEdgeProtectExponent(float e);
+float MP_UI_GetTMEdgeProtectExponent(void);
+void MP_UI_SetTMEdgeProtectExponentSliderValue(float s);
+float MP_UI_GetTMEdgeProtectExponentSlider(void);
+void MP_UI_SetTMEdgeProtectExponentBySliderValue(float s); /* exponent 1 - 0.7 s^0.4 */
+void MP_UI_SetToneMappingStyleMode(int m);
+int MP_UI_GetToneMappingStyleMode(void);
+void MP_UI_SetPanoramaMode(int m);
+int MP_UI_GetPanoramaMode(void);
+void MP_UI_SetPainterPanoramaMode(int m);
+int MP_UI_GetPainterPanoramaMode(void);
+void MP_UI_SetBrushTypeMode(int m);
+int MP_UI_GetBrushTypeMode(void);
+void MP_UI_SetIsHDRLuminanceBalanceNeeded(int m);
+int MP_UI_GetIsHDRLuminanceBalanceNeeded(void);
+void MP_UI_SetIntegralHDRMultiplier(float m);    /* clamped to 0..31 */
+float MP_UI_GetIntegralHDRMultiplier(void);
+void MP_UI_SetIntegralHDRFusionMetric(int m);
+int MP_UI_GetIntegralHDRFusionMetric(void);
+void MP_UI_SetLoadedIsHDRMode(int m);
+int MP_UI_GetLoadedIsHDRMode(void);
+void MP_UI_SetHDRNormalizeMode(int m);
+int MP_UI_GetHDRNormalizeMode(void);
+void MP_UI_SetDeGhostLocalMode(int m);
+int MP_UI_GetDeGhostLocalMode(void);
+int MP_UI_GetDeGhostLocalMethod(void);
+void MP_UI_SetAlignMeshSmooth(int m);
+int MP_UI_GetAlignMeshSmooth(void);
+void MP_UI_SetAlignMultiPassMode(int m);
+int MP_UI_GetAlignMultiPassMode(void);
+void MP_UI_SetLatitudeOptimizeExponent(float e);
+float MP_UI_GetLatitudeOptimizeExponent(void);
+void MP_UI_SetDeBlurSize(int s);                 /* clamped to 1..16383 */
+int MP_UI_GetDeBlurSize(void);
+void MP_UI_SetDeBlurKernelDivStep(int s);        /* at least 1 */
+int MP_UI_GetDeBlurKernelDivStep(void);
+void MP_UI_SetShowNoiseAreaMode(int m);
+int MP_UI_GetShowNoiseAreaMode(void);
+void MP_UI_SetShowSmartNoiseTextMode(int m);
+int MP_UI_GetShowSmartNoiseTextMode(void);
+
+/* Luminance weights: presets 1 (equal), 2 (0.2125, 0.7154, 0.0721),
+ * 3 (0.299, 0.587, 0.114); other types change and write nothing. Free weights
+ * are normalised to sum 1 when their sum is positive. Null pointers are skipped. */
+void MP_UI_SetLuminanzConv(int type);
+void MP_UI_GetLuminanzConvFromType(int type, float *r, float *g, float *b);
+void MP_UI_SetLuminanzConvRGB(float r, float g, float b);
+void MP_UI_GetLuminanzConvRGB(float *r, float *g, float *b);
+
+/* Tone-mapping style parameters, point of interest and test bits. */
+void MP_UI_SetToneMappingStyleModeParameters(int iterations, float softness, float softpow, int detail,
+                                             float brightness, float brillance, float shadows, float lights,
+                                             float normshadows, float normlights, float aura, float color);
+void MP_UI_GetToneMappingStyleModeParameters(int *iterations, float *softness, float *softpow, int *detail,
+                                             float *brightness, float *brillance, float *shadows,
+                                             float *lights, float *normshadows, float *normlights,
+                                             float *aura, float *color);
+void MP_UI_SetPOIData(int active, float x, float y, float size); /* x, y, size clamped to 0..1 */
+void MP_UI_GetPOIData(int *active, float *x, float *y, float *size);
+void MP_UI_SetPOIAllowMode(int m);
+int MP_UI_GetPOIAllowMode(void);
+void MP_UI_SetTestMode(int bit);                 /* bit 0..31 */
+void MP_UI_SetTestModeAbsolut(int word);
+int MP_UI_GetTestMode(int bit);                  /* the bit in place, 0 outside 0..31 */
 
 /* ---- scratch buffer, texture slots, timing and system queries ---------- */
+/* The one scratch buffer: at least `bytes` bytes, or null when the allocation
+ * failed (the buffer is then empty and the next request tries again). It only
+ * grows; its contents are undefined between calls. */
+void *MP_UpdateBuffer(size_t bytes);
+void MP_ClearBuffer(void);
+
+/* 1024 texture slots; an index outside 0..1023 is ignored by the setters and
+ * gives null / -1 / 0 from the getters. A slot owns its pixel block, also one
+ * handed in with MP_UI_SetTextureData (the block it held before is freed). */
+void MP_UI_InitTexturesData(void);
+void MP_UI_SetTextureNeeded(int i, int needed);
+int MP_UI_GetTextureNeeded(int i);
+void MP_UI_AllocTextureData(int i, int sizeX, int sizeY, int itemsize, int type);
+void MP_UI_SetTextureData(int i, int sizeX, int sizeY, void *pixels, int itemsize);
+void MP_UI_FreeTextureData(int i);
+void MP_UI_FreeTexturesData(void);
+void *MP_UI_GetTexturePointer(int i);
+int MP_UI_GetTextureSizeX(int i);
+int MP_UI_GetTextureSizeY(int i);
+int MP_UI_GetTextureTyp(int i);
+int MP_UI_GetTextureItemsize(int i);
+double MP_UI_GetTextureMemory(void);            /* bytes held by all slots */
+
+/* Time stamps in milliseconds; only differences are meaningful. */
+double MP_UI_GetActualTime(void);
+double MP_UI_CalcTimeDifference(double t0);
+void MP_UI_SetTime(void);
+double MP_UI_GetTimeDifference(void);
+
+/* Size and free space (GiB) of the volume holding path; -1 and -1 on failure. */
+void MP_UI_GetDiskSpaceInformationInGB(const char *path, double *total, double *free);
+/* Physical memory and a usable share of it in MB (presets 4095 / 2047). */
+void MP_UI_GetMemoryInformation(float *totalMB, float *usableMB);
+/* How many buffers of width x height x bytesPerPixel fit into memory: 1..32. */
+int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPixel);
+/* Halves a picture over 16383 pixels a side or 536870911 pixels until it fits
+ * and records the factor in the image size mode (pictures up to 499 pixels a
+ * side are left alone). */
+void MP_UI_CalcImageSize(int width, int height, unsigned *outWidth, unsigned *outHeight);
+void MP_UI_CalcImageSizeSigned(int width, int height, int *outWidth, int *outHeight);
+/* Fits a picture into the megapixel budget; the factor (also stored as the
+ * preview scaling factor) may be returned through outFactor (may be null). */
+void MP_UI_calcPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
+                                 float *outFactor);
+/* max(width2, height2) / max(width1, height1); 1 for an empty first size. */
+float MP_UI_GetPreviewScalingFactorFromResolution(int width1, int height1, int width2, int height2);
+void MP_C1C9_CLEAR(void);
+void MP_C1C9_PRINT(void);
 
 /* ---- lookup tables, random numbers and numeric helpers ----------------- */
+/* Three floats passed and returned by value: a colour (red, green, blue) or a
+ * direction. Two-float results of the samplers use MP_float2. */
+typedef struct MP_float3 { float x, y, z; } MP_float3;
+typedef struct MP_float2 { float x, y; } MP_float2;
+
+#define MP_TABLE_ENTRIES 65536       /* entries indexed by a 16-bit value */
+#define MP_TABLE_PADDED 65664        /* their array length; the tail stays 0 */
+#define MP_ANGLE_TABLE_ENTRIES 16384
+#define MP_BRTEMP_ENTRIES 131072
+#define MP_COLORCIRCLE_SIZE 80
+#define MP_ARRAYRANDOM_STREAMS 1024
+
+/* Built once by MP_UI_Init, read-only afterwards. */
+extern float MP_exp_table[MP_TABLE_PADDED];   /* e^(-i/65535) */
+extern float MP_sqrt_table[MP_TABLE_PADDED];  /* sqrt(i/65535) */
+extern float MP_qurt_table[MP_TABLE_PADDED];  /* fourth root of i/65535 */
+extern float MP_log2_table[MP_TABLE_PADDED];  /* log2(1 + i/65535), entry 0 is 0.001 */
+extern float MP_sin_table[MP_ANGLE_TABLE_ENTRIES];
+extern float MP_cos_table[MP_ANGLE_TABLE_ENTRIES];
+extern short MP_brtemp_table[MP_BRTEMP_ENTRIES]; /* i - 65536 clamped to +-32767 */
+/* 80 x 80 RGB48 picture of the round colour field, row-major. */
+extern unsigned short MP_pic_colorcicle[MP_COLORCIRCLE_SIZE * MP_COLORCIRCLE_SIZE * 3];
+
+/* Random numbers: the global stream, 1024 independent streams (index taken
+ * modulo 1024) and a stateless position hash; all give 0..32767. */
+extern int MP_randomseed;
+extern int MP_arrayrandomseed[MP_ARRAYRANDOM_STREAMS];
+int MP_rand(void);
+void MP_UI_SetRandomSeed(int seed);
+int MP_UI_GetRandomSeed(void);
+void MP_UI_SetNewRandomSeed(void);
+void MP_UI_SetArrayRandomSeed(int i, int seed);
+int MP_UI_GetArrayRandomSeed(int i);
+int MP_ArrayRand(int i);
+int MP_randXY(int x, int y);
+
+/* Numeric helpers, single precision. The smallest ones are defined here so
+ * that per-pixel callers get them inlined. */
+#ifdef __cplusplus
+#define MP_HELPER inline
+#else
+#define MP_HELPER static inline
+#endif
+MP_HELPER float MP_fabs(float x) { return fabsf(x); }
+/* Round half away from zero; saturates outside the int range, NaN gives 0. */
+MP_HELPER int MP_f2int(float x)
+{
+    if (x >= 0.0f)
+        return x + 0.5f < 2147483520.0f ? (int)(x + 0.5f) : 2147483647;
+    if (x < 0.0f)
+        return x - 0.5f > -2147483648.0f ? (int)(x - 0.5f) : (-2147483647 - 1);
+    return 0;
+}
+MP_HELPER void MP_swapf(float *a, float *b) { float t = *a; *a = *b; *b = t; }
+MP_HELPER float MP_min(float a, float b) { return a <= b ? a : b; }
+MP_HELPER float MP_max(float a, float b) { return b <= a ? a : b; }
+MP_HELPER int MP_imin(int a, int b) { return a < b ? a : b; }
+MP_HELPER int MP_imax(int a, int b) { return a > b ? a : b; }
+/* 0 for +-0, 1 above 0, otherwise -1. */
+MP_HELPER float MP_sign(float x) { return x == 0.0f ? 0.0f : (x > 0.0f ? 1.0f : -1.0f); }
+MP_HELPER float MP_clamp(float x, float lo, float hi) { return x < lo ? lo : (hi < x ? hi : x); }
+/* hi already when x equals hi. */
+MP_HELPER int MP_iclamp(int x, int lo, int hi) { return x < lo ? lo : (hi <= x ? hi : x); }
+float MP_pow(float x, float y);
+float MP_sqrt(float x);
+float MP_floor(float x);
+float MP_ceil(float x);
+float MP_exp(float x);
+float MP_log(float x);
+float MP_log10(float x);
+float MP_sin(float x);
+float MP_cos(float x);
+float MP_tan(float x);
+float MP_asin(float x);
+float MP_acos(float x);
+float MP_atan(float x);
+float MP_sinh(float x);
+float MP_cosh(float x);
+float MP_tanh(float x);
+float MP_log2(float x);
+float MP_logb(float x, float b);
+float MP_length(MP_float3 v);
+MP_float3 MP_normalize(MP_float3 v);
+float MP_dot(MP_float3 a, MP_float3 b);
+float MP_dotLum(MP_float3 c);          /* with the library's luminance weights */
+/* Pixel (x, y) of a float RGB (tex2D) or one-float (val2D) picture of w x h,
+ * coordinates truncated and clamped to the picture. */
+MP_float3 MP_tex2D(const float *tex, float x, float y, float w, float h);
+float MP_val2D(const float *tex, float x, float y, float w, float h);
+
+/* Ascending in-place sorts of 16-bit samples (hi inclusive, end exclusive). */
+void MP_UI_quickSortInsertion_ushort_single(unsigned short *a, int lo, int hi);
+void MP_UI_insertionSort_ushort_single(unsigned short *a, int lo, int end);
+void MP_UI_quickSort_ushort_single(unsigned short *a, int lo, int hi);
+int MP_partition_ushort_single(unsigned short *a, int lo, int hi);
 
 /* ---- bilinear samplers and the interpolation curve table --------------- */
+/* Bilinear samples at fractional (x, y) in 14-bit fixed point. W, H and the
+ * picture first: RGB48 (unsigned short, 3 per pixel) or RGB24 (unsigned char).
+ * Clamp members read the edge pixel outside the picture, "Seemless" members
+ * wrap around, BlackBorder gives 0 outside. Float results are on 0..1,
+ * integer results on the 16-bit scale (8-bit pictures times 256). No sampler
+ * loops or converts a non-finite coordinate: NaN reads like coordinate 0. */
+extern int MP_izoomtable[MP_TABLE_ENTRIES];
+MP_float3 MP_tex2D16intBilinear(int W, int H, const unsigned short *pic, float x, float y);
+float MP_tex2D16intBilinearR(int W, int H, const unsigned short *pic, float x, float y);
+float MP_tex2D16intBilinearG(int W, int H, const unsigned short *pic, float x, float y);
+float MP_tex2D16intBilinearB(int W, int H, const unsigned short *pic, float x, float y);
+MP_float2 MP_tex2D16intBilinearRG(int W, int H, const unsigned short *pic, float x, float y);
+void MP_tex2D16intBilinearToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x, float y);
+void MP_tex2D16intBilinearAddToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x, float y);
+void MP_tex2D16intBilinearToUShort(int W, int H, const unsigned short *pic, unsigned short *r, unsigned short *g,
+                                   unsigned short *b, float x, float y);
+void MP_tex2D16intBilinearToUShortBlackBorder(int W, int H, const unsigned short *pic, unsigned short *r,
+                                              unsigned short *g, unsigned short *b, float x, float y);
+int MP_tex2D16intBilinearGreenToInt(int W, int H, const unsigned short *pic, float x, float y);
+/* Weights shaped by MP_izoomtable; writes one RGB48 pixel. */
+void MP_tex2D16intAlignToUShort(int W, int H, const unsigned short *pic, unsigned short *out, float x, float y);
+float MP_tex2D16intBilinearAddVar(int W, int H, const unsigned short *pic, float m, float x, float y);
+MP_float3 MP_tex2D16intBilinearSeemless(int W, int H, const unsigned short *pic, float x, float y);
+void MP_tex2D16intBilinearSeemlessToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x,
+                                        float y);
+float MP_tex2D16intBilinearSeemlessG(int W, int H, const unsigned short *pic, float x, float y);
+MP_float2 MP_tex2D16intBilinearSeemlessRB(int W, int H, const unsigned short *pic, float x, float y);
+MP_float3 MP_tex2D8intBilinear(int W, int H, const unsigned char *pic, float x, float y);
+MP_float2 MP_tex2D8intBilinearRG(int W, int H, const unsigned char *pic, float x, float y);
+int MP_tex2D8intBilinearGreenToInt(int W, int H, const unsigned char *pic, float x, float y);
+MP_float3 MP_tex2D8intBilinearSeemless(int W, int H, const unsigned char *pic, float x, float y);
+float MP_tex2D8intBilinearSeemlessG(int W, int H, const unsigned char *pic, float x, float y);
+int MP_tex2D8intBilinearSeemlessGToInt(int W, int H, const unsigned char *pic, float x, float y);
+MP_float2 MP_tex2D8intBilinearSeemlessRB(int W, int H, const unsigned char *pic, float x, float y);
+/* All three channels of the first map into rgb[0..2], red and blue of the
+ * second into uv[0] and uv[2] (uv[1] is not written). */
+void MP_tex2D8intBilinearSeemlessRGBUV(int W, int H, const unsigned char *pic, const unsigned char *pic2, float *rgb,
+                                       float *uv, float x, float y);
+/* For coordinates that are not negative; only the upper edge is clamped. */
+void MP_ui64_tex2D16intToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x, float y);
+void MP_ui64_tex2D16intBilinearToInt(int W, int H, const unsigned short *pic, int *r, int *g, int *b, float x, float y);
+/* Fills MP_izoomtable: 0 nearest, 1 linear, 2..6 S-shaped curves. */
+void MP_UI_CalcZoomTable(int type);
 
 /* ---- N-point spline and polynomial tables ------------------------------ */
+/* Curves through n points (x ascending), clamped below at 0. The tables
+ * hold count + 1 entries for abscissae from x0 to x1. */
+void MP_CubicNPtSplineTable(int count, float *table, int n, const float *x, const float *y, float x0, float x1);
+float MP_CubicNPtSpline(int n, const float *x, const float *y, float X);
+void MP_LagrangeNPtSplineTable(int count, float *table, int n, const float *x, const float *y, float x0, float x1);
+float MP_LagrangeNPtSpline(int n, const float *x, const float *y, float X);
 
 /* ---- kernel frame ------------------------------------------------------- */
+/* Shared scratch tables of the library: each user refills the entries it
+ * reads; valid only during one library operation. The sizes are the largest
+ * any user needs. (The kernels' own frame helpers are in dispatch/mp_frame.h.) */
+#define MP_TEMP_TABLE_SIZE 131200     /* mirrored: index 65536 + signed difference */
+#define MP_TEMP2_TABLE_SIZE 65664     /* indexed by a 16-bit value */
+#define MP_ITEMP_TABLE_SIZE 524416
+#define MP_ITEMP2_TABLE_SIZE 65664
+#define MP_MWTEMP_TABLE_SIZE 65664
+#define MP_LOCALEXP_SIZE 1001
+extern float MP_temp_table[MP_TEMP_TABLE_SIZE];
+extern float MP_temp4_table[MP_TEMP_TABLE_SIZE];
+extern float MP_temp2_table[MP_TEMP2_TABLE_SIZE];
+extern float MP_temp3_table[MP_TEMP2_TABLE_SIZE];
+extern float MP_temp5_table[MP_TEMP2_TABLE_SIZE];
+extern int MP_itemp_table[MP_ITEMP_TABLE_SIZE];
+extern int MP_itemp2_table[MP_ITEMP2_TABLE_SIZE];
+extern short MP_mwtemp_table[MP_MWTEMP_TABLE_SIZE];
+
+/* loopstep + kernelsize / (int)cpu_loopstep_mulitplier; the divisor is at
+ * least 1 and the result at least 1 (a step of 0 would never advance). */
+int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
 
 /* ---- separable box blurs ----------------------------------------------- */
+/* Box blurs as a horizontal then a vertical running-sum pass, repeated per
+ * pass. Arguments: total blur size K, passes n, width, height, source,
+ * destination (may be the source), source bytes per pixel (not read),
+ * temporary bytes per pixel, and for NoAlloc a caller temporary of W x H
+ * pixels. Radius per pass: K / n ("floor"), or K split into passes of
+ * ceil(K / n) (the UnsignedShort and UnsignedChar members that allocate);
+ * every pass radius is below the width. No pass: the source is copied.
+ * Results: 0 done, -1 no memory or a null temporary (destination untouched),
+ * -99 width or height below 1 (the two RGB48 members). */
+int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                            int srcBpp, int dstBpp);
+int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
+                                                   unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp);
+/* Temporary from the library's scratch buffer (grown to W x H x dstBpp). */
+int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, unsigned short *src,
+                                                    unsigned short *dst, int srcBpp, int dstBpp);
+int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
+                                          int dstBpp);
+int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
+                                                 int dstBpp, short *tmp);
+int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                             int srcBpp, int dstBpp);
+int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
+                                                    unsigned short *dst, int srcBpp, int dstBpp,
+                                                    unsigned short *tmp);
+/* RGB48, red and blue only: green is neither read nor written. */
+int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
+                                               unsigned short *dst, int srcBpp, int dstBpp);
+/* Float RGB; results are not clamped. */
+int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
+int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
+                                           int srcBpp, int dstBpp);
+int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src,
+                                                  unsigned char *dst, int srcBpp, int dstBpp, unsigned char *tmp);
+/* Single-threaded, edge pixels repeated, radius K / n; safe to run inside a
+ * task (no shared state, no lock). The float members clamp results below at 0. */
+int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
+int MP_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp);
+int MP_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                         int srcBpp, int dstBpp);
+int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
+                                          int srcBpp, int dstBpp);
+/* Single-threaded, kernel-shaped: blur size params->p[0][0], passes
+ * params->p[1][0]. Radius p[0][0] / p[1][0], edges repeated; the NoClip
+ * members wrap around (panoramas), the 16-bit one with passes of
+ * (K + 1) / n while K lasts. */
+int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
+                               int dstBpp, MP_Params *params);
+int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
+                                     int dstBpp, MP_Params *params);
+int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
+                                   MP_Params *params);
 
 /* ---- rotation, flip and mirror ----------------------------------------- */
+/* Rotates an RGB48 picture about (cx, cy) x size with zoom and twist, bilinear;
+ * angle 0.5 / twist 0.5 / zoom 0 is (almost) the identity. seamless = 1 wraps
+ * samples around (tiling textures), 0 gives black outside the source.
+ * 0, or -1 when the temporary cannot be allocated (destination untouched);
+ * source and destination may be the same buffer. */
+int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, int seamless, float angle,
+                       float twist, float zoom, float cx, float cy);
+/* In place: flip turns upside down, mirror swaps left and right. */
+void MP_MT_FlipImageBuffer_ushort3(unsigned short *buf, int W, int H);
+void MP_MT_MirrorImageBuffer_ushort3(unsigned short *buf, int W, int H);
+void MP_MT_FlipImageBuffer_uchar(unsigned char *buf, int W, int H);
+void MP_MT_MirrorImageBuffer_uchar(unsigned char *buf, int W, int H);
 
 /* ---- selective geometry, blend modes, curves, texel fetch -------------- */
+/* Selective geometry. Preparing converts geometry row `row` in place into
+ * the library's geometry tables and sets geometry_needed to the number of
+ * active sets (0 when the tables cannot be allocated). A row that still holds
+ * what the last preparation left is prepared from its original values again,
+ * never transformed twice. Per-pixel forms for tasks: dispatch/mp_geometry.h. */
+void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params);
+float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, MP_Params *params);
+MP_float3 MP_calcGeometryMethodBlend(MP_float3 color0, MP_float3 colore, float opacity);
+MP_float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, MP_Params *params,
+                                MP_float3 color0, MP_float3 colore);
+int MP_geometryAllocBuffers(int sizex, int sizey); /* 0, or -1 (all tables freed) */
+void MP_geometryFreeBuffers(void);
+
+/* Layer blend modes 0..42 (color0 base, colore effect); any other number
+ * leaves colore. The opacity form mixes by opacity (0..1) and clamps to 0..1.
+ * Per-pixel forms for tasks: dispatch/mp_blend.h. */
+MP_float3 MP_calcLayerMethod(int type, MP_float3 color0, MP_float3 colore);
+MP_float3 MP_calcLayerMethodOpacity(int type, MP_float3 color0, MP_float3 colore, float opacity);
+
+/* Kernel curves: natural cubic spline through six knots, the outer x fixed at
+ * -0.01 and 1.01. Knots are cleaned first (inner x kept increasing in 0..1,
+ * non-finite values replaced), so the result is always finite. Tables hold
+ * the value at i/65535 for i in [from, to), clamped to 0..1. */
+void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5, float x6,
+                                float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4, float x5,
+                         float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3, float x4,
+                               float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                     float y2, float y3, float y4, float y5, float y6);
+float MP_NptLagrangePolynom(int n, float *xs, float *ys, float x);
+float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                         float y3, float y4, float y5, float y6);
+float MP_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                        float y3, float y4, float y5, float y6);
+
+/* Texel fetch from interleaved RGB buffers at ((int)x, (int)y), clamped to
+ * the picture or (Seemless) wrapped around; non-finite coordinates read like
+ * 0. Inline forms for tasks: dispatch/mp_texel.h. */
+void MP_tex2D16intToInt(int sizex, int sizey, const unsigned short *src, int *red, int *green, int *blue,
+                        float x, float y);
+void MP_tex2D8intToInt(int sizex, int sizey, const unsigned char *src, int *red, int *green, int *blue,
+                       float x, float y);
+MP_float3 MP_tex2D16intSeemless(int sizex, int sizey, const unsigned short *src, float x, float y);
+/* One row of sizex pixels sampled at x0, x0 + dx, ... on row y through
+ * MP_izoomtable; the clip form leaves pixels outside the source untouched. */
+void MP_line2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
+                                 float x0, float dx, float y);
+void MP_lineclip2D16intAlignToUShort(int sizex, int sizey, const unsigned short *src, unsigned short *dst,
+                                     float x0, float dx, float y);
+int MP_tex2D16intGreenToInt(int sizex, int sizey, const unsigned short *src, float x, float y);
+MP_float3 MP_tex2D16intClip(int x, int y, int sizex, int sizey, const unsigned short *src);
+float MP_tex2D16intClipAddVar(int x, int y, int sizex, int sizey, float mean, const unsigned short *src);
+/* Fills lx (half-width per row offset -500..500) and lx_max of the
+ * superellipse window of half size h and params->kernel_exponent; h > 500
+ * leaves lx zero and sets lx_max to 501. */
+void MP_setKernelSuperquadricTable(int h, MP_Params *params);
 
 /* ---- adaptive colour map, system kernels, mask pre-tasks --------------- */
+/* Adaptive colour map: per pixel three signed 16-bit weights (red, green,
+ * blue; they sum to about 32767 = 1.0) that follow the pixel's own colour.
+ * Built from the library's adaptive-luminance flags (power, blur size and
+ * passes, detail fraction); radius is the operator's radius slider 0..1.
+ * Returns 0, or -1 when the blur memory could not be had (the unblurred map
+ * stays). */
+int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp,
+                        int dstBpp, float radius);
+/* The colour map's kept buffers: grow to sizex x sizey pixels / free them. */
+void MP_alloc_TMcalcColmap(int sizex, int sizey);
+void MP_free_TMcalcColmap(void);
+/* Multi-pass box blur (window of 2r samples, r = size / passes) of a
+ * three-channel 16-bit map; src may equal dst. 0, or -1 without memory
+ * (dst untouched). A missing tmp or a size or pass count of 0 does nothing. */
+int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *src, short *dst,
+                     short *tmp);
+/* Tone tables of 65536 entries: light compression (i/65535)^(s*0.999+1.001),
+ * edge protection 1 - (i/65535)^e * m, signed mask weights (c = 2x). The first
+ * two rebuild only when their parameters change. */
+extern float MP_litemp_table[MP_TABLE_PADDED];
+extern float MP_eptemp_table[MP_TABLE_PADDED];
+void MP_Pre_calcPixelLItable(float s);
+void MP_Pre_calcPixelEPtable(float e, float m);
+void MP_Pre_calcPixelMWtable(float x);
+/* Tasks (declared with the struct tag: the typedef comes further down). */
+void MP_task_calcTMcalcColmap(struct TaskFuncParams p);
+void MP_hor_BlurColmap(struct TaskFuncParams p);
+void MP_vert_BlurColmap(struct TaskFuncParams p);
+void MP_task_calcTMblendDetailBlurColmap(struct TaskFuncParams p);
+void MP_TaskPre_calcPixelLItable(struct TaskFuncParams p);
+void MP_TaskPre_calcPixelEPtable(struct TaskFuncParams p);
+void MP_TaskPre_calcPixelMWtable(struct TaskFuncParams p);
+
+/* System kernels (kernel signature; no progress except dark-to-grey). */
+int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                     int dstBpp, MP_Params *params);
+int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                int dstBpp, MP_Params *params);
+int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                int dstBpp, MP_Params *params);
+int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
+                                       int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                           int dstBpp, MP_Params *params);
+
+/* Mask detail pre-tasks of the masked kernels. Their `vars` points to an
+ * MP_MaskPreVars the driver filled (it may be the start of the driver's own
+ * task block). */
+typedef struct MP_MaskPreVars {
+    int sizex, sizey;
+    const uint16_t *src;     /* RGB48 source */
+    uint16_t *dst;           /* RGB48 destination (already processed) */
+    uint16_t *lumpic;        /* 16-bit luminance plane */
+    uint16_t *detpic;        /* 16-bit detail mask */
+    const short *colmap;     /* adaptive colour map or null */
+    int showstrength;        /* display strength d, 0..16384 */
+    int georow;              /* the kernel's geometry row */
+    int *minarr, *maxarr;    /* per-task min / max slots (indexed by aux1) */
+    int normmin, normmax;    /* range of the stretch */
+} MP_MaskPreVars;
+void MP_TaskPreLumPic_calcPixelMask(struct TaskFuncParams p);
+void MP_TaskPreDetShow_calcPixelMask(struct TaskFuncParams p);
+void MP_TaskPreDetMinMax_calcPixelMask(struct TaskFuncParams p);
+void MP_TaskPreDetNorm_calcPixelMask(struct TaskFuncParams p);
+void MP_TaskPreDetInvert_calcPixelMask(struct TaskFuncParams p);
+
 
 /* ---- mask helpers (Grey16) ---------------------------------------------- */
+/* Row-parallel operations on grey16 maps (one unsigned 16-bit value per
+ * pixel) and RGB48 pictures; none returns a result. */
+/* Luminance per pixel: with weights (RGB in 1/32768, e.g. the colour map) and
+ * the adaptive-luminance setting above 0 (R wR + G wG + B wB) >> 15, else the
+ * 14-bit weights of params (the library's weights when params is null). */
+void MP_Mask_LuminanceMap(const unsigned short *picture, const unsigned short *weights,
+                          unsigned short *out, int width, int height, MP_Params *params);
+/* Stretches min..max to 0..65532 in steps of 4; a constant map stays. */
+void MP_Mask_Normalize(unsigned short *map, int width, int height, MP_Params *params);
+/* Box blur of radius (int)radius, two passes above 1; nothing below 1;
+ * wraps around horizontally in panorama mode. */
+void MP_Mask_Blur(unsigned short *map, int width, int height, float radius);
+void MP_Mask_BlurNoAlloc(unsigned short *map, int width, int height, unsigned short *scratch,
+                         float radius);
+/* v -> 65535 - v when invert is not 0. */
+void MP_Mask_Invert(unsigned short *map, int width, int height, int invert, MP_Params *params);
+/* mask = min(mask, calc) per pixel. */
+void MP_Mask_ToFinal(unsigned short *mask, const unsigned short *calc, int width, int height,
+                     MP_Params *params);
+/* Lays the mask over the picture as grey with opacity 0..16384; <= 2 does nothing. */
+void MP_Mask_Show(unsigned short *picture, const unsigned short *mask, int width, int height,
+                  int opacity, MP_Params *params);
+/* after = mix of before and after through the mask (65535: after). */
+void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
+                            unsigned short *after, const unsigned short *mask);
+/* Local-detail value of every pixel from its 3 x 3 luminance neighbourhood,
+ * through the detail curve in MP_itemp_table (rebuilt when rebuild != 0),
+ * plus the luminance bias; inverted when sign < 0. */
+void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
+                            const unsigned short *luminance, unsigned short *out, float strength,
+                            float bias, float sign, MP_Params *params);
+/* Tasks (declared with the struct tag: the typedef comes further down). */
+void MP_Mask_TaskPreLumPic_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskPreMinMax_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskPreNorm_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskPreInvert_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskPreToFinal_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskPreShow_calcPixelMask(struct TaskFuncParams p);
+void MP_Mask_TaskBlendMask(struct TaskFuncParams p);
+void MP_MaskTable_TaskPre_Details_opt(struct TaskFuncParams p);
+void MP_Mask_TaskPre_Details_opt(struct TaskFuncParams p);
+void MP_Mask_TaskPre_Details(struct TaskFuncParams p);
+void MP_MaskTable2_TaskPre_Details_opt(struct TaskFuncParams p);
+
+
+/* ---- kernel dispatcher and property registry --------------------------- */
+/* Every CPU kernel MP_calcPixel<name> has this signature. */
+typedef int (*MP_KernelFunc)(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                             int dstBpp, MP_Params *params);
+
+/* Stores category/progressstart/progressdelta, refuses a null src, dst or
+ * params with -2, then runs every table row whose name begins with `name`
+ * (a complete name: exactly its own kernel) and returns the last result; 0
+ * when nothing matched, the name is empty or only the common prefix
+ * "MP_calcPixel", or the row's kernel is not built. */
+int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16_t *src,
+                        uint16_t *dst, uint32_t srcBpp, uint32_t dstBpp, MP_Params *params,
+                        int32_t category, float progressstart, float progressdelta);
+
+/* CPU preference flags of the kernel speed comparison (0 at start). */
+extern int forceCPU_MP_loaded;
+extern int forceCPU_MP_calcPixelReExposePicture;
+extern int forceCPU_MP_calcPixelSyntheticExposePicture;
+extern int forceCPU_MP_calcPixelColorIntensity;
+extern int forceCPU_MP_calcPixelDeNoiseMedian;
+extern int forceCPU_MP_calcPixelSharpen;
+extern int forceCPU_MP_calcPixelColorSpaceConversion;
+extern int forceCPU_MP_calcPixelDeNoiseLumHD;
+extern int forceCPU_MP_calcPixelHDLumSharpen;
+extern int forceCPU_MP_calcPixelHDRlumentropy;
+extern int forceCPU_MP_calcPixelHDRlumrgb;
+extern int forceCPU_MP_calcPixelHDRlinear;
+extern int forceCPU_MP_calcPixelHDRloglinear;
+extern int forceCPU_MP_calcPixelHDRquadriclinear;
+extern int forceCPU_MP_calcPixelHDRsatlig;
+
+/* Per-kernel properties by name (a name matches the row it equals, else the
+ * first row it begins). */
+int MP_UI_getKernelGeometryIndex(const char *name);       /* -1 none */
+int MP_UI_getKernelSplineIndex(const char *name);         /* -1 none */
+int MP_UI_getKernelSize(const char *name, const MP_Params *params); /* 0..500, default 500 */
+int MP_UI_checkKernelForcesCPU(const char *name);
+int MP_UI_checkKernelNeedFullSize(const char *name);
+float MP_UI_getSpecificKernelMultiplier(const char *name);
+int MP_UI_checkKernelAllowsScaling(const char *name);
+int MP_UI_checkKernelIsTonemapping(const char *name);
+int MP_UI_checkKernelIsMask(const char *name);
+int MP_UI_checkKernelIsOriginalBlend(const char *name);
+int MP_UI_getKernelImportance(const char *name);
+int MP_UI_checkKernelIsDetailRemove(const char *name);
+int MP_UI_checkKernelIsFocusStacking(const char *name);
+
+/* 0 when the operator's parameters leave the picture unchanged. */
+int MP_UI_isKernelExecutionNeeded(const char *name, const MP_Params *params);
+/* Batch factor of the slow high-definition kernels, 0 for the others. */
+int MP_UI_checkKernelForcesSlowGPUExecution(const char *name, const MP_Params *params);
+/* Pixels per enqueued OpenCL range: 2..256 times the pixel pack. */
+int MP_UI_getMaxPixelPerKernel(const char *name, const MP_Params *params);
+
+/* ---- sharpen kernels ---------------------------------------------------- */
+int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                           int dstBpp, MP_Params *params);
+int MP_calcPixelDirSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                           int dstBpp, MP_Params *params);
+int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                           int dstBpp, MP_Params *params);
 
 /* ---- stubs of later subsystems (replaced in place) --------------------- */
+/* Round colour field: the colour at the relative position (x, y). */
+void MP_UI_PostoRGB(float *red, float *green, float *blue, float x, float y);
+/* Artwork: the Mandelbrot picture (the common kernel shape). */
+int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+/* Exposure-series merging: alignment quality preset 0..3 (above 3 acts as 1),
+ * and the weight-map brush's work buffer (malloc'ed, null when none). */
+int MP_UI_SetAlignQualityValues(int quality);
+extern void *MP_Brush_buffer;
+/* Mask computation: the stencil colour table and the release of its buffers. */
+void MP_StencilSetupTables(void);
+void MP_UI_ReleaseCreateMaskBuffer(void);
+void MP_FXMaskBufferFree(void);
+
+/* Exposure-series merging: the merge record of one exposure slot. */
+typedef struct MP_HDR_DATA {
+    int32_t width, height;
+    uint16_t *picture[1];
+    uint16_t *weightmap[1];
+    int16_t *manualweightmap[1];
+    int32_t synthetic[1];
+    float exposureweight[1];
+    float averageluminance[1];
+    uint16_t *reference;
+    uint16_t *result;
+    uint16_t *depthmap;
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    float previewscalingfactor;
+    float sigmoid;
+    void *fibitmap;
+} MP_HDR_DATA;
+/* Exposure-series merging: the alignment searches (0 improved, -1 memory,
+ * -2 null picture, -3 flat, -4 already congruent, -5 no improvement). */
+int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
+                               float *before, float unused, float radius, float *after, int *x0, int *y0, int *x1,
+                               int *y1, unsigned char *referenceBitmap);
+int MP_UI_buildAlignmentRotate(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+                               int height, float u1, float u2, float u3, int interpolate, float *before, float *after,
+                               int *x0, int *y0, int *x1, int *y1, unsigned char *referenceBitmap);
+int MP_UI_buildAlignmentZoom(int pass, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
+                             int height, float u1, float u2, int interpolate, float *before, float *after, int *x0,
+                             int *y0, int *x1, int *y1, unsigned char *referenceBitmap);
+int MP_UI_buildAlignmentDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
+                               int interpolate, float strength, float radiusPercent, float minimumMatch, int cellSize,
+                               float *before, float *after, unsigned char *referenceBitmap);
+int MP_UI_buildAlignmentMicroDetail(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
+                                    int interpolate, float *before, float *after, unsigned char *referenceBitmap);
+/* Exposure-series merging: de-ghosting, re-exposure, luminance map, map zoom. */
+int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_t *picture,
+                   unsigned char *referenceBitmap, float strength, int16_t *previewManual, int16_t *fullManual);
+int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, int previewHeight, uint16_t *full,
+                               uint16_t *unused, float current, float target, uint16_t *preview);
+void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *data, int firstRow, int endRow);
+void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst, int i0, int i1, int i2, int i3,
+                                                      float dstW, float dstH, float dstStride, float srcW, float srcH,
+                                                      float x0, float y0, float x1, float y1);
 
 /* ---- the task layer (provided by the engine) --------------------------- */
 typedef struct TaskFuncParams {

@@ -1,0 +1,666 @@
+// The library's settings, flags and start-up / shutdown.
+//
+// One global per setting, read and written through MP_UI_Set / MP_UI_Get pairs.
+// Settings are single words written whole and polled from other threads (the
+// task layer reads the cancel flag before each task), so the accessors use
+// relaxed atomic loads and stores: free on the hardware, and visible as such to
+// the thread sanitizer.
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "core/mp_settings.h"
+#include "core/mp_tables.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <class T> inline T ld(const T &v)
+{
+    T r;
+    __atomic_load(&v, &r, __ATOMIC_RELAXED);
+    return r;
+}
+
+template <class T> inline void st(T &v, T x) { __atomic_store(&v, &x, __ATOMIC_RELAXED); }
+
+// Clamp as the library's MP_clamp does, except that a NaN gives the low bound:
+// clamped settings come from project and preset files and end up in int
+// conversions of radii and sizes.
+inline float clampf(float x, float lo, float hi)
+{
+    if (!(x >= lo))
+        return lo;
+    return hi < x ? hi : x;
+}
+
+inline int clampi(int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); }
+
+inline int channel(int c, int shift) { return (c >> shift) & 0xFF; }
+inline int pack(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+
+} // namespace
+
+extern "C" {
+
+// ---- the globals, with their values at load -------------------------------
+int MP_calcmode = 0;
+int MP_calcforcemode = 0;
+int MP_idealThreadCount = 32;
+int MP_idealThreadMultiplier = 1;
+double MP_maxmemallocsize[4] = {0.0, 0.0, 0.0, 0.0};
+int MP_pixelperkernelpack = 8192;
+int MP_loopstep = 1;
+float MP_calculationquality = 0.5f;
+float MP_kernelsamplerate = 0.5f;
+float MP_kernel_exponent = 1.0f;
+int MP_blurmode = 1;
+int MP_show_executeKernel_output = 1;
+
+float MP_PreviewSize = 1.0f;
+int MP_PreviewScaleMode = 0;
+float MP_previewscalefactor = 1.0f;
+int MP_imagesizemode = 1;
+int MP_displayqualitymode = 0;
+int MP_limitpixelmode = 0;
+int MP_heatmapmode = 0;
+int MP_displayHDRGammaMode = 0;
+float MP_hdrgammavalue = 1.0f;
+int MP_radiusdisplaymode = 0;
+float MP_actualradiussize = 1.0f;
+float MP_animcount = 0.0f;
+
+int MP_backgroundcolor = 0x2E2E2E;
+int MP_highlightcolor = 0xFFFFFF;
+float MP_highlightopacity = 0.0f;
+int MP_buttonbackgroundcolor = 0x2E2E2E;
+int MP_buttonhovercolor = 0x5E5E5E;
+int MP_sliderischangedcolor = 0xFF8528;
+int MP_linecolor = 0x8F8F8F;
+int MP_fillcolor = 0x9F9F9F;
+int MP_bordercolor = 0x3F3F3F;
+
+int MP_isCalculatingMode = 0;
+int MP_isCalculatingCancelRequest = 0;
+int MP_isBatchMode = 0;
+int MP_animMode = 0;
+float MP_lastAnimModeTime = 0.0f;
+int MP_blockUserMode = 0;
+int MP_keyPressedMode = 0;
+int MP_ShowPreviewGenerationMode = 0;
+float MP_PreviewGenerationProgress = 0.0f;
+float MP_PreviewGenerationProgressTime = 0.0f;
+float MP_GlobalCalculationProgress = 0.0f;
+int MP_ppFinishedMode = 0;
+
+int MP_compressionLevel = 0;
+int MP_bufferCompressionMode = 0;
+int MP_useMultithreadingMode = 0;
+int MP_SaveTimeLineMode = 0;
+int MP_askForSaveProjectMode = 0;
+int MP_CreateHistoryMode = 1;
+int MP_showRawDevOnLoad = 0;
+int MP_suppressAutoSyntheticsMode = 0;
+int MP_filmTypeAfterPPMode = 0;
+int MP_TonemappingMultipleMode = 0;
+int MP_PPStencilCopyMode = 0;
+int MP_PPSelectiveCalcMode = 0;
+int MP_tm3diterations = 0;
+int MP_AdaptiveLumPerPixelMode = 0;
+float MP_TMEdgeProtectExponent = 1.0f;
+float MP_TMEdgeProtectExponentSlider = 0.0f;
+int MP_ToneMappingStyleMode = 0;
+int MP_panoramamode = 0;
+int MP_PainterPanoramaMode = 0;
+int MP_BrushTypeMode = 0;
+int MP_isHDRLuminanceBalanceNeeded = 0;
+float MP_IntegralHDRMultiplier = 1.0f;
+int MP_IntegralHDRFusionMetric = 0;
+int MP_loadedishdrmode = 1;
+int MP_hdrnormalizemode = 0;
+int MP_deghostlocalmode = 0;
+int MP_deghostlocalmethod = 0;
+int MP_alignmeshsmooth = 1;
+int MP_alignmultipassmode = 0;
+float MP_latitude_optimize_exponent = 1.7f;
+int MP_DB_size = 50;
+int MP_DB_kerneldivstep = 53;
+int MP_ShowNoiseAreaMode = 0;
+int MP_ShowSmartNoiseTextMode = 0;
+
+float MP_LuminanzConv[3] = {0.2125f, 0.7154f, 0.0721f};
+
+int MP_ToneMappingStyleIterations = 4;
+float MP_ToneMappingStyleSoftness = 3.0f;
+float MP_ToneMappingStyleSoftpow = 1.0f;
+int MP_ToneMappingStyleDetail = 0;
+float MP_ToneMappingStyleBrightness = 0.0f;
+float MP_ToneMappingStyleBrillance = 0.0f;
+float MP_ToneMappingStyleShadows = 0.0f;
+float MP_ToneMappingStyleLights = 0.0f;
+float MP_ToneMappingStyleNormShadows = 0.0f;
+float MP_ToneMappingStyleNormLights = 0.0f;
+float MP_ToneMappingStyleAura = 0.0f;
+float MP_ToneMappingStyleColor = 0.0f;
+
+int MP_POIactive = 0;
+float MP_POIposx = 0.5f;
+float MP_POIposy = 0.5f;
+float MP_POIsize = 0.1f;
+int MP_POIAllowMode = 0;
+
+uint32_t MP_testmode = 0;
+char MP_texturePath[MP_TEXTUREPATH_SIZE] = {0};
+unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
+
+// ---- plain settings: the setter stores, the getter returns ----------------
+#define MP_PLAIN_SETTING(T, g, setter, getter)                                                     \
+    void setter(T v) { st(g, v); }                                                                 \
+    T getter(void) { return ld(g); }
+
+MP_PLAIN_SETTING(int, MP_calcforcemode, MP_UI_SetCalcForceMode, MP_UI_GetCalcForceMode)
+MP_PLAIN_SETTING(int, MP_pixelperkernelpack, MP_UI_SetPixelPerKernelPack, MP_UI_GetPixelPerKernelPack)
+MP_PLAIN_SETTING(int, MP_loopstep, MP_UI_SetLoopstep, MP_UI_GetLoopstep)
+MP_PLAIN_SETTING(float, MP_calculationquality, MP_UI_SetCalculationQuality, MP_UI_GetCalculationQuality)
+MP_PLAIN_SETTING(float, MP_kernelsamplerate, MP_UI_SetKernelSampleRate, MP_UI_GetKernelSampleRate)
+MP_PLAIN_SETTING(float, MP_kernel_exponent, MP_UI_SetKernelExponent, MP_UI_GetKernelExponent)
+MP_PLAIN_SETTING(int, MP_blurmode, MP_UI_SetBlurMode, MP_UI_GetBlurMode)
+MP_PLAIN_SETTING(int, MP_show_executeKernel_output, MP_UI_SetShowExecuteKernelOutput,
+                 MP_UI_GetShowExecuteKernelOutput)
+
+MP_PLAIN_SETTING(int, MP_PreviewScaleMode, MP_UI_SetPreviewScaleMode, MP_UI_GetPreviewScaleMode)
+MP_PLAIN_SETTING(int, MP_imagesizemode, MP_UI_SetImageSizeMode, MP_UI_GetImageSizeMode)
+MP_PLAIN_SETTING(int, MP_displayqualitymode, MP_UI_SetDisplayQualityMode, MP_UI_GetDisplayQualityMode)
+MP_PLAIN_SETTING(int, MP_limitpixelmode, MP_UI_SetLimitPixelMode, MP_UI_GetLimitPixelMode)
+MP_PLAIN_SETTING(int, MP_heatmapmode, MP_UI_SetHeatmapMode, MP_UI_GetHeatmapMode)
+MP_PLAIN_SETTING(int, MP_displayHDRGammaMode, MP_UI_SetDisplayGammaHDRMode, MP_UI_GetDisplayGammaHDRMode)
+MP_PLAIN_SETTING(int, MP_radiusdisplaymode, MP_UI_SetRadiusDisplayMode, MP_UI_GetRadiusDisplayMode)
+MP_PLAIN_SETTING(float, MP_actualradiussize, MP_UI_SetActualRadiusSize, MP_UI_GetActualRadiusSize)
+MP_PLAIN_SETTING(float, MP_animcount, MP_UI_SetAnimCount, MP_UI_GetAnimCount)
+
+MP_PLAIN_SETTING(int, MP_backgroundcolor, MP_UI_SetBackgroundColor, MP_UI_GetBackgroundColor)
+MP_PLAIN_SETTING(int, MP_highlightcolor, MP_UI_SetHighlightColor, MP_UI_GetHighlightColor)
+MP_PLAIN_SETTING(float, MP_highlightopacity, MP_UI_SetHighlightOpacity, MP_UI_GetHighlightOpacity)
+MP_PLAIN_SETTING(int, MP_buttonbackgroundcolor, MP_UI_SetButtonBackgroundColor,
+                 MP_UI_GetButtonBackgroundColor)
+MP_PLAIN_SETTING(int, MP_buttonhovercolor, MP_UI_SetButtonHoverColor, MP_UI_GetButtonHoverColor)
+
+MP_PLAIN_SETTING(int, MP_isCalculatingMode, MP_UI_SetIsCalculatingMode, MP_UI_GetIsCalculatingMode)
+MP_PLAIN_SETTING(int, MP_isCalculatingCancelRequest, MP_UI_SetIsCalculatingCancelRequest,
+                 MP_UI_GetIsCalculatingCancelRequest)
+MP_PLAIN_SETTING(int, MP_isBatchMode, MP_UI_SetIsBatchMode, MP_UI_GetIsBatchMode)
+MP_PLAIN_SETTING(int, MP_animMode, MP_UI_SetAnimMode, MP_UI_GetAnimMode)
+MP_PLAIN_SETTING(float, MP_lastAnimModeTime, MP_UI_SetAnimModeFrameTime, MP_UI_GetAnimModeFrameTime)
+MP_PLAIN_SETTING(int, MP_blockUserMode, MP_UI_SetBlockUserMode, MP_UI_GetBlockUserMode)
+MP_PLAIN_SETTING(int, MP_keyPressedMode, MP_UI_SetKeyPressedMode, MP_UI_GetKeyPressedMode)
+MP_PLAIN_SETTING(int, MP_ShowPreviewGenerationMode, MP_UI_SetShowPreviewGenerationMode,
+                 MP_UI_GetShowPreviewGenerationMode)
+MP_PLAIN_SETTING(float, MP_PreviewGenerationProgress, MP_UI_SetPreviewGenerationProgress,
+                 MP_UI_GetPreviewGenerationProgress)
+MP_PLAIN_SETTING(float, MP_PreviewGenerationProgressTime, MP_UI_SetPreviewGenerationProgressTime,
+                 MP_UI_GetPreviewGenerationProgressTime)
+MP_PLAIN_SETTING(int, MP_ppFinishedMode, MP_UI_SetPPFinishedMode, MP_UI_GetPPFinishedMode)
+
+MP_PLAIN_SETTING(int, MP_bufferCompressionMode, MP_UI_SetBufferCompressionMode,
+                 MP_UI_GetBufferCompressionMode)
+MP_PLAIN_SETTING(int, MP_useMultithreadingMode, MP_UI_SetUseMultithreadingMode,
+                 MP_UI_GetUseMultithreadingMode)
+MP_PLAIN_SETTING(int, MP_SaveTimeLineMode, MP_UI_SetSaveTimeLineMode, MP_UI_GetSaveTimeLineMode)
+MP_PLAIN_SETTING(int, MP_askForSaveProjectMode, MP_UI_SetAskForSaveProjectMode,
+                 MP_UI_GetAskForSaveProjectMode)
+MP_PLAIN_SETTING(int, MP_CreateHistoryMode, MP_UI_SetCreateHistoryMode, MP_UI_GetCreateHistoryMode)
+MP_PLAIN_SETTING(int, MP_showRawDevOnLoad, MP_UI_SetRawDevOnLoadMode, MP_UI_GetRawDevOnLoadMode)
+MP_PLAIN_SETTING(int, MP_suppressAutoSyntheticsMode, MP_UI_SetSuppressAutoSyntheticsMode,
+                 MP_UI_GetSuppressAutoSyntheticsMode)
+MP_PLAIN_SETTING(int, MP_filmTypeAfterPPMode, MP_UI_SetFilmTypeAfterPPMode, MP_UI_GetFilmTypeAfterPPMode)
+MP_PLAIN_SETTING(int, MP_TonemappingMultipleMode, MP_UI_SetTonemappingMultipleMode,
+                 MP_UI_GetTonemappingMultipleMode)
+MP_PLAIN_SETTING(int, MP_PPStencilCopyMode, MP_UI_SetPPStencilCopyMode, MP_UI_GetPPStencilCopyMode)
+MP_PLAIN_SETTING(int, MP_PPSelectiveCalcMode, MP_UI_SetPPSelectiveCalcMode, MP_UI_GetPPSelectiveCalcMode)
+MP_PLAIN_SETTING(int, MP_AdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode,
+                 MP_UI_GetAdaptiveLumPerPixelMode)
+MP_PLAIN_SETTING(float, MP_TMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent,
+                 MP_UI_GetTMEdgeProtectExponent)
+MP_PLAIN_SETTING(float, MP_TMEdgeProtectExponentSlider, MP_UI_SetTMEdgeProtectExponentSliderValue,
+                 MP_UI_GetTMEdgeProtectExponentSlider)
+MP_PLAIN_SETTING(int, MP_ToneMappingStyleMode, MP_UI_SetToneMappingStyleMode, MP_UI_GetToneMappingStyleMode)
+MP_PLAIN_SETTING(int, MP_panoramamode, MP_UI_SetPanoramaMode, MP_UI_GetPanoramaMode)
+MP_PLAIN_SETTING(int, MP_PainterPanoramaMode, MP_UI_SetPainterPanoramaMode, MP_UI_GetPainterPanoramaMode)
+MP_PLAIN_SETTING(int, MP_BrushTypeMode, MP_UI_SetBrushTypeMode, MP_UI_GetBrushTypeMode)
+MP_PLAIN_SETTING(int, MP_isHDRLuminanceBalanceNeeded, MP_UI_SetIsHDRLuminanceBalanceNeeded,
+                 MP_UI_GetIsHDRLuminanceBalanceNeeded)
+MP_PLAIN_SETTING(int, MP_IntegralHDRFusionMetric, MP_UI_SetIntegralHDRFusionMetric,
+                 MP_UI_GetIntegralHDRFusionMetric)
+MP_PLAIN_SETTING(int, MP_loadedishdrmode, MP_UI_SetLoadedIsHDRMode, MP_UI_GetLoadedIsHDRMode)
+MP_PLAIN_SETTING(int, MP_hdrnormalizemode, MP_UI_SetHDRNormalizeMode, MP_UI_GetHDRNormalizeMode)
+MP_PLAIN_SETTING(int, MP_deghostlocalmode, MP_UI_SetDeGhostLocalMode, MP_UI_GetDeGhostLocalMode)
+MP_PLAIN_SETTING(int, MP_alignmeshsmooth, MP_UI_SetAlignMeshSmooth, MP_UI_GetAlignMeshSmooth)
+MP_PLAIN_SETTING(int, MP_alignmultipassmode, MP_UI_SetAlignMultiPassMode, MP_UI_GetAlignMultiPassMode)
+MP_PLAIN_SETTING(float, MP_latitude_optimize_exponent, MP_UI_SetLatitudeOptimizeExponent,
+                 MP_UI_GetLatitudeOptimizeExponent)
+MP_PLAIN_SETTING(int, MP_ShowNoiseAreaMode, MP_UI_SetShowNoiseAreaMode, MP_UI_GetShowNoiseAreaMode)
+MP_PLAIN_SETTING(int, MP_ShowSmartNoiseTextMode, MP_UI_SetShowSmartNoiseTextMode,
+                 MP_UI_GetShowSmartNoiseTextMode)
+MP_PLAIN_SETTING(int, MP_POIAllowMode, MP_UI_SetPOIAllowMode, MP_UI_GetPOIAllowMode)
+
+#undef MP_PLAIN_SETTING
+
+// ---- settings with a limit or a derivation --------------------------------
+void MP_UI_SetIdealThreadCount(int n) { st(MP_idealThreadCount, n <= 0 ? 1 : n); }
+int MP_UI_GetIdealThreadCount(void) { return ld(MP_idealThreadCount); }
+
+void MP_UI_SetCalcMode(int mode)
+{
+    int chosen;
+    switch (mode) {
+    case MP_CALCMODE_CPU:
+        chosen = MP_CALCMODE_CPU;
+        break;
+    case MP_CALCMODE_OPENCL_CPU:
+        chosen = ld(MP_maxmemallocsize[2]) > 0.0 ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU;
+        break;
+    case MP_CALCMODE_OPENCL_GPU:
+        if (ld(MP_maxmemallocsize[3]) > 0.0)
+            chosen = MP_CALCMODE_OPENCL_GPU;
+        else if (ld(MP_maxmemallocsize[2]) > 0.0)
+            chosen = MP_CALCMODE_OPENCL_CPU;
+        else
+            chosen = MP_CALCMODE_CPU;
+        break;
+    default:
+        return; // unknown modes leave the choice as it is
+    }
+    st(MP_calcmode, chosen);
+}
+int MP_UI_GetCalcMode(void) { return ld(MP_calcmode); }
+
+// The mode indexes a four-entry table: a mode outside 0..3 is ignored by the
+// setter and reads as "unusable" (0) from the getters.
+void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
+{
+    if (mode < 0 || mode > 3)
+        return;
+    st(MP_maxmemallocsize[mode], bytes);
+}
+double MP_UI_GetMaxMemAllocSize(int mode)
+{
+    if (mode < 0 || mode > 3)
+        return 0.0;
+    return ld(MP_maxmemallocsize[mode]);
+}
+double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
+
+void MP_UI_SetPreviewSize(float v) { st(MP_PreviewSize, v >= 0.1f ? v : 0.1f); }
+float MP_UI_GetPreviewSize(void) { return ld(MP_PreviewSize); }
+
+void MP_UI_SetPreviewScalingFactor(float v) { st(MP_previewscalefactor, clampf(v, 0.0f, 1.0f)); }
+float MP_UI_GetPreviewScalingFactor(void) { return ld(MP_previewscalefactor); }
+
+void MP_UI_SetHDRGammaValue(float v) { st(MP_hdrgammavalue, clampf(v, 0.01f, 9.99f)); }
+float MP_UI_GetHDRGammaValue(void) { return ld(MP_hdrgammavalue); }
+
+void MP_UI_SetCompressionLevel(int v) { st(MP_compressionLevel, clampi(v, 0, 5)); }
+int MP_UI_GetCompressionLevel(void) { return ld(MP_compressionLevel); }
+
+void MP_UI_SetTM3dIterations(int v) { st(MP_tm3diterations, v < 0 ? 0 : v); }
+int MP_UI_GetTM3dIterations(void) { return ld(MP_tm3diterations); }
+
+void MP_UI_SetIntegralHDRMultiplier(float v) { st(MP_IntegralHDRMultiplier, clampf(v, 0.0f, 31.0f)); }
+float MP_UI_GetIntegralHDRMultiplier(void) { return ld(MP_IntegralHDRMultiplier); }
+
+void MP_UI_SetDeBlurSize(int v) { st(MP_DB_size, clampi(v, 1, 16383)); }
+int MP_UI_GetDeBlurSize(void) { return ld(MP_DB_size); }
+
+void MP_UI_SetDeBlurKernelDivStep(int v) { st(MP_DB_kerneldivstep, v < 1 ? 1 : v); }
+int MP_UI_GetDeBlurKernelDivStep(void) { return ld(MP_DB_kerneldivstep); }
+
+int MP_UI_GetDeGhostLocalMethod(void) { return ld(MP_deghostlocalmethod); }
+
+void MP_UI_SetTMEdgeProtectExponentBySliderValue(float slider)
+{
+    st(MP_TMEdgeProtectExponentSlider, slider);
+    st(MP_TMEdgeProtectExponent, powf(slider, 0.4f) * -0.7f + 1.0f);
+}
+
+// ---- display colours -------------------------------------------------------
+void MP_UI_SetLineColor(int c) { st(MP_linecolor, c); }
+void MP_UI_SetFillColor(int c) { st(MP_fillcolor, c); }
+void MP_UI_SetBorderColor(int c) { st(MP_bordercolor, c); }
+
+static int scaleColor(int c, int mul, int div)
+{
+    int r = channel(c, 16) * mul / div, g = channel(c, 8) * mul / div, b = channel(c, 0) * mul / div;
+    return pack(r > 255 ? 255 : r, g > 255 ? 255 : g, b > 255 ? 255 : b);
+}
+
+static int halveColor(int c) { return pack(channel(c, 16) >> 1, channel(c, 8) >> 1, channel(c, 0) >> 1); }
+
+int MP_UI_GetLineColor(int mode)
+{
+    const int c = ld(MP_linecolor);
+    switch (mode) {
+    case 0:
+        return halveColor(c);
+    case 2:
+        return scaleColor(c, 150, 100);
+    case 3:
+        return scaleColor(c, 3, 1);
+    default:
+        return c;
+    }
+}
+
+static int fillOrBorder(int c, int mode)
+{
+    if (mode == 0)
+        return halveColor(c);
+    if (mode == 2)
+        return scaleColor(c, 150, 100);
+    return c;
+}
+
+int MP_UI_GetFillColor(int mode) { return fillOrBorder(ld(MP_fillcolor), mode); }
+int MP_UI_GetBorderColor(int mode) { return fillOrBorder(ld(MP_bordercolor), mode); }
+
+int MP_UI_GetSliderIsChangedColor(void)
+{
+    const int s = ld(MP_sliderischangedcolor), bg = MP_UI_GetBackgroundColor();
+    int out[3];
+    for (int k = 0; k < 3; ++k) {
+        const int shift = 16 - 8 * k;
+        out[k] = (70 * channel(s, shift) + 30 * channel(bg, shift)) / 100;
+    }
+    return pack(out[0], out[1], out[2]);
+}
+
+int MP_UI_GetCheckerBoardColor(int level)
+{
+    level = clampi(level, 0, 1000);
+    const int bg = MP_UI_GetBackgroundColor();
+    int out[3];
+    for (int k = 0; k < 3; ++k) {
+        const int base = (50 * channel(bg, 16 - 8 * k) + 3000) / 100;
+        out[k] = clampi(base * level / 100, 0, 255);
+    }
+    return pack(out[0], out[1], out[2]);
+}
+
+// ---- luminance weights -----------------------------------------------------
+static bool luminancePreset(int type, float *r, float *g, float *b)
+{
+    switch (type) {
+    case 1:
+        *r = 0.3333f, *g = 0.3334f, *b = 0.3333f;
+        return true;
+    case 2:
+        *r = 0.2125f, *g = 0.7154f, *b = 0.0721f;
+        return true;
+    case 3:
+        *r = 0.299f, *g = 0.587f, *b = 0.114f;
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void storeLuminance(float r, float g, float b)
+{
+    st(MP_LuminanzConv[0], r);
+    st(MP_LuminanzConv[1], g);
+    st(MP_LuminanzConv[2], b);
+}
+
+void MP_UI_SetLuminanzConv(int type)
+{
+    float r, g, b;
+    if (luminancePreset(type, &r, &g, &b))
+        storeLuminance(r, g, b);
+}
+
+void MP_UI_GetLuminanzConvFromType(int type, float *r, float *g, float *b)
+{
+    float pr, pg, pb;
+    if (!luminancePreset(type, &pr, &pg, &pb))
+        return;
+    if (r)
+        *r = pr;
+    if (g)
+        *g = pg;
+    if (b)
+        *b = pb;
+}
+
+void MP_UI_SetLuminanzConvRGB(float r, float g, float b)
+{
+    const float s = r + g + b;
+    if (s > 0.0f) {
+        r /= s;
+        g /= s;
+        b /= s;
+    }
+    storeLuminance(r, g, b);
+}
+
+void MP_UI_GetLuminanzConvRGB(float *r, float *g, float *b)
+{
+    if (r)
+        *r = ld(MP_LuminanzConv[0]);
+    if (g)
+        *g = ld(MP_LuminanzConv[1]);
+    if (b)
+        *b = ld(MP_LuminanzConv[2]);
+}
+
+// ---- tone-mapping style parameters ---------------------------------------
+void MP_UI_SetToneMappingStyleModeParameters(int iterations, float softness, float softpow, int detail,
+                                             float brightness, float brillance, float shadows, float lights,
+                                             float normshadows, float normlights, float aura, float color)
+{
+    st(MP_ToneMappingStyleIterations, iterations);
+    st(MP_ToneMappingStyleSoftness, softness);
+    st(MP_ToneMappingStyleSoftpow, softpow);
+    st(MP_ToneMappingStyleDetail, detail);
+    st(MP_ToneMappingStyleBrightness, brightness);
+    st(MP_ToneMappingStyleBrillance, brillance);
+    st(MP_ToneMappingStyleShadows, shadows);
+    st(MP_ToneMappingStyleLights, lights);
+    st(MP_ToneMappingStyleNormShadows, normshadows);
+    st(MP_ToneMappingStyleNormLights, normlights);
+    st(MP_ToneMappingStyleAura, aura);
+    st(MP_ToneMappingStyleColor, color);
+}
+
+void MP_UI_GetToneMappingStyleModeParameters(int *iterations, float *softness, float *softpow, int *detail,
+                                             float *brightness, float *brillance, float *shadows,
+                                             float *lights, float *normshadows, float *normlights,
+                                             float *aura, float *color)
+{
+    if (iterations)
+        *iterations = ld(MP_ToneMappingStyleIterations);
+    if (softness)
+        *softness = ld(MP_ToneMappingStyleSoftness);
+    if (softpow)
+        *softpow = ld(MP_ToneMappingStyleSoftpow);
+    if (detail)
+        *detail = ld(MP_ToneMappingStyleDetail);
+    if (brightness)
+        *brightness = ld(MP_ToneMappingStyleBrightness);
+    if (brillance)
+        *brillance = ld(MP_ToneMappingStyleBrillance);
+    if (shadows)
+        *shadows = ld(MP_ToneMappingStyleShadows);
+    if (lights)
+        *lights = ld(MP_ToneMappingStyleLights);
+    if (normshadows)
+        *normshadows = ld(MP_ToneMappingStyleNormShadows);
+    if (normlights)
+        *normlights = ld(MP_ToneMappingStyleNormLights);
+    if (aura)
+        *aura = ld(MP_ToneMappingStyleAura);
+    if (color)
+        *color = ld(MP_ToneMappingStyleColor);
+}
+
+// ---- point of interest -----------------------------------------------------
+void MP_UI_SetPOIData(int active, float x, float y, float size)
+{
+    st(MP_POIactive, active);
+    st(MP_POIposx, clampf(x, 0.0f, 1.0f));
+    st(MP_POIposy, clampf(y, 0.0f, 1.0f));
+    st(MP_POIsize, clampf(size, 0.0f, 1.0f));
+}
+
+void MP_UI_GetPOIData(int *active, float *x, float *y, float *size)
+{
+    if (active)
+        *active = ld(MP_POIactive);
+    if (x)
+        *x = ld(MP_POIposx);
+    if (y)
+        *y = ld(MP_POIposy);
+    if (size)
+        *size = ld(MP_POIsize);
+}
+
+// ---- global progress: rises monotonically until reset --------------------
+void MP_UI_SetGlobalCalculationProgress(float p)
+{
+    const float v = clampf(p, 0.0f, 1.0f);
+    float cur = ld(MP_GlobalCalculationProgress);
+    while (v > cur && !__atomic_compare_exchange(&MP_GlobalCalculationProgress, &cur, &v, false,
+                                                 __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+    }
+}
+
+float MP_UI_GetGlobalCalculationProgress(void) { return clampf(ld(MP_GlobalCalculationProgress), 0.0f, 1.0f); }
+
+void MP_UI_ResetGlobalCalculationProgress(void) { st(MP_GlobalCalculationProgress, 0.0f); }
+
+// ---- test bits ---------------------------------------------------------------
+void MP_UI_SetTestMode(int bit)
+{
+    if (bit < 0 || bit > 31)
+        return;
+    __atomic_fetch_or(&MP_testmode, uint32_t(1) << bit, __ATOMIC_RELAXED);
+}
+
+void MP_UI_SetTestModeAbsolut(int word) { st(MP_testmode, uint32_t(word)); }
+
+int MP_UI_GetTestMode(int bit)
+{
+    if (bit < 0 || bit > 31)
+        return 0;
+    return int(ld(MP_testmode) & (uint32_t(1) << bit));
+}
+
+// ---- start-up and shutdown -------------------------------------------------
+int MP_UI_Init(const char *texturePath, int idealThreadCount)
+{
+    MP_LibGuard guard;
+
+    // The path is only kept for reference; copy it bounded and always terminated.
+    if (texturePath) {
+        strncpy(MP_texturePath, texturePath, MP_TEXTUREPATH_SIZE - 1);
+        MP_texturePath[MP_TEXTUREPATH_SIZE - 1] = '\0';
+    } else {
+        MP_texturePath[0] = '\0';
+    }
+
+    MP_UI_SetIdealThreadCount(idealThreadCount);
+    MP_UI_SetTime();
+
+    MP_UI_SetPreviewSize(1.0f);
+    MP_UI_SetPreviewScaleMode(0);
+    MP_UI_SetLuminanzConv(1);
+    MP_UI_SetBlurMode(1);
+    MP_UI_SetLatitudeOptimizeExponent(1.7f);
+    MP_UI_SetKernelExponent(4.0f);
+    MP_UI_SetCalculationQuality(0.5f);
+    MP_UI_SetKernelSampleRate(0.65f);
+    MP_UI_SetLoopstep(1);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    MP_UI_SetAlignMeshSmooth(1);
+    MP_UI_SetDisplayQualityMode(0);
+    MP_UI_SetLimitPixelMode(0);
+    MP_UI_SetHeatmapMode(0);
+    MP_UI_SetPanoramaMode(0);
+    MP_UI_SetRadiusDisplayMode(0);
+    MP_UI_SetDeGhostLocalMode(1);
+    MP_UI_SetTM3dIterations(0);
+    MP_UI_SetHDRNormalizeMode(0);
+    MP_UI_SetHDRGammaValue(2.2f);
+    MP_UI_SetCompressionLevel(1);
+    MP_UI_SetRawDevOnLoadMode(1);
+    MP_UI_SetAskForSaveProjectMode(1);
+    MP_UI_SetBufferCompressionMode(1);
+    MP_UI_SetUseMultithreadingMode(1);
+    MP_UI_SetSuppressAutoSyntheticsMode(0);
+    MP_UI_SetFilmTypeAfterPPMode(1);
+    MP_UI_SetAnimMode(0);
+    MP_UI_SetBlockUserMode(0);
+    MP_UI_SetDisplayGammaHDRMode(0);
+    MP_UI_SetBackgroundColor(0x2E2E2E);
+    MP_UI_SetHighlightColor(0xFFFFFF);
+    MP_UI_SetHighlightOpacity(0.0f);
+    MP_UI_SetTonemappingMultipleMode(0);
+    MP_UI_SetIsCalculatingMode(0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    MP_UI_SetIsBatchMode(0);
+    MP_UI_SetPPStencilCopyMode(1);
+    MP_UI_SetPPSelectiveCalcMode(0);
+    MP_UI_SetSaveTimeLineMode(1);
+    MP_UI_SetCreateHistoryMode(1);
+    MP_UI_SetBrushTypeMode(0);
+    MP_UI_SetPainterPanoramaMode(0);
+    MP_UI_SetShowNoiseAreaMode(0);
+    MP_UI_SetShowSmartNoiseTextMode(0);
+    MP_UI_SetShowPreviewGenerationMode(0);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+    MP_UI_SetToneMappingStyleMode(0);
+    MP_UI_SetToneMappingStyleModeParameters(4, 3.0f, 1.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    MP_UI_SetImageSizeMode(1);
+    MP_UI_SetLoadedIsHDRMode(0);
+    MP_UI_SetDeBlurSize(50);
+    MP_UI_SetDeBlurKernelDivStep(53);
+
+    MP_UI_SetAlignQualityValues(1);
+    MP_geometryFreeBuffers();
+    MP_UI_InitTexturesData();
+
+    MP_BuildLookupTables();
+    MP_StencilSetupTables();
+    MP_UI_CalcZoomTable(1);
+    MP_BuildColorCircle(MP_UI_PostoRGB); // the 80 x 80 colour field of the position picker
+
+    // The 250 x 250 test picture, rendered in place.
+    MP_Params params;
+    memset(&params, 0, sizeof(params));
+    params.p[0][0] = 0.0241f;
+    params.p[2][0] = 0.25f;
+    params.p[3][0] = 0.5f;
+    params.p[3][1] = 0.5f;
+    params.p[4][2] = 0.5f;
+    params.p[4][3] = 0.7f;
+    params.p[4][4] = 0.7f;
+    params.p[5][1] = 100.0f;
+    return MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot, 6, 6,
+                                  &params);
+}
+
+void MP_UI_Release(void)
+{
+    MP_LibGuard guard;
+    MP_ClearBuffer();
+    MP_UI_FreeTexturesData();
+    MP_geometryFreeBuffers();
+    if (MP_Brush_buffer) {
+        free(MP_Brush_buffer);
+        MP_Brush_buffer = nullptr;
+    }
+    MP_UI_ReleaseCreateMaskBuffer();
+    MP_FXMaskBufferFree();
+}
+
+} // extern "C"

@@ -1,0 +1,51 @@
+#pragma once
+/*
+ * Kernel curves: the natural cubic spline through six knots whose outer x
+ * values are pinned at -0.01 and 1.01.
+ *
+ * The knots come from parameter rows, i.e. from preset and project files, so
+ * they are cleaned before use (mp_spline_prepare): a non-finite y becomes 0,
+ * y is limited to +-65535, an inner x is limited to 0..1 (non-finite counts as
+ * 0) and every inner x is kept at least MP_SPLINE_KNOT_GAP above the previous
+ * one. Equal inner knots would otherwise divide by zero and make the whole
+ * curve non-finite.
+ *
+ * Kernels that evaluate a curve per pixel include this header and use the
+ * inline helpers; the plain C entry points live in MP_calc.h.
+ */
+#include "MP_calc.h"
+
+#include <cmath>
+
+#define MP_SPLINE_KNOT_GAP 1.0e-4f
+
+struct MP_SplineCoef {
+    float a[7], b[7], c[7], d[7], xp[7];
+};
+
+/* Builds the coefficients (index 1..6 used, as in MP_Params) from six knots. */
+void mp_spline_prepare(MP_SplineCoef *s, const float x[6], const float y[6]);
+
+/* The spline value at x without clamping. Never loops, whatever x holds. */
+static inline float mp_spline_eval(const MP_SplineCoef *s, float x)
+{
+    int idx = 1;
+    for (int i = 6; i >= 2; --i) {
+        if (s->xp[i] <= x) {
+            idx = i;
+            break;
+        }
+    }
+    const float t = x - s->xp[idx];
+    return ((s->d[idx] * t + s->c[idx]) * t + s->b[idx]) * t + s->a[idx];
+}
+
+/* Clamped to 0..1; a non-finite value (only from a non-finite x) gives 0. */
+static inline float mp_spline_clamp01(float v)
+{
+    if (v > 1.0f)
+        return 1.0f;
+    if (!(v >= 0.0f))
+        return 0.0f;
+    return v;
+}

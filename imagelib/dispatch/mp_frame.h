@@ -1,0 +1,185 @@
+#pragma once
+/*
+ * The kernel frame shared by every kernel family: band splits over picture
+ * rows, table entries and window rows, the main pass in blocks with progress,
+ * the radius / loop step / weight factor of windowed kernels and the window
+ * weights in localexp.
+ *
+ * A kernel fills its file's TaskParams (params, vars, free words) and then
+ * writes, for example,
+ *     MP_RunRowBands(MP_TaskPre2_calcPixelX, TaskParams, sizey);
+ *     MP_RunWindowBands(MP_TaskPre3_calcPixelX, TaskParams, win.R);
+ *     MP_RunTableBands(MP_TaskPre1_calcPixelX, TaskParams);
+ *     MP_RunBlocks(task, TaskParams, sizey, 8);
+ * Each Run helper posts one pass with C_AddTask and joins it with C_WaitTasks.
+ * The split rules: the last band always ends at the total; a band that would
+ * be empty is not posted and does not move the start; together the bands
+ * cover every row (entry) exactly once.
+ */
+#include "MP_calc.h"
+#include "core/mp_settings.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Progress of the running kernel, stored by the dispatcher before each call. */
+extern int category;
+extern float progressstart;
+extern float progressdelta;
+
+/* Window weights: row dy + 500, column dx + 500, dx and dy in -500..500. */
+extern float localexp[MP_LOCALEXP_SIZE * MP_LOCALEXP_SIZE];
+
+#ifdef __cplusplus
+}
+
+/* ---- pure band arithmetic (all in single precision, as the kernels do) ---- */
+
+/* Threads for passes that use the thread count alone, at least 1. */
+inline int MP_ThreadBands()
+{
+    return MP_idealThreadCount > 0 ? MP_idealThreadCount : 1;
+}
+
+/* Bands of a pass over picture rows: thread count x multiplier, at least 1. */
+inline int MP_RowBandCount()
+{
+    const int m = MP_idealThreadMultiplier > 0 ? MP_idealThreadMultiplier : 1;
+    return MP_ThreadBands() * m;
+}
+
+/* Calls f(start, end) for every non-empty band [start, end) of 0..total split
+ * into n bands; band j ends at min(total, (int)(j * total / n)), the last at
+ * total. */
+template <class F>
+void MP_ForEachBand(int total, int n, F &&f)
+{
+    if (n < 1)
+        n = 1;
+    int start = 0;
+    for (int j = 1; j <= n; ++j) {
+        int end = (int)((float)j * (float)total / (float)n);
+        if (end > total || j == n)
+            end = total;
+        if (end <= start)
+            continue;
+        f(start, end);
+        start = end;
+    }
+}
+
+/* Calls f(first, last) with inclusive window rows for the rows -R..R split
+ * into n bands: band j ends at min(R, (int)(j * (2R+1) / n) - R). */
+template <class F>
+void MP_ForEachWindowBand(int R, int n, F &&f)
+{
+    if (n < 1)
+        n = 1;
+    if (R < 0)
+        return;
+    int first = -R;
+    for (int j = 1; j <= n; ++j) {
+        int last = (int)((float)j * (float)(2 * R + 1) / (float)n) - R;
+        if (last > R || j == n)
+            last = R;
+        if (last < first)
+            continue;
+        f(first, last);
+        first = last + 1;
+    }
+}
+
+/* Number of blocks of the main pass: max(1, (int)(H / (threads * 64))). */
+inline int MP_BlockCount(int H, int threads)
+{
+    if (threads < 1)
+        threads = 1;
+    const int nb = (int)((float)H / ((float)threads * 64.0f));
+    return nb > 1 ? nb : 1;
+}
+
+/* The main pass: for block k = 0..nblocks-1, calls band(start, end) for its
+ * non-empty bands, then afterBlock(k, lastEnd) with the end row reached so
+ * far. Band l = 1..n of block k ends at
+ * min(H, (int)(l * H / (n * nblocks) + H * (k / nblocks))); the last band of
+ * the last block ends at H. */
+template <class F, class G>
+void MP_ForEachBlockBand(int H, int threads, int n, F &&band, G &&afterBlock)
+{
+    if (n < 1)
+        n = 1;
+    const int nblocks = MP_BlockCount(H, threads);
+    int start = 0;
+    for (int k = 0; k < nblocks; ++k) {
+        for (int l = 1; l <= n; ++l) {
+            int end = (int)((float)l * (float)H / ((float)n * (float)nblocks) + (float)H * ((float)k / (float)nblocks));
+            if (end > H || (k == nblocks - 1 && l == n))
+                end = H;
+            if (end <= start)
+                continue;
+            band(start, end);
+            start = end;
+        }
+        afterBlock(k, start);
+    }
+}
+
+/* ---- passes on the task layer ---- */
+
+/* Rows 0..H in bands of n (default thread count x multiplier); tp.y_start and
+ * tp.y_end are set per band ([start, end)). Posts, then waits. */
+void MP_RunRowBands(MP_TaskFunc fn, TaskFuncParams &tp, int H, int n = MP_RowBandCount());
+
+/* Table entries 0..entries (65536 or 16384) in MP_idealThreadCount bands. */
+void MP_RunTableBands(MP_TaskFunc fn, TaskFuncParams &tp, int entries = MP_TABLE_ENTRIES);
+
+/* Window rows -R..R in MP_idealThreadCount bands; tp.y_start and tp.y_end are
+ * the first and the last row of the band, both inclusive. */
+void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
+
+/* The main pass in blocks. Progress goes out after every block whose index is
+ * a multiple of `cadence` (1, 4 or 8; 0 or less: no progress), as
+ * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
+void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence);
+
+/* The progress value after rows 0..lastEnd of H are done (H <= 0: all done). */
+inline float MP_BlockProgress(int lastEnd, int H)
+{
+    const float done = H > 0 ? (float)lastEnd / (float)H : 1.0f;
+    return progressstart + done * progressdelta;
+}
+
+/* ---- kernel radius, loop step and window weights ---- */
+
+/* A float of a parameter row as an int in lo..hi: truncated toward zero,
+ * NaN gives lo. Rows come from files, so no non-finite value reaches a cast. */
+inline int MP_ParamInt(float v, int lo, int hi)
+{
+    if (!(v >= (float)lo))
+        return lo;
+    if (v >= (float)hi)
+        return hi;
+    return (int)v;
+}
+
+struct MP_KernelWindow {
+    int R;    /* radius, a multiple of the step, 1..MP_MAX_KERNEL_HEIGHT */
+    int step; /* loop step, at least 1 */
+    float f;  /* window weight factor 65535 / (2 R^2) */
+};
+
+/* R = (int)(maxsize * slider * previewscalingfactor * unit_kernel_multiplier),
+ * limited to 0..MP_MAX_KERNEL_HEIGHT; step = MP_calcLoopstep(loopstep, R);
+ * R reduced to a multiple of the step and raised to at least 1; then f. */
+MP_KernelWindow MP_DeriveKernelWindow(float maxsize, float slider, const MP_Params *params);
+
+/* Full task when the blend mode (int)p[row][0] > 0, the opacity
+ * p[row][1] * 0.01 < 1, or selective geometry is in use. */
+bool MP_UseFullTask(const MP_Params *params, int blendRow);
+
+/* Fills localexp rows and columns -R..R with
+ * MP_exp_table[min(65535, (int)((dx^2 + dy^2) * f))] in window bands. */
+void MP_FillWindowWeights(int R, float f);
+
+#endif /* __cplusplus */

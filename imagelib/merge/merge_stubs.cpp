@@ -1,0 +1,15 @@
+// Stand-ins for the exposure-series merging until it is built: the alignment
+// quality preset and the weight-map brush's work buffer. Replaced in place.
+#include "MP_calc.h"
+
+extern "C" {
+
+void *MP_Brush_buffer = nullptr;
+
+int MP_UI_SetAlignQualityValues(int quality)
+{
+    (void)quality;
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,150 @@
+// The task layer: fork-join on the global pool, by-value descriptors, the
+// cancel rule and callers on several threads.
+#include "MP_calc.h"
+#include "kernelthreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void count_task(TaskFuncParams tp)
+{
+    static_cast<std::atomic<int> *>(tp.auxbuf1)->fetch_add(1);
+}
+
+TEST(TaskLayer, EmptyWaitReturns)
+{
+    C_WaitTasks();
+    C_WaitTasks();
+    EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+}
+
+TEST(TaskLayer, ManyTasksBeforeOneWait)
+{
+    std::atomic<int> done{0};
+    TaskFuncParams tp = {};
+    tp.auxbuf1 = &done;
+    for (int i = 0; i < 300; ++i)
+        C_AddTask(count_task, tp);
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 300);
+    EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+    EXPECT_EQ(CKernelThreads::PendingCapacity(), 512);
+    // The capacity reached stays for the next passes.
+    for (int i = 0; i < 10; ++i)
+        C_AddTask(count_task, tp);
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 310);
+    EXPECT_EQ(CKernelThreads::PendingCapacity(), 512);
+}
+
+struct Gate {
+    std::atomic<bool> open{false};
+    std::mutex m;
+    std::multiset<int> seen;
+};
+
+void gated_record(TaskFuncParams tp)
+{
+    auto *g = static_cast<Gate *>(tp.auxbuf1);
+    while (!g->open.load())
+        std::this_thread::yield();
+    std::lock_guard<std::mutex> l(g->m);
+    g->seen.insert(tp.aux1 * 1000 + tp.y_start);
+}
+
+TEST(TaskLayer, DescriptorIsCopiedByValue)
+{
+    // The tasks read their descriptor only after the caller has changed its
+    // block for every later band.
+    Gate g;
+    TaskFuncParams tp = {};
+    tp.auxbuf1 = &g;
+    for (int i = 0; i < 8; ++i) {
+        tp.aux1 = i;
+        tp.y_start = 10 * i;
+        C_AddTask(gated_record, tp);
+    }
+    tp.aux1 = -1;
+    tp.y_start = -1;
+    g.open = true;
+    C_WaitTasks();
+    std::multiset<int> want;
+    for (int i = 0; i < 8; ++i)
+        want.insert(i * 1000 + 10 * i);
+    EXPECT_EQ(g.seen, want);
+}
+
+void slow_count(TaskFuncParams tp)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    static_cast<std::atomic<int> *>(tp.auxbuf1)->fetch_add(1);
+}
+
+TEST(TaskLayer, CancelRequestStopsNewTasks)
+{
+    std::atomic<int> done{0};
+    TaskFuncParams tp = {};
+    tp.auxbuf1 = &done;
+    C_AddTask(slow_count, tp); // started before the request
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    for (int i = 0; i < 5; ++i)
+        C_AddTask(count_task, tp);
+    EXPECT_EQ(CKernelThreads::PendingCount(), 1);
+    C_WaitTasks(); // waits for the task already started, then returns
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(done.load(), 1);
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 1); // the dropped tasks never run
+
+    C_AddTask(count_task, tp); // after the request is cleared, tasks run again
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 2);
+}
+
+struct Flags {
+    std::atomic<int> finished[8];
+};
+
+void slow_flag(TaskFuncParams tp)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + tp.aux1 % 4));
+    static_cast<Flags *>(tp.auxbuf1)->finished[tp.aux1].store(1);
+}
+
+TEST(TaskLayer, TwoCallerThreads)
+{
+    for (int round = 0; round < 20; ++round) {
+        Flags f[2];
+        for (auto &fl : f)
+            for (auto &v : fl.finished)
+                v = 0;
+        std::atomic<int> ok{0};
+        auto caller = [&](int t) {
+            TaskFuncParams tp = {};
+            tp.auxbuf1 = &f[t];
+            for (int i = 0; i < 8; ++i) {
+                tp.aux1 = i;
+                C_AddTask(slow_flag, tp);
+            }
+            C_WaitTasks();
+            int all = 1;
+            for (auto &v : f[t].finished)
+                all &= v.load();
+            ok += all;
+        };
+        std::thread a(caller, 0), b(caller, 1);
+        a.join();
+        b.join();
+        ASSERT_EQ(ok.load(), 2) << "round " << round;
+    }
+}
+
+} // namespace
