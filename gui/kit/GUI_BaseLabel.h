@@ -1,0 +1,58 @@
+// Bases of the image labels of the tool windows: a safe drawing area inside a
+// border margin, the pixmap rectangle, relative mouse positions, the style's
+// background colour and a 1-pixel frame. They paint nothing themselves.
+#ifndef GUI_BASELABEL_H
+#define GUI_BASELABEL_H
+
+#include <QColor>
+#include <QLabel>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+class QPainter;
+
+namespace GUI {
+
+// Float geometry.
+class CBaseLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit CBaseLabel(QWidget* parent);
+    ~CBaseLabel() override;
+
+    void SetBorderSize(float size);
+    QRectF fContentsRect() const;
+    QRectF fSafeContentsRect() const;
+    QRectF fPixmapRect() const;
+    QPointF MousePosToRel(const QPoint& pos) const;
+    QColor BackgroundColor() const;
+    void DrawBorder(QPainter& painter);
+
+private:
+    float m_fBorderSize;
+};
+
+// Integer geometry.
+class iCBaseLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit iCBaseLabel(QWidget* parent);
+    ~iCBaseLabel() override;
+
+    void iSetBorderSize(int size);
+    QRect iContentsRect() const;
+    QRect iSafeContentsRect() const;
+    QRect iPixmapRect() const;
+    QPointF iMousePosToRel(const QPoint& pos) const;
+    QColor iBackgroundColor() const;
+
+private:
+    int m_iBorderSize;
+};
+
+} // namespace GUI
+
+#endif

@@ -1,0 +1,33 @@
+#include "GUI_HideCapsule.h"
+
+namespace GUI {
+
+// An index outside the object list activates nothing and counts as inactive.
+
+CSliderHideCapsule::CSliderHideCapsule(QWidget* parent) : CHideCapsuleBase<CSlider>(parent) {}
+
+void CSliderHideCapsule::ActivateObject(int index, bool active)
+{
+    if (Helper::MathIsIndexValid(index, m_vObjects.size()))
+        m_vObjects[index]->SetEnabled(active);
+}
+
+bool CSliderHideCapsule::IsObjectActive(int index) const
+{
+    return Helper::MathIsIndexValid(index, m_vObjects.size()) && m_vObjects[index]->IsEnabled();
+}
+
+CPushButtonHideCapsule::CPushButtonHideCapsule(QWidget* parent) : CHideCapsuleBase<QPushButton>(parent) {}
+
+void CPushButtonHideCapsule::ActivateObject(int index, bool active)
+{
+    if (Helper::MathIsIndexValid(index, m_vObjects.size()))
+        m_vObjects[index]->setEnabled(active);
+}
+
+bool CPushButtonHideCapsule::IsObjectActive(int index) const
+{
+    return Helper::MathIsIndexValid(index, m_vObjects.size()) && m_vObjects[index]->isEnabled();
+}
+
+} // namespace GUI
