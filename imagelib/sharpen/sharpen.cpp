@@ -1,0 +1,362 @@
+/*
+ * Sharpen and sub-sharpen: stretch the luminance contrast of each pixel's
+ * 3 x 3 neighbourhood and scale the pixel's RGB by the luminance ratio, so
+ * hue and saturation stay as they are.
+ *
+ * Both kernels compute a 16-bit luminance plane into the scratch buffer
+ * before any pixel task runs; the pixel tasks read only the plane and their
+ * own source pixel, so source and destination may be the same buffer.
+ */
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "core/mp_settings.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr float kInv65535 = 1.0f / 65535.0f;
+constexpr int kSharpenGeometryRow = 3;
+constexpr int kSharpenBlendRow = 2;
+constexpr int kSharpenCurveRow = 1;
+constexpr int kSubSharpenGeometryRow = 2;
+
+struct SharpenVars {
+    int W, H;
+    float strength;
+    uint16_t *src, *dst;
+    uint16_t *plane;
+    int layerType;
+    float layerOpacity;
+    float neighbourWeight; /* sub-sharpen */
+    int panorama;
+    unsigned wr, wg, wb;   /* 14-bit luminance weights */
+};
+
+SharpenVars V;
+TaskFuncParams TaskParams;
+
+/* Weight w (a fraction, 0..1) as a 14-bit integer; the weights come in with
+ * the parameter block, so a value outside 0..1 is limited. */
+unsigned lumWeight14(float w) { return (unsigned)MP_ParamInt(w * 16384.0f, 0, 16384); }
+
+inline unsigned planeValue(const uint16_t *px)
+{
+    const unsigned v = (V.wr * px[0] + V.wg * px[1] + V.wb * px[2]) >> 14;
+    return v < 65535u ? v : 65535u;
+}
+
+/* Store of a 0..1 fraction: below 0 (and NaN) gives 0, above 1 gives 65535. */
+inline uint16_t store01(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+/* A finite strength; a non-finite one (a damaged preset) has no effect. */
+float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+/* Calls f(x, c, m, M) for every pixel of row y: the centre luminance and the
+ * extremes of the 3 x 3 neighbourhood. Rows outside the picture are not used
+ * (clamping the row index gives the same extremes); columns outside are not
+ * used either, except in panorama mode, where column -1 is column W-1 and
+ * column W is column 0. */
+template <class F>
+inline void forEachNeighbourhood(int y, F &&f)
+{
+    const int W = V.W, H = V.H;
+    const uint16_t *r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
+    const uint16_t *r1 = V.plane + (size_t)y * W;
+    const uint16_t *r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+    auto colMin = [&](int x) {
+        unsigned a = r0[x], b = r1[x], c = r2[x];
+        unsigned m = a < b ? a : b;
+        return m < c ? m : c;
+    };
+    auto colMax = [&](int x) {
+        unsigned a = r0[x], b = r1[x], c = r2[x];
+        unsigned m = a > b ? a : b;
+        return m > c ? m : c;
+    };
+    unsigned cmn = colMin(0), cmx = colMax(0);
+    unsigned pmn = cmn, pmx = cmx;
+    if (V.panorama) {
+        pmn = colMin(W - 1);
+        pmx = colMax(W - 1);
+    }
+    for (int x = 0; x < W; ++x) {
+        unsigned nmn = cmn, nmx = cmx;
+        if (x + 1 < W) {
+            nmn = colMin(x + 1);
+            nmx = colMax(x + 1);
+        } else if (V.panorama) {
+            nmn = colMin(0);
+            nmx = colMax(0);
+        }
+        unsigned m = pmn < cmn ? pmn : cmn;
+        m = m < nmn ? m : nmn;
+        unsigned M = pmx > cmx ? pmx : cmx;
+        M = M > nmx ? M : nmx;
+        f(x, r1[x], m, M);
+        pmn = cmn;
+        pmx = cmx;
+        cmn = nmn;
+        cmx = nmx;
+    }
+}
+
+/* The sharpened and curve-mixed colour of one pixel, before the store. */
+inline MP_float3 sharpenPixel(const uint16_t *px, unsigned c, unsigned m, unsigned M)
+{
+    const MP_float3 s0{(float)px[0] * kInv65535, (float)px[1] * kInv65535, (float)px[2] * kInv65535};
+    MP_float3 sh = s0;
+    if (M != m) {
+        float q = (float)(M - m) * 0.00030518044f;
+        if (q > 1.0f)
+            q = 1.0f;
+        const int lo = (int)(m >> 1);
+        const int hi = (int)(M >> 1) + 32768;
+        const float r = c == 0 ? 0.0f
+                               : (float)((int)c - lo) / (((float)c * kInv65535) * (float)(hi - lo));
+        const float s = V.strength;
+        const float g = (r * q + (1.0f - q)) * s + (1.0f - s);
+        sh = MP_float3{s0.x * g, s0.y * g, s0.z * g};
+    }
+    const float T = MP_temp2_table[c];
+    const float iT = 1.0f - T;
+    return MP_float3{s0.x * iT + sh.x * T, s0.y * iT + sh.y * T, s0.z * iT + sh.z * T};
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp)
+{
+    const SharpenVars &v = *(const SharpenVars *)tp.vars;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *s = v.src + (size_t)y * v.W * 3;
+        uint16_t *o = v.plane + (size_t)y * v.W;
+        for (int x = 0; x < v.W; ++x, s += 3)
+            o[x] = (uint16_t)planeValue(s);
+    }
+}
+
+void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { MP_TaskPre2_calcPixelSharpen(tp); }
+
+void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
+{
+    const float *k = tp.params->p[kSharpenCurveRow];
+    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
+                        k[3], k[5], k[7], k[9], k[11]);
+}
+
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp)
+{
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
+        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
+        forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
+            const MP_float3 o = sharpenPixel(srow + 3 * x, c, m, M);
+            uint16_t *d = drow + 3 * x;
+            d[0] = store01(o.x);
+            d[1] = store01(o.y);
+            d[2] = store01(o.z);
+        });
+    }
+}
+
+void MP_Task_calcPixelSharpen(TaskFuncParams tp)
+{
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
+        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
+        forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
+            const uint16_t *s = srow + 3 * x;
+            uint16_t *d = drow + 3 * x;
+            const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    d[0] = store01(s0.x);
+                    d[1] = store01(s0.y);
+                    d[2] = store01(s0.z);
+                    return;
+                }
+            }
+            const MP_float3 res = sharpenPixel(s, c, m, M);
+            const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
+            const MP_float3 out = mp_geometry_blend(s0, l, o);
+            d[0] = store01(out.x);
+            d[1] = store01(out.y);
+            d[2] = store01(out.z);
+        });
+    }
+}
+
+} // extern "C"
+
+namespace {
+
+/* Sub-sharpen gain of a pixel with centre luminance c and extremes m, M. */
+inline float subSharpenGain(unsigned c, unsigned m, unsigned M)
+{
+    const int k14 = MP_ParamInt(V.neighbourWeight * 16384.0f, 0, 16384);
+    const float F = 4.656684e-10f;
+    const float lo = (float)((16384 - k14) * (int)c + k14 * (int)m) * F;
+    const float hi = (float)((16384 - k14) * (int)c + k14 * (int)M) * F + 0.5f;
+    const float cf = (float)c * kInv65535;
+    const float s = V.strength;
+    return (cf - lo) / ((hi - lo) * (cf + 0.001f)) * s + (1.0f - s);
+}
+
+/* A channel on the 0..65535 scale, limited to it (a strength above 1 can
+ * make the gain negative). */
+inline float clamp65535(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 65535.0f ? 65535.0f : v;
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp)
+{
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
+        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
+        forEachNeighbourhood(y, [&](int x, unsigned, unsigned m, unsigned M) {
+            const uint16_t *s = srow + 3 * x;
+            const float g = subSharpenGain(planeValue(s), m, M);
+            uint16_t *d = drow + 3 * x;
+            const float r = clamp65535((float)s[0] * g), gg = clamp65535((float)s[1] * g),
+                        b = clamp65535((float)s[2] * g);
+            d[0] = (uint16_t)(int)r;
+            d[1] = (uint16_t)(int)gg;
+            d[2] = (uint16_t)(int)b;
+        });
+    }
+}
+
+void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
+{
+    const MP_Params *params = tp.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
+        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
+        forEachNeighbourhood(y, [&](int x, unsigned, unsigned m, unsigned M) {
+            const uint16_t *s = srow + 3 * x;
+            uint16_t *d = drow + 3 * x;
+            const float o = params->geometry_needed > 0 ? mp_geometry_opacity(x, y, params) : 1.0f;
+            if (!(o > 0.0f)) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+                return;
+            }
+            const float g = subSharpenGain(planeValue(s), m, M);
+            MP_float3 res{clamp65535((float)s[0] * g), clamp65535((float)s[1] * g),
+                          clamp65535((float)s[2] * g)};
+            if (o < 1.0f)
+                res = mp_geometry_blend(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, res, o);
+            d[0] = (uint16_t)(int)clamp65535(res.x);
+            d[1] = (uint16_t)(int)clamp65535(res.y);
+            d[2] = (uint16_t)(int)clamp65535(res.z);
+        });
+    }
+}
+
+int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const float strength = finiteOrZero(params->p[0][0]);
+    const int layerType = MP_ParamInt(params->p[kSharpenBlendRow][0], -1, 1 << 20);
+    const float layerOpacity = params->p[kSharpenBlendRow][1] * 0.01f;
+
+    uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
+    if (!plane)
+        return MP_ERR_MEMORY;
+
+    MP_calcPrepareGeometry(sizex, sizey, kSharpenGeometryRow, params);
+
+    V.W = sizex;
+    V.H = sizey;
+    V.strength = strength;
+    V.src = src;
+    V.dst = dst;
+    V.plane = plane;
+    V.layerType = layerType;
+    V.layerOpacity = layerOpacity;
+    V.panorama = MP_panoramamode;
+    V.wr = lumWeight14(params->lumr);
+    V.wg = lumWeight14(params->lumg);
+    V.wb = lumWeight14(params->lumb);
+
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
+    MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
+
+    const MP_TaskFunc task = MP_UseFullTask(params, kSharpenBlendRow) ? MP_Task_calcPixelSharpen
+                                                                      : MP_Task_calcPixelSharpenReduced;
+    MP_RunBlocks(task, TaskParams, sizey, 8);
+    return 0;
+}
+
+int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    MP_calcPrepareGeometry(sizex, sizey, kSubSharpenGeometryRow, params);
+
+    uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
+    if (!plane)
+        return MP_ERR_MEMORY;
+
+    V.W = sizex;
+    V.H = sizey;
+    V.strength = finiteOrZero(params->p[0][0]);
+    /* The neighbourhood weight is a fraction: outside 0..1 the gain's
+     * denominator could reach 0. */
+    const float k = params->p[1][0];
+    V.neighbourWeight = k > 0.0f ? (k < 1.0f ? k : 1.0f) : 0.0f;
+    V.src = src;
+    V.dst = dst;
+    V.plane = plane;
+    V.panorama = MP_UI_GetPanoramaMode();
+    V.wr = lumWeight14(params->lumr);
+    V.wg = lumWeight14(params->lumg);
+    V.wb = lumWeight14(params->lumb);
+
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
+
+    const MP_TaskFunc task =
+        params->geometry_needed > 0 ? MP_Task_calcPixelSubSharpen : MP_Task_calcPixelSubSharpenReduced;
+    MP_RunBlocks(task, TaskParams, sizey, 8);
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,215 @@
+// The property registry: the answers of its tables, the counts the tables are
+// known to have, and the defaults for names it does not know.
+#include "MP_calc.h"
+#include "dispatch/mp_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string full(const char *word) { return std::string("MP_calcPixel") + word; }
+
+std::unique_ptr<MP_Params> params(float p00, float psf)
+{
+    std::unique_ptr<MP_Params> p(new MP_Params());
+    p->p[0][0] = p00;
+    p->previewscalingfactor = psf;
+    return p;
+}
+
+int countRows(int (*fn)(const char *), int value)
+{
+    int n = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i)
+        n += fn(MP_DispatchRowName(i)) == value;
+    return n;
+}
+
+struct AdaptiveLumScope {
+    explicit AdaptiveLumScope(int v) : old(MP_UI_GetAdaptiveLumPerPixelMode()) { MP_UI_SetAdaptiveLumPerPixelMode(v); }
+    ~AdaptiveLumScope() { MP_UI_SetAdaptiveLumPerPixelMode(old); }
+    int old;
+};
+
+} // namespace
+
+TEST(Registry, UnknownNamesGetTheDefaults)
+{
+    auto p = params(1.0f, 1.0f);
+    for (const char *n : {"MP_calcPixelNoSuchKernel", "", "MP_calcPixel", "Sharpen"}) {
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(n), -1) << n;
+        EXPECT_EQ(MP_UI_getKernelSplineIndex(n), -1) << n;
+        EXPECT_EQ(MP_UI_getKernelSize(n, p.get()), 500) << n;
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(n), 0) << n;
+        EXPECT_EQ(MP_UI_checkKernelNeedFullSize(n), 0) << n;
+        EXPECT_EQ(MP_UI_getSpecificKernelMultiplier(n), 1.0f) << n;
+        EXPECT_EQ(MP_UI_checkKernelAllowsScaling(n), 1) << n;
+        EXPECT_EQ(MP_UI_checkKernelIsTonemapping(n), 0) << n;
+        EXPECT_EQ(MP_UI_checkKernelIsMask(n), 0) << n;
+        EXPECT_EQ(MP_UI_checkKernelIsOriginalBlend(n), 0) << n;
+        EXPECT_EQ(MP_UI_getKernelImportance(n), 3) << n;
+        EXPECT_EQ(MP_UI_checkKernelIsDetailRemove(n), 0) << n;
+        EXPECT_EQ(MP_UI_checkKernelIsFocusStacking(n), 0) << n;
+    }
+    EXPECT_EQ(MP_UI_getKernelGeometryIndex(nullptr), -1);
+    EXPECT_EQ(MP_UI_getKernelSize(nullptr, p.get()), 500);
+}
+
+TEST(Registry, GeometryAndSplineRows)
+{
+    const struct {
+        const char *name;
+        int geo, spline;
+    } cases[] = {{"Sharpen", 3, 1},          {"SubSharpen", -1, -1},     {"DirSharpen", 4, 2},
+                 {"DirBlur", 4, 2},          {"RadialBlur", 3, -1},      {"MaskRemove", 1, -1},
+                 {"RGBTransform", 10, -1},   {"GradientHDSharpen", 6, 4}, {"TMintense", 7, 5},
+                 {"MaskHDLumSharpen", 9, 7}, {"Sepia", 3, 0},            {"CombinedPrePass", -1, -1},
+                 {"HDRlinBlurHorVer", -1, -1}, {"3ddof", 9, -1},          {"3dshowz", 2, -1},
+                 {"DetailMedian", -1, -1}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(full(c.name).c_str()), c.geo) << c.name;
+        EXPECT_EQ(MP_UI_getKernelSplineIndex(full(c.name).c_str()), c.spline) << c.name;
+    }
+    // 265 names have a geometry row: 254 dispatch names and the 11 names of the
+    // three-dimensional family; 82 have a spline row.
+    int geo = 0, spline = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
+        geo += MP_UI_getKernelGeometryIndex(MP_DispatchRowName(i)) >= 0;
+        spline += MP_UI_getKernelSplineIndex(MP_DispatchRowName(i)) >= 0;
+    }
+    EXPECT_EQ(geo, 254);
+    EXPECT_EQ(spline, 82);
+}
+
+TEST(Registry, WindowReach)
+{
+    const struct {
+        const char *name;
+        float p00, psf;
+        int reach;
+    } cases[] = {
+        {"HDSharpen", 0.3f, 0.1f, 80},           {"HDSharpen", 0.3f, 1.0f, 80},
+        {"Enhance", 0.3f, 0.5f, 75},              {"DeNoiseColor", 1.0f, 1.0f, 16},
+        {"GradationLagrange", 0.5f, 1.0f, 500},  {"LogGradationLagrange", 0.5f, 1.0f, 0},
+        {"RadialBlur", 1.0f, 0.5f, 100},         {"DirSharpen", 0.0f, 0.5f, 250},
+        {"DirBlur", 0.9f, 1.0f, 500},            {"Sharpen", 1.0f, 1.0f, 1},
+        {"SubSharpen", 0.0f, 1.0f, 1},           {"StyleHolga", 0.0f, 0.5f, 40},
+        {"BokehBlur", 0.0f, 0.0f, 256},          {"Erode", 0.0f, 0.0f, 10},
+        {"ChromaticAberration", 1.0f, 1.0f, 30}, {"HDRlinBlurHorVer", 37.9f, 0.1f, 37},
+        {"CombinedPrePass", 0.0f, 0.0f, 2},      {"3ddof", 1.0f, 1.0f, 500},
+        // parameter values are outside input: never below 0, never past the
+        // window table, never an int conversion of a non-finite value
+        {"HDRlinBlurHorVer", 1.0e9f, 1.0f, 500},  {"Enhance", -0.5f, 1.0f, 0},
+        {"Enhance", std::numeric_limits<float>::quiet_NaN(), 1.0f, 0},
+        {"Enhance", std::numeric_limits<float>::infinity(), 1.0f, 500},
+        {"DirBlur", 0.0f, std::numeric_limits<float>::infinity(), 500},
+    };
+    for (const auto &c : cases) {
+        auto p = params(c.p00, c.psf);
+        EXPECT_EQ(MP_UI_getKernelSize(full(c.name).c_str(), p.get()), c.reach) << c.name << " " << c.p00;
+    }
+    // 158 dispatch names have the constant reach 0 (a formula row gives 0 only
+    // for a zero slider or preview scale).
+    auto zero = params(0.0f, 0.0f), one = params(1.0f, 1.0f);
+    int constZero = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i)
+        constZero += MP_UI_getKernelSize(MP_DispatchRowName(i), one.get()) == 0 &&
+                     MP_UI_getKernelSize(MP_DispatchRowName(i), zero.get()) == 0;
+    EXPECT_EQ(constZero, 158);
+}
+
+TEST(Registry, CpuPreference)
+{
+    // Group 4: every dispatch name not otherwise listed must run on the CPU.
+    EXPECT_EQ(countRows(MP_UI_checkKernelForcesCPU, 1), 262);
+    for (const char *n : {"Sharpen", "ColorIntensity", "DirBlur", "Enhance", "TMfattal", "HDRaverage"})
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(n).c_str()), 1) << n;
+    for (const char *n : {"Warp", "ChromaticAberration", "PencilPaint", "HDRfocusstackmce", "3ddof", "DetailSigma"})
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(n).c_str()), 0) << n;
+    EXPECT_EQ(MP_UI_checkKernelNeedFullSize("MP_calcPixelWarp"), 1);
+
+    // Flags are read for the group-2 kernels only.
+    forceCPU_MP_calcPixelSharpen = 1;
+    forceCPU_MP_calcPixelDeNoiseMedian = 1;
+    EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelSharpen"), 1);
+    EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseMedian"), 1);
+    forceCPU_MP_calcPixelSharpen = 0;
+    forceCPU_MP_calcPixelDeNoiseMedian = 0;
+    EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelSharpen"), 1);
+    EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseMedian"), 0);
+
+    // Each of the twelve group-2 kernels follows its own flag and no other.
+    int *flags[] = {&forceCPU_MP_calcPixelDeNoiseMedian, &forceCPU_MP_calcPixelReExposePicture,
+                    &forceCPU_MP_calcPixelSyntheticExposePicture, &forceCPU_MP_calcPixelColorSpaceConversion,
+                    &forceCPU_MP_calcPixelDeNoiseLumHD, &forceCPU_MP_calcPixelHDLumSharpen,
+                    &forceCPU_MP_calcPixelHDRlumentropy, &forceCPU_MP_calcPixelHDRlumrgb,
+                    &forceCPU_MP_calcPixelHDRlinear, &forceCPU_MP_calcPixelHDRloglinear,
+                    &forceCPU_MP_calcPixelHDRquadriclinear, &forceCPU_MP_calcPixelHDRsatlig};
+    const char *names[] = {"DeNoiseMedian", "ReExposePicture", "SyntheticExposePicture", "ColorSpaceConversion",
+                           "DeNoiseLumHD", "HDLumSharpen", "HDRlumentropy", "HDRlumrgb",
+                           "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig"};
+    for (int i = 0; i < 12; ++i) {
+        *flags[i] = 1;
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(names[j]).c_str()), i == j ? 1 : 0) << names[i] << " " << names[j];
+        *flags[i] = 0;
+    }
+    EXPECT_EQ(forceCPU_MP_loaded, 0);
+}
+
+TEST(Registry, TMintenseFollowsAdaptiveLuminance)
+{
+    for (int mode : {0, 1}) {
+        AdaptiveLumScope scope(mode);
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU("MP_calcPixelTMintense"), mode);
+        for (const char *n : {"TMfattal", "TMsigmoid", "TMiterbrillance", "TMmeandiff"})
+            EXPECT_EQ(MP_UI_checkKernelForcesCPU(full(n).c_str()), 1) << n;
+    }
+}
+
+TEST(Registry, FlagsAndClassesHaveTheirKnownSizes)
+{
+    EXPECT_EQ(countRows(MP_UI_checkKernelNeedFullSize, 1), 51);
+    EXPECT_EQ(countRows(MP_UI_checkKernelAllowsScaling, 0), 28);
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsTonemapping, 1), 14);
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsMask, 1), 12);
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsOriginalBlend, 1), 2);
+    EXPECT_EQ(countRows(MP_UI_checkKernelIsFocusStacking, 1), 8);
+    int reduced = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i)
+        reduced += MP_UI_getSpecificKernelMultiplier(MP_DispatchRowName(i)) == 0.9f;
+    EXPECT_EQ(reduced, 10);
+
+    const struct {
+        const char *name;
+        int full, scaling, tm, mask, ob, importance;
+        float mult;
+    } cases[] = {
+        {"DirBlur", 1, 0, 0, 0, 0, 3, 1.0f},      {"Sharpen", 0, 1, 0, 0, 0, 2, 1.0f},
+        {"SubSharpen", 0, 1, 0, 0, 0, 3, 1.0f},   {"RadialBlur", 1, 0, 0, 0, 0, 3, 1.0f},
+        {"TMfattal", 0, 1, 1, 0, 0, 2, 0.9f},     {"TMsigmoid", 0, 1, 1, 0, 0, 2, 1.0f},
+        {"TMitercontrast", 0, 1, 1, 0, 0, 1, 0.9f}, {"LumRetinex", 0, 1, 1, 0, 0, 1, 1.0f},
+        {"MaskGradation", 0, 1, 0, 1, 0, 1, 1.0f}, {"OriginalBlend", 0, 1, 0, 0, 1, 2, 1.0f},
+        {"DeNoiseRecover", 0, 1, 0, 0, 1, 3, 1.0f}, {"GaussSmooth", 1, 1, 0, 0, 0, 2, 1.0f},
+        {"DeNoiseMedian", 0, 0, 0, 0, 0, 1, 1.0f}, {"RedEyes", 0, 1, 0, 0, 0, 2, 1.0f},
+    };
+    for (const auto &c : cases) {
+        const std::string n = full(c.name);
+        EXPECT_EQ(MP_UI_checkKernelNeedFullSize(n.c_str()), c.full) << c.name;
+        EXPECT_EQ(MP_UI_checkKernelAllowsScaling(n.c_str()), c.scaling) << c.name;
+        EXPECT_EQ(MP_UI_checkKernelIsTonemapping(n.c_str()), c.tm) << c.name;
+        EXPECT_EQ(MP_UI_checkKernelIsMask(n.c_str()), c.mask) << c.name;
+        EXPECT_EQ(MP_UI_checkKernelIsOriginalBlend(n.c_str()), c.ob) << c.name;
+        EXPECT_EQ(MP_UI_getKernelImportance(n.c_str()), c.importance) << c.name;
+        EXPECT_EQ(MP_UI_getSpecificKernelMultiplier(n.c_str()), c.mult) << c.name;
+    }
+    for (const char *n : {"DetailMedian", "DetailCreateSaturationMaximum", "DetailSimpleMedian"})
+        EXPECT_EQ(MP_UI_checkKernelIsDetailRemove(full(n).c_str()), 1) << n;
+    EXPECT_EQ(MP_UI_checkKernelIsDetailRemove("MP_calcPixelDeNoiseMedian"), 0);
+    EXPECT_EQ(MP_UI_checkKernelIsFocusStacking("MP_calcPixelHDRfocusstackpyramidmce"), 1);
+}
