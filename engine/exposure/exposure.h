@@ -1,0 +1,178 @@
+#pragma once
+// The exposure image model: one photograph in memory with its full-size and
+// preview 16-bit RGB pictures (three unsigned 16-bit values per pixel, rows
+// from the top without gaps), its weight maps, metadata and series flags.
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Metadata titles and HTML tables per FreeImage metadata model.
+struct SExifData
+{
+    QMap<int, QString> mapTitles;
+    QMap<int, QString> mapTables;
+};
+
+class IExposure
+{
+    Q_DECLARE_TR_FUNCTIONS(IExposure)
+
+public:
+    IExposure();
+    virtual ~IExposure();
+
+    virtual bool CreateBuffer();
+    virtual void ClearBuffer();
+
+    // Fits the requested box (w, h) to the source's aspect ratio, never
+    // larger than the source; false when nothing was requested.
+    static bool GetScaledSize(int &w, int &h, unsigned int srcW, unsigned int srcH);
+    // The same with the mode's size of this exposure as source.
+    bool GetScaledSize(int &w, int &h) const;
+
+    // The mode's sizes and picture (preview while the engine's preview flag
+    // is set, else full size).
+    unsigned int GetModeWidth() const;
+    unsigned int GetModeHeight() const;
+    unsigned short *GetModeBuffer() const;
+
+    static void SendOutOfMemMessage();
+
+    // The shared 32-bit display picture (B, G, R, A bytes per pixel). It
+    // grows on demand: every drawing asks for the bytes it needs and gets
+    // null when they cannot be had, so a drawing larger than the first
+    // exposure never runs past the block.
+    static unsigned char *GetRGBABuffer(std::size_t bytes);
+    static std::size_t GetRGBABufferSize() { return sm_uiRGBASize; }
+
+    uint32_t m_uiWidth;
+    uint32_t m_uiHeight;
+    unsigned short *m_pusBuffer;
+    uint32_t m_uiPreviewWidth;
+    uint32_t m_uiPreviewHeight;
+    unsigned short *m_pusPreviewBuffer;
+
+    static uint32_t m_uiInstances;
+    static unsigned char *sm_pbRGBA;
+    static unsigned char sm_pbBackgroundColor[3];
+
+protected:
+    // Allocates count values, or null (no exception) when memory is short.
+    static unsigned short *AllocValues(std::size_t count);
+
+private:
+    static std::size_t sm_uiRGBASize;
+
+    IExposure(const IExposure &) = delete;
+    IExposure &operator=(const IExposure &) = delete;
+};
+
+class CExposure : public IExposure
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposure)
+
+public:
+    CExposure();
+    ~CExposure() override;
+
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+
+    // Reading an image into the exposure (defined with the loading code).
+    virtual bool Load(QString const &path, FIBITMAP *bitmap);
+    virtual bool Prepare(FIBITMAP *bitmap, float value);
+    virtual bool ConvertToExposure(FIBITMAP *&bitmap, float value);
+
+    void SetFilePath(QString const &path);
+    static QString ExtractFileName(QString const &path);
+
+    void SetISOSpeedRatings(int v) { m_iISOSpeedRatings = v; }
+    void SetSourceDPIValue(int v) { m_iSourceDPIValue = v; }
+    void SetDestDPIValue(int v) { m_iDestDPIValue = v; }
+    void SetExposureTime(float v) { m_fExposureTime = v; }
+    void SetExposureTimeString(QString v) { m_sExposureTimeString = v; }
+    void SetFNumber(QString v) { m_sFNumber = v; }
+    void SetCameraModel(QString v) { m_sCameraModel = v; }
+    void SetCameraMaker(QString v) { m_sCameraMaker = v; }
+    void SetFocalLength(QString v) { m_sFocalLength = v; }
+    void SetDateTimeOriginalString(QString v) { m_sDateTimeOriginalString = v; }
+    void SetDateTimeString(QString v) { m_sDateTimeString = v; }
+    // Stores only the non-empty arguments.
+    void SetGPSData(QString latitudeRef, QString longitudeRef, QString latitude, QString longitude);
+
+    // Geometry: turning, mirroring and cropping the pictures and the manual
+    // weight maps (the automatic maps are computed again by the merge).
+    void Flip();
+    void Mirror();
+    void RotateRight();
+    void RotateLeft();
+    // Crops to x0 <= x < x1, y0 <= y < y1, clipped to the picture; an empty
+    // rectangle changes nothing. false when nothing was done.
+    bool Resize(int x0, int y0, int x1, int y1, bool zoomPreview);
+
+    QString m_sFilePath;
+    QString m_sFileName;
+    SExifData m_ExifData;
+    bool m_bExifLoaded;
+    float m_fAvgLuminance;
+    float m_fGlobalWeight;
+    int32_t m_iDateTime;
+    int32_t m_iISOSpeedRatings;
+    int32_t m_iSourceDPIValue;
+    int32_t m_iDestDPIValue;
+    QString m_sCameraMaker;
+    QString m_sCameraModel;
+    QString m_sFNumber;
+    float m_fExposureTime;
+    QString m_sExposureTimeString;
+    QString m_sGPSLatitudeRef;
+    QString m_sGPSLongitudeRef;
+    QString m_sGPSLatitude;
+    QString m_sGPSLongitude;
+    QString m_sDateTimeString;
+    QString m_sDateTimeOriginalString;
+    QString m_sFocalLength;
+    unsigned short *m_pusAWeight;
+    unsigned short *m_pusMWeight;
+    unsigned short *m_pusAWeightPreview;
+    unsigned short *m_pusMWeightPreview;
+    bool m_bMWeightCleared;
+    bool m_bMaster;
+    bool m_bDark;
+    bool m_bFlat;
+    bool m_bActive;
+    bool m_bSynthetic;
+    float m_fExposureValue;
+    bool m_bSyntheticPreview;
+
+protected:
+    // Reuses an existing manual map (keeping its painting) when it holds at
+    // least count values; otherwise allocates a zeroed one. false on failure.
+    bool EnsureManualMap(unsigned short *&map, std::size_t &capacity, std::size_t count);
+    static bool ReplaceValues(unsigned short *&map, std::size_t count);
+
+    // Values the manual maps can hold, so that a reused map is never overrun.
+    std::size_t m_uiMWeightCapacity = 0;
+    std::size_t m_uiMWeightPreviewCapacity = 0;
+
+private:
+    template <int C>
+    static void Turn(unsigned short *data, unsigned short *temp, unsigned int w, unsigned int h, int op);
+    void TurnAll(int op);
+};
+
+// The batch window's exposure: keeps only the weight maps of the mode.
+class CExposureBatch : public CExposure
+{
+public:
+    CExposureBatch();
+    ~CExposureBatch() override;
+
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+};

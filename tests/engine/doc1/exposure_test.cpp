@@ -1,0 +1,266 @@
+#include "exposure/exposure.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct SRecordingSink : Helper::IProgressSink
+{
+    std::vector<std::pair<int, QString>> messages;
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString &) override {}
+    void AddMessage(int c, const QString &t, int type) override { messages.push_back({c * 10 + type, t}); }
+    void AddMessage(int c, const QString &t, int type, float) override { AddMessage(c, t, type); }
+    void AddProgress(int, float) override {}
+};
+
+// An exposure of w x h (preview the same size) whose pixel i holds the
+// value i in all three channels and whose manual maps hold 1000 + i.
+std::unique_ptr<CExposure> Numbered(unsigned w, unsigned h)
+{
+    auto e = std::make_unique<CExposure>();
+    e->m_uiWidth = w;
+    e->m_uiHeight = h;
+    e->m_uiPreviewWidth = w;
+    e->m_uiPreviewHeight = h;
+    EXPECT_TRUE(e->CreateBuffer());
+    for (unsigned i = 0; i < w * h; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            e->m_pusBuffer[3 * i + c] = (unsigned short)i;
+            e->m_pusPreviewBuffer[3 * i + c] = (unsigned short)(500 + i);
+        }
+        e->m_pusMWeight[i] = (unsigned short)(1000 + i);
+        e->m_pusMWeightPreview[i] = (unsigned short)(2000 + i);
+    }
+    return e;
+}
+
+std::vector<int> Pixels(const CExposure &e)
+{
+    std::vector<int> v;
+    for (unsigned i = 0; i < e.m_uiWidth * e.m_uiHeight; ++i)
+        v.push_back(e.m_pusBuffer[3 * i]);
+    return v;
+}
+
+std::vector<unsigned short> Snapshot(const CExposure &e)
+{
+    const size_t n = size_t(e.m_uiWidth) * e.m_uiHeight;
+    std::vector<unsigned short> v(e.m_pusBuffer, e.m_pusBuffer + 3 * n);
+    v.insert(v.end(), e.m_pusMWeight, e.m_pusMWeight + n);
+    v.insert(v.end(), e.m_pusPreviewBuffer, e.m_pusPreviewBuffer + 3 * n);
+    v.insert(v.end(), e.m_pusMWeightPreview, e.m_pusMWeightPreview + n);
+    return v;
+}
+
+} // namespace
+
+TEST(ExposureModel, ScaledSizeTable)
+{
+    struct Case {
+        int w, h;
+        int wantW, wantH;
+        bool want;
+    } cases[] = {
+        {-1, -1, 4000, 3000, false}, {0, 10, 4000, 3000, true},   {800, 800, 800, 600, true},
+        {800, 100, 133, 100, true},  {5000, 100, 4000, 3000, true}, {800, 0, 4000, 3000, true},
+        {800, 4000, 4000, 3000, true},
+    };
+    for (const Case &c : cases) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(IExposure::GetScaledSize(w, h, 4000, 3000), c.want) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ExposureModel, FileNamesAndGpsData)
+{
+    EXPECT_EQ(CExposure::ExtractFileName("C:/a\\b/c.tif"), "c.tif");
+    EXPECT_EQ(CExposure::ExtractFileName("C:\\x\\y.jpg"), "y.jpg");
+    EXPECT_EQ(CExposure::ExtractFileName("plain.png"), "plain.png");
+
+    CExposure e;
+    e.SetFilePath("/home/u/pics/IMG_1.CR2");
+    EXPECT_EQ(e.m_sFileName, "IMG_1.CR2");
+    e.SetGPSData("N", "E", "1:2:3", "4:5:6");
+    e.SetGPSData("S", "", "", "");
+    EXPECT_EQ(e.m_sGPSLatitudeRef, "S");
+    EXPECT_EQ(e.m_sGPSLongitudeRef, "E");
+    EXPECT_EQ(e.m_sGPSLatitude, "1:2:3");
+    EXPECT_EQ(e.m_sGPSLongitude, "4:5:6");
+    EXPECT_EQ(e.m_iDateTime, -1);
+    EXPECT_FLOAT_EQ(e.m_fGlobalWeight, 0.5f);
+    EXPECT_TRUE(e.m_bActive);
+    EXPECT_EQ(e.m_uiWidth, 0xFFFFFFFFu);
+}
+
+TEST(ExposureModel, SharedDisplayBufferLivesWithTheLastExposureAndGrows)
+{
+    ASSERT_EQ(IExposure::m_uiInstances, 0u);
+    auto a = Numbered(4, 4);
+    ASSERT_NE(IExposure::sm_pbRGBA, nullptr);
+    EXPECT_EQ(IExposure::GetRGBABufferSize(), 4u * 4u * 4u);
+
+    // A drawing larger than the first exposure gets a larger block instead
+    // of running past the end of it.
+    unsigned char *big = IExposure::GetRGBABuffer(64 * 64 * 4);
+    ASSERT_NE(big, nullptr);
+    EXPECT_GE(IExposure::GetRGBABufferSize(), 64u * 64u * 4u);
+    std::memset(big, 0xAB, 64 * 64 * 4); // the whole drawing fits (ASan checks it)
+    EXPECT_EQ(IExposure::GetRGBABuffer(16), big) << "smaller requests reuse the block";
+
+    {
+        auto b = Numbered(2, 2);
+        EXPECT_EQ(IExposure::m_uiInstances, 2u);
+    }
+    EXPECT_NE(IExposure::sm_pbRGBA, nullptr) << "destroying one of two keeps it";
+    a.reset();
+    EXPECT_EQ(IExposure::m_uiInstances, 0u);
+    EXPECT_EQ(IExposure::sm_pbRGBA, nullptr);
+    EXPECT_EQ(IExposure::GetRGBABufferSize(), 0u);
+}
+
+TEST(ExposureModel, ManualMapsSurviveLaterClears)
+{
+    auto e = Numbered(3, 2);
+    unsigned short *map = e->m_pusMWeight;
+    e->m_pusAWeight[0] = 9;
+    ASSERT_TRUE(e->CreateBuffer()); // as a reload does
+    EXPECT_EQ(e->m_pusMWeight, map);
+    EXPECT_EQ(e->m_pusMWeight[5], 1005) << "the painting is kept";
+    EXPECT_EQ(e->m_pusAWeight[0], 0);
+    EXPECT_EQ(e->m_pusBuffer[3], 0);
+    EXPECT_TRUE(e->m_bMWeightCleared);
+
+    // A larger picture cannot reuse the smaller map.
+    e->m_uiWidth = 30;
+    e->m_uiHeight = 20;
+    ASSERT_TRUE(e->CreateBuffer());
+    e->m_pusMWeight[599] = 1; // would overrun the old six-value map
+    EXPECT_EQ(e->m_pusMWeight[598], 0);
+}
+
+TEST(ExposureModel, BatchExposureKeepsOnlyTheModesMaps)
+{
+    Helper::EngineOptions().bPreview = true;
+    CExposureBatch b;
+    b.m_uiWidth = 8;
+    b.m_uiHeight = 8;
+    b.m_uiPreviewWidth = 2;
+    b.m_uiPreviewHeight = 2;
+    ASSERT_TRUE(b.CreateBuffer());
+    EXPECT_NE(b.m_pusMWeightPreview, nullptr);
+    EXPECT_EQ(b.m_pusMWeight, nullptr);
+    b.m_pusMWeightPreview[1] = 7;
+    b.ClearBuffer();
+    EXPECT_EQ(b.m_pusMWeightPreview[1], 0) << "a batch exposure clears its manual map every time";
+    int w = 100, h = 100;
+    EXPECT_TRUE(b.GetScaledSize(w, h));
+    EXPECT_EQ(w, 2);
+
+    Helper::EngineOptions().bPreview = false;
+    w = 100;
+    h = 100;
+    b.GetScaledSize(w, h);
+    EXPECT_EQ(w, 8);
+    Helper::EngineOptions().bPreview = true;
+}
+
+TEST(ExposureModel, OutOfMemoryIsReported)
+{
+    SRecordingSink sink;
+    Helper::SetProgressSink(&sink);
+    CExposure e;
+    e.m_uiWidth = 0xFFFFFFF0u; // w x h x 6 bytes cannot be had
+    e.m_uiHeight = 0xFFFFFFF0u;
+    e.m_uiPreviewWidth = 1;
+    e.m_uiPreviewHeight = 1;
+    EXPECT_FALSE(e.CreateBuffer());
+    Helper::SetProgressSink(nullptr);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].first, 2) << "category 0, error";
+    EXPECT_EQ(sink.messages[0].second, QString::fromUtf8("Es steht nicht genügend Arbeitsspeicher zur Verfügung."));
+}
+
+TEST(ExposureGeometry, QuarterTurnsOfASmallPicture)
+{
+    auto e = Numbered(3, 2);
+    e->RotateRight();
+    EXPECT_EQ(e->m_uiWidth, 2u);
+    EXPECT_EQ(e->m_uiHeight, 3u);
+    EXPECT_EQ(e->m_uiPreviewWidth, 2u);
+    EXPECT_EQ(Pixels(*e), (std::vector<int>{3, 0, 4, 1, 5, 2}));
+    EXPECT_EQ(e->m_pusMWeight[0], 1003);
+
+    auto l = Numbered(3, 2);
+    l->RotateLeft();
+    EXPECT_EQ(Pixels(*l), (std::vector<int>{2, 5, 1, 4, 0, 3}));
+
+    auto f = Numbered(3, 2);
+    f->Flip();
+    EXPECT_EQ(Pixels(*f), (std::vector<int>{3, 4, 5, 0, 1, 2}));
+    auto m = Numbered(3, 2);
+    m->Mirror();
+    EXPECT_EQ(Pixels(*m), (std::vector<int>{2, 1, 0, 5, 4, 3}));
+}
+
+TEST(ExposureGeometry, TurnsRestoreTheExposureExactly)
+{
+    struct Case {
+        const char *what;
+        void (*apply)(CExposure &);
+    } cases[] = {
+        {"flip twice", [](CExposure &e) { e.Flip(); e.Flip(); }},
+        {"mirror twice", [](CExposure &e) { e.Mirror(); e.Mirror(); }},
+        {"right then left", [](CExposure &e) { e.RotateRight(); e.RotateLeft(); }},
+        {"four rights", [](CExposure &e) { for (int i = 0; i < 4; ++i) e.RotateRight(); }},
+    };
+    for (const Case &c : cases) {
+        auto e = Numbered(5, 3);
+        const auto before = Snapshot(*e);
+        c.apply(*e);
+        EXPECT_EQ(e->m_uiWidth, 5u) << c.what;
+        EXPECT_EQ(Snapshot(*e), before) << c.what;
+    }
+}
+
+TEST(ExposureGeometry, ResizeCropsAndRebuildsThePreview)
+{
+    MP_UI_SetPreviewSize(1.0f);
+    // Full crop: pictures unchanged, the preview manual map zeroed.
+    auto full = Numbered(4, 3);
+    const std::vector<int> pixels = Pixels(*full);
+    EXPECT_TRUE(full->Resize(0, 0, 4, 3, false));
+    EXPECT_EQ(Pixels(*full), pixels);
+    EXPECT_EQ(full->m_pusMWeightPreview[0], 0);
+    EXPECT_EQ(full->m_pusMWeight[11], 1011);
+
+    // A rectangle starting right of 0 equals copying it out of the picture.
+    auto e = Numbered(5, 4);
+    unsigned short *preview = e->m_pusPreviewBuffer;
+    EXPECT_TRUE(e->Resize(2, 1, 5, 3, false));
+    EXPECT_EQ(e->m_uiWidth, 3u);
+    EXPECT_EQ(e->m_uiHeight, 2u);
+    EXPECT_EQ(Pixels(*e), (std::vector<int>{7, 8, 9, 12, 13, 14}));
+    EXPECT_EQ(e->m_pusMWeight[3], 1012);
+    EXPECT_EQ(e->m_uiPreviewWidth, 3u);
+    EXPECT_EQ(e->m_uiPreviewHeight, 2u);
+    EXPECT_EQ(e->m_pusPreviewBuffer, preview) << "a smaller preview keeps its buffers";
+
+    // Outside the picture: clipped; empty: refused and unchanged.
+    auto c = Numbered(4, 4);
+    EXPECT_TRUE(c->Resize(-3, 2, 99, 99, false));
+    EXPECT_EQ(c->m_uiWidth, 4u);
+    EXPECT_EQ(c->m_uiHeight, 2u);
+    EXPECT_EQ(Pixels(*c)[0], 8);
+    EXPECT_FALSE(c->Resize(3, 0, 3, 2, false));
+    EXPECT_FALSE(c->Resize(10, 10, 20, 20, false));
+    EXPECT_EQ(c->m_uiWidth, 4u);
+}

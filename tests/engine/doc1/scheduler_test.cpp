@@ -1,0 +1,314 @@
+#include "alignment/alignmentthreads.h"
+#include "exposure/exposure.h"
+#include "helper/helper_buffers.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Records when each job ran and how many ran at once.
+struct SProbe
+{
+    std::mutex m;
+    std::vector<int> startOrder;
+    std::vector<int> endOrder;
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+};
+
+class CProbeJob : public CAlignmentThread
+{
+public:
+    CProbeJob(SProbe *p, int id) : CAlignmentThread(EAlignmentType(0)), m_pProbe(p), m_iId(id) {}
+
+protected:
+    void run() override
+    {
+        const int now = ++m_pProbe->running;
+        int peak = m_pProbe->peak.load();
+        while (now > peak && !m_pProbe->peak.compare_exchange_weak(peak, now)) {
+        }
+        {
+            std::lock_guard<std::mutex> g(m_pProbe->m);
+            m_pProbe->startOrder.push_back(m_iId);
+        }
+        QThread::msleep(2);
+        {
+            std::lock_guard<std::mutex> g(m_pProbe->m);
+            m_pProbe->endOrder.push_back(m_iId);
+        }
+        --m_pProbe->running;
+    }
+
+private:
+    SProbe *m_pProbe;
+    int m_iId;
+};
+
+struct SMultithreadingScope
+{
+    int old;
+    explicit SMultithreadingScope(int m) : old(MP_UI_GetUseMultithreadingMode()) { MP_UI_SetUseMultithreadingMode(m); }
+    ~SMultithreadingScope() { MP_UI_SetUseMultithreadingMode(old); }
+};
+
+// The main window's parallel buffer save and load, as the GUI provides
+// them: one job 30 / 31 per entry with a buffer.
+struct SSchedulingMainWindow : Helper::IMainWindowServices
+{
+    int Run(EAlignmentType type, int count, QString *paths, unsigned char **buffers, int *w, int *h, int *bpp)
+    {
+        CAlignmentScheduler s(32);
+        for (int i = 0; i < count; ++i) {
+            if (buffers[i] == nullptr)
+                continue;
+            CAlignmentThread *j = s.Enqueue(type);
+            j->m_pBuffer = buffers[i];
+            j->m_sPath = paths[i];
+            j->m_iWidth = w[i];
+            j->m_iHeight = h[i];
+            j->m_iBytesPerPixel = bpp[i];
+        }
+        s.Process();
+        int r = 0;
+        for (CAlignmentThread *j : s.GetJobs())
+            r |= j->m_iResult;
+        return r;
+    }
+    int MT_SaveDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *bpp) override
+    {
+        return Run(eSaveBuffer, n, p, b, w, h, bpp);
+    }
+    int MT_LoadDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *bpp) override
+    {
+        return Run(eLoadBuffer, n, p, b, w, h, bpp);
+    }
+};
+
+} // namespace
+
+TEST(AlignmentScheduler, LimitIs32OrOneWithoutMultithreading)
+{
+    {
+        SMultithreadingScope on(1);
+        for (int count : {1, 4, 40})
+            EXPECT_EQ(CAlignmentScheduler(count).GetLimit(), 32) << count;
+    }
+    SMultithreadingScope off(0);
+    EXPECT_EQ(CAlignmentScheduler(32).GetLimit(), 1);
+}
+
+TEST(AlignmentScheduler, EmptySchedulerReturnsAtOnce)
+{
+    CAlignmentScheduler s(32);
+    EXPECT_TRUE(s.AllFinished());
+    s.Process();
+    EXPECT_TRUE(s.GetJobs().isEmpty());
+}
+
+TEST(AlignmentScheduler, RunsInBatchesOfTheLimitInEnqueueOrder)
+{
+    SMultithreadingScope on(1);
+    SProbe probe;
+    {
+        CAlignmentScheduler s(32);
+        for (int i = 0; i < 70; ++i)
+            s.Enqueue(new CProbeJob(&probe, i));
+        s.Process();
+        EXPECT_TRUE(s.AllFinished());
+    }
+    ASSERT_EQ(probe.startOrder.size(), 70u);
+    EXPECT_LE(probe.peak.load(), 32);
+    // A batch begins only when the previous one has ended completely:
+    // every job of batch k ends before any job of batch k + 1 starts.
+    auto batchOf = [](int id) { return id < 32 ? 0 : (id < 64 ? 1 : 2); };
+    std::vector<int> seq;
+    for (int id : probe.startOrder)
+        seq.push_back(batchOf(id));
+    EXPECT_TRUE(std::is_sorted(seq.begin(), seq.end()));
+    int lastEndOfBatch0 = 0;
+    for (size_t i = 0; i < probe.endOrder.size(); ++i)
+        if (batchOf(probe.endOrder[i]) == 0)
+            lastEndOfBatch0 = int(i);
+    EXPECT_EQ(lastEndOfBatch0, 31);
+}
+
+TEST(AlignmentScheduler, OneAtATimeWithoutMultithreading)
+{
+    SMultithreadingScope off(0);
+    SProbe probe;
+    CAlignmentScheduler s(32);
+    for (int i = 0; i < 6; ++i)
+        s.Enqueue(new CProbeJob(&probe, i));
+    s.Process();
+    EXPECT_EQ(probe.peak.load(), 1);
+    EXPECT_EQ(probe.startOrder, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST(AlignmentScheduler, UnknownTypesAndDefaults)
+{
+    CAlignmentScheduler s(1);
+    CAlignmentThread *zero = s.Enqueue(EAlignmentType(0));
+    CAlignmentThread *big = s.Enqueue(EAlignmentType(33));
+    CAlignmentThread *unused = s.Enqueue(EAlignmentType(7));
+    s.Process();
+    for (CAlignmentThread *j : {zero, big, unused}) {
+        EXPECT_EQ(j->m_iResult, 0);
+        EXPECT_FLOAT_EQ(j->m_fCongruenceAfter, 1.0f);
+        EXPECT_EQ(j->m_iIndex, -1);
+        EXPECT_FLOAT_EQ(j->m_fStrength, 0.5f);
+    }
+}
+
+TEST(AlignmentScheduler, SearchJobsResetTheRectangleAndReportTheResult)
+{
+    std::vector<unsigned short> pic(8 * 6 * 3, 100);
+    CAlignmentScheduler s(32);
+    CAlignmentThread *shift = s.Enqueue(eShift);
+    CAlignmentThread *stack = s.Enqueue(eStackAlign);
+    for (CAlignmentThread *j : {shift, stack}) {
+        j->m_pSource = pic.data();
+        j->m_pTarget = pic.data();
+        j->m_iWidth = 8;
+        j->m_iHeight = 6;
+        j->m_iLeft = 3;
+        j->m_iRight = 1;
+    }
+    CAlignmentThread *nullPicture = s.Enqueue(eRotation);
+    s.Process();
+    EXPECT_EQ(shift->m_iLeft, 0);
+    EXPECT_EQ(shift->m_iRight, 8);
+    EXPECT_EQ(shift->m_iBottom, 6);
+    EXPECT_EQ(stack->m_iRight, 8);
+    EXPECT_LE(shift->m_iResult, 0);
+    EXPECT_EQ(nullPicture->m_iResult, -2) << "a null picture is the searches' -2";
+}
+
+TEST(AlignmentScheduler, ExposureJobsTurnEachExposure)
+{
+    CExposure a, b;
+    for (CExposure *e : {&a, &b}) {
+        e->m_uiWidth = 3;
+        e->m_uiHeight = 2;
+        e->m_uiPreviewWidth = 3;
+        e->m_uiPreviewHeight = 2;
+        ASSERT_TRUE(e->CreateBuffer());
+        for (int i = 0; i < 18; ++i)
+            e->m_pusBuffer[i] = (unsigned short)(i / 3);
+    }
+    CAlignmentScheduler s(32);
+    s.Enqueue(eRotateRight)->m_pExposure = &a;
+    s.Enqueue(eMirror)->m_pExposure = &b;
+    s.Process();
+    EXPECT_EQ(a.m_uiWidth, 2u);
+    EXPECT_EQ(a.m_pusBuffer[0], 3);
+    EXPECT_EQ(b.m_pusBuffer[0], 2);
+}
+
+TEST(AlignmentScheduler, BufferJobsRoundTripThroughTheIOLists)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    SSchedulingMainWindow mw;
+    Helper::SetMainWindowServices(&mw);
+    QTemporaryDir tmp;
+
+    Helper::CRGB48Buffer layer;
+    layer.tCreate(Helper::CSize(17, 9));
+    for (uint32_t i = 0; i < layer.GetCount(); ++i)
+        layer.GetData()[i] = (unsigned short)(i * 977);
+    Helper::CRGB48Buffer unused; // no block: skipped by save and load
+
+    Helper::CImageBufferIO<Helper::CRGB48Buffer> io;
+    io.AddIOParam(tmp.filePath("layer.dat"), &layer);
+    io.AddIOParam(tmp.filePath("unused.dat"), &unused);
+    testing::internal::CaptureStdout();
+    io.tSetUpIOBuffer();
+    testing::internal::GetCapturedStdout();
+    io.tSaveIOBuffer();
+    EXPECT_FALSE(QFile::exists(tmp.filePath("unused.dat")));
+
+    Helper::CRGB48Buffer copy;
+    copy.tCreate(Helper::CSize(17, 9));
+    Helper::CImageBufferIO<Helper::CRGB48Buffer> in;
+    in.AddIOParam(tmp.filePath("layer.dat"), &copy);
+    testing::internal::CaptureStdout();
+    in.tSetUpIOBuffer();
+    testing::internal::GetCapturedStdout();
+    in.tLoadIOBuffer();
+    EXPECT_EQ(0, std::memcmp(copy.GetData(), layer.GetData(), layer.GetCount() * 2));
+
+    // A missing file is a failed read: reported, the buffer zeroed.
+    Helper::CImageBufferIO<Helper::CRGB48Buffer> missing;
+    missing.AddIOParam(tmp.filePath("gone.dat"), &copy);
+    testing::internal::CaptureStdout();
+    missing.tSetUpIOBuffer();
+    testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(missing.tLoadIOBuffer(), Helper::CExceptionIOFailure);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(copy.GetData()[5], 0);
+
+    // A folder that cannot take the file: the save fails.
+    Helper::CImageBufferIO<Helper::CRGB48Buffer> bad;
+    bad.AddIOParam(tmp.filePath("nofolder/layer.dat"), &layer);
+    testing::internal::CaptureStdout();
+    bad.tSetUpIOBuffer();
+    testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(bad.tSaveIOBuffer(), Helper::CExceptionIOFailure);
+    testing::internal::GetCapturedStderr();
+
+    Helper::SetMainWindowServices(nullptr);
+}
+
+TEST(AlignmentScheduler, ExposureDataJobsSaveAndLoadPictureAndManualMap)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    QTemporaryDir tmp;
+    CExposure src;
+    src.m_uiWidth = 5;
+    src.m_uiHeight = 4;
+    src.m_uiPreviewWidth = 5;
+    src.m_uiPreviewHeight = 4;
+    ASSERT_TRUE(src.CreateBuffer());
+    for (int i = 0; i < 60; ++i)
+        src.m_pusBuffer[i] = (unsigned short)(i * 1000);
+    for (int i = 0; i < 20; ++i)
+        src.m_pusMWeight[i] = (unsigned short)(i + 1);
+    std::vector<unsigned short> before(src.m_pusBuffer, src.m_pusBuffer + 60);
+    {
+        CAlignmentScheduler s(1);
+        CAlignmentThread *j = s.Enqueue(eSaveExposureData);
+        j->m_pExposure = &src;
+        j->m_sPath1 = tmp.filePath("CMap0000.dat");
+        j->m_sPath2 = tmp.filePath("MWMap0000.dat");
+        s.Process();
+        EXPECT_EQ(j->m_iResult, 0);
+    }
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), src.m_pusBuffer)) << "the picture is restored after saving";
+
+    CExposure dst;
+    dst.m_uiWidth = 5;
+    dst.m_uiHeight = 4;
+    dst.m_uiPreviewWidth = 5;
+    dst.m_uiPreviewHeight = 4;
+    ASSERT_TRUE(dst.CreateBuffer());
+    CAlignmentScheduler s(1);
+    CAlignmentThread *j = s.Enqueue(eLoadExposureData);
+    j->m_pExposure = &dst;
+    j->m_sPath1 = tmp.filePath("CMap0000.dat");
+    j->m_sPath2 = tmp.filePath("MWMap0000.dat");
+    s.Process();
+    EXPECT_EQ(j->m_iResult, 0);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), dst.m_pusBuffer));
+    EXPECT_EQ(dst.m_pusMWeight[19], 20);
+}
