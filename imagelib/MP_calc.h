@@ -816,9 +816,519 @@ int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                            int dstBpp, MP_Params *params);
 
-/* ---- stubs of later subsystems (replaced in place) --------------------- */
-/* Round colour field: the colour at the relative position (x, y). */
+/* ---- HD sharpen and deconvolution kernels ----------------------------- */
+/* Edge-preserving (non-local-means) sharpen: chrominance, luminance (HD,
+ * UHD) and the detail-mask-guided luminance form. */
+int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                             int dstBpp, MP_Params *params);
+int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);
+int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                 int dstBpp, MP_Params *params);
+/* Camera-shake reduction by a point-spread function estimated from the
+ * picture: on the luminance, and per colour channel. Source and destination
+ * may be one buffer; both call forms give the same result. */
+int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);
+int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                 int dstBpp, MP_Params *params);
+/* Draws the first point-spread function into argb ((2 MP_DB_size + 1)^2
+ * words, opaque black outside the PSF) and returns its coverage 0..1 (0 when
+ * memory ran out). rgb != 0: one PSF per colour channel. */
+float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src,
+                                           uint32_t *argb, MP_Params *params);
+
+/* ---- display rendering for views and widgets --------------------------- */
+/* Display pixels are ARGB8888: one 32-bit word 0xAARRGGBB per pixel in native
+ * byte order; 16-bit channels show their high byte. None of these allocates
+ * the result: the caller owns and sizes both buffers. A null buffer or a
+ * size below 1 makes a call do nothing.
+ *
+ * Scalers and renderers take the window as floats: dstW, dstH, dstStride
+ * (destination row pitch in pixels), srcW (also the source row pitch), srcH,
+ * then the source window x0, y0 (top left) to x1, y1 (exclusive). Source
+ * indices are always kept inside srcW x srcH. */
+void MP_UI_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_MT_zoomPreviewPicture(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                              float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPictureSimple(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                    float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                         float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                                         float y1);
+void MP_MT_zoomPreviewPictureInterpolate(unsigned short *src, unsigned short *dst, float dstW, float dstH,
+                                         float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                                         float y1);
+void MP_UI_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
+                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
+                                                    float y0, float x1, float y1);
+void MP_MT_zoomPreviewPictureInterpolateLowQuantize(unsigned short *src, unsigned short *dst, float dstW,
+                                                    float dstH, float dstStride, float srcW, float srcH, float x0,
+                                                    float y0, float x1, float y1);
+/* Float RGB (three floats per pixel): averages bilinear samples over one step. */
+void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, float dstW, float dstH,
+                                                 float dstStride, float srcW, float srcH, float x0, float y0,
+                                                 float x1, float y1);
+/* Nearest sampling into ARGB8888. With the limit-pixel mode on: clipping
+ * warnings; else with gammaFlag: the HDR display gamma; else plain. The Split
+ * form takes the columns left of dstW / 2 from the second source. */
+void MP_UI_previewColor(const unsigned short *src, uint32_t *dst, int gammaFlag, float dstW, float dstH,
+                        float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_previewColorSimple(const unsigned short *src, uint32_t *dst, float dstW, float dstH, float dstStride,
+                              float srcW, float srcH, float x0, float y0, float x1, float y1);
+void MP_UI_previewColorSplit(const unsigned short *first, const unsigned short *second, uint32_t *dst,
+                             int gammaFlag, float dstW, float dstH, float dstStride, float srcW, float srcH,
+                             float x0, float y0, float x1, float y1);
+void MP_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short *src, uint32_t *dst);
+void MP_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short *src, uint8_t *dst);
+/* A window (clamped to the grey16 source and to the destination's size) of a
+ * grey16 mask through a gamma palette, tinted by factors 0..255; with the
+ * alpha flag the grey is also the alpha (premultiplied). Row pitch = dstW. */
+void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, int y1, float gamma, int dstW,
+                                   int dstH, const unsigned short *src, uint32_t *dst, int alpha, int redFactor,
+                                   int greenFactor, int blueFactor);
+void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
+                                     const unsigned short *src, uint32_t *dst, int alpha);
+void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
+                                       const unsigned short *src, uint32_t *dst, int alpha);
+void MP_task_zoomPreviewPictureInterpolate(struct TaskFuncParams p);
+void MP_task_zoomPreviewPictureInterpolateLowQuantize(struct TaskFuncParams p);
+void MP_task_ConvertRGB48toARGB8888(struct TaskFuncParams p);
+void MP_task_ConvertRGB48toRGB888(struct TaskFuncParams p);
+void MP_task_ConvertGrey16toARGB8888(struct TaskFuncParams p);
+void MP_task_ConvertRGB16toARGB8888_Hi(struct TaskFuncParams p);
+void MP_task_ConvertRGB16toARGB8888_HiLo(struct TaskFuncParams p);
+
+/* Compare, crop and geometry views. The picture is letterboxed into the view
+ * (row pitch = view width), the rest shows the background colour. Out
+ * fractions may be null. A picture size below 1 gives an empty picture
+ * rectangle (background only). */
+int MP_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
+                                       float *right, float *bottom);
+/* Divider through (x0, y0)-(x1, y1) (fractions of the picture): the first
+ * source left of it, the second right; luminance marking type 0..3 between
+ * lo and hi; colour 0 shows grey. 1 drawn, 0 refused. */
+int MP_UI_previewCompareViewLumMode(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
+                                    const unsigned short *first, float x0, float y0, float x1, float y1, float lo,
+                                    float hi, const unsigned short *second, int gammaFirst, int gammaSecond,
+                                    int swap, int markType, int colour);
+/* The same with zoneCount equal zones of the quarter sum marked by zoneMask. */
+int MP_UI_previewCompareView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
+                             const unsigned short *first, float x0, float y0, float x1, float y1,
+                             const unsigned short *second, int gammaFirst, int gammaSecond, int swap, int zoneCount,
+                             int zoneMask, int colour);
+int MP_UI_previewCompareViewBarLumMode(int width, int height, uint32_t *bitmap, int markType, int phase, float lo,
+                                       float hi);
+/* Draws when any of left, top, right is null; with all three given it only
+ * computes the picture frame. 0 (outputs -1) for a null bitmap or source. */
+int MP_UI_previewCropView(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH, const unsigned short *src,
+                          float cropLeft, float cropTop, float cropRight, float cropBottom, float *left, float *top,
+                          float *right, float *bottom);
+int MP_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float *left, float *top,
+                                        float *right, float *bottom);
+/* At most MP_MAX_PARAMETERSETS geometry values are used (parameter row 0).
+ * 0 while the library calculates or for a null bitmap or source. */
+int MP_UI_previewGeometryViewGeometries(int viewW, int viewH, uint32_t *bitmap, int imgW, int imgH,
+                                        const unsigned short *src, float strength, const float *geometry,
+                                        int count);
+void MP_UI_previewPixelGrid(int viewW, int viewH, int gridW, int gridH, const uint32_t *cells, uint32_t *bitmap);
+/* Darkens picture pixels within 5 of the text painted into mask (mask origin
+ * at boundsLeft, boundsTop of the picture, row pitch maskW). */
+void MP_UI_calcCropViewShadowedText(unsigned short *picture, const unsigned short *mask, int pitch, int maskW,
+                                    int maskH, int textLeft, int textRight, int textTop, int textBottom,
+                                    int boundsLeft, int boundsRight, int boundsTop, int boundsBottom);
+/* Grey16 map of the geometry opacity of params row 0 (65535 without one). */
+int MP_UI_calcPixelGeomtries(int width, int height, uint16_t *unused, uint16_t *dst, int unused2, int unused3,
+                             MP_Params *params);
+/* Lightens picture pixels on the border of a grey16 mask. */
+void MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *picture, const unsigned short *mask);
+void MP_task_previewCompareView(struct TaskFuncParams p);
+void MP_task_previewCropView(struct TaskFuncParams p);
+void MP_task_previewGeometryView(struct TaskFuncParams p);
+void MP_task_calcCropViewShadowedText(struct TaskFuncParams p);
+void MP_Task_calcPixelGeomtries(struct TaskFuncParams p);
+void MP_Task_calcPixelGeomtriesBorder(struct TaskFuncParams p);
+
+/* Colour widgets (alpha 255, row pitch in pixels; -2 for a null bitmap). */
+/* Gains 0..1 of a colour temperature in Kelvin (outputs may be null). */
+void MP_UI_GetRGBFromTemperatur(float *red, float *green, float *blue, float kelvin);
+/* Temperature bar from low to high with the marker (0..1); returns the
+ * temperature at the marker. */
+float MP_UI_paintColorTemperatur(uint32_t *bitmap, int width, int height, int pitch, float low, float high,
+                                 float marker);
+/* Round colour field: the colour at the relative position (x, y) and back. */
 void MP_UI_PostoRGB(float *red, float *green, float *blue, float x, float y);
+void MP_UI_RGBtoPos(float *x, float *y, float red, float green, float blue);
+int MP_UI_argb_paintColorCircle(uint32_t *bitmap, int width, int height, int pitch);
+int MP_UI_argb_paintColorCircleGreyscale(uint32_t *bitmap, int width, int height, int pitch, float wr, float wg,
+                                         float wb);
+/* Style colour field; returns the colour under the marker as 0xRRGGBB. */
+int MP_UI_paintStyleColorSelect(uint32_t *bitmap, int width, int height, int pitch, int bright, float markerX,
+                                float markerY);
+void MP_UI_getStyleColorSelectPos(int width, int height, int colour, int bright, float *x, float *y);
+int MP_UI_argb_paintSuperquadricKernel(uint32_t *bitmap, int width, int height, int pitch, float exponent);
+int MP_UI_paintSuperquadricKernel(unsigned short *bitmap, int width, int height, int pitch, float exponent);
+/* The magnifier of the post-processing dock: mode 0 divided window, 1 side by side. */
+int MP_UI_argb_clearRadarCompare(uint32_t *bitmap, int width, int height, int pitch);
+int MP_UI_argb_paintRadarCompare(uint32_t *bitmap, int width, int height, int pitch, int picW, int picH,
+                                 float centreX, float centreY, const unsigned short *before,
+                                 const unsigned short *after, int mode, int frame);
+
+/* Sequence, texture, panorama and super-resolution compare views. */
+/* Blend of frames A and B weighted by their A-weight (unsigned) and M-weight
+ * (signed, through MP_mwtemp_table) maps; 0, or -2 for a null pointer. */
+int MP_UI_previewSequenceBlend(int picW, int picH, const unsigned short *frameA, const unsigned short *aWeightA,
+                               const short *mWeightA, const unsigned short *frameB, float blend, float strength,
+                               const unsigned short *aWeightB, const short *mWeightB, int viewW, int viewH,
+                               uint32_t *bitmap, int mode, int soft);
+/* Film strip of count frames; 0, or -1 when memory is short. */
+int MP_UI_previewSequenceTimeline(int picW, int picH, int stripW, int stripH, int count,
+                                  const unsigned short *const *frames, uint32_t *bitmap, int blend);
+/* Letterboxed preview of texture slot index; 1, or 0 when nothing to show. */
+int MP_UI_previewTextureView(int viewW, int viewH, uint32_t *bitmap, int index);
+/* Flat view (row pitch in pixels) into an equirectangular panorama. */
+void MP_MT_CalcPanoramaView(int viewW, int viewH, int viewPitch, int panoW, int panoH, const unsigned short *pano,
+                            float yaw, float pitch, float zoom, uint32_t *bitmap);
+typedef struct MP_SRCOMPARE_DATA {
+    const wchar_t *title;        /* not read by the library */
+    void *reserved1, *reserved2; /* not read by the library */
+    unsigned short *pictureA;    /* unprocessed */
+    int widthA, heightA;
+    unsigned short *pictureB;    /* processed */
+    int widthB, heightB;
+    uint32_t *bitmap;
+    int bitmapWidth, bitmapHeight;
+    int split;                   /* divider column */
+    float y0, x0, y1, x1;        /* shown window, fractions of the picture */
+    unsigned mode;               /* 0..3 */
+    unsigned interpolation;      /* 1 bilinear, else nearest */
+    float centreX, centreY;      /* not read by the library */
+} MP_SRCOMPARE_DATA;
+int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data);
+void MP_task_UI_previewSequenceBlend(struct TaskFuncParams p);
+void MP_task_previewTextureView(struct TaskFuncParams p);
+void MP_task_CalcPanoramaView(struct TaskFuncParams p);
+void MP_task_CalcSRCompareViewBitmap(struct TaskFuncParams p);
+
+/* Drawing into RGB48 buffers (pitch in pixels); everything clips. */
+void MP_paintPoint(int x, int y, int width, int height, int pitch, int radius, unsigned short *buffer);
+void MP_paintPointOpacity(int x, int y, int width, int height, int pitch, int radius, float opacity,
+                          unsigned short *buffer);
+void MP_paintPixel(int x, int y, int width, int height, int pitch, unsigned short *buffer, int red, int green,
+                   int blue);
+void MP_UI_paintGrid(unsigned short *buffer, int width, int height, int pitch, int divisions);
+/* Lines; the row pitch is the width. -2 for a null buffer, else 0. */
+int MP_lineToBuffer(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
+                    float y0, float x1, float y1);
+int MP_lineToBufferOpacity(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
+                           float y0, float x1, float y1, float opacity);
+int MP_lineToBuffer3x3(unsigned short *buffer, int width, int height, int red, int green, int blue, float x0,
+                       float y0, float x1, float y1);
+int MP_lineToArgbPitchBuffer(uint32_t *bitmap, int pitch, int width, int height, int red, int green, int blue,
+                             float x0, float y0, float x1, float y1);
+/* Curve diagram of the picker record (twelve floats, six x, y pairs). */
+int MP_UI_paintGradationsSpline(unsigned short *buffer, int width, int height, int pitch, const float *record,
+                                int kind);
+/* The position picker's box; 0, or -2 for a null bitmap or record or when
+ * the scratch buffer cannot be had. */
+int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int boxW, int boxH, uint32_t *bitmap,
+                      const float *record, int fillRed, int fillGreen, int fillBlue, int fillFlag, int pictureFlag,
+                      int positionFlag, int lineFlag, int threePointFlag, int curveFlag, int colourFlag,
+                      int markerType, int curveKind, int referenceLine);
+
+/* ---- statistics, buffer transform, FreeImage conversions, analysis ---- */
+/* Image statistics of RGB48 pictures (sizes as floats are truncated). The
+ * luminance is that of the library's current weights; null output pointers
+ * are skipped; a null picture gives the neutral values (0, equal weights). */
+float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float height); /* 4 x 4 grid */
+float MP_UI_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height);
+float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height);
+void MP_UI_GetAverageRGBFull(const unsigned short *rgb, float width, float height, float *r, float *g, float *b);
+void MP_UI_GetMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max);
+void MP_UI_GetMinMaxLuminanceNoBlack(const unsigned short *rgb, float width, float height, float *min, float *max);
+void MP_UI_GetMinMaxLuminancePercent(const unsigned short *rgb, float fraction, float width, float height,
+                                     float *min, float *max);
+void MP_UI_EstimateMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max);
+float MP_GetMinLuminance(const float *rgbFloat, float width, float height);
+float MP_GetMaxLuminance(const float *rgbFloat, float width, float height);
+float MP_UI_GetAverageLuminanceDistance(const unsigned short *rgb, float width, float height, float mean);
+/* Luminance percentiles q1..q3 on 0..1 (bins of 1/16384); a step below 1
+ * counts as 1. The result carries no meaning. */
+int MP_UI_CalcHistogramPercentil(const unsigned short *rgb, int width, int height, float *p1, float *p2, float *p3,
+                                 float q1, float q2, float q3, int step);
+/* Sets luminance weights derived from the picture's mid-tones. */
+void MP_UI_SetLuminanceRGBFromBuffer(const unsigned short *rgb, int width, int height, int multithreaded);
+/* Mean colour of the border bands of an ARGB picture; pictures under 25
+ * pixels a side are measured on their outermost rows and columns. */
+void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *argb, unsigned char *r,
+                                    unsigned char *g, unsigned char *b);
+/* Histogram picture of histWidth x histHeight ARGB pixels (pitch in pixels):
+ * 0, -1 (no memory, background and grid drawn), -2 (no bitmap, or no picture
+ * after background and grid). Sizes under 5 draw only the outer grid lines. */
+int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch, int srcWidth, int srcHeight,
+                        int histWidth, int histHeight, int showLuminance, int showRed, int showGreen, int showBlue,
+                        int cumulative, int fullGrid);
+void MP_task_GetAverageLuminanceFull(struct TaskFuncParams p);
+void MP_task_SetLuminanceRGBFromBuffer(struct TaskFuncParams p);
+
+/* Stored-buffer transform of an RGB48 picture, in place; mode bits 2 (delta
+ * coding), 1 (byte planes), 4 (8 x 8 DCT), 8 (DCT regrouped by zigzag). The
+ * transform is lossy: callers pass a copy of the picture they keep. 0, or -1
+ * when its temporary cannot be allocated (nothing changed: do not write). */
+int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode);
+int MP_UI_ConvertFromCompress(unsigned short *rgb, int width, int height, int mode);
+/* 8 x 8 DCT of the whole blocks of one 16-bit plane and its inverse; only
+ * whole blocks of dst are written. */
+void Dct(const unsigned short *src, unsigned short *dst, int width, int height);
+void IDct(const unsigned short *src, unsigned short *dst, int width, int height);
+
+/* FreeImage bitmaps <-> RGB48 (rows flipped). The caller checked the type
+ * (FIT_BITMAP 24/32 bits, FIT_RGB16, FIT_RGBF) and sized the buffers. The
+ * float loader clears negative, NaN and infinite values in the bitmap (NaN
+ * and negatives to 0, infinity to the largest float) and stretches the
+ * picture's range through the HDR gamma. */
+struct FIBITMAP;
+void MP_own_FreeImage_frombitmap(int width, int height, struct FIBITMAP *bitmap, int pitch, unsigned short *rgb);
+void MP_own_FreeImage_fromrgb16(int width, int height, struct FIBITMAP *bitmap, int pitch, unsigned short *rgb);
+void MP_own_FreeImage_fromrgbf(int width, int height, struct FIBITMAP *bitmap, int pitch, unsigned short *rgb);
+void MP_own_FreeImage_torgbf(int width, int height, struct FIBITMAP *bitmap, unsigned short *rgb);
+void MP_taskown_FreeImage_frombitmap(struct TaskFuncParams p);
+void MP_taskown_FreeImage_fromrgb16(struct TaskFuncParams p);
+void MP_taskown_FreeImage_fromrgbf(struct TaskFuncParams p);
+void MP_taskown_FreeImage_torgbf(struct TaskFuncParams p);
+
+/* Noise estimation: 10 x the noise standard deviation (0..1 scale) of the
+ * channel sum; a step below 1 counts as 1; 0 for pictures too small. */
+float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step);
+float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step, int window);
+int MP_UI_FindBestDeNoiseRectangles(int width, int height, const unsigned short *picture);
+float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short *picture, int step);
+float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height,
+                                            int step, const unsigned short *picture);
+int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
+void MP_task_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
+void MP_task3x3_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
+void MP_task5x5_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
+void MP_task7x7_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
+void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(struct TaskFuncParams p);
+void MP_task1_ShowDeNoiseRectangles(struct TaskFuncParams p);
+void MP_task2_ShowDeNoiseRectangles(struct TaskFuncParams p);
+/* The noise grid of the last search (categories 1..7, rectangles as
+ * fractions of the picture, measured values). */
+extern int NoiseGridk[3000];
+extern float NoiseGridx1[3000], NoiseGridx2[3000], NoiseGridy1[3000], NoiseGridy2[3000], NoiseGridv[3000];
+extern int NoiseGridam, NoiseGridkmin, NoiseGridkspread;
+extern float VarianceSum;
+
+/* Structure detection: type 1..10 sorts every pixel into one of four masks
+ * (signed 16-bit planes, 32767 = in), then softens them by strength. */
+void MP_calcStructureDetection(int type, const unsigned short *src, unsigned short *dst, int width, int height,
+                               short *mask1, short *mask2, short *mask3, short *mask4, float strength);
+/* Five values per pixel: luminance, detail, colour direction r, g, b. */
+void MP_calcStructureBuffer(const unsigned short *src, int width, int height, unsigned short *structure);
+void MP_blendStructureDetection(const unsigned short *unprocessed, unsigned short *processed, int width, int height,
+                                const short *mask1, const short *mask2, const short *mask3, const short *mask4,
+                                float w1, float w2, float w3, float w4);
+void MP_showStructureDetection(const unsigned short *unprocessed, unsigned short *out, int width, int height,
+                               const short *mask1, const short *mask2, const short *mask3, const short *mask4,
+                               float w1, float w2, float w3, float w4, int colour1, int colour2, int colour3,
+                               int colour4);
+void MP_showStructureLuminance(const unsigned short *unused, unsigned short *out, int width, int height,
+                               const unsigned short *structure);
+void MP_showStructureDetail(const unsigned short *unused, unsigned short *out, int width, int height,
+                            const unsigned short *structure);
+void MP_showStructureChrominance(const unsigned short *unused, unsigned short *out, int width, int height,
+                                 const unsigned short *structure);
+void MP_task_calcStructureBuffer(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Landscape(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Altstadt(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Beach(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Blumen(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Wald(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Wuste(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Schneeberg(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Sharpness(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Luminance(struct TaskFuncParams p);
+void MP_task_calcStructureDetection_Saturation(struct TaskFuncParams p);
+void MP_task_blendStructureDetection(struct TaskFuncParams p);
+void MP_task_showStructureDetection(struct TaskFuncParams p);
+
+/* Channel, grey and colour-blend conversions of RGB48 pictures. */
+void MP_UI_calcGreyConversion(const unsigned short *src, unsigned short *dst, int width, int height, float filter,
+                              float strength);
+void MP_UI_ChannelConvertLuminance(unsigned short *picture, int width, int height);
+void MP_UI_ChannelConvertRedLuminance(unsigned short *picture, int width, int height);
+void MP_UI_ChannelConvertGreenLuminance(unsigned short *picture, int width, int height);
+void MP_UI_ChannelConvertBlueLuminance(unsigned short *picture, int width, int height);
+void MP_UI_ChannelConvertColorMap(unsigned short *picture, int width, int height);
+void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, int width, int height,
+                                    float strength);
+void MP_UI_HslBlend(int width, int height, const unsigned short *src, unsigned short *dst, int type, float opacity);
+void MP_blendBufferIntensity(const unsigned short *a, unsigned short *b, int width, int height, float intensity);
+float MP_calcRGBcongruenceFull(const unsigned short *a, const unsigned short *b, int width, int height);
+void MP_task_calcGreyConversion(struct TaskFuncParams p);
+void MP_task_ChannelConvertLuminance(struct TaskFuncParams p);
+void MP_task_ChannelConvertRedLuminance(struct TaskFuncParams p);
+void MP_task_ChannelConvertGreenLuminance(struct TaskFuncParams p);
+void MP_task_ChannelConvertBlueLuminance(struct TaskFuncParams p);
+void MP_task_ChannelConvertColorMap(struct TaskFuncParams p);
+void MP_TaskPre_ChannelConvertDifference(struct TaskFuncParams p);
+void MP_task_ChannelConvertDifference(struct TaskFuncParams p);
+void MP_task_HslBlend(struct TaskFuncParams p);
+void MP_task_HslBlend2(struct TaskFuncParams p);
+void MP_task_HslBlend3(struct TaskFuncParams p);
+void MP_task_HslBlend4(struct TaskFuncParams p);
+void MP_task_HslBlend5(struct TaskFuncParams p);
+void MP_task_blendBufferIntensity(struct TaskFuncParams p);
+
+/* Image quality estimators (single numbers steering optimisation). */
+float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsigned short *picture);
+float MP_UI_CalcOptimizeGammaValue(int width, int height, const unsigned short *picture);
+float MP_UI_CalcOptimizeColorValue(int width, int height, const unsigned short *picture);
+float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned short *picture);
+float MP_UI_CalcQualityGammaValue(int width, int height, const unsigned short *picture);
+float MP_UI_CalcQualityColorValue(int width, int height, const unsigned short *picture);
+float MP_UI_CalcQualitySaturationValue(int width, int height, const unsigned short *picture, float exponent);
+void MP_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned short *picture,
+                                          unsigned short *display, int step, int detailTable, float *noise,
+                                          float *sharpness, int log);
+float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short *picture);
+void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture,
+                                               float *brilliance, float *brightness);
+float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture, int step);
+void MP_task_CalcOptimizeSharpenValue(struct TaskFuncParams p);
+void MP_task_CalcOptimizeGammaValue(struct TaskFuncParams p);
+void MP_task_CalcOptimizeColorValue(struct TaskFuncParams p);
+void MP_task_CalcQualityGammaValue(struct TaskFuncParams p);
+void MP_task_CalcQualityColorValue(struct TaskFuncParams p);
+void MP_task_CalcQualitySaturationValue(struct TaskFuncParams p);
+void MP_task_CalcQualityDeNoiseValue(struct TaskFuncParams p);
+void MP_task_CalcQualitySharpenValue(struct TaskFuncParams p);
+
+/* Reverse-and-add, S = D + reverse(D), of n decimal digits (least
+ * significant first); 1 when the sum has one more digit (out[n] = 1), else
+ * 0. Byte form: one digit per byte; pairTable and carryTable are indexed by
+ * (D[i] + 256 D[i+1]) + (D[n-1-i] + 256 D[n-2-i]) + carry and give the two
+ * result digits (same packing) and the carry out. 4-bit form: digit i in byte
+ * i / 2 (low nibble for even i); packedTable holds byte pairs (result byte,
+ * carry) at index 2 x (d + 256 r + 65536 carry) for a packed byte d of D and
+ * the packed byte r of the reversed number. */
+int MP_MT_AddReverse(const unsigned char *in, unsigned char *out, int n, const unsigned short *pairTable,
+                     const unsigned char *carryTable);
+int MP_MT_AddReverse4Bit(const unsigned char *in, unsigned char *out, int n, const unsigned char *packedTable);
+int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *out, const unsigned char *packedTable,
+                                int chunks);
+void MP_Task_AddReverse0(struct TaskFuncParams p);
+void MP_Task_AddReverse1(struct TaskFuncParams p);
+void MP_Task_AddReverse2(struct TaskFuncParams p);
+void MP_Task_AddReverse3(struct TaskFuncParams p);
+void MP_Task_AddReverse4(struct TaskFuncParams p);
+void MP_Task_AddReverse3Table_4Bit(struct TaskFuncParams p);
+void MP_Task_AddReverse0_4Bit(struct TaskFuncParams p);
+void MP_Task_AddReverse1_4Bit(struct TaskFuncParams p);
+void MP_Task_AddReverse2_4Bit(struct TaskFuncParams p);
+void MP_Task_AddReverse3_4Bit(struct TaskFuncParams p);
+
+/* ---- sharpen kernels part 2 ---- */
+/* Gradient sharpening, edge enhancers, oil paint, tilt-shift, focus, bokeh
+ * and the contour-guided kernels (kernel signature; 0, or -1 when memory or,
+ * for the bokeh kernels, the aperture texture is missing; destination then
+ * untouched). Radii are limited to 500; in panorama mode the enhancers and
+ * oil paint wrap their window columns. */
+int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelColorEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                      MP_Params *params);
+/* Aperture textures: slots 68..99 (blur) and 660..677 (light), RGB48. */
+int MP_calcPixelBokehBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelBokehLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+/* Need the local-contrast kernel; without it they change nothing (0). */
+int MP_calcPixelGradientHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                  int dstBpp, MP_Params *params);
+int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+/* Aperture mask of a tw x th RGB48 shape: th rows of tw bytes (high byte of
+ * green, turned by half a turn), then th left and th right extents (first
+ * and last column >= 9; tw and 0 when none). Nothing when th < 1. */
+void MP_prepare_calcPixelBokehBlur(const unsigned short *shape, unsigned char *mask, int tw, int th);
+void MP_prepare_calcPixelBokehLight(const unsigned short *shape, unsigned char *mask, int tw, int th);
+/* Task variables of the gradient tasks below (their `vars`). */
+typedef struct MP_GradientVars {
+    int width, height;
+    int radius;              /* gradient window radius, limited to 1..50 */
+    float exponent;          /* mask curve exponent */
+    const uint16_t *src;     /* RGB48 source */
+    uint16_t *dst;           /* RGB48 destination of the blend */
+    uint16_t *mask;          /* 16-bit gradient mask */
+    float *lum;              /* float luminance plane 0..1 */
+    const uint16_t *processed; /* RGB48 picture mixed in by the blend */
+    float weight;            /* blend strength 0..1 */
+    int layerType;
+    float layerOpacity;
+} MP_GradientVars;
+/* Tasks (declared with the struct tag: the typedef comes further down). */
+void MP_TaskPre1_calcPixelGradient(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelGradient(struct TaskFuncParams p);
+void MP_Task_calcPixelCalcGradient(struct TaskFuncParams p);
+void MP_Task_calcPixelCalcInvertedGradient(struct TaskFuncParams p);
+void MP_Taskblend_calcPixelGradientReduced(struct TaskFuncParams p);
+void MP_Taskblend_calcPixelGradient(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelGradientSharpen(struct TaskFuncParams p);
+void MP_Task_calcPixelGradientSharpen(struct TaskFuncParams p);
+void MP_Task_calcPixelGradientSharpenReduced(struct TaskFuncParams p);
+void MP_Task_calcPixelGradientSharpenPath(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelEnhance(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelEnhance(struct TaskFuncParams p);
+void MP_TaskPre3_calcPixelEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelEnhanceReduced_split(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelColorEnhance(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelColorEnhance(struct TaskFuncParams p);
+void MP_TaskPre3_calcPixelColorEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelColorEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelColorEnhanceReduced_split(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelArtworkEnhance(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelArtworkEnhance(struct TaskFuncParams p);
+void MP_TaskPre3_calcPixelArtworkEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelArtworkEnhance(struct TaskFuncParams p);
+void MP_Task_calcPixelArtworkEnhanceReduced_split(struct TaskFuncParams p);
+void MP_Task_calcPixelOilpaint(struct TaskFuncParams p);
+void MP_Task_calcPixelOilpaintReduced(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelTiltShift(struct TaskFuncParams p);
+void MP_TaskPre3_calcPixelTiltShift(struct TaskFuncParams p);
+void MP_Task_calcPixelTiltShift(struct TaskFuncParams p);
+void MP_Task_calcPixelTiltShiftReduced(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelFocus(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelFocus(struct TaskFuncParams p);
+void MP_TaskPre3_calcPixelFocus(struct TaskFuncParams p);
+void MP_Task_calcPixelFocus(struct TaskFuncParams p);
+void MP_Task_calcPixelFocusReduced(struct TaskFuncParams p);
+void MP_Task_calcPixelFocusReduced_split(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelBokehBlur(struct TaskFuncParams p);
+void MP_TaskPre1_calcPixelBokehLight(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelBokehBlur(struct TaskFuncParams p);
+void MP_TaskPre2_calcPixelBokehLight(struct TaskFuncParams p);
+void MP_Task_calcPixelBokehBlur(struct TaskFuncParams p);
+void MP_Task_calcPixelBokehLight(struct TaskFuncParams p);
+void MP_TaskBlend_calcPixelBokehBlur(struct TaskFuncParams p);
+void MP_TaskBlend_calcPixelBokehLight(struct TaskFuncParams p);
+
+/* ---- stubs of later subsystems (replaced in place) --------------------- */
 /* Artwork: the Mandelbrot picture (the common kernel shape). */
 int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
