@@ -1,0 +1,71 @@
+// Small generated pictures and setting guards shared by the statistics tests.
+#pragma once
+#include "MP_calc.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace statsfix {
+
+using Pic = std::vector<unsigned short>;
+
+inline Pic constant(int W, int H, unsigned short r, unsigned short g, unsigned short b)
+{
+    Pic p((size_t)W * H * 3);
+    for (size_t i = 0; i < (size_t)W * H; ++i) {
+        p[3 * i] = r;
+        p[3 * i + 1] = g;
+        p[3 * i + 2] = b;
+    }
+    return p;
+}
+
+// Grey picture whose value at (x, y) is f(x, y).
+template <class F>
+Pic grey(int W, int H, F f)
+{
+    Pic p((size_t)W * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const unsigned short v = (unsigned short)f(x, y);
+            unsigned short *q = &p[((size_t)y * W + x) * 3];
+            q[0] = q[1] = q[2] = v;
+        }
+    return p;
+}
+
+// Fixed-seed generator: uniform 32-bit values and standard normal samples.
+struct Rng {
+    uint64_t s;
+    explicit Rng(uint64_t seed) : s(seed) {}
+    uint32_t next()
+    {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (uint32_t)(s >> 33);
+    }
+    double uniform() { return (next() + 0.5) / 2147483648.0; }
+    double normal()
+    {
+        const double u1 = uniform(), u2 = uniform();
+        return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+    }
+};
+
+struct ThreadCount {
+    int saved;
+    explicit ThreadCount(int n) : saved(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
+    ~ThreadCount() { MP_UI_SetIdealThreadCount(saved); }
+};
+
+struct LumWeights {
+    float r, g, b;
+    LumWeights(float nr, float ng, float nb)
+    {
+        MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+        MP_UI_SetLuminanzConvRGB(nr, ng, nb);
+    }
+    ~LumWeights() { MP_UI_SetLuminanzConvRGB(r, g, b); }
+};
+
+} // namespace statsfix
