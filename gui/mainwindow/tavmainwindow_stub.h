@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 
+class TavImagePreview;
+
 class TavMainWindow : public QMainWindow
 {
 public:
@@ -14,6 +16,11 @@ public:
 
     // Expands the STYLE_ codes of the default dark style; unknown codes stay.
     QString ReplaceStyleSheetCodes(QString sheet, int groups);
+
+    // The central image preview (null until it is built) and the per-user
+    // application data folder, ending in a slash.
+    TavImagePreview* m_pImagePreview = nullptr;
+    QString m_sAppDataPath;
 };
 
 extern TavMainWindow* g_pTavMainWindow;

@@ -1,0 +1,127 @@
+// Edge enhancer, tilt-shift and bokeh blur on 1 MP and 24 MP RGB48 pictures
+// with all threads (the enhancer also on one thread); the counter "ms/MP"
+// is the wall time per megapixel.
+#include "MP_calc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<uint16_t> makePicture(int W, int H)
+{
+    std::vector<uint16_t> p((size_t)W * H * 3);
+    std::mt19937 rng(9);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[((size_t)y * W + x) * 3 + c] = (uint16_t)((x * 7 + y * 5 + c * 9000) % 50000 + (rng() & 0x3FF));
+    return p;
+}
+
+std::unique_ptr<MP_Params> baseParams(int R)
+{
+    std::unique_ptr<MP_Params> p(new MP_Params());
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = 1;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f; // multiplier 1 x sample rate 1 x 17.5
+    p->kernel_exponent = 2.0f;
+    MP_setKernelSuperquadricTable(R, p.get());
+    return p;
+}
+
+void ensureInit(int threads)
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_Init("", (int)std::thread::hardware_concurrency());
+        MP_UI_SetShowExecuteKernelOutput(0);
+        // a 15 x 15 disc aperture for the bokeh blur
+        MP_UI_AllocTextureData(68, 15, 15, 6, 0);
+        uint16_t *t = (uint16_t *)MP_UI_GetTexturePointer(68);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 15; ++x) {
+                const bool in = (x - 7) * (x - 7) + (y - 7) * (y - 7) <= 49;
+                t[(y * 15 + x) * 3] = t[(y * 15 + x) * 3 + 2] = 0;
+                t[(y * 15 + x) * 3 + 1] = in ? 65535 : 0;
+            }
+        done = true;
+    }
+    MP_UI_SetIdealThreadCount(threads > 0 ? threads : (int)std::thread::hardware_concurrency());
+}
+
+enum Which { kEnhance, kTiltShift, kBokeh };
+
+void run(benchmark::State &state, Which which, int W, int H, int threads)
+{
+    ensureInit(threads);
+    const std::vector<uint16_t> src = makePicture(W, H);
+    std::vector<uint16_t> dst(src.size());
+    const int R = 10;
+    double ms = 0.0;
+    for (auto _ : state) {
+        std::unique_ptr<MP_Params> p = baseParams(R);
+        int rc = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        switch (which) {
+        case kEnhance:
+            p->p[0][0] = (float)R / 500.0f;
+            p->p[1][0] = 0.6f;
+            p->p[2][0] = 0.1f;
+            for (int k = 0; k < 6; ++k) {
+                p->p[3][2 * k] = 0.2f * k;
+                p->p[3][2 * k + 1] = 1.0f;
+            }
+            p->p[4][1] = 100.0f;
+            rc = MP_calcPixelEnhance(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
+            break;
+        case kTiltShift:
+            p->p[0][0] = (float)R / 500.0f;
+            p->p[1][0] = 0.5f;
+            p->p[2][0] = 0.5f;
+            p->p[3][0] = 0.1f;
+            p->p[3][1] = 0.4f;
+            p->p[3][2] = 0.9f;
+            p->p[3][3] = 0.6f;
+            p->p[4][1] = 100.0f;
+            rc = MP_calcPixelTiltShift(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
+            break;
+        case kBokeh:
+            p->p[1][0] = 0.3f;
+            p->p[2][0] = 0.5f;
+            p->p[3][0] = 0.5f;
+            p->p[4][0] = 0.5f;
+            p->p[5][0] = 0.5f;
+            p->p[6][1] = 100.0f;
+            rc = MP_calcPixelBokehBlur(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
+            break;
+        }
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (rc != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(run, Enhance_1MP_all, kEnhance, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_1MP_1thread, kEnhance, 1200, 834, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_all, kEnhance, 6000, 4000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, TiltShift_1MP_all, kTiltShift, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(run, TiltShift_24MP_all, kTiltShift, 6000, 4000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, Bokeh_1MP_all, kBokeh, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(run, Bokeh_24MP_all, kBokeh, 6000, 4000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,543 @@
+/*
+ * Edge enhancers and oil paint: operators over a square neighbourhood of
+ * radius R sampled with the loop step.
+ *
+ * The three enhancers weigh every window tap by a spatial weight (localexp)
+ * and a bilateral weight of the luminance difference, both table lookups,
+ * and scale the pixel's colour by a detail value taken from the luminance
+ * plane only; they may therefore write over their source. Oil paint reads
+ * neighbouring source colours and writes a result picture in the scratch
+ * buffer that the driver copies at the end.
+ */
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "core/mp_settings.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
+#include "sharpen/mp_sharpen2_common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using namespace mp2;
+
+enum class Kind { Enhance, Color, Artwork };
+
+struct EnhanceVars {
+    int W, H;
+    int R, s;          /* radius and loop step */
+    float w;           /* spatial weight scale */
+    uint16_t *src, *dst, *plane;
+    int layerType;
+    float layerOpacity;
+    int geoRow;
+    float macro, micro;
+    float hue[3];      /* normalised hue target (ColorEnhance) */
+    float power;       /* exponent of the signed response table */
+    int panorama;
+    const int *wrap;   /* panorama column table, entry M + c */
+    int M;             /* largest row half-width of the window */
+    unsigned wr, wg, wb;
+    int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* row half-widths, limited */
+};
+
+EnhanceVars V;
+TaskFuncParams TaskParams;
+
+/* Calls f(dx, dy, index) for every tap of the window of (x, y); index is
+ * the tap's pixel index. Outside panorama mode rows and columns start at the
+ * first stepped offset inside the picture and end at its edge; in panorama
+ * mode rows start at max(-R, -y) and columns wrap around. With clip false
+ * the caller guarantees that every column lies inside the picture. */
+template <class F>
+inline void forWindow(const EnhanceVars &v, int x, int y, bool clip, F &&f)
+{
+    const int k = v.R, s = v.s;
+    const int last = std::min(k, v.H - 1 - y);
+    int dy = v.panorama ? std::max(-k, -y) : firstInside(k, s, y);
+    for (; dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const size_t row = (size_t)(y + dy) * (size_t)v.W;
+        if (v.panorama) {
+            const int *wr = v.wrap + v.M + x;
+            for (int dx = -w; dx <= w; dx += s)
+                f(dx, dy, row + (size_t)wr[dx]);
+        } else if (clip) {
+            const int e = std::min(w, v.W - 1 - x);
+            for (int dx = firstInside(w, s, x); dx <= e; dx += s)
+                f(dx, dy, row + (size_t)(x + dx));
+        } else {
+            for (int dx = -w; dx <= w; dx += s)
+                f(dx, dy, row + (size_t)(x + dx));
+        }
+    }
+}
+
+inline float spatial(int dx, int dy) { return localexp[(size_t)(dy + 500) * MP_LOCALEXP_SIZE + (dx + 500)]; }
+
+/* The enhanced colour of pixel (x, y) with source colour c (fractions).
+ * Sets `keep` when the pixel is left unchanged (ColorEnhance off-hue). */
+template <Kind K>
+inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
+{
+    const EnhanceVars &v = V;
+    keep = false;
+    const int L0 = v.plane[(size_t)y * v.W + x];
+    if (K == Kind::Enhance) {
+        const float *Wt = MP_temp_table + 65536 - L0;
+        const float *Q = MP_temp4_table + 65536 - L0;
+        float S = 0.0f, T = 0.0f;
+        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+            const int L1 = v.plane[i];
+            const float a = spatial(dx, dy) * Wt[L1];
+            S += a;
+            T += a * Q[L1];
+        });
+        const float D = S > 0.0f ? T / S : 0.0f;
+        const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+        const float Fm = 1.0f + 1.3f * D;
+        const float Fu = 1.0f + 5.0f * D / (len + 0.001f);
+        const float J = 1.0f - v.macro + v.macro * ((1.0f - v.micro) * Fm + v.micro * Fu);
+        const float t = MP_temp3_table[L0];
+        const float g = (1.0f - t) + J * t;
+        return MP_float3{c.x * g, c.y * g, c.z * g};
+    } else if (K == Kind::Color) {
+        const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f;
+        const float nr = c.x / len, ng = c.y / len, nb = c.z / len;
+        const float diff = std::fabs(v.hue[0] - nr) + std::fabs(v.hue[1] - ng) + std::fabs(v.hue[2] - nb);
+        const int idx = MP_ParamInt((1.0f - 0.333333f * diff) * 65535.0f, 0, 65535);
+        const float t = (MP_temp2_table[idx] - 0.1f) / 0.9f;
+        if (!(t > 0.0f)) {
+            keep = true;
+            return c;
+        }
+        const float *Wt = MP_temp4_table + 65536 - L0;
+        const float *Q = MP_temp_table + 65536 - L0;
+        float S = 0.0f, T = 0.0f;
+        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+            const int L1 = v.plane[i];
+            const float a = spatial(dx, dy) * Wt[L1];
+            S += a;
+            T += a * Q[L1];
+        });
+        const float D = T / (0.0001f + S);
+        const float Fu = 1.0f + 5.0f * D / len; /* len holds the + 0.001 */
+        const float g = 1.0f - t + t * (v.micro * Fu + (1.0f - v.micro) * (1.0f + D));
+        return MP_float3{c.x * g, c.y * g, c.z * g};
+    } else {
+        const float *Wt0 = MP_temp4_table + 65536 - L0;
+        float S = 0.0f, A = 0.0f;
+        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+            const int L1 = v.plane[i];
+            const float a = spatial(dx, dy) * Wt0[L1];
+            S += a;
+            A += a * (float)L1;
+        });
+        /* Rounded, not truncated: a window of one luminance must give its own
+         * value back, and the mean of equal values can come out a hair below
+         * it; one step off reads the steep signed power at 1/65535 and would
+         * change a flat area by a third. */
+        const int Lref = S > 0.0f ? MP_ParamInt(A / S + 0.5f, 0, 65535) : L0;
+        const float *Wt = MP_temp4_table + 65536 - Lref;
+        const float *Q = MP_temp_table + 65536 - Lref;
+        float S2 = 0.0f, T = 0.0f;
+        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+            const int L1 = v.plane[i];
+            const float a = spatial(dx, dy) * Wt[L1];
+            S2 += a;
+            T += a * Q[L1];
+        });
+        const float D = S2 > 0.0f ? T / S2 : 0.0f;
+        const float g = 1.0f + D;
+        return MP_float3{c.x * g, c.y * g, c.z * g};
+    }
+}
+
+template <Kind K>
+void enhanceReducedSplit(TaskFuncParams tp)
+{
+    const EnhanceVars &v = V;
+    const int n = std::min(v.M, v.W);
+    const int m = std::max(n, v.W - n - 1);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
+        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
+        auto zone = [&](int x0, int x1, bool clip) {
+            for (int x = x0; x < x1; ++x) {
+                bool keep;
+                const MP_float3 o = enhancePixel<K>(x, y, pixel01(srow + 3 * x), clip, keep);
+                if (keep) {
+                    drow[3 * x] = srow[3 * x];
+                    drow[3 * x + 1] = srow[3 * x + 1];
+                    drow[3 * x + 2] = srow[3 * x + 2];
+                } else {
+                    put01(drow + 3 * x, o);
+                }
+            }
+        };
+        zone(0, n, true);
+        zone(n, m, false);
+        zone(m, v.W, true);
+    }
+}
+
+template <Kind K>
+void enhanceFull(TaskFuncParams tp)
+{
+    const EnhanceVars &v = V;
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
+        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
+        for (int x = 0; x < v.W; ++x) {
+            const MP_float3 s0 = pixel01(srow + 3 * x);
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    put01(drow + 3 * x, s0);
+                    continue;
+                }
+            }
+            bool keep;
+            const MP_float3 res = enhancePixel<K>(x, y, s0, true, keep);
+            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, res, v.layerOpacity);
+            if (o < 1.0f)
+                out = mp_geometry_blend(s0, out, o);
+            put01(drow + 3 * x, out);
+        }
+    }
+}
+
+void lumPlaneRows(TaskFuncParams tp)
+{
+    const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *s = v.src + (size_t)y * v.W * 3;
+        uint16_t *o = v.plane + (size_t)y * v.W;
+        for (int x = 0; x < v.W; ++x, s += 3)
+            o[x] = (uint16_t)lum14(s, v.wr, v.wg, v.wb);
+    }
+}
+
+void windowRows(TaskFuncParams tp)
+{
+    const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
+    fillWindowRows(tp.y_start, tp.y_end, v.R, v.w);
+}
+
+/* Signed power table of the differences (entry 65536 + i: -(i/65535)^p,
+ * entry 65535 - i: +(i/65535)^p) and the mirrored reciprocal weights. */
+void signedPowerAndReciprocal(int from, int to, float power)
+{
+    for (int i = from; i < to; ++i) {
+        const float f = (float)i * kInv65535;
+        const float pw = powf(f, power);
+        MP_temp_table[65536 + i] = -pw;
+        MP_temp_table[65535 - i] = pw;
+        const float r = 1.0f / (f + 0.001f);
+        MP_temp4_table[65536 + i] = r;
+        MP_temp4_table[65535 - i] = r;
+    }
+}
+
+/* The radius of the enhancers and oil paint: 500 x slider x preview scale x
+ * quality, limited to the window tables' 500, reduced to a multiple of the
+ * loop step and at least 1. Also fills the limited row half-widths. */
+MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
+{
+    const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_EH_KERNELSIZE, params->p[0][0], params);
+    int M = 0;
+    for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
+        const int w = (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, lim < 0 ? win.R : lim) : 0;
+        V.hw[dy + MP_MAX_KERNEL_HEIGHT] = w;
+        M = std::max(M, w);
+    }
+    V.M = M;
+    return win;
+}
+
+/* Common driver of the three enhancers. */
+template <Kind K>
+int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const int geoRow = K == Kind::Artwork ? 3 : 5;
+
+    const MP_KernelWindow win = deriveWindow(params, -1);
+    uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
+    if (!plane)
+        return MP_ERR_MEMORY;
+    const int panorama = MP_UI_GetPanoramaMode() != 0;
+    int *wrap = nullptr;
+    if (panorama) {
+        wrap = makeWrapTable(sizex, V.M);
+        if (!wrap)
+            return MP_ERR_MEMORY;
+    }
+
+    MP_calcPrepareGeometry(sizex, sizey, geoRow, params);
+
+    V.W = sizex;
+    V.H = sizey;
+    V.R = win.R;
+    V.s = win.step;
+    V.w = K == Kind::Artwork ? 1.0f / ((float)win.R * (float)win.R) : win.f;
+    V.src = src;
+    V.dst = dst;
+    V.plane = plane;
+    V.wr = lumWeight14(params->lumr);
+    V.wg = lumWeight14(params->lumg);
+    V.wb = lumWeight14(params->lumb);
+    V.panorama = panorama;
+    V.wrap = wrap;
+    V.geoRow = geoRow;
+
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(lumPlaneRows, TaskParams, sizey, K == Kind::Enhance ? MP_ThreadBands() : MP_RowBandCount());
+    MP_RunWindowBands(windowRows, TaskParams, win.R);
+
+    V.macro = finiteOr(params->p[1][0], 0.0f);
+    V.micro = finiteOr(params->p[2][0], 0.0f);
+    if (K == Kind::Color) {
+        V.power = 1.0f - 0.5f * finiteOr(params->p[1][0], 0.0f);
+        const float h0 = finiteOr(params->p[3][2], 1.0f) + 0.001f;
+        const float h1 = finiteOr(params->p[3][3], 1.0f) + 0.001f;
+        const float h2 = finiteOr(params->p[3][4], 1.0f) + 0.001f;
+        const float l = std::sqrt(h0 * h0 + h1 * h1 + h2 * h2);
+        const float il = l > 0.0f && std::isfinite(l) ? 1.0f / l : 0.0f;
+        V.hue[0] = h0 * il;
+        V.hue[1] = h1 * il;
+        V.hue[2] = h2 * il;
+    } else if (K == Kind::Artwork) {
+        V.power = 0.5f - 0.5f * finiteOr(params->p[1][0], 0.0f) + 0.001f;
+    }
+    return 1; /* the caller posts the tables and the main pass */
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelEnhance(TaskFuncParams tp) { lumPlaneRows(tp); }
+void MP_TaskPre2_calcPixelColorEnhance(TaskFuncParams tp) { lumPlaneRows(tp); }
+void MP_TaskPre2_calcPixelArtworkEnhance(TaskFuncParams tp) { lumPlaneRows(tp); }
+void MP_TaskPre3_calcPixelEnhance(TaskFuncParams tp) { windowRows(tp); }
+void MP_TaskPre3_calcPixelColorEnhance(TaskFuncParams tp) { windowRows(tp); }
+void MP_TaskPre3_calcPixelArtworkEnhance(TaskFuncParams tp) { windowRows(tp); }
+
+void MP_TaskPre1_calcPixelEnhance(TaskFuncParams tp)
+{
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        const float f = (float)i * kInv65535;
+        const float r = 1.0f / (f + 0.001f);
+        MP_temp_table[65536 + i] = r;
+        MP_temp_table[65535 - i] = r;
+        const float q = std::sqrt(f);
+        MP_temp4_table[65536 + i] = -q;
+        MP_temp4_table[65535 - i] = q;
+    }
+    const float *k = tp.params->p[3];
+    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp3_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
+                        k[5], k[7], k[9], k[11]);
+}
+
+void MP_TaskPre1_calcPixelColorEnhance(TaskFuncParams tp)
+{
+    const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
+    signedPowerAndReciprocal(tp.y_start, tp.y_end, v.power);
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp2_table[i] = powf((float)i * kInv65535, 24.0f);
+}
+
+void MP_TaskPre1_calcPixelArtworkEnhance(TaskFuncParams tp)
+{
+    const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
+    signedPowerAndReciprocal(tp.y_start, tp.y_end, v.power);
+}
+
+void MP_Task_calcPixelEnhance(TaskFuncParams tp) { enhanceFull<Kind::Enhance>(tp); }
+void MP_Task_calcPixelEnhanceReduced_split(TaskFuncParams tp) { enhanceReducedSplit<Kind::Enhance>(tp); }
+void MP_Task_calcPixelColorEnhance(TaskFuncParams tp) { enhanceFull<Kind::Color>(tp); }
+void MP_Task_calcPixelColorEnhanceReduced_split(TaskFuncParams tp) { enhanceReducedSplit<Kind::Color>(tp); }
+void MP_Task_calcPixelArtworkEnhance(TaskFuncParams tp) { enhanceFull<Kind::Artwork>(tp); }
+void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams tp)
+{
+    enhanceReducedSplit<Kind::Artwork>(tp);
+}
+
+} // extern "C"
+
+namespace {
+
+template <Kind K>
+int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    MP_LibGuard guard;
+    const int r = runEnhancer<K>(sizex, sizey, src, dst, params);
+    if (r <= 0)
+        return r;
+    const MP_TaskFunc pre1 = K == Kind::Enhance ? MP_TaskPre1_calcPixelEnhance
+                             : K == Kind::Color ? MP_TaskPre1_calcPixelColorEnhance
+                                                : MP_TaskPre1_calcPixelArtworkEnhance;
+    MP_RunTableBands(pre1, TaskParams);
+
+    const int blendRow = K == Kind::Artwork ? 2 : 4;
+    V.layerType = layerType(params, blendRow);
+    V.layerOpacity = layerOpacity(params, blendRow);
+    const bool full = MP_UseFullTask(params, blendRow);
+    MP_TaskFunc task;
+    if (K == Kind::Enhance)
+        task = full ? MP_Task_calcPixelEnhance : MP_Task_calcPixelEnhanceReduced_split;
+    else if (K == Kind::Color)
+        task = full ? MP_Task_calcPixelColorEnhance : MP_Task_calcPixelColorEnhanceReduced_split;
+    else
+        task = full ? MP_Task_calcPixelArtworkEnhance : MP_Task_calcPixelArtworkEnhanceReduced_split;
+    MP_RunBlocks(task, TaskParams, sizey, 1);
+    std::free(const_cast<int *>(V.wrap));
+    V.wrap = nullptr;
+    return 0;
+}
+
+/* ---- oil paint ---- */
+
+template <bool Full>
+void oilpaintRows(TaskFuncParams tp)
+{
+    const EnhanceVars &v = V;
+    const MP_Params *params = tp.params;
+    const bool geometry = Full && params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
+        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
+        for (int x = 0; x < v.W; ++x) {
+            const uint16_t *sp = srow + 3 * x;
+            uint16_t *dp = drow + 3 * x;
+            float o = 1.0f;
+            MP_float3 s0{};
+            int own;
+            if (Full) {
+                s0 = pixel01(sp);
+                if (geometry) {
+                    o = mp_geometry_opacity(x, y, params);
+                    if (!(o > 0.0f)) {
+                        put01(dp, s0);
+                        continue;
+                    }
+                }
+                own = (int)((s0.x + s0.y + s0.z) * 65535.0f);
+            } else {
+                own = (int)sp[0] + sp[1] + sp[2];
+            }
+            unsigned u = 0, m = 0;
+            uint64_t sr = 0, sg = 0, sb = 0;
+            forWindow(v, x, y, true, [&](int, int, size_t i) {
+                const uint16_t *t = v.src + i * 3;
+                ++u;
+                if ((int)t[0] + t[1] + t[2] < own)
+                    ++m;
+                sr += t[0];
+                sg += t[1];
+                sb += t[2];
+            });
+            const bool keep = u == 0 || ((u >> 2) < m && m < ((3 * u) >> 2));
+            if (!Full) {
+                if (keep) {
+                    dp[0] = sp[0];
+                    dp[1] = sp[1];
+                    dp[2] = sp[2];
+                } else {
+                    const float iu = 1.0f / (float)u;
+                    dp[0] = store65535((float)sr * iu);
+                    dp[1] = store65535((float)sg * iu);
+                    dp[2] = store65535((float)sb * iu);
+                }
+                continue;
+            }
+            MP_float3 res = s0;
+            if (!keep) {
+                const float iu = kInv65535 / (float)u;
+                res = MP_float3{(float)sr * iu, (float)sg * iu, (float)sb * iu};
+            }
+            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, res, v.layerOpacity);
+            if (o < 1.0f)
+                out = mp_geometry_blend(s0, out, o);
+            put01(dp, out);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelOilpaint(TaskFuncParams tp) { oilpaintRows<true>(tp); }
+void MP_Task_calcPixelOilpaintReduced(TaskFuncParams tp) { oilpaintRows<false>(tp); }
+
+int MP_calcPixelEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return enhanceKernel<Kind::Enhance>(sizex, sizey, src, dst, params);
+}
+
+int MP_calcPixelColorEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return enhanceKernel<Kind::Color>(sizex, sizey, src, dst, params);
+}
+
+int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return enhanceKernel<Kind::Artwork>(sizex, sizey, src, dst, params);
+}
+
+int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const MP_KernelWindow win = deriveWindow(params, MP_MAX_KERNEL_HEIGHT);
+    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
+    uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
+    if (!result)
+        return MP_ERR_MEMORY;
+    const int panorama = MP_UI_GetPanoramaMode() != 0;
+    int *wrap = nullptr;
+    if (panorama) {
+        wrap = makeWrapTable(sizex, V.M);
+        if (!wrap)
+            return MP_ERR_MEMORY;
+    }
+    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+
+    V.W = sizex;
+    V.H = sizey;
+    V.R = win.R;
+    V.s = win.step;
+    V.src = src;
+    V.dst = result;
+    V.layerType = layerType(params, 1);
+    V.layerOpacity = layerOpacity(params, 1);
+    V.panorama = panorama;
+    V.wrap = wrap;
+
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    const MP_TaskFunc task = MP_UseFullTask(params, 1) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
+    MP_RunBlocks(task, TaskParams, sizey, 1);
+    std::memcpy(dst, result, bytes);
+    std::free(wrap);
+    V.wrap = nullptr;
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,130 @@
+#pragma once
+/*
+ * Small per-pixel helpers shared by the window kernels of this folder
+ * (enhancers, oil paint, tilt-shift, focus, bokeh, gradient and contour
+ * kernels). Everything here is inline and stateless, so tasks may use it.
+ */
+#include "MP_calc.h"
+#include "dispatch/mp_frame.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace mp2 {
+
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+/* Weight w (a fraction, 0..1) as a 14-bit integer; the weights come in with
+ * the parameter block, so a value outside 0..1 is limited. */
+inline unsigned lumWeight14(float w) { return (unsigned)MP_ParamInt(w * 16384.0f, 0, 16384); }
+
+/* 14-bit luminance of one RGB48 pixel, limited to 16 bits. */
+inline unsigned lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
+{
+    const unsigned v = (wr * px[0] + wg * px[1] + wb * px[2]) >> 14;
+    return v < 65535u ? v : 65535u;
+}
+
+/* Store of a 0..1 fraction: below 0 (and NaN) gives 0, above 1 gives 65535. */
+inline uint16_t store01(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+/* Store of a value on the 0..65535 scale (truncated; NaN gives 0). */
+inline uint16_t store65535(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return (uint16_t)(int)v;
+}
+
+inline MP_float3 pixel01(const uint16_t *p)
+{
+    return MP_float3{(float)p[0] * kInv65535, (float)p[1] * kInv65535, (float)p[2] * kInv65535};
+}
+
+inline void put01(uint16_t *d, MP_float3 c)
+{
+    d[0] = store01(c.x);
+    d[1] = store01(c.y);
+    d[2] = store01(c.z);
+}
+
+/* A finite value, or `fallback` for NaN and infinities (damaged presets). */
+inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+/* The blend opacity p[row][1] * 0.01 (a non-finite value counts as 100 %). */
+inline float layerOpacity(const MP_Params *p, int row) { return finiteOr(p->p[row][1], 100.0f) * 0.01f; }
+inline int layerType(const MP_Params *p, int row) { return MP_ParamInt(p->p[row][0], -1, 1 << 20); }
+
+/* Row half-width of the kernel window at row offset dy, limited to 0..lim
+ * (lx comes with the parameter block and the window tables hold only
+ * offsets up to the radius of this call). */
+inline int rowHalfWidth(const MP_Params *p, int dy, int lim)
+{
+    if (dy < -MP_MAX_KERNEL_HEIGHT || dy > MP_MAX_KERNEL_HEIGHT)
+        return 0;
+    int w = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    if (w < 0)
+        w = 0;
+    return w < lim ? w : lim;
+}
+
+/* First offset of -r, -r + s, -r + 2s, ... with pos + offset >= 0. */
+inline int firstInside(int r, int s, int pos)
+{
+    int d = -r;
+    if (pos + d < 0) {
+        const int need = -(pos + d);
+        d += ((need + s - 1) / s) * s;
+    }
+    return d;
+}
+
+/* Spatial window weights: localexp rows dy = first..last (inclusive),
+ * columns -R..R, the exponential table at min(65535, (dx^2 + dy^2) * w). */
+inline void fillWindowRows(int first, int last, int R, float w)
+{
+    if (R > MP_MAX_KERNEL_HEIGHT)
+        R = MP_MAX_KERNEL_HEIGHT;
+    for (int dy = first; dy <= last; ++dy) {
+        if (dy < -R || dy > R)
+            continue;
+        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        for (int dx = -R; dx <= R; ++dx) {
+            const float d = (float)(dx * dx + dy * dy) * w;
+            const int i = d < 65535.0f ? (d > 0.0f ? (int)d : 0) : 65535;
+            row[dx] = MP_exp_table[i];
+        }
+    }
+}
+
+/* Column wrap table for panorama windows: entry M + c (c = -M .. W-1+M)
+ * holds c taken modulo W. Returns null when the memory is missing. */
+inline int *makeWrapTable(int W, int M)
+{
+    if (W <= 0 || M < 0)
+        return nullptr;
+    const size_t n = (size_t)W + 2 * (size_t)M;
+    int *t = (int *)std::malloc(n * sizeof(int));
+    if (!t)
+        return nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        long c = ((long)i - M) % W;
+        if (c < 0)
+            c += W;
+        t[i] = (int)c;
+    }
+    return t;
+}
+
+} // namespace mp2

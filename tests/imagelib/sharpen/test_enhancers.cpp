@@ -1,0 +1,285 @@
+// Edge enhancers and oil paint: the mirrored tables, the radius (step
+// rounding and the limit of the window tables), flat pictures, the oil-paint
+// thresholds, panorama wrap, the wrap table's memory failure, threads and
+// in-place runs.
+#include "sharpen2_fixture.h"
+
+#include <cmath>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace sharpen2test;
+
+namespace {
+
+int enhance(int W, int H, uint16_t *s, uint16_t *d, MP_Params *p) { return MP_calcPixelEnhance(W, H, s, d, 6, 6, p); }
+int colorEnhance(int W, int H, uint16_t *s, uint16_t *d, MP_Params *p)
+{
+    return MP_calcPixelColorEnhance(W, H, s, d, 6, 6, p);
+}
+int artwork(int W, int H, uint16_t *s, uint16_t *d, MP_Params *p)
+{
+    return MP_calcPixelArtworkEnhance(W, H, s, d, 6, 6, p);
+}
+int oilpaint(int W, int H, uint16_t *s, uint16_t *d, MP_Params *p) { return MP_calcPixelOilpaint(W, H, s, d, 6, 6, p); }
+
+std::unique_ptr<MP_Params> enhanceParams(int R)
+{
+    auto p = params(R, 4);
+    p->p[0][0] = (float)R / 500.0f + 0.0005f;
+    p->p[1][0] = 0.8f;
+    p->p[2][0] = 0.4f;
+    setCurve(*p, 3, 1.0f);
+    p->p[3][2] = p->p[3][3] = p->p[3][4] = 1.0f; // ColorEnhance hue: grey
+    return p;
+}
+
+/* The parameter layout differs per kernel: the blend row is 4 for the first
+ * two, 2 for ArtworkEnhance and 1 for oil paint. */
+std::unique_ptr<MP_Params> paramsFor(int kernel, int R)
+{
+    auto p = enhanceParams(R);
+    if (kernel == 3) {
+        p->p[2][0] = 0.0f;
+        p->p[2][1] = 100.0f;
+    } else if (kernel == 4) {
+        p->p[1][0] = 0.0f;
+        p->p[1][1] = 100.0f;
+    }
+    return p;
+}
+
+const Kernel kAll[] = {Kernel(enhance), Kernel(colorEnhance), Kernel(artwork), Kernel(oilpaint)};
+
+struct Enhancers : Library {};
+
+TEST_F(Enhancers, TablesAreMirroredWithSignedZeroAndReciprocalAtBothCentres)
+{
+    const int W = 8, H = 8;
+    const Pic src = randomPic(W, H, 1);
+    auto p = enhanceParams(2);
+    run(enhance, W, H, src, *p);
+    EXPECT_NEAR(MP_temp_table[65535], 1000.0f, 1e-3f);
+    EXPECT_NEAR(MP_temp_table[65536], 1000.0f, 1e-3f);
+    EXPECT_EQ(MP_temp4_table[65535], 0.0f);
+    EXPECT_FALSE(std::signbit(MP_temp4_table[65535]));
+    EXPECT_TRUE(std::signbit(MP_temp4_table[65536]));
+    EXPECT_FLOAT_EQ(MP_temp4_table[65536 + 65535], -1.0f);
+    EXPECT_FLOAT_EQ(MP_temp4_table[0], 1.0f);
+    for (int i : {1, 100, 30000, 65535})
+        EXPECT_EQ(MP_temp_table[65536 + i], MP_temp_table[65535 - i]) << i;
+
+    // ColorEnhance and ArtworkEnhance swap the roles of the two tables.
+    run(colorEnhance, W, H, src, *p);
+    EXPECT_NEAR(MP_temp4_table[65535], 1000.0f, 1e-3f);
+    EXPECT_NEAR(MP_temp4_table[65536], 1000.0f, 1e-3f);
+    EXPECT_FALSE(std::signbit(MP_temp_table[65535]));
+    EXPECT_TRUE(std::signbit(MP_temp_table[65536]));
+    EXPECT_NEAR(MP_temp2_table[65535], 1.0f, 1e-6f);
+    EXPECT_NEAR(MP_temp2_table[32768], std::pow(32768.0 / 65535.0, 24.0), 1e-9);
+}
+
+// localexp rows show the radius of the call: filled up to R, untouched after.
+int filledRadius()
+{
+    int r = -1;
+    for (int dy = 0; dy <= 500; ++dy)
+        if (localexp[(size_t)(dy + 500) * 1001 + 500] != -7.0f)
+            r = dy;
+    return r;
+}
+
+TEST_F(Enhancers, RadiusIsRoundedToTheStepAndLimitedToTheWindowTables)
+{
+    const int W = 12, H = 10;
+    const Pic src = randomPic(W, H, 2);
+    struct Case {
+        float slider;
+        int loopstep;
+        int expectR;
+    } cases[] = {
+        {7.5f / 500.0f, 2, 6},   // R0 = 7, step 2
+        {7.5f / 500.0f, 1, 7},
+        {0.0f, 1, 1},            // raised to 1
+        {5.0f, 1, 500},          // 2500 would overrun localexp and lx
+        {1e30f, 1, 500},
+        {NAN, 1, 1},
+    };
+    for (const Case &c : cases) {
+        std::fill(localexp, localexp + 1001 * 1001, -7.0f);
+        auto p = enhanceParams(3);
+        p->p[0][0] = c.slider;
+        p->loopstep = c.loopstep;
+        int rc = -5;
+        run(enhance, W, H, src, *p, &rc);
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(filledRadius(), c.expectR) << c.slider << " step " << c.loopstep;
+    }
+    // The weight scale: 65535 / (2 R^2) for Enhance, so the edge of the
+    // middle row is e^-0.5; ArtworkEnhance's 1 / R^2 keeps the window flat.
+    auto p = enhanceParams(6);
+    run(enhance, W, H, src, *p);
+    EXPECT_NEAR(localexp[500 * 1001 + 506], std::exp(-0.5f), 1e-4f);
+    run(artwork, W, H, src, *p);
+    EXPECT_NEAR(localexp[506 * 1001 + 506], 1.0f, 1e-4f);
+}
+
+TEST_F(Enhancers, FlatPicturesStayAsTheyAre)
+{
+    const int W = 20, H = 15;
+    const Pic src = flatPic(W, H, 30000, 20000, 10000);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_LE(maxDiff(run(kAll[k - 1], W, H, src, *paramsFor(k, 3)), src), 1) << k;
+    auto p = enhanceParams(3);
+    // The same through the full task (opacity below 100 %).
+    p->p[4][1] = 50.0f;
+    EXPECT_LE(maxDiff(run(enhance, W, H, src, *p), src), 1);
+}
+
+TEST_F(Enhancers, DetailZeroLeavesEveryPixelAndOpacityZeroReturnsTheSource)
+{
+    const int W = 16, H = 12;
+    const Pic src = randomPic(W, H, 3);
+    auto p = enhanceParams(2);
+    p->p[1][0] = 0.0f;
+    EXPECT_LE(maxDiff(run(enhance, W, H, src, *p), src), 1);
+    p = enhanceParams(2);
+    const Pic changed = run(enhance, W, H, src, *p);
+    EXPECT_GT(maxDiff(changed, src), 100);
+    p->p[4][1] = 0.0f;
+    EXPECT_LE(maxDiff(run(enhance, W, H, src, *p), src), 1);
+}
+
+// A 3 x 3 picture: the centre sees all nine pixels (itself included); m of
+// them are darker. It keeps its colour for 2 < m < 6 (quarters of 9: 2, 6).
+TEST_F(Enhancers, OilPaintTakesTheMeanOnlyBeyondTheQuarterThresholds)
+{
+    for (int darker : {0, 2, 3, 4, 5, 6, 8}) {
+        Pic src((size_t)9 * 3);
+        const uint16_t centre = 30000;
+        int k = 0;
+        for (int i = 0; i < 9; ++i) {
+            uint16_t v = centre;
+            if (i != 4)
+                v = k++ < darker ? 10000 : 50000;
+            src[3 * i] = src[3 * i + 1] = src[3 * i + 2] = v;
+        }
+        // Two neighbours equal to the centre would count as neither: keep
+        // the neighbour count at eight by construction above.
+        auto p = params(1, 1);
+        p->p[0][0] = 1.0f / 500.0f + 0.0005f;
+        for (bool full : {false, true}) {
+            p->p[1][1] = full ? 99.9999f : 100.0f;
+            const Pic out = run(oilpaint, 3, 3, src, *p);
+            long sum = 0;
+            for (int i = 0; i < 9; ++i)
+                sum += src[3 * i];
+            const bool keep = darker > 2 && darker < 6;
+            const int want = keep ? centre : (int)(sum / 9);
+            EXPECT_NEAR(out[12], want, 2) << "darker " << darker << " full " << full;
+        }
+    }
+}
+
+// In panorama mode the window wraps, so shifting the picture by whole
+// columns shifts the result the same way; a pixel at x = 0 sees the right
+// edge.
+TEST_F(Enhancers, PanoramaWindowsWrapAroundTheColumns)
+{
+    const int W = 24, H = 10, shift = 7;
+    Pic src = randomPic(W, H, 4);
+    for (size_t i = 0; i < src.size(); i += 3) // near grey, moderate detail
+        src[i] = src[i + 1] = src[i + 2] = (uint16_t)(25000 + src[i] % 8000);
+    Pic shifted(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                shifted[((size_t)y * W + (x + shift) % W) * 3 + c] = src[((size_t)y * W + x) * 3 + c];
+    for (int kn = 1; kn <= 4; ++kn) {
+        const Kernel &k = kAll[kn - 1];
+        auto p = paramsFor(kn, 3);
+        MP_UI_SetPanoramaMode(1);
+        const Pic a = run(k, W, H, src, *p);
+        const Pic b = run(k, W, H, shifted, *p);
+        MP_UI_SetPanoramaMode(0);
+        const Pic plain = run(k, W, H, src, *p);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(b[((size_t)y * W + (x + shift) % W) * 3 + c], a[((size_t)y * W + x) * 3 + c]);
+        int edgeDiff = 0;
+        for (int y = 0; y < H; ++y)
+            edgeDiff = std::max(edgeDiff, std::abs((int)a[(size_t)y * W * 3] - (int)plain[(size_t)y * W * 3]));
+        EXPECT_GT(edgeDiff, 0) << "kernel " << kn;
+    }
+}
+
+TEST_F(Enhancers, ThreadCountAndInPlaceDoNotChangeTheResult)
+{
+    const int W = 37, H = 29;
+    const Pic src = randomPic(W, H, 5);
+    for (int kn = 1; kn <= 4; ++kn) {
+        auto q = paramsFor(kn, 4);
+        q->p[3][2] = 1.0f;
+        q->p[3][3] = 0.3f;
+        q->p[3][4] = 0.2f;
+        EXPECT_GT(maxDiff(run(kAll[kn - 1], W, H, src, *q), src), 0) << kn;
+        expectThreadAndPlaceInvariant(kAll[kn - 1], W, H, src, *q);
+        MP_UI_SetPanoramaMode(1);
+        expectThreadAndPlaceInvariant(kAll[kn - 1], W, H, src, *q);
+        MP_UI_SetPanoramaMode(0);
+    }
+    auto p = enhanceParams(4);
+    // The split fast task against the full task's traversal: opacity just
+    // below 100 % selects the full task with the same result up to rounding.
+    const Pic fast = run(enhance, W, H, src, *p);
+    p->p[4][1] = 99.99999f;
+    EXPECT_LE(maxDiff(run(enhance, W, H, src, *p), fast), 2);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MP_NO_RLIMIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MP_NO_RLIMIT 1
+#endif
+#endif
+
+void wrapFailureChild()
+{
+            const int W = 4000000, H = 1;
+            Pic src = flatPic(W, H, 100, 200, 300);
+            Pic dst((size_t)W * 3, 7);
+            auto p = enhanceParams(2);
+            MP_UI_SetPanoramaMode(1);
+            MP_UpdateBuffer(1);
+            long pages = 0;
+            FILE *f = std::fopen("/proc/self/statm", "r");
+            if (!f || std::fscanf(f, "%ld", &pages) != 1)
+                _exit(3);
+            std::fclose(f);
+            const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
+            struct rlimit rl = {now + (rlim_t)W * 2 + (8u << 20), now + (rlim_t)W * 2 + (8u << 20)};
+            setrlimit(RLIMIT_AS, &rl);
+            const int rc = MP_calcPixelEnhance(W, H, src.data(), dst.data(), 6, 6, p.get());
+            bool untouched = true;
+            for (uint16_t v : dst)
+                untouched = untouched && v == 7;
+            _exit(rc == -1 && untouched ? 0 : 1);
+        }
+
+// The panorama column table is taken before any task runs; when it cannot
+// be had the kernel answers -1 and leaves the destination alone. The child
+// process limits its address space so that the luminance plane still fits
+// but the (larger) wrap table does not.
+TEST_F(Enhancers, WrapTableFailureReturnsMinusOneBeforeWriting)
+{
+#ifdef MP_NO_RLIMIT
+    GTEST_SKIP() << "address-space limits do not mix with sanitizers";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(wrapFailureChild(), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+} // namespace
