@@ -1,0 +1,647 @@
+// OpenCLManager::executeKernel: completes MP_Params, chooses where and in
+// which shape a kernel runs, runs it on the device (whole picture, or strips
+// of 500 rows with a halo) or on the CPU, and falls back to the CPU for every
+// OpenCL failure.
+#include "openclmanager.h"
+
+#include "core/mp_lock.h"
+
+#include <QMutexLocker>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const double kMaxOpenCLPixels = 715827881.0;
+const int kStripHeight = MP_KERNELSTRIPE_HEIGHT;
+
+const char *modeName(int mode)
+{
+    switch (mode) {
+    case 1: return "CPU";
+    case 2: return "OCL_CPU";
+    case 3: return "OCL_GPU";
+    default: return "none";
+    }
+}
+
+void progressStep(int category, float p)
+{
+    if (category >= 0)
+        C_AddMessage(category, p);
+    MP_UI_SetGlobalCalculationProgress(p);
+}
+
+bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() == 1; }
+
+} // namespace
+
+IKernelRunner *OpenCLManager::setKernelRunner(IKernelRunner *runner)
+{
+    QMutexLocker lock(&m_mutex);
+    IKernelRunner *old = m_runner;
+    m_runner = runner;
+    return old;
+}
+
+void OpenCLManager::setClock(std::function<double()> clock) { m_clock = std::move(clock); }
+
+double OpenCLManager::now() const { return m_clock ? m_clock() : MP_UI_GetActualTime(); }
+
+float OpenCLManager::getKernelMultiplier(const char *) { return MP_UI_GetCalculationQuality(); }
+
+void OpenCLManager::setKernelSuperquadricTable(int n, MP_Params *params)
+{
+    // One window table for the CPU kernels and the twins.
+    MP_setKernelSuperquadricTable(n, params);
+}
+
+void OpenCLManager::releaseEvents()
+{
+    for (cl_event e : write_event_list)
+        if (e)
+            clReleaseEvent(e);
+    for (cl_event e : kernel_event_list)
+        if (e)
+            clReleaseEvent(e);
+    write_event_list.clear();
+    kernel_event_list.clear();
+}
+
+void OpenCLManager::releaseRetained()
+{
+    for (int i = 0; i < 2; i++) {
+        if (io_buffer[i])
+            checkErr(clReleaseMemObject(io_buffer[i]), "clReleaseMemObject");
+        io_buffer[i] = nullptr;
+        m_retainedSize[i] = 0;
+    }
+    m_deviceHoldsPicture = false;
+}
+
+void OpenCLManager::endChain()
+{
+    QMutexLocker lock(&m_mutex);
+    releaseRetained();
+    m_chainCopy.clear();
+    if (m_chainLocked) {
+        m_chainLocked = false;
+        MP_LibUnlock();
+    }
+}
+
+float *OpenCLManager::chainToHost(const KernelCall &call)
+{
+    float *host = call.src;
+    const size_t bytes = (size_t)call.W * call.H * call.srcBpp;
+    if (!call.upload && m_deviceHoldsPicture && io_buffer[in_index] && m_retainedSize[in_index] == bytes) {
+        // The chain's current picture is on the device, not in src.
+        cl_command_queue q = queue(m_retainedMode);
+        host = nullptr;
+        m_chainCopy.resize((qsizetype)bytes);
+        if (q && m_chainCopy.size() == (qsizetype)bytes) {
+            err = failsNext("clEnqueueReadBuffer")
+                      ? inject("clEnqueueReadBuffer", 0)
+                      : clEnqueueReadBuffer(q, io_buffer[in_index], CL_TRUE, 0, bytes, m_chainCopy.data(), 0, nullptr,
+                                            nullptr);
+            if (checkErr(err, "clEnqueueReadBuffer"))
+                host = reinterpret_cast<float *>(m_chainCopy.data());
+        }
+    }
+    releaseRetained();
+    return host;
+}
+
+int OpenCLManager::run(IKernelRunner::Where where, const KernelCall &call)
+{
+    if (where == IKernelRunner::CPU) {
+        KernelCall c = call;
+        c.src = chainToHost(call);
+        if (!c.src)
+            return MP_ERR_MEMORY;
+        return m_runner ? m_runner->run(where, c) : cpuRun(c);
+    }
+    if (m_runner)
+        return m_runner->run(where, call);
+    return where == IKernelRunner::DeviceWhole ? deviceWhole(call) : deviceStrips(call);
+}
+
+int OpenCLManager::cpuRun(const KernelCall &c)
+{
+    return MP_UI_executeKernel(c.name, c.W, c.H, reinterpret_cast<uint16_t *>(c.src),
+                               reinterpret_cast<uint16_t *>(c.dst), c.srcBpp, c.dstBpp, c.params, c.category,
+                               c.progressStart, c.progressDelta);
+}
+
+void OpenCLManager::chooseMode(const char *name, double need)
+{
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    const bool forcesCPU = MP_UI_checkKernelForcesCPU(name) != 0;
+    const double pixels = (double)m_callW * (double)m_callH;
+    const bool fits = pixels <= kMaxOpenCLPixels;
+    if (fits && !forcesCPU) {
+        if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > need)
+            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+        if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > need)
+            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+    }
+    const int forced = MP_UI_GetCalcForceMode();
+    // A forced mode never puts a picture past the OpenCL pixel limit on a device.
+    if (forced != 0 && !forcesCPU && (fits || forced == MP_CALCMODE_CPU))
+        MP_UI_SetCalcMode(forced);
+}
+
+int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
+                                 unsigned dstBpp, MP_Params *params, int category, float progressStart,
+                                 float progressDelta, bool upload, bool download)
+{
+    // The library lock first, then the manager's mutex: a thread holding an
+    // open chain (and with it the library lock) can always take the mutex.
+    MP_LibGuard libGuard;
+    QMutexLocker lock(&m_mutex);
+    int result = 0;
+    if (!name || !params) {
+        result = MP_ERR_BUFFER;
+    } else if (cancelRequested()) {
+        if (download)
+            releaseRetained();
+    } else {
+        MP_UI_SetTime();
+        char nameCopy[256];
+        strncpy(nameCopy, name, sizeof(nameCopy) - 1);
+        nameCopy[sizeof(nameCopy) - 1] = 0;
+        KernelCall call{nameCopy, W, H, src, dst, srcBpp, dstBpp, params, category, progressStart, progressDelta,
+                        upload, download};
+        if (!MP_UI_isKernelExecutionNeeded(nameCopy, params)) {
+            // Nothing to compute; a chain that ends here still owes dst the
+            // picture it holds on the device.
+            if (download && !upload && m_deviceHoldsPicture) {
+                float *host = chainToHost(call);
+                if (host && dst && host != dst)
+                    memcpy(dst, host, (size_t)W * H * (srcBpp < dstBpp ? srcBpp : dstBpp));
+                else if (!host)
+                    result = MP_ERR_MEMORY;
+                m_chainCopy.clear();
+            } else if (download) {
+                releaseRetained();
+            }
+        } else {
+            result = executePrepared(call);
+        }
+    }
+    // A chain (a call that leaves its result on the device) holds the library
+    // lock until the call that reads the result back, so no other thread can
+    // run a kernel in between.
+    if (download) {
+        m_chainCopy.clear();
+        if (m_chainLocked) {
+            m_chainLocked = false;
+            MP_LibUnlock();
+        }
+    } else if (!m_chainLocked) {
+        MP_LibLock();
+        m_chainLocked = true;
+    }
+    return result;
+}
+
+int OpenCLManager::executePrepared(KernelCall &call)
+{
+    MP_Params *params = call.params;
+    const char *name = call.name;
+    const unsigned W = call.W, H = call.H;
+    m_callW = W;
+    m_callH = H;
+
+    params->geometry_needed = 0;
+    const int g = MP_UI_getKernelGeometryIndex(name);
+    if (g >= 0 && g < MP_MAX_PARAMETER) {
+        for (int i = 1; i <= MP_MAX_GEOMETRYSETS; i++) {
+            const float t = params->p[g][8 * (i - 1)];
+            if (t != 0.0f || std::isnan(t))
+                params->geometry_needed = i;
+        }
+    }
+    const int s = MP_UI_getKernelSplineIndex(name);
+    if (s >= 0 && s < MP_MAX_PARAMETER) {
+        const float *r = params->p[s];
+        MP_cubicSplineCoefficients(params, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
+                                   r[11]);
+    }
+    params->panoramamode = MP_UI_GetPanoramaMode();
+    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExponent();
+    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectExponentSlider();
+    params->width = (int)W;
+    params->height = (int)H;
+    params->y_offset = 0;
+    int K = MP_UI_getKernelSize(name, params);
+    if (K < 1)
+        K = 1;
+    const double S = (double)call.srcBpp + (double)call.dstBpp;
+    chooseMode(name, S * (double)W * (2.0 * K + kStripHeight));
+
+    params->unit_kernel_multiplier = getKernelMultiplier(name);
+    params->anim_count = MP_UI_GetAnimCount();
+    const float loopMul = MP_UI_getSpecificKernelMultiplier(name) * MP_UI_GetKernelSampleRate() * 17.5f;
+    params->gpu_loopstep_mulitplier = loopMul;
+    params->cpu_loopstep_mulitplier = loopMul;
+    const float ksf = (float)K * params->unit_kernel_multiplier;
+    int ks = (ksf >= 1.0f && ksf < 2147483520.0f) ? (int)ksf : (ksf >= 2147483520.0f ? 2147483647 : 1);
+    setKernelSuperquadricTable(ks, params);
+
+    const char *shape = "komplett";
+    int result;
+    const int mode = MP_UI_GetCalcMode();
+    const double whole = (double)H * W * S;
+    if ((double)H < (double)ks + kStripHeight || MP_UI_checkKernelNeedFullSize(name) == 1 ||
+        MP_UI_GetMaxMemAllocSize(mode) > whole) {
+        result = executeKernelFull(name, W, H, call.src, call.dst, call.srcBpp, call.dstBpp, params, call.category,
+                                   call.progressStart, call.progressDelta, call.upload, call.download);
+    } else if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
+        m_stripHalo = ks;
+        result = run(IKernelRunner::DeviceStrips, call);
+        if (result == 0) {
+            shape = "zerlegt";
+        } else {
+            result = cpuFallback(call);
+        }
+    } else {
+        result = cpuFallback(call);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput()) {
+        printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name, modeName(MP_UI_GetCalcMode()),
+               shape, ks, kStripHeight, result);
+        fflush(stdout);
+    }
+    return result;
+}
+
+int OpenCLManager::cpuFallback(KernelCall &call)
+{
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    call.params->unit_kernel_multiplier = getKernelMultiplier(call.name);
+    const float ksf = (float)MP_UI_getKernelSize(call.name, call.params) * call.params->unit_kernel_multiplier;
+    int ks = (ksf >= 1.0f && ksf < 2147483520.0f) ? (int)ksf : (ksf >= 2147483520.0f ? 2147483647 : 1);
+    setKernelSuperquadricTable(ks < 1 ? 1 : ks, call.params);
+    return run(IKernelRunner::CPU, call);
+}
+
+int OpenCLManager::executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst,
+                                     unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category,
+                                     float progressStart, float progressDelta, bool upload, bool download)
+{
+    KernelCall call{name, W, H, src, dst, srcBpp, dstBpp, params, category, progressStart, progressDelta, upload,
+                    download};
+    chooseMode(name, ((double)srcBpp + dstBpp) * (double)W * (double)H);
+    params->unit_kernel_multiplier = getKernelMultiplier(name);
+    const int mode = MP_UI_GetCalcMode();
+    if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
+        if (run(IKernelRunner::DeviceWhole, call) == 0)
+            return 0;
+    }
+    return cpuFallback(call);
+}
+
+int OpenCLManager::deviceWhole(const KernelCall &call)
+{
+    const unsigned mode = (unsigned)MP_UI_GetCalcMode();
+    cl_context ctx = context(mode);
+    cl_command_queue q = queue(mode);
+    cl_program prog = program(mode);
+    if (!ctx || !q || !prog)
+        return -6;
+    const size_t inBytes = (size_t)call.W * call.H * call.srcBpp;
+    const size_t outBytes = (size_t)call.W * call.H * call.dstBpp;
+    float *hostSrc = call.src;
+
+    // Retained buffers of another device, or a picture of another size, are
+    // no input for this call: bring the chain's picture home first.
+    if (io_buffer[in_index] && (m_retainedMode != mode || m_retainedSize[in_index] != inBytes)) {
+        if (!call.upload) {
+            hostSrc = chainToHost(call);
+            if (!hostSrc)
+                return -1;
+        } else {
+            releaseRetained();
+        }
+    }
+    const bool doUpload = call.upload || !m_deviceHoldsPicture || !io_buffer[in_index];
+    if (doUpload && !hostSrc)
+        return -1;
+    int result = 0;
+    cl_int e = 0;
+    m_retainedMode = mode;
+    const size_t need[2] = {inBytes, outBytes};
+    const unsigned slot[2] = {in_index, out_index};
+    for (int k = 0; k < 2 && result == 0; k++) {
+        const unsigned i = slot[k];
+        if (io_buffer[i] && m_retainedSize[i] != need[k]) {
+            checkErr(clReleaseMemObject(io_buffer[i]), "clReleaseMemObject");
+            io_buffer[i] = nullptr;
+            m_retainedSize[i] = 0;
+        }
+        if (!io_buffer[i]) {
+            io_buffer[i] = clCreateBuffer(ctx, CL_MEM_READ_WRITE, need[k], nullptr, &e);
+            err = inject("clCreateBuffer", e);
+            checkErr(err, "clCreateBuffer");
+            if (err != CL_SUCCESS || !io_buffer[i]) {
+                if (io_buffer[i])
+                    clReleaseMemObject(io_buffer[i]);
+                io_buffer[i] = nullptr;
+                result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+            } else {
+                m_retainedSize[i] = need[k];
+            }
+        }
+    }
+    cl_mem pbuf = nullptr;
+    if (result == 0) {
+        pbuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &e);
+        err = inject("clCreateBuffer", e);
+        checkErr(err, "clCreateBuffer");
+        if (err != CL_SUCCESS || !pbuf)
+            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+    }
+    releaseEvents();
+    cl_kernel kernel = nullptr;
+    if (result == 0) {
+        if (doUpload) {
+            cl_event ev = nullptr;
+            err = clEnqueueWriteBuffer(q, io_buffer[in_index], CL_FALSE, 0, inBytes, hostSrc, 0, nullptr, &ev);
+            err = inject("clEnqueueWriteBuffer", err);
+            if (ev)
+                write_event_list.append(ev);
+            if (!checkErr(err, "clEnqueueWriteBuffer"))
+                result = -6;
+        }
+        cl_event ev = nullptr;
+        cl_int e2 = clEnqueueWriteBuffer(q, pbuf, CL_FALSE, 0, sizeof(MP_Params), call.params, 0, nullptr, &ev);
+        if (ev)
+            write_event_list.append(ev);
+        if (result == 0) {
+            err = inject("clEnqueueWriteBuffer", e2);
+            if (!checkErr(err, "clEnqueueWriteBuffer"))
+                result = -6;
+        }
+    }
+    if (result == 0) {
+        kernel = clCreateKernel(prog, call.name, &e);
+        err = inject("clCreateKernel", e);
+        if (!checkErr(err, "clCreateKernel"))
+            result = -6;
+    }
+    if (result == 0) {
+        const cl_uint w = call.W, h = call.H;
+        cl_int a = clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
+        a |= clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
+        a |= clSetKernelArg(kernel, 2, sizeof(cl_mem), &io_buffer[in_index]);
+        a |= clSetKernelArg(kernel, 3, sizeof(cl_mem), &io_buffer[out_index]);
+        a |= clSetKernelArg(kernel, 4, sizeof(cl_mem), &pbuf);
+        err = inject("clSetKernelArg", a);
+        if (!checkErr(err, "clSetKernelArg"))
+            result = -6;
+    }
+    if (result == 0 &&
+        partitionLineKernel(kernel, 0, call.W, call.H, (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params),
+                            q, call.category, call.progressStart, call.progressDelta) != 0)
+        result = -6;
+    if (result == 0 && !cancelRequested() && call.download) {
+        err = failsNext("clEnqueueReadBuffer")
+                  ? inject("clEnqueueReadBuffer", 0)
+                  : clEnqueueReadBuffer(q, io_buffer[out_index], CL_FALSE, 0, outBytes, call.dst,
+                                        (cl_uint)kernel_event_list.size(),
+                                        kernel_event_list.isEmpty() ? nullptr : kernel_event_list.constData(), nullptr);
+        err = inject("clEnqueueReadBuffer", err);
+        if (!checkErr(err, "clEnqueueReadBuffer"))
+            result = -6;
+    }
+    // Pending transfers read host memory of this call: always finish them.
+    cl_int f = clFlush(q);
+    f = inject("clFlush", f);
+    if (!checkErr(f, "clFlush"))
+        result = result ? result : -6;
+    f = clFinish(q);
+    f = inject("clFinish", f);
+    if (!checkErr(f, "clFinish"))
+        result = result ? result : -6;
+    if (kernel)
+        checkErr(clReleaseKernel(kernel), "clReleaseKernel");
+    releaseEvents();
+    if (result == 0) {
+        if (call.download) {
+            releaseRetained();
+        } else {
+            // The result becomes the next call's input.
+            const unsigned t = in_index;
+            in_index = out_index;
+            out_index = t;
+            m_deviceHoldsPicture = true;
+        }
+    } else if (doUpload) {
+        // The host holds the picture; whatever reached the device is stale.
+        m_deviceHoldsPicture = false;
+    }
+    if (pbuf)
+        checkErr(clReleaseMemObject(pbuf), "clReleaseMemObject");
+    return result;
+}
+
+int OpenCLManager::deviceStrips(const KernelCall &call)
+{
+    const unsigned mode = (unsigned)MP_UI_GetCalcMode();
+    cl_context ctx = context(mode);
+    cl_command_queue q = queue(mode);
+    cl_program prog = program(mode);
+    if (!ctx || !q || !prog)
+        return -6;
+    // Strips read the picture from the host.
+    float *hostSrc = chainToHost(call);
+    if (!hostSrc)
+        return -1;
+    const unsigned W = call.W, H = call.H;
+    const int ks = m_stripHalo;
+    const size_t R = std::min<size_t>((size_t)2 * ks + kStripHeight, H);
+    const size_t rowIn = (size_t)W * call.srcBpp, rowOut = (size_t)W * call.dstBpp;
+    std::vector<unsigned char> temp;
+    try {
+        temp.resize((size_t)H * rowOut);
+    } catch (...) {
+        return -1;
+    }
+    int result = 0;
+    cl_int e = 0;
+    cl_mem inBuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, R * rowIn, nullptr, &e);
+    err = inject("clCreateBuffer", e);
+    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !inBuf))
+        result = -1;
+    cl_mem outBuf = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, R * rowOut, nullptr, &e);
+    err = inject("clCreateBuffer", e);
+    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !outBuf))
+        result = -1;
+    cl_mem pbuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &e);
+    err = inject("clCreateBuffer", e);
+    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !pbuf))
+        result = -1;
+    cl_kernel kernel = nullptr;
+    if (result == 0) {
+        kernel = clCreateKernel(prog, call.name, &e);
+        err = inject("clCreateKernel", e);
+        if (!checkErr(err, "clCreateKernel"))
+            result = -6;
+    }
+    const unsigned char *srcBytes = reinterpret_cast<const unsigned char *>(hostSrc);
+    for (unsigned k = 0; result == 0 && (size_t)kStripHeight * k < H; k++) {
+        const long long start = (long long)kStripHeight * k;
+        const long long f = std::max<long long>(0, start - ks);
+        const long long n = std::min<long long>(start + kStripHeight + ks, H) - f;
+        const long long t = start - f;
+        const long long m = std::min<long long>(kStripHeight, (long long)H - start);
+        call.params->y_offset = (int)f;
+        releaseEvents();
+        cl_event ev = nullptr;
+        err = clEnqueueWriteBuffer(q, inBuf, CL_FALSE, 0, (size_t)n * rowIn, srcBytes + (size_t)f * rowIn, 0,
+                                   nullptr, &ev);
+        err = inject("clEnqueueWriteBuffer", err);
+        if (ev)
+            write_event_list.append(ev);
+        if (!checkErr(err, "clEnqueueWriteBuffer"))
+            result = -6;
+        ev = nullptr;
+        cl_int e2 = clEnqueueWriteBuffer(q, pbuf, CL_FALSE, 0, sizeof(MP_Params), call.params, 0, nullptr, &ev);
+        if (ev)
+            write_event_list.append(ev);
+        if (result == 0 && !checkErr(e2, "clEnqueueWriteBuffer"))
+            result = -6;
+        if (result == 0) {
+            const cl_uint w = W, hn = (cl_uint)n;
+            cl_int a = clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
+            a |= clSetKernelArg(kernel, 1, sizeof(cl_uint), &hn);
+            a |= clSetKernelArg(kernel, 2, sizeof(cl_mem), &inBuf);
+            a |= clSetKernelArg(kernel, 3, sizeof(cl_mem), &outBuf);
+            a |= clSetKernelArg(kernel, 4, sizeof(cl_mem), &pbuf);
+            err = inject("clSetKernelArg", a);
+            if (!checkErr(err, "clSetKernelArg"))
+                result = -6;
+        }
+        if (result == 0 &&
+            partitionLineKernel(kernel, (unsigned)t, W, (unsigned)m,
+                                (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1, 0.0f, 0.0f) != 0)
+            result = -6;
+        if (result == 0 && !cancelRequested()) {
+            err = failsNext("clEnqueueReadBuffer")
+                      ? inject("clEnqueueReadBuffer", 0)
+                      : clEnqueueReadBuffer(q, outBuf, CL_FALSE, (size_t)t * rowOut, (size_t)m * rowOut,
+                                            temp.data() + (size_t)start * rowOut, (cl_uint)kernel_event_list.size(),
+                                            kernel_event_list.isEmpty() ? nullptr : kernel_event_list.constData(),
+                                            nullptr);
+            err = inject("clEnqueueReadBuffer", err);
+            if (!checkErr(err, "clEnqueueReadBuffer"))
+                result = -6;
+        }
+        cl_int fl = inject("clFlush", clFlush(q));
+        if (!checkErr(fl, "clFlush"))
+            result = -6;
+        fl = inject("clFinish", clFinish(q));
+        if (!checkErr(fl, "clFinish"))
+            result = -6;
+        releaseEvents();
+        const float p = (float)kStripHeight * (k + 1) * call.progressDelta / (float)H + call.progressStart;
+        progressStep(call.category, p);
+    }
+    call.params->y_offset = 0;
+    if (result == 0 && call.dst)
+        memcpy(call.dst, temp.data(), (size_t)H * rowOut);
+    if (kernel)
+        checkErr(clReleaseKernel(kernel), "clReleaseKernel");
+    if (inBuf)
+        checkErr(clReleaseMemObject(inBuf), "clReleaseMemObject");
+    if (outBuf)
+        checkErr(clReleaseMemObject(outBuf), "clReleaseMemObject");
+    if (pbuf)
+        checkErr(clReleaseMemObject(pbuf), "clReleaseMemObject");
+    return result;
+}
+
+int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, unsigned width, unsigned rows,
+                                       unsigned maxPixels, cl_command_queue queue, int category,
+                                       float progressStart, float progressDelta)
+{
+    if (cancelRequested())
+        return 0;
+    double lastMessage = MP_UI_GetActualTime();
+    if (width == 0 || rows == 0)
+        return 0;
+    const unsigned mode = (unsigned)MP_UI_GetCalcMode();
+    cl_device_id dev = device(mode);
+    cl_uint dims = 0;
+    size_t groupSize = 0;
+    cl_int e = dev ? CL_SUCCESS : CL_DEVICE_NOT_FOUND;
+    if (!checkErr(e, "clGetDeviceIDs, platforms"))
+        return -6;
+    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
+    if (!checkErr(e, "max_work_item_dimensions") || dims == 0)
+        return -6;
+    std::vector<size_t> sizes(dims, 0);
+    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes.data(), nullptr);
+    if (!checkErr(e, "max_work_item_sizes"))
+        return -6;
+    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
+    if (!checkErr(e, "max_work_group_size"))
+        return -6;
+    if (groupSize > 256)
+        groupSize = 256;
+    size_t L = std::min<size_t>(std::min<size_t>(sizes[0], groupSize), width);
+    if (L < 1)
+        L = 1;
+    const size_t B = (width / L) * L;
+    int result = 0;
+    double enqueued = 0.0;
+    const double total = (double)width * rows;
+
+    auto enqueue = [&](size_t x0, size_t y0, size_t gw, size_t gh, size_t lw) {
+        const size_t offset[2] = {x0, y0};
+        const size_t global[2] = {gw, gh};
+        const size_t local[2] = {lw, 1};
+        cl_event ev = nullptr;
+        cl_int c = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, (cl_uint)write_event_list.size(),
+                                          write_event_list.isEmpty() ? nullptr : write_event_list.constData(), &ev);
+        c = inject("clEnqueueNDRangeKernel", c);
+        if (ev)
+            kernel_event_list.append(ev);
+        if (!checkErr(c, "clEnqueueNDRangeKernel")) {
+            result = -6;
+            return;
+        }
+        enqueued += (double)gw * gh;
+        const float p = (float)(enqueued * progressDelta / total) + progressStart;
+        if (category >= 0 && MP_UI_CalcTimeDifference(lastMessage) >= 100.0) {
+            C_AddMessage(category, p);
+            lastMessage = MP_UI_GetActualTime();
+        }
+        MP_UI_SetGlobalCalculationProgress(p);
+        c = inject("clFinish", clFinish(queue));
+        if (!checkErr(c, "clFinish"))
+            result = -6;
+    };
+    auto block = [&](size_t x0, size_t bw, size_t lw) {
+        size_t c = maxPixels / bw;
+        if (c > rows)
+            c = rows;
+        if (c < 1)
+            c = 1;
+        size_t done = 0;
+        while (!cancelRequested() && result == 0 && done + c <= rows) {
+            enqueue(x0, rowOffset + done, bw, c, lw);
+            done += c;
+        }
+        if (!cancelRequested() && result == 0 && done < rows)
+            enqueue(x0, rowOffset + done, bw, rows - done, lw);
+    };
+    block(0, B, L);
+    if (B < width && result == 0)
+        block(B, width - B, width - B);
+    return result;
+}

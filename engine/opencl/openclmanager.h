@@ -1,0 +1,165 @@
+#pragma once
+/*
+ * OpenCLManager: the process-wide owner of the program's OpenCL objects and
+ * the one entry through which the application side runs a named kernel
+ * (executeKernel), on the CPU through the image library's dispatcher or on
+ * an OpenCL device, with the CPU as the fallback for every OpenCL failure.
+ *
+ * The kernel runner is the seam for tests: while one is installed, every run
+ * (CPU, whole picture on the device, strips on the device) goes to it after
+ * the manager has completed MP_Params and chosen mode and shape.
+ */
+#ifndef CL_TARGET_OPENCL_VERSION
+#define CL_TARGET_OPENCL_VERSION 120
+#endif
+#include <CL/cl.h>
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <functional>
+
+#include "MP_calc.h"
+
+/* One kernel call as executeKernel received it (params already completed). */
+struct KernelCall {
+    const char *name;
+    unsigned W, H;
+    float *src, *dst;
+    unsigned srcBpp, dstBpp;
+    MP_Params *params;
+    int category;
+    float progressStart, progressDelta;
+    bool upload, download;
+};
+
+class IKernelRunner {
+public:
+    enum Where { CPU, DeviceWhole, DeviceStrips };
+    virtual ~IKernelRunner() {}
+    /* CPU: the kernel's result. Device forms: 0 done, anything else failed
+     * (the manager then runs the CPU form). The mode is MP_UI_GetCalcMode(). */
+    virtual int run(Where where, const KernelCall &call) = 0;
+};
+
+class OpenCLManager {
+public:
+    static OpenCLManager *getInstance();
+    static void destroy();
+
+    /* Linux start-up: probes the machine in process (context, program and a
+     * trivial kernel), picks the GPU where there is one, else a CPU device
+     * (mode 2), records its allocation limit and initialises that mode.
+     * forceCPU (or QUORVELS_FORCE_CPU=1 in the environment) skips OpenCL.
+     * Returns the OpenCL mode initialised (2 or 3), or -1 for CPU mode; on -1
+     * both OpenCL limits are 0. */
+    int startUp(bool forceCPU = false);
+
+    bool LoadOpenCL_DLL();
+    int setMaxMemAllocSize(unsigned mode);
+    int init(unsigned mode);
+    bool checkErr(int code, const char *name);
+    bool checkBuildErr(int code, const char *name, cl_device_id device, cl_program program);
+    bool checkFuncPtr(void *p, const char *name);
+
+    int executeKernel(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
+                      unsigned dstBpp, MP_Params *params, int category, float progressStart,
+                      float progressDelta, bool upload, bool download);
+    int partitionLineKernel(cl_kernel kernel, unsigned rowOffset, unsigned width, unsigned rows,
+                            unsigned maxPixels, cl_command_queue queue, int category, float progressStart,
+                            float progressDelta);
+    void setKernelSuperquadricTable(int n, MP_Params *params);
+    float getKernelMultiplier(const char *name);
+
+    /* Ends an open chain: releases the retained device buffers and the
+     * library lock the chain holds. Harmless when no chain is open. */
+    void endChain();
+
+    /* Kernel speed table. */
+    bool kernelSpeedFromSettings();
+    void compareKernelSpeeds();
+    int checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
+                         MP_Params *params, bool upload, bool download, double copyTime);
+    void kernelSpeedToSettings();
+    void calcPixelPerKernelPack();
+
+    /* The kernel source as the program is built from it: the resource text
+     * behind the feature and CL_DISABLE lines. */
+    static QByteArray programSource();
+    /* Path of "kernel.ini" in the application data folder. */
+    static QString kernelIniPath();
+
+    /* Test seams. */
+    IKernelRunner *setKernelRunner(IKernelRunner *runner);  /* returns the previous one; null: real runs */
+    void setClock(std::function<double()> clock);           /* ms; empty: the library's time */
+    /* The next OpenCL call of this name (after `skip` others of it) reports
+     * `code`; an empty name clears the injection. */
+    void injectFailure(const char *callName, int code, int skip = 0);
+    cl_context context(unsigned mode) const { return mode == 3 ? gpu_context : cpu_context; }
+    cl_command_queue queue(unsigned mode) const { return mode == 3 ? gpu_queue : cpu_queue; }
+    cl_program program(unsigned mode) const { return mode == 3 ? gpu_program : cpu_program; }
+    cl_device_id device(unsigned mode) const { return mode == 3 ? m_device[1] : m_device[0]; }
+    bool chainOpen() const { return m_chainLocked; }
+
+    int err;
+    cl_context cpu_context;
+    cl_command_queue cpu_queue;
+    cl_program cpu_program;
+    cl_context gpu_context;
+    cl_command_queue gpu_queue;
+    cl_program gpu_program;
+    cl_mem io_buffer[2];
+    unsigned in_index, out_index;
+    QVarLengthArray<cl_event, 256> write_event_list;
+    QVarLengthArray<cl_event, 256> kernel_event_list;
+
+private:
+    OpenCLManager();
+    ~OpenCLManager();
+    OpenCLManager(const OpenCLManager &) = delete;
+    OpenCLManager &operator=(const OpenCLManager &) = delete;
+
+    static OpenCLManager *m_pInstance;
+
+    int executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
+                          unsigned dstBpp, MP_Params *params, int category, float progressStart,
+                          float progressDelta, bool upload, bool download);
+    int executePrepared(KernelCall &call);
+    int cpuFallback(KernelCall &call);
+    int run(IKernelRunner::Where where, const KernelCall &call);
+    int cpuRun(const KernelCall &call);
+    int deviceWhole(const KernelCall &call);
+    int deviceStrips(const KernelCall &call);
+    void chooseMode(const char *name, double need);
+    int inject(const char *callName, int code);
+    /* The next call of this name fails by injection (the call is then not made). */
+    bool failsNext(const char *callName) const { return m_injectSkip == 0 && !m_injectName.isEmpty() && m_injectName == callName; }
+    double now() const;
+    /* Brings the picture an open chain holds on the device back to the host
+     * and releases the retained buffers. Returns the host picture to compute
+     * from (src itself when the device holds nothing), or null when the
+     * picture could not be read back. */
+    float *chainToHost(const KernelCall &call);
+    void releaseRetained();
+    void releaseEvents();
+    bool findDevice(cl_device_type type, cl_platform_id *platform, cl_device_id *device);
+    bool probeDevice(cl_platform_id platform, cl_device_id device);
+
+    cl_platform_id m_platform[2];   /* [0] mode 2, [1] mode 3 */
+    cl_device_id m_device[2];
+    unsigned m_retainedMode;        /* mode whose context holds io_buffer */
+    size_t m_retainedSize[2];
+    bool m_chainLocked;
+    bool m_deviceHoldsPicture;     /* the input slot holds the chain's current picture */
+    QByteArray m_chainCopy;         /* host copy of a chain's picture after a fallback */
+    unsigned m_callW, m_callH;      /* picture of the running call */
+    int m_stripHalo;                /* ks of the running strip run */
+    QMutex m_mutex;
+    IKernelRunner *m_runner;
+    std::function<double()> m_clock;
+    QByteArray m_injectName;
+    int m_injectCode, m_injectSkip;
+    char m_name[256];
+};
