@@ -1,0 +1,820 @@
+/*
+ * Camera-shake reduction without knowing the camera's motion. The blur's
+ * point-spread function (PSF) is estimated from the picture itself: for
+ * every offset of a square window, 1 minus the RMS difference between the
+ * picture and its copy shifted by that offset, measured on a sparse grid of
+ * sample points. The estimate is normalised, thresholded to the share of its
+ * mass the quality asks for and turned into a sparse integer kernel. Each
+ * level then divides the kernel-blurred luminance by the pixel's own and
+ * pushes the pixel away from the blur, multiplicatively, so the hue stays.
+ * Levels run coarse to fine over a falling sequence of radii.
+ *
+ * Every level works in place on the destination: the destination first
+ * receives a copy of the source, and each level reads and writes it. So one
+ * buffer as source and destination and two buffers give the same picture
+ * (each level refines the previous level's result either way).
+ *
+ * Grid layout: offset (dx, dy) at row dy + Z, column dx + Z, Z = MP_DB_size
+ * of the call, row stride 2 Z + 1.
+ */
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "core/mp_settings.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
+#include "sharpen/mp_deconv.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr float kInv65535 = 1.0f / 65535.0f;
+constexpr int kGeometryRow = 8;
+constexpr int kMaxIterations = 64;
+/* The correction tasks of a band take interleaved groups of this many
+ * neighbouring columns, so that two tasks rarely write into one cache line. */
+constexpr int kColumnGroup = 16;
+
+MP_DeconvVars V;
+TaskFuncParams TaskParams;
+
+inline float clamp01(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
+inline size_t stride(int Z) { return (size_t)(2 * Z + 1); }
+inline size_t gridIndex(int Z, int dx, int dy) { return (size_t)(dy + Z) * stride(Z) + (size_t)(dx + Z); }
+
+inline uint16_t store65535(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 65535.0f)
+        return 65535;
+    return (uint16_t)(int)v;
+}
+
+/* ---- correction pass ---- */
+
+template <bool RGB, bool Full>
+void correct(const TaskFuncParams &tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const MP_Params *params = tp.params;
+    const int W = v.W, H = v.H, Z = v.Z;
+    const size_t S = stride(Z);
+    const int step = tp.aux1 > 0 ? tp.aux1 : 1;
+    const int group = tp.aux2 > 0 ? tp.aux2 : 1;
+    const bool geometry = Full && params->geometry_needed > 0;
+    const bool exact32 = v.total <= 65535;
+    const int c = v.channel;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const int dyA = v.j0 > -y ? v.j0 : -y;
+        const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
+        for (int gx = tp.x_start; gx < W; gx += step)
+        for (int x = gx; x < gx + group && x < W; ++x) {
+            const size_t pix = (size_t)y * W + x;
+            const uint16_t *s = v.src + pix * 3;
+            uint16_t *d = v.dst + pix * 3;
+            auto keep = [&]() {
+                if (RGB) {
+                    d[c] = s[c];
+                } else {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                }
+            };
+            if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
+                keep();
+                continue;
+            }
+            if (RGB && s[c] == 0) {
+                d[c] = 0;
+                continue;
+            }
+            uint32_t B32 = 0;
+            float Bf = 0.0f;
+            int64_t L = 0;
+            for (int dy = dyA; dy <= dyB; ++dy) {
+                const int f = v.first[dy + Z], l = v.last[dy + Z];
+                const int cx0 = f > -x ? f : -x;
+                const int cx1 = l < W - 1 - x ? l : W - 1 - x;
+                if (cx0 > cx1)
+                    continue;
+                const int *wrow = v.wgrid + (size_t)(dy + Z) * S + Z;
+                const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
+                if (cx0 == f && cx1 == l) {
+                    L += v.rowsum[dy + Z];
+                    if (exact32) {
+                        for (int dx = cx0; dx <= cx1; ++dx)
+                            B32 += (uint32_t)wrow[dx] * prow[dx];
+                    } else {
+                        uint64_t acc = 0;
+                        for (int dx = cx0; dx <= cx1; ++dx)
+                            acc += (uint64_t)((uint32_t)wrow[dx] * prow[dx]);
+                        Bf += (float)acc;
+                    }
+                } else {
+                    uint64_t acc = 0;
+                    for (int dx = cx0; dx <= cx1; ++dx) {
+                        L += wrow[dx];
+                        acc += (uint64_t)((uint32_t)wrow[dx] * prow[dx]);
+                    }
+                    if (exact32)
+                        B32 += (uint32_t)acc;
+                    else
+                        Bf += (float)acc;
+                }
+            }
+            if (L == 0) {
+                keep();
+                continue;
+            }
+            const float X = (float)v.P[pix];
+            const float B = exact32 ? (float)B32 : Bf;
+            const float b = B / ((X + 1.0f) * (float)L);
+            const float t = MP_temp_table[v.D[pix]];
+            const float fc = (1.0f - t) + t * (1.0f - (b - 1.0f) * v.s);
+            float a = 1.0f - std::fabs(X * kInv65535 * (fc - 1.0f));
+            a = a * a;
+            a = a * a;
+            a = a * a;
+            a = a * a;
+            const float A = (1.0f - v.g) + v.g * a;
+            float F = (1.0f - A) + A * fc;
+            if (!(F > 0.0f))
+                F = 0.0f;
+            if (RGB) {
+                d[c] = store65535((float)s[c] * F);
+            } else {
+                d[0] = store65535((float)s[0] * F);
+                d[1] = store65535((float)s[1] * F);
+                d[2] = store65535((float)s[2] * F);
+            }
+        }
+    }
+}
+
+/* ---- driver pieces ---- */
+
+struct Work {
+    uint16_t *P = nullptr, *D = nullptr;
+    short *colmap = nullptr;
+    float *grid = nullptr;
+    int *wgrid = nullptr, *first = nullptr, *last = nullptr;
+    int64_t *rowsum = nullptr;
+
+    bool take(size_t pixels, int Z, bool withColmap, bool withKernel)
+    {
+        const size_t g = stride(Z) * stride(Z);
+        P = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+        D = (uint16_t *)std::calloc(pixels, sizeof(uint16_t));
+        grid = (float *)std::calloc(g, sizeof(float));
+        bool ok = P && D && grid;
+        if (withColmap) {
+            colmap = (short *)std::malloc(pixels * 3 * sizeof(short));
+            ok = ok && colmap;
+        }
+        if (withKernel) {
+            wgrid = (int *)std::calloc(g, sizeof(int));
+            first = (int *)std::malloc(stride(Z) * sizeof(int));
+            last = (int *)std::malloc(stride(Z) * sizeof(int));
+            rowsum = (int64_t *)std::malloc(stride(Z) * sizeof(int64_t));
+            ok = ok && wgrid && first && last && rowsum;
+        }
+        return ok;
+    }
+    ~Work()
+    {
+        std::free(P);
+        std::free(D);
+        std::free(colmap);
+        std::free(grid);
+        std::free(wgrid);
+        std::free(first);
+        std::free(last);
+        std::free(rowsum);
+    }
+};
+
+/* The level radius: at least 1, at most a quarter of the smaller side and
+ * the grid's half size. */
+int levelRadius(int ri, int W, int H, int Z)
+{
+    int r = ri > 1 ? ri : 1;
+    const int q = W / 4 < H / 4 ? W / 4 : H / 4;
+    if (r > q)
+        r = q;
+    if (r > Z)
+        r = Z;
+    return r;
+}
+
+/* Clears the window and estimates the PSF over the kernel rows -r..r in
+ * waves of n_t tasks (wait after each wave). */
+void estimatePSF()
+{
+    const int r = V.r, Z = V.Z;
+    for (int dy = -r; dy <= r; ++dy)
+        std::memset(V.grid + gridIndex(Z, -r, dy), 0, (size_t)(2 * r + 1) * sizeof(float));
+    const int nt = MP_ThreadBands();
+    const int M = 2 * r + 1;
+    int waves = M / nt;
+    if (waves < 1)
+        waves = 1;
+    int start = -r;
+    for (int u = 0; u < waves; ++u) {
+        for (int j = 1; j <= nt; ++j) {
+            int end = (int)((float)j * (float)M / ((float)nt * (float)waves) + (float)u / (float)waves * (float)M) - r;
+            if (end > r || (u == waves - 1 && j == nt))
+                end = r;
+            if (end < start)
+                continue;
+            TaskParams.y_start = start;
+            TaskParams.y_end = end;
+            C_AddTask(MP_Task_calcPixelCreatePSF, TaskParams);
+            start = end + 1;
+        }
+        C_WaitTasks();
+    }
+}
+
+/* Integer kernel, row extents, row sums, trimmed rows and total. */
+void buildKernel()
+{
+    const int r = V.r, Z = V.Z;
+    V.total = 0;
+    V.j0 = r;
+    V.j1 = -r;
+    for (int dy = -Z; dy <= Z; ++dy) {
+        V.first[dy + Z] = r;
+        V.last[dy + Z] = -r;
+        V.rowsum[dy + Z] = 0;
+    }
+    for (int dy = -r; dy <= r; ++dy) {
+        int f = r, l = -r;
+        int64_t sum = 0;
+        for (int dx = -r; dx <= r; ++dx) {
+            const float val = V.grid[gridIndex(Z, dx, dy)];
+            int w = 0;
+            if (val > 0.0f)
+                w = val < 1.0f ? (int)(255.0f * val) : 255;
+            V.wgrid[gridIndex(Z, dx, dy)] = w;
+            if (w > 0) {
+                if (dx < f)
+                    f = dx;
+                if (dx > l)
+                    l = dx;
+                sum += w;
+            }
+        }
+        V.first[dy + Z] = f;
+        V.last[dy + Z] = l;
+        V.rowsum[dy + Z] = sum;
+        V.total += sum;
+    }
+    for (int dy = -r; dy <= r; ++dy)
+        if (V.first[dy + Z] <= V.last[dy + Z]) {
+            V.j0 = dy;
+            break;
+        }
+    for (int dy = r; dy >= -r; --dy)
+        if (V.first[dy + Z] <= V.last[dy + Z]) {
+            V.j1 = dy;
+            break;
+        }
+}
+
+/* Correction rows in B bands, n_b interleaved column tasks per band;
+ * progress(endRow) after each band. */
+template <class Progress>
+void runCorrection(MP_TaskFunc task, int W, int H, Progress &&progress)
+{
+    const int nt = MP_ThreadBands();
+    const int nb = MP_RowBandCount();
+    int B = 2 * (H / (64 * nt));
+    if (B < 1)
+        B = 1;
+    int start = 0;
+    for (int b = 1; b <= B; ++b) {
+        int end = (int)((float)b / (float)B * (float)H);
+        if (end > H || b == B)
+            end = H;
+        if (end <= start)
+            continue;
+        TaskParams.y_start = start;
+        TaskParams.y_end = end;
+        TaskParams.aux1 = nb * kColumnGroup;
+        TaskParams.aux2 = kColumnGroup;
+        for (int c = 0; c < nb && c * kColumnGroup < W; ++c) {
+            TaskParams.x_start = c * kColumnGroup;
+            TaskParams.x_end = W;
+            C_AddTask(task, TaskParams);
+        }
+        C_WaitTasks();
+        progress(end);
+        start = end;
+    }
+}
+
+/* The final layer blend with the input copy, when it can change anything. */
+void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const MP_DeconvSettings &st)
+{
+    *params = saved;
+    MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+    if (!(st.layerType > 0 || st.layerOpacity < 1.0f || params->geometry_needed > 0))
+        return;
+    V.layerType = st.layerType;
+    V.layerOpacity = st.layerOpacity;
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunBlocks(MP_TaskLayer_calcPixelKernelSharpen, TaskParams, H, 0);
+}
+
+enum class Mode { Luminance, Colour };
+
+int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                     MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (W <= 0 || H <= 0)
+        return 0;
+    const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
+    const MP_DeconvSettings st = MP_DeconvReadSettings(params, Z);
+    const size_t pixels = (size_t)W * (size_t)H;
+    const bool adaptive = mode == Mode::Luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+
+    Work wk;
+    const bool ok = wk.take(pixels, Z, adaptive, true);
+    uint16_t *copy = ok ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
+    if (!ok || !copy)
+        return MP_ERR_MEMORY;
+    const MP_Params saved = *params;
+
+    const MP_DeconvSchedule sch = MP_DeconvMakeSchedule(st.c0, st.q, nullptr);
+    const float s = 1.0f / (float)sch.levels * st.strength * 15.0f;
+
+    V = MP_DeconvVars{};
+    V.W = W;
+    V.H = H;
+    V.Z = Z;
+    V.type = st.type;
+    V.s = s;
+    V.g = st.g;
+    V.n = st.n;
+    V.src = dst; /* every level refines the destination in place */
+    V.dst = dst;
+    V.copy = copy;
+    V.colmap = adaptive ? wk.colmap : nullptr;
+    V.P = wk.P;
+    V.D = wk.D;
+    V.grid = wk.grid;
+    V.wgrid = wk.wgrid;
+    V.first = wk.first;
+    V.last = wk.last;
+    V.rowsum = wk.rowsum;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
+
+    std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
+    if (dst != src)
+        std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
+
+    const int nt = MP_ThreadBands();
+    const int smaller = W < H ? W : H;
+    int step = smaller / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
+    if (step < 1)
+        step = 1;
+    const int channels = mode == Mode::Colour ? 3 : 1;
+    bool firstDetail = true;
+    for (int c = 0; c < channels; ++c) {
+        float R = st.c0;
+        int prev = -1;
+        int k = 0;
+        for (int it = 0; it < sch.iterations; ++it) {
+            const int ri = (int)R;
+            R *= st.q;
+            if (ri == prev)
+                continue;
+            prev = ri;
+            ++k;
+            V.r = levelRadius(ri, W, H, Z);
+            V.step = step;
+            V.channel = c;
+            TaskParams.params = params;
+            TaskParams.vars = &V;
+            if (mode == Mode::Colour) {
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+            } else {
+                if (adaptive)
+                    MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+            }
+            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+            firstDetail = false;
+
+            TaskParams.params = params;
+            TaskParams.vars = &V;
+            estimatePSF();
+            const float total = MP_DeconvNormalize(V.grid, Z, V.r, st.e);
+            const int kept = MP_DeconvThreshold(V.grid, Z, V.r, total, st.mstar);
+            buildKernel();
+
+            *params = saved;
+            MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+            if (kept <= 1)
+                continue;
+            TaskParams = TaskFuncParams{};
+            TaskParams.params = params;
+            TaskParams.vars = &V;
+            const bool full = params->geometry_needed > 0;
+            MP_TaskFunc task;
+            if (mode == Mode::Colour)
+                task = full ? MP_Task_calcPixelKernelRGBSharpen : MP_Task_calcPixelKernelRGBSharpen_reduced;
+            else
+                task = full ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelSharpen_reduced;
+            const float n = (float)sch.levels;
+            runCorrection(task, W, H, [&](int end) {
+                float p;
+                if (mode == Mode::Colour)
+                    p = progressstart + progressdelta / 3.0f *
+                                            ((float)c + (float)(k - 1) / n + (float)end / ((float)H * n));
+                else
+                    p = progressstart + ((float)(k - 1) / n + (float)end / (n * (float)H)) * progressdelta;
+                C_AddMessage(category, p);
+            });
+        }
+    }
+    TaskParams = TaskFuncParams{};
+    runLayerPass(W, H, params, saved, st);
+    return 0;
+}
+
+/* Draws one PSF (luminance or one channel) of the preview into argb and
+ * returns the sum of its grey values. */
+int64_t previewChannel(uint32_t *argb, int Z, int r, float e, float share, int rgb, int c)
+{
+    const float total = MP_DeconvNormalize(V.grid, Z, r, e);
+    (void)total;
+    const int M = 2 * r + 1;
+    const float cnt = (float)M * (float)M;
+    float C = 1.0f;
+    for (int it = 0; it < 200; ++it) {
+        C *= 0.95f;
+        int n = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (V.grid[gridIndex(Z, dx, dy)] >= C)
+                    ++n;
+        if ((float)n / cnt >= share)
+            break;
+    }
+    int64_t sum = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float &val = V.grid[gridIndex(Z, dx, dy)];
+            if (!(val >= C))
+                val = 0.0f;
+            const int g = val > 0.0f ? (val < 1.0f ? (int)(255.0f * val) : 255) : 0;
+            sum += g;
+            uint32_t &word = argb[gridIndex(Z, dx, dy)];
+            if (!rgb)
+                word = 0xFF000000u + (uint32_t)g * 0x010101u;
+            else
+                word |= (uint32_t)g << (16 - 8 * c);
+        }
+    return sum;
+}
+
+} // namespace
+
+MP_DeconvSchedule MP_DeconvMakeSchedule(float c0, float q, int *radii)
+{
+    MP_DeconvSchedule s{0, 0};
+    if (!(c0 >= 1.0f))
+        c0 = 1.0f;
+    if (!(q >= 0.2f))
+        q = 0.2f;
+    if (q > 0.8f)
+        q = 0.8f;
+    float R = c0;
+    int prev = -1;
+    do {
+        const int ri = R < 2147483520.0f ? (int)R : 2147483520;
+        R *= q;
+        if (ri > 0 && ri != prev)
+            ++s.levels;
+        if (radii)
+            radii[s.iterations] = ri;
+        ++s.iterations;
+        prev = ri;
+    } while (R >= 1.4f && s.iterations < kMaxIterations);
+    if (s.levels < 1)
+        s.levels = 1;
+    return s;
+}
+
+MP_DeconvSettings MP_DeconvReadSettings(const MP_Params *params, int Z)
+{
+    MP_DeconvSettings st;
+    const float pvs = clamp01(params->previewscalingfactor);
+    st.c0 = 1.0f + clamp01(params->p[0][0]) * (float)(Z - 1) * pvs;
+    st.type = clamp01(params->p[1][0]);
+    st.e = 1.0f + (1.0f + 3.0f * (1.0f - st.type)) * 0.5f;
+    st.strength = clamp01(params->p[2][0]);
+    st.q = 0.2f + 0.6f * clamp01(params->p[3][0]);
+    st.mstar = (std::pow(clamp01(params->p[4][0]), 0.8f) * 0.2f + 0.05f) * 3.35f;
+    st.g = clamp01(params->p[5][0]);
+    st.n = clamp01(params->p[6][0]);
+    st.layerType = MP_ParamInt(params->p[7][0], -1, 1 << 20);
+    st.layerOpacity = params->p[7][1] * 0.01f;
+    return st;
+}
+
+float MP_DeconvNormalize(float *grid, int Z, int r, float e)
+{
+    float lo = 1.0f, hi = 0.0f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float v = grid[gridIndex(Z, dx, dy)];
+            if (v > 0.0f && v < lo)
+                lo = v;
+            if (v > hi)
+                hi = v;
+        }
+    float range = hi - lo;
+    if (!(range > 0.0f))
+        range = 1.0f;
+    float total = 0.0f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float &v = grid[gridIndex(Z, dx, dy)];
+            /* values below the smallest positive one (exact zeros) end at 0
+             * rather than at a negative or undefined power */
+            float t = (v - lo) / range;
+            if (!(t > 0.0f))
+                t = 0.0f;
+            v = std::pow(t, e);
+            total += v;
+        }
+    return total > 0.001f ? total : 0.001f;
+}
+
+int MP_DeconvThreshold(float *grid, int Z, int r, float total, float mstar)
+{
+    float C = 1.0f;
+    for (int it = 0; it < 500; ++it) {
+        C *= 0.99f;
+        float mass = 0.0f;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const float v = grid[gridIndex(Z, dx, dy)];
+                if (v >= C)
+                    mass += v;
+            }
+        if (!(mass / total < mstar))
+            break;
+    }
+    int kept = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float &v = grid[gridIndex(Z, dx, dy)];
+            if (!(v >= C))
+                v = 0.0f;
+            else
+                ++kept;
+        }
+    return kept;
+}
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const bool adaptive = v.colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const int wr = MP_ParamInt(tp.params->lumr * 16384.0f, 0, 16384);
+    const int wg = MP_ParamInt(tp.params->lumg * 16384.0f, 0, 16384);
+    const int wb = MP_ParamInt(tp.params->lumb * 16384.0f, 0, 16384);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *s = v.src + (size_t)y * v.W * 3;
+        uint16_t *o = v.P + (size_t)y * v.W;
+        if (adaptive) {
+            const short *m = v.colmap + (size_t)y * v.W * 3;
+            for (int x = 0; x < v.W; ++x, s += 3, m += 3) {
+                const int64_t val = ((int64_t)s[0] * m[0] + (int64_t)s[1] * m[1] + (int64_t)s[2] * m[2]) >> 15;
+                o[x] = (uint16_t)(val < 0 ? 0 : (val > 65535 ? 65535 : val));
+            }
+        } else {
+            for (int x = 0; x < v.W; ++x, s += 3) {
+                const uint32_t val = ((uint32_t)wr * s[0] + (uint32_t)wg * s[1] + (uint32_t)wb * s[2]) >> 14;
+                o[x] = (uint16_t)(val > 65535u ? 65535u : val);
+            }
+        }
+    }
+}
+
+void MP_TaskPre2_calcPixelKernelRGBSharpen(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const int c = v.channel < 0 ? 0 : (v.channel > 2 ? 2 : v.channel);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *s = v.src + (size_t)y * v.W * 3 + c;
+        uint16_t *o = v.P + (size_t)y * v.W;
+        for (int x = 0; x < v.W; ++x)
+            o[x] = s[3 * x];
+    }
+}
+
+void MP_TaskPre3_calcPixelKernelSharpen(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const int W = v.W, H = v.H;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const int c = v.P[(size_t)y * W + x];
+            int sum = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!dx && !dy)
+                        continue;
+                    int yy = y + dy, xx = x + dx;
+                    yy = yy < 0 ? 0 : (yy >= H ? H - 1 : yy);
+                    xx = xx < 0 ? 0 : (xx >= W ? W - 1 : xx);
+                    sum += std::abs(c - (int)v.P[(size_t)yy * W + xx]);
+                }
+            v.D[(size_t)y * W + x] = (uint16_t)(sum >> 3);
+        }
+    }
+}
+
+void MP_TaskPre4_calcPixelKernelSharpen(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const int from = tp.y_start < 0 ? 0 : tp.y_start;
+    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
+    for (int i = from; i < to; ++i)
+        MP_temp_table[i] = (1.0f - v.n) + std::sqrt((float)i * kInv65535) * v.n;
+}
+
+void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const int W = v.W, H = v.H, r = v.r, Z = v.Z;
+    const int step = v.step > 0 ? v.step : 1;
+    const int hx = W / 2 - r - 1, hy = H / 2 - r - 1;
+    const int Nx = hx < 0 ? 0 : (2 * hx) / step + 1;
+    const int Ny = hy < 0 ? 0 : (2 * hy) / step + 1;
+    float N = (float)Nx * (float)Ny;
+    if (N < 0.001f)
+        N = 0.001f;
+    const float invN = 1.0f / N;
+    const float t = v.type;
+    const int mode = t < 0.001f ? 0 : (t > 0.999f ? 1 : 2);
+    for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            const ptrdiff_t shift = (ptrdiff_t)dy * W + dx;
+            float S = 0.0f;
+            for (int b = 0; b < Ny; ++b) {
+                const size_t row = (size_t)(r + 1 + b * step) * W;
+                for (int a = 0; a < Nx; ++a) {
+                    const size_t p = row + (size_t)(r + 1 + a * step);
+                    float d;
+                    if (mode == 0) {
+                        d = (float)((int)v.P[p + shift] - (int)v.P[p]) * kInv65535;
+                    } else if (mode == 1) {
+                        d = (float)((int)v.D[p + shift] - (int)v.D[p]) * kInv65535;
+                    } else {
+                        d = (float)((int)v.P[p + shift] - (int)v.P[p]) * (1.0f - t) * kInv65535 +
+                            (float)((int)v.D[p + shift] - (int)v.D[p]) * t * kInv65535;
+                    }
+                    S += d * d;
+                }
+            }
+            v.grid[gridIndex(Z, dx, dy)] = 1.0f - std::sqrt(S * invN);
+        }
+    }
+}
+
+void MP_Task_calcPixelKernelSharpen_reduced(TaskFuncParams tp) { correct<false, false>(tp); }
+void MP_Task_calcPixelKernelSharpen(TaskFuncParams tp) { correct<false, true>(tp); }
+void MP_Task_calcPixelKernelRGBSharpen_reduced(TaskFuncParams tp) { correct<true, false>(tp); }
+void MP_Task_calcPixelKernelRGBSharpen(TaskFuncParams tp) { correct<true, true>(tp); }
+
+void MP_TaskLayer_calcPixelKernelSharpen(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        for (int x = 0; x < v.W; ++x) {
+            const size_t i = ((size_t)y * v.W + x) * 3;
+            const uint16_t *u = v.copy + i;
+            uint16_t *d = v.dst + i;
+            const float o = geometry ? mp_geometry_opacity(x, y, params) : 1.0f;
+            if (!(o > 0.0f)) {
+                d[0] = u[0];
+                d[1] = u[1];
+                d[2] = u[2];
+                continue;
+            }
+            const MP_float3 c0{u[0] * kInv65535, u[1] * kInv65535, u[2] * kInv65535};
+            const MP_float3 ce{d[0] * kInv65535, d[1] * kInv65535, d[2] * kInv65535};
+            MP_float3 r = mp_layer_method_opacity(v.layerType, c0, ce, v.layerOpacity);
+            if (o < 1.0f)
+                r = mp_geometry_blend(c0, r, o);
+            d[0] = store65535(r.x * 65535.0f);
+            d[1] = store65535(r.y * 65535.0f);
+            d[2] = store65535(r.z * 65535.0f);
+        }
+    }
+}
+
+int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params)
+{
+    return runDeconvolution(Mode::Luminance, sizex, sizey, src, dst, srcBpp, dstBpp, params);
+}
+
+int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                 int dstBpp, MP_Params *params)
+{
+    return runDeconvolution(Mode::Colour, sizex, sizey, src, dst, srcBpp, dstBpp, params);
+}
+
+float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src, uint32_t *argb,
+                                           MP_Params *params)
+{
+    MP_LibGuard guard;
+    const double t0 = MP_UI_GetActualTime();
+    float coverage = 0.0f;
+    const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
+    const bool adaptive = !rgb && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    Work wk;
+    if (sizex > 0 && sizey > 0 && src && argb && params &&
+        wk.take((size_t)sizex * (size_t)sizey, Z, adaptive, false)) {
+        const size_t words = stride(Z) * stride(Z);
+        for (size_t i = 0; i < words; ++i)
+            argb[i] = 0xFF000000u;
+        const MP_DeconvSettings st = MP_DeconvReadSettings(params, Z);
+        const float p4 = clamp01(params->p[4][0]);
+        const float share = 0.2f + 0.2f * p4 * p4;
+        const int W = sizex, H = sizey;
+        const int nt = MP_ThreadBands();
+        int step = (W < H ? W : H) / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
+        V = MP_DeconvVars{};
+        V.W = W;
+        V.H = H;
+        V.Z = Z;
+        V.r = levelRadius((int)st.c0, W, H, Z);
+        V.step = step < 1 ? 1 : step;
+        V.type = st.type;
+        V.src = src;
+        V.P = wk.P;
+        V.D = wk.D;
+        V.grid = wk.grid;
+        V.colmap = adaptive ? wk.colmap : nullptr;
+        const int M = 2 * V.r + 1;
+        const float cells = 255.0f * (float)M * (float)M;
+        const int channels = rgb ? 3 : 1;
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            V.channel = c;
+            TaskParams = TaskFuncParams{};
+            TaskParams.params = params;
+            TaskParams.vars = &V;
+            if (rgb) {
+                V.colmap = nullptr;
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+            } else {
+                if (adaptive)
+                    MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+            }
+            if (st.type >= 0.001f)
+                MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+            TaskParams.params = params;
+            TaskParams.vars = &V;
+            estimatePSF();
+            const int64_t g = previewChannel(argb, Z, V.r, st.e, share, rgb, c);
+            sum += rgb ? (float)g / 3.0f : (float)g;
+        }
+        coverage = sum / cells;
+    }
+    std::printf("%11.4f ms Create PSF Kernel - %f - rgb:%d \r\n", MP_UI_CalcTimeDifference(t0), coverage, rgb);
+    return coverage;
+}
+
+} // extern "C"

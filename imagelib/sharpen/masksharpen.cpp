@@ -1,0 +1,172 @@
+/*
+ * Mask-guided HD luminance sharpen: the HD luminance sharpen into a picture
+ * of its own, then a detail mask of the source decides per pixel how much of
+ * the sharpened picture is taken (detail areas get it, flat areas keep the
+ * source, or the reverse with the inverted mask).
+ *
+ * The float picture is released before the mask planes are requested, so
+ * the peak memory is the larger of the two phases, not their sum.
+ */
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "core/mp_settings.h"
+#include "dispatch/mp_frame.h"
+#include "sharpen/mp_hdsharpen.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaskGeometryRow = 9;
+constexpr int kMaskBlendRow = 8;
+constexpr int kMaskCurveRow = 7;
+
+MP_HDSharpenVars V;
+MP_MaskPreVars M;
+TaskFuncParams TaskParams;
+
+float finite01(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
+} // namespace
+
+/* Luminance bias of the mask: sign(v - 0.5) (2 (v - 0.5))^2. */
+float MP_MaskHDLumBias(float v)
+{
+    v = finite01(v);
+    const float t = 2.0f * (v - 0.5f);
+    return MP_sign(v - 0.5f) * t * t;
+}
+
+extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                            int dstBpp, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const int W = sizex, H = sizey;
+    const size_t pixels = (size_t)W * (size_t)H;
+    const float strength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
+    const float pvs = finite01(params->previewscalingfactor);
+    const float h = MP_HDRangeWidth(0.09f, strength, params->previewscalingfactor);
+    const int qi = MP_HDQualityIndex(params->p[1][0]);
+    const float details = params->p[2][0];
+    const float blurRadius = pvs * (50.0f * finite01(params->p[3][0]));
+    const float bias = MP_MaskHDLumBias(params->p[4][0]);
+    const int invert = MP_ParamInt(params->p[5][0] + 0.4f, 0, 1);
+    const int show = MP_ParamInt(16384.0f * params->p[6][0], 0, 16384);
+    const float amount = 1.0f + 0.75f * strength;
+
+    float *fbuf = (float *)std::malloc(pixels * 4 * sizeof(float));
+    uint16_t *sharp = (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t));
+    if (!fbuf || !sharp) {
+        std::free(fbuf);
+        std::free(sharp);
+        return MP_ERR_MEMORY;
+    }
+
+    MP_calcPrepareGeometry(W, H, kMaskGeometryRow, params);
+
+    V = MP_HDSharpenVars{};
+    V.W = W;
+    V.H = H;
+    V.src = src;
+    V.fbuf = fbuf;
+    V.h = h;
+    V.curveRow = kMaskCurveRow;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunTableBands(MP_TaskPre2_calcPixelMaskHDLumSharpen, TaskParams);
+    MP_RunRowBands(MP_TaskPre1_calcPixelHDLumSharpen, TaskParams, H);
+
+    const bool full = MP_UseFullTask(params, kMaskBlendRow);
+    V.a = 1.0f;
+    MP_HDRadii(qi, false, &V.K, &V.L);
+    V.dst = sharp;
+    V.geoRow = kMaskGeometryRow;
+    V.layerType = MP_ParamInt(params->p[kMaskBlendRow][0], -1, 1 << 20);
+    V.layerOpacity = params->p[kMaskBlendRow][1] * 0.01f;
+    MP_TaskFunc task;
+    if (V.K == 1)
+        task = full ? MP_Task_calcPixelHDLumSharpenk1 : MP_Task_calcPixelHDLumSharpenk1Reduced;
+    else
+        task = full ? MP_Task_calcPixelHDLumSharpenk2 : MP_Task_calcPixelHDLumSharpenk2Reduced;
+    MP_HDLumRunColumnBlocks(task, TaskParams, W, H);
+
+    std::free(fbuf);
+    fbuf = nullptr;
+
+    int result = 0;
+    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    uint16_t *mask = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    short *colmap = nullptr;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+        colmap = (short *)std::malloc(pixels * 3 * sizeof(short));
+    const bool maskReady = lum && mask;
+    if (!maskReady) {
+        result = MP_ERR_MEMORY;
+    } else {
+        const short *usedColmap = nullptr;
+        if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+            MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+            usedColmap = colmap;
+        }
+        M = MP_MaskPreVars{};
+        M.sizex = W;
+        M.sizey = H;
+        M.src = src;
+        M.lumpic = lum;
+        M.colmap = usedColmap;
+        TaskParams = TaskFuncParams{};
+        TaskParams.params = params;
+        TaskParams.vars = &M;
+        MP_RunRowBands(MP_TaskPreLumPic_calcPixelMask, TaskParams, H);
+
+        MP_Mask_CalcDetailMask(1, MP_RowBandCount(), W, H, lum, mask, details, bias, 1.0f, params);
+        if (blurRadius >= 0.001f) {
+            MP_Mask_Normalize(mask, W, H, params);
+            MP_Mask_Blur(mask, W, H, blurRadius);
+        }
+        MP_Mask_Normalize(mask, W, H, params);
+        MP_Mask_Invert(mask, W, H, invert, params);
+
+        V.src = src;
+        V.dst = dst;
+        V.sharp = sharp;
+        V.mask = mask;
+        V.gain = amount;
+        TaskParams = TaskFuncParams{};
+        TaskParams.params = params;
+        TaskParams.vars = &V;
+        MP_RunBlocks(MP_TaskBlend_calcPixelMaskHDLumSharpen, TaskParams, H, 0);
+    }
+
+    if (show > 2 && maskReady) {
+        M = MP_MaskPreVars{};
+        M.sizex = W;
+        M.sizey = H;
+        M.showstrength = show;
+        M.dst = dst;
+        M.lumpic = lum;
+        M.detpic = mask;
+        M.georow = kMaskGeometryRow;
+        TaskParams = TaskFuncParams{};
+        TaskParams.params = params;
+        TaskParams.vars = &M;
+        MP_RunRowBands(MP_TaskPreDetShow_calcPixelMask, TaskParams, H);
+    }
+
+    std::free(sharp);
+    std::free(lum);
+    std::free(mask);
+    std::free(colmap);
+    return result;
+}
