@@ -147,10 +147,9 @@ void mirrorRows(const TaskFuncParams &p)
     }
 }
 
-void flip(void *buf, int W, int H, MP_TaskFunc task)
+// Posts an in-place task on buf over `rows` rows in thread bands.
+void runInPlace(void *buf, int W, int H, MP_TaskFunc task, int rows)
 {
-    if (!buf || W < 1 || H < 2)
-        return;
     MP_LibGuard g;
     TaskParamsV = RotateTaskVars{};
     TaskParamsV.width = W;
@@ -158,21 +157,21 @@ void flip(void *buf, int W, int H, MP_TaskFunc task)
     TaskParamsV.buf = buf;
     TaskParams = TaskFuncParams{};
     TaskParams.vars = &TaskParamsV;
-    postBands(task, H / 2, MP_ThreadBands());
+    postBands(task, rows, MP_ThreadBands());
+}
+
+void flip(void *buf, int W, int H, MP_TaskFunc task)
+{
+    if (!buf || W < 1 || H < 2)
+        return;
+    runInPlace(buf, W, H, task, H / 2); // each task swaps row y with row H-1-y
 }
 
 void mirror(void *buf, int W, int H, MP_TaskFunc task)
 {
     if (!buf || W < 2 || H < 1)
         return;
-    MP_LibGuard g;
-    TaskParamsV = RotateTaskVars{};
-    TaskParamsV.width = W;
-    TaskParamsV.height = H;
-    TaskParamsV.buf = buf;
-    TaskParams = TaskFuncParams{};
-    TaskParams.vars = &TaskParamsV;
-    postBands(task, H, MP_ThreadBands());
+    runInPlace(buf, W, H, task, H);
 }
 
 } // namespace

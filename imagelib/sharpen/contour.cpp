@@ -128,30 +128,12 @@ void MP_Taskblend_calcPixelGradientReduced(TaskFuncParams tp)
 void MP_Taskblend_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = *(const MP_GradientVars *)tp.vars;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        for (int x = 0; x < v.width; ++x) {
-            const size_t i = (size_t)y * v.width + x;
-            const MP_float3 u = pixel01(v.src + i * 3);
-            uint16_t *d = v.dst + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(d, u);
-                    continue;
-                }
-            }
-            const float b = (float)v.mask[i] * kInv65535 * v.weight;
-            const MP_float3 q = pixel01(v.processed + i * 3);
-            const MP_float3 f{q.x * b + u.x * (1.0f - b), q.y * b + u.y * (1.0f - b), q.z * b + u.z * (1.0f - b)};
-            MP_float3 out = mp_layer_method_opacity(v.layerType, u, f, v.layerOpacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(u, out, o);
-            put01(d, out);
-        }
-    }
+    fullTaskRows(tp, v.src, v.dst, v.width, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 u) {
+        const size_t i = (size_t)y * v.width + x;
+        const float b = (float)v.mask[i] * kInv65535 * v.weight;
+        const MP_float3 q = pixel01(v.processed + i * 3);
+        return MP_float3{q.x * b + u.x * (1.0f - b), q.y * b + u.y * (1.0f - b), q.z * b + u.z * (1.0f - b)};
+    });
 }
 
 } // extern "C"

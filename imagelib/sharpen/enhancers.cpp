@@ -80,6 +80,21 @@ inline void forWindow(const EnhanceVars &v, int x, int y, bool clip, F &&f)
 
 inline float spatial(int dx, int dy) { return localexp[(size_t)(dy + 500) * MP_LOCALEXP_SIZE + (dx + 500)]; }
 
+/* Over the window of (x, y): S = sum of a, T = sum of a * Q[L1], with the
+ * weight a = spatial weight * Wt[L1] of each luminance L1 in the window. */
+inline void windowSums(const EnhanceVars &v, int x, int y, bool clip, const float *Wt, const float *Q, float &S,
+                       float &T)
+{
+    S = 0.0f;
+    T = 0.0f;
+    forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+        const int L1 = v.plane[i];
+        const float a = spatial(dx, dy) * Wt[L1];
+        S += a;
+        T += a * Q[L1];
+    });
+}
+
 /* The enhanced colour of pixel (x, y) with source colour c (fractions).
  * Sets `keep` when the pixel is left unchanged (ColorEnhance off-hue). */
 template <Kind K>
@@ -89,15 +104,8 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
     keep = false;
     const int L0 = v.plane[(size_t)y * v.W + x];
     if (K == Kind::Enhance) {
-        const float *Wt = MP_temp_table + 65536 - L0;
-        const float *Q = MP_temp4_table + 65536 - L0;
-        float S = 0.0f, T = 0.0f;
-        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
-            const int L1 = v.plane[i];
-            const float a = spatial(dx, dy) * Wt[L1];
-            S += a;
-            T += a * Q[L1];
-        });
+        float S, T;
+        windowSums(v, x, y, clip, MP_temp_table + 65536 - L0, MP_temp4_table + 65536 - L0, S, T);
         const float D = S > 0.0f ? T / S : 0.0f;
         const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
         const float Fm = 1.0f + 1.3f * D;
@@ -116,15 +124,8 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
             keep = true;
             return c;
         }
-        const float *Wt = MP_temp4_table + 65536 - L0;
-        const float *Q = MP_temp_table + 65536 - L0;
-        float S = 0.0f, T = 0.0f;
-        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
-            const int L1 = v.plane[i];
-            const float a = spatial(dx, dy) * Wt[L1];
-            S += a;
-            T += a * Q[L1];
-        });
+        float S, T;
+        windowSums(v, x, y, clip, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S, T);
         const float D = T / (0.0001f + S);
         const float Fu = 1.0f + 5.0f * D / len; /* len holds the + 0.001 */
         const float g = 1.0f - t + t * (v.micro * Fu + (1.0f - v.micro) * (1.0f + D));
@@ -143,15 +144,8 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
          * it; one step off reads the steep signed power at 1/65535 and would
          * change a flat area by a third. */
         const int Lref = S > 0.0f ? MP_ParamInt(A / S + 0.5f, 0, 65535) : L0;
-        const float *Wt = MP_temp4_table + 65536 - Lref;
-        const float *Q = MP_temp_table + 65536 - Lref;
-        float S2 = 0.0f, T = 0.0f;
-        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
-            const int L1 = v.plane[i];
-            const float a = spatial(dx, dy) * Wt[L1];
-            S2 += a;
-            T += a * Q[L1];
-        });
+        float S2, T;
+        windowSums(v, x, y, clip, MP_temp4_table + 65536 - Lref, MP_temp_table + 65536 - Lref, S2, T);
         const float D = S2 > 0.0f ? T / S2 : 0.0f;
         const float g = 1.0f + D;
         return MP_float3{c.x * g, c.y * g, c.z * g};
@@ -190,29 +184,10 @@ template <Kind K>
 void enhanceFull(TaskFuncParams tp)
 {
     const EnhanceVars &v = V;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
-        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x) {
-            const MP_float3 s0 = pixel01(srow + 3 * x);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s0);
-                    continue;
-                }
-            }
-            bool keep;
-            const MP_float3 res = enhancePixel<K>(x, y, s0, true, keep);
-            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, res, v.layerOpacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(s0, out, o);
-            put01(drow + 3 * x, out);
-        }
-    }
+    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+        bool keep;
+        return enhancePixel<K>(x, y, s0, true, keep);
+    });
 }
 
 void lumPlaneRows(TaskFuncParams tp)

@@ -169,34 +169,16 @@ void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp)
 void MP_Task_calcPixelFocus(TaskFuncParams tp)
 {
     const FocusVars &v = V;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
-        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x) {
-            const MP_float3 s0 = pixel01(srow + 3 * x);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s0);
-                    continue;
-                }
-            }
-            MP_float3 focused = s0;
-            float r, g, b;
-            if (blurred<true>(x, y, r, g, b)) {
-                const float N = sharpness(x, y), iN = 1.0f - N;
-                focused = MP_float3{s0.x * N + r * kInv65535 * iN, s0.y * N + g * kInv65535 * iN,
-                                    s0.z * N + b * kInv65535 * iN};
-            }
-            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, focused, v.layerOpacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(s0, out, o);
-            put01(drow + 3 * x, out);
+    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+        MP_float3 focused = s0;
+        float r, g, b;
+        if (blurred<true>(x, y, r, g, b)) {
+            const float N = sharpness(x, y), iN = 1.0f - N;
+            focused = MP_float3{s0.x * N + r * kInv65535 * iN, s0.y * N + g * kInv65535 * iN,
+                                s0.z * N + b * kInv65535 * iN};
         }
-    }
+        return focused;
+    });
 }
 
 int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -140,27 +140,10 @@ template <class F>
 void fullRows(TaskFuncParams tp, F &&pixel)
 {
     const GradientSharpenVars &v = V;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = ((size_t)y * v.W + x) * 3;
-            const MP_float3 s0 = pixel01(v.src + i);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(v.result + i, s0);
-                    continue;
-                }
-            }
-            const MP_float3 r = pixel(x, y, s0);
-            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, MP_float3{clamp01(r.x), clamp01(r.y), clamp01(r.z)},
-                                                    v.layerOpacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(s0, out, o);
-            put01(v.result + i, out);
-        }
+    fullTaskRows(tp, v.src, v.result, v.W, v.layerType, v.layerOpacity, [&pixel](int x, int y, MP_float3 s0) {
+        const MP_float3 r = pixel(x, y, s0);
+        return MP_float3{clamp01(r.x), clamp01(r.y), clamp01(r.z)};
+    });
 }
 
 } // namespace

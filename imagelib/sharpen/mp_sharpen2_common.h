@@ -5,7 +5,9 @@
  * kernels). Everything here is inline and stateless, so tasks may use it.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
 
 #include <cmath>
 #include <cstddef>
@@ -57,6 +59,39 @@ inline void put01(uint16_t *d, MP_float3 c)
     d[0] = store01(c.x);
     d[1] = store01(c.y);
     d[2] = store01(c.z);
+}
+
+/* The frame of a full task over its rows y_start..y_end of W pixels: each
+ * source pixel as a 0..1 colour s0; where the selective geometry's opacity is
+ * not above 0 the pixel is stored unchanged, elsewhere effect(x, y, s0) is
+ * laid over s0 with the layer mode at `opacity` and mixed back by the
+ * geometry's opacity. The effect is a template argument, so it is inlined
+ * into the pixel loop. */
+template <class Effect>
+inline void fullTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, int layerType,
+                         float opacity, Effect &&effect)
+{
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = src + (size_t)y * W * 3;
+        uint16_t *drow = dst + (size_t)y * W * 3;
+        for (int x = 0; x < W; ++x) {
+            const MP_float3 s0 = pixel01(srow + 3 * x);
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    put01(drow + 3 * x, s0);
+                    continue;
+                }
+            }
+            MP_float3 out = mp_layer_method_opacity(layerType, s0, effect(x, y, s0), opacity);
+            if (o < 1.0f)
+                out = mp_geometry_blend(s0, out, o);
+            put01(drow + 3 * x, out);
+        }
+    }
 }
 
 /* A finite value, or `fallback` for NaN and infinities (damaged presets). */

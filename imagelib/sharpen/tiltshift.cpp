@@ -125,29 +125,10 @@ void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams tp)
 void MP_Task_calcPixelTiltShift(TaskFuncParams tp)
 {
     const TiltShiftVars &v = V;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
-        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x) {
-            const MP_float3 s0 = pixel01(srow + 3 * x);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s0);
-                    continue;
-                }
-            }
-            MP_float3 r = tiltPixel(x, y, s0);
-            r = MP_float3{cap1(r.x), cap1(r.y), cap1(r.z)};
-            MP_float3 out = mp_layer_method_opacity(v.layerType, s0, r, v.layerOpacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(s0, out, o);
-            put01(drow + 3 * x, out);
-        }
-    }
+    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+        const MP_float3 r = tiltPixel(x, y, s0);
+        return MP_float3{cap1(r.x), cap1(r.y), cap1(r.z)};
+    });
 }
 
 int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

@@ -1,25 +1,18 @@
 // Directional sharpening, directional blur and radial blur.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
-using Pic = std::vector<uint16_t>;
-
-Pic randomPic(int W, int H, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)W * H * 3);
-    for (auto &v : p)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return p;
-}
+using Pic = mptest::Pic48;
+using mptest::expectRoundTrip;
+using mptest::randomPic;
 
 // Left half dark, right half bright: a vertical edge.
 Pic edgePic(int W, int H)
@@ -65,24 +58,8 @@ std::unique_ptr<MP_Params> radialParams(float length, float angle, float psf = 1
 
 Pic run(MP_KernelFunc k, const Pic &src, int W, int H, const MP_Params &p)
 {
-    MP_Params copy = p;
-    Pic in = src, out(src.size(), 4321);
-    EXPECT_EQ(k(W, H, in.data(), out.data(), 6, 6, &copy), 0);
-    EXPECT_EQ(in, src);
-    return out;
+    return mptest::runKernel(k, src, W, H, p, 4321);
 }
-
-void expectRoundTrip(const Pic &out, const Pic &src, const char *what)
-{
-    ASSERT_EQ(out.size(), src.size());
-    for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_TRUE(out[i] == src[i] || out[i] + 1 == src[i]) << what << " " << i << ": " << out[i] << " vs " << src[i];
-}
-
-struct ThreadScope {
-    explicit ThreadScope(int n) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadScope() { MP_UI_SetIdealThreadCount(4); }
-};
 
 const MP_KernelFunc kKernels[] = {MP_calcPixelDirSharpen, MP_calcPixelDirBlur, MP_calcPixelRadialBlur};
 
@@ -232,20 +209,7 @@ TEST(Directional, InPlaceAndThreadCountsGiveTheSamePicture)
     for (MP_KernelFunc k : kKernels) {
         auto p = k == MP_calcPixelRadialBlur ? radialParams(0.3f, 0.7f) : dirParams(0.6f, 0.2f, 0.3f, 0.7f, 0.4f);
         p->panoramamode = 0;
-        Pic one, eight;
-        {
-            ThreadScope t(1);
-            one = run(k, src, W, H, *p);
-        }
-        {
-            ThreadScope t(8);
-            eight = run(k, src, W, H, *p);
-            Pic inplace = src;
-            MP_Params copy = *p;
-            ASSERT_EQ(k(W, H, inplace.data(), inplace.data(), 6, 6, &copy), 0);
-            EXPECT_EQ(inplace, eight);
-        }
-        EXPECT_EQ(one, eight);
+        mptest::expectThreadAndPlaceInvariant(k, src, W, H, *p, 4321);
     }
 }
 

@@ -1,5 +1,6 @@
 // Execution test, slow-device batch factor and OpenCL batch size.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,8 @@ std::unique_ptr<MP_Params> blank()
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-struct PackScope {
-    PackScope() : old(MP_UI_GetPixelPerKernelPack()) { MP_UI_SetPixelPerKernelPack(8192); }
-    ~PackScope() { MP_UI_SetPixelPerKernelPack(old); }
-    int old;
+struct PackScope : mptest::PixelPerKernelPack {
+    PackScope() : mptest::PixelPerKernelPack(8192) {}
 };
 
 } // namespace

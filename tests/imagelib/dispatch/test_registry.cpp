@@ -1,6 +1,7 @@
 // The property registry: the answers of its tables, the counts the tables are
 // known to have, and the defaults for names it does not know.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 #include "dispatch/mp_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,7 @@ int countRows(int (*fn)(const char *), int value)
     return n;
 }
 
-struct AdaptiveLumScope {
-    explicit AdaptiveLumScope(int v) : old(MP_UI_GetAdaptiveLumPerPixelMode()) { MP_UI_SetAdaptiveLumPerPixelMode(v); }
-    ~AdaptiveLumScope() { MP_UI_SetAdaptiveLumPerPixelMode(old); }
-    int old;
-};
+using AdaptiveLumScope = mptest::AdaptiveLumMode;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // its borders and panorama wrap, the neutral cases, the full task against the
 // reduced one, in place, thread counts and progress.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 #include "progressentry.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <vector>
 
 // The kernels' answer to a scratch buffer that cannot be had is tested: the
@@ -21,16 +21,11 @@ extern "C" __attribute__((weak)) const char *__asan_default_options()
 
 namespace {
 
-using Pic = std::vector<uint16_t>;
-
-Pic randomPic(int W, int H, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)W * H * 3);
-    for (auto &v : p)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return p;
-}
+using Pic = mptest::Pic48;
+using mptest::expectRoundTrip;
+using mptest::randomPic;
+using ThreadScope = mptest::ThreadCount;
+using PanoramaScope = mptest::PanoramaMode;
 
 void setCurve(MP_Params &p, int row, float y)
 {
@@ -54,14 +49,6 @@ std::unique_ptr<MP_Params> sharpenParams(float strength, float curve = 1.0f)
     return p;
 }
 
-struct ThreadScope {
-    explicit ThreadScope(int n) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadScope() { MP_UI_SetIdealThreadCount(4); }
-};
-struct PanoramaScope {
-    explicit PanoramaScope(int m) { MP_UI_SetPanoramaMode(m); }
-    ~PanoramaScope() { MP_UI_SetPanoramaMode(0); }
-};
 
 // Plain reference of the neighbourhood: min and max of the plane over the
 // rows y-1..y+1 and columns x-1..x+1 that exist (wrapping columns in panorama).
@@ -149,19 +136,7 @@ Pic referenceSubSharpen(const Pic &src, int W, int H, const MP_Params &p, bool p
 
 Pic run(MP_KernelFunc k, const Pic &src, int W, int H, const MP_Params &p)
 {
-    MP_Params copy = p; // the geometry preparation rewrites its row
-    Pic in = src, out(src.size(), 12345);
-    EXPECT_EQ(k(W, H, in.data(), out.data(), 6, 6, &copy), 0);
-    EXPECT_EQ(in, src);
-    return out;
-}
-
-// Channels equal to the source up to the float round trip of the store.
-void expectRoundTrip(const Pic &out, const Pic &src)
-{
-    ASSERT_EQ(out.size(), src.size());
-    for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_TRUE(out[i] == src[i] || out[i] + 1 == src[i]) << i << ": " << out[i] << " vs " << src[i];
+    return mptest::runKernel(k, src, W, H, p, 12345);
 }
 
 } // namespace
@@ -311,20 +286,7 @@ TEST(Sharpen, InPlaceAndThreadCountsGiveTheSamePicture)
     for (MP_KernelFunc k : {MP_calcPixelSharpen, MP_calcPixelSubSharpen}) {
         auto p = sharpenParams(0.6f);
         p->p[1][0] = 0.5f;
-        Pic one, eight;
-        {
-            ThreadScope t(1);
-            one = run(k, src, W, H, *p);
-        }
-        {
-            ThreadScope t(8);
-            eight = run(k, src, W, H, *p);
-            Pic inplace = src;
-            MP_Params copy = *p;
-            ASSERT_EQ(k(W, H, inplace.data(), inplace.data(), 6, 6, &copy), 0);
-            EXPECT_EQ(inplace, eight);
-        }
-        EXPECT_EQ(one, eight);
+        mptest::expectThreadAndPlaceInvariant(k, src, W, H, *p, 12345);
     }
 }
 

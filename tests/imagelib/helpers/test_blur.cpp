@@ -1,6 +1,7 @@
 // Box blurs: radius rules, the fixed-point normalisation, borders (clamp and
 // wrap), in-place use, thread-count independence and allocation failure.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 #include "core/mp_blur.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,7 @@ std::vector<float> noiseF(size_t n, uint32_t seed, float lo, float hi)
     return v;
 }
 
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(saved); }
-};
+using mptest::ThreadCount;
 
 MP_Params *paramsFor(float size, float passes)
 {

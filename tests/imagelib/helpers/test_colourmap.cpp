@@ -2,6 +2,7 @@
 // the blur's window and clamping, the detail blend, the table caches, the
 // refusal of a blur whose memory cannot be had, and 1 thread = 8 threads.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,8 @@ namespace {
 using Map = std::vector<short>;
 using Pic = std::vector<uint16_t>;
 
-class Mode {
-public:
-    explicit Mode(int m) : old_(MP_UI_GetAdaptiveLumPerPixelMode()) { MP_UI_SetAdaptiveLumPerPixelMode(m); }
-    ~Mode() { MP_UI_SetAdaptiveLumPerPixelMode(old_); }
-
-private:
-    int old_;
-};
-
-class ThreadCount {
-public:
-    explicit ThreadCount(int n) : old_(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(old_); }
-
-private:
-    int old_;
-};
+using Mode = mptest::AdaptiveLumMode;
+using mptest::ThreadCount;
 
 Map colmapOf(const Pic &pic, int w, int h, int mode, float radius = 0.5f)
 {
@@ -90,14 +76,7 @@ Map referenceBlur(const Map &in, int w, int h, int size, int passes)
     return cur;
 }
 
-Map randomMap(int w, int h, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Map m((size_t)w * h * 3);
-    for (auto &v : m)
-        v = (short)(rng() % 32768);
-    return m;
-}
+Map randomMap(int w, int h, unsigned seed) { return mptest::randomValues<short>((size_t)w * h * 3, seed, 0x7FFF); }
 
 TEST(ColourMap, WeightsOfWorkedPixels)
 {
@@ -226,10 +205,7 @@ TEST(ColourMap, DetailKeepsTheSharpMapInTexturedAreas)
 TEST(ColourMap, OneThreadEqualsEightThreads)
 {
     const int w = 83, h = 61;
-    std::mt19937 rng(4);
-    Pic pic((size_t)w * h * 3);
-    for (auto &v : pic)
-        v = (uint16_t)(rng() & 0xffff);
+    const Pic pic = mptest::randomPic(w, h, 4);
     for (int mode : {0x200, 0x200 | 0x2000 | 0x80, 0x300 | 0x8000 | 0x20 | 0x80000}) {
         Map one, eight;
         {

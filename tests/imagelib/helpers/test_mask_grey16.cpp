@@ -1,55 +1,25 @@
 // Grey16 mask helpers: luminance map, normalisation, blur arguments, invert,
 // minimum, mask display, blending through a mask and the detail map.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
 using Map = std::vector<uint16_t>;
 
-class ThreadCount {
-public:
-    explicit ThreadCount(int n) : old_(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(old_); }
+using mptest::ThreadCount;
+using Panorama = mptest::PanoramaMode;
 
-private:
-    int old_;
-};
+std::unique_ptr<MP_Params> newParams() { return mptest::zeroedParams(); }
 
-class Panorama {
-public:
-    explicit Panorama(int m) : old_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(m); }
-    ~Panorama() { MP_UI_SetPanoramaMode(old_); }
-
-private:
-    int old_;
-};
-
-std::unique_ptr<MP_Params> newParams()
-{
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    return p;
-}
-
-Map randomMap(size_t n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Map m(n);
-    for (auto &v : m)
-        v = (uint16_t)(rng() & 0xffff);
-    return m;
-}
+Map randomMap(size_t n, unsigned seed) { return mptest::randomValues<uint16_t>(n, seed); }
 
 TEST(MaskGrey16, LuminanceMap)
 {

@@ -2,6 +2,7 @@
 // the mask display (strength, curve, selective geometry) and the three tasks
 // without callers. The tasks are posted here the way a masked kernel does.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace {
 
 using Map = std::vector<uint16_t>;
 
-std::unique_ptr<MP_Params> newParams()
-{
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    return p;
-}
+std::unique_ptr<MP_Params> newParams() { return mptest::zeroedParams(); }
 
 // Rows [0, h) in two bands, task index in aux1.
 void runTask(MP_TaskFunc fn, MP_MaskPreVars &v, MP_Params *params)

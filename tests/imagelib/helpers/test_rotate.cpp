@@ -1,5 +1,6 @@
 // Rotation of RGB48 buffers and the in-place flips and mirrors.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(saved); }
-};
+using mptest::ThreadCount;
 
 // A smooth RGB48 gradient, so bilinear sampling near a pixel stays near it.
 std::vector<uint16_t> gradient(int W, int H)

@@ -2,6 +2,7 @@
 // synthetic exposure and dark-to-grey, with the worked numbers of their
 // formulas and the same result on 1 and on 8 threads.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -17,15 +17,7 @@ namespace {
 using Pic = std::vector<uint16_t>;
 using Kernel = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
-std::unique_ptr<MP_Params> newParams()
-{
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    return p;
-}
+std::unique_ptr<MP_Params> newParams() { return mptest::zeroedParams(); }
 
 void setIdentity(MP_Params &p, int row)
 {
@@ -33,23 +25,8 @@ void setIdentity(MP_Params &p, int row)
         p.p[row][i] = (i % 4 == 0) ? 1.0f : 0.0f;
 }
 
-Pic randomPic(int w, int h, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)w * h * 3);
-    for (auto &v : p)
-        v = (uint16_t)(rng() & 0xffff);
-    return p;
-}
-
-class ThreadCount {
-public:
-    explicit ThreadCount(int n) : old_(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(old_); }
-
-private:
-    int old_;
-};
+using mptest::randomPic;
+using mptest::ThreadCount;
 
 Pic run(Kernel k, const Pic &in, int w, int h, MP_Params &params)
 {

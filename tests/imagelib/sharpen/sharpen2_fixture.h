@@ -3,27 +3,20 @@
 #pragma once
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace sharpen2test {
 
-using Pic = std::vector<uint16_t>;
-
-inline Pic randomPic(int W, int H, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic p((size_t)W * H * 3);
-    for (auto &v : p)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return p;
-}
+using Pic = mptest::Pic48;
+using mptest::maxDiff;
+using mptest::randomPic;
 
 inline Pic flatPic(int W, int H, uint16_t r, uint16_t g, uint16_t b)
 {
@@ -67,15 +60,6 @@ inline void setCurve(MP_Params &p, int row, float y)
         p.p[row][2 * k] = 0.2f * (float)k;
         p.p[row][2 * k + 1] = y;
     }
-}
-
-/* The largest channel difference of two pictures. */
-inline int maxDiff(const Pic &a, const Pic &b)
-{
-    int m = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        m = std::max(m, std::abs((int)a[i] - (int)b[i]));
-    return m;
 }
 
 using Kernel = std::function<int(int, int, uint16_t *, uint16_t *, MP_Params *)>;

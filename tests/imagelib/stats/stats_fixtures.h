@@ -1,6 +1,7 @@
 // Small generated pictures and setting guards shared by the statistics tests.
 #pragma once
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,11 +53,7 @@ struct Rng {
     }
 };
 
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { MP_UI_SetIdealThreadCount(saved); }
-};
+using mptest::ThreadCount;
 
 struct LumWeights {
     float r, g, b;

@@ -1,0 +1,118 @@
+// Helpers shared by the image-library tests: fixed-seed pictures, guards that
+// set one library setting for a scope and put the old value back, a zeroed
+// parameter block, picture comparison and the thread / in-place invariance
+// check of a kernel.
+#pragma once
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace mptest {
+
+using Pic48 = std::vector<uint16_t>;
+
+// n values from a Mersenne twister with a fixed seed, each masked with `mask`.
+template <class T = uint16_t>
+inline std::vector<T> randomValues(size_t n, unsigned seed, unsigned mask = 0xFFFF)
+{
+    std::mt19937 rng(seed);
+    std::vector<T> v(n);
+    for (auto &x : v)
+        x = (T)(rng() & mask);
+    return v;
+}
+
+// W x H RGB48 picture of random values with a fixed seed.
+inline Pic48 randomPic(int W, int H, unsigned seed) { return randomValues<uint16_t>((size_t)W * H * 3, seed); }
+
+// Sets an integer library setting for the lifetime of the guard and restores
+// the value it had before.
+template <int (*Get)(), void (*Set)(int)>
+class SettingScope
+{
+public:
+    explicit SettingScope(int v) : old_(Get()) { Set(v); }
+    ~SettingScope() { Set(old_); }
+    SettingScope(const SettingScope &) = delete;
+    SettingScope &operator=(const SettingScope &) = delete;
+
+private:
+    int old_;
+};
+
+using ThreadCount = SettingScope<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount>;
+using PanoramaMode = SettingScope<MP_UI_GetPanoramaMode, MP_UI_SetPanoramaMode>;
+using AdaptiveLumMode = SettingScope<MP_UI_GetAdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode>;
+using PixelPerKernelPack = SettingScope<MP_UI_GetPixelPerKernelPack, MP_UI_SetPixelPerKernelPack>;
+
+// A zeroed parameter block with the given luminance weights (Rec. 709 unless
+// told otherwise).
+inline std::unique_ptr<MP_Params> zeroedParams(float lumr = 0.2125f, float lumg = 0.7154f, float lumb = 0.0721f)
+{
+    std::unique_ptr<MP_Params> p(new MP_Params);
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->lumr = lumr;
+    p->lumg = lumg;
+    p->lumb = lumb;
+    return p;
+}
+
+// The largest channel difference of two pictures.
+inline int maxDiff(const Pic48 &a, const Pic48 &b)
+{
+    int m = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        m = std::max(m, std::abs((int)a[i] - (int)b[i]));
+    return m;
+}
+
+// Channels equal to the source up to the float round trip of the store.
+inline void expectRoundTrip(const Pic48 &out, const Pic48 &src, const char *what = "")
+{
+    ASSERT_EQ(out.size(), src.size());
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_TRUE(out[i] == src[i] || out[i] + 1 == src[i]) << what << " " << i << ": " << out[i] << " vs " << src[i];
+}
+
+// Runs kernel k out of place on copies of the source and the parameter block
+// (the geometry preparation rewrites its row) into a destination filled with
+// `fill`; the kernel must answer 0 and leave the source alone.
+inline Pic48 runKernel(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &p, uint16_t fill)
+{
+    MP_Params copy = p;
+    Pic48 in = src, out(src.size(), fill);
+    EXPECT_EQ(k(W, H, in.data(), out.data(), 6, 6, &copy), 0);
+    EXPECT_EQ(in, src);
+    return out;
+}
+
+// Kernel k on 1 thread, on 8 threads and in place on 8 threads: the three
+// pictures must be the same.
+inline void expectThreadAndPlaceInvariant(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &p,
+                                          uint16_t fill)
+{
+    Pic48 one, eight;
+    {
+        ThreadCount t(1);
+        one = runKernel(k, src, W, H, p, fill);
+    }
+    {
+        ThreadCount t(8);
+        eight = runKernel(k, src, W, H, p, fill);
+        Pic48 inplace = src;
+        MP_Params copy = p;
+        ASSERT_EQ(k(W, H, inplace.data(), inplace.data(), 6, 6, &copy), 0);
+        EXPECT_EQ(inplace, eight);
+    }
+    EXPECT_EQ(one, eight);
+}
+
+} // namespace mptest
