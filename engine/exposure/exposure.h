@@ -4,6 +4,7 @@
 // from the top without gaps), its weight maps, metadata and series flags.
 #include <QCoreApplication>
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 
 #include <cstddef>
@@ -42,6 +43,15 @@ public:
     unsigned short *GetModeBuffer() const;
 
     static void SendOutOfMemMessage();
+
+    // Pixmaps drawn into the shared display buffer. The static forms take
+    // any caller's picture; the others draw this exposure (or series).
+    static QPixmap CreatePixmap(unsigned short *picture, unsigned int srcW, unsigned int srcH, unsigned int tw,
+                                unsigned int th);
+    QPixmap CreatePixmap(int w, int h);
+    static QPixmap CreateHistogram(unsigned short *picture, unsigned int srcW, unsigned int srcH, unsigned int tw,
+                                   unsigned int th, bool s1, bool s2, bool s3, bool s4, bool s5);
+    QPixmap CreateHistogram(int w, int h, bool s1, bool s2, bool s3, bool s4, bool s5);
 
     // The shared 32-bit display picture (B, G, R, A bytes per pixel). It
     // grows on demand: every drawing asks for the bytes it needs and gets
@@ -83,10 +93,45 @@ public:
     bool CreateBuffer() override;
     void ClearBuffer() override;
 
-    // Reading an image into the exposure (defined with the loading code).
+    // Reading an image into the exposure: Load takes name and sizes (the
+    // bitmap stays with the caller); Prepare and ConvertToExposure take the
+    // bitmap over and release it in every case.
     virtual bool Load(QString const &path, FIBITMAP *bitmap);
     virtual bool Prepare(FIBITMAP *bitmap, float value);
     virtual bool ConvertToExposure(FIBITMAP *&bitmap, float value);
+
+    // Converts a bitmap into width x height RGB48, top row first. false
+    // (nothing written) for a type it cannot read or a failed conversion.
+    static bool own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *dst, bool multithreaded);
+
+    // Re-exposes both pictures to value; returns the new mean luminance.
+    float ReExpose(float value);
+    // Brightness match of a freshly converted RAW picture (target < 0: none).
+    void ReExposeRAWPrv(float target);
+
+    // A re-exposed copy of source (null: back to the own file).
+    bool Synthetic(CExposure const *source, float value);
+    // Reads the exposure's file again.
+    bool Reload();
+
+    // Metadata, read lazily from the file.
+    SExifData *GetExif();
+    void LoadExif();
+    void ParseExif(FIBITMAP *bitmap);
+    void ParseMetadata(FIBITMAP *bitmap, char const *title, int model);
+    void SetDateTime(FIBITMAP *bitmap);
+    // Capture time "year:month:day hour:minute:second" in seconds since
+    // 1980-01-01 00:00:00 (local, no zone); -1 outside 1980..2054.
+    static qint64 DateTimeFromText(QString const &text);
+    // The "ExposureTime" tag's text: fills the string, the seconds and
+    // returns the display text (the nearest standard shutter speed).
+    QString SetExposureTimeFromText(QString const &text);
+    // Degrees:minutes:seconds.hundredths as decimal degrees ("%.8f").
+    static QString GPSToDecimal(QString const &text);
+    QString GetGPSWEvalue() const;
+    QString GetGPSNSvalue() const;
+
+    QPixmap CreatePixmapFromWeightmap(int w, int h);
 
     void SetFilePath(QString const &path);
     static QString ExtractFileName(QString const &path);
@@ -111,8 +156,8 @@ public:
     void Mirror();
     void RotateRight();
     void RotateLeft();
-    // Crops to x0 <= x < x1, y0 <= y < y1, clipped to the picture; an empty
-    // rectangle changes nothing. false when nothing was done.
+    // Crops to x0 <= x < x1, y0 <= y < y1. A rectangle that is empty or
+    // reaches outside the picture is refused: false, nothing changed.
     bool Resize(int x0, int y0, int x1, int y1, bool zoomPreview);
 
     QString m_sFilePath;
@@ -121,7 +166,7 @@ public:
     bool m_bExifLoaded;
     float m_fAvgLuminance;
     float m_fGlobalWeight;
-    int32_t m_iDateTime;
+    int64_t m_iDateTime;
     int32_t m_iISOSpeedRatings;
     int32_t m_iSourceDPIValue;
     int32_t m_iDestDPIValue;
@@ -175,4 +220,8 @@ public:
 
     bool CreateBuffer() override;
     void ClearBuffer() override;
+
+    bool Load(QString const &path, FIBITMAP *bitmap) override;
+    bool Prepare(FIBITMAP *bitmap, float value) override;
+    bool ConvertToExposure(FIBITMAP *&bitmap, float value) override;
 };

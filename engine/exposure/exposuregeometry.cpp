@@ -76,13 +76,11 @@ bool CExposure::Resize(int x0, int y0, int x1, int y1, bool zoomPreview)
 {
     if (m_uiWidth == 0xFFFFFFFFu || m_uiHeight == 0xFFFFFFFFu)
         return false;
-    // A rectangle reaching outside the picture is clipped to it.
+    // A rectangle reaching outside the picture has no source pixels for its
+    // outer part: it is refused and the exposure stays as it is.
     const long long w = m_uiWidth, h = m_uiHeight;
-    const long long cx0 = std::clamp<long long>(x0, 0, w);
-    const long long cy0 = std::clamp<long long>(y0, 0, h);
-    const long long cx1 = std::clamp<long long>(x1, 0, w);
-    const long long cy1 = std::clamp<long long>(y1, 0, h);
-    if (cx1 <= cx0 || cy1 <= cy0)
+    const long long cx0 = x0, cy0 = y0, cx1 = x1, cy1 = y1;
+    if (cx0 < 0 || cy0 < 0 || cx1 > w || cy1 > h || cx1 <= cx0 || cy1 <= cy0)
         return false;
     const unsigned int nw = unsigned(cx1 - cx0);
     const unsigned int nh = unsigned(cy1 - cy0);

@@ -6,6 +6,8 @@
 // main-window services report failure.
 #include <QString>
 
+class QImage;
+class QPixmap;
 struct FIBITMAP;
 
 namespace Helper {
@@ -31,6 +33,60 @@ public:
             *value = -1.0f;
         return nullptr;
     }
+
+    // The FreeImage wrappers (callable from worker threads). The defaults
+    // call FreeImage directly with the path's 8-bit local form.
+    virtual int MP_FreeImage_GetFileType(const QString &path, int size);
+    virtual int MP_FreeImage_GetFIFFromFilename(const QString &path);
+    virtual FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags);
+    // Turns a bitmap upright by its EXIF orientation (the returned pointer
+    // replaces the argument). The default follows the EXIF standard and
+    // FreeImage (6 = turn 90 degrees clockwise) and sets the tag to 1.
+    virtual FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap);
+
+    // A pixmap of the image, made on the GUI thread.
+    virtual QPixmap CreatePixmap(const QImage &image);
+
+    // "FILTER" when the program runs as a host application's filter plug-in.
+    virtual QString GetPluginMode() const { return QString(); }
+    // The usage statistic (no-op without one).
+    virtual void HandleStatisticValue(const QString &, int) {}
+    // Merge-run hooks: enables saving, counts the runs (clearing the timeline
+    // selection from the third on) and refreshes the title.
+    virtual void OnMergeRun() {}
+    virtual void FitToScreenOnFirstCalculation() {}
+    // Refreshes the compare window when the post-processing dock is visible.
+    virtual void UpdateCompareWindowIfVisible() {}
+    // The options window's luminance sliders handed to the library.
+    virtual void SetLuminanceRGBBySliderValues() {}
+    // A critical message box; the engine ends the process afterwards.
+    virtual void CriticalMessage(const QString &, const QString &) {}
+};
+
+// The RAW development window's settings that the loading road reads,
+// snapshotted on the GUI thread (worker threads read no widget).
+struct SRawSettings
+{
+    bool bRAWOptimize = false;          // weighted black / white point
+    bool bDenoise = false;              // noise reduction group
+    float fDenoise = 0.0f;              // strength 0..1
+    bool bDenoiseDark = false;          // strength follows the brightness
+    bool bDenoiseHotPixel = false;      // hot-pixel removal
+    int iDenoiseQuality = 1;            // 0 normal, 1 high, 2 ultra
+    bool bOptimize = true;              // optimisation group
+    bool bOptimizeDarkGrey = false;     // dark-area optimisation
+    bool bWhiteBalance = false;         // white balance group
+    float fWhiteBalanceTemperature = -1.0f; // kelvin 1000..16500, -1 none
+    bool bColorspace = false;           // colour-space group
+    int iColorspace = 0;                // list position 0..15
+    bool bAlignment = false;            // alignment group
+    bool bAlignDisplacement = false;
+    bool bAlignDetail = false;
+    bool bAlignMicroDetails = false;
+    bool bDeGhost = false;              // de-ghosting group
+    float fDeGhostIntensity = 1.0f;     // intensity slider 0..1
+    float fScalingValue = 100.0f;       // percent of the pixel count, 25..400
+    int iScalingMethod = 1;             // 0..5, see the rescale filters
 };
 
 // The progress window's static functions, callable from worker threads.
@@ -53,6 +109,8 @@ struct SEngineOptions
 {
     bool bPreview = true;
     bool bRealTime = true;
+    // The options window's "gamma/view" check box.
+    bool bGammaView = false;
 };
 
 void SetMainWindowServices(IMainWindowServices *services);
@@ -62,6 +120,17 @@ void SetProgressSink(IProgressSink *sink);
 IProgressSink *ProgressSink();
 
 SEngineOptions &EngineOptions();
+SRawSettings &RawSettings();
+
+// EXIF orientation of a bitmap (1..8; 1 when absent or invalid), setting it,
+// and turning a bitmap upright by it (see RotateFreeImageByExifOrientation).
+int ExifOrientation(FIBITMAP *bitmap);
+void SetExifOrientation(FIBITMAP *bitmap, int orientation);
+FIBITMAP *RotateByExifOrientation(FIBITMAP *bitmap);
+
+// The main window's services, or the engine's defaults while none is
+// installed (FreeImage wrappers and rotation work; the hooks do nothing).
+IMainWindowServices &MainWindowOrDefault();
 
 // Shorthands that do nothing while no sink is installed.
 void PostMessage(int category, const QString &text, int type);

@@ -1,16 +1,42 @@
 #include "project/iproject.h"
 
+#include <QtGlobal>
+
 IProject *IProject::s_ppPtr[IProject::kMaxParticipants] = {};
 bool IProject::s_bLoading = false;
 
 IProject::IProject()
 {
-    // A ninth participant stays unregistered.
-    for (IProject *&slot : s_ppPtr) {
-        if (slot == nullptr) {
-            slot = this;
-            return;
+    Register(eParticipant);
+}
+
+IProject::IProject(ERole role)
+{
+    Register(role);
+}
+
+void IProject::Register(ERole role)
+{
+    switch (role) {
+    case eNoProject:
+        return;
+    case eDocument:
+        // A new document replaces one that is still being torn down: the
+        // newest series is the document.
+        if (s_ppPtr[kDocumentSlot] != nullptr)
+            qWarning("IProject: a new document series replaces the registered one");
+        s_ppPtr[kDocumentSlot] = this;
+        return;
+    case eParticipant:
+        for (int i = 0; i < kDocumentSlot; ++i) {
+            if (s_ppPtr[i] == nullptr) {
+                s_ppPtr[i] = this;
+                return;
+            }
         }
+        qWarning("IProject: participant table full (%d slots); the object takes no part in projects",
+                 int(kDocumentSlot));
+        return;
     }
 }
 
@@ -22,6 +48,14 @@ IProject::~IProject()
             return;
         }
     }
+}
+
+bool IProject::IsProjectRegistered() const
+{
+    for (IProject *p : s_ppPtr)
+        if (p == this)
+            return true;
+    return false;
 }
 
 void IProject::Save(QSettings &settings, const QString &dataFolder)

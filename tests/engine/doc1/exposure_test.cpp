@@ -254,13 +254,18 @@ TEST(ExposureGeometry, ResizeCropsAndRebuildsThePreview)
     EXPECT_EQ(e->m_uiPreviewHeight, 2u);
     EXPECT_EQ(e->m_pusPreviewBuffer, preview) << "a smaller preview keeps its buffers";
 
-    // Outside the picture: clipped; empty: refused and unchanged.
-    auto c = Numbered(4, 4);
-    EXPECT_TRUE(c->Resize(-3, 2, 99, 99, false));
-    EXPECT_EQ(c->m_uiWidth, 4u);
-    EXPECT_EQ(c->m_uiHeight, 2u);
-    EXPECT_EQ(Pixels(*c)[0], 8);
-    EXPECT_FALSE(c->Resize(3, 0, 3, 2, false));
-    EXPECT_FALSE(c->Resize(10, 10, 20, 20, false));
-    EXPECT_EQ(c->m_uiWidth, 4u);
+    // A rectangle reaching outside the picture, or an empty one, is refused
+    // and leaves every picture and map as it was.
+    struct Bad { int x0, y0, x1, y1; } bad[] = {
+        {-3, 2, 4, 4}, {0, -1, 4, 4}, {0, 0, 5, 4}, {0, 0, 4, 99}, {-3, 2, 99, 99},
+        {3, 0, 3, 2}, {2, 3, 4, 1}, {10, 10, 20, 20},
+    };
+    for (const Bad &b : bad) {
+        auto c = Numbered(4, 4);
+        const auto before = Snapshot(*c);
+        EXPECT_FALSE(c->Resize(b.x0, b.y0, b.x1, b.y1, true)) << b.x0 << "," << b.y0 << "," << b.x1 << "," << b.y1;
+        EXPECT_EQ(c->m_uiWidth, 4u);
+        EXPECT_EQ(c->m_uiHeight, 4u);
+        EXPECT_EQ(Snapshot(*c), before) << b.x0 << "," << b.y0 << "," << b.x1 << "," << b.y1;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,7 +16,7 @@ std::vector<bool> g_loadingSeen;
 struct SParticipant : IProject
 {
     std::string name;
-    explicit SParticipant(std::string n) : name(std::move(n)) {}
+    explicit SParticipant(std::string n, ERole role = eParticipant) : IProject(role), name(std::move(n)) {}
     void SaveProject(QSettings &, const QString &folder) const override { g_calls.push_back("save " + name + folder.toStdString()); }
     void LoadProject(QSettings &, const QString &) override
     {
@@ -47,7 +48,7 @@ TEST_F(ProjectRegistry, CallsParticipantsInSlotOrderAndReusesFreedSlots)
     std::vector<std::unique_ptr<SParticipant>> gui;
     for (const char *n : names)
         gui.push_back(std::make_unique<SParticipant>(n));
-    auto series = std::make_unique<SParticipant>("series");
+    auto series = std::make_unique<SParticipant>("series", IProject::eDocument);
     EXPECT_EQ(IProject::s_ppPtr[7], series.get());
 
     IProject::Save(settings, "/d");
@@ -59,6 +60,7 @@ TEST_F(ProjectRegistry, CallsParticipantsInSlotOrderAndReusesFreedSlots)
     // table untouched when destroyed.
     {
         SParticipant ninth("ninth");
+        EXPECT_FALSE(ninth.IsProjectRegistered());
         g_calls.clear();
         IProject::Load(settings, "/d");
         EXPECT_EQ(g_calls.size(), 8u);
@@ -92,4 +94,59 @@ TEST_F(ProjectRegistry, LoadSetsTheLoadingFlagOnlyWhileItRuns)
     EXPECT_FALSE(IProject::IsLoading());
     IProject::Save(settings, "/d");
     EXPECT_EQ(g_loadingSeen.size(), 2u);
+}
+
+namespace {
+QStringList g_warnings;
+void RecordWarnings(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type == QtWarningMsg)
+        g_warnings << msg;
+}
+} // namespace
+
+TEST_F(ProjectRegistry, TheDocumentKeepsItsSlotWhenTheTableIsFull)
+{
+    g_warnings.clear();
+    QtMessageHandler old = qInstallMessageHandler(RecordWarnings);
+
+    // More ordinary participants than slots, made before the document: the
+    // surplus is refused and reported, the document still gets the last slot.
+    std::vector<std::unique_ptr<SParticipant>> others;
+    for (int i = 0; i < 9; ++i)
+        others.push_back(std::make_unique<SParticipant>("p" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(others[i]->IsProjectRegistered()) << i;
+    EXPECT_FALSE(others[7]->IsProjectRegistered());
+    EXPECT_FALSE(others[8]->IsProjectRegistered());
+    EXPECT_EQ(g_warnings.size(), 2);
+    EXPECT_TRUE(g_warnings.value(0).contains("full")) << g_warnings.value(0).toStdString();
+
+    auto document = std::make_unique<SParticipant>("document", IProject::eDocument);
+    EXPECT_TRUE(document->IsProjectRegistered());
+    EXPECT_EQ(IProject::s_ppPtr[IProject::kDocumentSlot], document.get());
+
+    // A series that is not the document takes no slot and disturbs nothing.
+    {
+        SParticipant batch("batch", IProject::eNoProject);
+        EXPECT_FALSE(batch.IsProjectRegistered());
+    }
+    EXPECT_EQ(IProject::s_ppPtr[IProject::kDocumentSlot], document.get());
+
+    g_calls.clear();
+    IProject::Save(settings, "");
+    ASSERT_EQ(g_calls.size(), 8u);
+    EXPECT_EQ(g_calls.back(), "save document") << "the document is saved, and last";
+
+    // A new document made before the old one is gone takes the slot over;
+    // the old one's destruction leaves the new registration alone.
+    auto next = std::make_unique<SParticipant>("next", IProject::eDocument);
+    EXPECT_EQ(IProject::s_ppPtr[IProject::kDocumentSlot], next.get());
+    document.reset();
+    EXPECT_EQ(IProject::s_ppPtr[IProject::kDocumentSlot], next.get());
+    next.reset();
+    EXPECT_EQ(IProject::s_ppPtr[IProject::kDocumentSlot], nullptr);
+
+    qInstallMessageHandler(old);
+    others.clear();
 }

@@ -23,6 +23,10 @@ struct SProbe
     std::vector<int> endOrder;
     std::atomic<int> running{0};
     std::atomic<int> peak{0};
+    // Per job: how many jobs ran at once while it waited for its batch.
+    std::vector<int> together = std::vector<int>(128, 0);
+    // Per job: the batch size it waits for (0: no waiting).
+    std::vector<int> expect = std::vector<int>(128, 0);
 };
 
 class CProbeJob : public CAlignmentThread
@@ -41,6 +45,15 @@ protected:
             std::lock_guard<std::mutex> g(m_pProbe->m);
             m_pProbe->startOrder.push_back(m_iId);
         }
+        // Wait (bounded) until the whole expected batch is running, so the
+        // concurrency count is exact rather than dependent on thread timing.
+        const int want = m_pProbe->expect[m_iId];
+        int seen = m_pProbe->running.load();
+        for (int t = 0; seen < want && t < 5000; ++t) {
+            QThread::msleep(1);
+            seen = m_pProbe->running.load();
+        }
+        m_pProbe->together[m_iId] = seen;
         QThread::msleep(2);
         {
             std::lock_guard<std::mutex> g(m_pProbe->m);
@@ -115,10 +128,23 @@ TEST(AlignmentScheduler, EmptySchedulerReturnsAtOnce)
     EXPECT_TRUE(s.GetJobs().isEmpty());
 }
 
+namespace {
+std::atomic<int> g_threadCreationFailures{0};
+void CountThreadCreationFailures(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    if (msg.contains(QLatin1String("Thread creation error")))
+        ++g_threadCreationFailures;
+}
+} // namespace
+
 TEST(AlignmentScheduler, RunsInBatchesOfTheLimitInEnqueueOrder)
 {
     SMultithreadingScope on(1);
     SProbe probe;
+    g_threadCreationFailures = 0;
+    QtMessageHandler oldHandler = qInstallMessageHandler(CountThreadCreationFailures);
+    for (int i = 0; i < 70; ++i)
+        probe.expect[i] = i < 64 ? 32 : 6;
     {
         CAlignmentScheduler s(32);
         for (int i = 0; i < 70; ++i)
@@ -126,8 +152,18 @@ TEST(AlignmentScheduler, RunsInBatchesOfTheLimitInEnqueueOrder)
         s.Process();
         EXPECT_TRUE(s.AllFinished());
     }
+    qInstallMessageHandler(oldHandler);
     ASSERT_EQ(probe.startOrder.size(), 70u);
     EXPECT_LE(probe.peak.load(), 32);
+    // When the system refused a thread (a per-user thread limit on a busy
+    // machine), the scheduler starts that job again in a later pass, so the
+    // batches are no longer 32 / 32 / 6; only the limit can be checked then.
+    if (g_threadCreationFailures.load() > 0)
+        GTEST_SKIP() << g_threadCreationFailures.load() << " thread(s) could not be created";
+    EXPECT_EQ(probe.peak.load(), 32);
+    // Batches of 32, 32 and 6: every job saw exactly its batch running.
+    for (int i = 0; i < 70; ++i)
+        EXPECT_EQ(probe.together[i], i < 64 ? 32 : 6) << "job " << i;
     // A batch begins only when the previous one has ended completely:
     // every job of batch k ends before any job of batch k + 1 starts.
     auto batchOf = [](int id) { return id < 32 ? 0 : (id < 64 ? 1 : 2); };

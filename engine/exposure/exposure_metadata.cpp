@@ -1,0 +1,266 @@
+// The metadata of an exposure's file: the fields the program uses and one
+// HTML table per FreeImage metadata model for display.
+#include "exposure/exposure.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const char *kTableOpen = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
+
+// Standard shutter speeds (denominators of 1/n s) in third and half stops.
+const int kShutterSpeeds[] = {2,    3,    4,    5,    6,    8,    10,   13,   15,   20,   25,   30,   40,
+                              45,   50,   60,   80,   90,   100,  125,  160,  180,  200,  250,  320,  350,
+                              400,  500,  640,  750,  800,  1000, 1250, 1500, 1600, 2000, 2500, 3000, 3200,
+                              4000, 5000, 6000, 6400, 8000, 10000, 12800, 16000, 20000, 25600, 32000};
+
+// The standard value nearest to n (by ratio, as stops are ratios); n itself
+// outside the table's range.
+int NearestShutterSpeed(float n)
+{
+    const int first = kShutterSpeeds[0];
+    const int last = kShutterSpeeds[sizeof(kShutterSpeeds) / sizeof(kShutterSpeeds[0]) - 1];
+    if (!(n >= first * 0.9f) || n > last * 1.1f)
+        return std::isfinite(n) && n < 2.0e9f ? int(n + 0.5f) : 0;
+    int best = first;
+    float bestDist = 1e30f;
+    for (int m : kShutterSpeeds) {
+        const float d = std::fabs(std::log(n / float(m)));
+        if (d < bestDist) {
+            bestDist = d;
+            best = m;
+        }
+    }
+    return best;
+}
+
+QString TagText(FREE_IMAGE_MDMODEL model, FITAG *tag)
+{
+    const char *t = FreeImage_TagToString(model, tag, nullptr);
+    return t != nullptr ? QString::fromUtf8(t) : QString();
+}
+
+} // namespace
+
+SExifData *CExposure::GetExif()
+{
+    if (!m_bExifLoaded)
+        LoadExif();
+    return &m_ExifData;
+}
+
+void CExposure::LoadExif()
+{
+    const double t0 = MP_UI_GetActualTime();
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    int format = mw.MP_FreeImage_GetFileType(m_sFilePath, 0);
+    if (format == -1)
+        format = mw.MP_FreeImage_GetFIFFromFilename(m_sFilePath);
+    if (format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
+        (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW)) {
+        FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, format == FIF_RAW ? RAW_PREVIEW : 0);
+        if (bitmap != nullptr) {
+            ParseExif(bitmap);
+            FreeImage_Unload(bitmap);
+        }
+    }
+    m_bExifLoaded = true;
+    if (MP_UI_GetShowExecuteKernelOutput())
+        std::printf("%11.4f ms LoadExif()\n", MP_UI_CalcTimeDifference(t0));
+}
+
+void CExposure::ParseExif(FIBITMAP *bitmap)
+{
+    SetSourceDPIValue(300);
+    SetDestDPIValue(300);
+    if (bitmap == nullptr)
+        return;
+    struct SModel
+    {
+        FREE_IMAGE_MDMODEL model;
+        const char *title;
+    } const models[] = {
+        {FIMD_COMMENTS, "Comments"},          {FIMD_EXIF_MAIN, "Exif - main info"},
+        {FIMD_EXIF_EXIF, "Exif - advanced info"}, {FIMD_EXIF_GPS, "Exif GPS"},
+        {FIMD_EXIF_INTEROP, "Exif interoperability"}, {FIMD_EXIF_MAKERNOTE, nullptr},
+        {FIMD_IPTC, "IPTC/NAA"},              {FIMD_GEOTIFF, "GEOTIFF"},
+    };
+    for (const SModel &m : models) {
+        if (FreeImage_GetMetadataCount(m.model, bitmap) == 0)
+            continue;
+        if (m.model == FIMD_EXIF_MAKERNOTE) {
+            FITAG *make = nullptr;
+            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) || make == nullptr)
+                continue;
+            const QByteArray title = (TagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote")).toUtf8();
+            ParseMetadata(bitmap, title.constData(), m.model);
+        } else {
+            ParseMetadata(bitmap, m.title, m.model);
+        }
+    }
+}
+
+void CExposure::ParseMetadata(FIBITMAP *bitmap, char const *title, int modelNumber)
+{
+    const FREE_IMAGE_MDMODEL model = FREE_IMAGE_MDMODEL(modelNumber);
+    QString outTitle, table;
+    FITAG *tag = nullptr;
+    FIMETADATA *walk = bitmap != nullptr ? FreeImage_FindFirstMetadata(model, bitmap, &tag) : nullptr;
+    if (walk != nullptr) {
+        outTitle = QString::fromUtf8(title != nullptr ? title : "");
+        table = QString::fromLatin1(kTableOpen);
+        do {
+            QString value = TagText(model, tag);
+            const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "");
+            const QString raw = value;
+            if (key == QLatin1String("ExposureTime")) {
+                value = SetExposureTimeFromText(value);
+            } else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution")) {
+                const int dpi = value.section(QLatin1Char(' '), 0, 0).toInt();
+                SetSourceDPIValue(dpi);
+                SetDestDPIValue(dpi);
+            } else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832")) {
+                m_iISOSpeedRatings = value.toInt();
+            } else if (key == QLatin1String("Make")) {
+                m_sCameraMaker = value;
+            } else if (key == QLatin1String("DateTime")) {
+                m_sDateTimeString = value;
+            } else if (key == QLatin1String("DateTimeOriginal")) {
+                m_sDateTimeOriginalString = value;
+            } else if (key == QLatin1String("Model")) {
+                m_sCameraModel = value;
+            } else if (key == QLatin1String("FNumber")) {
+                m_sFNumber = value;
+            } else if (key == QLatin1String("FocalLength")) {
+                m_sFocalLength = value;
+            } else if (key == QLatin1String("GPSLatitudeRef")) {
+                SetGPSData(value, QString(), QString(), QString());
+            } else if (key == QLatin1String("GPSLongitudeRef")) {
+                SetGPSData(QString(), value, QString(), QString());
+            } else if (key == QLatin1String("GPSLatitude")) {
+                SetGPSData(QString(), QString(), value, QString());
+            } else if (key == QLatin1String("GPSLongitude")) {
+                SetGPSData(QString(), QString(), QString(), value);
+            }
+            const char *desc = FreeImage_GetTagDescription(tag);
+            if (desc != nullptr)
+                table += QString::asprintf("<TR><TD width=\"125\">%s</TD><TD width=\"200\">%s</TD><TD "
+                                           "width=\"200\">%s</TD></TR>",
+                                           key.toUtf8().constData(), value.toUtf8().constData(), desc);
+            else
+                table += QString::asprintf("<TR><TD width=\"125\">%s</TD><TD width=\"200\">%s</TD><TD "
+                                           "width=\"200\">&nbsp;</TD></TR>",
+                                           key.toUtf8().constData(), raw.toUtf8().constData());
+        } while (FreeImage_FindNextMetadata(walk, &tag));
+        table += QStringLiteral("</table>");
+        FreeImage_FindCloseMetadata(walk);
+    }
+    m_ExifData.mapTitles[modelNumber] = outTitle;
+    m_ExifData.mapTables[modelNumber] = table;
+}
+
+QString CExposure::SetExposureTimeFromText(QString const &v)
+{
+    m_sExposureTimeString = v;
+    const int slash = v.indexOf(QLatin1Char('/'));
+    const int lastSpace = v.lastIndexOf(QLatin1Char(' '));
+    int f, g;
+    if (slash < 0) {
+        f = 0;
+        g = (lastSpace < 0 ? v : v.left(lastSpace)).trimmed().toInt();
+    } else {
+        f = v.left(slash).trimmed().toInt();
+        const int end = lastSpace > slash ? lastSpace : v.size();
+        g = v.mid(slash + 1, end - slash - 1).trimmed().toInt();
+    }
+    const QString unit = lastSpace >= 0 ? v.mid(lastSpace + 1) : QString();
+    QString display = v;
+    if (f > 0 && g > 0) {
+        const float r = float(f) / float(g);
+        if (r < 1.0f) {
+            // The nearest standard speed to the real one (1/125 stays 1/125,
+            // 1/800 stays 1/800); rounding, not truncation, of 1/r.
+            const int n = NearestShutterSpeed(1.0f / r);
+            display = QString::asprintf("1/%i ", n) + unit;
+        } else {
+            display = QString::asprintf("%i ", int(r)) + unit;
+        }
+    }
+    if (f != 0 && g != 0)
+        m_fExposureTime = float(f) / float(g);
+    else if (f != 0)
+        m_fExposureTime = 0.0f;
+    else
+        m_fExposureTime = float(g);
+    std::printf("ExposureTime: %fs\n", m_fExposureTime);
+    return display;
+}
+
+qint64 CExposure::DateTimeFromText(QString const &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(' '), QLatin1Char(':'));
+    const QStringList parts = t.split(QLatin1Char(':'));
+    auto fromRight = [&](int i) { return parts.size() > i ? parts.at(parts.size() - 1 - i).toInt() : 0; };
+    const int seconds = fromRight(0), minutes = fromRight(1), hours = fromRight(2);
+    const int day = fromRight(3), month = fromRight(4), year = fromRight(5);
+    if (year < 1980 || year > 2054)
+        return -1;
+    static const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    qint64 days = 365LL * (year - 1980);
+    for (int y = 1980; y < year; ++y)
+        if (y % 4 == 0)
+            ++days;
+    if (year % 4 == 0 && month >= 3)
+        ++days;
+    for (int m = 1; m < month && m <= 12; ++m)
+        days += monthDays[m - 1];
+    return qint64(minutes) * 60 + seconds + qint64(hours) * 3600 + (days + day - 1) * 86400LL;
+}
+
+void CExposure::SetDateTime(FIBITMAP *bitmap)
+{
+    FITAG *tag = nullptr;
+    if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || tag == nullptr ||
+        FreeImage_GetTagValue(tag) == nullptr) {
+        m_iDateTime = -1;
+        return;
+    }
+    // The value is an ASCII tag; its length bounds the text.
+    const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
+    const QString text = QString::fromLatin1(value, int(qstrnlen(value, FreeImage_GetTagLength(tag))));
+    m_iDateTime = DateTimeFromText(text);
+}
+
+QString CExposure::GPSToDecimal(QString const &text)
+{
+    if (text.isEmpty())
+        return QString();
+    const int c1 = text.indexOf(QLatin1Char(':'));
+    const int c2 = c1 >= 0 ? text.indexOf(QLatin1Char(':'), c1 + 1) : -1;
+    const int dot = c2 >= 0 ? text.indexOf(QLatin1Char('.'), c2 + 1) : -1;
+    const int d = (c1 >= 0 ? text.left(c1) : text).toInt();
+    const int m = c1 >= 0 ? (c2 >= 0 ? text.mid(c1 + 1, c2 - c1 - 1) : text.mid(c1 + 1)).toInt() : 0;
+    const int s = c2 >= 0 ? (dot >= 0 ? text.mid(c2 + 1, dot - c2 - 1) : text.mid(c2 + 1)).toInt() : 0;
+    const int h = dot >= 0 ? text.mid(dot + 1).toInt() : 0;
+    const float v = float(d) + float(m) / 60.0f + float(s) / 3600.0f + float(h) / 360000.0f;
+    return QString::asprintf("%.8f", double(v));
+}
+
+QString CExposure::GetGPSWEvalue() const
+{
+    return GPSToDecimal(m_sGPSLongitude);
+}
+
+QString CExposure::GetGPSNSvalue() const
+{
+    return GPSToDecimal(m_sGPSLatitude);
+}

@@ -1,0 +1,191 @@
+// The merge run: builds the working image of the series from its exposure.
+// With one exposure it is the master's picture, lightly sharpened in the
+// preview, or the false-colour luminance map in heat-map mode.
+#include "exposureseries/exposureseries.h"
+
+#include "alignment/alignmentthreads.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void Post(bool last, const QString &text, float progress)
+{
+    if (last)
+        Helper::PostMessage(3, text, 0, progress);
+}
+
+} // namespace
+
+QVector<QPair<unsigned, unsigned>> CExposureSeries::LuminanceMapBands(unsigned height)
+{
+    QVector<QPair<unsigned, unsigned>> bands;
+    unsigned prevEnd = 0;
+    for (int k = 1; k <= 32; ++k) {
+        const unsigned end = std::min<unsigned>(height, unsigned(float(k) * float(height) * 0.03125f));
+        bands.append(qMakePair(prevEnd, end));
+        prevEnd = end;
+    }
+    // The last band always ends at the picture height.
+    bands.last().second = height;
+    return bands;
+}
+
+bool CExposureSeries::HDR(bool force, bool)
+{
+    const int oldPanorama = MP_UI_GetPanoramaMode();
+    if (MP_UI_GetPainterPanoramaMode() == 1)
+        MP_UI_SetPanoramaMode(1);
+    if (!force && !HasStateChanged(true))
+        return false;
+
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    MP_UI_SetIsCalculatingMode(1);
+    MP_UI_SetIntegralHDRMultiplier(0.0f);
+    MP_UI_SetIntegralHDRFusionMetric(0);
+    mw.OnMergeRun();
+    const double start = MP_UI_GetActualTime();
+    if (Helper::IProgressSink *s = Helper::ProgressSink()) {
+        s->OpenCategory(3, false);
+        s->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+    }
+    mw.FitToScreenOnFirstCalculation();
+    const Helper::SRawSettings raw = Helper::RawSettings();
+    MP_Pre_calcPixelMWtable(raw.bDeGhost ? raw.fDeGhostIntensity : 1.0f);
+
+    const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const bool entryPreview = Helper::EngineOptions().bPreview;
+    const int passes = entryPreview ? 1 : 2;
+    std::unique_ptr<MP_HDR_DATA> data(new MP_HDR_DATA);
+    std::unique_ptr<MP_Params> params(new MP_Params);
+    for (int pass = 0; pass < passes; ++pass) {
+        const bool preview = pass == 0;
+        const bool last = pass == passes - 1;
+        Helper::EngineOptions().bPreview = preview;
+        Post(last, tr("Berechne HDR-Bild"), 0.0f);
+
+        for (CExposure *e : m_Exposures)
+            if (e->m_bSynthetic && e->m_bSyntheticPreview != preview && m_pMaster != nullptr && e != m_pMaster)
+                e->Synthetic(m_pMaster, e->m_fExposureValue);
+
+        std::memset(data.get(), 0, sizeof(MP_HDR_DATA));
+        std::memset(params.get(), 0, sizeof(MP_Params));
+        const unsigned w = preview ? m_uiPreviewWidth : m_uiWidth;
+        const unsigned h = preview ? m_uiPreviewHeight : m_uiHeight;
+        data->width = int(w);
+        data->height = int(h);
+
+        // The exposure slot holds one exposure: the master when it is active,
+        // otherwise the one the reference rule picks.
+        QVector<CExposure *> active;
+        for (CExposure *e : m_Exposures)
+            if (e->m_bActive)
+                active.append(e);
+        CExposure *ref = nullptr;
+        for (CExposure *e : active)
+            if (e == m_pMaster)
+                ref = e;
+        if (ref == nullptr) {
+            for (CExposure *e : active)
+                if (e->m_fAvgLuminance < 0.5f)
+                    ref = e;
+            if (ref == nullptr && !active.isEmpty())
+                ref = active[active.size() / 2];
+        }
+        if (ref != nullptr) {
+            data->picture[0] = preview ? ref->m_pusPreviewBuffer : ref->m_pusBuffer;
+            data->weightmap[0] = preview ? ref->m_pusAWeightPreview : ref->m_pusAWeight;
+            data->manualweightmap[0] =
+                reinterpret_cast<int16_t *>(preview ? ref->m_pusMWeightPreview : ref->m_pusMWeight);
+            data->synthetic[0] = ref->m_bSynthetic ? 1 : 0;
+            data->exposureweight[0] = ref->m_fGlobalWeight;
+            data->averageluminance[0] = ref->m_fAvgLuminance;
+            data->reference = data->picture[0];
+        }
+
+        if (m_pusBuffer == nullptr && m_pusPreviewBuffer == nullptr) {
+            if (!IExposure::CreateBuffer()) {
+                mw.CriticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                                   QCoreApplication::translate("IExposure",
+                                                               "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                std::exit(-1);
+            }
+        }
+        unsigned short *result = preview ? m_pusPreviewBuffer : m_pusBuffer;
+        data->result = result;
+
+        CreateLuminanceRGBFromMaster();
+        data->p[0][0] = m_fOperatorParams[0][0];
+        data->p[1][0] = m_fOperatorParams[1][0];
+        data->p[3][0] = m_fOperatorParams[3][0];
+        params->loopstep = MP_UI_GetLoopstep();
+        MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+        params->previewscalingfactor = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
+        params->kernel_exponent = MP_UI_GetKernelExponent();
+        std::memcpy(params->p, data->p, sizeof(params->p));
+
+        Post(last, tr("Erzeuge Gewichtungsmaps"), 0.01f);
+        Post(last, tr("Fusioniere Belichtungsreihe"), 0.7f);
+        MP_ClearBuffer();
+        MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
+
+        if (out) {
+            std::printf("%s\n", std::string(61, '_').c_str());
+            std::printf("%11.4f ms Time since last HDR\n", m_dLastRunTime > 0.0 ? MP_UI_CalcTimeDifference(m_dLastRunTime) : 0.0);
+            std::printf("Resolution (%u,%u) - Megapixel: %f - Preview scaling: %f\n", w, h,
+                        double(w) * h / 1000000.0, double(params->previewscalingfactor));
+        }
+        m_dLastRunTime = MP_UI_GetActualTime();
+        const double t0 = MP_UI_GetActualTime();
+        QString timing;
+        if (result != nullptr && data->reference != nullptr && w > 0 && h > 0 && w != 0xFFFFFFFFu) {
+            std::memcpy(result, data->reference, std::size_t(w) * h * 6);
+            if (out)
+                std::printf("%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
+            if (preview) {
+                std::memset(params->p, 0, sizeof(params->p));
+                params->p[0][0] = 0.4f;
+                const float curve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+                std::memcpy(params->p[1], curve, sizeof(curve));
+                params->p[2][0] = 0.0f;
+                params->p[2][1] = 100.0f;
+                if (MP_UI_executeKernel("MP_calcPixelSharpen", w, h, result, result, 6, 6, params.get(), -1, 0.0f,
+                                        0.0f) != 0)
+                    IExposure::SendOutOfMemMessage(); // the copy stays unsharpened
+            }
+            const double ms = MP_UI_CalcTimeDifference(t0);
+            timing = QString::asprintf(" (%5.2f Megapixel/s)", ms > 0.0 ? double(w) * h / ms / 1000.0 : 0.0);
+            if (out)
+                std::printf("%11.4f ms HDR calculation time%s\n", ms, timing.toLatin1().constData());
+        }
+
+        if (MP_UI_GetHeatmapMode() != 0 && result != nullptr && data->picture[0] != nullptr) {
+            Post(last, tr("Erzeuge Luminanz-Karte"), 0.94f);
+            const double tl = MP_UI_GetActualTime();
+            CAlignmentScheduler scheduler(32);
+            for (const auto &band : LuminanceMapBands(h)) {
+                CAlignmentThread *job = scheduler.Enqueue(eLuminanceMap);
+                job->m_pMergeData = data.get();
+                job->m_uiFirstRow = band.first;
+                job->m_uiLastRow = band.second;
+            }
+            scheduler.Process();
+            timing = QString::asprintf("%11.4f ms Luminance Map", MP_UI_CalcTimeDifference(tl));
+            if (out)
+                std::printf("%s\n", timing.toLatin1().constData());
+        }
+        Post(last, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
+    }
+    Helper::EngineOptions().bPreview = entryPreview;
+    (void)start;
+    mw.UpdateCompareWindowIfVisible();
+    MP_UI_SetPanoramaMode(oldPanorama);
+    MP_UI_SetIsCalculatingMode(0);
+    return true;
+}

@@ -1,0 +1,270 @@
+#include "loading_fixture.h"
+
+#include "exposureseries/exposureseries.h"
+
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+
+using namespace loadtest;
+
+namespace {
+
+class Series : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitLibrary(); }
+    void SetUp() override
+    {
+        Helper::RawSettings() = Helper::SRawSettings();
+        Helper::EngineOptions() = Helper::SEngineOptions();
+        m_iOldOutput = MP_UI_GetShowExecuteKernelOutput();
+        MP_UI_SetShowExecuteKernelOutput(0);
+    }
+    void TearDown() override { MP_UI_SetShowExecuteKernelOutput(m_iOldOutput); }
+    int m_iOldOutput = 0;
+    QTemporaryDir dir;
+};
+
+unsigned Texture(unsigned x, unsigned y)
+{
+    // Edges and gradients, so that sharpening changes the picture.
+    const unsigned v = ((x / 7 + y / 5) % 2) ? 200 : 40;
+    return (v << 16) | (((x * 3 + y) & 0xFF) << 8) | ((x ^ y) & 0xFF);
+}
+
+std::vector<SMessage> WarningsAndErrors(const CRecordingSink &s)
+{
+    std::vector<SMessage> r;
+    for (const SMessage &m : s.messages)
+        if (m.type != 0)
+            r.push_back(m);
+    return r;
+}
+
+} // namespace
+
+TEST_F(Series, OnlyTheDocumentIsTheGlobalSeriesAndAProjectParticipant)
+{
+    ASSERT_EQ(g_pExposureSeries, nullptr);
+    auto document = std::make_unique<CExposureSeries>();
+    EXPECT_EQ(g_pExposureSeries, document.get());
+    EXPECT_TRUE(document->IsProjectRegistered());
+    {
+        CExposureSeries batch(CExposureSeries::eBatchSeries);
+        EXPECT_EQ(g_pExposureSeries, document.get()) << "a batch series does not take the pointer";
+        EXPECT_FALSE(batch.IsProjectRegistered()) << "nor a project slot";
+    }
+    EXPECT_EQ(g_pExposureSeries, document.get()) << "nor clears it";
+    document.reset();
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+}
+
+TEST_F(Series, ASmallFirstPictureIsEnlargedToTheWorkingSize)
+{
+    FIBITMAP *b = MakeRGB24(400, 300, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "small.tif");
+    FreeImage_Unload(b);
+
+    SSinkScope scope;
+    CExposureSeries series;
+    QVector<SExposure> requests(1);
+    requests[0].sFilePath = path;
+    series.AddSeries(requests);
+    ASSERT_EQ(series.GetExposures().size(), 1);
+    CExposure *e = series.GetExposures()[0];
+    EXPECT_EQ(e->m_uiWidth, 667u);
+    EXPECT_EQ(e->m_uiHeight, 500u);
+    EXPECT_EQ(series.m_uiWidth, 667u);
+    EXPECT_EQ(series.GetMaster(), e);
+    EXPECT_TRUE(e->m_bMaster);
+    EXPECT_FALSE(series.HasDummyBuffer()) << "the reserve is given back";
+    EXPECT_EQ(WarningsAndErrors(scope.sink),
+              (std::vector<SMessage>{{2, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0})) << "a merge ran";
+}
+
+TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
+{
+    FIBITMAP *b = MakeRGB24(600, 500, Texture);
+    const QString one = Save(b, FIF_TIFF, dir, "one.tif");
+    const QString two = Save(b, FIF_PNG, dir, "two.png");
+    FreeImage_Unload(b);
+    const QString text = dir.filePath("notes.jpg");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain text");
+    }
+
+    SSinkScope scope;
+    CExposureSeries series;
+    QVector<SExposure> requests(4);
+    requests[0].sFilePath = text;
+    requests[2].sFilePath = one; // entry 1 is empty and skipped
+    requests[3].sFilePath = two;
+    series.AddSeries(requests);
+    ASSERT_EQ(series.GetExposures().size(), 1);
+    EXPECT_EQ(series.GetExposures()[0]->m_sFileName, "one.tif");
+    const std::vector<SMessage> expected = {
+        {1, "notes.jpg: Datei konnte nicht geladen werden.", 2},
+        {2, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1},
+        {2, "Es konnten nicht alle Bilder geladen werden.", 2},
+    };
+    EXPECT_EQ(WarningsAndErrors(scope.sink), expected);
+    // Progress of "Bild wird vorbereitet" counts the skipped entry too.
+    std::vector<float> prepare;
+    for (const auto &p : scope.sink.progress)
+        if (p.first == 2)
+            prepare.push_back(p.second);
+    EXPECT_EQ(prepare, (std::vector<float>{0.25f, 0.75f}));
+
+    // Adding to the full series: the warning in category 0, result true.
+    scope.sink.messages.clear();
+    SExposure more;
+    more.sFilePath = two;
+    more.pBitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(two).constData(), 0);
+    EXPECT_TRUE(series.Add(more));
+    EXPECT_EQ(WarningsAndErrors(scope.sink),
+              (std::vector<SMessage>{{0, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
+}
+
+TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
+{
+    FIBITMAP *b = MakeRGB24(640, 520, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "m.tif");
+    FreeImage_Unload(b);
+    MP_UI_SetPreviewSize(0.1f); // a preview smaller than the picture
+    const int oldForce = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(1);
+
+    CExposureSeries series;
+    QVector<SExposure> requests(1);
+    requests[0].sFilePath = path;
+    series.AddSeries(requests);
+    ASSERT_EQ(series.GetExposures().size(), 1);
+    CExposure *m = series.GetMaster();
+    ASSERT_NE(m, nullptr);
+    ASSERT_LT(m->m_uiPreviewWidth, m->m_uiWidth);
+    const size_t full = size_t(m->m_uiWidth) * m->m_uiHeight * 3;
+    const size_t prev = size_t(m->m_uiPreviewWidth) * m->m_uiPreviewHeight * 3;
+
+    // The expected preview: the master's preview through the fixed sharpening.
+    std::vector<unsigned short> expected(m->m_pusPreviewBuffer, m->m_pusPreviewBuffer + prev);
+    std::unique_ptr<MP_Params> p(new MP_Params);
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = MP_UI_GetPreviewScalingFactor();
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    p->p[0][0] = 0.4f;
+    const float curve[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+    std::memcpy(p->p[1], curve, sizeof(curve));
+    p->p[2][1] = 100.0f;
+    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", m->m_uiPreviewWidth, m->m_uiPreviewHeight, expected.data(),
+                                  expected.data(), 6, 6, p.get(), -1, 0, 0),
+              0);
+    ASSERT_NE(0, std::memcmp(expected.data(), m->m_pusPreviewBuffer, prev * 2)) << "the sharpening changes the picture";
+
+    // Preview mode: one pass, the preview working image only.
+    SSinkScope scope;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
+    EXPECT_EQ(scope.sink.messages.front(), (SMessage{3, "Berechne HDR-Bild", 0}));
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0}));
+    EXPECT_EQ(scope.sink.messages.size(), 4u);
+
+    // Full-size mode: two passes, messages of the last only; full = master.
+    scope.sink.messages.clear();
+    Helper::EngineOptions().bPreview = false;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_FALSE(Helper::EngineOptions().bPreview) << "the mode is restored";
+    EXPECT_EQ(scope.sink.messages.size(), 4u);
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, m->m_pusBuffer, full * 2));
+    EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
+
+    // Unforced: not run right after RememberState; run once it was cleared.
+    Helper::EngineOptions().bPreview = true;
+    series.RememberState();
+    EXPECT_FALSE(series.HDR(false));
+    EXPECT_TRUE(series.HDR(false));
+
+    MP_UI_SetCalcForceMode(oldForce);
+    MP_UI_SetPreviewSize(1.0f);
+}
+
+TEST_F(Series, HeatMapBandsCoverEveryRowOnce)
+{
+    const auto bands = CExposureSeries::LuminanceMapBands(100);
+    ASSERT_EQ(bands.size(), 32);
+    const std::vector<unsigned> firstEnds = {3, 6, 9, 12, 15, 18, 21, 25};
+    for (size_t i = 0; i < firstEnds.size(); ++i)
+        EXPECT_EQ(bands[int(i)].second, firstEnds[i]) << i;
+    EXPECT_EQ(bands.last(), qMakePair(96u, 100u));
+    for (unsigned h : {1u, 31u, 32u, 100u, 4001u}) {
+        const auto b = CExposureSeries::LuminanceMapBands(h);
+        unsigned next = 0;
+        for (const auto &band : b) {
+            EXPECT_EQ(band.first, next) << h;
+            EXPECT_LE(band.first, band.second);
+            next = band.second;
+        }
+        EXPECT_EQ(next, h);
+    }
+}
+
+TEST_F(Series, MasterReserveAndStateRules)
+{
+    CExposureSeries series(CExposureSeries::eBatchSeries);
+    struct Case
+    {
+        std::vector<float> lum;
+        float master;
+    } cases[] = {
+        {{0.6f, 0.05f, 0.95f}, 0.6f}, // min = max = 0.6, base 0.6
+        {{0.02f, 0.95f}, 0.02f},      // nothing in range: base 0.25
+        {{0.3f, 0.6f, 0.95f}, 0.3f},  // base 0.39
+    };
+    for (const Case &c : cases) {
+        CExposureSeries s(CExposureSeries::eBatchSeries);
+        for (float l : c.lum) {
+            auto *e = new CExposureBatch;
+            e->m_fAvgLuminance = l;
+            s.AddExposure(e);
+        }
+        s.UpdateMaster();
+        ASSERT_NE(s.GetMaster(), nullptr);
+        EXPECT_FLOAT_EQ(s.GetMaster()->m_fAvgLuminance, c.master);
+        EXPECT_EQ(s.GetExposures().size(), int(c.lum.size()));
+        EXPECT_FLOAT_EQ(s.GetExposures()[0]->m_fAvgLuminance, *std::min_element(c.lum.begin(), c.lum.end()))
+            << "sorted";
+    }
+
+    EXPECT_TRUE(series.CreateDummyBuffer());
+    EXPECT_TRUE(series.CreateDummyBuffer());
+    series.ClearDummyBuffer();
+    EXPECT_TRUE(series.HasDummyBuffer());
+    series.ClearDummyBuffer();
+    EXPECT_FALSE(series.HasDummyBuffer());
+    series.ClearDummyBuffer();
+
+    auto *e = new CExposureBatch;
+    e->m_fAvgLuminance = 0.4f;
+    series.AddExposure(e);
+    series.RememberState();
+    EXPECT_FALSE(series.HasStateChanged(false));
+    e->m_fGlobalWeight = 0.7f;
+    EXPECT_TRUE(series.HasStateChanged(false));
+    series.RememberState();
+    series.m_fOperatorParams[3][0] = 0.2f;
+    EXPECT_TRUE(series.HasStateChanged(true));
+    series.RememberState();
+    EXPECT_FALSE(series.HasStateChanged(true));
+    EXPECT_TRUE(series.HasStateChanged(true)) << "the snapshot was cleared";
+    EXPECT_EQ(series.GetFileName(-3), series.GetFileName(7));
+}
