@@ -1,0 +1,131 @@
+#include "postprocessing/inifile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace IniFile {
+
+namespace {
+
+bool SameValue(const QVariant &a, const QVariant &b)
+{
+    // Lists (a value with commas) have no single string form.
+    if (a.typeId() == QMetaType::QStringList || b.typeId() == QMetaType::QStringList)
+        return a.toStringList() == b.toStringList();
+    return a.toString() == b.toString();
+}
+
+// Reads `bytes` back through QSettings from a file of a fresh name: QSettings
+// keeps parsed files cached by name, so the rendered file itself would not be
+// read from disk again.
+bool ParsesTo(const QByteArray &bytes, const QHash<QString, QVariant> &expected)
+{
+    QTemporaryFile probe(QDir::tempPath() + QStringLiteral("/ini_probe_XXXXXX.ini"));
+    if (!probe.open())
+        return false;
+    const QString probeName = probe.fileName();
+    probe.close();
+    {
+        QFile f(probeName);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return false;
+        if (f.write(bytes) != bytes.size())
+            return false;
+        f.close();
+        if (f.error() != QFileDevice::NoError)
+            return false;
+    }
+    QSettings parsed(probeName, QSettings::IniFormat);
+    if (parsed.status() != QSettings::NoError)
+        return false;
+    const QStringList keys = parsed.allKeys();
+    if (keys.size() != expected.size())
+        return false;
+    for (const QString &key : keys) {
+        const auto it = expected.constFind(key);
+        if (it == expected.constEnd() || !SameValue(parsed.value(key), it.value()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    // QSettings creates missing leading folders; so do we.
+    if (!QDir().mkpath(target.absolutePath()))
+        return false;
+
+    Entries all = entries;
+    QHash<QString, QVariant> expected;
+    for (const auto &e : entries)
+        expected.insert(e.first, e.second);
+    if (keepOtherKeys && target.exists()) {
+        QSettings old(path, QSettings::IniFormat);
+        for (const QString &key : old.allKeys()) {
+            if (!expected.contains(key)) {
+                all.append({key, old.value(key)});
+                expected.insert(key, old.value(key));
+            }
+        }
+    }
+
+    // The new file is rendered beside the target so that the final rename
+    // stays on one file system.
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return false;
+    const QString tempName = temp.fileName();
+    temp.close();
+    {
+        QSettings out(tempName, QSettings::IniFormat);
+        out.setAtomicSyncRequired(true);
+        out.clear();
+        for (const auto &e : all)
+            out.setValue(e.first, e.second);
+        out.sync();
+        if (out.status() != QSettings::NoError)
+            return false;
+    }
+
+    QFile rendered(tempName);
+    if (!rendered.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray bytes = rendered.readAll();
+    if (!ParsesTo(bytes, expected))
+        return false;
+
+    // QSettings re-reads a cached file only when its size or time stamp
+    // changed: make sure a replacement of equal size gets a new time stamp.
+    if (target.exists() && target.size() == bytes.size()) {
+        const QDateTime oldTime = target.lastModified();
+        if (QFileInfo(tempName).lastModified() <= oldTime)
+            rendered.setFileTime(oldTime.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+    // The temporary file was made private; the preset or counter file keeps
+    // the permissions it had, a new one gets the usual ones.
+    rendered.setPermissions(target.exists() ? target.permissions()
+                                            : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    rendered.close();
+
+    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace IniFile

@@ -1,0 +1,24 @@
+#pragma once
+// Safe writing of ini files in QSettings' format.
+//
+// QSettings replaces a file through a save file, but a short write while the
+// disk is full is committed as if it were complete: the old file is then
+// replaced by a truncated one. Files written here are therefore rendered into
+// a temporary file beside the target, read back and compared key by key, and
+// only then renamed over the target. On any failure the old file stays.
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace IniFile {
+
+// Keys are full paths ("Group/Sub/key"); top-level keys stand in [General].
+using Entries = QVector<QPair<QString, QVariant>>;
+
+// Writes the entries as the whole file at `path`. With keepOtherKeys, the keys
+// of the existing file that are not among the entries are kept. Returns false
+// (the old file untouched) when the new file could not be written completely.
+bool Write(const QString &path, const Entries &entries, bool keepOtherKeys);
+
+} // namespace IniFile

@@ -1,0 +1,199 @@
+#pragma once
+// One filter stack (CPostProcessing) with the preset metadata that travels
+// with it, and its records SOperator / SParameter.
+//
+// The class is implemented over several sources: the records, accessors and
+// stack bookkeeping in postprocessing_types.cpp, the preset file format in
+// postprocessing_presets.cpp, the display names in presetnames.cpp. The
+// processing of the work buffers lives in further sources of this folder.
+#include <QSize>
+#include <QString>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <cstdint>
+
+class CExposureSeries;
+class QPixmap;
+
+// Parameter kinds: the integer tag in front of the 256 values.
+enum EParameterType {
+    eSLIDER = 0, // v[0]: slider value 0..1
+    ePOS = 1,    // v[0], v[1]: a point
+    eSPLINE = 2, // v[0]..v[11]: six curve points
+    eCOLOR = 3,  // v[0], v[1]: a point; v[2]..v[4]: r, g, b
+    eLINE = 4,   // v[0]..v[3]: two points
+    eCOMBO = 5,  // v[0]: blend-mode index; v[1]: opacity in percent
+    eGEO = 6     // v[0]..v[255]: 32 selective geometries of 8 values
+};
+
+// One parameter row of an operator; parameter i of an operator becomes row i
+// of the kernel's parameter block.
+struct SParameter
+{
+    static constexpr int VALUE_COUNT = 256;
+
+    int eType = eSLIDER;
+    float pfValues[VALUE_COUNT] = {};
+
+    SParameter() = default;
+    explicit SParameter(int type) : eType(type) {}
+
+    // The number of values a kind carries (0 for a kind outside 0..6).
+    static int ValueCountOfType(int type);
+    static bool IsValidType(int type) { return type >= eSLIDER && type <= eGEO; }
+};
+
+// One filter of a stack.
+struct SOperator
+{
+    using ParameterList = QVarLengthArray<SParameter, 256>;
+
+    QString strKernel;          // "MP_calcPixel" + filter name
+    uint32_t uiKernelHash = 0;  // qHash of strKernel, never stored in a file
+    QString strDisplayName;     // shown in progress lines; not stored in preset files
+    int eType = 0;              // 0..7: tonemapping, enhance, geometry, exposure, color, smooth, artwork, mask
+    bool bActive = true;
+    int iprecalcSmooth = 0;     // above 0: local-contrast pre-pass
+    bool bReadBWPoint = false;
+    bool bCalcBW = false;
+    bool bCalcGradation = false;
+    bool bPano = false;
+    ParameterList vaParameters; // in parameter order
+
+    SOperator() = default;
+    explicit SOperator(const QString &kernel);
+
+    void SetKernel(const QString &kernel);
+    // Index of the first parameter of the kind, or -1.
+    int FindParameter(int type) const;
+};
+
+// Lets the preset reader ask the post-processing dock whether it knows a
+// kernel; installed by the dock when it exists. With nothing installed every
+// kernel name is accepted.
+class IKernelCatalogue
+{
+public:
+    virtual ~IKernelCatalogue() = default;
+    virtual bool IsKernelInWidgetList(const QString &kernel) const = 0;
+};
+
+class CPostProcessing
+{
+public:
+    CPostProcessing();
+    CPostProcessing(const CPostProcessing &) = default;
+    CPostProcessing &operator=(const CPostProcessing &) = default;
+    virtual ~CPostProcessing();
+
+    // --- metadata ---------------------------------------------------------
+    void SetDisplayName(const QString &name) { m_strDisplayName = name; }
+    const QString &GetStoredDisplayName() const { return m_strDisplayName; }
+    void SetCategory(const QString &category) { m_strCategory = category; }
+    const QString &GetCategory() const { return m_strCategory; }
+    void SetSettingsPath(const QString &path) { m_strSettingsPath = path; }
+    const QString &GetSettingsPath() const { return m_strSettingsPath; }
+    void SetSearchTag(const QString &tag);
+    const QString &GetSearchTag() const { return m_strSearchTag; }
+    const QString &GetSearchTagText() const { return m_strSearchTagText; }
+    void SetTimeStamp(uint32_t seconds) { m_uiTimeStamp = seconds; }
+    uint32_t GetTimeStamp() const { return m_uiTimeStamp; }
+
+    // The name to show: user presets as typed, others translated (context
+    // "PPPreset") unless the locale is German.
+    QString GetDisplayName() const;
+    QString GetDisplayNameWithCategory() const;
+
+    // --- panel data stored with the stack ---------------------------------
+    void SetGreyScaleColor(float v) { m_fGreyScaleColor = v; }
+    float GetGreyScaleColor() const { return m_fGreyScaleColor; }
+    void SetGreyScaleSaturation(float v) { m_fGreyScaleSaturation = v; }
+    float GetGreyScaleSaturation() const { return m_fGreyScaleSaturation; }
+    void SetFilmTyp(int typ) { m_iFilmTyp = typ; }
+    int GetFilmTyp() const { return m_iFilmTyp; }
+    float GetFilmIntensity() const { return m_fFilmIntensity; }
+    float GetFilmGraining() const { return m_fFilmGraining; }
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw, int c0,
+                          int c1, int c2, int c3);
+    int GetStructureType() const { return m_iStructureType; }
+    float GetStructureValue(int i) const { return (i >= 0 && i < 5) ? m_afStructureValues[i] : 0.0f; }
+    int GetStructureColor(int i) const { return (i >= 0 && i < 4) ? m_aiStructureColors[i] : 0; }
+    bool GetStructureSwitch() const { return m_bStructureSwitch; }
+    void SetAccordingExposureSeries(CExposureSeries *series) { m_pAccordingExposureSeries = series; }
+    CExposureSeries *GetAccordingExposureSeries() const { return m_pAccordingExposureSeries; }
+
+    // --- the stack --------------------------------------------------------
+    // Removes every operator; the metadata stays.
+    void ClearOperators() { m_veOperators.clear(); }
+    // Icon index of the layer blend mode of stack row `row` (0xffff: none).
+    unsigned int GetLayerIconIndex(int row) const;
+
+    // --- preset files -----------------------------------------------------
+    // Rewrites the file at the settings path. With asUser set, a stack whose
+    // category is not "user" is written as a user preset (category "user",
+    // the current time) while the stack keeps its own. The old file is
+    // replaced only by a complete new one; false (and a warning) when the
+    // write failed.
+    bool ToSettings(bool asUser);
+    bool ToSettings(const QString &path, bool asUser);
+    // Replaces header and operators from the file at the settings path.
+    // False when an operator was dropped because its kernel is unknown.
+    bool FromSettings();
+    // Appends the operators of `path`; header and settings path stay.
+    void FromSettings(const QString &path);
+    static QString GetGroupNameByIndex(int index);
+
+    static void SetKernelCatalogue(IKernelCatalogue *catalogue);
+    static IKernelCatalogue *KernelCatalogue();
+
+    // --- processing (implemented with the work buffers) -------------------
+    static void InitBuffer(unsigned short *source, const QSize &sourceSize, const QSize &requestedSize,
+                           bool preview);
+    static void DeleteBuffer();
+    static unsigned short *GetBuffer() { return _s_pusBuffer; }
+    static QSize GetBufferSize() { return _s_Size; }
+    void SetProcessData();
+    void Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    bool IsMainKernelNeeded(const SOperator &op) const;
+    bool IsNextKernelCPU(unsigned i) const;
+    bool IsLastKernelCPU(unsigned i) const;
+
+    // --- public state -----------------------------------------------------
+    QVector<SOperator> m_veOperators;
+
+protected:
+    QString m_strDisplayName;
+    QString m_strCategory;
+    QString m_strSettingsPath;
+
+public:
+    // While set, reading a preset appends its operators and leaves the
+    // header and the existing stack alone.
+    bool m_bAppendOperators = false;
+    // Read and written directly by the main window and the dock.
+    bool m_bForceRecalc = false;
+    bool m_bRecalcNeeded = false;
+    bool m_bRecalcAfterPreview = false;
+
+protected:
+    uint32_t m_uiTimeStamp = 0;
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int m_iStructureType = 0;
+    float m_afStructureValues[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    int m_aiStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+    bool m_bStructureSwitch = false;
+    int m_iFilmTyp = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    CExposureSeries *m_pAccordingExposureSeries = nullptr;
+    QString m_strSearchTagText{QLatin1String("")}; // empty, not null
+    QString m_strSearchTag;
+
+    // The two shared work buffers (interleaved RGB, 3 values per pixel).
+    inline static unsigned short *_s_pusBuffer = nullptr;
+    inline static unsigned short *_s_pusPreviewBuffer = nullptr;
+    inline static QSize _s_Size{-1, -1};
+    inline static QSize _s_PreviewSize{-1, -1};
+};
