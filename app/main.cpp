@@ -1,32 +1,185 @@
-// Start-up of the program. Until the main window exists it initialises the
-// image library, logs what it found and releases it again.
+// The program's entry point: assembles the system, runs the event loop and
+// tears everything down in a fixed order.
 #include "MP_calc.h"
+#include "appdata.h"
+#include "globalstate/globalstate.h"
+#include "installation.h"
+#include "openclmanager.h"
+#include "options/options.h"
+#include "projectextension.h"
+#include "startup.h"
+#include "tavapplication.h"
+#include "tavmainwindow_stub.h"
+#include "versionini.h"
 
-#include <QCoreApplication>
+#include <FreeImage.h>
+
+#include <QColor>
+#include <QDesktopServices>
 #include <QDir>
+#include <QPixmap>
+#include <QSettings>
+#include <QSplashScreen>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
 
-int main(int argc, char **argv)
+namespace {
+
+const char* const kSeparator = "_____________________________________________________________";
+
+// OpenCL is switched off by QUORVELS_FORCE_CPU=1 (any value but empty or 0).
+bool ForceCpuRequested()
 {
-    const double startTime = MP_UI_GetActualTime();
-    QCoreApplication app(argc, argv);
+    const char* env = std::getenv("QUORVELS_FORCE_CPU");
+    return env && env[0] && std::strcmp(env, "0") != 0;
+}
 
-    // The installation folder is the parent of the executable's folder.
-    QDir install(QCoreApplication::applicationDirPath());
-    install.cdUp();
-    const QByteArray textures = QDir::toNativeSeparators(install.filePath("textures")).toLocal8Bit();
+} // namespace
 
-    std::printf("Betriebssystem: %s\n", qPrintable(QSysInfo::prettyProductName()));
+int main(int argc, char** argv)
+{
+    const double t0 = MP_UI_GetActualTime();
+    const QString appId = ApplicationId();
+    TavApplication* app = new TavApplication(argc, argv, appId);
+    QCoreApplication::setOrganizationName("Kestrow");
+
+    WriteVersionIni();
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const bool installerCall = !args.isEmpty() && args.first() == "-InitializeAndExit";
+    if (args.isEmpty() || installerCall)
+        WritePluginIni();
+    if (installerCall) {
+        const QString locale = args.size() > 1 ? InstallerLocale(args.at(1)) : QString();
+        if (!locale.isEmpty()) {
+            QSettings language(Platform::AppDataFolder() + "language.ini", QSettings::IniFormat);
+            language.setValue("locale", locale);
+            language.sync();
+        }
+        delete app;
+        return 0;
+    }
+
+    StartLogging();
+    std::cout << "Programm-ID: " << appId.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << 2 << "." << 23 << "." << 2756 << std::endl;
+
+    // The command line, as one message: the arguments joined with blanks.
+    const QString startMessage = args.join(' ');
+    if (app->isRunning()) {
+        std::cout << "Application already running: terminating" << std::endl;
+        std::cout << "SendMessage: " << startMessage.toStdString() << std::endl;
+        const bool sent = app->sendMessage(startMessage);
+        StopLogging();
+        delete app;
+        return sent ? 0 : EXIT_FAILURE;
+    }
+    QDir().mkpath(Platform::AppDataFolder());
+
+    const QString installation = Platform::InstallationFolder();
+    CountStartAndOpenPage(installation + "/settings/link_torvale.ini", Platform::AppDataFolder() + "oem.ini",
+                          [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+
+    COptions::getInstance()->init();
+    app->installTranslator(&COptions::getInstance()->m_Translator);
+    std::cout << std::endl;
+
+    QPixmap* splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
+    QSplashScreen* splash = new QSplashScreen(*splashPixmap);
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
+                        Qt::AlignBottom | Qt::AlignHCenter, QColor(240, 240, 240, 255));
+    QCoreApplication::processEvents();
+
+    const QString osName = QSysInfo::prettyProductName();
+    std::cout << osName.toStdString() << std::endl;
+    std::cout << "QSysInfo::kernelVersion: " << QSysInfo::kernelVersion().toStdString() << std::endl;
+
+    const QByteArray textures = QFile::encodeName(installation + "/textures/");
     MP_UI_Init(textures.constData(), QThread::idealThreadCount());
-    std::printf("Threads: %d\n", MP_UI_GetIdealThreadCount());
-    std::printf("Textures: %s\n", textures.constData());
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetIdealThreadCount() << std::endl;
+
+    std::cout << kSeparator << std::endl;
+    std::cout << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::printf("Startup-Time: %11.4f ms\n", MP_UI_CalcTimeDifference(startTime));
-    std::fflush(stdout);
+    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU)
+              << " Megapixel" << std::endl;
+
+    // OpenCL: an in-process probe takes the place of the external checker;
+    // a GPU is preferred, a CPU device (PoCL) is used in its mode otherwise.
+    int status = 0;
+    const bool forceCpu = ForceCpuRequested();
+    const int openclMode = OpenCLManager::getInstance()->startUp(forceCpu);
+    std::cout << "OpenCL mode = " << openclMode << std::endl;
+    if (openclMode < 0)
+        status = -1;
+    else
+        MP_UI_SetCalcMode(openclMode);
+    std::cout << "siErrorFlag: " << status << std::endl;
+    if (status != 0) {
+        if (forceCpu)
+            std::cout << "OpenCL init failed" << std::endl;
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    } else {
+        std::cout << "OpenCL " << (openclMode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
+                  << " -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(openclMode)
+                  << " Megapixel" << std::endl;
+        std::cout << "OpenCL init successful" << std::endl;
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
+    std::cout << kSeparator << std::endl;
+    std::cout << "OpenCL initialisation finished" << std::endl;
+
+    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+
+    if (status == 0) {
+        OpenCLManager* manager = OpenCLManager::getInstance();
+        if (!manager->kernelSpeedFromSettings()) {
+            manager->compareKernelSpeeds();
+            manager->kernelSpeedToSettings();
+        }
+        manager->calcPixelPerKernelPack();
+    }
+
+    std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
+
+    RegisterProjectExtension();
+
+    TavMainWindow* mainWindow = new TavMainWindow(status, startMessage, osName + " (x64 Client)");
+    QObject::connect(app, &TavApplication::messageAvailable, mainWindow, &TavMainWindow::receiveMessage);
+
+    QTimer::singleShot(2500, splash, &QWidget::close);
+    QTimer::singleShot(2500, mainWindow, &QWidget::show);
+
+    std::cout << kSeparator << std::endl;
+    std::cout << "Starting..." << std::endl;
+    StopLogging();
+    std::cout << "Startup-Time: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms" << std::endl;
+
+    // A handler that failed during start-up already ended the run.
+    int result = app->HasFatalError() ? app->FatalExitCode() : app->exec();
+    if (app->HasFatalError())
+        result = app->FatalExitCode();
+
     MP_UI_Release();
-    return 0;
+    COptions::destroy();
+    OpenCLManager::destroy();
+    CGlobalState::DeleteInstance();
+    delete mainWindow;
+    delete splash;
+    delete splashPixmap;
+    delete app;
+    return result;
 }

@@ -1,5 +1,10 @@
 #include "tavmainwindow_stub.h"
 
+#include "../../platform/appdata.h"
+
+#include <QDir>
+
+#include <cstdio>
 #include <utility>
 
 TavMainWindow* g_pTavMainWindow = nullptr;
@@ -7,6 +12,38 @@ TavMainWindow* g_pTavMainWindow = nullptr;
 TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_pTavMainWindow = this;
+}
+
+TavMainWindow::TavMainWindow(int openCLStatus, const QString& startMessage, const QString& operatingSystem,
+                             QWidget* parent)
+    : QMainWindow(parent), m_iOpenCLStatus(openCLStatus), m_sStartMessage(startMessage),
+      m_sOperatingSystem(operatingSystem)
+{
+    g_pTavMainWindow = this;
+    m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
+    setWindowTitle(QString::fromUtf8(Platform::kAppDataFolderName));
+    resize(1024, 700);
+    if (!startMessage.isEmpty())
+        InterpretReceivedMessage(startMessage, true);
+    std::fflush(stdout);
+}
+
+void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
+{
+    m_sLastReceivedMessage = message;
+}
+
+bool TavMainWindow::SaveProjectFromFilePath(const QString&)
+{
+    return false;
+}
+
+void TavMainWindow::receiveMessage(QString message)
+{
+    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stdout);
+    InterpretReceivedMessage(message, false);
 }
 
 TavMainWindow::~TavMainWindow()

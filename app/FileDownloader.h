@@ -1,0 +1,50 @@
+#pragma once
+// FileDownloader: fetches one resource by HTTP GET and keeps its bytes.
+// Only http and https addresses are fetched; a request that fails (network
+// error, a status outside 2xx, or no answer within the time-out) delivers no
+// bytes and reports the failure.
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+
+class FileDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit FileDownloader(QUrl url, QObject* parent = nullptr, int timeoutMs = kDefaultTimeoutMs);
+    ~FileDownloader() override;
+
+    // The bytes of a successful reply; empty before downloaded() and after a
+    // failed request.
+    QByteArray downloadedData() const;
+    // True once downloaded() was emitted for a successful reply.
+    bool succeeded() const { return m_bSucceeded; }
+    QString errorString() const { return m_sError; }
+    // The HTTP status of the reply (0 when none arrived).
+    int httpStatus() const { return m_iHttpStatus; }
+
+    static bool IsSupportedUrl(const QUrl& url);
+
+signals:
+    // Emitted once when the request has ended, successfully or not.
+    void downloaded();
+
+private slots:
+    void fileDownloaded(QNetworkReply* pReply);
+
+private:
+    void Finish(bool success, const QString& error);
+
+    QNetworkAccessManager m_WebCtrl;
+    QByteArray m_DownloadedData;
+    bool m_bSucceeded = false;
+    bool m_bFinished = false;
+    int m_iHttpStatus = 0;
+    QString m_sError;
+};

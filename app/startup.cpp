@@ -1,0 +1,123 @@
+#include "startup.h"
+
+#include "appdata.h"
+#include "installation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+#include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The descriptor standard output had before StartLogging (-1: not redirected).
+int g_consoleFd = -1;
+} // namespace
+
+QString ApplicationId()
+{
+    return QString("TORVALE_QUORVELS_%1_%2_").arg(2).arg(1) + "5A3C91E7";
+}
+
+void WritePluginIni()
+{
+    QSettings settings(Platform::AppDataFolder() + "plugin.ini", QSettings::IniFormat);
+    settings.setValue("ApplicationPath", Platform::ApplicationFolder());
+    settings.setValue("MaxImages", 1);
+    settings.sync();
+}
+
+QString InstallerLocale(const QString& argument)
+{
+    if (argument == "-Lang_DE")
+        return "de_DE";
+    if (argument == "-Lang_EN")
+        return "en_GB";
+    if (argument == "-Lang_FR")
+        return "fr_FR";
+    return QString();
+}
+
+QString StartupLogPath()
+{
+    return Platform::AppDataFolder() + "startup.log";
+}
+
+void StartLogging()
+{
+    if (g_consoleFd >= 0)
+        return;
+    QDir().mkpath(Platform::AppDataFolder());
+    const QByteArray path = QFile::encodeName(StartupLogPath());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    std::cout.flush();
+    std::fflush(stdout);
+    g_consoleFd = ::dup(STDOUT_FILENO);
+    if (g_consoleFd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) {
+        if (g_consoleFd >= 0)
+            ::close(g_consoleFd);
+        g_consoleFd = -1;
+    }
+    ::close(fd);
+}
+
+void StopLogging()
+{
+    if (g_consoleFd < 0)
+        return;
+    std::cout.flush();
+    std::fflush(stdout);
+    ::dup2(g_consoleFd, STDOUT_FILENO);
+    ::close(g_consoleFd);
+    g_consoleFd = -1;
+}
+
+bool IsWebPageUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+}
+
+unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIniPath, const PageOpener& opener)
+{
+    if (!QFileInfo::exists(linkIniPath))
+        return 0;
+    QString page;
+    {
+        QSettings link(linkIniPath, QSettings::IniFormat);
+        page = link.value("openbrowserpage").toString();
+    }
+    if (page.isEmpty())
+        return 0;
+    unsigned count = 1;
+    {
+        QSettings oem(oemIniPath, QSettings::IniFormat);
+        if (QFileInfo::exists(oemIniPath))
+            count = oem.value("loaded", 0u).toUInt() + 1;
+        oem.setValue("loaded", count);
+        oem.sync();
+    }
+    // The address comes from a settings file: anything but a web page (a
+    // local file, a program, a script URL) is never handed to the desktop.
+    const QUrl url(page, QUrl::StrictMode);
+    if (count <= 2 && IsWebPageUrl(url) && opener)
+        opener(url);
+    return count;
+}
+
+void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message)
+{
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN) {
+        const char* name = FreeImage_GetFormatFromFIF(format);
+        std::printf("%s Format\n", name ? name : "");
+    }
+    std::printf("%s\n", message ? message : "");
+    std::printf(" ***\n");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Pieces of the program's start-up: the application id, the installer call,
+// the start-up log, the configured web page and the image-file library's
+// message handler.
+#include <FreeImage.h>
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// "TORVALE_QUORVELS_2_1_" followed by the fixed tag.
+QString ApplicationId();
+
+// "plugin.ini": ApplicationPath (the application folder) and MaxImages = 1.
+void WritePluginIni();
+
+// The locale an installer language switch stands for ("-Lang_DE" ->
+// "de_DE", "-Lang_EN" -> "en_GB", "-Lang_FR" -> "fr_FR"); empty otherwise.
+QString InstallerLocale(const QString& argument);
+
+// Standard output (C and C++ streams alike) goes into "startup.log" in the
+// application data folder (replaced) until StopLogging. When the file cannot
+// be opened the output stays on the console.
+void StartLogging();
+void StopLogging();
+QString StartupLogPath();
+
+// The web page of "link_torvale.ini" (key openbrowserpage) opens on the first
+// two starts after it was configured, counted in "oem.ini" (key loaded).
+// Only http and https pages are opened. Returns the start count (0 when no
+// page is configured).
+using PageOpener = std::function<bool(const QUrl&)>;
+unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIniPath, const PageOpener& opener);
+bool IsWebPageUrl(const QUrl& url);
+
+void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message);

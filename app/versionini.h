@@ -1,0 +1,7 @@
+#pragma once
+// The family version file: each program of the family announces itself in
+// "~/Quorvels Series/<title>.ini", so sister programs can list and start it.
+#include <QString>
+
+QString VersionIniPath();
+void WriteVersionIni();

@@ -1,0 +1,50 @@
+#pragma once
+// COptions: the engine's two run-time switches (preview or full size,
+// automatic recalculation) and the user-interface locale with its
+// translator. Persists nothing but the chosen locale ("language.ini").
+#include <QString>
+#include <QTranslator>
+
+class COptions
+{
+public:
+    static COptions* getInstance();
+    static void destroy();
+
+    // Sets the switches, chooses the locale, loads its translator, logs the
+    // choice and writes it back to "language.ini".
+    void init();
+
+    static bool CheckValidLocale(const QString& locale);
+    bool IsLocaleAvailable(const QString& locale) const;
+    void SetLocale(const QString& locale);
+
+    // The system locale name mapped onto the supported languages (regional
+    // German, English and French variants); other names pass unchanged.
+    static QString MapSystemLocale(const QString& systemName);
+
+    // "<installation>/translations" and "<application data>/language.ini".
+    static QString TranslationsFolder();
+    static QString LanguageIniPath();
+    // Test seam: another translations folder (empty: the installation's).
+    static void SetTranslationsFolder(const QString& folder);
+
+    static const char* const LOCALES[8];
+
+    bool m_bPreviewMode;
+    bool m_bRealTimeMode;
+    QString m_sLocale;
+    QTranslator m_Translator;
+
+private:
+    COptions();
+    ~COptions();
+    COptions(const COptions&) = delete;
+    COptions& operator=(const COptions&) = delete;
+
+    static bool LoadTranslation(QTranslator& translator, const QString& locale);
+    static bool Translates(const QTranslator& translator);
+
+    static COptions* m_pInstance;
+    static QString s_sTranslationsFolder;
+};

@@ -1,0 +1,5 @@
+#include "projectextension.h"
+
+void RegisterProjectExtension()
+{
+}

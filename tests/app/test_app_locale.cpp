@@ -1,0 +1,149 @@
+// The options singleton's locale choice and its fall-backs.
+#include "MP_calc.h"
+#include "app_test_util.h"
+#include "appdata.h"
+#include "installation.h"
+#include "options/options.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+QString StoredLocale()
+{
+    QSettings s(COptions::LanguageIniPath(), QSettings::IniFormat);
+    return s.value("locale").toString();
+}
+
+void WriteLocale(const QString& value)
+{
+    QDir().mkpath(Platform::AppDataFolder());
+    QSettings s(COptions::LanguageIniPath(), QSettings::IniFormat);
+    if (value.isNull())
+        s.remove("locale");
+    else
+        s.setValue("locale", value);
+}
+
+QString BuiltTranslations()
+{
+    return Platform::InstallationFolder() + "/translations";
+}
+
+class LocaleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        COptions::SetTranslationsFolder(QString());
+        QFile::remove(COptions::LanguageIniPath());
+    }
+    void TearDown() override
+    {
+        COptions::destroy();
+        COptions::SetTranslationsFolder(QString());
+        QFile::remove(COptions::LanguageIniPath());
+        MP_UI_SetIsBatchMode(0);
+    }
+};
+
+} // namespace
+
+TEST(LocaleMapping, SystemLocalesMapOntoSupportedLanguages)
+{
+    const struct { const char* system; const char* mapped; } cases[] = {
+        {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LI", "de_DE"}, {"de_lu", "de_DE"},
+        {"en_AU", "en_GB"}, {"en_CA", "en_GB"}, {"en_IE", "en_GB"}, {"en_ZA", "en_GB"}, {"EN_NZ", "en_GB"},
+        {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_CH", "fr_FR"},
+        {"en_US", "en_US"}, {"it_IT", "it_IT"}, {"ja_JP", "ja_JP"}, {"nl_NL", "nl_NL"}, {"C", "C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(COptions::MapSystemLocale(c.system).toStdString(), c.mapped) << c.system;
+}
+
+TEST(LocaleMapping, OnlyTheEightLocalesAreValid)
+{
+    for (const char* name : COptions::LOCALES)
+        EXPECT_TRUE(COptions::CheckValidLocale(name)) << name;
+    for (const char* name : {"ja_JP", "de_de", "en", "", "nl_NL", "de_DE "})
+        EXPECT_FALSE(COptions::CheckValidLocale(name)) << name;
+}
+
+TEST_F(LocaleTest, StoredLocaleIsUsedAndItsTranslationLoaded)
+{
+    WriteLocale("fr_FR");
+    COptions* o = COptions::getInstance();
+    o->init();
+    EXPECT_EQ(o->m_sLocale, "fr_FR");
+    EXPECT_EQ(StoredLocale(), "fr_FR");
+    EXPECT_EQ(o->m_Translator.translate("SplashScreen", "Initialisiere System"), "Initialisation du système");
+    EXPECT_FALSE(o->m_bPreviewMode);
+    EXPECT_TRUE(o->m_bRealTimeMode);
+}
+
+TEST_F(LocaleTest, InvalidOrMissingStoredLocaleBecomesBritishEnglish)
+{
+    for (const QString& stored : {QString("ja_JP"), QString("xx"), QString()}) {
+        WriteLocale(stored);
+        COptions::getInstance()->init();
+        EXPECT_EQ(COptions::getInstance()->m_sLocale, "en_GB") << stored.toStdString();
+        EXPECT_EQ(StoredLocale(), "en_GB") << stored.toStdString();
+        COptions::destroy();
+    }
+}
+
+TEST_F(LocaleTest, EveryLocaleHasAnInstalledTranslation)
+{
+    COptions* o = COptions::getInstance();
+    for (const char* name : COptions::LOCALES)
+        EXPECT_TRUE(o->IsLocaleAvailable(name)) << name;
+    EXPECT_FALSE(o->IsLocaleAvailable("nl_NL"));
+}
+
+TEST_F(LocaleTest, MissingTranslationFallsBackToFirstInstalledLocale)
+{
+    // Only the Italian translation is installed; German is asked for.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(BuiltTranslations() + "/tavquorvels_it_IT.qm", dir.filePath("tavquorvels_it_IT.qm")));
+    COptions::SetTranslationsFolder(dir.path());
+    WriteLocale("de_DE");
+    COptions* o = COptions::getInstance();
+    o->init();
+    EXPECT_EQ(o->m_sLocale, "it_IT");
+    EXPECT_EQ(StoredLocale(), "it_IT");
+    EXPECT_FALSE(o->m_Translator.translate("Program", "VERSION_NAME TORVALE").isEmpty());
+}
+
+TEST_F(LocaleTest, NoTranslationAtAllKeepsTheChosenLocale)
+{
+    QTemporaryDir empty;
+    COptions::SetTranslationsFolder(empty.path());
+    WriteLocale("es_ES");
+    COptions* o = COptions::getInstance();
+    o->init();
+    EXPECT_EQ(o->m_sLocale, "es_ES");
+    EXPECT_TRUE(o->m_Translator.isEmpty());
+}
+
+TEST_F(LocaleTest, SetLocaleAcceptsOnlyKnownNames)
+{
+    COptions* o = COptions::getInstance();
+    o->SetLocale("jp_JP");
+    EXPECT_EQ(o->m_sLocale, "jp_JP");
+    EXPECT_EQ(StoredLocale(), "jp_JP");
+    o->SetLocale("ja_JP");
+    EXPECT_EQ(o->m_sLocale, "jp_JP");
+    EXPECT_EQ(StoredLocale(), "jp_JP");
+}
+
+TEST_F(LocaleTest, BatchModeKeepsPreviewSwitchOn)
+{
+    MP_UI_SetIsBatchMode(1);
+    COptions::getInstance()->init();
+    EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
+}

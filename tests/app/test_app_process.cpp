@@ -1,0 +1,227 @@
+// The program and the application object as separate processes: the
+// installer call, a normal start with its log, the single-instance hand-over
+// and the end of the program after a failing event handler.
+#include "app_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+const char* const kAppData = "TORVALE Quorvels 2 Wendrils";
+
+// A private HOME and runtime folder for the processes of one test.
+struct Sandbox {
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    Sandbox() { QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    QString appData(const QString& file = QString()) const { return home.path() + "/" + kAppData + "/" + file; }
+    QProcessEnvironment env() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", home.path());
+        e.insert("XDG_RUNTIME_DIR", runtime.path());
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("QUORVELS_FORCE_CPU", "1");
+        e.insert("LANG", "C");
+        e.remove("LC_ALL");
+        return e;
+    }
+    void start(QProcess& p, const QString& program, const QStringList& args) const
+    {
+        p.setProcessEnvironment(env());
+        p.setWorkingDirectory(home.path());
+        p.start(program, args);
+    }
+};
+
+QString Program() { return QStringLiteral(QUORVELS_PROGRAM); }
+QString Helper() { return QStringLiteral(APP_SHELL_HELPER); }
+
+// Collects a running process's standard output while waiting for a text.
+bool WaitForOutput(QProcess& p, QByteArray& out, const QByteArray& text, int timeoutMs)
+{
+    return WaitFor(
+        [&] {
+            p.waitForReadyRead(20);
+            out += p.readAllStandardOutput();
+            return out.contains(text) || p.state() == QProcess::NotRunning;
+        },
+        timeoutMs) &&
+           out.contains(text);
+}
+
+// Lines must appear in this order (other lines may stand between them).
+void ExpectInOrder(const QByteArray& text, const std::vector<QByteArray>& lines)
+{
+    qsizetype from = 0;
+    for (const QByteArray& line : lines) {
+        const qsizetype at = text.indexOf(line, from);
+        EXPECT_GE(at, 0) << "missing or out of order: " << line.constData() << "\n--- log ---\n" << text.constData();
+        if (at < 0)
+            return;
+        from = at + line.size();
+    }
+}
+
+} // namespace
+
+TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
+{
+    const struct { QStringList args; const char* locale; } cases[] = {
+        {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
+        {{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+        {{"-InitializeAndExit", "-Lang_EN"}, "en_GB"},
+        {{"-InitializeAndExit", "-Lang_NL"}, nullptr},
+        {{"-InitializeAndExit"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.args.join(' ').toStdString();
+        Sandbox box;
+        QProcess p;
+        box.start(p, Program(), c.args);
+        ASSERT_TRUE(p.waitForFinished(30000)) << what;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(p.exitCode(), 0) << what;
+
+        QSettings plugin(box.appData("plugin.ini"), QSettings::IniFormat);
+        EXPECT_EQ(plugin.value("ApplicationPath").toString(), QFileInfo(Program()).absolutePath()) << what;
+        EXPECT_EQ(plugin.value("MaxImages").toInt(), 1) << what;
+        if (c.locale) {
+            QSettings language(box.appData("language.ini"), QSettings::IniFormat);
+            EXPECT_EQ(language.value("locale").toString().toStdString(), c.locale) << what;
+        } else {
+            EXPECT_FALSE(QFile::exists(box.appData("language.ini"))) << what;
+        }
+        EXPECT_FALSE(QFile::exists(box.appData("startup.log"))) << what;
+
+        QSettings version(box.home.path() + "/Quorvels Series/" + kAppData + ".ini", QSettings::IniFormat);
+        EXPECT_EQ(version.value("Path").toString(), QFileInfo(Program()).absolutePath());
+        EXPECT_EQ(version.value("Application").toString(), QFileInfo(Program()).absoluteFilePath());
+        EXPECT_EQ(version.value("Display_Name").toString(), "quorvels");
+        EXPECT_EQ(version.value("Version_Family").toInt(), 11);
+        EXPECT_EQ(version.value("Version_Version").toInt(), 1);
+        EXPECT_EQ(version.value("Version_Build").toInt(), 2756);
+    }
+}
+
+TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
+{
+    Sandbox box;
+    QProcess first;
+    QByteArray firstOut;
+    box.start(first, Program(), {});
+    ASSERT_TRUE(WaitForOutput(first, firstOut, "Startup-Time: ", 60000)) << first.readAllStandardError().constData();
+
+    // The normal start's log, in the order the start-up writes it.
+    const QByteArray log = ReadFile(box.appData("startup.log"));
+    ExpectInOrder(log, {"Programm-ID: TORVALE_QUORVELS_2_1_", "Programm-Version: 2.23.2756",
+                        "Selected Locale: en_GB\n\n", "Setting IdealThreadCount: ",
+                        "Checking availability of calculation methods",
+                        "CPU -> possible maximum picture size: 89.4785 Megapixel", "siErrorFlag: -1",
+                        "OpenCL init failed", "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)",
+                        "OpenCL initialisation finished", "Argc: 1 Argv: \n", "Starting..."});
+    EXPECT_FALSE(log.contains("Startup-Time")); // printed after the log ends
+    EXPECT_TRUE(QFile::exists(box.appData("plugin.ini")));
+
+    // The channel lives in a folder only this user can enter.
+    const QString folder = box.runtime.path() + "/quorvels";
+    struct stat st;
+    ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, getuid());
+
+    if (getuid() == 0) {
+        // Another user cannot reach the channel.
+        const QStringList sockets = QDir(folder).entryList(QDir::System | QDir::Files);
+        ASSERT_EQ(sockets.size(), 1);
+        const QByteArray path = QFile::encodeName(folder + "/" + sockets.first());
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+            _exit(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user could connect";
+    }
+
+    QProcess second;
+    box.start(second, Program(), {"a", "b"});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(WaitForOutput(first, firstOut, "Message received: a b\n", 10000)) << firstOut.constData();
+
+    const QByteArray secondLog = ReadFile(box.appData("startup.log"));
+    ExpectInOrder(secondLog, {"Programm-ID: ", "Application already running: terminating", "SendMessage: a b"});
+    EXPECT_FALSE(secondLog.contains("Starting..."));
+
+    // A start without arguments hands over an empty message.
+    QProcess third;
+    box.start(third, Program(), {});
+    ASSERT_TRUE(third.waitForFinished(30000));
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_TRUE(WaitForOutput(first, firstOut, "Message received: \n", 10000)) << firstOut.constData();
+
+    // The first program dies without cleaning up: the next start takes over
+    // the left-over channel instead of talking to nobody.
+    first.kill();
+    first.waitForFinished(10000);
+    QProcess next;
+    QByteArray nextOut;
+    box.start(next, Program(), {});
+    EXPECT_TRUE(WaitForOutput(next, nextOut, "Startup-Time: ", 60000)) << nextOut.constData();
+    EXPECT_FALSE(ReadFile(box.appData("startup.log")).contains("already running"));
+    next.kill();
+    next.waitForFinished(10000);
+}
+
+TEST(ApplicationProcessTest, FailingHandlerSavesRecoveryAndEndsWithFailure)
+{
+    const struct { const char* mode; const char* message; } cases[] = {
+        {"crash", "Ein schwerwiegender Fehler ist aufgetreten"},
+        {"crash-mem", "Ein schwerwiegender Speicherfehler ist aufgetreten"},
+    };
+    for (const auto& c : cases) {
+        Sandbox box;
+        const QString marker = box.home.filePath("recovery-path");
+        QProcess p;
+        box.start(p, Helper(), {c.mode, marker});
+        ASSERT_TRUE(p.waitForFinished(20000)) << c.mode;
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.mode;
+        EXPECT_NE(p.exitCode(), 0) << c.mode;
+        EXPECT_EQ(ReadFile(marker), QFile::encodeName(box.appData("Recover.torvaleProject"))) << c.mode;
+        EXPECT_TRUE(err.contains("BOX: Client Version: V2.23.02756 (64-Bit)")) << err.constData();
+        EXPECT_TRUE(err.contains(c.message)) << err.constData();
+        EXPECT_TRUE(err.contains("Eine Projektdatei wurde gespeichert")) << err.constData();
+    }
+}
+
+TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
+{
+    Sandbox box;
+    QProcess p;
+    box.start(p, Helper(), {"busy"});
+    ASSERT_TRUE(p.waitForFinished(20000)) << "timers or queued calls were swallowed";
+    EXPECT_EQ(p.exitCode(), 7) << p.readAllStandardError().constData();
+}
