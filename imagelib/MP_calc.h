@@ -1340,6 +1340,16 @@ extern void *MP_Brush_buffer;
 void MP_StencilSetupTables(void);
 void MP_UI_ReleaseCreateMaskBuffer(void);
 void MP_FXMaskBufferFree(void);
+/* Mask computation: the FX mask set through which a mask operator limits the
+ * later operators of a stack (null / 0 while absent), and the clone stencils. */
+void MP_FXMaskBufferCreate(unsigned width, unsigned height);
+unsigned short *MP_FXMaskBufferGetImage(void);
+unsigned short *MP_FXMaskBufferGetMask(void);
+unsigned short *MP_FXMaskBufferGetCalcBuffer(void);
+int MP_FXMaskBufferGetWidth(void);
+int MP_FXMaskBufferGetHeight(void);
+void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float *srcX, float *srcY, int width,
+                          int height, unsigned short *dst, unsigned short *src);
 
 /* Exposure-series merging: the merge record of one exposure slot. */
 typedef struct MP_HDR_DATA {

@@ -32,7 +32,9 @@ int SaveSeriesDataBuffer(const char *data, unsigned int size, const QString &pat
         return 1;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (disk full, file-size limit) shows in
+    // write()'s count instead of being lost in a later buffer flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ReportFailure("SaveDataBuffer: cannot open", path);
         return 1;
     }

@@ -4,6 +4,7 @@
 // settings. The document series is a project participant and the one that
 // g_pExposureSeries points to; a batch series is neither.
 #include "exposure/exposure.h"
+#include "exposureseries/rawadjustdata.h"
 #include "project/iproject.h"
 
 #include "MP_calc.h"
@@ -13,6 +14,42 @@
 #include <QVector>
 
 struct FIBITMAP;
+
+// The RAW development window's alignment, optimisation and de-ghosting
+// choices that the series reads after loading, snapshotted on the GUI thread
+// (the loading road's part of that window is Helper::SRawSettings).
+struct SRawAlignSettings
+{
+    bool bAlignment = false;           // alignment group
+    bool bDisplacement = false;
+    bool bRotate = false;
+    bool bZoom = false;
+    bool bDetail = false;
+    bool bMicroDetails = false;
+    bool bAutoCrop = false;
+    bool bMultiPass = false;           // the "genetic" check box
+    int iInterpolation = 0;            // 0..6
+    float fSearchRadiusSlider = 0.5f;  // fraction 0..1, centre 0.5
+    float fAccuracySlider = 0.5f;      // fraction 0..1, centre 0.5
+    int iAlignQuality = 2;             // 0..3
+    bool bOptimize = true;             // optimisation group
+    bool bOptimizeExposure = false;
+    bool bDeGhost = false;             // de-ghosting group
+    float fDeGhostSharpness = 0.5f;    // sharpness slider fraction
+    bool bDeGhostLocal = false;        // local median-threshold bitmaps
+};
+
+// What the series needs of the selective painter's masks: their resolution
+// and the live buffers (any may be null). The painter installs a provider.
+struct SSePaMaskSet
+{
+    int iWidth = 0;
+    int iHeight = 0;
+    unsigned short *pStandard[14] = {};
+    unsigned short *pCompositeMask[4] = {};
+    unsigned short *pCompositeImage[4] = {};
+};
+using SSePaMaskProvider = bool (*)(SSePaMaskSet &out);
 
 // One load request: the caller fills the path; AddSeries the rest.
 struct SExposure
@@ -79,6 +116,55 @@ public:
 
     // What the RAW development window switched on (alignment, optimisation).
     void AlignAndOptimizeFromDialog(CExposure *single, bool flag);
+    static SRawAlignSettings &AlignSettings();
+    // Slider fraction to the 0.2..1.0 value of radius and accuracy.
+    static float AlignSliderValue(float fraction);
+    void Align(int iDetailFromPass, bool bDisplacement, bool bRotate, bool bZoom, bool bDetail, bool bMicroDetails,
+               float fSearchRadius, float fAccuracy, bool bAutoCrop, int iInterpolation, bool bMultiPass,
+               CExposure *pExposure, bool flag);
+    // Widens a crop rectangle to at least 500 pixels per side inside w x h;
+    // returns the number of widening steps.
+    static int WidenCropRectangle(int &left, int &top, int &right, int &bottom, int w, int h);
+    void OptimizeLatitudeExpose();
+    float CalcCongruence(CExposure *exposure);
+
+    // Global merge weights (methods 1..7) and automatic de-ghosting.
+    void CalcGlobalHDRWeights(int method);
+    void CalcDeGhostWeights(float strength);
+
+    // Geometry of the whole series.
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    // Crops to x1 <= x < x2, y1 <= y < y2; false (nothing changed) for a
+    // rectangle that is empty or reaches outside the series.
+    bool Resize(int x1, int y1, int x2, int y2, bool flag);
+
+    // RAW development. The buffer form returns 0, or the first failing
+    // kernel's result (the chain goes on after a failure).
+    int CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int width, unsigned int height,
+                              unsigned short *source, unsigned short *destination, int category,
+                              float progressStart, float progressSpan, float progressDivisor);
+    void CalcRAWAdjust(MP_RAWADJUST_DATA data);
+    static bool IsRAWAdjustDistortionActive(MP_RAWADJUST_DATA const &data);
+    static void SetRAWGeometryRows(MP_RAWADJUST_DATA const &data, MP_Params *params);
+    void CalcRAWAdjustDistortionOnMask(MP_RAWADJUST_DATA data, int width, int height, unsigned short *mask,
+                                       unsigned short *work, int channels);
+    void CalcRAWAdjustSelectivePainterMasks(MP_RAWADJUST_DATA data);
+    static void CalcRAWAdjustMinimumSize(unsigned int width, unsigned int height, unsigned int *outWidth,
+                                         unsigned int *outHeight);
+    static void SetSelectivePainterMaskProvider(SSePaMaskProvider provider);
+
+    // Names built from the exposures.
+    QString GetMakerAndCameraName(bool withIso) const;
+    QString GetProfileName(bool restrict) const;
+    QString GetMergedFilename(int maxLength, bool flag) const;
+    static bool caseInsensitiveLessThan(QString const &a, QString const &b);
+    static bool caseInsensitiveGreaterThan(QString const &a, QString const &b);
+    // The host application that handed the images over ("Lightroom" sorts
+    // the merged name descending); kept by the main window.
+    static void SetImportApplication(QString const &application);
 
     // The merge run: builds the working image; true when it ran.
     bool HDR(bool force, bool unused = true);
@@ -114,6 +200,9 @@ public:
     static constexpr std::size_t kReserveBytes = 168000000u;
 
 private:
+    // Re-exposes a full-size picture in place from value a to value b.
+    int ReExposeFull(unsigned short *picture, unsigned w, unsigned h, float a, float b, MP_Params *params);
+
     static void BubbleSortByLuminance(QVector<CExposure *> &list);
 
     ERole m_eRole;

@@ -4,8 +4,11 @@
 //
 // The class is implemented over several sources: the records, accessors and
 // stack bookkeeping in postprocessing_types.cpp, the preset file format in
-// postprocessing_presets.cpp, the display names in presetnames.cpp. The
-// processing of the work buffers lives in further sources of this folder.
+// postprocessing_presets.cpp, the display names in presetnames.cpp, the work
+// buffers and seams in postprocessing_buffers.cpp, the run of a stack in
+// postprocessing_process.cpp, the film-type and selective-painting passes in
+// postprocessing_passes.cpp and the dock's fixed sharpening and grain stages
+// in postprocessing_sharpen.cpp.
 #include <QSize>
 #include <QString>
 #include <QVarLengthArray>
@@ -13,8 +16,11 @@
 
 #include <cstdint>
 
+#include "postprocessing/postprocessing_seams.h"
+
 class CExposureSeries;
 class QPixmap;
+struct MP_Params;
 
 // Parameter kinds: the integer tag in front of the 256 values.
 enum EParameterType {
@@ -147,17 +153,59 @@ public:
     static void SetKernelCatalogue(IKernelCatalogue *catalogue);
     static IKernelCatalogue *KernelCatalogue();
 
-    // --- processing (implemented with the work buffers) -------------------
+    // --- the work buffers -------------------------------------------------
+    // Fills the preview (or main) work buffer with the source scaled to the
+    // requested size fitted to the source's aspect ratio.
     static void InitBuffer(unsigned short *source, const QSize &sourceSize, const QSize &requestedSize,
                            bool preview);
+    // Releases both work buffers; the recorded sizes stay.
     static void DeleteBuffer();
     static unsigned short *GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
+    static unsigned short *GetPreviewBuffer() { return _s_pusPreviewBuffer; }
+    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
+    // A pixmap of the preview (or main) work buffer at its full size; with
+    // borderColour the background colour becomes the picture frame's mean
+    // colour, else (46, 46, 46).
+    static QPixmap CreatePixmap(bool borderColour, bool preview);
+    static QPixmap CreateHistogram(int maxWidth, int maxHeight, bool s1, bool s2, bool s3, bool s4, bool s5);
+
+    // --- seams to the windows and the compute runtime ---------------------
+    static void SetDock(IPostProcessingDock *dock);
+    static IPostProcessingDock *Dock();
+    // On the GUI thread: takes the dock's snapshot and keeps it for runs on
+    // other threads (the batch window calls it before it starts its thread).
+    static void PublishDockState();
+    // The dock's values: fresh on the GUI thread, else the last published.
+    static SPostProcessingDockState DockState();
+    static void SetHost(IPostProcessingHost *host);
+    static IPostProcessingHost *Host();
+    // Returns the previous executor; null restores the compute runtime.
+    static IKernelExecutor *SetKernelExecutor(IKernelExecutor *executor);
+    // True on the thread of the application object (or with none).
+    static bool IsGuiThread();
+
+    // --- processing -------------------------------------------------------
     void SetProcessData();
     void Process(unsigned fullWidth, unsigned fullHeight, bool preview);
     bool IsMainKernelNeeded(const SOperator &op) const;
     bool IsNextKernelCPU(unsigned i) const;
     bool IsLastKernelCPU(unsigned i) const;
+    void ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer,
+                         QSize size);
+    void ProcessSelectivePainter(unsigned short *buffer, QSize size);
+    // The fixed stages of the dock's panels after the operator loop.
+    void ProcessSharpenStages(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer,
+                              QSize size);
+    void ProcessGrainStages(unsigned fullWidth, unsigned fullHeight, unsigned short *buffer, QSize size);
+
+    // Runs one kernel in place through the executor; a failure is logged and
+    // reported to the progress window, and its code returned.
+    static int RunKernel(const char *name, unsigned short *src, unsigned short *dst, QSize size,
+                         MP_Params *params, int category, float start, float span, bool upload, bool download);
+    // Clears the block and gives it the scaling factor, luminance weights,
+    // kernel exponent and loop step of a run.
+    static void PrepareBlock(MP_Params *params, unsigned fullWidth, unsigned fullHeight, QSize size);
 
     // --- public state -----------------------------------------------------
     QVector<SOperator> m_veOperators;
@@ -190,6 +238,8 @@ protected:
     CExposureSeries *m_pAccordingExposureSeries = nullptr;
     QString m_strSearchTagText{QLatin1String("")}; // empty, not null
     QString m_strSearchTag;
+    // The dock's values for the current run (taken by SetProcessData).
+    SPostProcessingDockState m_RunDockState;
 
     // The two shared work buffers (interleaved RGB, 3 values per pixel).
     inline static unsigned short *_s_pusBuffer = nullptr;

@@ -1,0 +1,216 @@
+// The fixed sharpening and grain stages of the post-processing dock.
+#include "process_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace process_test;
+
+namespace {
+
+class SharpenStageTest : public ProcessTest
+{
+protected:
+    std::vector<std::string> RunStages(bool preview = false)
+    {
+        MakeBuffer(32, 32, preview);
+        exec.calls.clear();
+        stack.SetProcessData();
+        unsigned short *buffer = preview ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
+        stack.ProcessSharpenStages(32, 32, preview, buffer, QSize(32, 32));
+        return exec.Names();
+    }
+    const SCall &Last() const { return exec.calls.back(); }
+    CPostProcessing stack;
+};
+
+} // namespace
+
+TEST_F(SharpenStageTest, NeutralPanelsHandOverTwoKernels)
+{
+    ASSERT_EQ(RunStages(), (std::vector<std::string>{"MP_calcPixelGradationLagrange", "MP_calcPixelLocalContrast"}));
+    const SCall &grad = exec.calls[0];
+    const float identity[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_FLOAT_EQ(grad.p[0][k], identity[k]) << k;
+    EXPECT_EQ(grad.category, -1);
+    EXPECT_FLOAT_EQ(grad.start, 0.2f); // sigma 4
+    EXPECT_FLOAT_EQ(grad.span, 0.08f);
+    const SCall &structure = exec.calls[1];
+    EXPECT_FLOAT_EQ(structure.p[1][0], 0.0f);
+    EXPECT_FLOAT_EQ(structure.p[2][3], 0.8f);
+    EXPECT_EQ(structure.category, 34);
+    EXPECT_FLOAT_EQ(structure.start, 0.4f);
+    EXPECT_FLOAT_EQ(structure.span, 0.6f);
+    for (const SCall &c : exec.calls)
+        EXPECT_TRUE(c.upload && c.download && c.srcIsDst);
+}
+
+TEST_F(SharpenStageTest, ColourStepThreshold)
+{
+    for (float colour : {0.5005f, 0.502f, 0.497f}) {
+        dock.state.fColor = colour;
+        const std::vector<std::string> names = RunStages();
+        const bool ran = std::find(names.begin(), names.end(), "MP_calcPixelColorIntensity") != names.end();
+        EXPECT_EQ(ran, std::fabs(colour - 0.5f) > 0.001f) << colour;
+    }
+}
+
+TEST_F(SharpenStageTest, PhotographicSettingsSequence)
+{
+    dock.state.fBrillance = 0.4f;
+    dock.state.fFog = 0.25f;
+    dock.state.fBrightness = 0.25f; // V = -0.5
+    dock.state.fDetail = 0.5f;
+    dock.state.iSharpenCategory = 2;
+    dock.state.fCat3Intensity = 0.3f; // sharpening on: sigma 1
+    const std::vector<std::string> expected = {
+        "MP_calcPixelWeighedBW",         "MP_calcPixelHistogramEqualize", "MP_calcPixelWeighedBW",
+        "MP_calcPixelLightShadow",       "MP_calcPixelLocalContrast",     "MP_calcPixelGradationLagrange",
+        "MP_calcPixelLocalContrast",     "MP_calcPixelGradientSharpen"};
+    ASSERT_EQ(RunStages(), expected);
+    EXPECT_FLOAT_EQ(exec.calls[0].p[1][1], 40.0f);
+    EXPECT_FLOAT_EQ(exec.calls[1].start, 0.005f);
+    EXPECT_FLOAT_EQ(exec.calls[2].p[1][1], 50.0f); // 100 * sqrt(0.25)
+    EXPECT_FLOAT_EQ(exec.calls[3].start, 0.02f);
+    EXPECT_FLOAT_EQ(exec.calls[3].p[2][0], 0.375f);
+    EXPECT_EQ(exec.calls[4].category, 34);
+    EXPECT_FLOAT_EQ(exec.calls[4].start, 0.03f);
+    EXPECT_FLOAT_EQ(exec.calls[4].span, 0.02f);
+    EXPECT_NEAR(exec.calls[5].p[0][3], 0.2f - 0.15f * 0.5f, 1e-6f);
+    EXPECT_NEAR(exec.calls[5].p[0][5], 0.4f - 0.24f * 0.5f, 1e-6f);
+    EXPECT_FLOAT_EQ(exec.calls[5].start, 0.05f);
+    EXPECT_FLOAT_EQ(exec.calls[6].p[1][0], 0.25f);
+    EXPECT_FLOAT_EQ(exec.calls[6].start, 0.1f);
+    EXPECT_FLOAT_EQ(exec.calls[6].span, 0.15f);
+    const SCall &portrait = Last();
+    EXPECT_FLOAT_EQ(portrait.p[1][0], 0.3f);
+    EXPECT_FLOAT_EQ(portrait.p[6][1], 100.0f);
+    EXPECT_FLOAT_EQ(portrait.p[7][0], 0.0f); // cleared
+}
+
+TEST_F(SharpenStageTest, Methods)
+{
+    // "Allgemein" with colour type.
+    dock.state.iSharpenCategory = 0;
+    dock.state.iSharpenCat1Typ = 1;
+    dock.state.fCat1Intensity = 0.5f;
+    dock.state.fCat1Quality = 0.3f;
+    std::vector<std::string> names = RunStages();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelHDSharpen"), 1);
+    EXPECT_EQ(Last().name, "MP_calcPixelHDSharpen");
+    EXPECT_FLOAT_EQ(Last().p[3][0], 6.0f);
+    EXPECT_FLOAT_EQ(Last().p[3][1], 100.0f);
+    EXPECT_FLOAT_EQ(Last().p[1][0], 0.3f);
+    EXPECT_EQ(Last().category, 34);
+    EXPECT_FLOAT_EQ(Last().start, 0.5f);
+    EXPECT_FLOAT_EQ(Last().span, 0.5f);
+
+    // "DeBlur" with the RGB switch and its noise pass.
+    dock.state = NeutralDock();
+    dock.state.iSharpenCategory = 1;
+    dock.state.bDeBlurRGB = true;
+    dock.state.fCat2Intensity = 0.6f;
+    dock.state.fCat2Radius = 0.4f;
+    dock.state.fCat2DeNoise = 1.0f;
+    dock.state.fCat2Feinheit = 1.0f;
+    names = RunStages();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[names.size() - 2], "MP_calcPixelDeNoiseLumHD");
+    EXPECT_FLOAT_EQ(exec.calls[names.size() - 2].p[0][0], 0.25f);
+    EXPECT_FLOAT_EQ(exec.calls[names.size() - 2].start, 0.25f);
+    EXPECT_EQ(Last().name, "MP_calcPixelKernelRGBSharpen");
+    EXPECT_FLOAT_EQ(Last().p[0][0], 0.4f);
+    EXPECT_FLOAT_EQ(Last().p[1][0], 0.0f);
+    EXPECT_FLOAT_EQ(Last().p[6][0], 0.75f);
+    EXPECT_FLOAT_EQ(Last().p[7][1], 100.0f);
+    dock.state.bDeBlurRGB = false;
+    RunStages();
+    EXPECT_EQ(Last().name, "MP_calcPixelKernelSharpen");
+
+    // An unknown method sharpens nothing.
+    dock.state.iSharpenCategory = 5;
+    names = RunStages();
+    EXPECT_EQ(names.back(), "MP_calcPixelLocalContrast");
+}
+
+TEST_F(SharpenStageTest, MeasurementsOnlyOnTheInteractiveMainBuffer)
+{
+    struct Case
+    {
+        bool preview;
+        int batch;
+        int writes;
+    } cases[] = {{false, 0, 1}, {true, 0, 0}, {false, 1, 0}};
+    for (const Case &c : cases) {
+        dock.blurWrites = dock.percentileWrites = 0;
+        MP_UI_SetIsBatchMode(c.batch);
+        RunStages(c.preview);
+        EXPECT_EQ(dock.blurWrites, c.writes) << c.preview << c.batch;
+        EXPECT_EQ(dock.percentileWrites, c.writes) << c.preview << c.batch;
+    }
+    MP_UI_SetIsBatchMode(0);
+    // A mid-grey picture has all three percentiles at its luminance.
+    EXPECT_NEAR(dock.q[0], 0.5f, 0.01f);
+    EXPECT_NEAR(dock.q[2], 0.5f, 0.01f);
+}
+
+// ------------------------------------------------------------------- grain
+
+TEST_F(ProcessTest, GrainStagesOnTheMainBufferOnly)
+{
+    dock.state.bAnalogGrain = true;
+    dock.state.bFractalGrain = true;
+    dock.state.fAnalogISO = 0.3f;
+    dock.state.fFractalQuality = 0.7f;
+    MakeBuffer(16, 16, false);
+    CPostProcessing stack;
+    stack.Process(16, 16, false);
+    std::vector<std::string> names = exec.Names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[names.size() - 2], "MP_calcPixelAnalogGrain");
+    EXPECT_EQ(names.back(), "MP_calcPixelFractalGrain");
+    EXPECT_EQ(exec.calls.back().category, 5);
+    EXPECT_FLOAT_EQ(exec.calls.back().start, 0.25f);
+    EXPECT_FLOAT_EQ(exec.calls.back().p[1][0], 0.5f); // random value after reset
+    EXPECT_FLOAT_EQ(exec.calls.back().p[2][0], 0.7f);
+
+    exec.calls.clear();
+    MakeBuffer(16, 16, true);
+    stack.Process(16, 16, true);
+    names = exec.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelAnalogGrain"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MP_calcPixelFractalGrain"), 0);
+}
+
+TEST_F(ProcessTest, AnalogGrainShapeAndArea)
+{
+    struct Case
+    {
+        std::array<bool, 6> shape;
+        std::array<bool, 4> area;
+        float g;
+        float y1; // area curve at x = 0.2
+    } cases[] = {
+        {{true, false, false, false, false, false}, {true, false, false, false}, 0.0f, 1.0f},
+        {{false, false, false, false, false, true}, {false, true, false, false}, 15.0f / 17.0f, 0.05f},
+        {{false, true, false, false, true, false}, {false, false, true, false}, 3.0f / 17.0f, 0.85f},
+        {{false, false, false, true, false, false}, {false, true, true, true}, 9.0f / 17.0f, 0.7f},
+    };
+    MakeBuffer(16, 16, false);
+    CPostProcessing stack;
+    dock.state.bAnalogGrain = true;
+    for (const Case &c : cases) {
+        dock.state.abGrainShape = c.shape;
+        dock.state.abGrainArea = c.area;
+        exec.calls.clear();
+        stack.SetProcessData();
+        stack.ProcessGrainStages(16, 16, CPostProcessing::GetBuffer(), QSize(16, 16));
+        ASSERT_EQ(exec.calls.size(), 1u);
+        EXPECT_NEAR(exec.calls[0].p[0][0], c.g + 0.000001f, 1e-6f);
+        EXPECT_FLOAT_EQ(exec.calls[0].p[4][2], 0.2f);
+        EXPECT_FLOAT_EQ(exec.calls[0].p[4][3], c.y1);
+        EXPECT_FLOAT_EQ(exec.calls[0].p[5][3], 1.0f);
+    }
+}
