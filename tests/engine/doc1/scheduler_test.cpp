@@ -27,6 +27,9 @@ struct SProbe
     std::vector<int> together = std::vector<int>(128, 0);
     // Per job: the batch size it waits for (0: no waiting).
     std::vector<int> expect = std::vector<int>(128, 0);
+    // Per batch of 32 ids: how many of its jobs have started. It never falls,
+    // so a job that sleeps through the moment its whole batch runs still sees it.
+    std::atomic<int> arrived[4] = {};
 };
 
 class CProbeJob : public CAlignmentThread
@@ -45,13 +48,15 @@ protected:
             std::lock_guard<std::mutex> g(m_pProbe->m);
             m_pProbe->startOrder.push_back(m_iId);
         }
-        // Wait (bounded) until the whole expected batch is running, so the
-        // concurrency count is exact rather than dependent on thread timing.
+        // Wait (bounded) until the whole expected batch has started. No job of
+        // the batch ends before that, so they all ran at once; the count is
+        // exact rather than dependent on thread timing.
         const int want = m_pProbe->expect[m_iId];
-        int seen = m_pProbe->running.load();
+        std::atomic<int> &arrived = m_pProbe->arrived[(m_iId / 32) & 3];
+        int seen = ++arrived;
         for (int t = 0; seen < want && t < 5000; ++t) {
             QThread::msleep(1);
-            seen = m_pProbe->running.load();
+            seen = arrived.load();
         }
         m_pProbe->together[m_iId] = seen;
         QThread::msleep(2);
