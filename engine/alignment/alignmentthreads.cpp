@@ -98,19 +98,9 @@ void CAlignmentThread::RunSaveExposureData()
     }
     const unsigned int pictureBytes = ExposureBytes(e, 6);
     const unsigned int mapBytes = ExposureBytes(e, 2);
-    const bool compress = MP_UI_GetBufferCompressionMode() != 0;
-    const int mode = ProjectSaveMode();
-    if (!e->m_bSynthetic) {
-        if (e->m_pusBuffer == nullptr || pictureBytes == 0) {
-            m_iResult |= 1;
-        } else {
-            if (compress)
-                MP_UI_ConvertToCompress(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), mode);
-            m_iResult |= SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusBuffer), pictureBytes, m_sPath1);
-            if (compress)
-                MP_UI_ConvertFromCompress(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), mode);
-        }
-    }
+    if (!e->m_bSynthetic)
+        m_iResult |= SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), pictureBytes,
+                                       ProjectSaveMode(), m_sPath1);
     if (e->m_pusMWeight == nullptr || mapBytes == 0)
         m_iResult |= 1;
     else
@@ -126,17 +116,9 @@ void CAlignmentThread::RunLoadExposureData()
     }
     const unsigned int pictureBytes = ExposureBytes(e, 6);
     const unsigned int mapBytes = ExposureBytes(e, 2);
-    if (!e->m_bSynthetic) {
-        if (e->m_pusBuffer == nullptr || pictureBytes == 0) {
-            m_iResult |= 1;
-        } else {
-            const int r = LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusBuffer), pictureBytes, m_sPath1);
-            m_iResult |= r;
-            // A refused file leaves a zeroed picture, which is not transformed.
-            if (r == 0 && MP_UI_GetBufferCompressionMode() != 0)
-                MP_UI_ConvertFromCompress(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), ProjectSaveMode());
-        }
-    }
+    if (!e->m_bSynthetic)
+        m_iResult |= LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), pictureBytes,
+                                       ProjectSaveMode(), m_sPath1);
     if (e->m_pusMWeight == nullptr || mapBytes == 0)
         m_iResult |= 1;
     else

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -101,5 +103,40 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
         return refuse("LoadDataBuffer: short file");
     if (size > 0 && file.read(data, qint64(size)) != qint64(size))
         return refuse("LoadDataBuffer: read failed");
+    return 0;
+}
+
+int SaveSeriesPicture(const unsigned short *picture, int width, int height, unsigned int bytes, int mode,
+                      const QString &path)
+{
+    if (picture == nullptr || bytes == 0)
+        return 1;
+    if (MP_UI_GetBufferCompressionMode() == 0)
+        return SaveSeriesDataBuffer(reinterpret_cast<const char *>(picture), bytes, path);
+    std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[bytes / 2]);
+    if (!copy) {
+        std::fprintf(stderr, "SaveSeriesPicture: no memory for the picture copy\n");
+        return 1;
+    }
+    std::memcpy(copy.get(), picture, bytes);
+    if (MP_UI_ConvertToCompress(copy.get(), width, height, mode) != 0) {
+        std::fprintf(stderr, "SaveSeriesPicture: the picture transform failed\n");
+        return 1;
+    }
+    return SaveSeriesDataBuffer(reinterpret_cast<const char *>(copy.get()), bytes, path);
+}
+
+int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned int bytes, int mode,
+                      const QString &path)
+{
+    if (picture == nullptr || bytes == 0)
+        return 1;
+    if (LoadSeriesDataBuffer(reinterpret_cast<char *>(picture), bytes, path) != 0)
+        return 1;
+    if (MP_UI_GetBufferCompressionMode() != 0 && MP_UI_ConvertFromCompress(picture, width, height, mode) != 0) {
+        // Left in its stored form the picture would be garbage.
+        std::memset(picture, 0, bytes);
+        return 1;
+    }
     return 0;
 }

@@ -14,3 +14,13 @@ int SaveSeriesDataBuffer(const char *data, unsigned int size, const QString &pat
 // refused: data is zeroed and 1 returned; nothing beyond what was read and
 // checked is ever copied. 0 on success.
 int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path);
+
+// A picture (RGB48, width x height, bytes long) as a buffer file. With the
+// library's buffer compression on, the stored form is the library's transform
+// with the given mode: saving transforms a copy, so the picture in memory is
+// never degraded; loading transforms back. A failed transform fails the call;
+// a refused or untransformable file leaves a zeroed picture. 0 on success.
+int SaveSeriesPicture(const unsigned short *picture, int width, int height, unsigned int bytes, int mode,
+                      const QString &path);
+int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned int bytes, int mode,
+                      const QString &path);

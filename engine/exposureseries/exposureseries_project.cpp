@@ -120,22 +120,8 @@ protected:
 private:
     int SavePicture(CExposure *e)
     {
-        const unsigned int bytes = FullBytes(e, 6);
-        if (e->m_pusBuffer == nullptr || bytes == 0)
-            return 1;
-        if (MP_UI_GetBufferCompressionMode() == 0)
-            return SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusBuffer), bytes, m_sPath1);
-        std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[bytes / 2]);
-        if (!copy) {
-            std::fprintf(stderr, "SaveProject: no memory for the picture copy\n");
-            return 1;
-        }
-        std::memcpy(copy.get(), e->m_pusBuffer, bytes);
-        if (MP_UI_ConvertToCompress(copy.get(), int(e->m_uiWidth), int(e->m_uiHeight), m_iMode) != 0) {
-            std::fprintf(stderr, "SaveProject: the picture transform failed\n");
-            return 1;
-        }
-        return SaveSeriesDataBuffer(reinterpret_cast<const char *>(copy.get()), bytes, m_sPath1);
+        return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), FullBytes(e, 6), m_iMode,
+                                 m_sPath1);
     }
 };
 
@@ -157,22 +143,9 @@ protected:
             m_iResult |= 1;
             return;
         }
-        if (!e->m_bSynthetic) {
-            const unsigned int bytes = FullBytes(e, 6);
-            if (e->m_pusBuffer == nullptr || bytes == 0) {
-                m_bPictureFailed = true;
-            } else {
-                m_bPictureFailed =
-                    LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusBuffer), bytes, m_sPath1) != 0;
-                if (!m_bPictureFailed && MP_UI_GetBufferCompressionMode() != 0 &&
-                    MP_UI_ConvertFromCompress(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), m_iMode) !=
-                        0) {
-                    // Left in its stored form the picture would be garbage.
-                    std::memset(e->m_pusBuffer, 0, bytes);
-                    m_bPictureFailed = true;
-                }
-            }
-        }
+        if (!e->m_bSynthetic)
+            m_bPictureFailed = LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight),
+                                                 FullBytes(e, 6), m_iMode, m_sPath1) != 0;
         const unsigned int mapBytes = FullBytes(e, 2);
         if (e->m_pusMWeight == nullptr || mapBytes == 0)
             m_bMapFailed = true;
