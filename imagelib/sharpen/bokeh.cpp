@@ -305,7 +305,9 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.h = h;
     V.tw = tw;
     V.th = th;
-    V.b = finiteOr(params->p[1][0], 0.0f) * params->previewscalingfactor * 5.0f * k;
+    /* "Unschaerfe" is a 0..1 slider; beyond it the aperture (tw x b) would
+     * grow without bound and every pixel would sum the whole picture. */
+    V.b = MP_clamp(finiteOr(params->p[1][0], 0.0f), 0.0f, 1.0f) * params->previewscalingfactor * 5.0f * k;
     V.e1 = light ? 4.0f * glow : 2.0f * glow;
     V.e2 = 9.0f * glow + 1.0f;
     V.glow = glow;

@@ -8,7 +8,7 @@
  *
  *  - HD chrominance: similarity per colour channel, tasks over row bands.
  *  - HD / UHD luminance: similarity on the luminance (one weight for the
- *    three channels), result pushed 20 % further, tasks over interleaved
+ *    three channels), result pushed 20 % further, tasks over runs of
  *    columns of column blocks.
  *
  * The source is first converted into a float picture in the scratch buffer,
@@ -486,6 +486,10 @@ float MP_HDRangeWidth(float c, float strength, float pvs)
         f = 0.0f;
     else if (f > 1.0f)
         f = 1.0f;
+    /* A zero scale term gives the floor width whatever the strength; tested
+     * first so that a huge strength (s^2 = inf) cannot make inf x 0 = NaN. */
+    if (f * (1.0f - std::pow(1.0f - f, 0.5f)) == 0.0f)
+        return 0.000001f;
     return c * s * s * f * (1.0f - std::pow(1.0f - f, 0.5f)) + 0.000001f;
 }
 
@@ -498,16 +502,26 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H)
         nb = 1;
     tp.y_start = 0;
     tp.y_end = H;
-    tp.aux1 = n * MP_HD_COLUMN_GROUP;
-    tp.aux2 = MP_HD_COLUMN_GROUP;
     for (int b = 0; b < nb; ++b) {
         const int start = (int)((float)W * (float)b / (float)nb);
         int end = (int)((float)W * (float)(b + 1) / (float)nb);
         if (end > W || b == nb - 1)
             end = W;
-        for (int j = 0; j < n && start + j * MP_HD_COLUMN_GROUP < end; ++j) {
-            tp.x_start = start + j * MP_HD_COLUMN_GROUP;
-            tp.x_end = end;
+        /* Each task takes one run of neighbouring columns, the block shared
+         * out evenly (shares differ by at most one column). Fixed-width
+         * groups dealt out in turn left the first tasks of a block up to a
+         * whole group more work than the others, and every task of the
+         * block waits for the slowest. */
+        const int64_t width = end - start;
+        for (int j = 0; j < n; ++j) {
+            const int x0 = start + (int)(width * j / n);
+            const int x1 = start + (int)(width * (j + 1) / n);
+            if (x1 <= x0)
+                continue;
+            tp.x_start = x0;
+            tp.x_end = x1;
+            tp.aux1 = x1 - x0; /* one group: the whole run */
+            tp.aux2 = x1 - x0;
             C_AddTask(task, tp);
         }
         C_WaitTasks();

@@ -108,14 +108,17 @@ extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src,
     uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
     uint16_t *mask = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
     short *colmap = nullptr;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    if (adaptive)
         colmap = (short *)std::malloc(pixels * 3 * sizeof(short));
-    const bool maskReady = lum && mask;
+    /* Without its colour map the mask would silently be a different one:
+     * a failed allocation is a failure like the others. */
+    const bool maskReady = lum && mask && (colmap || !adaptive);
     if (!maskReady) {
         result = MP_ERR_MEMORY;
     } else {
         const short *usedColmap = nullptr;
-        if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+        if (adaptive) {
             MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
             usedColmap = colmap;
         }

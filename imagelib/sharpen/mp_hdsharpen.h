@@ -71,11 +71,11 @@ inline uint16_t MP_HDStore01(float v)
 /* Luminance bias of the mask-guided sharpen's detail mask from its slider:
  * sign(v - 0.5) (2 (v - 0.5))^2, v limited to 0..1. */
 float MP_MaskHDLumBias(float v);
-/* The luminance tasks take interleaved groups of this many neighbouring
- * columns (first column x_start, group width aux2, step aux1), so that two
- * tasks rarely write into one cache line of the destination. */
-#define MP_HD_COLUMN_GROUP 16
-/* Posts the luminance pixel tasks of one driver in column blocks with
- * interleaved column groups and reports progress after every block. */
+/* The luminance tasks take groups of neighbouring columns (first column
+ * x_start, group width aux2, step aux1, below x_end), so that two tasks
+ * rarely write into one cache line of the destination.
+ * Posts the luminance pixel tasks of one driver in column blocks, each block
+ * shared out evenly as one run of columns per task, and reports progress
+ * after every block. */
 void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H);
 #endif

@@ -204,6 +204,20 @@ TEST_F(Bokeh, BordersAverageOnlyTheApertureInsideThePicture)
     EXPECT_LE(std::abs((int)out[((size_t)(H - 1) * W + (W - 1)) * 3] - 1000), 1);
 }
 
+// The blur slider comes from preset files: beyond its range it acts as its
+// end (an unbounded aperture would make every pixel sum the whole picture).
+TEST_F(Bokeh, BlurSliderBeyondItsRangeActsAsItsEnd)
+{
+    const int W = 60, H = 50;
+    const Pic src = randomPic(W, H, 34);
+    putDisc(68, 15, 15, 65535, 0);
+    const Pic atMost = run(bokeh, W, H, src, *bokehParams(0.0f, 1.0f));
+    const Pic none = run(bokeh, W, H, src, *bokehParams(0.0f, 0.0f));
+    EXPECT_EQ(run(bokeh, W, H, src, *bokehParams(0.0f, 1e6f)), atMost);
+    EXPECT_EQ(run(bokeh, W, H, src, *bokehParams(0.0f, 3.0f)), atMost);
+    EXPECT_EQ(run(bokeh, W, H, src, *bokehParams(0.0f, -4.0f)), none);
+}
+
 TEST_F(Bokeh, LightBokehOnBlackKeepsTheBlurTimesGlow)
 {
     const int W = 20, H = 20;

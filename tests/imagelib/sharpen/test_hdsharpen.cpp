@@ -149,6 +149,11 @@ TEST(HDSharpenParameters, RangeWidth)
     EXPECT_TRUE(std::isfinite(MP_HDRangeWidth(0.09f, nan, 1.0f)));
     EXPECT_TRUE(std::isfinite(MP_HDRangeWidth(0.09f, 0.5f, 3.0f)));
     EXPECT_TRUE(std::isfinite(MP_HDRangeWidth(0.09f, 0.5f, nan)));
+    // a huge finite strength with a zero scale term stays at the floor width
+    // (inf x 0 would be NaN and turn the whole picture black)
+    for (float pvs : {0.0f, -2.0f, nan})
+        EXPECT_FLOAT_EQ(MP_HDRangeWidth(0.09f, 1e30f, pvs), 0.000001f) << pvs;
+    EXPECT_FALSE(std::isnan(MP_HDRangeWidth(0.27f, 1e30f, 1.0f)));
 }
 
 // Strength 0 (h = 1e-6: only patches whose quantised distance is 0 count,
@@ -194,7 +199,7 @@ TEST(HDSharpenKernels, SharpensAnEdgeAndCurveZeroLeavesIt)
     }
 }
 
-// Column blocks with interleaved columns: every pixel is written, for
+// Column blocks shared out over the tasks: every pixel is written, for
 // pictures narrower than one block per thread, exactly one block, several
 // blocks and a remainder, at several thread counts.
 TEST(HDSharpenKernels, EveryColumnIsComputed)
