@@ -15,10 +15,12 @@ cmake --build build -j"$J"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
 # Test programs of the image library and the engine (test_imagelib_*, test_engine_*).
+# The OpenCL device tests stay out: the OpenCL CPU driver and its compiler are
+# not built with the sanitizer and keep allocations alive until exit.
 targets() { cmake --build "$1" --target help | grep -o -E 'test_(imagelib|engine)[A-Za-z0-9_]*' | sort -u; }
-cmake --build build-asan -j"$J" --target $(targets build-asan)
+cmake --build build-asan -j"$J" --target $(targets build-asan | grep -v opencl)
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j"$J" -L '^(imagelib|engine)' --timeout 900)
+   ctest --output-on-failure -j"$J" -L '^(imagelib|engine)' -LE 'engine_opencl' --timeout 900)
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null

@@ -105,6 +105,19 @@ void TavApplication::SetupSingleInstance(const QString& appId)
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_pServer->listen(m_sServerPath)) {
+        // Another start may have begun listening since our probe: ask once
+        // more before taking the socket file over, so two starts at the
+        // same moment do not both become the running program.
+        QLocalSocket again;
+        again.connectToServer(m_sServerPath);
+        if (again.waitForConnected(kConnectTimeoutMs) && PeerIsSameUser(again.socketDescriptor())) {
+            again.abort();
+            delete m_pServer;
+            m_pServer = nullptr;
+            m_bIsRunning = true;
+            return;
+        }
+        again.abort();
         // Nobody answered: the socket file is left over from a run that
         // ended without cleaning up.
         QLocalServer::removeServer(m_sServerPath);

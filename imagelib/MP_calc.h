@@ -1214,8 +1214,8 @@ void MP_task_CalcQualitySharpenValue(struct TaskFuncParams p);
  * (D[i] + 256 D[i+1]) + (D[n-1-i] + 256 D[n-2-i]) + carry and give the two
  * result digits (same packing) and the carry out. 4-bit form: digit i in byte
  * i / 2 (low nibble for even i); packedTable holds byte pairs (result byte,
- * carry) at index 2 x (d + 256 r + 65536 carry) for a packed byte d of D and
- * the packed byte r of the reversed number. */
+ * carry) at index 2 x (d + 256 r + carry) for a packed byte d of D and the
+ * packed byte r of the reversed number: 65536 pairs, 131072 bytes. */
 int MP_MT_AddReverse(const unsigned char *in, unsigned char *out, int n, const unsigned short *pairTable,
                      const unsigned char *carryTable);
 int MP_MT_AddReverse4Bit(const unsigned char *in, unsigned char *out, int n, const unsigned char *packedTable);

@@ -242,7 +242,10 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
     default:
         break;
     }
-    if (ok)
+    // The options window's sliders are handed over from the GUI thread only:
+    // a loader thread reads no widget, and the library keeps the weights
+    // the options window set last.
+    if (ok && Helper::OnApplicationThread())
         Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
     return ok;
 }

@@ -191,7 +191,9 @@ QString CExposure::SetExposureTimeFromText(QString const &v)
             const int n = NearestShutterSpeed(1.0f / r);
             display = QString::asprintf("1/%i ", n) + unit;
         } else {
-            display = QString::asprintf("%i ", int(r)) + unit;
+            // f / g of two ints reaches 2^31, past int: whole seconds as a
+            // 64-bit value.
+            display = QString::asprintf("%lld ", static_cast<long long>(r)) + unit;
         }
     }
     if (f != 0 && g != 0)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,13 @@ namespace {
 void ReportFailure(const char *what, const QString &path)
 {
     std::fprintf(stderr, "%s: %s\n", what, path.toLocal8Bit().constData());
+}
+
+// The transform reads width x height RGB48 pixels: the byte count handed in
+// must be exactly that, or it would run past the buffer.
+bool TransformSizeMatches(int width, int height, unsigned int bytes)
+{
+    return width > 0 && height > 0 && uint64_t(width) * uint64_t(height) * 6u == uint64_t(bytes);
 }
 
 // qCompress's own framing: the uncompressed length, big-endian.
@@ -113,6 +121,10 @@ int SaveSeriesPicture(const unsigned short *picture, int width, int height, unsi
         return 1;
     if (MP_UI_GetBufferCompressionMode() == 0)
         return SaveSeriesDataBuffer(reinterpret_cast<const char *>(picture), bytes, path);
+    if (!TransformSizeMatches(width, height, bytes)) {
+        ReportFailure("SaveSeriesPicture: size does not match the picture", path);
+        return 1;
+    }
     std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[bytes / 2]);
     if (!copy) {
         std::fprintf(stderr, "SaveSeriesPicture: no memory for the picture copy\n");
@@ -131,6 +143,11 @@ int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned i
 {
     if (picture == nullptr || bytes == 0)
         return 1;
+    if (MP_UI_GetBufferCompressionMode() != 0 && !TransformSizeMatches(width, height, bytes)) {
+        std::memset(picture, 0, bytes);
+        ReportFailure("LoadSeriesPicture: size does not match the picture", path);
+        return 1;
+    }
     if (LoadSeriesDataBuffer(reinterpret_cast<char *>(picture), bytes, path) != 0)
         return 1;
     if (MP_UI_GetBufferCompressionMode() != 0 && MP_UI_ConvertFromCompress(picture, width, height, mode) != 0) {

@@ -249,7 +249,10 @@ void CExposureSeries::ClearManualWeightmaps()
 
 void CExposureSeries::CreateLuminanceRGBFromMaster()
 {
-    Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
+    // The sliders are widgets: a series worked on a worker thread (the
+    // batch's) keeps the weights the options window set last.
+    if (Helper::OnApplicationThread())
+        Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
 }
 
 // ------------------------------------------------------------------ state

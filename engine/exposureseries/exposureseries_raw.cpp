@@ -454,6 +454,36 @@ void ReapplyLuminance()
     Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
 }
 
+// The luminance weights the chain re-applies between its steps, taken before
+// the chain takes the library lock. The options window's sliders are handed
+// to the library through the main window, which touches widgets: that
+// happens only on the application's thread and never under the library lock
+// (a chain on the RAW preview thread holding the lock while it waited for the
+// GUI thread, itself waiting for the lock, would hang both). On any other
+// thread the weights in force when the chain starts are the ones it keeps.
+struct SLuminanceWeights
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+SLuminanceWeights SnapshotLuminance()
+{
+    if (Helper::OnApplicationThread())
+        ReapplyLuminance();
+    SLuminanceWeights w;
+    MP_UI_GetLuminanzConvRGB(&w.r, &w.g, &w.b);
+    return w;
+}
+
+void RestoreLuminance(const SLuminanceWeights &w)
+{
+    SLuminanceWeights now;
+    MP_UI_GetLuminanzConvRGB(&now.r, &now.g, &now.b);
+    // Set only when a step changed them: the setter normalises again.
+    if (now.r != w.r || now.g != w.g || now.b != w.b)
+        MP_UI_SetLuminanzConvRGB(w.r, w.g, w.b);
+}
+
 } // namespace
 
 void CExposureSeries::SetSelectivePainterMaskProvider(SSePaMaskProvider provider)
@@ -500,6 +530,7 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int 
                                            unsigned short *source, unsigned short *destination, int category,
                                            float progressStart, float progressSpan, float progressDivisor)
 {
+    const SLuminanceWeights luminance = SnapshotLuminance();
     // One chain at a time, and no other library work inside it: the chain
     // switches library-wide settings for its whole duration.
     MP_LibGuard guard;
@@ -531,14 +562,14 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int 
     params->kernel_exponent = MP_UI_GetKernelExponent();
     params->loopstep = MP_UI_GetLoopstep();
     const float psf = params->previewscalingfactor;
-    ReapplyLuminance();
+    RestoreLuminance(luminance);
 
     int firstFailure = 0;
     float done = 0.0f;
     for (std::size_t k = 0; k < chain.size(); ++k) {
         // Between chain steps 20 and 21, and 37 and 38.
         if (k == 20 || k == 37)
-            ReapplyLuminance();
+            RestoreLuminance(luminance);
         const SStep &s = chain[k];
         if (!s.active || width == 0 || height == 0)
             continue;
@@ -552,10 +583,15 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(MP_RAWADJUST_DATA data, unsigned int 
             const float l = MP_UI_GetAverageLuminance(destination, float(width), float(height));
             params->p[0][0] = std::pow(l, 1.5f) * v;
             std::unique_ptr<unsigned short[]> before(new (std::nothrow) unsigned short[values]);
-            if (before)
+            if (before) {
                 std::memcpy(before.get(), destination, values * sizeof(unsigned short));
-            r = MP_UI_executeKernel(s.kernel, width, height, destination, destination, 6, 6, params.get(), category,
-                                    stepStart, stepSpan);
+                r = MP_UI_executeKernel(s.kernel, width, height, destination, destination, 6, 6, params.get(),
+                                        category, stepStart, stepSpan);
+            } else {
+                // Without the copy to mix with, the step is left out rather
+                // than applied at full strength.
+                r = -1;
+            }
             if (before && r == 0) {
                 const int a = int(std::sqrt(Clamp01(v)) * 16384.0f);
                 for (std::size_t i = 0; i < values; ++i)

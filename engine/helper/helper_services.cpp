@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QThread>
 
 #include <atomic>
 
@@ -146,6 +147,12 @@ IMainWindowServices &MainWindowOrDefault()
     static SDefaultMainWindow s_Default;
     IMainWindowServices *m = s_pMainWindow.load();
     return m != nullptr ? *m : s_Default;
+}
+
+bool OnApplicationThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app == nullptr || QThread::currentThread() == app->thread();
 }
 
 void SetProgressSink(IProgressSink *sink) { s_pProgress.store(sink); }

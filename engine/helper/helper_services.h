@@ -132,6 +132,11 @@ FIBITMAP *RotateByExifOrientation(FIBITMAP *bitmap);
 // installed (FreeImage wrappers and rotation work; the hooks do nothing).
 IMainWindowServices &MainWindowOrDefault();
 
+// True on the thread of the application object (the GUI thread), and when
+// there is no application object. Main-window services that touch widgets
+// are called only there.
+bool OnApplicationThread();
+
 // Shorthands that do nothing while no sink is installed.
 void PostMessage(int category, const QString &text, int type);
 void PostMessage(int category, const QString &text, int type, float progress);

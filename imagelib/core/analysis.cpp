@@ -896,8 +896,8 @@ float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsi
     float T, unused;
     runSlotBands(MP_task_CalcOptimizeSharpenValue, height, T, unused);
     // The divisor is that of step 3, the step the optimiser passes.
-    const int a = 6 * ((width - 2) / 3) - 12, b = (height - 2) / 3 - 2;
-    const int D = a > 0 && b > 0 ? a * b : 0; // too small: no measure
+    const long long a = 6LL * ((width - 2) / 3) - 12, b = (height - 2) / 3 - 2;
+    const long long D = a > 0 && b > 0 ? a * b : 0; // too small: no measure; 64-bit past 2^31
     const float r = D > 0 ? T * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (logAllowed())
         printf("%11.4f ms Estimate Sharpen - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
@@ -1297,7 +1297,9 @@ inline void setNib(unsigned char *p, int i, int d)
 }
 
 // 4-bit form: digits [first, end) (first even); whole output bytes through the
-// packed table when it is given.
+// packed table when it is given. The table's index is the sum d + 256 r + carry
+// (as in the byte form), so it holds 65536 byte pairs: two packed digits of
+// 9 plus a carry stay below 0x9A in the low byte.
 int addReverseRange4(const ReverseVars &v, int first, int end)
 {
     const unsigned char *D = v.in;
@@ -1307,7 +1309,7 @@ int addReverseRange4(const ReverseVars &v, int first, int end)
         for (; i + 1 < end; i += 2) {
             const int d = D[i >> 1];
             const int r = nib(D, n - 1 - i) | (nib(D, n - 2 - i) << 4);
-            const size_t idx = 2 * ((size_t)d + 256 * (size_t)r + 65536 * (size_t)carry);
+            const size_t idx = 2 * ((size_t)d + 256 * (size_t)r + (size_t)carry);
             v.out[i >> 1] = v.packedTable[idx];
             carry = v.packedTable[idx + 1];
         }

@@ -263,12 +263,19 @@ void MP_UI_GetMemoryInformation(float *totalMB, float *usableMB)
 // whether or not the memory exists.
 int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPixel)
 {
-    const uint64_t n = (uint64_t)(width > 0 ? width : 0) * (uint64_t)(height > 0 ? height : 0) *
-                       (uint64_t)(bytesPerPixel > 0 ? bytesPerPixel : 0);
+    // A size that does not fit 64 bits fits no memory either; without this the
+    // product wraps to a small number and every probe "succeeds".
+    uint64_t n;
+    if (__builtin_mul_overflow((uint64_t)(width > 0 ? width : 0), (uint64_t)(height > 0 ? height : 0), &n) ||
+        __builtin_mul_overflow(n, (uint64_t)(bytesPerPixel > 0 ? bytesPerPixel : 0), &n))
+        return 1;
     const uint64_t avail = memAvailableBytes();
     int best = 1;
     for (int k = 2; k <= 32; ++k) {
-        const uint64_t bytes = (uint64_t)k * n + 65536u;
+        uint64_t bytes;
+        if (__builtin_mul_overflow((uint64_t)k, n, &bytes) || __builtin_add_overflow(bytes, (uint64_t)65536u, &bytes) ||
+            bytes > (uint64_t)SIZE_MAX)
+            break;
         if (avail && bytes > avail)
             break;
         void *p = g_probeAlloc((size_t)bytes);

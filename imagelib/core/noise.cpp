@@ -78,10 +78,11 @@ float rectSum(const unsigned short *pic, int W, int x0, int x1, int y0, int y1, 
 
 // (6 ((w - m) / s) - 12) x ((h - m) / s - 2), or 0 when either factor is not
 // positive: a picture too small for the measure (two negative factors would
-// make a meaningless positive divisor).
-int measureDivisor(int w, int h, int m, int s)
+// make a meaningless positive divisor). The product is formed in 64 bits: it
+// passes 2^31 from about 360 megapixels on.
+long long measureDivisor(int w, int h, int m, int s)
 {
-    const int a = 6 * ((w - m) / s) - 12, b = (h - m) / s - 2;
+    const long long a = 6LL * ((w - m) / s) - 12, b = (h - m) / s - 2;
     return a > 0 && b > 0 ? a * b : 0;
 }
 
@@ -93,7 +94,7 @@ float rectMeasure(const unsigned short *pic, int W, int H, int left, int right, 
     if (ys >= ye)
         return 0.0f;
     const float T = rectSum(pic, W, xs, xe, ys, ye, s);
-    const int D = measureDivisor(xe - xs, ye - ys, 2, s);
+    const long long D = measureDivisor(xe - xs, ye - ys, 2, s);
     if (D <= 0)
         return 0.0f;
     return 10.0f * (T * 0.33333f * kInv65535 * 1.2533141f / (float)D);
@@ -201,7 +202,7 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     for (int k = 0; k < n; ++k)
         T += slots[k];
     // Pictures too small for a positive divisor have no measurable noise.
-    const int D = measureDivisor(width, height, 2, s);
+    const long long D = measureDivisor(width, height, 2, s);
     const float sigma = D > 0 ? T * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
     if (logAllowed())
         printf("%11.4f ms Estimate DeNoise - %f\r\n", MP_UI_CalcTimeDifference(t0), sigma);
@@ -240,7 +241,7 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
                    : window == 5 ? MP_task5x5_CalcOptimizeDeNoiseValue
                                  : MP_task7x7_CalcOptimizeDeNoiseValue,
                    tp, height);
-    const int D = measureDivisor(width, height, 6, s);
+    const long long D = measureDivisor(width, height, 6, s);
     const float v = D > 0 ? VarianceSum * 0.33333f * kInv65535 * 1.2533141f / (float)D * 10.0f : 0.0f;
     if (MP_UI_GetAnimMode() != 1)
         printf("%11.4f ms Estimate DeNoise (%dx%d) - %f\r\n", MP_UI_CalcTimeDifference(t0), window, window,

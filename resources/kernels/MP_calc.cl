@@ -75,6 +75,18 @@ int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
     return s < 1 ? 1 : s;
 }
 
+/* A parameter value as an integer in lo..hi, as the CPU kernels read it: a
+ * NaN or anything below lo gives lo, anything from hi on gives hi (a float
+ * outside the int range never reaches the conversion). */
+int MP_paramInt(float v, int lo, int hi)
+{
+    if (!(v >= (float)lo))
+        return lo;
+    if (v >= (float)hi)
+        return hi;
+    return (int)v;
+}
+
 /* 0..1; a non-finite value ends as 0. */
 float MP_clamp01(float v)
 {
@@ -416,7 +428,7 @@ __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned 
     const int L = qi + 1;
     const float h = 0.000001f + 0.2f * s * s * pvs * (1.0f - sqrt(1.0f - pvs));
     const float ih2 = 1.0f / (h * h);
-    const int layerType = (int)params->p[3][0];
+    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
     const float layerOpacity = params->p[3][1] * 0.01f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
 

@@ -11,13 +11,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,9 @@ struct Sandbox {
     {
         p.setProcessEnvironment(env());
         p.setWorkingDirectory(home.path());
+        // A test process that is killed (a ctest time-out) takes its programs
+        // with it instead of leaving them running.
+        p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         p.start(program, args);
     }
 };
@@ -224,4 +231,29 @@ TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
     box.start(p, Helper(), {"busy"});
     ASSERT_TRUE(p.waitForFinished(20000)) << "timers or queued calls were swallowed";
     EXPECT_EQ(p.exitCode(), 7) << p.readAllStandardError().constData();
+}
+
+TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
+{
+    // Several starts race for the channel; exactly one may become the
+    // running program, the others must find it.
+    for (int round = 0; round < 3; ++round) {
+        Sandbox box;
+        constexpr int kStarts = 8;
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            box.start(*starts.back(), Helper(), {"instance"});
+        }
+        int running = 0, second = 0;
+        for (auto& p : starts) {
+            ASSERT_TRUE(p->waitForFinished(20000));
+            EXPECT_EQ(p->exitCode(), 0);
+            const QByteArray out = p->readAllStandardOutput();
+            running += out.contains("RUNNING") ? 1 : 0;
+            second += out.contains("SECOND") ? 1 : 0;
+        }
+        EXPECT_EQ(running, 1) << "round " << round;
+        EXPECT_EQ(second, kStarts - 1) << "round " << round;
+    }
 }

@@ -2,6 +2,7 @@
 // log, the family version file and the configured web page.
 #include "app_test_util.h"
 #include "appdata.h"
+#include "installation.h"
 #include "startup.h"
 #include "versionini.h"
 
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -124,4 +126,17 @@ TEST(StartupTest, NoConfiguredPageCountsNothing)
     EXPECT_EQ(CountStartAndOpenPage(f.link(), f.oem(), opener), 0u); // empty page
     EXPECT_FALSE(QFile::exists(f.oem()));
     EXPECT_EQ(calls, 0);
+}
+
+TEST(StartupTest, InstallationHoldsALegibleSplashPicture)
+{
+    // Without it the splash screen would be an empty, invisible window.
+    const QImage splash(Platform::InstallationFolder() + "/images/torvalestartuppravisel.png");
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_GE(splash.width(), 200);
+    EXPECT_GE(splash.height(), 100);
+    // The start message is drawn in near-white at the bottom: the picture
+    // must be dark there for it to be read.
+    const QRgb bottom = splash.pixel(splash.width() / 2, splash.height() - 12);
+    EXPECT_LT(qGray(bottom), 128);
 }

@@ -2,6 +2,8 @@
 //   crash <marker>     a handler throws std::runtime_error
 //   crash-mem <marker> a handler throws std::bad_alloc
 //   busy               input and housekeeping events during a busy period
+//   instance           prints RUNNING when it became the running program
+//                      (and then stays 1.5 s), SECOND when another one ran
 // The crash modes save the recovery project through the seam, which writes
 // the path it was given into <marker>. The crash box is acknowledged by a
 // timer, as a user would.
@@ -130,5 +132,13 @@ int main(int argc, char** argv)
         return RunCrash(app, true, argv[2]);
     if (std::strcmp(mode, "busy") == 0)
         return RunBusy(app);
+    if (std::strcmp(mode, "instance") == 0) {
+        std::printf("%s\n", app.isRunning() ? "SECOND" : "RUNNING");
+        std::fflush(stdout);
+        if (app.isRunning())
+            return 0;
+        QTimer::singleShot(1500, &app, [] { QCoreApplication::exit(0); });
+        return app.exec();
+    }
     return 2;
 }

@@ -131,3 +131,29 @@ TEST(BufferFile, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_EQ(LoadSeriesDataBuffer(back.data(), 120, path), 0);
     EXPECT_EQ(back, other) << "the replacement is complete";
 }
+
+TEST(BufferFile, PictureWhoseByteCountDoesNotMatchItsSizeIsRefused)
+{
+    // The transform reads width x height x 6 bytes; a smaller count must not
+    // let it run past the buffer (and a larger one would store garbage).
+    SCompressionScope scope(1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CMap0000.dat");
+    std::vector<unsigned short> picture(8 * 8 * 3, 1000);
+    struct SCase
+    {
+        int width, height;
+        unsigned bytes;
+    };
+    for (const SCase &c : {SCase{8, 8, 8 * 8 * 6 - 6}, SCase{16, 8, 8 * 8 * 6}, SCase{0, 8, 8 * 8 * 6},
+                           SCase{8, -1, 8 * 8 * 6}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(SaveSeriesPicture(picture.data(), c.width, c.height, c.bytes, 8, path), 1);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    ASSERT_EQ(SaveSeriesPicture(picture.data(), 8, 8, 8 * 8 * 6, 8, path), 0);
+    std::vector<unsigned short> back(8 * 8 * 3, 7);
+    EXPECT_EQ(LoadSeriesPicture(back.data(), 16, 8, 8 * 8 * 6, 8, path), 1);
+    EXPECT_EQ(back[0], 0) << "a refused picture is left zeroed";
+    EXPECT_EQ(LoadSeriesPicture(back.data(), 8, 8, 8 * 8 * 6, 8, path), 0);
+}

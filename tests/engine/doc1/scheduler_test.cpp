@@ -353,3 +353,78 @@ TEST(AlignmentScheduler, ExposureDataJobsSaveAndLoadPictureAndManualMap)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), dst.m_pusBuffer));
     EXPECT_EQ(dst.m_pusMWeight[19], 20);
 }
+
+namespace {
+
+struct SSaveModeWindow : Helper::IMainWindowServices
+{
+    int mode = 8;
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int GetProjectSaveMode() const override { return mode; }
+};
+
+} // namespace
+
+TEST(AlignmentScheduler, SavingExposureDataNeverDegradesThePictureInMemory)
+{
+    // 16 x 16 holds whole 8 x 8 blocks (the DCT modes) and values of both
+    // parities in every row (the delta coding keeps only the first value's
+    // lowest bit): every round trip loses something.
+    MP_UI_SetBufferCompressionMode(1);
+    constexpr int W = 16, H = 16, N = W * H * 3;
+    for (int mode : {8, 4, 3, 2}) {
+        SCOPED_TRACE(mode);
+        SSaveModeWindow window;
+        window.mode = mode;
+        Helper::SetMainWindowServices(&window);
+        QTemporaryDir tmp;
+        CExposure src;
+        src.m_uiWidth = W;
+        src.m_uiHeight = H;
+        src.m_uiPreviewWidth = 4;
+        src.m_uiPreviewHeight = 4;
+        ASSERT_TRUE(src.CreateBuffer());
+        unsigned seed = 12345u;
+        for (int i = 0; i < N; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            src.m_pusBuffer[i] = (unsigned short)(seed >> 8);
+        }
+        const std::vector<unsigned short> before(src.m_pusBuffer, src.m_pusBuffer + N);
+        std::vector<unsigned short> lossy = before;
+        ASSERT_EQ(MP_UI_ConvertToCompress(lossy.data(), W, H, mode), 0);
+        ASSERT_EQ(MP_UI_ConvertFromCompress(lossy.data(), W, H, mode), 0);
+        ASSERT_NE(lossy, before) << "the fixture must be one the transform cannot give back";
+
+        {
+            CAlignmentScheduler s(1);
+            CAlignmentThread *j = s.Enqueue(eSaveExposureData);
+            j->m_pExposure = &src;
+            j->m_sPath1 = tmp.filePath("CMap0000.dat");
+            j->m_sPath2 = tmp.filePath("MWMap0000.dat");
+            s.Process();
+            EXPECT_EQ(j->m_iResult, 0);
+        }
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), src.m_pusBuffer)) << "saving changed the picture";
+
+        // What was stored is the transform of the picture: loading gives the
+        // lossy round trip.
+        CExposure dst;
+        dst.m_uiWidth = W;
+        dst.m_uiHeight = H;
+        dst.m_uiPreviewWidth = 4;
+        dst.m_uiPreviewHeight = 4;
+        ASSERT_TRUE(dst.CreateBuffer());
+        {
+            CAlignmentScheduler s(1);
+            CAlignmentThread *j = s.Enqueue(eLoadExposureData);
+            j->m_pExposure = &dst;
+            j->m_sPath1 = tmp.filePath("CMap0000.dat");
+            j->m_sPath2 = tmp.filePath("MWMap0000.dat");
+            s.Process();
+            EXPECT_EQ(j->m_iResult, 0);
+        }
+        EXPECT_TRUE(std::equal(lossy.begin(), lossy.end(), dst.m_pusBuffer));
+        Helper::SetMainWindowServices(nullptr);
+    }
+}

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 using namespace loadtest;
 
@@ -201,4 +205,39 @@ TEST_F(Convert, EveryColourSpaceListPositionReadsItsOwnMatrix)
         EXPECT_NEAR(m[3] + m[4] + m[5], 1.0f, 2e-4f) << i;
         EXPECT_NEAR(m[6] + m[7] + m[8], 0.82521f, 2e-4f) << i;
     }
+}
+
+namespace {
+
+struct SSliderWindow : Helper::IMainWindowServices
+{
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    std::atomic<int> calls{0};
+    void SetLuminanceRGBBySliderValues() override { ++calls; }
+};
+
+} // namespace
+
+TEST_F(Convert, OnlyTheGuiThreadHandsTheLuminanceSlidersOver)
+{
+    // The options window's sliders are widgets: a loader thread converting a
+    // RAW preview must not reach them.
+    int argc = 1;
+    char name[] = "test_engine_loading";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SSliderWindow window;
+    Helper::SetMainWindowServices(&window);
+    FIBITMAP *b = MakeRGB24(3, 2, Numbered);
+    std::vector<unsigned short> v(18, 0);
+    bool workerOk = false;
+    std::thread worker([&] { workerOk = CExposure::own_FreeImage_ConvertToRGB16(b, v.data(), false); });
+    worker.join();
+    EXPECT_TRUE(workerOk);
+    EXPECT_EQ(window.calls.load(), 0);
+    EXPECT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(b, v.data(), false));
+    EXPECT_EQ(window.calls.load(), 1);
+    Helper::SetMainWindowServices(nullptr);
+    FreeImage_Unload(b);
 }

@@ -81,7 +81,7 @@ public:
             clSetKernelArg(k, (cl_uint)(bufs.size() + i), sizeof(int), &ints[i]);
         size_t global[2] = {g0, g1};
         e = clEnqueueNDRangeKernel(q, k, g1 ? 2 : 1, nullptr, global, nullptr, 0, nullptr, nullptr);
-        // The manager's queue may run out of order: finish before reading.
+        // Finish before reading (the read waits for no event).
         if (!e)
             e = clFinish(q);
         if (!e)
@@ -98,13 +98,22 @@ public:
     cl_program program = nullptr;
 
 private:
-    Probe(OpenCLManager *m, unsigned mode) : ctx(m->context(mode)), q(m->queue(mode))
+    // The probe keeps its own reference to the manager's context and its own
+    // queue: other tests of the process destroy and re-create the manager.
+    Probe(OpenCLManager *m, unsigned mode) : ctx(m->context(mode))
     {
+        cl_device_id dev = m->device(mode);
+        if (!ctx || !dev || clRetainContext(ctx) != CL_SUCCESS) {
+            ctx = nullptr;
+            return;
+        }
+        cl_int e = 0;
+        q = clCreateCommandQueue(ctx, dev, 0, &e);
+        if (!q || e != CL_SUCCESS)
+            return;
         QByteArray src = OpenCLManager::programSource() + kProbes;
         const char *s = src.constData();
-        cl_int e = 0;
         cl_program p = clCreateProgramWithSource(ctx, 1, &s, nullptr, &e);
-        cl_device_id dev = m->device(mode);
         if (p && clBuildProgram(p, 1, &dev, "-cl-mad-enable", nullptr, nullptr) == CL_SUCCESS)
             program = p;
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <limits>
 
 using namespace ocltest;
 
@@ -164,9 +165,16 @@ TEST_F(DeviceTwins, HDLumSharpenMatchesTheCPUKernelOnEqualTerms)
     struct Case {
         float strength, quality;
         unsigned W, H;
-    } cases[] = {{0.6f, 0.223f, 61, 45}, {0.9f, 0.0f, 40, 33}, {0.4f, 1.0f, 37, 52}};
+        float layer; // blend-mode value of the parameter row (outside input)
+    } cases[] = {{0.6f, 0.223f, 61, 45, 0.0f},
+                 {0.9f, 0.0f, 40, 33, 0.0f},
+                 {0.4f, 1.0f, 37, 52, 0.0f},
+                 {0.6f, 0.223f, 29, 31, std::numeric_limits<float>::quiet_NaN()},
+                 {0.6f, 0.223f, 29, 31, 1e30f},
+                 {0.6f, 0.223f, 29, 31, -7.5f}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " quality " << c.quality);
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " quality " << c.quality << " layer "
+                                        << c.layer);
         const auto orig = makePicture(c.W, c.H, 11);
         auto fill = [&](MP_Params *p, float strength, float curve) {
             p->p[0][0] = strength;
@@ -175,6 +183,7 @@ TEST_F(DeviceTwins, HDLumSharpenMatchesTheCPUKernelOnEqualTerms)
                 p->p[2][2 * k] = 0.2f * k;
                 p->p[2][2 * k + 1] = curve;
             }
+            p->p[3][0] = c.layer;
             p->p[3][1] = 100.0f;
         };
         auto pd = newParams();

@@ -21,6 +21,12 @@ using pipeline_test::WriteText;
 
 namespace {
 
+// The work-buffer sizes as the program starts, read before any test runs:
+// tests earlier in the same process set them, and they stay set (releasing
+// the buffers keeps the recorded sizes).
+const QSize s_BufferSizeAtStart = CPostProcessing::GetBufferSize();
+const QSize s_PreviewSizeAtStart = CPostProcessing::GetPreviewBufferSize();
+
 SParameter Param(int type, std::initializer_list<float> values)
 {
     SParameter p(type);
@@ -576,7 +582,8 @@ TEST(PostProcessingStack, NewStackAndCopies)
         EXPECT_EQ(pp.GetStructureColor(i), 0xffffff);
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(pp.GetStructureValue(i), 1.0f);
-    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(-1, -1));
+    EXPECT_EQ(s_BufferSizeAtStart, QSize(-1, -1));
+    EXPECT_EQ(s_PreviewSizeAtStart, QSize(-1, -1));
 
     SOperator fresh;
     EXPECT_TRUE(fresh.bActive);

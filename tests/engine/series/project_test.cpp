@@ -126,6 +126,9 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
     ASSERT_EQ(MP_UI_ConvertToCompress(expected.data(), W, H, 8), 0);
     ASSERT_EQ(MP_UI_ConvertFromCompress(expected.data(), W, H, 8), 0);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
+    // The pattern is one the transform does not give back exactly, so the
+    // unchanged picture after saving above shows the copy was transformed.
+    EXPECT_FALSE(std::equal(expected.begin(), expected.end(), before.begin()));
 }
 
 TEST_F(SProjectFixture, EmptySeriesAndMissingKeys)

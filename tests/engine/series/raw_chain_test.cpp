@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/mp_lock.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <vector>
 
 using namespace seriestest;
@@ -250,4 +258,117 @@ TEST_F(SChainFixture, NullBufferDoesNothing)
     d.slot[RawSlot::eFX_FOG].f = 0.3f;
     EXPECT_EQ(series.CalcRAWAdjustOnBuffer(d, 40, 30, nullptr, dst.data(), -1, 0, 1, 1), 0);
     EXPECT_TRUE(rec.calls.empty());
+}
+
+namespace {
+
+// A main window whose luminance service needs the library the way the real
+// one does when it is asked from another thread: the sliders are handed over
+// on the GUI thread, which takes the library lock. A chain that called it
+// while holding the lock would keep that hand-over waiting (two seconds here,
+// for ever in the program).
+struct SLuminanceWindow : Helper::IMainWindowServices
+{
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    std::atomic<int> calls{0};
+    std::atomic<int> blocked{0};
+    std::vector<std::future<void>> pending; // joined when the window goes
+    void SetLuminanceRGBBySliderValues() override
+    {
+        ++calls;
+        std::future<void> f = std::async(std::launch::async, [] {
+            MP_LibLock();
+            MP_UI_SetLuminanzConvRGB(0.25f, 0.5f, 0.25f);
+            MP_LibUnlock();
+        });
+        if (f.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ++blocked;
+            pending.push_back(std::move(f));
+        }
+    }
+};
+
+struct SWindowScope
+{
+    SLuminanceWindow window;
+    SWindowScope() { Helper::SetMainWindowServices(&window); }
+    ~SWindowScope() { Helper::SetMainWindowServices(nullptr); }
+};
+
+struct SWeights
+{
+    float r, g, b;
+};
+
+SWeights LibraryWeights()
+{
+    SWeights w;
+    MP_UI_GetLuminanzConvRGB(&w.r, &w.g, &w.b);
+    return w;
+}
+
+// Colour noise (step 1) turns the library's weights to pure red; clarity
+// (step 21) records what it sees after the re-application between 20 and 21.
+MP_RAWADJUST_DATA NoiseAndClarity()
+{
+    MP_RAWADJUST_DATA d = NeutralRawAdjustData();
+    d.slot[RawSlot::eDENOISE_COLOR].f = 0.3f;
+    d.slot[RawSlot::eDETAIL_CLARITY].f = 0.5f;
+    return d;
+}
+
+} // namespace
+
+TEST_F(SChainFixture, LuminanceSlidersAreAskedForOutsideTheLibraryLock)
+{
+    SWindowScope scope;
+    MP_UI_SetLuminanzConvRGB(0.2f, 0.7f, 0.1f);
+    std::vector<SWeights> seen;
+    SKernelRecorder rec;
+    rec.action = [&](const SCall &c, uint16_t *, int, int) {
+        seen.push_back(LibraryWeights());
+        if (c.name == "MP_calcPixelDeNoiseColor")
+            MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
+        return 0;
+    };
+    EXPECT_EQ(Run(NoiseAndClarity()), 0);
+    EXPECT_EQ(scope.window.blocked.load(), 0) << "the window was asked while the chain held the library lock";
+    EXPECT_EQ(scope.window.calls.load(), 1);
+    ASSERT_EQ(seen.size(), 2u);
+    // Both steps work with the sliders' weights, the second after they were
+    // put back.
+    for (const SWeights &w : seen) {
+        EXPECT_FLOAT_EQ(w.r, 0.25f);
+        EXPECT_FLOAT_EQ(w.g, 0.5f);
+        EXPECT_FLOAT_EQ(w.b, 0.25f);
+    }
+}
+
+TEST_F(SChainFixture, PreviewThreadChainAsksNoWindowAndKeepsItsStartWeights)
+{
+    int argc = 1;
+    char name[] = "test_engine_series";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SWindowScope scope;
+    MP_UI_SetLuminanzConvRGB(0.2f, 0.7f, 0.1f);
+    const SWeights start = LibraryWeights();
+    std::vector<SWeights> seen;
+    SKernelRecorder rec;
+    rec.action = [&](const SCall &c, uint16_t *, int, int) {
+        seen.push_back(LibraryWeights());
+        if (c.name == "MP_calcPixelDeNoiseColor")
+            MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
+        return 0;
+    };
+    int result = 1;
+    std::thread worker([&] { result = Run(NoiseAndClarity()); });
+    worker.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(scope.window.calls.load(), 0) << "a worker thread must not reach the main window";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].r, start.r);
+    EXPECT_EQ(seen[1].g, start.g);
+    EXPECT_EQ(seen[1].b, start.b);
 }

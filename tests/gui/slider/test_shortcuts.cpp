@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -233,6 +234,63 @@ TEST(ShortcutTable, DefaultFileLiesInTheInstallationsSettings)
     QDir app(QCoreApplication::applicationDirPath());
     app.cdUp();
     EXPECT_EQ(CShortcutHelper::DefaultFilePath(), app.path() + "/settings/shortcuts.ini");
+}
+
+TEST(ShortcutTable, InstalledFileGivesNoKeyTwoCommandsInOneWindow)
+{
+    // Two shortcuts with one key in one window are ambiguous: Qt then runs
+    // neither command. Each row is one window with the lookups it makes.
+    struct Lookup { const char* category; std::vector<const char*> names; std::vector<M> modifiers; };
+    const std::vector<M> none{CShortcutHelper::eNONE};
+    const std::vector<M> all{CShortcutHelper::eNONE, CShortcutHelper::eSHIFT, CShortcutHelper::eCTRL};
+    const std::vector<std::vector<Lookup>> windows = {
+        {{"Menu", {"newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "loadImageAct",
+                   "saveResultImageAct", "sendResultImageToAct", "setUndoAct", "timelineWindowAct",
+                   "printResultImageAct", "clipboardResultImageAct", "exitAct", "rawModuleAct",
+                   "postProcessingAct", "rawDevelopmentAct", "restoreDefaultWindowStateAct", "propertiesAct",
+                   "batchProcessingAct", "homepageAct", "aboutAct", "showExifAct", "showHistogramMenuAct",
+                   "showFullscreenAct", "frameColorAct"}, none},
+         {"Other", {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize", "magnifierLock"}, none}},
+        {{"StencilPainter", {"zoomIn", "zoomOut", "enableStencils", "newStencil", "deleteSelected", "sizePlus",
+                             "sizeMinus", "selectPrevious", "selectNext"}, none},
+         {"StencilPainter", {"moveLeft", "moveRight", "moveUp", "moveDown"}, all}},
+        {{"HistoryViewer", {"previousPage", "nextPage", "toStart", "toEnd", "toPrev", "toNext"}, none}},
+        {{"RawModule", {"zoomIn", "zoomOut"}, none}},
+        {{"SelectivePainter", {"toggleMaskOpacity"}, {CShortcutHelper::eNONE, CShortcutHelper::eSHIFT}},
+         {"SelectivePainter", {"zoomIn", "zoomOut", "zoom1To1", "paintModeAdd", "paintModeAddClip",
+                               "paintModeSubtract", "paintModeSubtractClip", "paintModeSmooth", "paintModePick",
+                               "paintModeFill", "brushModeFill", "brushModeRaycast", "brushSizePlusA",
+                               "brushSizeMinusA", "brushSizePlusB", "brushSizeMinusB", "brushOpacityPlus",
+                               "brushOpacityMinus", "brushEdgeDetectPlus", "brushEdgeDetectMinus",
+                               "brushSoftnessPlus", "brushSoftnessMinus", "undo"}, none}},
+        {{"TavAlgorithmBrowser", {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart",
+                                  "toCenter", "select"}, none}},
+        {{"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}, all}},
+        {{"SRCompareWindow", {"toggleZoom"}, none}},
+    };
+    ASSERT_TRUE(QFile::exists(CShortcutHelper::DefaultFilePath()));
+    CShortcutHelper table(CShortcutHelper::DefaultFilePath());
+    int resolved = 0;
+    for (const auto& window : windows) {
+        std::map<QString, QString> owner; // key text -> the command that has it
+        for (const Lookup& l : window) {
+            table.SetCategory(l.category);
+            for (const char* name : l.names) {
+                for (M m : l.modifiers) {
+                    const QKeySequence seq = table.GetShortcut(name, m);
+                    if (seq.isEmpty())
+                        continue;
+                    ++resolved;
+                    const QString key = seq.toString(QKeySequence::PortableText);
+                    const QString command = QString("%1/%2/%3").arg(l.category, name).arg(int(m));
+                    const auto [it, fresh] = owner.emplace(key, command);
+                    EXPECT_TRUE(fresh) << key.toStdString() << " is given to " << it->second.toStdString()
+                                       << " and " << command.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(resolved, 60);
 }
 
 // ------------------------------------------------------------------ window

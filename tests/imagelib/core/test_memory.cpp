@@ -235,6 +235,11 @@ TEST(SystemQueries, PossibleThreadsFromMemory)
     // Far more than any machine has: already the first probe fails.
     EXPECT_EQ(MP_UI_getPossibleThreadsFromMemorySize(2000000000, 2000000000, 6), 1);
     EXPECT_EQ(MP_UI_getPossibleThreadsFromMemorySize(-5, 100, 6), 32);
+    // 2^30 x 2^30 x 16 bytes is 2^64: a product that wraps to 0 in 64 bits
+    // must not read as a tiny picture that fits 32 times.
+    EXPECT_EQ(MP_UI_getPossibleThreadsFromMemorySize(1 << 30, 1 << 30, 16), 1);
+    // k x n + 65536 wraps for k = 2 here (n = 2^63).
+    EXPECT_EQ(MP_UI_getPossibleThreadsFromMemorySize(1 << 30, 1 << 30, 8), 1);
 }
 
 TEST(SystemQueries, DiskAndMemory)

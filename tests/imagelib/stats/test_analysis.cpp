@@ -220,7 +220,9 @@ std::vector<int> addReverseRef(const std::vector<int> &d)
 struct Tables {
     std::vector<unsigned short> pair;
     std::vector<unsigned char> carry, packed;
-    Tables() : pair(65536), carry(65536), packed(2 * 131072)
+    // The packed table has exactly the specified 65536 byte pairs, so a read
+    // past it shows under the address sanitizer.
+    Tables() : pair(65536), carry(65536), packed(2 * 65536)
     {
         for (int lo = 0; lo <= 19; ++lo)
             for (int hi = 0; hi <= 18; ++hi) {
@@ -229,15 +231,16 @@ struct Tables {
                 pair[idx] = (unsigned short)(d0 | ((h % 10) << 8));
                 carry[idx] = (unsigned char)(h / 10);
             }
-        for (int c = 0; c < 2; ++c)
-            for (int d = 0; d < 256; ++d)
-                for (int r = 0; r < 256; ++r) {
-                    const int s0 = (d & 15) + (r & 15) + c;
-                    const int s1 = (d >> 4) + (r >> 4) + s0 / 10;
-                    const size_t idx = 2 * ((size_t)d + 256 * r + 65536 * c);
-                    packed[idx] = (unsigned char)((s0 % 10) | ((s1 % 10) << 4));
-                    packed[idx + 1] = (unsigned char)(s1 / 10);
-                }
+        // Index d + 256 r + carry: the low byte is the packed digits of D plus
+        // the carry (a low digit of 9 plus 1 reads as nibble 10).
+        for (int r = 0; r < 256; ++r)
+            for (int low = 0; low < 256; ++low) {
+                const int s0 = (low & 15) + (r & 15);
+                const int s1 = (low >> 4) + (r >> 4) + s0 / 10;
+                const size_t idx = 2 * ((size_t)low + 256 * r);
+                packed[idx] = (unsigned char)((s0 % 10) | ((s1 % 10) << 4));
+                packed[idx + 1] = (unsigned char)(s1 / 10);
+            }
     }
 };
 
