@@ -101,14 +101,25 @@ float *OpenCLManager::chainToHost(const KernelCall &call)
         // The chain's current picture is on the device, not in src.
         cl_command_queue q = queue(m_retainedMode);
         host = nullptr;
-        m_chainCopy.resize((qsizetype)bytes);
-        if (q && m_chainCopy.size() == (qsizetype)bytes) {
+        // An in-place call gets the picture back in its own buffer, so that
+        // a CPU kernel that fails (and leaves dst alone) does not lose the
+        // results of the chain's earlier calls; otherwise src stays as the
+        // caller passed it and the picture goes to a copy.
+        const bool inPlace = call.src && call.src == call.dst && call.srcBpp == call.dstBpp;
+        float *target = nullptr;
+        if (inPlace) {
+            target = call.src;
+        } else {
+            m_chainCopy.resize((qsizetype)bytes);
+            if (m_chainCopy.size() == (qsizetype)bytes)
+                target = reinterpret_cast<float *>(m_chainCopy.data());
+        }
+        if (q && target) {
             err = failsNext("clEnqueueReadBuffer")
                       ? inject("clEnqueueReadBuffer", 0)
-                      : clEnqueueReadBuffer(q, io_buffer[in_index], CL_TRUE, 0, bytes, m_chainCopy.data(), 0, nullptr,
-                                            nullptr);
+                      : clEnqueueReadBuffer(q, io_buffer[in_index], CL_TRUE, 0, bytes, target, 0, nullptr, nullptr);
             if (checkErr(err, "clEnqueueReadBuffer"))
-                host = reinterpret_cast<float *>(m_chainCopy.data());
+                host = target;
         }
     }
     releaseRetained();

@@ -283,6 +283,40 @@ TEST_F(DeviceTwins, ChainFallbackComputesFromTheDevicePicture)
     }
 }
 
+// The last call of a chain falls back to the CPU and its CPU kernel fails as
+// well (leaving dst alone): the buffer still ends with the picture the chain
+// computed on the device, not with the picture it started from.
+TEST_F(DeviceTwins, FailedFallbackKeepsTheChainsPicture)
+{
+    const char *name = "MP_calcPixelReExposePicture";
+    const unsigned W = 32, H = 24;
+    const auto orig = makePicture(W, H, 9);
+    auto expected = orig;
+    {
+        auto p = newParams();
+        reexposeBrighter(p.get());
+        ASSERT_EQ(0, runKernel(name, W, H, expected, p.get(), 0));
+    }
+    ASSERT_GT(maxDiff(expected, orig), 100);
+
+    auto pic = orig;
+    auto p1 = newParams();
+    reexposeBrighter(p1.get());
+    ASSERT_EQ(0, runKernel(name, W, H, pic, p1.get(), 0, true, false));
+    RecordingRunner failing;
+    failing.deviceResult = -6;
+    failing.cpuResult = MP_ERR_MEMORY;
+    mgr->setKernelRunner(&failing);
+    auto p2 = newParams();
+    reexposeDarker(p2.get());
+    EXPECT_EQ(MP_ERR_MEMORY, runKernel(name, W, H, pic, p2.get(), 0, false, true));
+    mgr->setKernelRunner(nullptr);
+    ASSERT_EQ(2u, failing.calls.size());
+    EXPECT_EQ(IKernelRunner::CPU, failing.calls[1].where);
+    EXPECT_FALSE(mgr->chainOpen());
+    EXPECT_EQ(0, maxDiff(expected, pic));
+}
+
 TEST_F(DeviceTwins, FailedBuildIsAFailureInEitherMode)
 {
     // A fresh manager whose program build reports an error.
