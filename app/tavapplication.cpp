@@ -9,6 +9,9 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QtEndian>
 
 #include <cerrno>
@@ -18,6 +21,8 @@
 #include <new>
 #include <typeinfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -28,6 +33,8 @@ namespace {
 // A message is a 4-byte big-endian length and that many bytes of UTF-8.
 constexpr quint32 kMaxMessageBytes = 1u << 20;
 constexpr int kConnectTimeoutMs = 1000;
+// How long a later start waits for the running program to begin listening.
+constexpr int kStartWaitMs = 5000;
 
 // The connected peer runs as this user.
 bool PeerIsSameUser(qintptr fd)
@@ -65,6 +72,8 @@ TavApplication::~TavApplication()
 {
     if (m_pServer)
         m_pServer->close();
+    if (m_iLockFd >= 0)
+        ::close(m_iLockFd);
 }
 
 QString TavApplication::SingleInstanceFolder()
@@ -93,40 +102,37 @@ void TavApplication::SetupSingleInstance(const QString& appId)
     }
     m_sServerPath = folder + "/" + appId;
 
-    QLocalSocket probe;
-    probe.connectToServer(m_sServerPath);
-    if (probe.waitForConnected(kConnectTimeoutMs) && PeerIsSameUser(probe.socketDescriptor())) {
-        m_bIsRunning = true;
-        probe.abort();
+    // Who runs is decided by a lock that the running program holds for its
+    // whole life: taking it is atomic, so two starts at the same moment
+    // cannot both become the running program, and the system drops it when
+    // the program ends, however it ends.
+    const QByteArray lockPath = QFile::encodeName(m_sServerPath + ".lock");
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qDebug("Unable to create single instance.");
         return;
     }
-    probe.abort();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            m_bIsRunning = true;
+        else
+            qDebug("Unable to create single instance.");
+        return;
+    }
+    m_iLockFd = fd;
 
+    // A socket file left by a run that ended without cleaning up is ours to
+    // replace: nobody else holds the lock.
+    QLocalServer::removeServer(m_sServerPath);
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_pServer->listen(m_sServerPath)) {
-        // Another start may have begun listening since our probe: ask once
-        // more before taking the socket file over, so two starts at the
-        // same moment do not both become the running program.
-        QLocalSocket again;
-        again.connectToServer(m_sServerPath);
-        if (again.waitForConnected(kConnectTimeoutMs) && PeerIsSameUser(again.socketDescriptor())) {
-            again.abort();
-            delete m_pServer;
-            m_pServer = nullptr;
-            m_bIsRunning = true;
-            return;
-        }
-        again.abort();
-        // Nobody answered: the socket file is left over from a run that
-        // ended without cleaning up.
-        QLocalServer::removeServer(m_sServerPath);
-        if (!m_pServer->listen(m_sServerPath)) {
-            qDebug("Unable to create single instance.");
-            delete m_pServer;
-            m_pServer = nullptr;
-            return;
-        }
+        qDebug("Unable to create single instance.");
+        delete m_pServer;
+        m_pServer = nullptr;
+        return;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &TavApplication::checkForMessage);
 }
@@ -140,9 +146,21 @@ bool TavApplication::sendMessage(const QString& message)
 {
     if (!m_bIsRunning)
         return false;
+    // The running program may have taken the lock a moment ago and not be
+    // listening yet: try again for a while.
     QLocalSocket socket;
-    socket.connectToServer(m_sServerPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs) || !PeerIsSameUser(socket.socketDescriptor()))
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        socket.connectToServer(m_sServerPath);
+        if (socket.waitForConnected(kConnectTimeoutMs))
+            break;
+        socket.abort();
+        if (waited.elapsed() > kStartWaitMs)
+            return false;
+        QThread::msleep(50);
+    }
+    if (!PeerIsSameUser(socket.socketDescriptor()))
         return false;
     QByteArray body = message.toUtf8();
     if (quint32(body.size()) > kMaxMessageBytes)

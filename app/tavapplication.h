@@ -67,6 +67,7 @@ private:
 
     QLocalServer* m_pServer = nullptr;
     QString m_sServerPath;
+    int m_iLockFd = -1; // held while this is the running program
     QHash<QLocalSocket*, QByteArray> m_PendingMessages;
     int m_iFatalExitCode = 0;
     bool m_bInFatalError = false;

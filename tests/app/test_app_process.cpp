@@ -154,7 +154,8 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
 
     if (getuid() == 0) {
         // Another user cannot reach the channel.
-        const QStringList sockets = QDir(folder).entryList(QDir::System | QDir::Files);
+        QStringList sockets = QDir(folder).entryList(QDir::System | QDir::Files);
+        sockets.removeIf([](const QString& name) { return name.endsWith(".lock"); });
         ASSERT_EQ(sockets.size(), 1);
         const QByteArray path = QFile::encodeName(folder + "/" + sockets.first());
         const pid_t pid = fork();
@@ -236,8 +237,9 @@ TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
 TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
 {
     // Several starts race for the channel; exactly one may become the
-    // running program, the others must find it.
-    for (int round = 0; round < 3; ++round) {
+    // running program, the others must find it. The running one stays until
+    // every start has answered, so a slow start cannot find it gone.
+    for (int round = 0; round < 20; ++round) {
         Sandbox box;
         constexpr int kStarts = 8;
         std::vector<std::unique_ptr<QProcess>> starts;
@@ -247,13 +249,17 @@ TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
         }
         int running = 0, second = 0;
         for (auto& p : starts) {
-            ASSERT_TRUE(p->waitForFinished(20000));
-            EXPECT_EQ(p->exitCode(), 0);
-            const QByteArray out = p->readAllStandardOutput();
+            QByteArray out;
+            ASSERT_TRUE(WaitForOutput(*p, out, "\n", 20000)) << "round " << round;
             running += out.contains("RUNNING") ? 1 : 0;
             second += out.contains("SECOND") ? 1 : 0;
         }
         EXPECT_EQ(running, 1) << "round " << round;
         EXPECT_EQ(second, kStarts - 1) << "round " << round;
+        for (auto& p : starts) {
+            if (p->state() != QProcess::NotRunning)
+                p->kill();
+            p->waitForFinished(10000);
+        }
     }
 }

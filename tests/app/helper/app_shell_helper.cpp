@@ -3,7 +3,8 @@
 //   crash-mem <marker> a handler throws std::bad_alloc
 //   busy               input and housekeeping events during a busy period
 //   instance           prints RUNNING when it became the running program
-//                      (and then stays 1.5 s), SECOND when another one ran
+//                      (and then stays until killed, at most 30 s), SECOND
+//                      when another one ran
 // The crash modes save the recovery project through the seam, which writes
 // the path it was given into <marker>. The crash box is acknowledged by a
 // timer, as a user would.
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (app.isRunning())
             return 0;
-        QTimer::singleShot(1500, &app, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }
     return 2;

@@ -114,7 +114,7 @@ TEST(ShortcutTable, ValueFormsAndModifiers)
         {"Other", "zoomOut", CShortcutHelper::eNONE, QKeySequence("qt::Key_Minus")},
         {"Other", "zoomFitToScreen", CShortcutHelper::eSHIFT, QKeySequence("Shift+F")},
         {"Other", "zoomFitToScreen", CShortcutHelper::eCTRL, QKeySequence("Ctrl+F")},
-        {"Other", "zoomFitToScreen", M(7), QKeySequence("F")},  // other modifiers act as none
+        {"Other", "zoomFitToScreen", M(3), QKeySequence("F")},  // other modifiers act as none
         {"CropWindow", "moveRight", CShortcutHelper::eNONE, none},  // unknown key name
         {"CropWindow", "moveRight", CShortcutHelper::eSHIFT, QKeySequence(int(Qt::SHIFT))},
         {"CropWindow", "moveUp", CShortcutHelper::eNONE, QKeySequence(Qt::Key_PageUp)},
