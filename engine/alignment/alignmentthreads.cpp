@@ -87,42 +87,54 @@ unsigned int ExposureBytes(const CExposure *e, unsigned int bytesPerPixel)
     return unsigned(n);
 }
 
+// Saving and loading walk an exposure alike: its picture (a synthetic one has
+// none on disk) and its weight map; each part that fails or is missing sets
+// bit 1 of the result.
+template <class PictureIO, class MapIO>
+int ExposureDataIO(const CExposure *e, PictureIO picture, MapIO map)
+{
+    if (e == nullptr)
+        return 1;
+    int result = 0;
+    const unsigned int pictureBytes = ExposureBytes(e, 6);
+    const unsigned int mapBytes = ExposureBytes(e, 2);
+    if (!e->m_bSynthetic)
+        result |= picture(pictureBytes);
+    if (e->m_pusMWeight == nullptr || mapBytes == 0)
+        result |= 1;
+    else
+        result |= map(mapBytes);
+    return result;
+}
+
 } // namespace
 
 void CAlignmentThread::RunSaveExposureData()
 {
     CExposure *e = m_pExposure;
-    if (e == nullptr) {
-        m_iResult |= 1;
-        return;
-    }
-    const unsigned int pictureBytes = ExposureBytes(e, 6);
-    const unsigned int mapBytes = ExposureBytes(e, 2);
-    if (!e->m_bSynthetic)
-        m_iResult |= SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), pictureBytes,
-                                       ProjectSaveMode(), m_sPath1);
-    if (e->m_pusMWeight == nullptr || mapBytes == 0)
-        m_iResult |= 1;
-    else
-        m_iResult |= SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), mapBytes, m_sPath2);
+    m_iResult |= ExposureDataIO(
+        e,
+        [&](unsigned int bytes) {
+            return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
+                                     m_sPath1);
+        },
+        [&](unsigned int bytes) {
+            return SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), bytes, m_sPath2);
+        });
 }
 
 void CAlignmentThread::RunLoadExposureData()
 {
     CExposure *e = m_pExposure;
-    if (e == nullptr) {
-        m_iResult |= 1;
-        return;
-    }
-    const unsigned int pictureBytes = ExposureBytes(e, 6);
-    const unsigned int mapBytes = ExposureBytes(e, 2);
-    if (!e->m_bSynthetic)
-        m_iResult |= LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), pictureBytes,
-                                       ProjectSaveMode(), m_sPath1);
-    if (e->m_pusMWeight == nullptr || mapBytes == 0)
-        m_iResult |= 1;
-    else
-        m_iResult |= LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), mapBytes, m_sPath2);
+    m_iResult |= ExposureDataIO(
+        e,
+        [&](unsigned int bytes) {
+            return LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
+                                     m_sPath1);
+        },
+        [&](unsigned int bytes) {
+            return LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), bytes, m_sPath2);
+        });
 }
 
 void CAlignmentThread::run()

@@ -200,6 +200,9 @@ protected:
     // least count values; otherwise allocates a zeroed one. false on failure.
     bool EnsureManualMap(unsigned short *&map, std::size_t &capacity, std::size_t count);
     static bool ReplaceValues(unsigned short *&map, std::size_t count);
+    // Frees the picture, its preview and the automatic weight maps before a
+    // new conversion (the manual maps keep their painting).
+    void ReleaseConvertedBuffers();
 
     // Values the manual maps can hold, so that a reused map is never overrun.
     std::size_t m_uiMWeightCapacity = 0;

@@ -282,7 +282,7 @@ bool CExposure::Prepare(FIBITMAP *bitmap, float value)
     return true;
 }
 
-bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
+void CExposure::ReleaseConvertedBuffers()
 {
     delete[] m_pusBuffer;
     m_pusBuffer = nullptr;
@@ -292,6 +292,11 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     m_pusAWeight = nullptr;
     delete[] m_pusAWeightPreview;
     m_pusAWeightPreview = nullptr;
+}
+
+bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
+{
+    ReleaseConvertedBuffers();
     if (!CreateBuffer()) {
         if (bitmap != nullptr)
             FreeImage_Unload(bitmap);
@@ -506,14 +511,7 @@ bool CExposureBatch::Load(QString const &path, FIBITMAP *bitmap)
 
 bool CExposureBatch::ConvertToExposure(FIBITMAP *&bitmap, float value)
 {
-    delete[] m_pusBuffer;
-    m_pusBuffer = nullptr;
-    delete[] m_pusPreviewBuffer;
-    m_pusPreviewBuffer = nullptr;
-    delete[] m_pusAWeight;
-    m_pusAWeight = nullptr;
-    delete[] m_pusAWeightPreview;
-    m_pusAWeightPreview = nullptr;
+    ReleaseConvertedBuffers();
     if (bitmap == nullptr || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 500 ||
         FreeImage_GetHeight(bitmap) < 500 || FreeImage_GetWidth(bitmap) != m_uiWidth ||
         FreeImage_GetHeight(bitmap) != m_uiHeight)

@@ -87,16 +87,21 @@ int ThreadCount(unsigned w, unsigned h, int factor)
     return n;
 }
 
-// Saves one exposure's buffer files. The picture is transformed on a copy.
-class CSaveExposureJob : public CAlignmentThread
+// One exposure's buffer files, saved or read alike: the picture (a synthetic
+// exposure has none on disk) and the manual weight map; a part that fails or
+// is missing is flagged, and either sets bit 1 of the result.
+class CExposureFilesJob : public CAlignmentThread
 {
 public:
-    CSaveExposureJob() : CAlignmentThread(eSaveExposureData) {}
+    using CAlignmentThread::CAlignmentThread;
     int m_iMode = 8;
     bool m_bPictureFailed = false;
     bool m_bMapFailed = false;
 
 protected:
+    virtual int PictureIO(CExposure *e) = 0;
+    virtual int MapIO(CExposure *e, unsigned int bytes) = 0;
+
     void run() override
     {
         CExposure *e = m_pExposure;
@@ -106,53 +111,50 @@ protected:
             return;
         }
         if (!e->m_bSynthetic)
-            m_bPictureFailed = SavePicture(e) != 0;
+            m_bPictureFailed = PictureIO(e) != 0;
         const unsigned int mapBytes = FullBytes(e, 2);
         if (e->m_pusMWeight == nullptr || mapBytes == 0)
             m_bMapFailed = true;
         else
-            m_bMapFailed =
-                SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), mapBytes, m_sPath2) != 0;
+            m_bMapFailed = MapIO(e, mapBytes) != 0;
         if (m_bPictureFailed || m_bMapFailed)
             m_iResult |= 1;
     }
+};
 
-private:
-    int SavePicture(CExposure *e)
+// Saves one exposure's buffer files. The picture is transformed on a copy.
+class CSaveExposureJob : public CExposureFilesJob
+{
+public:
+    CSaveExposureJob() : CExposureFilesJob(eSaveExposureData) {}
+
+protected:
+    int PictureIO(CExposure *e) override
     {
         return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), FullBytes(e, 6), m_iMode,
                                  m_sPath1);
     }
+    int MapIO(CExposure *e, unsigned int bytes) override
+    {
+        return SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), bytes, m_sPath2);
+    }
 };
 
 // Reads one exposure's buffer files into its (already sized) buffers.
-class CLoadExposureJob : public CAlignmentThread
+class CLoadExposureJob : public CExposureFilesJob
 {
 public:
-    CLoadExposureJob() : CAlignmentThread(eLoadExposureData) {}
-    int m_iMode = 8;
-    bool m_bPictureFailed = false;
-    bool m_bMapFailed = false;
+    CLoadExposureJob() : CExposureFilesJob(eLoadExposureData) {}
 
 protected:
-    void run() override
+    int PictureIO(CExposure *e) override
     {
-        CExposure *e = m_pExposure;
-        if (e == nullptr) {
-            m_bPictureFailed = m_bMapFailed = true;
-            m_iResult |= 1;
-            return;
-        }
-        if (!e->m_bSynthetic)
-            m_bPictureFailed = LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight),
-                                                 FullBytes(e, 6), m_iMode, m_sPath1) != 0;
-        const unsigned int mapBytes = FullBytes(e, 2);
-        if (e->m_pusMWeight == nullptr || mapBytes == 0)
-            m_bMapFailed = true;
-        else
-            m_bMapFailed = LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), mapBytes, m_sPath2) != 0;
-        if (m_bPictureFailed || m_bMapFailed)
-            m_iResult |= 1;
+        return LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), FullBytes(e, 6), m_iMode,
+                                 m_sPath1);
+    }
+    int MapIO(CExposure *e, unsigned int bytes) override
+    {
+        return LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), bytes, m_sPath2);
     }
 };
 
@@ -209,23 +211,21 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     scheduler.Process();
 
     bool failed = false;
-    for (const CAlignmentThread *j : scheduler.GetJobs()) {
-        if (j->m_iResult != 0) {
-            failed = true;
-            Helper::PostMessage(9, Tr("Dateifehler:") + QStringLiteral(" ") +
-                                       Tr("Eine Datei konnte nicht geschrieben werden"),
-                                2);
-        }
-    }
-    // The keys are part of the save too: a settings file that cannot be
-    // written is a failed save.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    auto writeFailed = [&] {
         failed = true;
         Helper::PostMessage(9, Tr("Dateifehler:") + QStringLiteral(" ") +
                                    Tr("Eine Datei konnte nicht geschrieben werden"),
                             2);
+    };
+    for (const CAlignmentThread *j : scheduler.GetJobs()) {
+        if (j->m_iResult != 0)
+            writeFailed();
     }
+    // The keys are part of the save too: a settings file that cannot be
+    // written is a failed save.
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        writeFailed();
     if (!failed) {
         // Files the saved project no longer has: removed only now that the
         // new project is complete.

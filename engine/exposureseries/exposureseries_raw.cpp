@@ -92,6 +92,40 @@ struct SStep
     void (*fill)(MP_Params &, const MP_RAWADJUST_DATA &, float psf);
 };
 
+// The four graduated filters: which slot drives each and the line it fades along.
+struct SEdgeLine
+{
+    int slot;
+    float x1, y1, x2, y2;
+};
+const SEdgeLine kEdgeLines[4] = {{RawSlot::eFX_ND_TOP, 0.25f, 1.0f, 0.75f, 1.0f},
+                                 {RawSlot::eFX_ND_BOTTOM, 0.25f, 0.0f, 0.75f, 0.0f},
+                                 {RawSlot::eFX_ND_LEFT, 1.0f, 0.25f, 1.0f, 0.75f},
+                                 {RawSlot::eFX_ND_RIGHT, 0.0f, 0.25f, 0.0f, 0.75f}};
+
+// A step's fill is a plain function pointer without context, so the edge is a
+// template argument.
+template <int Edge>
+void FillEdgeTilt(MP_Params &p, const MP_RAWADJUST_DATA &d, float)
+{
+    const SEdgeLine &l = kEdgeLines[Edge];
+    p.p[0][0] = d.slot[l.slot].f;
+    p.p[1][0] = 0.0f;
+    p.p[2][0] = l.x1, p.p[2][1] = l.y1, p.p[2][2] = l.x2, p.p[2][3] = l.y2;
+    Layer(p, 3);
+    Geometry(p, 4);
+}
+
+// Kernels driven by eight consecutive slots, one a row.
+template <int FirstSlot>
+void FillEightSlots(MP_Params &p, const MP_RAWADJUST_DATA &d, float)
+{
+    for (int i = 0; i < 8; ++i)
+        p.p[i][0] = d.slot[FirstSlot + i].f;
+    Layer(p, 8);
+    Geometry(p, 9);
+}
+
 #define F(name) d.slot[RawSlot::name].f
 
 std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
@@ -220,12 +254,7 @@ std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
                      Geometry(p, 4);
                  }});
     // 14 white and black correction
-    c.push_back({"MP_calcPixelBWcorrection", bw, 138.6f, 1.0f, 0, [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-                     for (int i = 0; i < 8; ++i)
-                         p.p[i][0] = d.slot[RawSlot::eCOLORBALANCE_WHITE + i].f;
-                     Layer(p, 8);
-                     Geometry(p, 9);
-                 }});
+    c.push_back({"MP_calcPixelBWcorrection", bw, 138.6f, 1.0f, 0, FillEightSlots<RawSlot::eCOLORBALANCE_WHITE>});
     // 15 brilliance (row 0 is set at run time from the buffer's luminance)
     c.push_back({"MP_calcPixelWeighedBW", Off(F(eEXPOSE_BRILLIANCE), 0.0f), 16.8f, 1.0f, 1,
                  [](MP_Params &p, const MP_RAWADJUST_DATA &, float) {
@@ -315,12 +344,7 @@ std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
                      Geometry(p, 3);
                  }});
     // 25 palette
-    c.push_back({"MP_calcPixelColorPalette", pal, 149.1f, 1.0f, 0, [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-                     for (int i = 0; i < 8; ++i)
-                         p.p[i][0] = d.slot[RawSlot::ePALETTE_RED + i].f;
-                     Layer(p, 8);
-                     Geometry(p, 9);
-                 }});
+    c.push_back({"MP_calcPixelColorPalette", pal, 149.1f, 1.0f, 0, FillEightSlots<RawSlot::ePALETTE_RED>});
     // 26 colour of lights and shadows
     c.push_back({"MP_calcPixelColorLightShadow", Off(F(eCOLOR_SHADOWS), 0.5f) || Off(F(eCOLOR_LIGHTS), 0.5f), 32.8f,
                  1.0f, 0, [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
@@ -391,50 +415,10 @@ std::vector<SStep> BuildChain(const MP_RAWADJUST_DATA &d)
                      Geometry(p, 4);
                  }});
     // 34..37 graduated filters from the four edges
-    struct SLine
-    {
-        int slot;
-        float x1, y1, x2, y2;
-    };
-    static const SLine kLines[4] = {{eFX_ND_TOP, 0.25f, 1.0f, 0.75f, 1.0f},
-                                    {eFX_ND_BOTTOM, 0.25f, 0.0f, 0.75f, 0.0f},
-                                    {eFX_ND_LEFT, 1.0f, 0.25f, 1.0f, 0.75f},
-                                    {eFX_ND_RIGHT, 0.0f, 0.25f, 0.0f, 0.75f}};
     static void (*const kTilt[4])(MP_Params &, const MP_RAWADJUST_DATA &, float) = {
-        [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-            const SLine &l = kLines[0];
-            p.p[0][0] = d.slot[l.slot].f;
-            p.p[1][0] = 0.0f;
-            p.p[2][0] = l.x1, p.p[2][1] = l.y1, p.p[2][2] = l.x2, p.p[2][3] = l.y2;
-            Layer(p, 3);
-            Geometry(p, 4);
-        },
-        [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-            const SLine &l = kLines[1];
-            p.p[0][0] = d.slot[l.slot].f;
-            p.p[1][0] = 0.0f;
-            p.p[2][0] = l.x1, p.p[2][1] = l.y1, p.p[2][2] = l.x2, p.p[2][3] = l.y2;
-            Layer(p, 3);
-            Geometry(p, 4);
-        },
-        [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-            const SLine &l = kLines[2];
-            p.p[0][0] = d.slot[l.slot].f;
-            p.p[1][0] = 0.0f;
-            p.p[2][0] = l.x1, p.p[2][1] = l.y1, p.p[2][2] = l.x2, p.p[2][3] = l.y2;
-            Layer(p, 3);
-            Geometry(p, 4);
-        },
-        [](MP_Params &p, const MP_RAWADJUST_DATA &d, float) {
-            const SLine &l = kLines[3];
-            p.p[0][0] = d.slot[l.slot].f;
-            p.p[1][0] = 0.0f;
-            p.p[2][0] = l.x1, p.p[2][1] = l.y1, p.p[2][2] = l.x2, p.p[2][3] = l.y2;
-            Layer(p, 3);
-            Geometry(p, 4);
-        }};
+        FillEdgeTilt<0>, FillEdgeTilt<1>, FillEdgeTilt<2>, FillEdgeTilt<3>};
     for (int i = 0; i < 4; ++i)
-        c.push_back({"MP_calcPixelTiltGamma", Off(d.slot[kLines[i].slot].f, 0.5f), 37.3f, 1.0f, 0, kTilt[i]});
+        c.push_back({"MP_calcPixelTiltGamma", Off(d.slot[kEdgeLines[i].slot].f, 0.5f), 37.3f, 1.0f, 0, kTilt[i]});
     // 38 final sharpening
     c.push_back({"MP_calcPixelHDLumSharpen", Off(F(eDENOISE_SHARPEN), 0.0f), ws, 1.0f, 0,
                  [](MP_Params &p, const MP_RAWADJUST_DATA &d, float psf) {

@@ -59,6 +59,23 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
     MP_Params *b = holder.get();
     PrepareBlock(b, fullWidth, fullHeight, size);
     auto P = [b](int r, int k) -> float & { return b->p[r][k]; };
+    // Every kernel of the chain blends normally at full opacity.
+    auto RunLayered = [&](const char *kernel, int layerRow) {
+        P(layerRow, 0) = 0.0f;
+        P(layerRow, 1) = 100.0f;
+        Run(kernel, buffer, size, b);
+    };
+    // A one-value kernel with an all-ones curve, its value drawn from the
+    // neutral towards the record's by the intensity.
+    auto RunScaledOneValue = [&](const char *kernel, float value, float neutral) {
+        const float x = a * value + neutral * (1.0f - a);
+        if (std::fabs(x - neutral) >= 0.001f) {
+            ClearRows(b);
+            P(0, 0) = x;
+            SetAllOnesCurve(b, 1);
+            RunLayered(kernel, 2);
+        }
+    };
 
     // Infrared.
     {
@@ -72,9 +89,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(3, 0) = m + 0.1f * x;
             P(4, 0) = m;
             P(5, 0) = m;
-            P(6, 0) = 0.0f;
-            P(6, 1) = 100.0f;
-            Run("MP_calcPixelHueExpose", buffer, size, b);
+            RunLayered("MP_calcPixelHueExpose", 6);
         }
     }
     // Colour palette.
@@ -91,9 +106,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             ClearRows(b);
             for (int j = 0; j < 8; ++j)
                 P(j, 0) = y[j];
-            P(8, 0) = 0.0f;
-            P(8, 1) = 100.0f;
-            Run("MP_calcPixelColorPalette", buffer, size, b);
+            RunLayered("MP_calcPixelColorPalette", 8);
         }
     }
     // Colourise.
@@ -105,9 +118,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(1, 2) = rec[eColorizeR];
             P(1, 3) = rec[eColorizeG];
             P(1, 4) = rec[eColorizeB];
-            P(2, 0) = 0.0f;
-            P(2, 1) = 100.0f;
-            Run("MP_calcPixelColorMix", buffer, size, b);
+            RunLayered("MP_calcPixelColorMix", 2);
         }
     }
     // Vignette.
@@ -121,9 +132,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(3, 0) = 0.5f;
             P(3, 1) = 0.5f;
             P(4, 2) = P(4, 3) = P(4, 4) = 1.0f;
-            P(5, 0) = 0.0f;
-            P(5, 1) = 100.0f;
-            Run("MP_calcPixelVignette", buffer, size, b);
+            RunLayered("MP_calcPixelVignette", 5);
         }
     }
     // Gradation.
@@ -134,9 +143,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             const float curve[12] = {0.0f, 0.0f, 0.2f, 0.2f - x,        0.4f, 0.4f - 0.5f * x,
                                      0.6f, 0.6f + 0.5f * x, 0.8f, 0.8f + x, 1.0f, 1.0f};
             SetCurve(b, 0, curve);
-            P(1, 0) = 0.0f;
-            P(1, 1) = 100.0f;
-            Run("MP_calcPixelGradationLagrange", buffer, size, b);
+            RunLayered("MP_calcPixelGradationLagrange", 1);
         }
     }
     // Brightness and contrast.
@@ -149,9 +156,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(1, 0) = co;
             P(2, 0) = 0.5f;
             SetAllOnesCurve(b, 3);
-            P(4, 0) = 0.0f;
-            P(4, 1) = 100.0f;
-            Run("MP_calcPixelBasicTools", buffer, size, b);
+            RunLayered("MP_calcPixelBasicTools", 4);
         }
     }
     // Denoise or sharpen.
@@ -161,35 +166,11 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             ClearRows(b);
             P(0, 0) = std::fabs(x);
             SetAllOnesCurve(b, 1);
-            P(2, 0) = 0.0f;
-            P(2, 1) = 100.0f;
-            Run(x < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen", buffer, size, b);
+            RunLayered(x < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen", 2);
         }
     }
-    // Saturation.
-    {
-        const float x = a * rec[eSaturation] + 0.5f * (1.0f - a);
-        if (std::fabs(x - 0.5f) >= 0.001f) {
-            ClearRows(b);
-            P(0, 0) = x;
-            SetAllOnesCurve(b, 1);
-            P(2, 0) = 0.0f;
-            P(2, 1) = 100.0f;
-            Run("MP_calcPixelColorIntensity", buffer, size, b);
-        }
-    }
-    // Colour temperature.
-    {
-        const float x = a * rec[eTemperature] + 0.36f * (1.0f - a);
-        if (std::fabs(x - 0.36f) >= 0.001f) {
-            ClearRows(b);
-            P(0, 0) = x;
-            SetAllOnesCurve(b, 1);
-            P(2, 0) = 0.0f;
-            P(2, 1) = 100.0f;
-            Run("MP_calcPixelColorTemperature", buffer, size, b);
-        }
-    }
+    RunScaledOneValue("MP_calcPixelColorIntensity", rec[eSaturation], 0.5f);   // saturation
+    RunScaledOneValue("MP_calcPixelColorTemperature", rec[eTemperature], 0.36f); // colour temperature
     // Grain: the graining slider alone, not scaled by the intensity.
     if (std::fabs(g) >= 0.001f) {
         ClearRows(b);
@@ -197,9 +178,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         P(0, 0) = g;
         P(1, 0) = rec[eGrainSize];
         SetCurve(b, 2, curve);
-        P(3, 0) = 0.0f;
-        P(3, 1) = 100.0f;
-        Run("MP_calcPixelAddGrain", buffer, size, b);
+        RunLayered("MP_calcPixelAddGrain", 3);
     }
     // Aura.
     {
@@ -209,9 +188,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(0, 0) = 0.2f;
             P(1, 0) = x;
             P(2, 0) = 0.25f * x;
-            P(3, 0) = 0.0f;
-            P(3, 1) = 100.0f;
-            Run("MP_calcPixelGaussAura", buffer, size, b);
+            RunLayered("MP_calcPixelGaussAura", 3);
         }
     }
     // Black and white point: not scaled by the intensity.
@@ -222,9 +199,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             ClearRows(b);
             P(0, 0) = black;
             P(1, 0) = white;
-            P(2, 0) = 0.0f;
-            P(2, 1) = 100.0f;
-            Run("MP_calcPixelmanualbwpoint", buffer, size, b);
+            RunLayered("MP_calcPixelmanualbwpoint", 2);
         }
     }
 }

@@ -866,6 +866,28 @@ void setPicture(int W, int H, const unsigned short *pic, int step)
     TaskParamsV.step = step;
 }
 
+// The frame the sampled estimators share: an empty picture measures 0;
+// otherwise lock, point the tasks at the picture (f1 is the one task
+// parameter, read by the saturation task only), sum the band slots, turn the
+// two sums into the result and log it.
+template <class Result>
+float slotEstimate(const char *what, MP_TaskFunc fn, int width, int height, const unsigned short *picture, int step,
+                   float f1, Result result)
+{
+    if (!picture || width <= 0 || height <= 0)
+        return 0.0f;
+    MP_LibGuard g;
+    const double t0 = MP_UI_GetActualTime();
+    setPicture(width, height, picture, step);
+    TaskParamsV.f1 = f1;
+    float s1, s2;
+    runSlotBands(fn, height, s1, s2);
+    const float r = result(s1, s2);
+    if (logAllowed())
+        printf("%11.4f ms %s - %f\r\n", MP_UI_CalcTimeDifference(t0), what, r);
+    return r;
+}
+
 } // namespace
 
 extern "C" {
@@ -888,20 +910,14 @@ void MP_task_CalcOptimizeSharpenValue(TaskFuncParams p)
 
 float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsigned short *picture)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, MP_imax(step, 1));
-    float T, unused;
-    runSlotBands(MP_task_CalcOptimizeSharpenValue, height, T, unused);
-    // The divisor is that of step 3, the step the optimiser passes.
-    const long long a = 6LL * ((width - 2) / 3) - 12, b = (height - 2) / 3 - 2;
-    const long long D = a > 0 && b > 0 ? a * b : 0; // too small: no measure; 64-bit past 2^31
-    const float r = D > 0 ? T * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
-    if (logAllowed())
-        printf("%11.4f ms Estimate Sharpen - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Estimate Sharpen", MP_task_CalcOptimizeSharpenValue, width, height, picture,
+                        MP_imax(step, 1), 0.0f, [&](float T, float) {
+                            // The divisor is that of step 3, the step the optimiser passes.
+                            const long long a = 6LL * ((width - 2) / 3) - 12, b = (height - 2) / 3 - 2;
+                            // too small: no measure; 64-bit past 2^31
+                            const long long D = a > 0 && b > 0 ? a * b : 0;
+                            return D > 0 ? T * 0.33333f * kInv65535 * 1.2533141f / (float)D : 0.0f;
+                        });
 }
 
 void MP_task_CalcOptimizeGammaValue(TaskFuncParams p)
@@ -916,18 +932,11 @@ void MP_task_CalcOptimizeGammaValue(TaskFuncParams p)
 
 float MP_UI_CalcOptimizeGammaValue(int width, int height, const unsigned short *picture)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, 2);
-    float T, unused;
-    runSlotBands(MP_task_CalcOptimizeGammaValue, height, T, unused);
-    const long long D = (long long)height * (width / 2) / 2;
-    const float r = D > 0 ? T * 0.33333f * kInv65535 / (float)D : 0.0f;
-    if (logAllowed())
-        printf("%11.4f ms Estimate Gamma - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Estimate Gamma", MP_task_CalcOptimizeGammaValue, width, height, picture, 2, 0.0f,
+                        [&](float T, float) {
+                            const long long D = (long long)height * (width / 2) / 2;
+                            return D > 0 ? T * 0.33333f * kInv65535 / (float)D : 0.0f;
+                        });
 }
 
 void MP_task_CalcOptimizeColorValue(TaskFuncParams p)
@@ -946,18 +955,11 @@ void MP_task_CalcOptimizeColorValue(TaskFuncParams p)
 
 float MP_UI_CalcOptimizeColorValue(int width, int height, const unsigned short *picture)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, 3);
-    float T, unused;
-    runSlotBands(MP_task_CalcOptimizeColorValue, height, T, unused);
-    const long long D = (long long)width * height / 9;
-    const float r = D > 0 ? T * 0.33333f / (float)D : 0.0f;
-    if (logAllowed())
-        printf("%11.4f ms Estimate Color - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Estimate Color", MP_task_CalcOptimizeColorValue, width, height, picture, 3, 0.0f,
+                        [&](float T, float) {
+                            const long long D = (long long)width * height / 9;
+                            return D > 0 ? T * 0.33333f / (float)D : 0.0f;
+                        });
 }
 
 float MP_UI_CalcOptimizeContrastValue(int width, int height, const unsigned short *picture)
@@ -1009,17 +1011,8 @@ void MP_task_CalcQualityGammaValue(TaskFuncParams p)
 
 float MP_UI_CalcQualityGammaValue(int width, int height, const unsigned short *picture)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, 2);
-    float vs, ws;
-    runSlotBands(MP_task_CalcQualityGammaValue, height, vs, ws);
-    const float r = (vs * kInv65535) / MP_max(ws, 0.001f);
-    if (logAllowed())
-        printf("%11.4f ms Quality Estimate Gamma - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Quality Estimate Gamma", MP_task_CalcQualityGammaValue, width, height, picture, 2, 0.0f,
+                        [](float vs, float ws) { return (vs * kInv65535) / MP_max(ws, 0.001f); });
 }
 
 void MP_task_CalcQualityColorValue(TaskFuncParams p)
@@ -1040,17 +1033,8 @@ void MP_task_CalcQualityColorValue(TaskFuncParams p)
 
 float MP_UI_CalcQualityColorValue(int width, int height, const unsigned short *picture)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, 1);
-    float vs, ws;
-    runSlotBands(MP_task_CalcQualityColorValue, height, vs, ws);
-    const float r = sqrtf(vs / MP_max(ws, 0.001f));
-    if (logAllowed())
-        printf("%11.4f ms Quality Estimate Color - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Quality Estimate Color", MP_task_CalcQualityColorValue, width, height, picture, 1, 0.0f,
+                        [](float vs, float ws) { return sqrtf(vs / MP_max(ws, 0.001f)); });
 }
 
 void MP_task_CalcQualitySaturationValue(TaskFuncParams p)
@@ -1073,18 +1057,8 @@ void MP_task_CalcQualitySaturationValue(TaskFuncParams p)
 
 float MP_UI_CalcQualitySaturationValue(int width, int height, const unsigned short *picture, float exponent)
 {
-    if (!picture || width <= 0 || height <= 0)
-        return 0.0f;
-    MP_LibGuard g;
-    const double t0 = MP_UI_GetActualTime();
-    setPicture(width, height, picture, 2);
-    TaskParamsV.f1 = exponent;
-    float vs, ws;
-    runSlotBands(MP_task_CalcQualitySaturationValue, height, vs, ws);
-    const float r = vs / MP_max(ws, 0.001f);
-    if (logAllowed())
-        printf("%11.4f ms Quality Estimate Saturation - %f\r\n", MP_UI_CalcTimeDifference(t0), r);
-    return r;
+    return slotEstimate("Quality Estimate Saturation", MP_task_CalcQualitySaturationValue, width, height, picture, 2,
+                        exponent, [](float vs, float ws) { return vs / MP_max(ws, 0.001f); });
 }
 
 // Masked noise-mask response of the luminance plane: `sharp` weights by the
@@ -1360,6 +1334,32 @@ int rippleCarries(const int *ends, const unsigned char *carries, int chunks, int
     return extra;
 }
 
+// Posts fn over `chunks` digit ranges of RevVars, chunk j - 1 ending at
+// endOf(j) (the last at n; never before the previous end); ends[] gets every
+// chunk's end, empty chunks included, for the carry ripple. Joins the tasks.
+template <class EndOf>
+void postDigitChunks(MP_TaskFunc fn, int n, int chunks, int *ends, EndOf endOf)
+{
+    TaskFuncParams tp;
+    memset(&tp, 0, sizeof tp);
+    tp.vars = &RevVars;
+    int start = 0;
+    for (int j = 1; j <= chunks; ++j) {
+        int end = j == chunks ? n : endOf(j);
+        if (end < start)
+            end = start;
+        ends[j - 1] = end;
+        if (end > start) {
+            tp.y_start = start;
+            tp.y_end = end;
+            tp.aux1 = j - 1;
+            C_AddTask(fn, tp);
+            start = end;
+        }
+    }
+    C_WaitTasks();
+}
+
 } // namespace
 
 extern "C" {
@@ -1391,22 +1391,8 @@ int MP_MT_AddReverse(const unsigned char *in, unsigned char *out, int n, const u
         unsigned char carries[256];
         memset(carries, 0, sizeof carries);
         RevVars.carries = carries;
-        TaskFuncParams tp;
-        memset(&tp, 0, sizeof tp);
-        tp.vars = &RevVars;
-        int start = 0;
-        for (int j = 1; j <= chunks; ++j) {
-            int end = j == chunks ? n : MP_imin(n, (int)((long long)j * n / chunks));
-            ends[j - 1] = end;
-            if (end > start) {
-                tp.y_start = start;
-                tp.y_end = end;
-                tp.aux1 = j - 1;
-                C_AddTask(MP_Task_AddReverse1, tp);
-                start = end;
-            }
-        }
-        C_WaitTasks();
+        postDigitChunks(MP_Task_AddReverse1, n, chunks, ends,
+                        [&](int j) { return MP_imin(n, (int)((long long)j * n / chunks)); });
         carry = rippleCarries(
             ends, carries, chunks, n, [&](int i) { return (int)out[i]; },
             [&](int i, int d) { out[i] = (unsigned char)d; });
@@ -1434,25 +1420,9 @@ int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *o
             carry = addReverseRange4(RevVars, 0, n);
         } else {
             RevVars.carries = carries;
-            TaskFuncParams tp;
-            memset(&tp, 0, sizeof tp);
-            tp.vars = &RevVars;
-            int start = 0;
-            for (int j = 1; j <= chunks; ++j) {
-                // Chunk ends on a multiple of 16 digits, so chunks own whole bytes.
-                int end = j == chunks ? n : MP_imin(n, (int)((long long)j * n / chunks) & ~15);
-                if (end < start)
-                    end = start;
-                ends[j - 1] = end;
-                if (end > start) {
-                    tp.y_start = start;
-                    tp.y_end = end;
-                    tp.aux1 = j - 1;
-                    C_AddTask(MP_Task_AddReverse3Table_4Bit, tp);
-                    start = end;
-                }
-            }
-            C_WaitTasks();
+            // Chunk ends on a multiple of 16 digits, so chunks own whole bytes.
+            postDigitChunks(MP_Task_AddReverse3Table_4Bit, n, chunks, ends,
+                            [&](int j) { return MP_imin(n, (int)((long long)j * n / chunks) & ~15); });
             carry = rippleCarries(
                 ends, carries, chunks, n, [&](int i) { return nib(out, i); },
                 [&](int i, int d) { setNib(out, i, d); });

@@ -117,8 +117,11 @@ void fromPlanar(const unsigned short *planes, unsigned short *rgb, size_t n)
             rgb[3 * i + c] = planes[(size_t)c * n + i];
 }
 
-// Bit-8 layout of one plane from the block layout `src` into `dst`.
-void regroup(const unsigned short *src, unsigned short *dst, int W, int H)
+// The order of the bit-8 layout: every block's sample at zigzag position 0,
+// then at position 1, ..., then the right strip and the bottom strip row by
+// row. f(o, i) pairs the o-th sample of that layout with plane index i.
+template <class F>
+inline void forEachGroupedSample(int W, int H, F &&f)
 {
     const int W8 = W & ~7, H8 = H & ~7;
     size_t o = 0;
@@ -126,32 +129,47 @@ void regroup(const unsigned short *src, unsigned short *dst, int W, int H)
         const int r = kZigzag[j] >> 3, c = kZigzag[j] & 7;
         for (int by = 0; by < H8; by += 8)
             for (int bx = 0; bx < W8; bx += 8)
-                dst[o++] = src[(size_t)(by + r) * W + bx + c];
+                f(o++, (size_t)(by + r) * W + bx + c);
     }
     for (int y = 0; y < H8; ++y)
         for (int x = W8; x < W; ++x)
-            dst[o++] = src[(size_t)y * W + x];
+            f(o++, (size_t)y * W + x);
     for (int y = H8; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            dst[o++] = src[(size_t)y * W + x];
+            f(o++, (size_t)y * W + x);
+}
+
+// Bit-8 layout of one plane from the block layout `src` into `dst`.
+void regroup(const unsigned short *src, unsigned short *dst, int W, int H)
+{
+    forEachGroupedSample(W, H, [&](size_t o, size_t i) { dst[o] = src[i]; });
 }
 
 void ungroup(const unsigned short *src, unsigned short *dst, int W, int H)
 {
-    const int W8 = W & ~7, H8 = H & ~7;
-    size_t o = 0;
-    for (int j = 0; j < 64; ++j) {
-        const int r = kZigzag[j] >> 3, c = kZigzag[j] & 7;
-        for (int by = 0; by < H8; by += 8)
-            for (int bx = 0; bx < W8; bx += 8)
-                dst[(size_t)(by + r) * W + bx + c] = src[o++];
+    forEachGroupedSample(W, H, [&](size_t o, size_t i) { dst[i] = src[o]; });
+}
+
+// The frame both directions share: the argument check (an empty picture is
+// done at once), the scratch picture the byte-plane and DCT modes need, and
+// its release. steps(n, tmp) runs the modes.
+template <class Steps>
+int withCompressScratch(unsigned short *rgb, int width, int height, int mode, Steps steps)
+{
+    if (width < 0 || height < 0 || (!rgb && width > 0 && height > 0))
+        return -1;
+    const size_t n = (size_t)width * (size_t)height;
+    if (n == 0)
+        return 0;
+    unsigned short *tmp = nullptr;
+    if (mode & (1 | 4 | 8)) {
+        tmp = (unsigned short *)malloc(6 * n);
+        if (!tmp)
+            return -1;
     }
-    for (int y = 0; y < H8; ++y)
-        for (int x = W8; x < W; ++x)
-            dst[(size_t)y * W + x] = src[o++];
-    for (int y = H8; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            dst[(size_t)y * W + x] = src[o++];
+    steps(n, tmp);
+    free(tmp);
+    return 0;
 }
 
 } // namespace
@@ -247,73 +265,53 @@ void IDct(const unsigned short *src, unsigned short *dst, int width, int height)
 
 int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode)
 {
-    if (width < 0 || height < 0 || (!rgb && width > 0 && height > 0))
-        return -1;
-    const size_t n = (size_t)width * (size_t)height;
-    if (n == 0)
-        return 0;
-    unsigned short *tmp = nullptr;
-    if (mode & (1 | 4 | 8)) {
-        tmp = (unsigned short *)malloc(6 * n);
-        if (!tmp)
-            return -1;
-    }
-    if (mode & 2)
-        deltaForward(rgb, width, height);
-    if (mode & 1)
-        planesForward(rgb, n, (unsigned char *)tmp);
-    if (mode & 4) {
-        toPlanar(rgb, tmp, n);
-        memcpy(rgb, tmp, 6 * n);
-        for (int p = 0; p < 3; ++p)
-            Dct(tmp + p * n, rgb + p * n, width, height);
-    }
-    if (mode & 8) {
-        toPlanar(rgb, tmp, n);
-        memcpy(rgb, tmp, 6 * n);
-        for (int p = 0; p < 3; ++p)
-            Dct(tmp + p * n, rgb + p * n, width, height);
-        memcpy(tmp, rgb, 6 * n);
-        for (int p = 0; p < 3; ++p)
-            regroup(tmp + p * n, rgb + p * n, width, height);
-    }
-    free(tmp);
-    return 0;
+    return withCompressScratch(rgb, width, height, mode, [&](size_t n, unsigned short *tmp) {
+        // Planes of DCT blocks: the step modes 4 and 8 share.
+        auto planarDct = [&] {
+            toPlanar(rgb, tmp, n);
+            memcpy(rgb, tmp, 6 * n);
+            for (int p = 0; p < 3; ++p)
+                Dct(tmp + p * n, rgb + p * n, width, height);
+        };
+        if (mode & 2)
+            deltaForward(rgb, width, height);
+        if (mode & 1)
+            planesForward(rgb, n, (unsigned char *)tmp);
+        if (mode & 4)
+            planarDct();
+        if (mode & 8) {
+            planarDct();
+            memcpy(tmp, rgb, 6 * n);
+            for (int p = 0; p < 3; ++p)
+                regroup(tmp + p * n, rgb + p * n, width, height);
+        }
+    });
 }
 
 int MP_UI_ConvertFromCompress(unsigned short *rgb, int width, int height, int mode)
 {
-    if (width < 0 || height < 0 || (!rgb && width > 0 && height > 0))
-        return -1;
-    const size_t n = (size_t)width * (size_t)height;
-    if (n == 0)
-        return 0;
-    unsigned short *tmp = nullptr;
-    if (mode & (1 | 4 | 8)) {
-        tmp = (unsigned short *)malloc(6 * n);
-        if (!tmp)
-            return -1;
-    }
-    if (mode & 8) {
-        for (int p = 0; p < 3; ++p)
-            ungroup(rgb + p * n, tmp + p * n, width, height);
-        memcpy(rgb, tmp, 6 * n);
-        for (int p = 0; p < 3; ++p)
-            IDct(rgb + p * n, tmp + p * n, width, height);
-        fromPlanar(tmp, rgb, n);
-    }
-    if (mode & 4) {
-        memcpy(tmp, rgb, 6 * n);
-        for (int p = 0; p < 3; ++p)
-            IDct(rgb + p * n, tmp + p * n, width, height);
-        fromPlanar(tmp, rgb, n);
-    }
-    if (mode & 1)
-        planesInverse(rgb, n, (unsigned char *)tmp);
-    if (mode & 2)
-        deltaInverse(rgb, width, height);
-    free(tmp);
-    return 0;
+    return withCompressScratch(rgb, width, height, mode, [&](size_t n, unsigned short *tmp) {
+        // Inverse DCT of the planes in rgb, interleaved back into rgb.
+        auto idctInterleaved = [&] {
+            for (int p = 0; p < 3; ++p)
+                IDct(rgb + p * n, tmp + p * n, width, height);
+            fromPlanar(tmp, rgb, n);
+        };
+        if (mode & 8) {
+            for (int p = 0; p < 3; ++p)
+                ungroup(rgb + p * n, tmp + p * n, width, height);
+            memcpy(rgb, tmp, 6 * n);
+            idctInterleaved();
+        }
+        if (mode & 4) {
+            memcpy(tmp, rgb, 6 * n);
+            idctInterleaved();
+        }
+        if (mode & 1)
+            planesInverse(rgb, n, (unsigned char *)tmp);
+        if (mode & 2)
+            deltaInverse(rgb, width, height);
+    });
 }
 
 } // extern "C"

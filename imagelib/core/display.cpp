@@ -320,6 +320,38 @@ void run_grey_palette(MP_TaskFunc task, int srcW, int x0, int y0, int x1, int y1
     C_WaitTasks();
 }
 
+// The frame of the palette conversions: an empty source, destination or
+// window draws nothing; otherwise, under the lock, fill(pal) builds the
+// 256-entry palette in the shared table and the rows are looked up.
+template <class Fill>
+void convert_grey_palette(MP_TaskFunc task, int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
+                          const unsigned short *src, uint32_t *dst, Fill fill)
+{
+    if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0)
+        return;
+    if (!grey_window(srcW, srcH, x0, y0, x1, y1, dstW, dstH))
+        return;
+    MP_LibGuard g;
+    fill((uint32_t *)MP_itemp_table);
+    run_grey_palette(task, srcW, x0, y0, x1, y1, dstW, src, dst);
+}
+
+// Whole-picture RGB48 conversion into dst32 or dst8 (the task reads its own).
+void run_whole_conversion(MP_TaskFunc task, int width, int height, const unsigned short *src, uint32_t *dst32,
+                          uint8_t *dst8)
+{
+    if (!src || width <= 0 || height <= 0)
+        return;
+    MP_LibGuard g;
+    start_block();
+    TaskParamsV.src = src;
+    TaskParamsV.dst32 = dst32;
+    TaskParamsV.dst8 = dst8;
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    MP_RunRowBands(task, TaskParams, height, MP_ThreadBands());
+}
+
 // ---- float bilinear sample (for the float scaler) ---------------------------
 
 void sample_float_bilinear(const float *pic, int W, int H, float x, float y, float out[3])
@@ -598,28 +630,14 @@ void MP_task_ConvertRGB48toRGB888(TaskFuncParams p)
 
 void MP_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short *src, uint32_t *dst)
 {
-    if (!src || !dst || width <= 0 || height <= 0)
-        return;
-    MP_LibGuard g;
-    start_block();
-    TaskParamsV.src = src;
-    TaskParamsV.dst32 = dst;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    MP_RunRowBands(MP_task_ConvertRGB48toARGB8888, TaskParams, height, MP_ThreadBands());
+    if (dst)
+        run_whole_conversion(MP_task_ConvertRGB48toARGB8888, width, height, src, dst, nullptr);
 }
 
 void MP_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short *src, uint8_t *dst)
 {
-    if (!src || !dst || width <= 0 || height <= 0)
-        return;
-    MP_LibGuard g;
-    start_block();
-    TaskParamsV.src = src;
-    TaskParamsV.dst8 = dst;
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    MP_RunRowBands(MP_task_ConvertRGB48toRGB888, TaskParams, height, MP_ThreadBands());
+    if (dst)
+        run_whole_conversion(MP_task_ConvertRGB48toRGB888, width, height, src, nullptr, dst);
 }
 
 // ---- grey16 masks through palettes --------------------------------------------
@@ -632,23 +650,19 @@ void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, i
                                    int dstH, const unsigned short *src, uint32_t *dst, int alpha, int redFactor,
                                    int greenFactor, int blueFactor)
 {
-    if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0)
-        return;
-    if (!grey_window(srcW, srcH, x0, y0, x1, y1, dstW, dstH))
-        return;
-    MP_LibGuard g;
-    const float gm = mp_clampf(gamma, 0.001f, 1e9f);
-    const uint32_t rf = (uint32_t)clampi(redFactor, 0, 255), gf = (uint32_t)clampi(greenFactor, 0, 255),
-                   bf = (uint32_t)clampi(blueFactor, 0, 255);
-    uint32_t *pal = (uint32_t *)MP_itemp_table;
-    for (int k = 0; k < 256; ++k) {
-        const uint32_t v = k == 0 ? 0u : (uint32_t)(int)(powf((float)k / 255.0f, gm) * 255.0f) & 255u;
-        const uint32_t e = alpha ? v * 0x01010101u : (0xFF000000u | v * 0x010101u);
-        const uint32_t r = (((e >> 16) & 255u) * rf) >> 8, gg = (((e >> 8) & 255u) * gf) >> 8,
-                       b = ((e & 255u) * bf) >> 8;
-        pal[k] = (e & 0xFF000000u) | (r << 16) | (gg << 8) | b;
-    }
-    run_grey_palette(MP_task_ConvertGrey16toARGB8888, srcW, x0, y0, x1, y1, dstW, src, dst);
+    convert_grey_palette(MP_task_ConvertGrey16toARGB8888, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
+                         [&](uint32_t *pal) {
+        const float gm = mp_clampf(gamma, 0.001f, 1e9f);
+        const uint32_t rf = (uint32_t)clampi(redFactor, 0, 255), gf = (uint32_t)clampi(greenFactor, 0, 255),
+                       bf = (uint32_t)clampi(blueFactor, 0, 255);
+        for (int k = 0; k < 256; ++k) {
+            const uint32_t v = k == 0 ? 0u : (uint32_t)(int)(powf((float)k / 255.0f, gm) * 255.0f) & 255u;
+            const uint32_t e = alpha ? v * 0x01010101u : (0xFF000000u | v * 0x010101u);
+            const uint32_t r = (((e >> 16) & 255u) * rf) >> 8, gg = (((e >> 8) & 255u) * gf) >> 8,
+                           b = ((e & 255u) * bf) >> 8;
+            pal[k] = (e & 0xFF000000u) | (r << 16) | (gg << 8) | b;
+        }
+    });
 }
 
 // Heat palette: black to yellow, then yellow to red; with the alpha flag the
@@ -656,22 +670,18 @@ void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, i
 void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
                                      const unsigned short *src, uint32_t *dst, int alpha)
 {
-    if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0)
-        return;
-    if (!grey_window(srcW, srcH, x0, y0, x1, y1, dstW, dstH))
-        return;
-    MP_LibGuard g;
-    uint32_t *pal = (uint32_t *)MP_itemp_table;
-    for (uint32_t k = 0; k < 256; ++k) {
-        uint32_t r, gg;
-        if (k < 128)
-            r = gg = k;
-        else
-            r = 128 + (k - 128) * 126 / 127, gg = 256 - k;
-        const uint32_t a = alpha ? k : 255u;
-        pal[k] = (alpha && k == 0) ? 0u : ((a << 24) | (r << 16) | (gg << 8));
-    }
-    run_grey_palette(MP_task_ConvertRGB16toARGB8888_Hi, srcW, x0, y0, x1, y1, dstW, src, dst);
+    convert_grey_palette(MP_task_ConvertRGB16toARGB8888_Hi, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
+                         [&](uint32_t *pal) {
+        for (uint32_t k = 0; k < 256; ++k) {
+            uint32_t r, gg;
+            if (k < 128)
+                r = gg = k;
+            else
+                r = 128 + (k - 128) * 126 / 127, gg = 256 - k;
+            const uint32_t a = alpha ? k : 255u;
+            pal[k] = (alpha && k == 0) ? 0u : ((a << 24) | (r << 16) | (gg << 8));
+        }
+    });
 }
 
 // Palette in four quarters: blue to purple, purple to black, black to yellow,
@@ -679,25 +689,21 @@ void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1,
 void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
                                        const unsigned short *src, uint32_t *dst, int alpha)
 {
-    if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0)
-        return;
-    if (!grey_window(srcW, srcH, x0, y0, x1, y1, dstW, dstH))
-        return;
-    MP_LibGuard g;
-    uint32_t *pal = (uint32_t *)MP_itemp_table;
-    for (int k = 0; k < 256; ++k) {
-        const uint32_t t = (uint32_t)(k & 63) * 4u; // 0..252 within the quarter
-        uint32_t r, gg, b;
-        switch (k >> 6) {
-        case 0: r = t, gg = 0, b = 255; break;               // blue to purple
-        case 1: r = b = 252 - t, gg = 0; break;              // purple fading to black
-        case 2: r = gg = t, b = 0; break;                    // black to yellow
-        default: r = 255, gg = 255 - t, b = 0; break;        // yellow to red
+    convert_grey_palette(MP_task_ConvertRGB16toARGB8888_HiLo, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
+                         [&](uint32_t *pal) {
+        for (int k = 0; k < 256; ++k) {
+            const uint32_t t = (uint32_t)(k & 63) * 4u; // 0..252 within the quarter
+            uint32_t r, gg, b;
+            switch (k >> 6) {
+            case 0: r = t, gg = 0, b = 255; break;               // blue to purple
+            case 1: r = b = 252 - t, gg = 0; break;              // purple fading to black
+            case 2: r = gg = t, b = 0; break;                    // black to yellow
+            default: r = 255, gg = 255 - t, b = 0; break;        // yellow to red
+            }
+            const uint32_t a = alpha ? (uint32_t)((std::abs(128 - k) * 255) >> 7) : 255u;
+            pal[k] = ((a > 255 ? 255 : a) << 24) | (r << 16) | (gg << 8) | b;
         }
-        const uint32_t a = alpha ? (uint32_t)((std::abs(128 - k) * 255) >> 7) : 255u;
-        pal[k] = ((a > 255 ? 255 : a) << 24) | (r << 16) | (gg << 8) | b;
-    }
-    run_grey_palette(MP_task_ConvertRGB16toARGB8888_HiLo, srcW, x0, y0, x1, y1, dstW, src, dst);
+    });
 }
 
 } // extern "C"

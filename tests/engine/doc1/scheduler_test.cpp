@@ -112,6 +112,27 @@ struct SSchedulingMainWindow : Helper::IMainWindowServices
     }
 };
 
+void SetExposureSize(CExposure &e, unsigned w, unsigned h, unsigned pw, unsigned ph)
+{
+    e.m_uiWidth = w;
+    e.m_uiHeight = h;
+    e.m_uiPreviewWidth = pw;
+    e.m_uiPreviewHeight = ph;
+}
+
+// Runs one eSaveExposureData / eLoadExposureData job on e with the project's
+// two file names in dir; returns the job's result.
+int RunExposureDataJob(EAlignmentType type, CExposure *e, const QTemporaryDir &dir)
+{
+    CAlignmentScheduler s(1);
+    CAlignmentThread *j = s.Enqueue(type);
+    j->m_pExposure = e;
+    j->m_sPath1 = dir.filePath("CMap0000.dat");
+    j->m_sPath2 = dir.filePath("MWMap0000.dat");
+    s.Process();
+    return j->m_iResult;
+}
+
 } // namespace
 
 TEST(AlignmentScheduler, LimitIs32OrOneWithoutMultithreading)
@@ -238,10 +259,7 @@ TEST(AlignmentScheduler, ExposureJobsTurnEachExposure)
 {
     CExposure a, b;
     for (CExposure *e : {&a, &b}) {
-        e->m_uiWidth = 3;
-        e->m_uiHeight = 2;
-        e->m_uiPreviewWidth = 3;
-        e->m_uiPreviewHeight = 2;
+        SetExposureSize(*e, 3, 2, 3, 2);
         ASSERT_TRUE(e->CreateBuffer());
         for (int i = 0; i < 18; ++i)
             e->m_pusBuffer[i] = (unsigned short)(i / 3);
@@ -316,40 +334,20 @@ TEST(AlignmentScheduler, ExposureDataJobsSaveAndLoadPictureAndManualMap)
     MP_UI_SetBufferCompressionMode(1);
     QTemporaryDir tmp;
     CExposure src;
-    src.m_uiWidth = 5;
-    src.m_uiHeight = 4;
-    src.m_uiPreviewWidth = 5;
-    src.m_uiPreviewHeight = 4;
+    SetExposureSize(src, 5, 4, 5, 4);
     ASSERT_TRUE(src.CreateBuffer());
     for (int i = 0; i < 60; ++i)
         src.m_pusBuffer[i] = (unsigned short)(i * 1000);
     for (int i = 0; i < 20; ++i)
         src.m_pusMWeight[i] = (unsigned short)(i + 1);
     std::vector<unsigned short> before(src.m_pusBuffer, src.m_pusBuffer + 60);
-    {
-        CAlignmentScheduler s(1);
-        CAlignmentThread *j = s.Enqueue(eSaveExposureData);
-        j->m_pExposure = &src;
-        j->m_sPath1 = tmp.filePath("CMap0000.dat");
-        j->m_sPath2 = tmp.filePath("MWMap0000.dat");
-        s.Process();
-        EXPECT_EQ(j->m_iResult, 0);
-    }
+    EXPECT_EQ(RunExposureDataJob(eSaveExposureData, &src, tmp), 0);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), src.m_pusBuffer)) << "the picture is restored after saving";
 
     CExposure dst;
-    dst.m_uiWidth = 5;
-    dst.m_uiHeight = 4;
-    dst.m_uiPreviewWidth = 5;
-    dst.m_uiPreviewHeight = 4;
+    SetExposureSize(dst, 5, 4, 5, 4);
     ASSERT_TRUE(dst.CreateBuffer());
-    CAlignmentScheduler s(1);
-    CAlignmentThread *j = s.Enqueue(eLoadExposureData);
-    j->m_pExposure = &dst;
-    j->m_sPath1 = tmp.filePath("CMap0000.dat");
-    j->m_sPath2 = tmp.filePath("MWMap0000.dat");
-    s.Process();
-    EXPECT_EQ(j->m_iResult, 0);
+    EXPECT_EQ(RunExposureDataJob(eLoadExposureData, &dst, tmp), 0);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), dst.m_pusBuffer));
     EXPECT_EQ(dst.m_pusMWeight[19], 20);
 }
@@ -380,10 +378,7 @@ TEST(AlignmentScheduler, SavingExposureDataNeverDegradesThePictureInMemory)
         Helper::SetMainWindowServices(&window);
         QTemporaryDir tmp;
         CExposure src;
-        src.m_uiWidth = W;
-        src.m_uiHeight = H;
-        src.m_uiPreviewWidth = 4;
-        src.m_uiPreviewHeight = 4;
+        SetExposureSize(src, W, H, 4, 4);
         ASSERT_TRUE(src.CreateBuffer());
         unsigned seed = 12345u;
         for (int i = 0; i < N; ++i) {
@@ -396,34 +391,15 @@ TEST(AlignmentScheduler, SavingExposureDataNeverDegradesThePictureInMemory)
         ASSERT_EQ(MP_UI_ConvertFromCompress(lossy.data(), W, H, mode), 0);
         ASSERT_NE(lossy, before) << "the fixture must be one the transform cannot give back";
 
-        {
-            CAlignmentScheduler s(1);
-            CAlignmentThread *j = s.Enqueue(eSaveExposureData);
-            j->m_pExposure = &src;
-            j->m_sPath1 = tmp.filePath("CMap0000.dat");
-            j->m_sPath2 = tmp.filePath("MWMap0000.dat");
-            s.Process();
-            EXPECT_EQ(j->m_iResult, 0);
-        }
+        EXPECT_EQ(RunExposureDataJob(eSaveExposureData, &src, tmp), 0);
         EXPECT_TRUE(std::equal(before.begin(), before.end(), src.m_pusBuffer)) << "saving changed the picture";
 
         // What was stored is the transform of the picture: loading gives the
         // lossy round trip.
         CExposure dst;
-        dst.m_uiWidth = W;
-        dst.m_uiHeight = H;
-        dst.m_uiPreviewWidth = 4;
-        dst.m_uiPreviewHeight = 4;
+        SetExposureSize(dst, W, H, 4, 4);
         ASSERT_TRUE(dst.CreateBuffer());
-        {
-            CAlignmentScheduler s(1);
-            CAlignmentThread *j = s.Enqueue(eLoadExposureData);
-            j->m_pExposure = &dst;
-            j->m_sPath1 = tmp.filePath("CMap0000.dat");
-            j->m_sPath2 = tmp.filePath("MWMap0000.dat");
-            s.Process();
-            EXPECT_EQ(j->m_iResult, 0);
-        }
+        EXPECT_EQ(RunExposureDataJob(eLoadExposureData, &dst, tmp), 0);
         EXPECT_TRUE(std::equal(lossy.begin(), lossy.end(), dst.m_pusBuffer));
         Helper::SetMainWindowServices(nullptr);
     }

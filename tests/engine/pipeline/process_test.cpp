@@ -22,6 +22,19 @@ namespace {
 // The two kernels the fixed stages always hand over with a neutral dock.
 const std::vector<std::string> kFixed = {"MP_calcPixelGradationLagrange", "MP_calcPixelLocalContrast"};
 
+// Records a library setting as each kernel call finds it.
+template <int (*Read)()>
+struct SSettingProbe : CRecordingExecutor
+{
+    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
+                MP_Params *params, int category, float s, float d, bool up, bool down) override
+    {
+        seen.push_back(Read());
+        return CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
+    }
+    std::vector<int> seen;
+};
+
 } // namespace
 
 // ------------------------------------------------------------ work buffers
@@ -289,16 +302,7 @@ TEST_F(ProcessTest, IterativeDenoisePassCount)
 
 TEST_F(ProcessTest, ToneMappingRepetitions)
 {
-    struct Probe : CRecordingExecutor
-    {
-        int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
-                    MP_Params *params, int category, float s, float d, bool up, bool down) override
-        {
-            adaptive.push_back(MP_UI_GetAdaptiveLumPerPixelMode());
-            return CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
-        }
-        std::vector<int> adaptive;
-    } probe;
+    SSettingProbe<MP_UI_GetAdaptiveLumPerPixelMode> probe;
     CPostProcessing::SetKernelExecutor(&probe);
     MakeBuffer(32, 32, false);
     CPostProcessing stack;
@@ -311,16 +315,16 @@ TEST_F(ProcessTest, ToneMappingRepetitions)
     EXPECT_TRUE(probe.calls[0].download); // nothing follows: the entry's own read-back
 
     probe.calls.clear();
-    probe.adaptive.clear();
+    probe.seen.clear();
     MP_UI_SetTonemappingMultipleMode(2);
     MP_UI_SetAdaptiveLumPerPixelMode(1);
     stack.Process(32, 32, false);
     ASSERT_GE(probe.calls.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(probe.calls[i].name, "MP_calcPixelRetinex");
-    EXPECT_EQ(probe.adaptive[0], 1);
-    EXPECT_EQ(probe.adaptive[1], 0);
-    EXPECT_EQ(probe.adaptive[2], 0);
+    EXPECT_EQ(probe.seen[0], 1);
+    EXPECT_EQ(probe.seen[1], 0);
+    EXPECT_EQ(probe.seen[2], 0);
     EXPECT_EQ(MP_UI_GetAdaptiveLumPerPixelMode(), 1);
     // b = 0.5 becomes 0.25 + 0.5^3.71, then each repetition halves towards 0.5.
     const float b0 = 0.25f + std::pow(0.5f, 3.71f);
@@ -332,24 +336,15 @@ TEST_F(ProcessTest, ToneMappingRepetitions)
 
 TEST_F(ProcessTest, SmallBufferRunsWithoutPanorama)
 {
-    struct Probe : CRecordingExecutor
-    {
-        int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
-                    MP_Params *params, int category, float s, float d, bool up, bool down) override
-        {
-            panorama.push_back(MP_UI_GetPanoramaMode());
-            return CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
-        }
-        std::vector<int> panorama;
-    } probe;
+    SSettingProbe<MP_UI_GetPanoramaMode> probe;
     CPostProcessing::SetKernelExecutor(&probe);
     MakeBuffer(499, 800, true);
     MP_UI_SetPanoramaMode(1);
     CPostProcessing stack;
     stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
     stack.Process(499, 800, true);
-    ASSERT_FALSE(probe.panorama.empty());
-    for (int p : probe.panorama)
+    ASSERT_FALSE(probe.seen.empty());
+    for (int p : probe.seen)
         EXPECT_EQ(p, 0);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
 }

@@ -42,6 +42,22 @@ const char *const kHidden[] = {
     "m_iRawDevMotiv9", "m_iWebAnimCreated", "m_iVideoCreated", "m_iVrmlCreated", "m_iSequencePlayerOpened",
 };
 
+// A GUI and a batch thread each report perThread program starts and rising
+// calculation times (from 0 and from secondBase) at once.
+void ReportFromTwoThreads(TavStatistic &stat, int perThread, int secondBase)
+{
+    auto report = [&stat, perThread](int base) {
+        for (int i = 0; i < perThread; ++i) {
+            stat.HandleValue("m_iProgramStarted", 1);
+            stat.HandleValue("m_iHighestPPCalcTime", base + i);
+        }
+    };
+    std::thread gui(report, 0);
+    std::thread batch(report, secondBase);
+    gui.join();
+    batch.join();
+}
+
 } // namespace
 
 TEST_F(Statistic, FirstStartWritesHeaderAndZeroCounters)
@@ -168,16 +184,7 @@ TEST_F(Statistic, ReportsFromTwoThreadsLoseNoCount)
 {
     TavStatistic stat(Folder());
     const int perThread = 150;
-    auto report = [&stat](int base) {
-        for (int i = 0; i < perThread; ++i) {
-            stat.HandleValue("m_iProgramStarted", 1);
-            stat.HandleValue("m_iHighestPPCalcTime", base + i);
-        }
-    };
-    std::thread gui(report, 0);
-    std::thread batch(report, 1000);
-    gui.join();
-    batch.join();
+    ReportFromTwoThreads(stat, perThread, 1000);
     EXPECT_EQ(Stored("m_iProgramStarted").toInt(), 2 * perThread);
     EXPECT_EQ(Stored("m_iHighestPPCalcTime").toInt(), 1000 + perThread - 1);
     EXPECT_TRUE(stat.CreateText().contains(QStringLiteral("Programmstarts: 300<br/>")));
@@ -190,17 +197,7 @@ TEST_F(Statistic, ManyReportsFromTwoThreadsWhileTheFileCannotBeWritten)
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     {
         TavStatistic stat(Folder() + "plainfile/sub/");
-        const int perThread = 20000;
-        auto report = [&stat](int base) {
-            for (int i = 0; i < perThread; ++i) {
-                stat.HandleValue("m_iProgramStarted", 1);
-                stat.HandleValue("m_iHighestPPCalcTime", base + i);
-            }
-        };
-        std::thread gui(report, 0);
-        std::thread batch(report, 100000);
-        gui.join();
-        batch.join();
+        ReportFromTwoThreads(stat, 20000, 100000);
         const QString page = stat.CreateText();
         EXPECT_TRUE(page.contains(QStringLiteral("Programmstarts: 40000<br/>"))) << page.left(300).toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("(in Sekunden): 120.00<br/>")));

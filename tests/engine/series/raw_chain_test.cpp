@@ -318,6 +318,18 @@ MP_RAWADJUST_DATA NoiseAndClarity()
     return d;
 }
 
+// A kernel hook that records the library's weights at every step and turns
+// them to pure red after the colour noise step.
+std::function<int(const SCall &, uint16_t *, int, int)> RecordWeights(std::vector<SWeights> &seen)
+{
+    return [&seen](const SCall &c, uint16_t *, int, int) {
+        seen.push_back(LibraryWeights());
+        if (c.name == "MP_calcPixelDeNoiseColor")
+            MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
+        return 0;
+    };
+}
+
 } // namespace
 
 TEST_F(SChainFixture, LuminanceSlidersAreAskedForOutsideTheLibraryLock)
@@ -326,12 +338,7 @@ TEST_F(SChainFixture, LuminanceSlidersAreAskedForOutsideTheLibraryLock)
     MP_UI_SetLuminanzConvRGB(0.2f, 0.7f, 0.1f);
     std::vector<SWeights> seen;
     SKernelRecorder rec;
-    rec.action = [&](const SCall &c, uint16_t *, int, int) {
-        seen.push_back(LibraryWeights());
-        if (c.name == "MP_calcPixelDeNoiseColor")
-            MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
-        return 0;
-    };
+    rec.action = RecordWeights(seen);
     EXPECT_EQ(Run(NoiseAndClarity()), 0);
     EXPECT_EQ(scope.window.blocked.load(), 0) << "the window was asked while the chain held the library lock";
     EXPECT_EQ(scope.window.calls.load(), 1);
@@ -356,12 +363,7 @@ TEST_F(SChainFixture, PreviewThreadChainAsksNoWindowAndKeepsItsStartWeights)
     const SWeights start = LibraryWeights();
     std::vector<SWeights> seen;
     SKernelRecorder rec;
-    rec.action = [&](const SCall &c, uint16_t *, int, int) {
-        seen.push_back(LibraryWeights());
-        if (c.name == "MP_calcPixelDeNoiseColor")
-            MP_UI_SetLuminanzConvRGB(1.0f, 0.0f, 0.0f);
-        return 0;
-    };
+    rec.action = RecordWeights(seen);
     int result = 1;
     std::thread worker([&] { result = Run(NoiseAndClarity()); });
     worker.join();
