@@ -84,6 +84,13 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
 {
     MP_UI_SetIdealThreadCount(all ? allThreads() : 1);
     std::vector<uint16_t> buf = picture(s);
+    if (s.W != kFull.W) {
+        /* untimed warm-up on the preview: the scratch buffer's first use
+         * (page faults) is not part of the steady state behind a slider */
+        MP_Params warm = params;
+        std::vector<uint16_t> out(buf.size());
+        fn(s.W, s.H, buf.data(), out.data(), 6, 6, &warm);
+    }
     double ms = 0.0;
     for (auto _ : state) {
         MP_Params copy = params;

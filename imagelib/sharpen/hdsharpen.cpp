@@ -17,9 +17,10 @@
  * MP_temp_table by the distance quantised to 1/65535, the masking curve in
  * MP_temp2_table.
  *
- * Interior pixels (no clipping possible) go through a form whose patch sum
- * is unrolled per radius; it visits the same offsets in the same order with
- * the same weights as the clipped form, so both give bit-identical results.
+ * Interior pixels (no clipping possible) go through a faster form (unrolled
+ * patch sums; for the luminance, strips of pixels computed in parallel
+ * lanes); it visits the same offsets in the same order with the same weights
+ * and keeps every sum's order, so both forms give bit-identical results.
  */
 #include "MP_calc.h"
 #include "core/mp_lock.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -124,10 +126,11 @@ struct ClippedPatch {
     }
 };
 
-/* Calls f(dx, dy) for the search positions of pixel (x, y) whose clipped
- * patch lies inside the picture, rows top to bottom. */
+/* Calls f(dy, dx0, dx1) for the rows of search positions (dx0..dx1) of
+ * pixel (x, y) whose clipped patch lies inside the picture, top to bottom;
+ * rows may be empty. */
 template <class F>
-inline void forEachSearch(const ClippedPatch &c, int L, int x, int y, int W, int H, F &&f)
+inline void forEachSearchRow(const ClippedPatch &c, int L, int x, int y, int W, int H, F &&f)
 {
     const int dy0 = -L > -y - c.kyMin ? -L : -y - c.kyMin;
     const int dy1 = L < H - 1 - c.kyMax - y ? L : H - 1 - c.kyMax - y;
@@ -135,9 +138,18 @@ inline void forEachSearch(const ClippedPatch &c, int L, int x, int y, int W, int
         const int n = L - (dy < 0 ? -dy : dy);
         const int dx0 = -n > -x - c.kxMin ? -n : -x - c.kxMin;
         const int dx1 = n < W - 1 - c.kxMax - x ? n : W - 1 - c.kxMax - x;
+        f(dy, dx0, dx1);
+    }
+}
+
+/* Calls f(dx, dy) for the same search positions one by one. */
+template <class F>
+inline void forEachSearch(const ClippedPatch &c, int L, int x, int y, int W, int H, F &&f)
+{
+    forEachSearchRow(c, L, x, y, W, H, [&](int dy, int dx0, int dx1) {
         for (int dx = dx0; dx <= dx1; ++dx)
             f(dx, dy);
-    }
+    });
 }
 
 /* Full diamond search positions, rows top to bottom. */
@@ -270,89 +282,338 @@ void chromaTask(const TaskFuncParams &tp)
 
 /* ---- luminance: one distance per search position ---- */
 
+/* Four floats in the lanes of a vector; each lane computes like a float. */
+typedef float v4sf __attribute__((vector_size(16)));
+inline v4sf load4(const float *p)
+{
+    v4sf r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+inline void store4(float *p, v4sf r) { std::memcpy(p, &r, sizeof r); }
+
+/* The luminance float picture is planar: R, G, B and the luminance Y, each
+ * W x H, so that neighbouring pixels of one channel are neighbours in memory
+ * and the interior form can work on several pixels at once. */
+struct LumPlanes {
+    const float *R, *G, *B, *Y;
+    explicit LumPlanes(const MP_HDSharpenVars &v)
+    {
+        const size_t plane = (size_t)v.W * (size_t)v.H;
+        R = v.fbuf;
+        G = R + plane;
+        B = G + plane;
+        Y = B + plane;
+    }
+};
+
+/* Result of one luminance pixel from its similarity-weighted sums. */
+template <bool Full>
+inline void lumFinish(uint16_t *d, MP_float3 c0, float Y, float s0, float s1, float s2, float ws, float o,
+                      const MP_HDSharpenVars &v)
+{
+    const float N0 = s0 / ws, N1 = s1 / ws, N2 = s2 / ws;
+    const float vv = MP_temp2_table[curveIndex(Y)];
+    const float iv = 1.0f - vv;
+    const float e0 = 2.0f * c0.x - N0, e1 = 2.0f * c0.y - N1, e2 = 2.0f * c0.z - N2;
+    const float f0 = e0 + (e0 - c0.x) * 0.2f, f1 = e1 + (e1 - c0.y) * 0.2f, f2 = e2 + (e2 - c0.z) * 0.2f;
+    const MP_float3 r{c0.x * iv + f0 * vv, c0.y * iv + f1 * vv, c0.z * iv + f2 * vv};
+    writePixel<Full>(d, c0, r, o, v);
+}
+
+/* Opacity of the selective geometry at (x, y); false when the pixel keeps
+ * its source colour (written here). */
+template <bool Full>
+inline bool lumOpacity(bool geometry, int x, int y, const MP_Params *params, uint16_t *d, MP_float3 c0, float &o)
+{
+    o = 1.0f;
+    if (!Full || !geometry)
+        return true;
+    o = mp_geometry_opacity(x, y, params);
+    if (o > 0.0f)
+        return true;
+    d[0] = MP_HDStore01(c0.x);
+    d[1] = MP_HDStore01(c0.y);
+    d[2] = MP_HDStore01(c0.z);
+    return false;
+}
+
+/* Sum over the patch of wn (Y(p + s + k) - Y(p + k))^2; N is the patch size
+ * (a compile-time constant for the unrolled form, 0 for a run-time count). */
 template <int N>
-inline float lumDist(const float *pb, const float *qb, const ptrdiff_t *off, const float *wn, int n)
+inline float lumDist(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
 {
     const int cnt = N > 0 ? N : n;
     float a = 0.0f;
     for (int k = 0; k < cnt; ++k) {
-        const float t = qb[off[k] + 3] - pb[off[k] + 3];
+        const float t = yp[s + off[k]] - yp[off[k]];
         a += wn[k] * (t * t);
     }
     return a;
 }
 
+/* The same sum for the search positions s .. s + 3 of one row, one per lane. */
+template <int N>
+inline v4sf lumDist4(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
+{
+    const int cnt = N > 0 ? N : n;
+    v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < cnt; ++k) {
+        const v4sf t = load4(yp + s + off[k]) - yp[off[k]];
+        a += wn[k] * (t * t);
+    }
+    return a;
+}
+
+/* One pixel through the clipped patch and search window (any position):
+ * the distances first, four neighbouring search positions at a time, then
+ * the weights in the search order. */
 template <int N, bool Full>
+void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, ClippedPatch &C, int K,
+                     int L, int x, int y, bool geometry, const MP_Params *params)
+{
+    const int W = v.W, H = v.H;
+    const size_t p = (size_t)y * W + x;
+    uint16_t *d = v.dst + p * 3;
+    const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
+    float o;
+    if (!lumOpacity<Full>(geometry, x, y, params, d, c0, o))
+        return;
+    C.build(P, K, x, y, W, H);
+    const bool whole = N > 0 && C.n == N; /* only the search window is clipped */
+    const float *yp = pl.Y + p;
+    float dist[kMaxSearch];
+    int cnt = 0;
+    forEachSearchRow(C, L, x, y, W, H, [&](int dy, int dx0, int dx1) {
+        const ptrdiff_t row = (ptrdiff_t)dy * W;
+        int dx = dx0;
+        for (; dx + 3 <= dx1; dx += 4, cnt += 4)
+            store4(dist + cnt, whole ? lumDist4<N>(yp, row + dx, C.off, C.wn, N)
+                                     : lumDist4<0>(yp, row + dx, C.off, C.wn, C.n));
+        for (; dx <= dx1; ++dx)
+            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
+                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
+    });
+    float s0 = 0, s1 = 0, s2 = 0, ws = 0;
+    cnt = 0;
+    forEachSearch(C, L, x, y, W, H, [&](int dx, int dy) {
+        const float Wq = MP_temp_table[distIndex(dist[cnt++])];
+        const size_t qp = p + (ptrdiff_t)dy * W + dx;
+        ws += Wq;
+        s0 += Wq * pl.R[qp];
+        s1 += Wq * pl.G[qp];
+        s2 += Wq * pl.B[qp];
+    });
+    lumFinish<Full>(d, c0, pl.Y[p], s0, s1, s2, ws, o, v);
+}
+
+/* Interior pixels are done a strip (up to kStripRows x kStripCols pixels) at
+ * a time, search position by search position: for one search offset s the
+ * squared luminance differences (Y(u + s) - Y(u))^2 over the strip and its
+ * patch margin are computed once and shared by every patch that covers u;
+ * each patch distance then sums them in the patch's order, four pixels in
+ * parallel lanes. Every pixel keeps its own sums in the same order as the
+ * one-pixel form, so both give the same bits. */
+constexpr int kStripRows = 16, kStripCols = 128;
+constexpr int kDiffCols = kStripCols + 2 * kLumMaxK;
+
+typedef int v4si __attribute__((vector_size(16)));
+
+/* Offsets of the diamond patch of radius K into the difference rows, in the
+ * order of Patch::build. */
+template <int K>
+struct DiffOffsets {
+    int v[diamondSize(K)] = {};
+    constexpr DiffOffsets()
+    {
+        int n = 0;
+        for (int ky = -K; ky <= K; ++ky) {
+            const int m = K - (ky < 0 ? -ky : ky);
+            for (int kx = -m; kx <= m; ++kx)
+                v[n++] = (ky + K) * kDiffCols + (kx + K);
+        }
+    }
+};
+
+/* Four similarity-table indices at once: distIndex per lane. */
+inline void storeDistIndex(int *dst, v4sf d)
+{
+    const v4sf top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
+    const v4si i = __builtin_convertvector(d < top ? d : top, v4si);
+    std::memcpy(dst, &i, sizeof i);
+}
+
+template <int K>
+struct LumStrip {
+    static constexpr int N = diamondSize(K);
+    static constexpr DiffOffsets<K> off{};
+    float diff[kStripRows + 2 * K][kDiffCols];
+    float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
+        s2[kStripRows][kStripCols];
+    int idx[kStripCols];
+    v4sf wn[N];
+
+    explicit LumStrip(const Patch &P)
+    {
+        for (int k = 0; k < N; ++k)
+            wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
+    }
+
+    /* Similarity-table indices of the pixels i..i+7 (i..i+3) of a row whose
+     * patches start at base. */
+    void index8(const float *base, int i)
+    {
+        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k) {
+            a += wn[k] * load4(base + i + off.v[k]);
+            b += wn[k] * load4(base + i + 4 + off.v[k]);
+        }
+        storeDistIndex(idx + i, a);
+        storeDistIndex(idx + i + 4, b);
+    }
+    void index4(const float *base, int i)
+    {
+        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k)
+            a += wn[k] * load4(base + i + off.v[k]);
+        storeDistIndex(idx + i, a);
+    }
+    void index1(const float *base, int i)
+    {
+        float a = 0.0f;
+        for (int k = 0; k < N; ++k)
+            a += wn[k][0] * base[i + off.v[k]];
+        idx[i] = distIndex(a);
+    }
+
+    /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
+    template <bool Full>
+    void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1, bool geometry,
+             const MP_Params *params)
+    {
+        const int W = v.W;
+        const int n = x1 - x0, rows = y1 - y0;
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < n; ++i)
+                ws[r][i] = s0[r][i] = s1[r][i] = s2[r][i] = 0.0f;
+        forEachSearchFull(L, [&](int sx, int sy) {
+            const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
+            for (int r = 0; r < rows + 2 * K; ++r) {
+                const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
+                const float *yq = yp + s;
+                float *dr = diff[r];
+                for (int i = 0; i < n + 2 * K; ++i) {
+                    const float t = yq[i] - yp[i];
+                    dr[i] = t * t;
+                }
+            }
+            for (int r = 0; r < rows; ++r) {
+                const float *base = diff[r];
+                int i = 0;
+                for (; i + 8 <= n; i += 8)
+                    index8(base, i);
+                for (; i + 4 <= n; i += 4)
+                    index4(base, i);
+                if (i < n && n >= 4) {
+                    /* the last four columns again: lanes already done get
+                     * the same values */
+                    index4(base, n - 4);
+                    i = n;
+                }
+                for (; i < n; ++i)
+                    index1(base, i);
+                const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
+                const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
+                float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
+                for (i = 0; i + 4 <= n; i += 4) {
+                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
+                                    MP_temp_table[idx[i + 3]]};
+                    store4(w + i, load4(w + i) + t);
+                    store4(a0 + i, load4(a0 + i) + t * load4(qr + i));
+                    store4(a1 + i, load4(a1 + i) + t * load4(qg + i));
+                    store4(a2 + i, load4(a2 + i) + t * load4(qb + i));
+                }
+                for (; i < n; ++i) {
+                    const float t = MP_temp_table[idx[i]];
+                    w[i] += t;
+                    a0[i] += t * qr[i];
+                    a1[i] += t * qg[i];
+                    a2[i] += t * qb[i];
+                }
+            }
+        });
+        for (int r = 0; r < rows; ++r) {
+            const int y = y0 + r;
+            for (int i = 0; i < n; ++i) {
+                const int x = x0 + i;
+                const size_t p = (size_t)y * W + x;
+                uint16_t *d = v.dst + p * 3;
+                const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
+                float o;
+                if (lumOpacity<Full>(geometry, x, y, params, d, c0, o))
+                    lumFinish<Full>(d, c0, pl.Y[p], s0[r][i], s1[r][i], s2[r][i], ws[r][i], o, v);
+            }
+        }
+    }
+};
+
+/* The columns x0..x1-1 of rows y0..y1-1: the interior through strips, the
+ * rest (and everything when KT is 0 or the block asks for it) one by one.
+ * KT is the patch radius the block must have, 0 for any. */
+template <int KT, bool Full>
+void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, int y0, int y1)
+{
+    constexpr int N = KT > 0 ? diamondSize(KT) : 0;
+    const int W = v.W, H = v.H;
+    const int K = clampInt(v.K, 0, kLumMaxK), L = clampInt(v.L, 0, kLumMaxL);
+    const bool geometry = Full && params->geometry_needed > 0;
+    const LumPlanes pl(v);
+    Patch P;
+    P.build(K, v.a, W, 1);
+    ClippedPatch C;
+    const int KL = K + L;
+    /* interior: x in [KL, W - KL), y in [KL, H - KL) */
+    int ix0 = x0 > KL ? x0 : KL, ix1 = x1 < W - KL ? x1 : W - KL;
+    int iy0 = y0 > KL ? y0 : KL, iy1 = y1 < H - KL ? y1 : H - KL;
+    if (N == 0 || v.generalOnly || ix0 >= ix1 || iy0 >= iy1) {
+        ix0 = ix1 = x0;
+        iy0 = iy1 = y0;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const bool rowInterior = y >= iy0 && y < iy1;
+        for (int x = x0; x < x1; ++x) {
+            if (rowInterior && x == ix0)
+                x = ix1;
+            if (x < x1)
+                lumPixelClipped<N, Full>(v, pl, P, C, K, L, x, y, geometry, params);
+        }
+    }
+    if constexpr (KT > 0) {
+        if (iy0 >= iy1)
+            return;
+        LumStrip<KT> strip(P);
+        for (int y = iy0; y < iy1; y += kStripRows)
+            for (int x = ix0; x < ix1; x += kStripCols)
+                strip.template run<Full>(v, pl, L, x, x + kStripCols < ix1 ? x + kStripCols : ix1, y,
+                                         y + kStripRows < iy1 ? y + kStripRows : iy1, geometry, params);
+    }
+}
+
+template <int KT, bool Full>
 void lumColumns(const TaskFuncParams &tp)
 {
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
-    const MP_Params *params = tp.params;
     const int W = v.W, H = v.H;
-    const int K = clampInt(v.K, 0, kLumMaxK), L = clampInt(v.L, 0, kLumMaxL);
     const int step = tp.aux1 > 0 ? tp.aux1 : 1;
     const int group = tp.aux2 > 0 ? tp.aux2 : 1;
     const int xEnd = tp.x_end < W ? tp.x_end : W;
     const int xStart = tp.x_start > 0 ? tp.x_start : 0;
-    const bool geometry = Full && params->geometry_needed > 0;
-    Patch P;
-    P.build(K, v.a, W, 4);
-    ClippedPatch C;
-    float dist[kMaxSearch];
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        for (int gx = xStart; gx < xEnd; gx += step)
-        for (int x = gx; x < gx + group && x < xEnd; ++x) {
-            const float *pb = v.fbuf + ((size_t)y * W + x) * 4;
-            uint16_t *d = v.dst + ((size_t)y * W + x) * 3;
-            const MP_float3 c0{pb[0], pb[1], pb[2]};
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    d[0] = MP_HDStore01(c0.x);
-                    d[1] = MP_HDStore01(c0.y);
-                    d[2] = MP_HDStore01(c0.z);
-                    continue;
-                }
-            }
-            float s0 = 0, s1 = 0, s2 = 0, ws = 0;
-            if (N > 0 && !v.generalOnly && isInterior(x, y, W, H, K + L)) {
-                /* distances first, then the weights: the patch loop stays
-                 * free of table look-ups */
-                int cnt = 0;
-                forEachSearchFull(L, [&](int dx, int dy) {
-                    const float *qb = pb + ((ptrdiff_t)dy * W + dx) * 4;
-                    dist[cnt++] = lumDist<N>(pb, qb, P.off, P.wn, N);
-                });
-                cnt = 0;
-                forEachSearchFull(L, [&](int dx, int dy) {
-                    const float *qb = pb + ((ptrdiff_t)dy * W + dx) * 4;
-                    const float Wq = MP_temp_table[distIndex(dist[cnt++])];
-                    ws += Wq;
-                    s0 += Wq * qb[0];
-                    s1 += Wq * qb[1];
-                    s2 += Wq * qb[2];
-                });
-            } else {
-                C.build(P, K, x, y, W, H);
-                forEachSearch(C, L, x, y, W, H, [&](int dx, int dy) {
-                    const float *qb = pb + ((ptrdiff_t)dy * W + dx) * 4;
-                    const float Wq = MP_temp_table[distIndex(lumDist<0>(pb, qb, C.off, C.wn, C.n))];
-                    ws += Wq;
-                    s0 += Wq * qb[0];
-                    s1 += Wq * qb[1];
-                    s2 += Wq * qb[2];
-                });
-            }
-            const float N0 = s0 / ws, N1 = s1 / ws, N2 = s2 / ws;
-            const float vv = MP_temp2_table[curveIndex(pb[3])];
-            const float iv = 1.0f - vv;
-            const float e0 = 2.0f * c0.x - N0, e1 = 2.0f * c0.y - N1, e2 = 2.0f * c0.z - N2;
-            const float f0 = e0 + (e0 - c0.x) * 0.2f, f1 = e1 + (e1 - c0.y) * 0.2f,
-                        f2 = e2 + (e2 - c0.z) * 0.2f;
-            const MP_float3 r{c0.x * iv + f0 * vv, c0.y * iv + f1 * vv, c0.z * iv + f2 * vv};
-            writePixel<Full>(d, c0, r, o, v);
-        }
-    }
+    const int yStart = tp.y_start > 0 ? tp.y_start : 0;
+    const int yEnd = tp.y_end < H ? tp.y_end : H;
+    for (int gx = xStart; gx < xEnd; gx += step)
+        lumRun<KT, Full>(v, tp.params, gx, gx + group < xEnd ? gx + group : xEnd, yStart, yEnd);
 }
 
 /* The k1 / k2 tasks: the patch radius is fixed by the task's name; a block
@@ -363,7 +624,7 @@ void lumTask(const TaskFuncParams &tp)
 {
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     if (clampInt(v.K, 0, kLumMaxK) == KTask)
-        lumColumns<diamondSize(KTask), Full>(tp);
+        lumColumns<KTask, Full>(tp);
     else
         lumColumns<0, Full>(tp);
 }
@@ -546,15 +807,16 @@ void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
+    const size_t plane = (size_t)v.W * (size_t)v.H;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        float *o = v.fbuf + (size_t)y * v.W * 4;
-        for (int x = 0; x < v.W; ++x, s += 3, o += 4) {
+        float *o = v.fbuf + (size_t)y * v.W;
+        for (int x = 0; x < v.W; ++x, s += 3) {
             const float r = (float)s[0] * kInv65535, g = (float)s[1] * kInv65535, b = (float)s[2] * kInv65535;
-            o[0] = r;
-            o[1] = g;
-            o[2] = b;
-            o[3] = r * lr + g * lg + b * lb;
+            o[x] = r;
+            o[x + plane] = g;
+            o[x + 2 * plane] = b;
+            o[x + 3 * plane] = r * lr + g * lg + b * lb;
         }
     }
 }

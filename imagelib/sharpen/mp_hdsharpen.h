@@ -20,7 +20,7 @@ typedef struct MP_HDSharpenVars {
     int W, H;
     const uint16_t *src;     /* 16-bit RGB source (float copies, mask blend) */
     uint16_t *dst;           /* where the pixel tasks / the mask blend write */
-    float *fbuf;             /* 3 (chrominance) or 4 (luminance) floats per pixel */
+    float *fbuf;             /* chrominance: R G B per pixel; luminance: planes R, G, B, Y */
     float a;                 /* patch weight scale */
     float h;                 /* range width */
     int K, L;                /* patch and search radius */
