@@ -14,6 +14,11 @@
  * buffer as source and destination and two buffers give the same picture
  * (each level refines the previous level's result either way).
  *
+ * The blur sums run over the kernel's non-zero taps only; where a group of
+ * columns has the whole kernel inside the picture they are summed for the
+ * group at once, one pixel per vector lane. They are integer sums, so this
+ * changes no bit; the PSF estimate's float sums keep their order per offset.
+ *
  * Grid layout: offset (dx, dy) at row dy + Z, column dx + Z, Z = MP_DB_size
  * of the call, row stride 2 Z + 1.
  */
@@ -31,6 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -63,7 +71,127 @@ inline uint16_t store65535(float v)
     return (uint16_t)(int)v;
 }
 
+typedef float v4sf __attribute__((vector_size(16)));
+typedef int v4si __attribute__((vector_size(16)));
+
+/* (float)(plane[p + shift + i] - plane[p]) for i = 0..3. */
+inline v4sf diff4(const uint16_t *plane, size_t p, ptrdiff_t shift)
+{
+    const uint16_t *q = plane + p + shift;
+    const int c = plane[p];
+    const v4si dv = {(int)q[0] - c, (int)q[1] - c, (int)q[2] - c, (int)q[3] - c};
+    return __builtin_convertvector(dv, v4sf);
+}
+
 /* ---- correction pass ---- */
+
+/* Blur sums of kColumnGroup neighbouring pixels whose kernel lies wholly
+ * inside the picture, tap by tap over the non-zero taps, one pixel per lane.
+ * The sums are integers until each row's (or, when the total weight fits 16
+ * bits, the whole kernel's) sum is converted, and that conversion and the
+ * float row order are those of the one-pixel form, so the bits match. */
+constexpr int kLanes = kColumnGroup;
+
+inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float *B)
+{
+    const int W = v.W, Z = v.Z;
+#if defined(__SSE2__)
+    if (exact32 && v.tapOff) {
+        /* Two taps at a time through the signed 16-bit multiply-add: the
+         * pixel values are shifted by -32768 into its range and the shift
+         * is added back as 32768 times the total weight. The sums wrap
+         * modulo 2^32 like the unsigned ones and end at the same value
+         * (below 2^32, as the total weight is below 2^16). */
+        const __m128i flip = _mm_set1_epi16((short)0x8000);
+        __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
+        const uint16_t *base = v.P + (size_t)y * W + x;
+        const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+        int t = t0;
+        auto pair = [&](const uint16_t *p, const uint16_t *q, uint32_t wp, uint32_t wq) {
+            const __m128i w = _mm_set1_epi32((int)(wp | (wq << 16)));
+            const __m128i pl = _mm_xor_si128(_mm_loadu_si128((const __m128i *)p), flip);
+            const __m128i ph = _mm_xor_si128(_mm_loadu_si128((const __m128i *)(p + 8)), flip);
+            const __m128i ql = _mm_xor_si128(_mm_loadu_si128((const __m128i *)q), flip);
+            const __m128i qh = _mm_xor_si128(_mm_loadu_si128((const __m128i *)(q + 8)), flip);
+            a0 = _mm_add_epi32(a0, _mm_madd_epi16(_mm_unpacklo_epi16(pl, ql), w));
+            a1 = _mm_add_epi32(a1, _mm_madd_epi16(_mm_unpackhi_epi16(pl, ql), w));
+            a2 = _mm_add_epi32(a2, _mm_madd_epi16(_mm_unpacklo_epi16(ph, qh), w));
+            a3 = _mm_add_epi32(a3, _mm_madd_epi16(_mm_unpackhi_epi16(ph, qh), w));
+        };
+        for (; t + 1 < t1; t += 2)
+            pair(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1]);
+        if (t < t1)
+            pair(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u);
+        const __m128i bias = _mm_set1_epi32((int)(32768u * (uint32_t)v.total));
+        uint32_t acc[kLanes];
+        _mm_storeu_si128((__m128i *)acc, _mm_add_epi32(a0, bias));
+        _mm_storeu_si128((__m128i *)(acc + 4), _mm_add_epi32(a1, bias));
+        _mm_storeu_si128((__m128i *)(acc + 8), _mm_add_epi32(a2, bias));
+        _mm_storeu_si128((__m128i *)(acc + 12), _mm_add_epi32(a3, bias));
+        for (int i = 0; i < kLanes; ++i)
+            B[i] = (float)acc[i];
+        return;
+    }
+#endif
+    if (exact32) {
+        uint32_t acc[kLanes] = {};
+        for (int dy = v.j0; dy <= v.j1; ++dy) {
+            const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
+            for (int t = v.tapStart[dy + Z]; t < v.tapStart[dy + Z + 1]; ++t) {
+                const uint16_t *p = prow + v.tapDx[t];
+                const uint32_t w = v.tapW[t];
+                for (int i = 0; i < kLanes; ++i)
+                    acc[i] += w * (uint32_t)p[i];
+            }
+        }
+        for (int i = 0; i < kLanes; ++i)
+            B[i] = (float)acc[i];
+        return;
+    }
+    for (int i = 0; i < kLanes; ++i)
+        B[i] = 0.0f;
+    for (int dy = v.j0; dy <= v.j1; ++dy) {
+        if (v.first[dy + Z] > v.last[dy + Z])
+            continue;
+        uint64_t acc[kLanes] = {};
+        const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
+        for (int t = v.tapStart[dy + Z]; t < v.tapStart[dy + Z + 1]; ++t) {
+            const uint16_t *p = prow + v.tapDx[t];
+            const uint32_t w = v.tapW[t];
+            for (int i = 0; i < kLanes; ++i)
+                acc[i] += (uint64_t)(w * (uint32_t)p[i]);
+        }
+        for (int i = 0; i < kLanes; ++i)
+            B[i] += (float)acc[i];
+    }
+}
+
+/* The pixel's correction from its blur sum B and kernel weight L. */
+template <bool RGB>
+inline void correctPixel(const MP_DeconvVars &v, size_t pix, float B, int64_t L, const uint16_t *s, uint16_t *d)
+{
+    const int c = v.channel;
+    const float X = (float)v.P[pix];
+    const float b = B / ((X + 1.0f) * (float)L);
+    const float t = MP_temp_table[v.D[pix]];
+    const float fc = (1.0f - t) + t * (1.0f - (b - 1.0f) * v.s);
+    float a = 1.0f - std::fabs(X * kInv65535 * (fc - 1.0f));
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    const float A = (1.0f - v.g) + v.g * a;
+    float F = (1.0f - A) + A * fc;
+    if (!(F > 0.0f))
+        F = 0.0f;
+    if (RGB) {
+        d[c] = store65535((float)s[c] * F);
+    } else {
+        d[0] = store65535((float)s[0] * F);
+        d[1] = store65535((float)s[1] * F);
+        d[2] = store65535((float)s[2] * F);
+    }
+}
 
 template <bool RGB, bool Full>
 void correct(const TaskFuncParams &tp)
@@ -77,89 +205,121 @@ void correct(const TaskFuncParams &tp)
     const bool geometry = Full && params->geometry_needed > 0;
     const bool exact32 = v.total <= 65535;
     const int c = v.channel;
+    /* columns whose kernel lies inside the picture: [xIn0, xIn1) */
+    const int xIn0 = -v.fMin > 0 ? -v.fMin : 0;
+    const int xIn1 = W - (v.lMax > 0 ? v.lMax : 0);
+    const bool lanes = v.tapStart && v.j0 <= v.j1 && group == kLanes;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dyA = v.j0 > -y ? v.j0 : -y;
         const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
-        for (int gx = tp.x_start; gx < W; gx += step)
-        for (int x = gx; x < gx + group && x < W; ++x) {
-            const size_t pix = (size_t)y * W + x;
-            const uint16_t *s = v.src + pix * 3;
-            uint16_t *d = v.dst + pix * 3;
-            auto keep = [&]() {
-                if (RGB) {
-                    d[c] = s[c];
-                } else {
-                    d[0] = s[0];
-                    d[1] = s[1];
-                    d[2] = s[2];
+        const bool rowInside = lanes && dyA == v.j0 && dyB == v.j1;
+        for (int gx = tp.x_start; gx < W; gx += step) {
+            if (rowInside && gx >= xIn0 && gx + kLanes <= xIn1) {
+                float B[kLanes];
+                blurLanes(v, gx, y, exact32, B);
+                for (int i = 0; i < kLanes; ++i) {
+                    const int x = gx + i;
+                    const size_t pix = (size_t)y * W + x;
+                    const uint16_t *s = v.src + pix * 3;
+                    uint16_t *d = v.dst + pix * 3;
+                    if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
+                        if (RGB) {
+                            d[c] = s[c];
+                        } else {
+                            d[0] = s[0];
+                            d[1] = s[1];
+                            d[2] = s[2];
+                        }
+                        continue;
+                    }
+                    if (RGB && s[c] == 0) {
+                        d[c] = 0;
+                        continue;
+                    }
+                    correctPixel<RGB>(v, pix, B[i], v.total, s, d);
                 }
-            };
-            if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
-                keep();
                 continue;
             }
-            if (RGB && s[c] == 0) {
-                d[c] = 0;
-                continue;
-            }
-            uint32_t B32 = 0;
-            float Bf = 0.0f;
-            int64_t L = 0;
-            for (int dy = dyA; dy <= dyB; ++dy) {
-                const int f = v.first[dy + Z], l = v.last[dy + Z];
-                const int cx0 = f > -x ? f : -x;
-                const int cx1 = l < W - 1 - x ? l : W - 1 - x;
-                if (cx0 > cx1)
+            for (int x = gx; x < gx + group && x < W; ++x) {
+                const size_t pix = (size_t)y * W + x;
+                const uint16_t *s = v.src + pix * 3;
+                uint16_t *d = v.dst + pix * 3;
+                auto keep = [&]() {
+                    if (RGB) {
+                        d[c] = s[c];
+                    } else {
+                        d[0] = s[0];
+                        d[1] = s[1];
+                        d[2] = s[2];
+                    }
+                };
+                if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
+                    keep();
                     continue;
-                const int *wrow = v.wgrid + (size_t)(dy + Z) * S + Z;
-                const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
-                if (cx0 == f && cx1 == l) {
-                    L += v.rowsum[dy + Z];
-                    if (exact32) {
-                        for (int dx = cx0; dx <= cx1; ++dx)
-                            B32 += (uint32_t)wrow[dx] * prow[dx];
+                }
+                if (RGB && s[c] == 0) {
+                    d[c] = 0;
+                    continue;
+                }
+                uint32_t B32 = 0;
+                float Bf = 0.0f;
+                int64_t L = 0;
+                for (int dy = dyA; dy <= dyB; ++dy) {
+                    const int f = v.first[dy + Z], l = v.last[dy + Z];
+                    const int cx0 = f > -x ? f : -x;
+                    const int cx1 = l < W - 1 - x ? l : W - 1 - x;
+                    if (cx0 > cx1)
+                        continue;
+                    const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
+                    if (v.tapStart) {
+                        /* the non-zero taps inside the picture; integer sums,
+                         * so their order does not matter */
+                        uint64_t acc = 0;
+                        int64_t lw = 0;
+                        for (int t = v.tapStart[dy + Z]; t < v.tapStart[dy + Z + 1]; ++t) {
+                            const int dx = v.tapDx[t];
+                            if (dx < cx0 || dx > cx1)
+                                continue;
+                            const uint32_t w = v.tapW[t];
+                            lw += w;
+                            acc += (uint64_t)(w * (uint32_t)prow[dx]);
+                        }
+                        L += lw;
+                        if (exact32)
+                            B32 += (uint32_t)acc;
+                        else
+                            Bf += (float)acc;
+                        continue;
+                    }
+                    const int *wrow = v.wgrid + (size_t)(dy + Z) * S + Z;
+                    if (cx0 == f && cx1 == l) {
+                        L += v.rowsum[dy + Z];
+                        if (exact32) {
+                            for (int dx = cx0; dx <= cx1; ++dx)
+                                B32 += (uint32_t)wrow[dx] * prow[dx];
+                        } else {
+                            uint64_t acc = 0;
+                            for (int dx = cx0; dx <= cx1; ++dx)
+                                acc += (uint64_t)((uint32_t)wrow[dx] * prow[dx]);
+                            Bf += (float)acc;
+                        }
                     } else {
                         uint64_t acc = 0;
-                        for (int dx = cx0; dx <= cx1; ++dx)
+                        for (int dx = cx0; dx <= cx1; ++dx) {
+                            L += wrow[dx];
                             acc += (uint64_t)((uint32_t)wrow[dx] * prow[dx]);
-                        Bf += (float)acc;
+                        }
+                        if (exact32)
+                            B32 += (uint32_t)acc;
+                        else
+                            Bf += (float)acc;
                     }
-                } else {
-                    uint64_t acc = 0;
-                    for (int dx = cx0; dx <= cx1; ++dx) {
-                        L += wrow[dx];
-                        acc += (uint64_t)((uint32_t)wrow[dx] * prow[dx]);
-                    }
-                    if (exact32)
-                        B32 += (uint32_t)acc;
-                    else
-                        Bf += (float)acc;
                 }
-            }
-            if (L == 0) {
-                keep();
-                continue;
-            }
-            const float X = (float)v.P[pix];
-            const float B = exact32 ? (float)B32 : Bf;
-            const float b = B / ((X + 1.0f) * (float)L);
-            const float t = MP_temp_table[v.D[pix]];
-            const float fc = (1.0f - t) + t * (1.0f - (b - 1.0f) * v.s);
-            float a = 1.0f - std::fabs(X * kInv65535 * (fc - 1.0f));
-            a = a * a;
-            a = a * a;
-            a = a * a;
-            a = a * a;
-            const float A = (1.0f - v.g) + v.g * a;
-            float F = (1.0f - A) + A * fc;
-            if (!(F > 0.0f))
-                F = 0.0f;
-            if (RGB) {
-                d[c] = store65535((float)s[c] * F);
-            } else {
-                d[0] = store65535((float)s[0] * F);
-                d[1] = store65535((float)s[1] * F);
-                d[2] = store65535((float)s[2] * F);
+                if (L == 0) {
+                    keep();
+                    continue;
+                }
+                correctPixel<RGB>(v, pix, exact32 ? (float)B32 : Bf, L, s, d);
             }
         }
     }
@@ -173,6 +333,9 @@ struct Work {
     float *grid = nullptr;
     int *wgrid = nullptr, *first = nullptr, *last = nullptr;
     int64_t *rowsum = nullptr;
+    int *tapStart = nullptr, *tapDx = nullptr;
+    uint16_t *tapW = nullptr;
+    ptrdiff_t *tapOff = nullptr;
 
     bool take(size_t pixels, int Z, bool withColmap, bool withKernel)
     {
@@ -190,7 +353,11 @@ struct Work {
             first = (int *)std::malloc(stride(Z) * sizeof(int));
             last = (int *)std::malloc(stride(Z) * sizeof(int));
             rowsum = (int64_t *)std::malloc(stride(Z) * sizeof(int64_t));
-            ok = ok && wgrid && first && last && rowsum;
+            tapStart = (int *)std::malloc((stride(Z) + 1) * sizeof(int));
+            tapDx = (int *)std::malloc(g * sizeof(int));
+            tapW = (uint16_t *)std::malloc(g * sizeof(uint16_t));
+            tapOff = (ptrdiff_t *)std::malloc(g * sizeof(ptrdiff_t));
+            ok = ok && wgrid && first && last && rowsum && tapStart && tapDx && tapW && tapOff;
         }
         return ok;
     }
@@ -204,6 +371,10 @@ struct Work {
         std::free(first);
         std::free(last);
         std::free(rowsum);
+        std::free(tapStart);
+        std::free(tapDx);
+        std::free(tapW);
+        std::free(tapOff);
     }
 };
 
@@ -283,6 +454,31 @@ void buildKernel()
         V.rowsum[dy + Z] = sum;
         V.total += sum;
     }
+    /* the non-zero taps row by row, and the kernel's column extent */
+    int n = 0;
+    V.fMin = 0;
+    V.lMax = 0;
+    for (int dy = -Z; dy <= Z; ++dy) {
+        V.tapStart[dy + Z] = n;
+        if (dy < -r || dy > r)
+            continue;
+        for (int dx = -r; dx <= r; ++dx) {
+            const int w = V.wgrid[gridIndex(Z, dx, dy)];
+            if (w > 0) {
+                V.tapDx[n] = dx;
+                V.tapW[n] = (uint16_t)w;
+                V.tapOff[n] = (ptrdiff_t)dy * V.W + dx;
+                ++n;
+            }
+        }
+        if (V.first[dy + Z] <= V.last[dy + Z]) {
+            if (V.first[dy + Z] < V.fMin)
+                V.fMin = V.first[dy + Z];
+            if (V.last[dy + Z] > V.lMax)
+                V.lMax = V.last[dy + Z];
+        }
+    }
+    V.tapStart[2 * Z + 1] = n;
     for (int dy = -r; dy <= r; ++dy)
         if (V.first[dy + Z] <= V.last[dy + Z]) {
             V.j0 = dy;
@@ -383,6 +579,10 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     V.first = wk.first;
     V.last = wk.last;
     V.rowsum = wk.rowsum;
+    V.tapStart = wk.tapStart;
+    V.tapDx = wk.tapDx;
+    V.tapW = wk.tapW;
+    V.tapOff = wk.tapOff;
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
@@ -684,7 +884,31 @@ void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
     const float t = v.type;
     const int mode = t < 0.001f ? 0 : (t > 0.999f ? 1 : 2);
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        for (int dx = -r; dx <= r; ++dx) {
+        int dx = -r;
+        /* four neighbouring offsets at a time, one per lane; each lane sums
+         * its samples in the one-offset order */
+        for (; dx + 3 <= r; dx += 4) {
+            const ptrdiff_t shift = (ptrdiff_t)dy * W + dx;
+            v4sf S = {0.0f, 0.0f, 0.0f, 0.0f};
+            for (int b = 0; b < Ny; ++b) {
+                const size_t row = (size_t)(r + 1 + b * step) * W;
+                for (int a = 0; a < Nx; ++a) {
+                    const size_t p = row + (size_t)(r + 1 + a * step);
+                    v4sf d;
+                    if (mode == 0) {
+                        d = diff4(v.P, p, shift) * kInv65535;
+                    } else if (mode == 1) {
+                        d = diff4(v.D, p, shift) * kInv65535;
+                    } else {
+                        d = diff4(v.P, p, shift) * (1.0f - t) * kInv65535 + diff4(v.D, p, shift) * t * kInv65535;
+                    }
+                    S += d * d;
+                }
+            }
+            for (int i = 0; i < 4; ++i)
+                v.grid[gridIndex(Z, dx + i, dy)] = 1.0f - std::sqrt(S[i] * invN);
+        }
+        for (; dx <= r; ++dx) {
             const ptrdiff_t shift = (ptrdiff_t)dy * W + dx;
             float S = 0.0f;
             for (int b = 0; b < Ny; ++b) {

@@ -17,10 +17,11 @@
  * MP_temp_table by the distance quantised to 1/65535, the masking curve in
  * MP_temp2_table.
  *
- * Interior pixels (no clipping possible) go through a faster form (unrolled
- * patch sums; for the luminance, strips of pixels computed in parallel
- * lanes); it visits the same offsets in the same order with the same weights
- * and keeps every sum's order, so both forms give bit-identical results.
+ * Interior pixels (no clipping possible) go through a faster form (strips
+ * of pixels computed in parallel lanes: for the luminance one lane per
+ * pixel, for the chrominance one per channel of a pixel); it visits the same
+ * offsets in the same order with the same weights and keeps every sum's
+ * order, so both forms give bit-identical results.
  */
 #include "MP_calc.h"
 #include "core/mp_lock.h"
@@ -204,6 +205,10 @@ inline void chromaDist(const float *pb, const float *qb, const ptrdiff_t *off, c
     d2 = a2;
 }
 
+template <int K, bool Full>
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
+                  int y0, int y1, bool geometry);
+
 template <int N, bool Full>
 void chromaRows(const TaskFuncParams &tp)
 {
@@ -216,8 +221,26 @@ void chromaRows(const TaskFuncParams &tp)
     Patch P;
     P.build(K, v.a, W, 3);
     ClippedPatch C;
+    /* the interior [ix0, ix1) x [iy0, iy1) goes through strips */
+    constexpr int KT = N == diamondSize(1) ? 1 : (N == diamondSize(2) ? 2 : 0);
+    const int KL = K + L;
+    int ix0 = KL, ix1 = W - KL;
+    int iy0 = tp.y_start > KL ? tp.y_start : KL, iy1 = tp.y_end < H - KL ? tp.y_end : H - KL;
+    if (KT == 0 || KT != K || v.generalOnly || ix0 >= ix1 || iy0 >= iy1) {
+        ix0 = ix1 = 0;
+        iy0 = iy1 = tp.y_start;
+    }
+    if constexpr (KT > 0) {
+        if (iy0 < iy1)
+            chromaStrips<KT, Full>(v, params, P, L, ix0, ix1, iy0, iy1, geometry);
+    }
     for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const bool rowInterior = y >= iy0 && y < iy1;
         for (int x = 0; x < W; ++x) {
+            if (rowInterior && x == ix0) {
+                x = ix1 - 1;
+                continue;
+            }
             const float *pb = v.fbuf + ((size_t)y * W + x) * 3;
             uint16_t *d = v.dst + ((size_t)y * W + x) * 3;
             const MP_float3 c0{pb[0], pb[1], pb[2]};
@@ -441,6 +464,163 @@ inline void storeDistIndex(int *dst, v4sf d)
     const v4sf top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
     const v4si i = __builtin_convertvector(d < top ? d : top, v4si);
     std::memcpy(dst, &i, sizeof i);
+}
+
+/* The chrominance strips: as for the luminance, but the three channels of a
+ * pixel stay interleaved, so a lane is one channel of one pixel; the
+ * squared differences of every channel are shared by the patches, and each
+ * channel's distance, weight and sums keep the one-pixel order. */
+constexpr int kChromaStripRows = 16, kChromaStripCols = 64;
+constexpr int kChromaStripMaxK = 2;
+constexpr int kChromaDiffCols = 3 * (kChromaStripCols + 2 * kChromaStripMaxK);
+
+template <int K>
+struct ChromaDiffOffsets {
+    int v[diamondSize(K)] = {};
+    constexpr ChromaDiffOffsets()
+    {
+        int n = 0;
+        for (int ky = -K; ky <= K; ++ky) {
+            const int m = K - (ky < 0 ? -ky : ky);
+            for (int kx = -m; kx <= m; ++kx)
+                v[n++] = (ky + K) * kChromaDiffCols + 3 * (kx + K);
+        }
+    }
+};
+
+template <int K>
+struct ChromaStrip {
+    static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
+    static constexpr int N = diamondSize(K);
+    static constexpr ChromaDiffOffsets<K> off{};
+    float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
+    float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
+    int idx[3 * kChromaStripCols];
+    v4sf wn[N];
+
+    explicit ChromaStrip(const Patch &P)
+    {
+        for (int k = 0; k < N; ++k)
+            wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
+    }
+    void index8(const float *base, int i)
+    {
+        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k) {
+            a += wn[k] * load4(base + i + off.v[k]);
+            b += wn[k] * load4(base + i + 4 + off.v[k]);
+        }
+        storeDistIndex(idx + i, a);
+        storeDistIndex(idx + i + 4, b);
+    }
+    void index4(const float *base, int i)
+    {
+        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k)
+            a += wn[k] * load4(base + i + off.v[k]);
+        storeDistIndex(idx + i, a);
+    }
+    void index1(const float *base, int i)
+    {
+        float a = 0.0f;
+        for (int k = 0; k < N; ++k)
+            a += wn[k][0] * base[i + off.v[k]];
+        idx[i] = distIndex(a);
+    }
+
+    /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
+    template <bool Full>
+    void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0, int y1,
+             bool geometry)
+    {
+        const int W = v.W;
+        const int n = 3 * (x1 - x0), rows = y1 - y0;
+        const int nd = n + 6 * K;
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < n; ++i)
+                ws[r][i] = sum[r][i] = 0.0f;
+        forEachSearchFull(L, [&](int sx, int sy) {
+            const ptrdiff_t s = ((ptrdiff_t)sy * W + sx) * 3;
+            for (int r = 0; r < rows + 2 * K; ++r) {
+                const float *yp = v.fbuf + ((size_t)(y0 - K + r) * W + (x0 - K)) * 3;
+                const float *yq = yp + s;
+                float *dr = diff[r];
+                for (int i = 0; i < nd; ++i) {
+                    const float t = yq[i] - yp[i];
+                    dr[i] = t * t;
+                }
+            }
+            for (int r = 0; r < rows; ++r) {
+                const float *base = diff[r];
+                int i = 0;
+                for (; i + 8 <= n; i += 8)
+                    index8(base, i);
+                for (; i + 4 <= n; i += 4)
+                    index4(base, i);
+                if (i < n && n >= 4) {
+                    /* the last four lanes again: lanes already done get the
+                     * same values */
+                    index4(base, n - 4);
+                    i = n;
+                }
+                for (; i < n; ++i)
+                    index1(base, i);
+                const float *q = v.fbuf + ((size_t)(y0 + r + sy) * W + (size_t)(x0 + sx)) * 3;
+                float *w = ws[r], *a = sum[r];
+                for (i = 0; i + 4 <= n; i += 4) {
+                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
+                                    MP_temp_table[idx[i + 3]]};
+                    store4(w + i, load4(w + i) + t);
+                    store4(a + i, load4(a + i) + t * load4(q + i));
+                }
+                for (; i < n; ++i) {
+                    const float t = MP_temp_table[idx[i]];
+                    w[i] += t;
+                    a[i] += t * q[i];
+                }
+            }
+        });
+        const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+        for (int r = 0; r < rows; ++r) {
+            const int y = y0 + r;
+            for (int i = 0; i < x1 - x0; ++i) {
+                const int x = x0 + i;
+                const float *pb = v.fbuf + ((size_t)y * W + x) * 3;
+                uint16_t *d = v.dst + ((size_t)y * W + x) * 3;
+                const MP_float3 c0{pb[0], pb[1], pb[2]};
+                float o = 1.0f;
+                if (geometry) {
+                    o = mp_geometry_opacity(x, y, params);
+                    if (!(o > 0.0f)) {
+                        d[0] = MP_HDStore01(c0.x);
+                        d[1] = MP_HDStore01(c0.y);
+                        d[2] = MP_HDStore01(c0.z);
+                        continue;
+                    }
+                }
+                const float *w = ws[r] + 3 * i, *a = sum[r] + 3 * i;
+                const float N0 = a[0] / w[0], N1 = a[1] / w[1], N2 = a[2] / w[2];
+                const float vv = MP_temp2_table[curveIndex(lr * c0.x + lg * c0.y + lb * c0.z)];
+                const float iv = 1.0f - vv;
+                const MP_float3 res{c0.x * iv + (2.0f * c0.x - N0) * vv, c0.y * iv + (2.0f * c0.y - N1) * vv,
+                                    c0.z * iv + (2.0f * c0.z - N2) * vv};
+                writePixel<Full>(d, c0, res, o, v);
+            }
+        }
+    }
+};
+
+template <int K, bool Full>
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
+                  int y0, int y1, bool geometry)
+{
+    ChromaStrip<K> strip(P);
+    for (int y = y0; y < y1; y += kChromaStripRows)
+        for (int x = x0; x < x1; x += kChromaStripCols)
+            strip.template run<Full>(v, params, L, x, x + kChromaStripCols < x1 ? x + kChromaStripCols : x1, y,
+                                     y + kChromaStripRows < y1 ? y + kChromaStripRows : y1, geometry);
 }
 
 template <int K>

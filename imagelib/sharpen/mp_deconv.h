@@ -6,6 +6,7 @@
  */
 #include "MP_calc.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -32,6 +33,11 @@ typedef struct MP_DeconvVars {
     int *wgrid;              /* integer kernel 0..255, same layout */
     int *first, *last;       /* row extents, index dy + Z */
     int64_t *rowsum;         /* weight sum of each kernel row, index dy + Z */
+    int *tapStart;           /* non-zero taps of row dy: tapStart[dy + Z] .. tapStart[dy + Z + 1] - 1 */
+    int *tapDx;              /* their column offsets */
+    uint16_t *tapW;          /* and weights */
+    ptrdiff_t *tapOff;       /* and offsets dy W + dx in the plane */
+    int fMin, lMax;          /* leftmost and rightmost column of any non-empty kernel row */
     int j0, j1;              /* first and last non-empty kernel row */
     int64_t total;           /* sum of all weights */
     int layerType;
