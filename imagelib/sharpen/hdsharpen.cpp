@@ -488,21 +488,22 @@ struct ChromaDiffOffsets {
     }
 };
 
-template <int K>
-struct ChromaStrip {
-    static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
-    static constexpr int N = diamondSize(K);
-    static constexpr ChromaDiffOffsets<K> off{};
-    float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
-    float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
-    int idx[3 * kChromaStripCols];
+/* Similarity-table indices of a strip row: the patch distance of each pixel
+ * from the shared squared differences, four or eight pixels side by side, each
+ * lane summing in the patch order of the one-pixel form. Off holds the patch's
+ * offsets into a difference row; Count is the strip's width in samples. */
+template <int N, class Off, int Count>
+struct StripIndexer {
+    static constexpr Off off{};
+    int idx[Count];
     v4sf wn[N];
 
-    explicit ChromaStrip(const Patch &P)
+    explicit StripIndexer(const Patch &P)
     {
         for (int k = 0; k < N; ++k)
             wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
     }
+    /* Indices of the samples i..i+7 (i..i+3, i) of a row whose patches start at base. */
     void index8(const float *base, int i)
     {
         v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
@@ -529,6 +530,21 @@ struct ChromaStrip {
             a += wn[k][0] * base[i + off.v[k]];
         idx[i] = distIndex(a);
     }
+};
+
+template <int K>
+struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols> {
+    static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
+    using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols>;
+    using Indexer::idx;
+    using Indexer::index1;
+    using Indexer::index4;
+    using Indexer::index8;
+    static constexpr int N = diamondSize(K);
+    float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
+    float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
+
+    explicit ChromaStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
@@ -624,49 +640,18 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
 }
 
 template <int K>
-struct LumStrip {
+struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols> {
+    using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols>;
+    using Indexer::idx;
+    using Indexer::index1;
+    using Indexer::index4;
+    using Indexer::index8;
     static constexpr int N = diamondSize(K);
-    static constexpr DiffOffsets<K> off{};
     float diff[kStripRows + 2 * K][kDiffCols];
     float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
         s2[kStripRows][kStripCols];
-    int idx[kStripCols];
-    v4sf wn[N];
 
-    explicit LumStrip(const Patch &P)
-    {
-        for (int k = 0; k < N; ++k)
-            wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
-    }
-
-    /* Similarity-table indices of the pixels i..i+7 (i..i+3) of a row whose
-     * patches start at base. */
-    void index8(const float *base, int i)
-    {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
-#pragma GCC unroll 16
-        for (int k = 0; k < N; ++k) {
-            a += wn[k] * load4(base + i + off.v[k]);
-            b += wn[k] * load4(base + i + 4 + off.v[k]);
-        }
-        storeDistIndex(idx + i, a);
-        storeDistIndex(idx + i + 4, b);
-    }
-    void index4(const float *base, int i)
-    {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
-#pragma GCC unroll 16
-        for (int k = 0; k < N; ++k)
-            a += wn[k] * load4(base + i + off.v[k]);
-        storeDistIndex(idx + i, a);
-    }
-    void index1(const float *base, int i)
-    {
-        float a = 0.0f;
-        for (int k = 0; k < N; ++k)
-            a += wn[k][0] * base[i + off.v[k]];
-        idx[i] = distIndex(a);
-    }
+    explicit LumStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
