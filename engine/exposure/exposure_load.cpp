@@ -3,6 +3,7 @@
 #include "exposure/exposure.h"
 #include "exposure/exposure_colourspaces.h"
 #include "exposure/exposure_libext.h"
+#include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -81,13 +82,24 @@ int RunInPlace(const char *name, unsigned w, unsigned h, unsigned short *buffer,
 {
     if (buffer == nullptr || w == 0 || h == 0)
         return -2;
-    return MP_UI_executeKernel(name, w, h, buffer, buffer, 6, 6, p, -1, 0.0f, 0.0f);
+    return RunLibraryKernel(name, w, h, buffer, buffer, p);
 }
 
-void SetCurveAllOne(float *row)
+// The kernel's curve row, flat at 1.
+void SetCurveAllOne(MP_Params &p, const char *kernel)
 {
     const float pts[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-    std::memcpy(row, pts, sizeof(pts));
+    const int row = KernelCurveRow(kernel);
+    if (row >= 0)
+        std::memcpy(p.p[row], pts, sizeof(pts));
+}
+
+// The kernel's selective-geometry row, off.
+void ClearGeometry(MP_Params &p, const char *kernel)
+{
+    const int row = KernelGeometryRow(kernel);
+    if (row >= 0)
+        std::memset(p.p[row], 0, sizeof(p.p[row]));
 }
 
 // Float samples of one channel layout to RGB48 through the normalised rule:
@@ -344,7 +356,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         SetHeader(*params, 1, 1.0f);
         params->p[0][0] = strength;
         params->p[1][0] = raw.iDenoiseQuality > 1 ? 0.445f : 0.112f;
-        SetCurveAllOne(params->p[2]);
+        SetCurveAllOne(*params, "MP_calcPixelDeNoiseLumHD");
         params->p[3][0] = 0.0f;
         params->p[3][1] = 100.0f;
         rc |= RunInPlace("MP_calcPixelDeNoiseLumHD", w, h, m_pusBuffer, params.get());
@@ -359,10 +371,10 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         const int oldPanorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
         params->p[0][0] = 1.0f;
-        SetCurveAllOne(params->p[1]);
+        SetCurveAllOne(*params, "MP_calcPixelDeNoiseMedian");
         params->p[2][0] = 0.0f;
         params->p[2][1] = 100.0f;
-        std::memset(params->p[3], 0, sizeof(params->p[3]));
+        ClearGeometry(*params, "MP_calcPixelDeNoiseMedian");
         rc |= RunInPlace("MP_calcPixelDeNoiseMedian", w, h, m_pusBuffer, params.get());
         MP_UI_SetPanoramaMode(oldPanorama);
     }

@@ -1,6 +1,7 @@
 // Bringing images into the series: parallel loading, scaling to the working
 // resolution, the one exposure of the document, synthetic copies and reloads.
 #include "exposureseries/exposureseries.h"
+#include "exposure/kernelcall.h"
 
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
@@ -306,8 +307,7 @@ bool CExposure::Synthetic(CExposure const *source, float value)
     unsigned short *dst = GetModeBuffer();
     if (src == nullptr || dst == nullptr)
         return false;
-    if (MP_UI_executeKernel("MP_calcPixelReExposePicture", GetModeWidth(), GetModeHeight(), src, dst, 6, 6,
-                            params.get(), -1, 0.0f, 0.0f) != 0) {
+    if (RunLibraryKernel("MP_calcPixelReExposePicture", GetModeWidth(), GetModeHeight(), src, dst, params.get()) != 0) {
         SendOutOfMemMessage();
         return false;
     }

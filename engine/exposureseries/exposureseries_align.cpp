@@ -5,6 +5,7 @@
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
+#include "exposure/kernelcall.h"
 #include "exposureseries/exposureseries_libext.h"
 #include "helper/helper_services.h"
 
@@ -67,8 +68,7 @@ int CExposureSeries::ReExposeFull(unsigned short *picture, unsigned w, unsigned 
         return -2;
     params->p[0][0] = a;
     params->p[1][0] = b;
-    const int r = MP_UI_executeKernel("MP_calcPixelReExposePicture", w, h, picture, picture, 6, 6, params, -1, 0.0f,
-                                      0.0f);
+    const int r = RunLibraryKernel("MP_calcPixelReExposePicture", w, h, picture, picture, params);
     if (r != 0)
         std::fprintf(stderr, "Align: re-exposure failed (%d), picture unchanged\n", r);
     return r;
@@ -379,8 +379,8 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             if (e->m_bSynthetic && e != master && e->m_pusBuffer != nullptr) {
                 params->p[0][0] = 0.5f;
                 params->p[1][0] = e->m_fExposureValue;
-                MP_UI_executeKernel("MP_calcPixelReExposePicture", w, h, master->m_pusBuffer, e->m_pusBuffer, 6, 6,
-                                    params.get(), -1, 0.0f, 0.0f);
+                RunLibraryKernel("MP_calcPixelReExposePicture", w, h, master->m_pusBuffer, e->m_pusBuffer,
+                                 params.get());
             }
             CAlignmentThread *job = scheduler.Enqueue(ePreview);
             job->m_pExposure = e;

@@ -4,6 +4,7 @@
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
+#include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -152,11 +153,12 @@ bool CExposureSeries::HDR(bool force, bool)
                 std::memset(params->p, 0, sizeof(params->p));
                 params->p[0][0] = 0.4f;
                 const float curve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
-                std::memcpy(params->p[1], curve, sizeof(curve));
+                const int curveRow = KernelCurveRow("MP_calcPixelSharpen");
+                if (curveRow >= 0)
+                    std::memcpy(params->p[curveRow], curve, sizeof(curve));
                 params->p[2][0] = 0.0f;
                 params->p[2][1] = 100.0f;
-                if (MP_UI_executeKernel("MP_calcPixelSharpen", w, h, result, result, 6, 6, params.get(), -1, 0.0f,
-                                        0.0f) != 0)
+                if (RunLibraryKernel("MP_calcPixelSharpen", w, h, result, result, params.get()) != 0)
                     IExposure::SendOutOfMemMessage(); // the copy stays unsharpened
             }
             const double ms = MP_UI_CalcTimeDifference(t0);
