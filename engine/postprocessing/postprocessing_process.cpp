@@ -5,6 +5,7 @@
 #include "postprocessing/postprocessing_util.h"
 
 #include "exposureseries/exposureseries.h"
+#include "exposure/librarysettingsguard.h"
 #include "helper/helper_services.h"
 #include "statistic/tavstatistic.h"
 
@@ -149,135 +150,457 @@ bool CPostProcessing::IsLastKernelCPU(unsigned i) const
 
 namespace {
 
-// The state of one operator's run within the stack.
-struct SEntryRun
+// One operator's run within the stack.
+struct SOperatorRun
 {
     const char *kernel;
     unsigned short *buffer;
     QSize size;
     MP_Params *block;
-    float (*rows)[MP_MAX_PARAMETERSETS];
-    bool main;
-    float s, d;
-    bool U, R;
-    int it;
+    float (*operatorRows)[MP_MAX_PARAMETERSETS]; // the operator's own rows, as read from the stack
+    bool mainBuffer;     // the run on the main buffer reports progress, the preview's does not
+    float progressStart; // the operator's share of the progress range
+    float progressSpan;
+    bool uploadFirst;    // the first kernel call uploads the picture
+    bool downloadLast;   // the last kernel call reads the picture back
+    int toneIterations;  // the 3D tone-mapping iterations
 };
 
-int Cat(const SEntryRun &e) { return e.main ? 5 : -1; }
-float At(const SEntryRun &e, float v) { return e.main ? v : 0.0f; }
+int Category(const SOperatorRun &run) { return run.mainBuffer ? 5 : -1; }
+float MainOnly(const SOperatorRun &run, float value) { return run.mainBuffer ? value : 0.0f; }
 
-void RunToneMapping(const SEntryRun &e)
+void RunToneMapping(const SOperatorRun &run)
 {
-    MP_Params *b = e.block;
-    const float u = e.main ? e.d / float(2 * e.it + 21) : 0.0f;
-    const float W = MP_max(b->p[3][0], b->p[4][0]);
-    int mm = MP_UI_GetTonemappingMultipleMode();
-    if (mm > 0) {
+    MP_Params *b = run.block;
+    const int iterations = run.toneIterations;
+    const float unit = run.mainBuffer ? run.progressSpan / float(2 * iterations + 21) : 0.0f;
+    const float sharpenWeight = MP_max(b->p[3][0], b->p[4][0]);
+    int multipleMode = MP_UI_GetTonemappingMultipleMode();
+    if (multipleMode > 0) {
         const float v = b->p[1][0];
         b->p[1][0] = v * (1.0f - v) + v * std::pow(v, 2.71f);
     }
-    CPostProcessing::RunKernel(e.kernel, e.buffer, e.buffer, e.size, b, Cat(e), At(e, e.s), At(e, (20 - mm) * u), e.U,
-                               (e.it == 0 && mm == 0) ? e.R : false);
+    CPostProcessing::RunKernel(run.kernel, run.buffer, run.buffer, run.size, b, Category(run),
+                               MainOnly(run, run.progressStart), MainOnly(run, (20 - multipleMode) * unit),
+                               run.uploadFirst, (iterations == 0 && multipleMode == 0) ? run.downloadLast : false);
 
-    const int adaptive = MP_UI_GetAdaptiveLumPerPixelMode();
-    MP_UI_SetAdaptiveLumPerPixelMode(0);
-    const bool A = adaptive != 0;
-    mm = MP_UI_GetTonemappingMultipleMode();
-    for (int j = 0; j < mm; ++j) {
-        b->p[0][0] = 0.0f;
-        b->p[1][0] = 0.5f * b->p[1][0] + 0.25f;
-        b->p[3][0] = 0.0f;
-        b->p[4][0] = 0.0f;
-        CopyRow(b, 7, e.rows[7]);
-        CPostProcessing::RunKernel(e.kernel, e.buffer, e.buffer, e.size, b, Cat(e), At(e, e.s + (20 - mm + j) * u),
-                                   At(e, u), A, A || (e.R && j == mm - 1 && e.it == 0));
-    }
-    MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
-
-    if (e.it > 0) {
-        const float D = float(e.it) * (1.7f + float(e.it - 2) / -18.0f);
-        for (int k = 1; k <= e.it; ++k) {
-            b->p[0][0] = W;
-            b->p[1][0] = float(k) / D;
-            CopyRow(b, 2, e.rows[7]);
-            CPostProcessing::RunKernel("MP_calcPixelSubSharpen", e.buffer, e.buffer, e.size, b, Cat(e),
-                                       At(e, e.s + (18 + 2 * k) * u), At(e, u), A, A);
-            CopyRow(b, 2, e.rows[7]);
-            CPostProcessing::RunKernel("MP_calcPixelSubDeNoiseAverage", e.buffer, e.buffer, e.size, b, Cat(e),
-                                       At(e, e.s + (19 + 2 * k) * u), At(e, u), A, A);
+    // The repeated passes work on plain luminance.
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() != 0;
+    {
+        CLibrarySettingsGuard settings;
+        settings.Set(MP_UI_GetAdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode, 0);
+        multipleMode = MP_UI_GetTonemappingMultipleMode();
+        for (int j = 0; j < multipleMode; ++j) {
+            b->p[0][0] = 0.0f;
+            b->p[1][0] = 0.5f * b->p[1][0] + 0.25f;
+            b->p[3][0] = 0.0f;
+            b->p[4][0] = 0.0f;
+            CopyRow(b, 7, run.operatorRows[7]);
+            CPostProcessing::RunKernel(run.kernel, run.buffer, run.buffer, run.size, b, Category(run),
+                                       MainOnly(run, run.progressStart + (20 - multipleMode + j) * unit),
+                                       MainOnly(run, unit), adaptive,
+                                       adaptive || (run.downloadLast && j == multipleMode - 1 && iterations == 0));
         }
-        CopyRow(b, 2, e.rows[7]);
-        CPostProcessing::RunKernel("MP_calcPixelSubSharpen", e.buffer, e.buffer, e.size, b, Cat(e),
-                                   At(e, e.s + (20 + 2 * e.it) * u), At(e, u), A, A || e.R);
+    }
+
+    if (iterations > 0) {
+        const float divisor = float(iterations) * (1.7f + float(iterations - 2) / -18.0f);
+        for (int k = 1; k <= iterations; ++k) {
+            b->p[0][0] = sharpenWeight;
+            b->p[1][0] = float(k) / divisor;
+            CopyRow(b, 2, run.operatorRows[7]);
+            CPostProcessing::RunKernel("MP_calcPixelSubSharpen", run.buffer, run.buffer, run.size, b, Category(run),
+                                       MainOnly(run, run.progressStart + (18 + 2 * k) * unit), MainOnly(run, unit),
+                                       adaptive, adaptive);
+            CopyRow(b, 2, run.operatorRows[7]);
+            CPostProcessing::RunKernel("MP_calcPixelSubDeNoiseAverage", run.buffer, run.buffer, run.size, b,
+                                       Category(run), MainOnly(run, run.progressStart + (19 + 2 * k) * unit),
+                                       MainOnly(run, unit), adaptive, adaptive);
+        }
+        CopyRow(b, 2, run.operatorRows[7]);
+        CPostProcessing::RunKernel("MP_calcPixelSubSharpen", run.buffer, run.buffer, run.size, b, Category(run),
+                                   MainOnly(run, run.progressStart + (20 + 2 * iterations) * unit),
+                                   MainOnly(run, unit), adaptive, adaptive || run.downloadLast);
     }
 }
 
-void RunDeNoiseHD(const SEntryRun &e)
+void RunDeNoiseHD(const SOperatorRun &run)
 {
-    MP_Params *b = e.block;
+    MP_Params *b = run.block;
     const MP_Params saved = *b;
     b->p[3][0] = 0.0f;
     b->p[3][1] = 100.0f;
-    CPostProcessing::RunKernel(e.kernel, e.buffer, e.buffer, e.size, b, 5, e.s, 0.75f * e.d, e.U, false);
+    CPostProcessing::RunKernel(run.kernel, run.buffer, run.buffer, run.size, b, 5, run.progressStart,
+                               0.75f * run.progressSpan, run.uploadFirst, false);
     *b = saved;
     b->p[0][0] = 0.33333f * b->p[0][0];
     b->p[1][0] = 0.5f * b->p[1][0];
-    CPostProcessing::RunKernel(e.kernel, e.buffer, e.buffer, e.size, b, 5, e.s + 0.75f * e.d, 0.25f * e.d, false, e.R);
+    CPostProcessing::RunKernel(run.kernel, run.buffer, run.buffer, run.size, b, 5,
+                               run.progressStart + 0.75f * run.progressSpan, 0.25f * run.progressSpan, false,
+                               run.downloadLast);
 }
 
-void RunDeNoiseUHD(const SEntryRun &e)
+void RunDeNoiseUHD(const SOperatorRun &run)
 {
-    MP_Params *b = e.block;
-    const bool X = MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseLumUHD") !=
-                   MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseLumHD");
+    MP_Params *b = run.block;
+    // The two kernels run in different places: the picture changes hands between them.
+    const bool handOver = MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseLumUHD") !=
+                          MP_UI_checkKernelForcesCPU("MP_calcPixelDeNoiseLumHD");
     const MP_Params saved = *b;
     b->p[3][0] = 0.0f;
     b->p[3][1] = 100.0f;
-    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumUHD", e.buffer, e.buffer, e.size, b, 5, e.s, 0.75f * e.d, e.U, X);
+    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumUHD", run.buffer, run.buffer, run.size, b, 5,
+                               run.progressStart, 0.75f * run.progressSpan, run.uploadFirst, handOver);
     *b = saved;
     b->p[0][0] = 0.33333f * b->p[0][0];
     b->p[1][0] = 0.75f * b->p[1][0] + 0.25f;
-    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumHD", e.buffer, e.buffer, e.size, b, 5, e.s + 0.75f * e.d,
-                               0.25f * e.d, X, e.R);
+    CPostProcessing::RunKernel("MP_calcPixelDeNoiseLumHD", run.buffer, run.buffer, run.size, b, 5,
+                               run.progressStart + 0.75f * run.progressSpan, 0.25f * run.progressSpan, handOver,
+                               run.downloadLast);
 }
 
-void RunDeNoiseIterHD(const SEntryRun &e)
+void RunDeNoiseIterHD(const SOperatorRun &run)
 {
-    MP_Params *b = e.block;
+    MP_Params *b = run.block;
     const MP_Params saved = *b;
     // The pass count comes from a parameter row (outside input): a
     // non-finite or huge value never reaches the int conversion.
-    const float cf = 199.0f * b->p[2][0] + 1.0f;
-    const int c = std::isfinite(cf) ? int(std::clamp(cf, -1.0f, 1.0e6f)) : 0;
-    const float w0 = b->p[0][0];
-    const float b0 = b->p[1][0];
-    // w0 * 0.9659^(i - 1) only falls with i, so the largest i that passes is
-    // the one before the first that fails.
-    int m = 1;
-    if (std::isfinite(w0)) {
+    const float passLimitValue = 199.0f * b->p[2][0] + 1.0f;
+    const int passLimit = std::isfinite(passLimitValue) ? int(std::clamp(passLimitValue, -1.0f, 1.0e6f)) : 0;
+    const float strength = b->p[0][0];
+    const float quality = b->p[1][0];
+    // strength * 0.9659^(i - 1) only falls with i, so the largest i that
+    // passes is the one before the first that fails.
+    int passes = 1;
+    if (std::isfinite(strength)) {
         int last = 0;
-        for (int i = 1; i <= c; ++i) {
-            if (w0 * std::pow(0.9659f, float(i - 1)) > 0.001f)
+        for (int i = 1; i <= passLimit; ++i) {
+            if (strength * std::pow(0.9659f, float(i - 1)) > 0.001f)
                 last = i;
             else
                 break;
         }
         if (last > 0)
-            m = last;
+            passes = last;
     }
-    for (int i = 1; i <= m; ++i) {
+    for (int i = 1; i <= passes; ++i) {
         *b = saved;
-        b->p[0][0] = w0 * std::pow(0.9659f, float(i - 1));
-        b->p[1][0] = b0 * std::pow(0.5f, float(i - 1));
-        if (i < m) {
+        b->p[0][0] = strength * std::pow(0.9659f, float(i - 1));
+        b->p[1][0] = quality * std::pow(0.5f, float(i - 1));
+        if (i < passes) {
             b->p[4][0] = 0.0f;
             b->p[4][1] = 100.0f;
         }
-        const float start = e.s + float(i) * e.d / float(m + 1);
-        CPostProcessing::RunKernel(e.kernel, e.buffer, e.buffer, e.size, b, 5, start, e.d / float(m + 1),
-                                   i == 1 ? e.U : false, i == m ? e.R : false);
+        const float start = run.progressStart + float(i) * run.progressSpan / float(passes + 1);
+        CPostProcessing::RunKernel(run.kernel, run.buffer, run.buffer, run.size, b, 5, start,
+                                   run.progressSpan / float(passes + 1), i == 1 ? run.uploadFirst : false,
+                                   i == passes ? run.downloadLast : false);
         Progress(5, start);
     }
+}
+
+// The operators' shared state during the operator loop.
+struct SStackRun
+{
+    unsigned fullWidth, fullHeight;
+    unsigned short *buffer;
+    QSize size;
+    bool mainBuffer;
+    int activeCount;                     // operators that run, at least 1
+    const unsigned short *original;      // the unprocessed picture, or null
+    MP_Params *block;
+    float (*operatorRows)[MP_MAX_PARAMETERSETS];
+};
+
+// The run begins: on the main buffer the library is told a calculation
+// runs and the main window learns of a new result.
+void BeginRun(bool mainBuffer)
+{
+    MP_UI_SetPOIAllowMode(mainBuffer ? 1 : 0);
+    if (!mainBuffer)
+        return;
+    if (KernelOutputLines())
+        Line("BEGIN");
+    MP_ClearBuffer();
+    MP_UI_SetIsCalculatingMode(1);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    OnGuiThread([] {
+        Helper::MainWindowOrDefault().FitToScreenOnFirstCalculation();
+        if (IPostProcessingHost *host = CPostProcessing::Host())
+            host->OnResultChanged();
+    });
+}
+
+// The unprocessed copy for original-blend operators; null when no active
+// operator needs one or there is no memory for it.
+std::unique_ptr<unsigned short[]> KeepOriginalForBlends(const QVector<SOperator> &operators,
+                                                        const unsigned short *buffer, std::size_t values)
+{
+    bool needed = false;
+    for (const SOperator &op : operators)
+        if (op.bActive && MP_UI_checkKernelIsOriginalBlend(op.strKernel.toLatin1().constData()) == 1)
+            needed = true;
+    std::unique_ptr<unsigned short[]> original;
+    if (needed) {
+        original.reset(new (std::nothrow) unsigned short[values]);
+        if (original)
+            std::memcpy(original.get(), buffer, values * sizeof(unsigned short));
+    }
+    return original;
+}
+
+int CountActive(const QVector<SOperator> &operators)
+{
+    int count = 0;
+    for (const SOperator &op : operators)
+        if (op.bActive)
+            ++count;
+    return std::max(count, 1);
+}
+
+// A light local-contrast smoothing before the operator's own kernel, with
+// the operator's geometry and layer opacity.
+void RunPrecalcSmoothing(const CPostProcessing &stack, const SStackRun &stackRun, unsigned index, int geometryRow,
+                         bool mainNeeded, int done)
+{
+    const SOperator &op = stack.m_veOperators[int(index)];
+    const char *kernel = "MP_calcPixelLocalContrast";
+    const bool upload = stack.IsLastKernelCPU(index);
+    const QByteArray operatorKernel = op.strKernel.toLatin1();
+    const bool download = mainNeeded ? ForcesCPU(operatorKernel.constData())
+                                     : (op.bCalcBW ? ForcesCPU("MP_calcPixelbwpoint") : stack.IsNextKernelCPU(index));
+    MP_Params *block = stackRun.block;
+    ClearRows(block);
+    static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
+    const int curveRow = MP_UI_getKernelSplineIndex(kernel);
+    const int smoothingGeometryRow = MP_UI_getKernelGeometryIndex(kernel);
+    const int layerRow = 3;
+    block->p[0][0] = 0.05f;
+    block->p[1][0] = 0.0f;
+    if (curveRow >= 0 && curveRow < MP_MAX_PARAMETER)
+        SetCurve(block, curveRow, curve);
+    block->p[layerRow][0] = 0.0f;
+    block->p[layerRow][1] = 100.0f;
+    // The operator's layer row sits just before its geometry row.
+    if (geometryRow > 0 && geometryRow < MP_MAX_PARAMETER) {
+        block->p[layerRow][1] = stackRun.operatorRows[geometryRow - 1][1];
+        CopyRow(block, smoothingGeometryRow, stackRun.operatorRows[geometryRow]);
+    } else if (geometryRow == 0) {
+        CopyRow(block, smoothingGeometryRow, stackRun.operatorRows[0]);
+    }
+    const int total = stackRun.activeCount;
+    CPostProcessing::RunKernel(kernel, stackRun.buffer, stackRun.buffer, stackRun.size, block,
+                               stackRun.mainBuffer ? 5 : -1, stackRun.mainBuffer ? float(done) / total : 0.0f,
+                               stackRun.mainBuffer ? 0.5f / total : 0.0f, upload, download);
+}
+
+// The depth map the kernels read: the series' when it has one, else the one
+// black pixel given.
+void AttachDepthMap(MP_Params *block, const CExposureSeries *series, unsigned short *blackPixel)
+{
+    block->depthmapwidth = 1;
+    block->depthmapheight = 1;
+    block->depthmap = blackPixel;
+    if (series != nullptr && series->m_pusDepthBuffer != nullptr && series->m_iDepthWidth > 0 &&
+        series->m_iDepthHeight > 0) {
+        block->depthmapwidth = series->m_iDepthWidth;
+        block->depthmapheight = series->m_iDepthHeight;
+        block->depthmap = series->m_pusDepthBuffer;
+    }
+}
+
+// The operator's own kernel, by the kind of kernel it is.
+void RunOperatorKernel(const SOperatorRun &run, const unsigned short *original)
+{
+    const char *kernel = run.kernel;
+    if (MP_UI_checkKernelIsTonemapping(kernel) == 1) {
+        RunToneMapping(run);
+    } else if (MP_UI_checkKernelIsOriginalBlend(kernel) == 1) {
+        // Without the copy the operator leaves the picture as it is.
+        if (original)
+            CPostProcessing::RunKernel(kernel, const_cast<unsigned short *>(original), run.buffer, run.size,
+                                       run.block, Category(run), MainOnly(run, run.progressStart),
+                                       MainOnly(run, run.progressSpan), run.uploadFirst, run.downloadLast);
+    } else if (run.mainBuffer && std::strcmp(kernel, "MP_calcPixelDeNoiseLumHD") == 0) {
+        RunDeNoiseHD(run);
+    } else if (run.mainBuffer && std::strcmp(kernel, "MP_calcPixelDeNoiseLumUHD") == 0) {
+        RunDeNoiseUHD(run);
+    } else if (run.mainBuffer && std::strcmp(kernel, "MP_calcPixelDeNoiseLumIterHD") == 0) {
+        RunDeNoiseIterHD(run);
+    } else {
+        CPostProcessing::RunKernel(kernel, run.buffer, run.buffer, run.size, run.block, Category(run),
+                                   MainOnly(run, run.progressStart), MainOnly(run, run.progressSpan),
+                                   run.uploadFirst, run.downloadLast);
+    }
+}
+
+// The black and white point the operator asks for after its kernel.
+void RunBlackWhitePoint(const CPostProcessing &stack, const SStackRun &stackRun, unsigned index, bool mainNeeded)
+{
+    const SOperator &op = stack.m_veOperators[int(index)];
+    const QByteArray kernel = op.strKernel.toLatin1();
+    const bool upload = mainNeeded ? ForcesCPU(kernel.constData())
+                                   : (op.iprecalcSmooth < 1 ? stack.IsLastKernelCPU(index)
+                                                            : ForcesCPU("MP_calcPixelLocalContrast"));
+    const bool download = stack.IsNextKernelCPU(index);
+    MP_Params *block = stackRun.block;
+    ClearRows(block);
+    MP_UI_GetMinMaxLuminance(stackRun.buffer, float(stackRun.size.width()), float(stackRun.size.height()),
+                             &block->lummin, &block->lummax);
+    CPostProcessing::RunKernel("MP_calcPixelbwpoint", stackRun.buffer, stackRun.buffer, stackRun.size, block, -1,
+                               0.0f, 0.0f, upload, download);
+}
+
+// A mask operator's effect picture takes the result through its mask; the
+// effect picture then follows the result.
+void BlendEffectMask(const SStackRun &stackRun, bool isMask)
+{
+    const int w = stackRun.size.width();
+    const int h = stackRun.size.height();
+    unsigned short *fxImage = MP_FXMaskBufferGetImage();
+    if (fxImage != nullptr && MP_FXMaskBufferGetWidth() == w && MP_FXMaskBufferGetHeight() == h) {
+        if (!isMask)
+            MP_MT_BlendMaskToImage(w, h, fxImage, stackRun.buffer, MP_FXMaskBufferGetMask());
+        std::memcpy(fxImage, stackRun.buffer, std::size_t(w) * std::size_t(h) * 3u * sizeof(unsigned short));
+    }
+}
+
+// One active operator: its rows, the optional smoothing before, its kernel,
+// the optional black and white point after, the effect mask.
+void RunOperator(const CPostProcessing &stack, const SStackRun &stackRun, CLibrarySettingsGuard &settings,
+                 unsigned index, int done)
+{
+    const SOperator &op = stack.m_veOperators[int(index)];
+    const QByteArray kernelName = op.strKernel.toLatin1();
+    const char *kernel = kernelName.constData();
+    const int geometryRow = MP_UI_getKernelGeometryIndex(kernel);
+    MP_Params *block = stackRun.block;
+    const int w = stackRun.size.width();
+    const int h = stackRun.size.height();
+
+    const int count = FillRows(op, stackRun.operatorRows);
+    CPostProcessing::PrepareBlock(block, stackRun.fullWidth, stackRun.fullHeight, stackRun.size);
+    if (op.bReadBWPoint)
+        MP_UI_GetMinMaxLuminance(stackRun.buffer, float(w), float(h), &block->lummin, &block->lummax);
+
+    const bool isMask = MP_UI_checkKernelIsMask(kernel) == 1;
+    if (isMask) {
+        MP_FXMaskBufferCreate(unsigned(w), unsigned(h));
+        // Masks are made on the CPU; the mode stays forced for the rest of the loop.
+        settings.Set(MP_UI_GetCalcForceMode, MP_UI_SetCalcForceMode, 1);
+    }
+
+    const bool mainNeeded = stack.IsMainKernelNeeded(op);
+    float smoothingShare = 0.0f;
+    if (op.iprecalcSmooth > 0) {
+        RunPrecalcSmoothing(stack, stackRun, index, geometryRow, mainNeeded, done);
+        smoothingShare = 0.5f;
+    }
+    for (int r = 0; r < count; ++r)
+        CopyRow(block, r, stackRun.operatorRows[r]);
+
+    const float progressStart = (float(done) + smoothingShare) / float(stackRun.activeCount);
+    const float progressSpan = (1.0f - smoothingShare) / float(stackRun.activeCount);
+    if (stackRun.mainBuffer)
+        Helper::PostMessage(5, QString::fromLatin1(op.strDisplayName.toLatin1()), 0, progressStart);
+
+    unsigned short black[3] = {0, 0, 0};
+    AttachDepthMap(block, stack.GetAccordingExposureSeries(), black);
+
+    SOperatorRun run;
+    run.kernel = kernel;
+    run.buffer = stackRun.buffer;
+    run.size = stackRun.size;
+    run.block = block;
+    run.operatorRows = stackRun.operatorRows;
+    run.mainBuffer = stackRun.mainBuffer;
+    run.progressStart = progressStart;
+    run.progressSpan = progressSpan;
+    run.uploadFirst = op.iprecalcSmooth < 1 ? stack.IsLastKernelCPU(index) : ForcesCPU("MP_calcPixelLocalContrast");
+    run.downloadLast = op.bCalcBW ? ForcesCPU("MP_calcPixelbwpoint") : stack.IsNextKernelCPU(index);
+    run.toneIterations = MP_UI_GetTM3dIterations();
+    RunOperatorKernel(run, stackRun.original);
+
+    if (op.bCalcBW)
+        RunBlackWhitePoint(stack, stackRun, index, mainNeeded);
+    block->depthmap = nullptr;
+
+    if (stackRun.mainBuffer)
+        Progress(5, float(done + 1) / float(stackRun.activeCount));
+    BlendEffectMask(stackRun, isMask);
+}
+
+// Every active operator in order. The calc mode a mask forces holds until
+// the loop ends.
+void RunOperators(const CPostProcessing &stack, SStackRun &stackRun)
+{
+    std::unique_ptr<MP_Params> block = NewBlock();
+    std::vector<float> rowStore(std::size_t(MP_MAX_PARAMETER) * MP_MAX_PARAMETERSETS, 0.0f);
+    stackRun.block = block.get();
+    stackRun.operatorRows = reinterpret_cast<float(*)[MP_MAX_PARAMETERSETS]>(rowStore.data());
+    {
+        CLibrarySettingsGuard settings;
+        int done = 0;
+        for (int i = 0; i < stack.m_veOperators.size(); ++i) {
+            if (!stack.m_veOperators[i].bActive)
+                continue;
+            RunOperator(stack, stackRun, settings, unsigned(i), done);
+            ++done;
+        }
+        MP_FXMaskBufferFree();
+    }
+    stackRun.block = nullptr;
+    stackRun.operatorRows = nullptr;
+}
+
+// Clone stencils, on the buffer of the run.
+void RunStencils(unsigned short *buffer, int w, int h)
+{
+    if (MP_UI_GetPPStencilCopyMode() == 0)
+        return;
+    const double ts = MP_UI_GetActualTime();
+    IPostProcessingHost *host = CPostProcessing::Host();
+    std::unique_ptr<SStencilData> stencils(new SStencilData);
+    if (host != nullptr && host->GetStencilData(*stencils)) {
+        const int count = std::clamp(stencils->iCount, 0, int(SStencilData::MAX_STENCILS));
+        MP_UI_StencilCopyAll(count, stencils->afDestX, stencils->afDestY, stencils->afRadius, stencils->afSourceX,
+                             stencils->afSourceY, w, h, buffer, buffer);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
+        std::fprintf(stdout, "%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(ts));
+        std::fflush(stdout);
+    }
+}
+
+void ReportRunTime(double startTime)
+{
+    const double elapsed = MP_UI_CalcTimeDifference(startTime);
+    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
+        std::fprintf(stdout, "%11.4f ms Process()\n", elapsed);
+        std::fflush(stdout);
+    }
+    if (TavStatistic *statistic = UsageCounters()) {
+        const int ms = (std::isfinite(elapsed) && elapsed > 0.0) ? int(std::min(elapsed, 2.0e9)) : 0;
+        statistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), ms);
+    }
+}
+
+// The run ends: on the main buffer the calculation is over, and a cancelled
+// one is told to the main window.
+void EndRun(bool mainBuffer)
+{
+    if (mainBuffer) {
+        MP_UI_SetIsCalculatingMode(0);
+        if (MP_UI_GetIsCalculatingCancelRequest() == 1) {
+            MP_ClearBuffer();
+            OnGuiThread([] {
+                if (IPostProcessingHost *host = CPostProcessing::Host())
+                    host->OnCalculationCancelled();
+            });
+        }
+        MP_UI_SetIsCalculatingCancelRequest(0);
+    }
+    MP_UI_SetPOIAllowMode(0);
 }
 
 } // namespace
@@ -293,250 +616,61 @@ void CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
     const int h = size.height();
     const std::size_t values = std::size_t(w) * std::size_t(h) * 3u;
 
-    MP_UI_SetPOIAllowMode(main ? 1 : 0);
-    if (main) {
-        if (KernelOutputLines())
-            Line("BEGIN");
-        MP_ClearBuffer();
-        MP_UI_SetIsCalculatingMode(1);
-        MP_UI_SetIsCalculatingCancelRequest(0);
-        OnGuiThread([] {
-            Helper::MainWindowOrDefault().FitToScreenOnFirstCalculation();
-            if (IPostProcessingHost *host = Host())
-                host->OnResultChanged();
-        });
-    }
-
+    BeginRun(main);
     SetProcessData();
+    double t0 = 0.0;
+    {
+        // Small pictures are never worked on in panorama mode.
+        CLibrarySettingsGuard settings;
+        settings.Set(MP_UI_GetPanoramaMode, MP_UI_SetPanoramaMode, w < 500 || h < 500 ? 0 : MP_UI_GetPanoramaMode());
+        t0 = MP_UI_GetActualTime();
+        std::unique_ptr<unsigned short[]> original = KeepOriginalForBlends(m_veOperators, buffer, values);
 
-    const int panorama = MP_UI_GetPanoramaMode();
-    if (w < 500 || h < 500)
-        MP_UI_SetPanoramaMode(0);
+        // Luminance weights: the options window's sliders (GUI thread; on
+        // another thread the weights it set last stay), then the picture
+        // when asked.
+        if (IsGuiThread())
+            Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
+        if (m_RunDockState.bValid && m_RunDockState.bAutoColorSpace)
+            MP_UI_SetLuminanceRGBFromBuffer(buffer, w, h, 1);
 
-    const double t0 = MP_UI_GetActualTime();
-
-    // The unprocessed copy for original-blend operators.
-    bool needCopy = false;
-    for (const SOperator &op : m_veOperators)
-        if (op.bActive && MP_UI_checkKernelIsOriginalBlend(op.strKernel.toLatin1().constData()) == 1)
-            needCopy = true;
-    std::unique_ptr<unsigned short[]> original;
-    if (needCopy) {
-        original.reset(new (std::nothrow) unsigned short[values]);
-        if (original)
-            std::memcpy(original.get(), buffer, values * sizeof(unsigned short));
-    }
-
-    // Luminance weights: the options window's sliders (GUI thread; on another
-    // thread the weights it set last stay), then the picture when asked.
-    if (IsGuiThread())
-        Helper::MainWindowOrDefault().SetLuminanceRGBBySliderValues();
-    if (m_RunDockState.bValid && m_RunDockState.bAutoColorSpace)
-        MP_UI_SetLuminanceRGBFromBuffer(buffer, w, h, 1);
-
-    if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
+        if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
+            if (main && KernelOutputLines())
+                Line("Prcoess Filmtype (Pre) --------------------------------------------");
+            ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+        }
         if (main && KernelOutputLines())
-            Line("Prcoess Filmtype (Pre) --------------------------------------------");
-        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
-    }
-    if (main && KernelOutputLines())
-        Line("Post-Processing ---------------------------------------------------");
+            Line("Post-Processing ---------------------------------------------------");
 
-    int T = 0;
-    for (const SOperator &op : m_veOperators)
-        if (op.bActive)
-            ++T;
-    T = std::max(T, 1);
-    const int forceMode = MP_UI_GetCalcForceMode();
-
-    // The operator loop.
-    std::unique_ptr<MP_Params> block = NewBlock();
-    std::vector<float> rowStore(std::size_t(MP_MAX_PARAMETER) * MP_MAX_PARAMETERSETS, 0.0f);
-    float(*rows)[MP_MAX_PARAMETERSETS] = reinterpret_cast<float(*)[MP_MAX_PARAMETERSETS]>(rowStore.data());
-    int n = 0;
-    for (int i = 0; i < m_veOperators.size(); ++i) {
-        const SOperator &op = m_veOperators[i];
-        if (!op.bActive)
-            continue;
-        const QByteArray kernelName = op.strKernel.toLatin1();
-        const char *kernel = kernelName.constData();
-        const int gi = MP_UI_getKernelGeometryIndex(kernel);
-
-        const int count = FillRows(op, rows);
-        PrepareBlock(block.get(), fullWidth, fullHeight, size);
-        if (op.bReadBWPoint)
-            MP_UI_GetMinMaxLuminance(buffer, float(w), float(h), &block->lummin, &block->lummax);
-
-        const bool isMask = MP_UI_checkKernelIsMask(kernel) == 1;
-        if (isMask) {
-            MP_FXMaskBufferCreate(unsigned(w), unsigned(h));
-            MP_UI_SetCalcForceMode(1);
-        }
-
-        const bool mainNeeded = IsMainKernelNeeded(op);
-        float q = 0.0f;
-        if (op.iprecalcSmooth > 0) {
-            const bool up = IsLastKernelCPU(unsigned(i));
-            const bool rb = mainNeeded ? ForcesCPU(kernel)
-                                       : (op.bCalcBW ? ForcesCPU("MP_calcPixelbwpoint") : IsNextKernelCPU(unsigned(i)));
-            ClearRows(block.get());
-            static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
-            block->p[0][0] = 0.05f;
-            block->p[1][0] = 0.0f;
-            SetCurve(block.get(), 2, curve);
-            block->p[3][0] = 0.0f;
-            block->p[3][1] = 100.0f;
-            if (gi > 0 && gi < MP_MAX_PARAMETER) {
-                block->p[3][1] = rows[gi - 1][1];
-                CopyRow(block.get(), 4, rows[gi]);
-            } else if (gi == 0) {
-                CopyRow(block.get(), 4, rows[0]);
-            }
-            RunKernel("MP_calcPixelLocalContrast", buffer, buffer, size, block.get(), main ? 5 : -1,
-                      main ? float(n) / T : 0.0f, main ? 0.5f / T : 0.0f, up, rb);
-            q = 0.5f;
-        }
-        for (int r = 0; r < count; ++r)
-            CopyRow(block.get(), r, rows[r]);
-
-        const float s = (float(n) + q) / float(T);
-        const float d = (1.0f - q) / float(T);
+        SStackRun stackRun{fullWidth, fullHeight, buffer, size, main, CountActive(m_veOperators), original.get(),
+                           nullptr, nullptr};
+        RunOperators(*this, stackRun);
         if (main)
-            Helper::PostMessage(5, QString::fromLatin1(op.strDisplayName.toLatin1()), 0, s);
+            Progress(5, 1.0f);
 
-        // Depth map: the series' when it has one, else one black pixel.
-        unsigned short black[3] = {0, 0, 0};
-        block->depthmapwidth = 1;
-        block->depthmapheight = 1;
-        block->depthmap = black;
-        if (CExposureSeries *series = m_pAccordingExposureSeries) {
-            if (series->m_pusDepthBuffer != nullptr && series->m_iDepthWidth > 0 && series->m_iDepthHeight > 0) {
-                block->depthmapwidth = series->m_iDepthWidth;
-                block->depthmapheight = series->m_iDepthHeight;
-                block->depthmap = series->m_pusDepthBuffer;
-            }
-        }
-
-        SEntryRun e;
-        e.kernel = kernel;
-        e.buffer = buffer;
-        e.size = size;
-        e.block = block.get();
-        e.rows = rows;
-        e.main = main;
-        e.s = s;
-        e.d = d;
-        e.U = op.iprecalcSmooth < 1 ? IsLastKernelCPU(unsigned(i)) : ForcesCPU("MP_calcPixelLocalContrast");
-        e.R = op.bCalcBW ? ForcesCPU("MP_calcPixelbwpoint") : IsNextKernelCPU(unsigned(i));
-        e.it = MP_UI_GetTM3dIterations();
-
-        if (MP_UI_checkKernelIsTonemapping(kernel) == 1) {
-            RunToneMapping(e);
-        } else if (MP_UI_checkKernelIsOriginalBlend(kernel) == 1) {
-            // Without the copy the operator leaves the picture as it is.
-            if (original)
-                RunKernel(kernel, original.get(), buffer, size, block.get(), main ? 5 : -1, main ? s : 0.0f,
-                          main ? d : 0.0f, e.U, e.R);
-        } else if (main && std::strcmp(kernel, "MP_calcPixelDeNoiseLumHD") == 0) {
-            RunDeNoiseHD(e);
-        } else if (main && std::strcmp(kernel, "MP_calcPixelDeNoiseLumUHD") == 0) {
-            RunDeNoiseUHD(e);
-        } else if (main && std::strcmp(kernel, "MP_calcPixelDeNoiseLumIterHD") == 0) {
-            RunDeNoiseIterHD(e);
-        } else {
-            RunKernel(kernel, buffer, buffer, size, block.get(), main ? 5 : -1, main ? s : 0.0f, main ? d : 0.0f, e.U,
-                      e.R);
-        }
-
-        if (op.bCalcBW) {
-            const bool up = mainNeeded ? ForcesCPU(kernel)
-                                       : (op.iprecalcSmooth < 1 ? IsLastKernelCPU(unsigned(i))
-                                                                : ForcesCPU("MP_calcPixelLocalContrast"));
-            const bool rb = IsNextKernelCPU(unsigned(i));
-            ClearRows(block.get());
-            MP_UI_GetMinMaxLuminance(buffer, float(w), float(h), &block->lummin, &block->lummax);
-            RunKernel("MP_calcPixelbwpoint", buffer, buffer, size, block.get(), -1, 0.0f, 0.0f, up, rb);
-        }
-        block->depthmap = nullptr;
-
+        ProcessSharpenStages(fullWidth, fullHeight, preview, buffer, size);
         if (main)
-            Progress(5, float(n + 1) / float(T));
+            Progress(34, 1.0f);
 
-        unsigned short *fxImage = MP_FXMaskBufferGetImage();
-        if (fxImage != nullptr && MP_FXMaskBufferGetWidth() == w && MP_FXMaskBufferGetHeight() == h) {
-            if (!isMask)
-                MP_MT_BlendMaskToImage(w, h, fxImage, buffer, MP_FXMaskBufferGetMask());
-            std::memcpy(fxImage, buffer, values * sizeof(unsigned short));
+        if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
+            if (main && KernelOutputLines())
+                Line("Prcoess Filmtype (Post) -------------------------------------------");
+            ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
         }
-        ++n;
-    }
 
-    MP_FXMaskBufferFree();
-    MP_UI_SetCalcForceMode(forceMode);
-    if (main)
-        Progress(5, 1.0f);
-
-    ProcessSharpenStages(fullWidth, fullHeight, preview, buffer, size);
-    if (main)
-        Progress(34, 1.0f);
-
-    if (MP_UI_GetFilmTypeAfterPPMode() != 0) {
-        if (main && KernelOutputLines())
-            Line("Prcoess Filmtype (Post) -------------------------------------------");
-        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
-    }
-
-    if (main) {
-        ProcessGrainStages(fullWidth, fullHeight, buffer, size);
-        // The painter's masks are GUI state: a run on another thread (a batch
-        // run, where the pass is off anyway) leaves them alone.
-        if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread())
-            ProcessSelectivePainter(buffer, size);
-    }
-
-    // Clone stencils, on both buffers.
-    if (MP_UI_GetPPStencilCopyMode() != 0) {
-        const double ts = MP_UI_GetActualTime();
-        IPostProcessingHost *host = Host();
-        std::unique_ptr<SStencilData> stencils(new SStencilData);
-        if (host != nullptr && host->GetStencilData(*stencils)) {
-            const int count = std::clamp(stencils->iCount, 0, int(SStencilData::MAX_STENCILS));
-            MP_UI_StencilCopyAll(count, stencils->afDestX, stencils->afDestY, stencils->afRadius,
-                                 stencils->afSourceX, stencils->afSourceY, w, h, buffer, buffer);
+        if (main) {
+            ProcessGrainStages(fullWidth, fullHeight, buffer, size);
+            // The painter's masks are GUI state: a run on another thread (a
+            // batch run, where the pass is off anyway) leaves them alone.
+            if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread())
+                ProcessSelectivePainter(buffer, size);
         }
-        if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-            std::fprintf(stdout, "%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(ts));
-            std::fflush(stdout);
-        }
+        RunStencils(buffer, w, h);
+        if (main)
+            m_bRecalcNeeded = false;
     }
-
-    original.reset();
-    if (main)
-        m_bRecalcNeeded = false;
-    MP_UI_SetPanoramaMode(panorama);
     if (main && KernelOutputLines())
         Line("END");
-
-    const double elapsed = MP_UI_CalcTimeDifference(t0);
-    if (MP_UI_GetShowExecuteKernelOutput() == 1) {
-        std::fprintf(stdout, "%11.4f ms Process()\n", elapsed);
-        std::fflush(stdout);
-    }
-    if (TavStatistic *statistic = UsageCounters()) {
-        const int ms = (std::isfinite(elapsed) && elapsed > 0.0) ? int(std::min(elapsed, 2.0e9)) : 0;
-        statistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), ms);
-    }
-
-    if (main) {
-        MP_UI_SetIsCalculatingMode(0);
-        if (MP_UI_GetIsCalculatingCancelRequest() == 1) {
-            MP_ClearBuffer();
-            OnGuiThread([] {
-                if (IPostProcessingHost *host = Host())
-                    host->OnCalculationCancelled();
-            });
-        }
-        MP_UI_SetIsCalculatingCancelRequest(0);
-    }
-    MP_UI_SetPOIAllowMode(0);
+    ReportRunTime(t0);
+    EndRun(main);
 }
