@@ -28,12 +28,6 @@ public:
         Remember(set, get());
         set(value);
     }
-    // Sets the setting to `value`; `afterwards` is what it holds at the end.
-    void SetUntilEnd(Setter set, int value, int afterwards)
-    {
-        Remember(set, afterwards);
-        set(value);
-    }
 
 private:
     struct SSaved
