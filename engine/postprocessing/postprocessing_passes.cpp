@@ -72,7 +72,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         if (std::fabs(x - neutral) >= 0.001f) {
             ClearRows(b);
             P(0, 0) = x;
-            SetAllOnesCurve(b, 1);
+            SetKernelAllOnesCurve(b, kernel);
             RunLayered(kernel, 2);
         }
     };
@@ -142,7 +142,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             ClearRows(b);
             const float curve[12] = {0.0f, 0.0f, 0.2f, 0.2f - x,        0.4f, 0.4f - 0.5f * x,
                                      0.6f, 0.6f + 0.5f * x, 0.8f, 0.8f + x, 1.0f, 1.0f};
-            SetCurve(b, 0, curve);
+            SetKernelCurve(b, "MP_calcPixelGradationLagrange", curve);
             RunLayered("MP_calcPixelGradationLagrange", 1);
         }
     }
@@ -155,7 +155,7 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
             P(0, 0) = br;
             P(1, 0) = co;
             P(2, 0) = 0.5f;
-            SetAllOnesCurve(b, 3);
+            SetKernelAllOnesCurve(b, "MP_calcPixelBasicTools");
             RunLayered("MP_calcPixelBasicTools", 4);
         }
     }
@@ -164,9 +164,10 @@ void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, b
         const float x = a * rec[eDeNoiseSharp];
         if (std::fabs(x) >= 0.001f) {
             ClearRows(b);
+            const char *kernel = x < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen";
             P(0, 0) = std::fabs(x);
-            SetAllOnesCurve(b, 1);
-            RunLayered(x < 0.0f ? "MP_calcPixelDeNoiseAverage" : "MP_calcPixelSharpen", 2);
+            SetKernelAllOnesCurve(b, kernel);
+            RunLayered(kernel, 2);
         }
     }
     RunScaledOneValue("MP_calcPixelColorIntensity", rec[eSaturation], 0.5f);   // saturation

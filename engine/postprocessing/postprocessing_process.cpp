@@ -5,6 +5,7 @@
 #include "postprocessing/postprocessing_util.h"
 
 #include "exposureseries/exposureseries.h"
+#include "exposure/kernelcall.h"
 #include "exposure/librarysettingsguard.h"
 #include "helper/helper_services.h"
 #include "statistic/tavstatistic.h"
@@ -90,6 +91,25 @@ void SetAllOnesCurve(MP_Params *block, int row)
 {
     static const float ones[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
     SetCurve(block, row, ones);
+}
+
+void SetKernelCurve(MP_Params *block, const char *kernel, const float (&xy)[12])
+{
+    const int row = KernelCurveRow(kernel);
+    if (row >= 0)
+        SetCurve(block, row, xy);
+}
+
+void SetKernelAllOnesCurve(MP_Params *block, const char *kernel)
+{
+    const int row = KernelCurveRow(kernel);
+    if (row >= 0)
+        SetAllOnesCurve(block, row);
+}
+
+void ClearKernelGeometry(MP_Params *block, const char *kernel)
+{
+    ClearRow(block, KernelGeometryRow(kernel));
 }
 
 std::unique_ptr<MP_Params> NewBlock()
@@ -372,13 +392,11 @@ void RunPrecalcSmoothing(const CPostProcessing &stack, const SStackRun &stackRun
     MP_Params *block = stackRun.block;
     ClearRows(block);
     static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
-    const int curveRow = MP_UI_getKernelSplineIndex(kernel);
-    const int smoothingGeometryRow = MP_UI_getKernelGeometryIndex(kernel);
+    const int smoothingGeometryRow = KernelGeometryRow(kernel);
     const int layerRow = 3;
     block->p[0][0] = 0.05f;
     block->p[1][0] = 0.0f;
-    if (curveRow >= 0 && curveRow < MP_MAX_PARAMETER)
-        SetCurve(block, curveRow, curve);
+    SetKernelCurve(block, kernel, curve);
     block->p[layerRow][0] = 0.0f;
     block->p[layerRow][1] = 100.0f;
     // The operator's layer row sits just before its geometry row.

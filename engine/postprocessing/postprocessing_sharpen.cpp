@@ -116,15 +116,15 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         P(3, 0) = 0.5f;
         P(4, 0) = 0.0f;
         P(4, 1) = 100.0f;
-        ClearRow(b, 5);
+        ClearKernelGeometry(b, "MP_calcPixelLightShadow");
         Run("MP_calcPixelLightShadow", buffer, size, b, -1, pa, 0.01f * sigma);
         static const float fogCurve[12] = {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 0.5f, 1.0f, 0.0f};
         P(0, 0) = 0.5f;
         P(1, 0) = 0.5f * Fo + 0.25f;
-        SetCurve(b, 2, fogCurve);
+        SetKernelCurve(b, "MP_calcPixelLocalContrast", fogCurve);
         P(3, 0) = 0.0f;
         P(3, 1) = 100.0f;
-        ClearRow(b, 4);
+        ClearKernelGeometry(b, "MP_calcPixelLocalContrast");
         Run("MP_calcPixelLocalContrast", buffer, size, b, 34, 0.03f * sigma, pa);
     }
     // "Helligkeit".
@@ -136,10 +136,10 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         const float k4 = V < 0.0f ? 0.19f : 0.14f;
         const float curve[12] = {0.0f, 0.0f, 0.2f, 0.2f + k1 * V, 0.4f, 0.4f + k2 * V,
                                  0.6f, 0.6f + k3 * V, 0.8f, 0.8f + k4 * V, 1.0f, 1.0f};
-        SetCurve(b, 0, curve);
+        SetKernelCurve(b, "MP_calcPixelGradationLagrange", curve);
         P(1, 0) = 0.0f;
         P(1, 1) = 100.0f;
-        ClearRow(b, 2);
+        ClearKernelGeometry(b, "MP_calcPixelGradationLagrange");
         Run("MP_calcPixelGradationLagrange", buffer, size, b, -1, pb, pa);
     }
     // "Farbe".
@@ -147,10 +147,10 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         const float Co = dk.fColor;
         P(0, 0) = Co;
         if (std::fabs(Co - 0.5f) > 0.001f) {
-            SetAllOnesCurve(b, 1);
+            SetKernelAllOnesCurve(b, "MP_calcPixelColorIntensity");
             P(2, 0) = 0.0f;
             P(2, 1) = 100.0f;
-            ClearRow(b, 3);
+            ClearKernelGeometry(b, "MP_calcPixelColorIntensity");
             Run("MP_calcPixelColorIntensity", buffer, size, b, -1, 0.07f * sigma, 0.03f * sigma);
         }
     }
@@ -159,10 +159,10 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         static const float curve[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
         P(0, 0) = 0.5f;
         P(1, 0) = dk.fDetail * dk.fDetail;
-        SetCurve(b, 2, curve);
+        SetKernelCurve(b, "MP_calcPixelLocalContrast", curve);
         P(3, 0) = 0.0f;
         P(3, 1) = 100.0f;
-        ClearRow(b, 4);
+        ClearKernelGeometry(b, "MP_calcPixelLocalContrast");
         Run("MP_calcPixelLocalContrast", buffer, size, b, 34, pe, pc);
     }
 
@@ -171,10 +171,10 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
     auto denoise = [&](float x) {
         P(0, 0) = x;
         P(1, 0) = 0.112f;
-        SetAllOnesCurve(b, 2);
+        SetKernelAllOnesCurve(b, "MP_calcPixelDeNoiseLumHD");
         P(3, 0) = 0.0f;
         P(3, 1) = 100.0f;
-        ClearRow(b, 4);
+        ClearKernelGeometry(b, "MP_calcPixelDeNoiseLumHD");
         Run("MP_calcPixelDeNoiseLumHD", buffer, size, b, 34, 0.25f, 0.25f);
     };
     const float O2 = N == 1 ? 100.0f : (std::pow(2.0f, 1.0f / float(N)) - 1.0f) * 100.0f;
@@ -187,10 +187,10 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
             for (int k = 0; k < N; ++k) {
                 P(0, 0) = I1;
                 P(1, 0) = Q1;
-                SetAllOnesCurve(b, 2);
+                SetKernelAllOnesCurve(b, kernel);
                 P(3, 0) = 6.0f;
                 P(3, 1) = O2;
-                ClearRow(b, 4);
+                ClearKernelGeometry(b, kernel);
                 Run(kernel, buffer, size, b, 34, 0.5f + 0.5f * float(k) / float(N), 0.5f / float(N));
             }
         }
@@ -213,7 +213,7 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
                 P(6, 0) = 0.25f + 0.5f * N2;
                 P(7, 0) = 0.0f;
                 P(7, 1) = O;
-                ClearRow(b, 8);
+                ClearKernelGeometry(b, kernel);
                 Run(kernel, buffer, size, b, 34, 0.5f + 0.5f * float(k) / float(N), 0.5f / float(N));
             }
         }
@@ -231,7 +231,7 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
                 P(5, 0) = 0.5f;
                 P(6, 0) = 0.0f;
                 P(6, 1) = O2;
-                ClearRow(b, 7);
+                ClearKernelGeometry(b, "MP_calcPixelGradientSharpen");
                 Run("MP_calcPixelGradientSharpen", buffer, size, b, 34, 0.5f + 0.5f * float(k) / float(N),
                     0.5f / float(N));
             }
@@ -295,7 +295,7 @@ void CPostProcessing::ProcessGrainStages(unsigned fullWidth, unsigned fullHeight
         SetAllOnesCurve(b, 3);
         P(4, 0) = 0.0f;
         P(4, 1) = 100.0f;
-        ClearRow(b, 5);
+        ClearKernelGeometry(b, "MP_calcPixelFractalGrain");
         Run("MP_calcPixelFractalGrain", buffer, size, b, 5, 0.25f, 0.25f);
     }
 }

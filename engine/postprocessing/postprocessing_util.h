@@ -24,6 +24,12 @@ void ClearRows(MP_Params *block);
 void SetCurve(MP_Params *block, int row, const float (&xy)[12]);
 // The curve (0, 1), (0.2, 1), ... (1, 1).
 void SetAllOnesCurve(MP_Params *block, int row);
+// The same into the kernel's own curve row (as the kernel list gives it);
+// nothing for a kernel without one.
+void SetKernelCurve(MP_Params *block, const char *kernel, const float (&xy)[12]);
+void SetKernelAllOnesCurve(MP_Params *block, const char *kernel);
+// Clears the kernel's selective-geometry row (whole picture).
+void ClearKernelGeometry(MP_Params *block, const char *kernel);
 // A zeroed parameter block on the heap.
 std::unique_ptr<MP_Params> NewBlock();
 
