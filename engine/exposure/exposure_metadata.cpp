@@ -1,6 +1,7 @@
 // The metadata of an exposure's file: the fields the program uses and one
 // HTML table per FreeImage metadata model for display.
 #include "exposure/exposure.h"
+#include "exposure/exifreader.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -48,6 +49,75 @@ QString TagText(FREE_IMAGE_MDMODEL model, FITAG *tag)
     return t != nullptr ? QString::fromUtf8(t) : QString();
 }
 
+// The values Exiv2 read of the file whose metadata is being parsed on this
+// thread; they replace FreeImage's texts of the same tags (FreeImage reads
+// a TIFF's FNumber 28/5 as 23/4, for one).
+thread_local const ExifReader::SValues *t_pExiv = nullptr;
+
+QString FNumberText(double f)
+{
+    return QString::asprintf("F%.1f", f);
+}
+
+QString ExposureText(const ExifReader::SValues &v)
+{
+    return QStringLiteral("%1/%2 sec").arg(v.exposureNum).arg(v.exposureDen);
+}
+
+QString FocalLengthText(double mm)
+{
+    return QString::asprintf("%.1f mm", mm);
+}
+
+// The Exiv2 text of a tag FreeImage also reports; empty when there is none.
+QString ExivText(const QString &key)
+{
+    const ExifReader::SValues *v = t_pExiv;
+    if (v == nullptr)
+        return QString();
+    if (key == QLatin1String("FNumber") && v->fNumber > 0.0)
+        return FNumberText(v->fNumber);
+    if (key == QLatin1String("ExposureTime") && v->exposureDen > 0)
+        return ExposureText(*v);
+    if (key == QLatin1String("ISOSpeedRatings") && v->iso > 0)
+        return QString::number(v->iso);
+    if (key == QLatin1String("FocalLength") && v->focalLength > 0.0)
+        return FocalLengthText(v->focalLength);
+    if (key == QLatin1String("DateTimeOriginal") && !v->dateTimeOriginal.isEmpty())
+        return v->dateTimeOriginal;
+    return QString();
+}
+
+// The picture's resolution unit from FreeImage's main EXIF model; 0 when
+// it is not given.
+int ResolutionUnit(FIBITMAP *bitmap)
+{
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "ResolutionUnit", &tag) || tag == nullptr ||
+        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
+        FreeImage_GetTagValue(tag) == nullptr)
+        return 0;
+    return *static_cast<const unsigned short *>(FreeImage_GetTagValue(tag));
+}
+
+// The first rational of a FreeImage tag; -1 when there is none.
+double RationalValue(FIBITMAP *bitmap, const char *key)
+{
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &tag) || tag == nullptr ||
+        FreeImage_GetTagCount(tag) < 1 || FreeImage_GetTagValue(tag) == nullptr)
+        return -1.0;
+    if (FreeImage_GetTagType(tag) == FIDT_RATIONAL) {
+        const DWORD *r = static_cast<const DWORD *>(FreeImage_GetTagValue(tag));
+        return r[1] != 0 ? double(r[0]) / double(r[1]) : -1.0;
+    }
+    if (FreeImage_GetTagType(tag) == FIDT_SRATIONAL) {
+        const LONG *r = static_cast<const LONG *>(FreeImage_GetTagValue(tag));
+        return r[1] != 0 ? double(r[0]) / double(r[1]) : -1.0;
+    }
+    return -1.0;
+}
+
 } // namespace
 
 SExifData *CExposure::GetExif()
@@ -64,14 +134,43 @@ void CExposure::LoadExif()
     int format = mw.MP_FreeImage_GetFileType(m_sFilePath, 0);
     if (format == -1)
         format = mw.MP_FreeImage_GetFIFFromFilename(m_sFilePath);
+    ExifReader::SValues exiv;
+    const bool haveExiv = ExifReader::ReadFile(m_sFilePath, &exiv);
+    t_pExiv = haveExiv ? &exiv : nullptr;
+    FIBITMAP *bitmap = nullptr;
     if (format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
         (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW)) {
-        FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, format == FIF_RAW ? RAW_PREVIEW : 0);
-        if (bitmap != nullptr) {
+        // The metadata needs no pixels where FreeImage can leave them out.
+        int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
+        if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+            flags |= FIF_LOAD_NOPIXELS;
+        bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
+        if (bitmap != nullptr)
             ParseExif(bitmap);
-            FreeImage_Unload(bitmap);
-        }
     }
+    t_pExiv = nullptr;
+    if (haveExiv) {
+        if (exiv.fNumber > 0.0)
+            m_sFNumber = FNumberText(exiv.fNumber);
+        if (exiv.exposureDen > 0)
+            SetExposureTimeFromText(ExposureText(exiv));
+        if (exiv.iso > 0)
+            m_iISOSpeedRatings = exiv.iso;
+        if (exiv.focalLength > 0.0)
+            m_sFocalLength = FocalLengthText(exiv.focalLength);
+        if (!exiv.dateTimeOriginal.isEmpty())
+            m_sDateTimeOriginalString = exiv.dateTimeOriginal;
+        if (!exiv.dateTime.isEmpty())
+            m_sDateTimeString = exiv.dateTime;
+    }
+    // The capture time: when the picture was taken, else when it was written.
+    const QString when = !m_sDateTimeOriginalString.isEmpty() ? m_sDateTimeOriginalString : m_sDateTimeString;
+    if (!when.isEmpty())
+        m_iDateTime = DateTimeFromText(when);
+    else if (bitmap != nullptr)
+        SetDateTime(bitmap);
+    if (bitmap != nullptr)
+        FreeImage_Unload(bitmap);
     m_bExifLoaded = true;
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%11.4f ms LoadExif()\n", MP_UI_CalcTimeDifference(t0));
@@ -106,6 +205,14 @@ void CExposure::ParseExif(FIBITMAP *bitmap)
             ParseMetadata(bitmap, m.title, m.model);
         }
     }
+    // A resolution without a unit is no resolution; centimetres become
+    // inches.
+    const int unit = ResolutionUnit(bitmap);
+    if (unit == 1 || unit == 3) {
+        const int dpi = ExifReader::DotsPerInch(RationalValue(bitmap, "XResolution"), unit);
+        SetSourceDPIValue(dpi > 0 ? dpi : 300);
+        SetDestDPIValue(dpi > 0 ? dpi : 300);
+    }
 }
 
 void CExposure::ParseMetadata(FIBITMAP *bitmap, char const *title, int modelNumber)
@@ -120,6 +227,9 @@ void CExposure::ParseMetadata(FIBITMAP *bitmap, char const *title, int modelNumb
         do {
             QString value = TagText(model, tag);
             const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "");
+            const QString exiv = ExivText(key);
+            if (!exiv.isEmpty())
+                value = exiv;
             const QString raw = value;
             if (key == QLatin1String("ExposureTime")) {
                 value = SetExposureTimeFromText(value);
@@ -230,9 +340,14 @@ qint64 CExposure::DateTimeFromText(QString const &text)
 
 void CExposure::SetDateTime(FIBITMAP *bitmap)
 {
+    // When the picture was taken, else when the file was written.
     FITAG *tag = nullptr;
-    if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || tag == nullptr ||
-        FreeImage_GetTagValue(tag) == nullptr) {
+    if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, "DateTimeOriginal", &tag) ||
+        tag == nullptr || FreeImage_GetTagValue(tag) == nullptr)
+        tag = nullptr;
+    if (tag == nullptr &&
+        (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || tag == nullptr ||
+         FreeImage_GetTagValue(tag) == nullptr)) {
         m_iDateTime = -1;
         return;
     }

@@ -11,6 +11,7 @@
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
+#include "exposure/picturelimits.h"
 #include "exposure/seriesbufferfile.h"
 #include "helper/helper_services.h"
 
@@ -30,11 +31,10 @@
 
 namespace {
 
-// Largest picture the loader produces: sides up to 16383 and at most
-// 536870911 pixels (the library's image-size rule), so that every buffer
-// size fits the buffer files' 32-bit sizes.
-constexpr uint64_t kMaxSide = 16383;
-constexpr uint64_t kMaxPixels = 536870911;
+// Largest picture the loader produces (the loader's own bounds), so that
+// every buffer size fits the buffer files' 32-bit sizes.
+constexpr uint64_t kMaxSide = PictureLimits::kMaxSide;
+constexpr uint64_t kMaxPixels = PictureLimits::kMaxPixels;
 // The transform's mode bits: 1, 2, 4 and 8.
 constexpr int kKnownModeBits = 1 | 2 | 4 | 8;
 

@@ -1,5 +1,7 @@
 #include "helper/helper_services.h"
 
+#include "exposure/picturefile.h"
+
 #include <FreeImage.h>
 
 #include <QFile>
@@ -34,7 +36,7 @@ FIBITMAP *IMainWindowServices::MP_FreeImage_Load(int format, const QString &path
 {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(p).constData(), flags);
+    return PictureFile::Load(format, p, flags);
 }
 
 FIBITMAP *IMainWindowServices::RotateFreeImageByExifOrientation(FIBITMAP *bitmap)

@@ -1,0 +1,350 @@
+#include "exposure/picturefile.h"
+
+#include "exposure/exifreader.h"
+#include "exposure/exposure.h"
+#include "exposure/picturelimits.h"
+#include "helper/helper_services.h"
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace PictureFile {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("IExposure", text);
+}
+
+uint32_t LE16(const unsigned char *p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+}
+
+uint32_t LE24(const unsigned char *p)
+{
+    return LE16(p) | (uint32_t(p[2]) << 16);
+}
+
+uint32_t LE32(const unsigned char *p)
+{
+    return LE24(p) | (uint32_t(p[3]) << 24);
+}
+
+SHeader ParseTarga(const unsigned char *d, std::size_t n, uint64_t fileSize)
+{
+    SHeader h;
+    if (n < 18)
+        return h;
+    const unsigned idLength = d[0], mapType = d[1], type = d[2];
+    const unsigned mapLength = LE16(d + 5), mapBits = d[7], depth = d[16];
+    h.width = LE16(d + 12);
+    h.height = LE16(d + 14);
+    h.known = true;
+    h.bytesPerPixel = 4;
+    const uint64_t pixelBytes = (depth + 7) / 8;
+    if (pixelBytes == 0 || h.width == 0 || h.height == 0)
+        return h; // FreeImage refuses these itself
+    const uint64_t headerBytes = 18 + idLength + (mapType != 0 ? uint64_t(mapLength) * ((mapBits + 7) / 8) : 0);
+    const uint64_t pixels = h.width * h.height;
+    uint64_t least = 0;
+    if (type == 1 || type == 2 || type == 3)
+        least = pixels * pixelBytes; // stored as they are
+    else if (type == 9 || type == 10 || type == 11)
+        least = (pixels + 127) / 128 * (1 + pixelBytes); // one packet covers at most 128 pixels
+    h.damaged = headerBytes + least > fileSize;
+    return h;
+}
+
+SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
+{
+    SHeader h;
+    if (n < 30 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WEBP", 4) != 0)
+        return h;
+    h.bytesPerPixel = 4;
+    // A file shorter than its RIFF or first chunk size is cut off: the
+    // decoder cannot finish it, whatever size it claims.
+    const uint64_t riffEnd = uint64_t(LE32(d + 4)) + 8;
+    const uint64_t chunkEnd = 20 + uint64_t(LE32(d + 16));
+    const bool cut = riffEnd > fileSize || chunkEnd > fileSize;
+    if (std::memcmp(d + 12, "VP8X", 4) == 0) {
+        h.width = uint64_t(LE24(d + 24)) + 1;
+        h.height = uint64_t(LE24(d + 27)) + 1;
+    } else if (std::memcmp(d + 12, "VP8L", 4) == 0) {
+        if (d[20] != 0x2F)
+            return h;
+        const uint32_t bits = LE32(d + 21);
+        h.width = (bits & 0x3FFF) + 1;
+        h.height = ((bits >> 14) & 0x3FFF) + 1;
+    } else if (std::memcmp(d + 12, "VP8 ", 4) == 0) {
+        if (d[23] != 0x9D || d[24] != 0x01 || d[25] != 0x2A)
+            return h;
+        h.width = LE16(d + 26) & 0x3FFF;
+        h.height = LE16(d + 28) & 0x3FFF;
+    } else {
+        return h;
+    }
+    h.known = true;
+    h.damaged = cut;
+    return h;
+}
+
+SHeader ParseGif(const unsigned char *d, std::size_t n)
+{
+    SHeader h;
+    if (n < 10 || std::memcmp(d, "GIF", 3) != 0)
+        return h;
+    h.width = LE16(d + 6);
+    h.height = LE16(d + 8);
+    h.known = true;
+    h.bytesPerPixel = 4;
+    return h;
+}
+
+// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
+// true when one was.
+bool DropDamagedExif(QByteArray &jpeg, const QString &name)
+{
+    bool dropped = false;
+    int at = 2;
+    if (jpeg.size() < 4 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8)
+        return false;
+    while (at + 4 <= jpeg.size()) {
+        if (uchar(jpeg[at]) != 0xFF)
+            break; // not a marker: the decoder reports it
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break; // the scan data begins; no metadata follows
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        if (length < 2 || at + 2 + length > jpeg.size())
+            break;
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
+        const int payloadSize = length - 2;
+        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+            !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+            std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+            jpeg.remove(at, 2 + length);
+            dropped = true;
+            continue;
+        }
+        at += 2 + length;
+    }
+    return dropped;
+}
+
+uint64_t MeminfoBytes(const char *key)
+{
+    FILE *f = std::fopen("/proc/meminfo", "r");
+    if (f == nullptr)
+        return 0;
+    char line[256];
+    uint64_t value = 0;
+    const std::size_t keyLength = std::strlen(key);
+    while (std::fgets(line, sizeof(line), f) != nullptr) {
+        if (std::strncmp(line, key, keyLength) == 0 && line[keyLength] == ':') {
+            unsigned long long kb = 0;
+            if (std::sscanf(line + keyLength + 1, "%llu", &kb) == 1)
+                value = uint64_t(kb) * 1024;
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+
+uint64_t AddressSpaceInUse()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr)
+        return 0;
+    unsigned long long pages = 0;
+    if (std::fscanf(f, "%llu", &pages) != 1)
+        pages = 0;
+    std::fclose(f);
+    return uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
+}
+
+void Refuse(const QString &path, const QString &why)
+{
+    Helper::PostMessage(1, CExposure::ExtractFileName(path) + QStringLiteral(": ") +
+                               Tr("Datei konnte nicht geladen werden.") + QStringLiteral(" ") + why,
+                        2);
+}
+
+QString SizeText(const SHeader &h)
+{
+    return QStringLiteral("%1 x %2").arg(h.width).arg(h.height);
+}
+
+// The header of a file, by the parsers above or FreeImage's read without
+// pixels; memory holds the file's bytes when they were read (JPEG).
+SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
+{
+    const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return SHeader();
+        const QByteArray head = f.read(64);
+        return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()),
+                           std::size_t(head.size()), uint64_t(f.size()));
+    }
+    SHeader h;
+    if (!FreeImage_FIFSupportsNoPixels(fif))
+        return h;
+    FIBITMAP *header = nullptr;
+    if (memory != nullptr) {
+        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(memory->constData())),
+                                           DWORD(memory->size()));
+        header = FreeImage_LoadFromMemory(fif, m, flags | FIF_LOAD_NOPIXELS);
+        FreeImage_CloseMemory(m);
+    } else {
+        header = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
+    }
+    if (header == nullptr)
+        return h;
+    h.known = true;
+    h.width = FreeImage_GetWidth(header);
+    h.height = FreeImage_GetHeight(header);
+    h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
+    FreeImage_Unload(header);
+    return h;
+}
+
+// Formats whose EXIF orientation FreeImage does not apply itself; a RAW
+// picture is turned by its developer, a JPEG by FreeImage's own flag.
+bool CarriesOrientation(int format)
+{
+    return format == FIF_TIFF || format == FIF_PNG || format == FIF_WEBP || format == FIF_PSD ||
+           format == FIF_JP2 || format == FIF_JXR;
+}
+
+} // namespace
+
+SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize)
+{
+    if (data == nullptr)
+        return SHeader();
+    switch (format) {
+    case FIF_TARGA:
+        return ParseTarga(data, available, fileSize);
+    case FIF_WEBP:
+        return ParseWebP(data, available, fileSize);
+    case FIF_GIF:
+        return ParseGif(data, available);
+    default:
+        return SHeader();
+    }
+}
+
+uint64_t AvailableMemory()
+{
+    uint64_t available = MeminfoBytes("MemAvailable") + MeminfoBytes("SwapFree");
+    if (available == 0)
+        available = std::numeric_limits<uint64_t>::max();
+    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit;
+        if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            continue;
+        const uint64_t used = AddressSpaceInUse();
+        const uint64_t left = uint64_t(limit.rlim_cur) > used ? uint64_t(limit.rlim_cur) - used : 0;
+        available = std::min(available, left);
+    }
+    return available;
+}
+
+FIBITMAP *Load(int format, const QString &path, int flags)
+{
+    ExifReader::RouteLibraryMessages();
+    const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    const QString name = CExposure::ExtractFileName(path);
+    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+
+    // A JPEG is decoded from memory, so that a damaged EXIF segment (which
+    // FreeImage's EXIF reader does not survive) can be left out first.
+    QByteArray jpeg;
+    const bool fromMemory = fif == FIF_JPEG;
+    if (fromMemory) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return nullptr;
+        jpeg = f.readAll();
+        DropDamagedExif(jpeg, name);
+    }
+
+    if (!headerOnly) {
+        const SHeader h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
+        if (h.known && h.damaged) {
+            Refuse(path, Tr("Ungültige Bildgröße") + QStringLiteral(": ") + SizeText(h));
+            return nullptr;
+        }
+        if (h.known && !PictureLimits::Fits(h.width, h.height)) {
+            Refuse(path, Tr("Ungültige Bildgröße") + QStringLiteral(": ") + SizeText(h) +
+                             QStringLiteral(" (max. %1 x %1, %2 MP)")
+                                 .arg(PictureLimits::kMaxSide)
+                                 .arg(PictureLimits::kMaxPixels / 1000000));
+            return nullptr;
+        }
+        // The decoded bitmap and the exposure's 16-bit picture.
+        if (h.known && h.width * h.height * (h.bytesPerPixel + 6) > AvailableMemory()) {
+            Refuse(path, Tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung.") + QStringLiteral(" (") +
+                             SizeText(h) + QStringLiteral(")"));
+            return nullptr;
+        }
+    }
+
+    FIBITMAP *bitmap = nullptr;
+    if (fromMemory) {
+        FIMEMORY *m =
+            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
+        bitmap = FreeImage_LoadFromMemory(fif, m, flags);
+        FreeImage_CloseMemory(m);
+    } else {
+        bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags);
+    }
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap))
+        return bitmap;
+
+    // PFM stores the bottom row first; FreeImage reads it as the top row.
+    if (fif == FIF_PFM)
+        FreeImage_FlipVertical(bitmap);
+
+    if (fif == FIF_JPEG && (flags & JPEG_EXIFROTATE) != 0) {
+        // FreeImage turned the JPEG upright while decoding.
+        if (Helper::ExifOrientation(bitmap) != 1)
+            Helper::SetExifOrientation(bitmap, 1);
+    } else if (CarriesOrientation(format)) {
+        ExifReader::SValues values;
+        if (ExifReader::ReadFile(path, &values)) {
+            if (values.orientation > 1) {
+                Helper::SetExifOrientation(bitmap, values.orientation);
+                bitmap = Helper::RotateByExifOrientation(bitmap);
+            } else if (Helper::ExifOrientation(bitmap) != 1) {
+                Helper::SetExifOrientation(bitmap, 1);
+            }
+        }
+    }
+    return bitmap;
+}
+
+} // namespace PictureFile

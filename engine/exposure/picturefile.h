@@ -1,0 +1,39 @@
+#pragma once
+// The loading road for picture files written by other programs. Before
+// FreeImage decodes a file, its header is read without pixels (or, where
+// FreeImage's header read is itself unsafe or slow, parsed here) and a
+// picture beyond PictureLimits or beyond the memory at hand is refused with
+// a message that names its size. A JPEG's EXIF segment that does not parse
+// is left out before decoding. The decoded bitmap is upright: PFM rows are
+// put in order and every format's EXIF orientation is applied once, after
+// which the bitmap's orientation tag is 1.
+#include <QString>
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+namespace PictureFile {
+
+// What the header says of a picture.
+struct SHeader
+{
+    bool known = false;        // the size below was read
+    bool damaged = false;      // the file cannot hold the picture its header claims
+    uint64_t width = 0, height = 0;
+    unsigned bytesPerPixel = 4; // of the decoded bitmap
+};
+
+// Reads the header of the file's bytes (at least the first 64 bytes and the
+// true file size) for the formats parsed here: TGA, WebP and GIF.
+SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
+
+// Loads a picture with FreeImage's flags through the checks above; null
+// (with a message) when the picture is refused or cannot be read.
+FIBITMAP *Load(int format, const QString &path, int flags);
+
+// Bytes of memory the process can still take (the smaller of the system's
+// free memory and the address-space limit).
+uint64_t AvailableMemory();
+
+} // namespace PictureFile

@@ -1,0 +1,454 @@
+// Files written by other programs: orientation and EXIF values read with
+// Exiv2 for every format, PFM row order, header checks before decoding,
+// damaged EXIF segments and the routing of the libraries' messages.
+#include "loading_fixture.h"
+
+#include "exposure/exposure.h"
+#include "exposure/picturefile.h"
+#include "exposure/picturelimits.h"
+#include "imageloader/imageloader.h"
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace loadtest;
+
+namespace {
+
+class ForeignFiles : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitLibrary(); }
+    QTemporaryDir dir;
+
+    QString Write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+// Stored pixel (x, y) from the top: a colour unique per position.
+unsigned Coded(unsigned x, unsigned y)
+{
+    return ((40u * x + 10u) << 16) | ((40u * y + 10u) << 8) | 0x80u;
+}
+
+unsigned TopDown(FIBITMAP *b, unsigned x, unsigned y)
+{
+    const BYTE *p = FreeImage_GetScanLine(b, int(FreeImage_GetHeight(b) - 1 - y)) + 3 * x;
+    return (unsigned(p[FI_RGBA_RED]) << 16) | (unsigned(p[FI_RGBA_GREEN]) << 8) | p[FI_RGBA_BLUE];
+}
+
+// Where the EXIF standard shows stored pixel data: the stored (x, y) seen at
+// display position (dx, dy) of a stored w x h picture.
+void StoredOf(int o, unsigned w, unsigned h, unsigned dx, unsigned dy, unsigned *x, unsigned *y)
+{
+    switch (o) {
+    case 2: *x = w - 1 - dx; *y = dy; break;
+    case 3: *x = w - 1 - dx; *y = h - 1 - dy; break;
+    case 4: *x = dx; *y = h - 1 - dy; break;
+    case 5: *x = dy; *y = dx; break;
+    case 6: *x = dy; *y = h - 1 - dx; break;
+    case 7: *x = w - 1 - dy; *y = h - 1 - dx; break;
+    case 8: *x = w - 1 - dy; *y = dx; break;
+    default: *x = dx; *y = dy; break;
+    }
+}
+
+void WriteExif(const QString &path, const std::function<void(Exiv2::ExifData &)> &fill)
+{
+    auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+    image->readMetadata();
+    Exiv2::ExifData data = image->exifData();
+    fill(data);
+    image->setExifData(data);
+    image->writeMetadata();
+}
+
+void ExpectUpright(FIBITMAP *b, int o, unsigned w, unsigned h)
+{
+    ASSERT_NE(b, nullptr) << o;
+    const bool quarter = o >= 5;
+    ASSERT_EQ(FreeImage_GetWidth(b), quarter ? h : w) << o;
+    ASSERT_EQ(FreeImage_GetHeight(b), quarter ? w : h) << o;
+    for (unsigned dy = 0; dy < FreeImage_GetHeight(b); ++dy)
+        for (unsigned dx = 0; dx < FreeImage_GetWidth(b); ++dx) {
+            unsigned x, y;
+            StoredOf(o, w, h, dx, dy, &x, &y);
+            ASSERT_EQ(TopDown(b, dx, dy), Coded(x, y)) << "orientation " << o << " at " << dx << "," << dy;
+        }
+    EXPECT_EQ(Helper::ExifOrientation(b), 1) << o;
+}
+
+quint32 Crc32(const QByteArray &bytes)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray PngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray c;
+    const quint32 n = quint32(data.size());
+    c.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    QByteArray body = QByteArray(type, 4) + data;
+    c.append(body);
+    const quint32 crc = Crc32(body);
+    c.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+    return c;
+}
+
+QByteArray Le(quint32 v, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+QByteArray Be32(quint32 v)
+{
+    QByteArray b;
+    for (int i = 3; i >= 0; --i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// Runs body in a child process with at most extraBytes more address space
+// than this process uses now and a time limit; its exit code, or 128 + the
+// signal that ended it. The child's standard output and error go to files.
+int InChild(const std::function<int()> &body, uint64_t extraBytes, unsigned seconds, const QString &out,
+            const QString &err)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        FILE *o = std::freopen(QFile::encodeName(out).constData(), "w", stdout);
+        FILE *e = std::freopen(QFile::encodeName(err).constData(), "w", stderr);
+        if (o == nullptr || e == nullptr)
+            _exit(90);
+        FILE *statm = std::fopen("/proc/self/statm", "r");
+        unsigned long long pages = 0;
+        if (statm == nullptr || std::fscanf(statm, "%llu", &pages) != 1)
+            _exit(91);
+        std::fclose(statm);
+        if (extraBytes > 0) {
+            const rlim_t limit = rlim_t(pages * uint64_t(sysconf(_SC_PAGESIZE)) + extraBytes);
+            struct rlimit r = {limit, limit};
+            if (setrlimit(RLIMIT_AS, &r) != 0)
+                _exit(92);
+        }
+        alarm(seconds);
+        const int rc = body();
+        std::fflush(nullptr);
+        _exit(rc);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+QString ReadText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST_F(ForeignFiles, EveryOrientationOfATiffAndAPngIsAppliedOnce)
+{
+    const unsigned w = 5, h = 3;
+    FIBITMAP *rgb = MakeRGB24(w, h, Coded);
+    for (int o = 1; o <= 8; ++o) {
+        const QString tif = Save(rgb, FIF_TIFF, dir, ("o" + std::to_string(o) + ".tif").c_str());
+        WriteExif(tif, [o](Exiv2::ExifData &d) { d["Exif.Image.Orientation"] = uint16_t(o); });
+        // Through the loader, which turns what the file says and nothing more.
+        CImageLoader loader;
+        loader.Enqueue(tif, true);
+        loader.Load();
+        FIBITMAP *b = loader.m_Bitmaps.value(0);
+        ExpectUpright(b, o, w, h);
+        if (b != nullptr)
+            FreeImage_Unload(b);
+    }
+
+    // A PNG's eXIf chunk, as cameras and phones write it.
+    const QString plain = Save(rgb, FIF_PNG, dir, "plain.png");
+    FreeImage_Unload(rgb);
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Orientation"] = uint16_t(6);
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+    QFile in(plain);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray png = in.readAll();
+    png.insert(8 + 25, PngChunk("eXIf", QByteArray(reinterpret_cast<const char *>(blob.data()), int(blob.size()))));
+    const QString withExif = Write("exif.png", png);
+    CImageLoader loader;
+    loader.Enqueue(withExif, true);
+    loader.Load();
+    ExpectUpright(loader.m_Bitmaps.value(0), 6, w, h);
+    if (loader.m_Bitmaps.value(0) != nullptr)
+        FreeImage_Unload(loader.m_Bitmaps.value(0));
+}
+
+TEST_F(ForeignFiles, ExifValuesOfATiffAreExiv2sAndTheCaptureTimeIsSet)
+{
+    FIBITMAP *rgb = MakeRGB24(8, 6, Coded);
+    const QString tif = Save(rgb, FIF_TIFF, dir, "exif.tif");
+    const QString jpg = Save(rgb, FIF_JPEG, dir, "exif.jpg");
+    FreeImage_Unload(rgb);
+    auto fill = [](Exiv2::ExifData &d) {
+        d["Exif.Photo.FNumber"] = Exiv2::Rational(28, 5);
+        d["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 800);
+        d["Exif.Photo.ISOSpeedRatings"] = uint16_t(400);
+        d["Exif.Photo.FocalLength"] = Exiv2::Rational(85, 2);
+        d["Exif.Photo.DateTimeOriginal"] = "2021:05:06 07:08:09";
+        d["Exif.Image.DateTime"] = "2022:01:01 00:00:00";
+    };
+    WriteExif(tif, fill);
+    WriteExif(jpg, fill);
+    for (const QString &path : {tif, jpg}) {
+        CExposure e;
+        e.SetFilePath(path);
+        SExifData *data = e.GetExif();
+        EXPECT_EQ(e.m_sFNumber, "F5.6") << path.toStdString();
+        EXPECT_FLOAT_EQ(e.m_fExposureTime, 1.0f / 800.0f);
+        EXPECT_EQ(e.m_iISOSpeedRatings, 400);
+        EXPECT_EQ(e.m_sFocalLength, "42.5 mm");
+        EXPECT_EQ(e.m_sDateTimeOriginalString, "2021:05:06 07:08:09");
+        // The time the picture was taken, not when the file was written.
+        EXPECT_EQ(e.m_iDateTime, CExposure::DateTimeFromText("2021:05:06 07:08:09"));
+        QString tables;
+        for (const QString &t : data->mapTables)
+            tables += t;
+        // The tables show the values read here where FreeImage lists the tag.
+        if (path == jpg) {
+            EXPECT_TRUE(tables.contains("F5.6")) << tables.toStdString();
+        }
+        EXPECT_FALSE(tables.contains("F5.8"));
+    }
+}
+
+TEST_F(ForeignFiles, AResolutionWithoutUnitKeepsTheDefault)
+{
+    struct Case
+    {
+        uint16_t unit;
+        uint32_t resolution;
+        int dpi;
+    } cases[] = {{1, 1, 300}, {1, 72, 300}, {2, 240, 240}, {3, 100, 254}};
+    FIBITMAP *rgb = MakeRGB24(4, 4, Coded);
+    int i = 0;
+    for (const Case &c : cases) {
+        const QString jpg = Save(rgb, FIF_JPEG, dir, ("r" + std::to_string(i++) + ".jpg").c_str());
+        WriteExif(jpg, [&c](Exiv2::ExifData &d) {
+            d["Exif.Image.XResolution"] = Exiv2::URational(c.resolution, 1);
+            d["Exif.Image.YResolution"] = Exiv2::URational(c.resolution, 1);
+            d["Exif.Image.ResolutionUnit"] = c.unit;
+        });
+        CExposure e;
+        e.SetFilePath(jpg);
+        e.GetExif();
+        EXPECT_EQ(e.m_iSourceDPIValue, c.dpi) << c.unit << " " << c.resolution;
+        EXPECT_EQ(e.m_iDestDPIValue, c.dpi);
+    }
+    FreeImage_Unload(rgb);
+}
+
+TEST_F(ForeignFiles, PfmRowsAreStoredBottomFirst)
+{
+    // Two rows of one pixel: the file's first row is the bottom one (red),
+    // the second the top one (blue).
+    QByteArray pfm("PF\n1 2\n-1.0\n");
+    const float rows[6] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    pfm.append(reinterpret_cast<const char *>(rows), sizeof(rows));
+    const QString path = Write("rows.pfm", pfm);
+    FIBITMAP *b = PictureFile::Load(FIF_PFM, path, 0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGBF);
+    const FIRGBF *top = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, 1)); // FreeImage counts from the bottom
+    const FIRGBF *bottom = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(b, 0));
+    EXPECT_EQ(top->blue, 1.0f);
+    EXPECT_EQ(top->red, 0.0f);
+    EXPECT_EQ(bottom->red, 1.0f);
+    FreeImage_Unload(b);
+}
+
+TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
+{
+    FIBITMAP *wide = FreeImage_Allocate(int(PictureLimits::kMaxSide + 1), 1, 24);
+    FIBITMAP *fits = FreeImage_Allocate(int(PictureLimits::kMaxSide), 2, 24);
+    const QString tooWide = Save(wide, FIF_PNG, dir, "wide.png");
+    const QString ok = Save(fits, FIF_PNG, dir, "fits.png");
+    FreeImage_Unload(wide);
+    FreeImage_Unload(fits);
+    SSinkScope scope;
+    EXPECT_EQ(PictureFile::Load(FIF_PNG, tooWide, 0), nullptr);
+    const auto errors = scope.sink.OfType(2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.startsWith("wide.png: Datei konnte nicht geladen werden.")) << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.contains("16384 x 1")) << errors[0].text.toStdString();
+    FIBITMAP *b = PictureFile::Load(FIF_PNG, ok, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), PictureLimits::kMaxSide);
+    FreeImage_Unload(b);
+    EXPECT_EQ(scope.sink.OfType(2).size(), 1u);
+}
+
+TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
+{
+    // A PNG header claiming 30000 x 30000 with a token of data.
+    QByteArray ihdr = Be32(30000) + Be32(30000);
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += PngChunk("IHDR", ihdr);
+    png += PngChunk("IDAT", QByteArray::fromHex("789c63000000010001"));
+    png += PngChunk("IEND", QByteArray());
+    // Run-length TGAs: beyond the limits, and within them but far too short
+    // for their pixels.
+    auto tga = [](quint32 w, quint32 h) {
+        QByteArray t(18, '\0');
+        t[2] = 10;
+        t[12] = char(w & 0xFF);
+        t[13] = char(w >> 8);
+        t[14] = char(h & 0xFF);
+        t[15] = char(h >> 8);
+        t[16] = 24;
+        t.append(QByteArray(17, '\x7f'));
+        return t;
+    };
+    // WebPs: an extended header claiming 16 million pixels a side, and a
+    // lossy one at the format's largest size cut off after its header.
+    QByteArray vp8x("RIFF", 4);
+    vp8x += Le(87, 4) + QByteArray("WEBPVP8X", 8) + Le(10, 4) + Le(0, 4) + Le(0xFFFFFF, 3) + Le(0xFFFFFF, 3);
+    vp8x += QByteArray(95 - vp8x.size(), '\0');
+    QByteArray vp8("RIFF", 4);
+    vp8 += Le(5000, 4) + QByteArray("WEBPVP8 ", 8) + Le(4990, 4) + QByteArray::fromHex("d00400") +
+           QByteArray::fromHex("9d012a") + Le(16383, 2) + Le(16383, 2);
+    vp8 += QByteArray(95 - vp8.size(), '\0');
+
+    struct File
+    {
+        const char *name;
+        FREE_IMAGE_FORMAT fif;
+        QByteArray bytes;
+        const char *size;
+    } files[] = {
+        {"huge.png", FIF_PNG, png, "30000 x 30000"},
+        {"huge.tga", FIF_TARGA, tga(65535, 65535), "65535 x 65535"},
+        {"short.tga", FIF_TARGA, tga(12000, 12000), "12000 x 12000"},
+        {"huge.webp", FIF_WEBP, vp8x, "16777216 x 16777216"},
+        {"short.webp", FIF_WEBP, vp8, "16383 x 16383"},
+    };
+    EXPECT_LE(files[0].bytes.size(), 172);
+    EXPECT_EQ(files[1].bytes.size(), 35);
+    EXPECT_EQ(files[3].bytes.size(), 95);
+    for (const File &f : files) {
+        const QString path = Write(f.name, f.bytes);
+        ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), f.fif) << f.name;
+        // Within 200 MB more memory and without hanging: refused, with the
+        // size in the message.
+        const int rc = InChild(
+            [&] {
+                SSinkScope scope;
+                FIBITMAP *b = PictureFile::Load(f.fif, path, 0);
+                if (b != nullptr)
+                    return 1;
+                const auto errors = scope.sink.OfType(2);
+                if (errors.size() != 1 || !errors[0].text.contains(QString::fromLatin1(f.size)) ||
+                    !errors[0].text.contains(QString::fromUtf8("Datei konnte nicht geladen werden.")))
+                    return 2;
+                return 0;
+            },
+            200u << 20, 20, dir.filePath("out.txt"), dir.filePath("err.txt"));
+        EXPECT_EQ(rc, 0) << f.name;
+    }
+}
+
+TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
+{
+    // An EXIF segment whose first directory claims 65535 entries in a few
+    // bytes: FreeImage's EXIF reader walks off the end of it.
+    FIBITMAP *rgb = MakeRGB24(8, 8, Coded);
+    const QString plain = Save(rgb, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYBAD | JPEG_BASELINE);
+    FreeImage_Unload(rgb);
+    QFile in(plain);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray jpeg = in.readAll();
+    QByteArray tiff = QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
+    QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xFF)).append(app1);
+    jpeg.insert(2, segment);
+    const QString damaged = Write("damaged.jpg", jpeg);
+
+    const QString out = dir.filePath("out.txt");
+    const int rc = InChild(
+        [&] {
+            FIBITMAP *b = PictureFile::Load(FIF_JPEG, damaged, JPEG_ACCURATE | JPEG_EXIFROTATE);
+            if (b == nullptr)
+                return 1;
+            if (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8)
+                return 2;
+            FreeImage_Unload(b);
+            // The metadata road reads the same file.
+            CExposure e;
+            e.SetFilePath(damaged);
+            e.GetExif();
+            return 0;
+        },
+        200u << 20, 20, out, dir.filePath("err.txt"));
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(ReadText(out).contains("damaged.jpg: the EXIF segment is damaged and is left out"))
+        << ReadText(out).toStdString();
+}
+
+TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
+{
+    FIBITMAP *rgb = MakeRGB24(4, 4, Coded);
+    const QString tif = Save(rgb, FIF_TIFF, dir, "warn.tif");
+    FreeImage_Unload(rgb);
+    // An EXIF directory makes libtiff warn about tags it does not know.
+    WriteExif(tif, [](Exiv2::ExifData &d) {
+        d["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 100);
+        d["Exif.Photo.FNumber"] = Exiv2::Rational(4, 1);
+    });
+    const QString out = dir.filePath("out.txt"), err = dir.filePath("err.txt");
+    const int rc = InChild(
+        [&] {
+            FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *m) { std::printf("hook: %s\n", m); });
+            FIBITMAP *b = PictureFile::Load(FIF_TIFF, tif, 0);
+            if (b == nullptr)
+                return 1;
+            FreeImage_Unload(b);
+            return 0;
+        },
+        0, 20, out, err);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(ReadText(err).contains("TIFF")) << ReadText(err).toStdString();
+    EXPECT_TRUE(ReadText(out).contains("hook: TIFFFieldWithTag")) << ReadText(out).toStdString();
+}
