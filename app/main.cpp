@@ -9,7 +9,7 @@
 #include "projectextension.h"
 #include "startup.h"
 #include "tavapplication.h"
-#include "tavmainwindow_stub.h"
+#include "tavmainwindow.h"
 #include "versionini.h"
 
 #include <FreeImage.h>

@@ -1,7 +1,7 @@
 #include "tavapplication.h"
 
 #include "MP_calc.h"
-#include "tavmainwindow_stub.h"
+#include "tavmainwindow.h"
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>

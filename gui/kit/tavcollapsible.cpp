@@ -1,6 +1,6 @@
 #include "tavcollapsible.h"
 
-#include "GUI_KitPrivate.h"
+#include "gui_kitprivate.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "tavexposurelabel.h"
 
-#include "GUI_KitPrivate.h"
+#include "gui_kitprivate.h"
 
 #include <QMouseEvent>
 

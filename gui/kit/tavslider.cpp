@@ -1,11 +1,10 @@
 #include "tavslider.h"
 
-#include "GUI_KitPrivate.h"
-#include "GUI_SpinBox.h"
+#include "gui_kitprivate.h"
+#include "gui_spinbox.h"
+#include "ikithost.h"
 #include "MP_calc.h"
 #include "helper/helper_types.h"
-#include "tavimagepreview_stub.h"
-#include "tavmainwindow_stub.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -476,8 +475,8 @@ void TavSlider::paintEvent(QPaintEvent* event)
 {
     if (m_bIsRadius) {
         UpdateRadiusRange();
-        if (g_pTavMainWindow && g_pTavMainWindow->m_pImagePreview)
-            g_pTavMainWindow->m_pImagePreview->SetRadiusText(m_sName);
+        if (IKitHost* host = IKitHost::Current())
+            host->SetPreviewRadiusText(m_sName);
         const float span = static_cast<float>(maximum()) - static_cast<float>(minimum());
         MP_UI_SetActualRadiusSize(static_cast<float>(minimum()) + GetValueF() * span);
     }

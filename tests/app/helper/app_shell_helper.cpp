@@ -11,7 +11,7 @@
 #include "MP_calc.h"
 #include "startup.h"
 #include "tavapplication.h"
-#include "tavmainwindow_stub.h"
+#include "tavmainwindow.h"
 
 #include <QFile>
 #include <QKeyEvent>
