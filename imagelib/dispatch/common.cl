@@ -1,6 +1,11 @@
 /*
  * The OpenCL twins of the image library's kernels.
  *
+ * This common part (constants, the parameter block, helpers, kernel curves,
+ * layer blend modes, selective geometry) opens the program; the twins of each
+ * kernel family follow, joined in at build time from the .cl file beside the
+ * family's CPU kernels.
+ *
  * The program is built with feature lines in front of this text
  * (FEATURE_FILTERLIST_LAYEREFFECT, FEATURE_FILTERLIST_LAYEREFFECT_EXT,
  * FEATURE_FILTERLIST_GEOMETRY) and one CL_DISABLE_Pixel<name> line for every

@@ -1,7 +1,10 @@
 /* ---- system kernels ------------------------------------------------------ */
 
 #ifndef CL_DISABLE_PixelColorSpaceConversion
-/* RGB -> XYZ (row 3) -> target RGB (row 4), in float. */
+/* RGB -> XYZ (row 3) -> target RGB (row 4), in float. The CPU kernel works
+ * in fixed point (matrix entries in 1/1024 steps, 64-bit integer sums), which
+ * a device does slowly; the float result may differ from it by a unit or two
+ * in the last bits. */
 __kernel void MP_calcPixelColorSpaceConversion(const unsigned int sizex, const unsigned int sizey,
                                                __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
@@ -37,7 +40,11 @@ __kernel void MP_calcPixelReExposePicture(const unsigned int sizex, const unsign
 #endif
 
 #ifndef CL_DISABLE_PixelSyntheticExposePicture
-/* Brightens (p[0][0] above 0.5) or darkens by a luminance-dependent gain. */
+/* Brightens (p[0][0] above 0.5) or darkens by a luminance-dependent gain.
+ * The gain pow(L, ex - 1) is computed per pixel at the exact luminance, where
+ * the CPU kernel reads it from a 65536-entry table at the truncated luminance:
+ * a device computes the power faster than it fills and reads a shared table.
+ * The two differ by at most the table's step. */
 __kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const unsigned int sizey,
                                                  __global const ushort *src, __global ushort *dst,
                                                  MP_PARAMS params)

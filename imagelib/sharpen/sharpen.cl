@@ -4,7 +4,12 @@
 /* Non-local means on the luminance: every position of a diamond search window
  * of radius L weighs by the similarity of its diamond patch of radius K to the
  * pixel's; the result is 2 * pixel - weighted mean, mixed by the masking
- * curve (row 2), then layer blend (row 3) and selective geometry (row 4). */
+ * curve (row 2), then layer blend (row 3) and selective geometry (row 4).
+ * Unlike the CPU kernel, the range width uses the factor 0.2 (the CPU kernel
+ * 0.09), and the luminance and the curve are computed per pixel in float
+ * (the CPU kernel looks the curve up in a 65536-entry table). The twin is
+ * kept as it is so that a picture developed on an OpenCL device keeps its
+ * look. */
 __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
                                        __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
