@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 #include "dispatch/mp_dispatch.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -279,4 +280,33 @@ TEST(Registry, DisabledTwinsAreTheKernelsTheProgramLeavesOut)
     EXPECT_EQ(MP_UI_getDisabledTwinName(-1), nullptr);
     EXPECT_EQ(MP_UI_getDisabledTwinName(MP_UI_getDisabledTwinCount()), nullptr);
     EXPECT_EQ(countRows(MP_UI_getKernelTwinState, MP_TWIN_DISABLED), (int)expected.size());
+}
+
+TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
+{
+    struct KernelRows {
+        const char *name;
+        int geo, spline, layer;
+    };
+    const KernelRows rows[] = {
+#define MP_KROW(REGISTRY, KERNEL) KERNEL
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+    {"MP_calcPixel" #NAME, MP_ROW_GEO_##NAME, MP_ROW_SPLINE_##NAME, MP_ROW_LAYER_##NAME},
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+#undef MP_KROW
+    };
+    ASSERT_EQ((int)(sizeof(rows) / sizeof(rows[0])), MP_DispatchRowCount());
+    std::set<std::string> differing;
+    for (const KernelRows &r : rows) {
+        EXPECT_EQ(r.spline, MP_UI_getKernelSplineIndex(r.name)) << r.name;
+        EXPECT_EQ(r.layer, MP_UI_getKernelLayerIndex(r.name)) << r.name;
+        if (r.geo != MP_UI_getKernelGeometryIndex(r.name))
+            differing.insert(r.name);
+    }
+    const std::set<std::string> marked = {"MP_calcPixelBokehBlur", "MP_calcPixelBokehLight",
+                                          "MP_calcPixelSubSharpen"};
+    EXPECT_EQ(differing, marked);
+    EXPECT_EQ(MP_ROW_GEO_BokehBlur, 7);
+    EXPECT_EQ(MP_ROW_GEO_SubSharpen, 2);
 }
