@@ -796,6 +796,18 @@ int MP_UI_checkKernelIsOriginalBlend(const char *name);
 int MP_UI_getKernelImportance(const char *name);
 int MP_UI_checkKernelIsDetailRemove(const char *name);
 int MP_UI_checkKernelIsFocusStacking(const char *name);
+int MP_UI_getKernelLayerIndex(const char *name);          /* -1 none */
+
+/* The kernel's OpenCL twin: compiled into the OpenCL program, compiled out
+ * (the program is built with CL_DISABLE_Pixel<name>), or none. */
+#define MP_TWIN_NONE 0
+#define MP_TWIN_OPENCL 1
+#define MP_TWIN_DISABLED 2
+int MP_UI_getKernelTwinState(const char *name);           /* MP_TWIN_NONE for unknown names */
+/* The kernels whose twins the OpenCL program leaves out, as names without
+ * the "MP_calcPixel" prefix (i in 0 .. count - 1, null outside). */
+int MP_UI_getDisabledTwinCount(void);
+const char *MP_UI_getDisabledTwinName(int i);
 
 /* 0 when the operator's parameters leave the picture unchanged. */
 int MP_UI_isKernelExecutionNeeded(const char *name, const MP_Params *params);

@@ -31,16 +31,6 @@ void logLine(const char *fmt, ...)
     fflush(stdout);
 }
 
-// Kernels that exist only on the CPU: the program leaves their twins out.
-const char *const kDisabledKernels[] = {
-    "TMfattal", "TMmeanlog", "TMmeanexp", "TMsigmoid", "TMmeandiff", "TMmeanlin", "TMgradlum",
-    "TMconstgradlum", "TMlummeangrad", "RadialBlur", "DirSharpen", "DirBlur", "Rotate", "AddReflector",
-    "Plastics", "WaxPaint", "LightTuner", "TiltShift", "Focus", "UHDLumSharpen", "HDSharpen", "Sharpen",
-    "ImageBloom", "SkySmooth", "ColorSmooth", "DeNoiseFlatten", "DeNoiseColor", "ColorContrast",
-    "LocalContour", "BalanceChroma", "LocalContrast", "VeilingGlare", "ImageSmooth", "ChannelSmooth",
-    "ColorPencilPaint", "ComicPaint", "ColorIntensity", "LocalWhitebalance", "DeNoiseVariance",
-    "DeNoiseLumUHD", "DeNoiseLumIterHD", "DeNoiseHD", "Oilpaint", "ArtworkEnhance", "ColorEnhance", "Enhance"};
-
 const char kProbeSource[] =
     "__kernel void probe(__global int *a) { int i = get_global_id(0); a[i] = i * 2 + 1; }\n";
 
@@ -335,8 +325,9 @@ QByteArray OpenCLManager::programSource()
     prepend(QStringLiteral("FEATURE_FILTERLIST_LAYEREFFECT"));
     prepend(QStringLiteral("FEATURE_FILTERLIST_LAYEREFFECT_EXT"));
     prepend(QStringLiteral("FEATURE_FILTERLIST_GEOMETRY"));
-    for (const char *name : kDisabledKernels)
-        prepend(QStringLiteral("CL_DISABLE_Pixel") + QLatin1String(name));
+    // Kernels that exist only on the CPU: the program leaves their twins out.
+    for (int i = 0; i < MP_UI_getDisabledTwinCount(); ++i)
+        prepend(QStringLiteral("CL_DISABLE_Pixel") + QLatin1String(MP_UI_getDisabledTwinName(i)));
     return text.toLatin1();
 }
 

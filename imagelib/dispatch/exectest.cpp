@@ -8,6 +8,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_dispatch.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdint>
@@ -36,51 +37,55 @@ struct Rule {
     int blendRow;
 };
 
-#define MP_RULES(X)                                           \
-    X(Sharpen, R_AT_MOST, 0, 0.0f, 2)                         \
-    X(DeNoiseAverage, R_AT_MOST, 0, 0.0f, 2)                  \
-    X(DeNoiseMedian, R_AT_MOST, 0, 0.0f, 2)                   \
-    X(DeNoiseMinMax, R_AT_MOST, 0, 0.0f, 2)                   \
-    X(AddGrain, R_AT_MOST, 0, 0.0f, 3)                        \
-    X(LightShadow, R_LIGHTSHADOW, 0, 0.0f, 4)                 \
-    X(manualbwpoint, R_MANUALBW, 0, 0.0f, 2)                  \
-    X(ColorTint, R_AT_MOST, 0, 0.0f, 2)                       \
-    X(RedEyes, R_AT_MOST, 0, 0.0f, 1)                         \
-    X(LocalWhitebalance, R_AT_MOST, 1, 0.0f, 2)               \
-    X(ColorBalance, R_CENTRED, 3, 0.0f, 3)                    \
-    X(ColorMix, R_NOT_POSITIVE, 0, 0.0f, 2)                   \
-    X(ColorPalette, R_CENTRED, 8, 0.0f, 8)                    \
-    X(ColorSpectrum, R_CENTRED, 8, 0.0f, 8)                   \
-    X(HSL, R_CENTRED, 3, 0.0f, 4)                             \
-    X(HueShift, R_CENTRED, 6, 0.0f, 6)                        \
-    X(HueExpose, R_CENTRED, 6, 0.0f, 6)                       \
-    X(ColorLightShadow, R_CENTRED, 2, 0.0f, 2)                \
-    X(Whitebalance, R_GREY, 0, 0.0f, 1)                       \
-    X(ImageBloom, R_AT_MOST, 1, 0.0f, 4)                      \
-    X(RadialBlur, R_RADIAL, 0, 0.0f, 2)                       \
-    X(BasicTools, R_CENTRED, 3, 0.0f, 4)                      \
-    X(ColorTemperature, R_NEAR, 0, 0.35385185f, 2)            \
-    X(ImageSmooth, R_AT_MOST, 1, 0.0f, 3)                     \
-    X(GradationLagrange, R_DIAGONAL, 0, 0.0f, 1)              \
-    X(LogGradationLagrange, R_DIAGONAL, 0, 0.0f, 1)           \
-    X(BWcorrection, R_CENTRED_FINE, 8, 0.0f, 8)               \
-    X(SoftContrast, R_NEAR, 1, 0.5f, 3)                       \
-    X(SoftDetail, R_NEAR, 1, 0.5f, 3)                         \
-    X(SoftRGBContrast, R_NEAR, 1, 0.0f, 3)                    \
-    X(LocalContrast, R_NEAR, 1, 0.25f, 3)                     \
-    X(LocalContour, R_NEAR, 1, 0.5f, 3)                       \
-    X(ColorContrast, R_NEAR, 1, 0.25f, 3)
+#define MP_RULES(X)                                   \
+    X(Sharpen, R_AT_MOST, 0, 0.0f)                    \
+    X(DeNoiseAverage, R_AT_MOST, 0, 0.0f)             \
+    X(DeNoiseMedian, R_AT_MOST, 0, 0.0f)              \
+    X(DeNoiseMinMax, R_AT_MOST, 0, 0.0f)              \
+    X(AddGrain, R_AT_MOST, 0, 0.0f)                   \
+    X(LightShadow, R_LIGHTSHADOW, 0, 0.0f)            \
+    X(manualbwpoint, R_MANUALBW, 0, 0.0f)             \
+    X(ColorTint, R_AT_MOST, 0, 0.0f)                  \
+    X(RedEyes, R_AT_MOST, 0, 0.0f)                    \
+    X(LocalWhitebalance, R_AT_MOST, 1, 0.0f)          \
+    X(ColorBalance, R_CENTRED, 3, 0.0f)               \
+    X(ColorMix, R_NOT_POSITIVE, 0, 0.0f)              \
+    X(ColorPalette, R_CENTRED, 8, 0.0f)               \
+    X(ColorSpectrum, R_CENTRED, 8, 0.0f)              \
+    X(HSL, R_CENTRED, 3, 0.0f)                        \
+    X(HueShift, R_CENTRED, 6, 0.0f)                   \
+    X(HueExpose, R_CENTRED, 6, 0.0f)                  \
+    X(ColorLightShadow, R_CENTRED, 2, 0.0f)           \
+    X(Whitebalance, R_GREY, 0, 0.0f)                  \
+    X(ImageBloom, R_AT_MOST, 1, 0.0f)                 \
+    X(RadialBlur, R_RADIAL, 0, 0.0f)                  \
+    X(BasicTools, R_CENTRED, 3, 0.0f)                 \
+    X(ColorTemperature, R_NEAR, 0, 0.35385185f)       \
+    X(ImageSmooth, R_AT_MOST, 1, 0.0f)                \
+    X(GradationLagrange, R_DIAGONAL, 0, 0.0f)         \
+    X(LogGradationLagrange, R_DIAGONAL, 0, 0.0f)      \
+    X(BWcorrection, R_CENTRED_FINE, 8, 0.0f)          \
+    X(SoftContrast, R_NEAR, 1, 0.5f)                  \
+    X(SoftDetail, R_NEAR, 1, 0.5f)                    \
+    X(SoftRGBContrast, R_NEAR, 1, 0.0f)               \
+    X(LocalContrast, R_NEAR, 1, 0.25f)                \
+    X(LocalContour, R_NEAR, 1, 0.5f)                  \
+    X(ColorContrast, R_NEAR, 1, 0.25f)
 
 const char *const kRuleNames[] = {
-#define X(NAME, K, N, T, B) "MP_calcPixel" #NAME,
+#define X(NAME, K, N, T) "MP_calcPixel" #NAME,
     MP_RULES(X)
 #undef X
 };
 const Rule kRules[] = {
-#define X(NAME, K, N, T, B) {K, N, T, B},
+#define X(NAME, K, N, T) {K, N, T, MP_ROW_LAYER_##NAME},
     MP_RULES(X)
 #undef X
 };
+/* Every rule's operator has a layer row in the kernel list. */
+#define X(NAME, K, N, T) static_assert(MP_ROW_LAYER_##NAME >= 0, #NAME " has a layer row");
+MP_RULES(X)
+#undef X
 constexpr int kRuleCount = (int)(sizeof(kRules) / sizeof(kRules[0]));
 
 bool centred(const MP_Params &p, int rows, float lo, float hi)

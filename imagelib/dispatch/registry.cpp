@@ -29,16 +29,19 @@ enum ClassBits { CL_TM = 1, CL_MASK = 2, CL_OB = 4, CL_DETAIL = 8, CL_FOCUS = 16
 constexpr int kDefaultReach = 500;
 constexpr int kMaxReach = MP_MAX_KERNEL_HEIGHT;
 
+enum TwinKind { TW_NONE = MP_TWIN_NONE, TW_CL = MP_TWIN_OPENCL, TW_OFF = MP_TWIN_DISABLED };
+
 struct Row {
-    signed char geo, spline;
+    signed char geo, spline, layer;
+    unsigned char twin;
     unsigned char reach;
     short reachArg;
     unsigned char cpu, full, scale, cls, importance;
     float mult;
 };
 
-#define MP_REG_ROW(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP) \
-    {GEO, SPLINE, REACH, REACHARG, CPU, FULL, SCALE, (unsigned char)(CLASS), IMP, MULT},
+#define MP_REG_ROW(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+    {GEO, SPLINE, LAYER, TWIN, REACH, REACHARG, CPU, FULL, SCALE, (unsigned char)(CLASS), IMP, MULT},
 
 const char *const kNames[] = {
 #define MP_KERNEL(ROW, NAME, ...) "MP_calcPixel" #NAME,
@@ -68,6 +71,21 @@ const FlagEntry kFlags[] = {
 #include "dispatch/mp_kernels.def"
 #undef MP_FORCECPU_FLAG
 };
+
+/* The kernels whose OpenCL twins the program compiles out, in list order. */
+const char *const kDisabledTwins[] = {
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+    MP_DISABLED_##TWIN(#NAME)
+#define MP_DISABLED_TW_OFF(NAME) NAME,
+#define MP_DISABLED_TW_CL(NAME)
+#define MP_DISABLED_TW_NONE(NAME)
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+#undef MP_DISABLED_TW_OFF
+#undef MP_DISABLED_TW_CL
+#undef MP_DISABLED_TW_NONE
+};
+constexpr int kDisabledTwinCount = (int)(sizeof(kDisabledTwins) / sizeof(kDisabledTwins[0]));
 
 const int *flagOf(const char *fullName)
 {
@@ -103,6 +121,27 @@ int MP_UI_getKernelGeometryIndex(const char *name)
 {
     const Row *r = lookup(name);
     return r ? r->geo : -1;
+}
+
+int MP_UI_getKernelLayerIndex(const char *name)
+{
+    const Row *r = lookup(name);
+    return r ? r->layer : -1;
+}
+
+int MP_UI_getKernelTwinState(const char *name)
+{
+    const Row *r = lookup(name);
+    return r ? r->twin : MP_TWIN_NONE;
+}
+
+int MP_UI_getDisabledTwinCount(void) { return kDisabledTwinCount; }
+
+const char *MP_UI_getDisabledTwinName(int i)
+{
+    if (i < 0 || i >= kDisabledTwinCount)
+        return nullptr;
+    return kDisabledTwins[i];
 }
 
 int MP_UI_getKernelSplineIndex(const char *name)

@@ -16,6 +16,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -27,8 +28,9 @@ namespace {
 
 using namespace mp2;
 
-constexpr int kGeoRow = 7;
-constexpr int kBlendRow = 6;
+constexpr int kGeoRow = MP_ROW_GEO_BokehBlur;
+constexpr int kBlendRow = MP_ROW_LAYER_BokehBlur;
+static_assert(kGeoRow == MP_ROW_GEO_BokehLight && kBlendRow == MP_ROW_LAYER_BokehLight, "one layout");
 
 struct BokehVars {
     int W, H;          /* full size */

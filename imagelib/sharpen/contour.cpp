@@ -15,6 +15,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ extern "C" int MP_calcPixelLocalContrast(int, int, uint16_t *, uint16_t *, int, 
 namespace {
 
 using namespace mp2;
+
+static_assert(MP_ROW_GEO_GradientHDSharpen == MP_ROW_GEO_GradientSoften &&
+                  MP_ROW_LAYER_GradientHDSharpen == MP_ROW_LAYER_GradientSoften &&
+                  MP_ROW_SPLINE_GradientHDSharpen == MP_ROW_SPLINE_GradientSoften,
+              "one layout");
 
 constexpr int kMaxGradientRadius = 50; /* the weights live in localexp columns 0..100 */
 
@@ -160,7 +166,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     const float s = MP_clamp(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
 
     float spline[MP_MAX_PARAMETERSETS];
-    std::memcpy(spline, params->p[4], sizeof spline);
+    std::memcpy(spline, params->p[MP_ROW_SPLINE_GradientHDSharpen], sizeof spline);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     float *lum = (float *)std::malloc(pixels * sizeof(float));
     uint16_t *mask = (uint16_t *)std::malloc(pixels * 2);
@@ -212,10 +218,10 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     params->p[0][0] = 0.1f;
     MP_setKernelSuperquadricTable(MP_ParamInt(50.0f * psf * kept->unit_kernel_multiplier, 0, 500), params);
     params->p[1][0] = soften ? 0.0f : 1.0f;
-    std::memcpy(params->p[2], spline, sizeof spline);
-    params->p[3][0] = 0.0f;
-    params->p[3][1] = 100.0f;
-    std::memset(params->p[4], 0, sizeof params->p[4]);
+    std::memcpy(params->p[MP_ROW_SPLINE_LocalContrast], spline, sizeof spline);
+    params->p[MP_ROW_LAYER_LocalContrast][0] = 0.0f;
+    params->p[MP_ROW_LAYER_LocalContrast][1] = 100.0f;
+    std::memset(params->p[MP_ROW_GEO_LocalContrast], 0, sizeof params->p[MP_ROW_GEO_LocalContrast]);
     params->geometry_needed = 0;
     const int lc = MP_calcPixelLocalContrast(sizex, sizey, src, local, srcBpp, dstBpp, params);
     std::memcpy(params, kept, sizeof(MP_Params));
@@ -226,17 +232,17 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
         return lc < 0 ? lc : MP_ERR_MEMORY;
     }
 
-    MP_calcPrepareGeometry(sizex, sizey, 6, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_GradientHDSharpen, params);
     V.src = src;
     V.dst = dst;
     V.processed = local;
     V.weight = s;
-    V.layerType = layerType(params, 5);
-    V.layerOpacity = layerOpacity(params, 5);
+    V.layerType = layerType(params, MP_ROW_LAYER_GradientHDSharpen);
+    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
-    MP_RunBlocks(MP_UseFullTask(params, 5) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
                  TaskParams, sizey, 0);
     release();
     return 0;

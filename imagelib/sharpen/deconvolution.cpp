@@ -28,6 +28,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_deconv.h"
 
 #include <cmath>
@@ -43,7 +44,9 @@
 namespace {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
-constexpr int kGeometryRow = 8;
+constexpr int kGeometryRow = MP_ROW_GEO_KernelSharpen;
+constexpr int kLayerRow = MP_ROW_LAYER_KernelSharpen;
+static_assert(kGeometryRow == MP_ROW_GEO_KernelRGBSharpen && kLayerRow == MP_ROW_LAYER_KernelRGBSharpen, "one layout");
 constexpr int kMaxIterations = 64;
 /* The correction tasks of a band take interleaved groups of this many
  * neighbouring columns, so that two tasks rarely write into one cache line. */
@@ -738,8 +741,8 @@ MP_DeconvSettings MP_DeconvReadSettings(const MP_Params *params, int Z)
     st.mstar = (std::pow(clamp01(params->p[4][0]), 0.8f) * 0.2f + 0.05f) * 3.35f;
     st.g = clamp01(params->p[5][0]);
     st.n = clamp01(params->p[6][0]);
-    st.layerType = MP_ParamInt(params->p[7][0], -1, 1 << 20);
-    st.layerOpacity = params->p[7][1] * 0.01f;
+    st.layerType = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
+    st.layerOpacity = params->p[kLayerRow][1] * 0.01f;
     return st;
 }
 

@@ -13,6 +13,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,11 +24,14 @@ namespace {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr float kTwoPi = 6.2831853f;
-constexpr int kDirCurveRow = 2;
-constexpr int kDirBlendRow = 3;
-constexpr int kDirGeometryRow = 4;
-constexpr int kRadialBlendRow = 2;
-constexpr int kRadialGeometryRow = 3;
+constexpr int kDirCurveRow = MP_ROW_SPLINE_DirBlur;
+constexpr int kDirBlendRow = MP_ROW_LAYER_DirBlur;
+constexpr int kDirGeometryRow = MP_ROW_GEO_DirBlur;
+constexpr int kRadialBlendRow = MP_ROW_LAYER_RadialBlur;
+constexpr int kRadialGeometryRow = MP_ROW_GEO_RadialBlur;
+static_assert(kDirCurveRow == MP_ROW_SPLINE_DirSharpen && kDirBlendRow == MP_ROW_LAYER_DirSharpen &&
+                  kDirGeometryRow == MP_ROW_GEO_DirSharpen,
+              "one layout");
 constexpr int kPixelBytes = 6; /* the tasks write interleaved 16-bit RGB */
 
 struct DirVars {

@@ -15,6 +15,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    const int geoRow = K == Kind::Artwork ? 3 : 5;
+    const int geoRow = K == Kind::Artwork ? MP_ROW_GEO_ArtworkEnhance : MP_ROW_GEO_Enhance;
 
     const MP_KernelWindow win = deriveWindow(params, -1);
     uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
@@ -367,7 +368,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
                                                 : MP_TaskPre1_calcPixelArtworkEnhance;
     MP_RunTableBands(pre1, TaskParams);
 
-    const int blendRow = K == Kind::Artwork ? 2 : 4;
+    const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
     V.layerType = layerType(params, blendRow);
     V.layerOpacity = layerOpacity(params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
@@ -491,7 +492,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
         if (!wrap)
             return MP_ERR_MEMORY;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Oilpaint, params);
 
     V.W = sizex;
     V.H = sizey;
@@ -499,15 +500,15 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.s = win.step;
     V.src = src;
     V.dst = result;
-    V.layerType = layerType(params, 1);
-    V.layerOpacity = layerOpacity(params, 1);
+    V.layerType = layerType(params, MP_ROW_LAYER_Oilpaint);
+    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_Oilpaint);
     V.panorama = panorama;
     V.wrap = wrap;
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
-    const MP_TaskFunc task = MP_UseFullTask(params, 1) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
+    const MP_TaskFunc task = MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, bytes);
     std::free(wrap);

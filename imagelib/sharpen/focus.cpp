@@ -12,6 +12,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
         std::free(plane);
         return MP_ERR_MEMORY;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Focus, params);
 
     V.W = sizex;
     V.H = sizey;
@@ -208,8 +209,8 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.vignette = powf(std::max(0.0f, 1.0f - r), 0.33f) * 1.99f;
     V.cx = finiteOr(params->p[2][0], 0.5f);
     V.cy = finiteOr(params->p[2][1], 0.5f);
-    V.layerType = layerType(params, 3);
-    V.layerOpacity = layerOpacity(params, 3);
+    V.layerType = layerType(params, MP_ROW_LAYER_Focus);
+    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_Focus);
     V.src = src;
     V.dst = result;
     V.plane = plane;
@@ -232,7 +233,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     MP_RunTableBands(MP_TaskPre1_calcPixelFocus, TaskParams);
 
     const MP_TaskFunc task =
-        MP_UseFullTask(params, 3) ? MP_Task_calcPixelFocus : MP_Task_calcPixelFocusReduced_split;
+        MP_UseFullTask(params, MP_ROW_LAYER_Focus) ? MP_Task_calcPixelFocus : MP_Task_calcPixelFocusReduced_split;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, pixels * 6);
     std::free(plane);

@@ -15,6 +15,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ namespace {
 
 using namespace mp2;
 
-constexpr int kGeoRow = 7;
-constexpr int kBlendRow = 6;
+constexpr int kGeoRow = MP_ROW_GEO_GradientSharpen;
+constexpr int kBlendRow = MP_ROW_LAYER_GradientSharpen;
 constexpr int kMaxSamples = 4096; /* samples per line; far above what 0..1 sliders reach */
 
 struct GradientSharpenVars {

@@ -29,6 +29,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include <cmath>
@@ -39,9 +40,13 @@
 namespace {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
-constexpr int kHDGeometryRow = 4;
-constexpr int kHDBlendRow = 3;
-constexpr int kHDCurveRow = 2;
+constexpr int kHDGeometryRow = MP_ROW_GEO_HDSharpen;
+constexpr int kHDBlendRow = MP_ROW_LAYER_HDSharpen;
+constexpr int kHDCurveRow = MP_ROW_SPLINE_HDSharpen;
+static_assert(kHDGeometryRow == MP_ROW_GEO_HDLumSharpen && kHDGeometryRow == MP_ROW_GEO_UHDLumSharpen &&
+                  kHDBlendRow == MP_ROW_LAYER_HDLumSharpen && kHDBlendRow == MP_ROW_LAYER_UHDLumSharpen &&
+                  kHDCurveRow == MP_ROW_SPLINE_HDLumSharpen && kHDCurveRow == MP_ROW_SPLINE_UHDLumSharpen,
+              "one layout");
 
 constexpr int kChromaMaxK = 20, kChromaMaxL = 20;
 constexpr int kLumMaxK = 5, kLumMaxL = 40;

@@ -11,6 +11,7 @@
 #include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include <cmath>
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr int kMaskGeometryRow = 9;
-constexpr int kMaskBlendRow = 8;
-constexpr int kMaskCurveRow = 7;
+constexpr int kMaskGeometryRow = MP_ROW_GEO_MaskHDLumSharpen;
+constexpr int kMaskBlendRow = MP_ROW_LAYER_MaskHDLumSharpen;
+constexpr int kMaskCurveRow = MP_ROW_SPLINE_MaskHDLumSharpen;
 
 MP_HDSharpenVars V;
 MP_MaskPreVars M;

@@ -13,6 +13,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -21,10 +22,10 @@
 namespace {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
-constexpr int kSharpenGeometryRow = 3;
-constexpr int kSharpenBlendRow = 2;
-constexpr int kSharpenCurveRow = 1;
-constexpr int kSubSharpenGeometryRow = 2;
+constexpr int kSharpenGeometryRow = MP_ROW_GEO_Sharpen;
+constexpr int kSharpenBlendRow = MP_ROW_LAYER_Sharpen;
+constexpr int kSharpenCurveRow = MP_ROW_SPLINE_Sharpen;
+constexpr int kSubSharpenGeometryRow = MP_ROW_GEO_SubSharpen;
 
 struct SharpenVars {
     int W, H;

@@ -13,6 +13,7 @@
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     if (!result)
         return MP_ERR_MEMORY;
 
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_TiltShift, params);
     V.W = sizex;
     V.H = sizey;
     V.R = win.R;
@@ -169,10 +170,10 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     V.y2 = finiteOr(params->p[3][3], 0.0f);
     V.src = src;
     V.dst = result;
-    V.layerType = layerType(params, 4);
-    V.layerOpacity = layerOpacity(params, 4);
+    V.layerType = layerType(params, MP_ROW_LAYER_TiltShift);
+    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_TiltShift);
     const MP_TaskFunc task =
-        MP_UseFullTask(params, 4) ? MP_Task_calcPixelTiltShift : MP_Task_calcPixelTiltShiftReduced;
+        MP_UseFullTask(params, MP_ROW_LAYER_TiltShift) ? MP_Task_calcPixelTiltShift : MP_Task_calcPixelTiltShiftReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, bytes);
     return 0;

@@ -3,12 +3,14 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 #include "dispatch/mp_dispatch.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -52,6 +54,8 @@ TEST(Registry, UnknownNamesGetTheDefaults)
         EXPECT_EQ(MP_UI_getKernelImportance(n), 3) << n;
         EXPECT_EQ(MP_UI_checkKernelIsDetailRemove(n), 0) << n;
         EXPECT_EQ(MP_UI_checkKernelIsFocusStacking(n), 0) << n;
+        EXPECT_EQ(MP_UI_getKernelLayerIndex(n), -1) << n;
+        EXPECT_EQ(MP_UI_getKernelTwinState(n), MP_TWIN_NONE) << n;
     }
     EXPECT_EQ(MP_UI_getKernelGeometryIndex(nullptr), -1);
     EXPECT_EQ(MP_UI_getKernelSize(nullptr, p.get()), 500);
@@ -209,4 +213,100 @@ TEST(Registry, FlagsAndClassesHaveTheirKnownSizes)
         EXPECT_EQ(MP_UI_checkKernelIsDetailRemove(full(n).c_str()), 1) << n;
     EXPECT_EQ(MP_UI_checkKernelIsDetailRemove("MP_calcPixelDeNoiseMedian"), 0);
     EXPECT_EQ(MP_UI_checkKernelIsFocusStacking("MP_calcPixelHDRfocusstackpyramidmce"), 1);
+}
+
+TEST(Registry, LayerRowsAndTwins)
+{
+    struct Case {
+        const char *name;
+        int geo, layer, twin;
+    };
+    const Case cases[] = {
+        {"Sharpen", 3, 2, MP_TWIN_DISABLED},
+        {"HDLumSharpen", 4, 3, MP_TWIN_OPENCL},
+        {"MaskHDLumSharpen", 9, 8, MP_TWIN_NONE},
+        {"KernelSharpen", 8, 7, MP_TWIN_NONE},
+        {"ArtworkEnhance", 3, 2, MP_TWIN_DISABLED},
+        {"Oilpaint", 2, 1, MP_TWIN_DISABLED},
+        {"BWcorrection", 9, 8, MP_TWIN_NONE},
+        {"BokehBlur", 6, 6, MP_TWIN_NONE}, /* the registry's geometry answer is the layer row */
+        {"ColorSpaceConversion", -1, -1, MP_TWIN_OPENCL},
+        {"ReExposePicture", -1, -1, MP_TWIN_OPENCL},
+        {"SyntheticExposePicture", -1, -1, MP_TWIN_OPENCL},
+        {"Rotate", 5, -1, MP_TWIN_DISABLED},
+        {"HDRfocusstackmse", -1, -1, MP_TWIN_NONE},
+        {"3ddof", 9, -1, MP_TWIN_NONE},
+    };
+    for (const Case &c : cases) {
+        const std::string n = full(c.name);
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(n.c_str()), c.geo) << n;
+        EXPECT_EQ(MP_UI_getKernelLayerIndex(n.c_str()), c.layer) << n;
+        EXPECT_EQ(MP_UI_getKernelTwinState(n.c_str()), c.twin) << n;
+    }
+    /* A layer row is always a row of the parameter block and never the
+     * geometry row the registry gives. */
+    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
+        const char *n = MP_DispatchRowName(i);
+        const int layer = MP_UI_getKernelLayerIndex(n);
+        EXPECT_GE(layer, -1) << n;
+        EXPECT_LT(layer, MP_MAX_PARAMETER) << n;
+        if (layer >= 0 && std::string(n).rfind("MP_calcPixelBokeh", 0) != 0) {
+            EXPECT_NE(layer, MP_UI_getKernelGeometryIndex(n)) << n;
+        }
+    }
+}
+
+TEST(Registry, DisabledTwinsAreTheKernelsTheProgramLeavesOut)
+{
+    /* The list the OpenCL program was built with before it came from the
+     * kernel list. */
+    const std::set<std::string> expected = {
+        "TMfattal", "TMmeanlog", "TMmeanexp", "TMsigmoid", "TMmeandiff", "TMmeanlin", "TMgradlum",
+        "TMconstgradlum", "TMlummeangrad", "RadialBlur", "DirSharpen", "DirBlur", "Rotate", "AddReflector",
+        "Plastics", "WaxPaint", "LightTuner", "TiltShift", "Focus", "UHDLumSharpen", "HDSharpen", "Sharpen",
+        "ImageBloom", "SkySmooth", "ColorSmooth", "DeNoiseFlatten", "DeNoiseColor", "ColorContrast",
+        "LocalContour", "BalanceChroma", "LocalContrast", "VeilingGlare", "ImageSmooth", "ChannelSmooth",
+        "ColorPencilPaint", "ComicPaint", "ColorIntensity", "LocalWhitebalance", "DeNoiseVariance",
+        "DeNoiseLumUHD", "DeNoiseLumIterHD", "DeNoiseHD", "Oilpaint", "ArtworkEnhance", "ColorEnhance", "Enhance"};
+    std::set<std::string> got;
+    for (int i = 0; i < MP_UI_getDisabledTwinCount(); ++i) {
+        const char *n = MP_UI_getDisabledTwinName(i);
+        ASSERT_NE(n, nullptr);
+        EXPECT_TRUE(got.insert(n).second) << n << " listed twice";
+        EXPECT_EQ(MP_UI_getKernelTwinState(full(n).c_str()), MP_TWIN_DISABLED) << n;
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(MP_UI_getDisabledTwinCount(), (int)expected.size());
+    EXPECT_EQ(MP_UI_getDisabledTwinName(-1), nullptr);
+    EXPECT_EQ(MP_UI_getDisabledTwinName(MP_UI_getDisabledTwinCount()), nullptr);
+    EXPECT_EQ(countRows(MP_UI_getKernelTwinState, MP_TWIN_DISABLED), (int)expected.size());
+}
+
+TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
+{
+    struct KernelRows {
+        const char *name;
+        int geo, spline, layer;
+    };
+    const KernelRows rows[] = {
+#define MP_KROW(REGISTRY, KERNEL) KERNEL
+#define MP_KERNEL(ROW, NAME, GEO, SPLINE, REACH, REACHARG, CPU, FULL, MULT, SCALE, CLASS, IMP, LAYER, TWIN) \
+    {"MP_calcPixel" #NAME, MP_ROW_GEO_##NAME, MP_ROW_SPLINE_##NAME, MP_ROW_LAYER_##NAME},
+#include "dispatch/mp_kernels.def"
+#undef MP_KERNEL
+#undef MP_KROW
+    };
+    ASSERT_EQ((int)(sizeof(rows) / sizeof(rows[0])), MP_DispatchRowCount());
+    std::set<std::string> differing;
+    for (const KernelRows &r : rows) {
+        EXPECT_EQ(r.spline, MP_UI_getKernelSplineIndex(r.name)) << r.name;
+        EXPECT_EQ(r.layer, MP_UI_getKernelLayerIndex(r.name)) << r.name;
+        if (r.geo != MP_UI_getKernelGeometryIndex(r.name))
+            differing.insert(r.name);
+    }
+    const std::set<std::string> marked = {"MP_calcPixelBokehBlur", "MP_calcPixelBokehLight",
+                                          "MP_calcPixelSubSharpen"};
+    EXPECT_EQ(differing, marked);
+    EXPECT_EQ(MP_ROW_GEO_BokehBlur, 7);
+    EXPECT_EQ(MP_ROW_GEO_SubSharpen, 2);
 }

@@ -1,0 +1,105 @@
+/* ---- high-definition luminance sharpen ----------------------------------- */
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+/* Non-local means on the luminance: every position of a diamond search window
+ * of radius L weighs by the similarity of its diamond patch of radius K to the
+ * pixel's; the result is 2 * pixel - weighted mean, mixed by the masking
+ * curve (row 2), then layer blend (row 3) and selective geometry (row 4).
+ * Unlike the CPU kernel, the range width uses the factor 0.2 (the CPU kernel
+ * 0.09), and the luminance and the curve are computed per pixel in float
+ * (the CPU kernel looks the curve up in a 65536-entry table). The twin is
+ * kept as it is so that a picture developed on an OpenCL device keeps its
+ * look. */
+__kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
+                                       __global const ushort *src, __global ushort *dst, MP_PARAMS params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float s = params->p[0][0];
+    const float pvs = params->previewscalingfactor;
+    const float q = params->p[1][0] * 9.0f + 0.1f;
+    int qi = (q >= 0.0f && q < 10.0f) ? (int)q : (q >= 10.0f ? 9 : 0);
+    if (qi > 9)
+        qi = 9;
+    const int K = qi < 2 ? 1 : 2;
+    const int L = qi + 1;
+    const float h = 0.000001f + 0.2f * s * s * pvs * (1.0f - sqrt(1.0f - pvs));
+    const float ih2 = 1.0f / (h * h);
+    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
+    const float layerOpacity = params->p[3][1] * 0.01f;
+    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0)
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+#endif
+    if (full && !(o > 0.0f)) {
+        MP_write3(dst, i0, c0);
+        return;
+    }
+
+    /* The patch inside the picture and its normalised weights. */
+    const int kxMin = max(-K, -x), kxMax = min(K, W - 1 - x);
+    const int kyMin = max(-K, -y), kyMax = min(K, H - 1 - y);
+    int koff[13][2];
+    float kw[13], py[13];
+    int nk = 0;
+    float wsum = 0.0f;
+    for (int ky = kyMin; ky <= kyMax; ky++) {
+        const int r = K - abs(ky);
+        for (int kx = max(kxMin, -r); kx <= min(kxMax, r); kx++) {
+            koff[nk][0] = kx;
+            koff[nk][1] = ky;
+            kw[nk] = exp(-(float)(kx * kx + ky * ky));
+            wsum += kw[nk];
+            const int j = ((y + ky) * W + x + kx) * 3;
+            py[nk] = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                     lb * (src[j + 2] * (1.0f / 65535.0f));
+            nk++;
+        }
+    }
+    for (int k = 0; k < nk; k++)
+        kw[k] = kw[k] * 65535.0f / wsum;
+
+    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
+    float wacc = 0.0f;
+    const int dyMin = max(-L, -y - kyMin), dyMax = min(L, H - 1 - kyMax - y);
+    for (int dy = dyMin; dy <= dyMax; dy++) {
+        const int n = L - abs(dy);
+        const int dxMin = max(-n, -x - kxMin), dxMax = min(n, W - 1 - kxMax - x);
+        for (int dx = dxMin; dx <= dxMax; dx++) {
+            float d = 0.0f;
+            for (int k = 0; k < nk; k++) {
+                const int j = ((y + dy + koff[k][1]) * W + x + dx + koff[k][0]) * 3;
+                const float yq = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                                 lb * (src[j + 2] * (1.0f / 65535.0f));
+                const float df = yq - py[k];
+                d += kw[k] * df * df;
+            }
+            const float dc = d * (1.0f / 65535.0f);
+            const float wq = exp(-(dc * dc) * ih2);
+            acc += wq * MP_load3(src, ((y + dy) * W + x + dx) * 3);
+            wacc += wq;
+        }
+    }
+    const float3 N = acc / wacc;
+    const float Y0 = lr * c0.x + lg * c0.y + lb * c0.z;
+    const float v = MP_cubicSplineFromCoefficients(params, Y0);
+    float3 r = c0 * (1.0f - v) + (2.0f * c0 - N) * v;
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif
