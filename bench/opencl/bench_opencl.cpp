@@ -141,6 +141,10 @@ void BM_SharpenStack(benchmark::State &state, int forced)
     std::vector<unsigned short> work(orig.size());
     auto p = std::make_unique<MP_Params>();
     MP_UI_SetCalcForceMode(forced);
+    // One untimed run first: the library's scratch buffers and the device's
+    // first use of a picture size are not what is compared.
+    work = orig;
+    runStack(W, H, work.data(), p.get());
     for (auto _ : state) {
         state.PauseTiming();
         work = orig;
