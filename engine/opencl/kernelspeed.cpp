@@ -181,7 +181,9 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
     const char *why = nullptr;
     if (!cpuKernelBuilt(name))
         why = "the CPU kernel is not built";
-    else if (!cpu.ran || cpu.result != OCL_OK)
+    else if (!cpu.ran)
+        why = "the CPU run computed nothing";
+    else if (cpu.result != OCL_OK)
         why = "the CPU run failed";
     else if (devMode == 0)
         why = "no OpenCL device";

@@ -88,7 +88,11 @@ public:
      * library lock the chain holds. Harmless when no chain is open. */
     void endChain();
 
-    /* Kernel speed table. */
+    /* Kernel speed table. kernelSpeedFromSettings is false when the table
+     * must be measured (no "kernel.ini", every 20th start, another program
+     * version). checkKernelSpeed returns 1 (the CPU) unless both forms ran
+     * and the device was not slower; on the CPU's own OpenCL runtime the
+     * device time includes its copies and copyTime is not used. */
     bool kernelSpeedFromSettings();
     void compareKernelSpeeds();
     int checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
@@ -109,7 +113,8 @@ public:
     IKernelRunner *setKernelRunner(IKernelRunner *runner);  /* returns the previous one; null: real runs */
     void setClock(std::function<double()> clock);           /* ms; empty: the library's time */
     /* The next OpenCL call of this name (after `skip` others of it) reports
-     * `code`; an empty name clears the injection. */
+     * `code` instead of being made (clFlush and clFinish are still made); an
+     * empty name clears the injection. */
     void injectFailure(const char *callName, int code, int skip = 0);
     cl_context context(unsigned mode) const { return m_context[slot(mode)].get(); }
     cl_command_queue queue(unsigned mode) const { return m_queue[slot(mode)].get(); }
