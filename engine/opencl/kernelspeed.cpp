@@ -1,14 +1,23 @@
 // The per-kernel speed table: for the kernels whose OpenCL form is not
-// always faster, measure once (and again every 20th start) whether the
-// device beats the CPU, keep the answers as the library's force-CPU flags and
-// cache them in "kernel.ini".
+// always faster, measure once (again every 20th start, and when the program's
+// version changes) whether the device beats the CPU, keep the answers as the
+// library's force-CPU flags and cache them in "kernel.ini".
+//
+// Only a measurement in which both forms really ran counts: a kernel whose
+// CPU form is not built, whose device form is missing or fails, or that never
+// reached the device keeps the CPU. On a GPU the device time is taken on a
+// picture that is already on the device, and the CPU side pays the calibrated
+// copy time; on the CPU's own OpenCL runtime (mode 2) both forms work on host
+// memory, so the device time includes its uploads and downloads instead.
 #include "openclmanager.h"
 
 #include "appdata.h"
+#include "dispatch/mp_dispatch.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +26,9 @@
 namespace {
 
 const char kSeparator[] = "_____________________________________________________________";
+const char kVersionKey[] = "programVersion";
+// A kernel with an OpenCL twin, so that the calibration times the device.
+const char kCalibrationKernel[] = "MP_calcPixelReExposePicture";
 
 struct FlagKey {
     const char *key;
@@ -58,9 +70,33 @@ void setBaseRows(MP_Params *p)
     p->p[4][1] = 100.0f;
 }
 
+// True when the CPU form of the kernel is built (its dispatcher row is bound).
+bool cpuKernelBuilt(const char *name)
+{
+    const int rows = MP_DispatchRowCount();
+    for (int i = 0; i < rows; i++) {
+        const char *row = MP_DispatchRowName(i);
+        if (row && strcmp(row, name) == 0)
+            return MP_DispatchRowKernel(i) != nullptr;
+    }
+    return false;
+}
+
+// The OpenCL mode a device run would use (the GPU first), 0 when none has memory.
+int deviceMode()
+{
+    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0)
+        return MP_CALCMODE_OPENCL_GPU;
+    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0)
+        return MP_CALCMODE_OPENCL_CPU;
+    return 0;
+}
+
 } // namespace
 
 QString OpenCLManager::kernelIniPath() { return Platform::AppDataFolder() + QStringLiteral("kernel.ini"); }
+
+QString OpenCLManager::programVersion() { return QStringLiteral(QUORVELS_PROGRAM_VERSION); }
 
 bool OpenCLManager::kernelSpeedFromSettings()
 {
@@ -68,6 +104,14 @@ bool OpenCLManager::kernelSpeedFromSettings()
     if (!QFileInfo::exists(path))
         return false;
     QSettings ini(path, QSettings::IniFormat);
+    const QString stored = ini.value(QLatin1String(kVersionKey)).toString();
+    if (stored != programVersion()) {
+        printf("kernel.ini was measured by version \"%s\", this is %s: measuring again\n",
+               stored.toLocal8Bit().constData(), programVersion().toLocal8Bit().constData());
+        fflush(stdout);
+        forceCPU_MP_loaded = 0;
+        return false;
+    }
     unsigned loaded = ini.value(QStringLiteral("forceCPU_MP_loaded"), 0).toUInt() + 1u;
     if (loaded > 19u) {
         forceCPU_MP_loaded = 0;
@@ -87,6 +131,7 @@ void OpenCLManager::kernelSpeedToSettings()
     QSettings ini(kernelIniPath(), QSettings::IniFormat);
     for (const FlagKey &f : kFlags)
         ini.setValue(QLatin1String(f.key), *f.flag);
+    ini.setValue(QLatin1String(kVersionKey), programVersion());
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         printf("kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
@@ -106,6 +151,8 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
                                     MP_Params *params, bool upload, bool download, double copyTime)
 {
     MP_UI_SetShowExecuteKernelOutput(0);
+    const int devMode = deviceMode();
+    const bool withCopies = devMode == MP_CALCMODE_OPENCL_CPU;
     // The CPU run computes from the host picture (the upload flag keeps an
     // open chain from reading the device's picture back inside the timing).
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
@@ -113,37 +160,114 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
     executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
                   0.0f, true, download);
     const double tCpu = now() - t0;
+    const RunRecord cpu = m_lastRun;
 
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    // The CPU run left the host holding the picture: put it on the device
-    // again, untimed, so that the timed run copies nothing.
-    if (!upload)
-        executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1,
-                      0.0f, 0.0f, true, false);
+    const bool devUpload = upload || withCopies, devDownload = download || withCopies;
+    // An untimed device run first: it takes the device form's first-use
+    // costs (kernel creation, the runtime's compilation for this size) out of
+    // the timing, and on a GPU it puts the picture on the device again (the
+    // CPU run left the host holding it), so that the timed run copies nothing.
+    executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
+                  0.0f, true, devDownload);
+    const bool placed = m_lastRun.deviceTried && !m_lastRun.deviceFailed && m_lastRun.result == OCL_OK;
     t0 = now();
     executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
-                  0.0f, upload, download);
+                  0.0f, devUpload, devDownload);
     const double tGpu = now() - t0;
+    const RunRecord dev = m_lastRun;
 
-    const double r = (tCpu + copyTime) / tGpu;
+    // A side that did not run, or failed, never wins.
+    const char *why = nullptr;
+    if (!cpuKernelBuilt(name))
+        why = "the CPU kernel is not built";
+    else if (!cpu.ran)
+        why = "the CPU run computed nothing";
+    else if (cpu.result != OCL_OK)
+        why = "the CPU run failed";
+    else if (devMode == 0)
+        why = "no OpenCL device";
+    else if (!dev.ran || !dev.deviceTried)
+        why = "the kernel does not run on the OpenCL device";
+    else if (dev.deviceFailed || dev.result != OCL_OK || !placed)
+        why = "the OpenCL run failed";
+
     int result;
-    if (r >= (double)0.98f || std::isnan(r)) {
-        printf("%s --> GPU: %f vs CPU: %f\n", name, tGpu, tCpu);
-        result = 0;
-    } else {
-        printf("%s --> CPU: %f vs GPU: %f\n", name, tCpu, tGpu);
+    if (why) {
+        printf("%s --> CPU: %f vs GPU: %f (%s)\n", name, tCpu, tGpu, why);
         result = 1;
+    } else {
+        const double r = (tCpu + (withCopies ? 0.0 : copyTime)) / tGpu;
+        if (r >= (double)0.98f || std::isnan(r)) {
+            printf("%s --> GPU: %f vs CPU: %f\n", name, tGpu, tCpu);
+            result = 0;
+        } else {
+            printf("%s --> CPU: %f vs GPU: %f\n", name, tCpu, tGpu);
+            result = 1;
+        }
     }
     fflush(stdout);
     MP_UI_SetShowExecuteKernelOutput(1);
     return result;
 }
 
+// The time the device needs to upload and download the w x h picture: the
+// calibration kernel's run with both copies minus its run on a picture
+// already on the device. The warm-up runs both shapes of the call first, so
+// that the program's first use (kernel creation, the runtime's per-size
+// compilation, buffer set-up) falls outside the timing.
+double OpenCLManager::calibrateCopyTime(int w, int h, float *src, float *dst, MP_Params *params)
+{
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    const char *calib = kCalibrationKernel;
+    auto runCalib = [&](bool upload, bool download) {
+        setBaseRows(params);
+        executeKernel(calib, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f, upload, download);
+        return m_lastRun.deviceTried && !m_lastRun.deviceFailed && m_lastRun.result == OCL_OK;
+    };
+    bool onDevice = runCalib(true, true);
+    onDevice = runCalib(true, false) && onDevice;
+    onDevice = runCalib(false, true) && onDevice;
+    double tWith = 0.0, tWithout = 0.0;
+    if (onDevice) {
+        // The fastest of three runs each: the copy time is a difference of
+        // two short times, and one slow run would be taken for copying.
+        for (int i = 0; i < 3 && onDevice; i++) {
+            const double t0 = now();
+            onDevice = runCalib(true, true);
+            const double t = now() - t0;
+            tWith = i == 0 ? t : std::min(tWith, t);
+        }
+        for (int i = 0; i < 3 && onDevice; i++) {
+            onDevice = runCalib(true, false);
+            const double t0 = now();
+            onDevice = runCalib(false, false) && onDevice;
+            const double t = now() - t0;
+            tWithout = i == 0 ? t : std::min(tWithout, t);
+        }
+    }
+    endChain();
+    double c = tWith - tWithout;
+    if (!onDevice || !(c > 0.0))
+        c = 0.0;
+    printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", tWith, tWithout, c);
+    if (!onDevice)
+        printf("%s did not run on the OpenCL device: no copy time\n", calib);
+    fflush(stdout);
+    return c;
+}
+
 void OpenCLManager::compareKernelSpeeds()
 {
     const double start = now();
     printf("%s\nChecking kernel specific execution speeds\n", kSeparator);
+    if (deviceMode() == MP_CALCMODE_OPENCL_CPU)
+        printf("OpenCL on the CPU: device times include uploads and downloads\n");
     fflush(stdout);
+    // Every measured flag starts at 0, so that each kernel's OpenCL form can run.
+    for (const FlagKey &f : kFlags)
+        if (f.cached && f.flag != &forceCPU_MP_loaded)
+            *f.flag = 0;
     const int w = 700, h = 700;
     const size_t values = (size_t)w * h * 3;
     unsigned short *src = static_cast<unsigned short *>(malloc(values * sizeof(unsigned short)));
@@ -163,28 +287,9 @@ void OpenCLManager::compareKernelSpeeds()
             float *fd = reinterpret_cast<float *>(dst);
             printf("Calulating GPU buffer copy time ...\n");
             fflush(stdout);
+            const double c = calibrateCopyTime(w, h, fs, fd, params);
 
-            // Calibration with a kernel that has an OpenCL form, so that the
-            // difference of the two timings really is the copy time.
-            const char *calib = "MP_calcPixelReExposePicture";
             setBaseRows(params);
-            executeKernel(calib, w, h, fs, fd, 6, 6, params, -1, 0.0f, 0.0f, true, true);
-            MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-            setBaseRows(params);
-            double t0 = now();
-            executeKernel(calib, w, h, fs, fd, 6, 6, params, -1, 0.0f, 0.0f, true, true);
-            const double tWith = now() - t0;
-            setBaseRows(params);
-            executeKernel(calib, w, h, fs, fd, 6, 6, params, -1, 0.0f, 0.0f, true, false);
-            setBaseRows(params);
-            t0 = now();
-            executeKernel(calib, w, h, fs, fd, 6, 6, params, -1, 0.0f, 0.0f, false, false);
-            const double tWithout = now() - t0;
-            const double c = tWith - tWithout;
-            printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", tWith, tWithout,
-                   c);
-            fflush(stdout);
-
             params->p[0][0] = 0.5f;
             params->p[1][0] = 0.5f;
             forceCPU_MP_calcPixelReExposePicture =
@@ -219,7 +324,10 @@ void OpenCLManager::compareKernelSpeeds()
                 params->p[4][k] = 0.0f;
             forceCPU_MP_calcPixelDeNoiseLumHD =
                 checkKernelSpeed("MP_calcPixelDeNoiseLumHD", 500, 500, fs, fd, 6, 6, params, false, false, c);
-            forceCPU_MP_calcPixelHDLumSharpen = forceCPU_MP_calcPixelDeNoiseLumHD;
+            // HD luminance sharpen takes the same parameter rows; it is timed
+            // on its own, as its OpenCL form is not that of the denoiser.
+            forceCPU_MP_calcPixelHDLumSharpen =
+                checkKernelSpeed("MP_calcPixelHDLumSharpen", 500, 500, fs, fd, 6, 6, params, false, false, c);
             // The calls above left their data on the device: end that chain.
             endChain();
             free(params);

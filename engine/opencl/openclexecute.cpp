@@ -61,22 +61,14 @@ void OpenCLManager::setKernelSuperquadricTable(int n, MP_Params *params)
 
 void OpenCLManager::releaseEvents()
 {
-    for (cl_event e : write_event_list)
-        if (e)
-            clReleaseEvent(e);
-    for (cl_event e : kernel_event_list)
-        if (e)
-            clReleaseEvent(e);
-    write_event_list.clear();
-    kernel_event_list.clear();
+    m_writeEvents.clear();
+    m_kernelEvents.clear();
 }
 
 void OpenCLManager::releaseRetained()
 {
     for (int i = 0; i < 2; i++) {
-        if (io_buffer[i])
-            checkErr(clReleaseMemObject(io_buffer[i]), "clReleaseMemObject");
-        io_buffer[i] = nullptr;
+        m_io[i].reset();
         m_retainedSize[i] = 0;
     }
     m_deviceHoldsPicture = false;
@@ -97,7 +89,7 @@ float *OpenCLManager::chainToHost(const KernelCall &call)
 {
     float *host = call.src;
     const size_t bytes = (size_t)call.W * call.H * call.srcBpp;
-    if (!call.upload && m_deviceHoldsPicture && io_buffer[in_index] && m_retainedSize[in_index] == bytes) {
+    if (!call.upload && m_deviceHoldsPicture && m_io[in_index] && m_retainedSize[in_index] == bytes) {
         // The chain's current picture is on the device, not in src.
         cl_command_queue q = queue(m_retainedMode);
         host = nullptr;
@@ -114,13 +106,11 @@ float *OpenCLManager::chainToHost(const KernelCall &call)
             if (m_chainCopy.size() == (qsizetype)bytes)
                 target = reinterpret_cast<float *>(m_chainCopy.data());
         }
-        if (q && target) {
-            err = failsNext("clEnqueueReadBuffer")
-                      ? inject("clEnqueueReadBuffer", 0)
-                      : clEnqueueReadBuffer(q, io_buffer[in_index], CL_TRUE, 0, bytes, target, 0, nullptr, nullptr);
-            if (checkErr(err, "clEnqueueReadBuffer"))
-                host = target;
-        }
+        if (q && target &&
+            checkErr(clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[in_index].get(), CL_TRUE, 0,
+                                 bytes, target, 0, nullptr, nullptr),
+                     "clEnqueueReadBuffer"))
+            host = target;
     }
     releaseRetained();
     return host;
@@ -132,7 +122,7 @@ int OpenCLManager::run(IKernelRunner::Where where, const KernelCall &call)
         KernelCall c = call;
         c.src = chainToHost(call);
         if (!c.src)
-            return MP_ERR_MEMORY;
+            return OCL_NO_MEMORY;
         return m_runner ? m_runner->run(where, c) : cpuRun(c);
     }
     if (m_runner)
@@ -173,9 +163,10 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
     // open chain (and with it the library lock) can always take the mutex.
     MP_LibGuard libGuard;
     QMutexLocker lock(&m_mutex);
-    int result = 0;
+    m_lastRun = RunRecord();
+    int result = OCL_OK;
     if (!name || !params) {
-        result = MP_ERR_BUFFER;
+        result = OCL_BAD_ARGUMENT;
     } else if (cancelRequested()) {
         if (download)
             releaseRetained();
@@ -194,7 +185,7 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
                 if (host && dst && host != dst)
                     memcpy(dst, host, (size_t)W * H * (srcBpp < dstBpp ? srcBpp : dstBpp));
                 else if (!host)
-                    result = MP_ERR_MEMORY;
+                    result = OCL_NO_MEMORY;
                 m_chainCopy.clear();
             } else if (download) {
                 releaseRetained();
@@ -203,6 +194,7 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
             result = executePrepared(call);
         }
     }
+    m_lastRun.result = result;
     // A chain (a call that leaves its result on the device) holds the library
     // lock until the call that reads the result back, so no other thread can
     // run a kernel in between.
@@ -273,15 +265,19 @@ int OpenCLManager::executePrepared(KernelCall &call)
                                    call.progressStart, call.progressDelta, call.upload, call.download);
     } else if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
         m_stripHalo = ks;
+        m_lastRun.deviceTried = true;
         result = run(IKernelRunner::DeviceStrips, call);
-        if (result == 0) {
+        if (result == OCL_OK) {
             shape = "zerlegt";
         } else {
+            m_lastRun.deviceFailed = true;
             result = cpuFallback(call);
         }
     } else {
         result = cpuFallback(call);
     }
+    m_lastRun.ran = true;
+    m_lastRun.mode = MP_UI_GetCalcMode();
     if (MP_UI_GetShowExecuteKernelOutput()) {
         printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name, modeName(MP_UI_GetCalcMode()),
                shape, ks, kStripHeight, result);
@@ -310,11 +306,23 @@ int OpenCLManager::executeKernelFull(const char *name, unsigned W, unsigned H, f
     params->unit_kernel_multiplier = getKernelMultiplier(name);
     const int mode = MP_UI_GetCalcMode();
     if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
-        if (run(IKernelRunner::DeviceWhole, call) == 0)
-            return 0;
+        m_lastRun.deviceTried = true;
+        if (run(IKernelRunner::DeviceWhole, call) == OCL_OK)
+            return OCL_OK;
+        m_lastRun.deviceFailed = true;
     }
     return cpuFallback(call);
 }
+
+namespace {
+
+// The status of an allocation as a run result: out of memory, or a device failure.
+int allocationResult(cl_int status)
+{
+    return status == CL_MEM_OBJECT_ALLOCATION_FAILURE ? OCL_NO_MEMORY : OCL_DEVICE_FAILED;
+}
+
+} // namespace
 
 int OpenCLManager::deviceWhole(const KernelCall &call)
 {
@@ -323,140 +331,113 @@ int OpenCLManager::deviceWhole(const KernelCall &call)
     cl_command_queue q = queue(mode);
     cl_program prog = program(mode);
     if (!ctx || !q || !prog)
-        return -6;
+        return OCL_DEVICE_FAILED;
     const size_t inBytes = (size_t)call.W * call.H * call.srcBpp;
     const size_t outBytes = (size_t)call.W * call.H * call.dstBpp;
     float *hostSrc = call.src;
 
     // Retained buffers of another device, or a picture of another size, are
     // no input for this call: bring the chain's picture home first.
-    if (io_buffer[in_index] && (m_retainedMode != mode || m_retainedSize[in_index] != inBytes)) {
+    if (m_io[in_index] && (m_retainedMode != mode || m_retainedSize[in_index] != inBytes)) {
         if (!call.upload) {
             hostSrc = chainToHost(call);
             if (!hostSrc)
-                return -1;
+                return OCL_NO_MEMORY;
         } else {
             releaseRetained();
         }
     }
-    const bool doUpload = call.upload || !m_deviceHoldsPicture || !io_buffer[in_index];
+    const bool doUpload = call.upload || !m_deviceHoldsPicture || !m_io[in_index];
     if (doUpload && !hostSrc)
-        return -1;
-    int result = 0;
-    cl_int e = 0;
+        return OCL_NO_MEMORY;
+    int result = OCL_OK;
+    cl_int e = CL_SUCCESS;
     m_retainedMode = mode;
     const size_t need[2] = {inBytes, outBytes};
-    const unsigned slot[2] = {in_index, out_index};
-    for (int k = 0; k < 2 && result == 0; k++) {
-        const unsigned i = slot[k];
-        if (io_buffer[i] && m_retainedSize[i] != need[k]) {
-            checkErr(clReleaseMemObject(io_buffer[i]), "clReleaseMemObject");
-            io_buffer[i] = nullptr;
+    const unsigned roles[2] = {in_index, out_index};
+    for (int k = 0; k < 2 && result == OCL_OK; k++) {
+        const unsigned i = roles[k];
+        if (m_io[i] && m_retainedSize[i] != need[k]) {
+            m_io[i].reset();
             m_retainedSize[i] = 0;
         }
-        if (!io_buffer[i]) {
-            io_buffer[i] = clCreateBuffer(ctx, CL_MEM_READ_WRITE, need[k], nullptr, &e);
-            err = inject("clCreateBuffer", e);
-            checkErr(err, "clCreateBuffer");
-            if (err != CL_SUCCESS || !io_buffer[i]) {
-                if (io_buffer[i])
-                    clReleaseMemObject(io_buffer[i]);
-                io_buffer[i] = nullptr;
-                result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
-            } else {
+        if (!m_io[i]) {
+            m_io[i].reset(clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx, (cl_mem_flags)CL_MEM_READ_WRITE,
+                                        need[k], nullptr));
+            if (!checkErr(e, "clCreateBuffer"))
+                result = allocationResult(e);
+            else
                 m_retainedSize[i] = need[k];
-            }
         }
     }
-    cl_mem pbuf = nullptr;
-    if (result == 0) {
-        pbuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &e);
-        err = inject("clCreateBuffer", e);
-        checkErr(err, "clCreateBuffer");
-        if (err != CL_SUCCESS || !pbuf)
-            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+    clapi::Mem pbuf;
+    if (result == OCL_OK) {
+        pbuf.reset(clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx, (cl_mem_flags)CL_MEM_READ_ONLY,
+                                 sizeof(MP_Params), nullptr));
+        if (!checkErr(e, "clCreateBuffer"))
+            result = allocationResult(e);
     }
     releaseEvents();
-    cl_kernel kernel = nullptr;
-    if (result == 0) {
+    clapi::Kernel kernel;
+    if (result == OCL_OK) {
         if (doUpload) {
             cl_event ev = nullptr;
-            err = clEnqueueWriteBuffer(q, io_buffer[in_index], CL_FALSE, 0, inBytes, hostSrc, 0, nullptr, &ev);
-            err = inject("clEnqueueWriteBuffer", err);
-            if (ev)
-                write_event_list.append(ev);
-            if (!checkErr(err, "clEnqueueWriteBuffer"))
-                result = -6;
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, m_io[in_index].get(), CL_FALSE, 0,
+                            inBytes, hostSrc, 0, nullptr, &ev);
+            m_writeEvents.push(ev);
+            if (!checkErr(e, "clEnqueueWriteBuffer"))
+                result = OCL_DEVICE_FAILED;
         }
-        cl_event ev = nullptr;
-        cl_int e2 = clEnqueueWriteBuffer(q, pbuf, CL_FALSE, 0, sizeof(MP_Params), call.params, 0, nullptr, &ev);
-        if (ev)
-            write_event_list.append(ev);
-        if (result == 0) {
-            err = inject("clEnqueueWriteBuffer", e2);
-            if (!checkErr(err, "clEnqueueWriteBuffer"))
-                result = -6;
+        if (result == OCL_OK) {
+            cl_event ev = nullptr;
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0,
+                            sizeof(MP_Params), call.params, 0, nullptr, &ev);
+            m_writeEvents.push(ev);
+            if (!checkErr(e, "clEnqueueWriteBuffer"))
+                result = OCL_DEVICE_FAILED;
         }
     }
-    if (result == 0) {
-        kernel = clCreateKernel(prog, call.name, &e);
-        err = inject("clCreateKernel", e);
-        if (!checkErr(err, "clCreateKernel"))
-            result = -6;
+    if (result == OCL_OK) {
+        kernel.reset(clapi::create("clCreateKernel", &e, clCreateKernel, prog, call.name));
+        if (!checkErr(e, "clCreateKernel"))
+            result = OCL_DEVICE_FAILED;
     }
-    if (result == 0) {
+    if (result == OCL_OK) {
         const cl_uint w = call.W, h = call.H;
-        cl_int a = clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-        a |= clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-        a |= clSetKernelArg(kernel, 2, sizeof(cl_mem), &io_buffer[in_index]);
-        a |= clSetKernelArg(kernel, 3, sizeof(cl_mem), &io_buffer[out_index]);
-        a |= clSetKernelArg(kernel, 4, sizeof(cl_mem), &pbuf);
-        err = inject("clSetKernelArg", a);
-        if (!checkErr(err, "clSetKernelArg"))
-            result = -6;
+        if (!checkErr(clapi::setArgs(kernel.get(), w, h, m_io[in_index].get(), m_io[out_index].get(), pbuf.get()),
+                      "clSetKernelArg"))
+            result = OCL_DEVICE_FAILED;
     }
-    if (result == 0 &&
-        partitionLineKernel(kernel, 0, call.W, call.H, (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params),
-                            q, call.category, call.progressStart, call.progressDelta) != 0)
-        result = -6;
-    if (result == 0 && !cancelRequested() && call.download) {
-        err = failsNext("clEnqueueReadBuffer")
-                  ? inject("clEnqueueReadBuffer", 0)
-                  : clEnqueueReadBuffer(q, io_buffer[out_index], CL_FALSE, 0, outBytes, call.dst,
-                                        (cl_uint)kernel_event_list.size(),
-                                        kernel_event_list.isEmpty() ? nullptr : kernel_event_list.constData(), nullptr);
-        err = inject("clEnqueueReadBuffer", err);
-        if (!checkErr(err, "clEnqueueReadBuffer"))
-            result = -6;
+    if (result == OCL_OK &&
+        partitionLineKernel(kernel.get(), 0, call.W, call.H,
+                            (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, call.category,
+                            call.progressStart, call.progressDelta) != OCL_OK)
+        result = OCL_DEVICE_FAILED;
+    if (result == OCL_OK && !cancelRequested() && call.download) {
+        e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[out_index].get(), CL_FALSE, 0, outBytes,
+                        call.dst, m_kernelEvents.size(), m_kernelEvents.waitList(), nullptr);
+        if (!checkErr(e, "clEnqueueReadBuffer"))
+            result = OCL_DEVICE_FAILED;
     }
     // Pending transfers read host memory of this call: always finish them.
-    cl_int f = clFlush(q);
-    f = inject("clFlush", f);
-    if (!checkErr(f, "clFlush"))
-        result = result ? result : -6;
-    f = clFinish(q);
-    f = inject("clFinish", f);
-    if (!checkErr(f, "clFinish"))
-        result = result ? result : -6;
-    if (kernel)
-        checkErr(clReleaseKernel(kernel), "clReleaseKernel");
+    if (!checkErr(clapi::wait("clFlush", clFlush, q), "clFlush") && result == OCL_OK)
+        result = OCL_DEVICE_FAILED;
+    if (!checkErr(clapi::wait("clFinish", clFinish, q), "clFinish") && result == OCL_OK)
+        result = OCL_DEVICE_FAILED;
+    kernel.reset();
     releaseEvents();
-    if (result == 0) {
+    if (result == OCL_OK) {
         if (call.download) {
             releaseRetained();
         } else {
             // The result becomes the next call's input.
-            const unsigned t = in_index;
-            in_index = out_index;
-            out_index = t;
+            std::swap(in_index, out_index);
             m_deviceHoldsPicture = true;
         }
     } else if (doUpload) {
         // The host holds the picture; whatever reached the device is stale.
         m_deviceHoldsPicture = false;
     }
-    if (pbuf)
-        checkErr(clReleaseMemObject(pbuf), "clReleaseMemObject");
     return result;
 }
 
@@ -467,11 +448,11 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
     cl_command_queue q = queue(mode);
     cl_program prog = program(mode);
     if (!ctx || !q || !prog)
-        return -6;
+        return OCL_DEVICE_FAILED;
     // Strips read the picture from the host.
     float *hostSrc = chainToHost(call);
     if (!hostSrc)
-        return -1;
+        return OCL_NO_MEMORY;
     const unsigned W = call.W, H = call.H;
     const int ks = m_stripHalo;
     const size_t R = std::min<size_t>((size_t)2 * ks + kStripHeight, H);
@@ -480,31 +461,27 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
     try {
         temp.resize((size_t)H * rowOut);
     } catch (...) {
-        return -1;
+        return OCL_NO_MEMORY;
     }
-    int result = 0;
-    cl_int e = 0;
-    cl_mem inBuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, R * rowIn, nullptr, &e);
-    err = inject("clCreateBuffer", e);
-    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !inBuf))
-        result = -1;
-    cl_mem outBuf = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, R * rowOut, nullptr, &e);
-    err = inject("clCreateBuffer", e);
-    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !outBuf))
-        result = -1;
-    cl_mem pbuf = clCreateBuffer(ctx, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &e);
-    err = inject("clCreateBuffer", e);
-    if (!checkErr(err, "clCreateBuffer") && (err == CL_MEM_OBJECT_ALLOCATION_FAILURE || !pbuf))
-        result = -1;
-    cl_kernel kernel = nullptr;
-    if (result == 0) {
-        kernel = clCreateKernel(prog, call.name, &e);
-        err = inject("clCreateKernel", e);
-        if (!checkErr(err, "clCreateKernel"))
-            result = -6;
+    int result = OCL_OK;
+    cl_int e = CL_SUCCESS;
+    auto buffer = [&](cl_mem_flags flags, size_t bytes) {
+        clapi::Mem m(clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx, flags, bytes, nullptr));
+        if (!checkErr(e, "clCreateBuffer") && result == OCL_OK)
+            result = OCL_NO_MEMORY;
+        return m;
+    };
+    clapi::Mem inBuf = buffer(CL_MEM_READ_ONLY, R * rowIn);
+    clapi::Mem outBuf = buffer(CL_MEM_WRITE_ONLY, R * rowOut);
+    clapi::Mem pbuf = buffer(CL_MEM_READ_ONLY, sizeof(MP_Params));
+    clapi::Kernel kernel;
+    if (result == OCL_OK) {
+        kernel.reset(clapi::create("clCreateKernel", &e, clCreateKernel, prog, call.name));
+        if (!checkErr(e, "clCreateKernel"))
+            result = OCL_DEVICE_FAILED;
     }
     const unsigned char *srcBytes = reinterpret_cast<const unsigned char *>(hostSrc);
-    for (unsigned k = 0; result == 0 && (size_t)kStripHeight * k < H; k++) {
+    for (unsigned k = 0; result == OCL_OK && (size_t)kStripHeight * k < H; k++) {
         const long long start = (long long)kStripHeight * k;
         const long long f = std::max<long long>(0, start - ks);
         const long long n = std::min<long long>(start + kStripHeight + ks, H) - f;
@@ -513,66 +490,49 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
         call.params->y_offset = (int)f;
         releaseEvents();
         cl_event ev = nullptr;
-        err = clEnqueueWriteBuffer(q, inBuf, CL_FALSE, 0, (size_t)n * rowIn, srcBytes + (size_t)f * rowIn, 0,
-                                   nullptr, &ev);
-        err = inject("clEnqueueWriteBuffer", err);
-        if (ev)
-            write_event_list.append(ev);
-        if (!checkErr(err, "clEnqueueWriteBuffer"))
-            result = -6;
-        ev = nullptr;
-        cl_int e2 = clEnqueueWriteBuffer(q, pbuf, CL_FALSE, 0, sizeof(MP_Params), call.params, 0, nullptr, &ev);
-        if (ev)
-            write_event_list.append(ev);
-        if (result == 0 && !checkErr(e2, "clEnqueueWriteBuffer"))
-            result = -6;
-        if (result == 0) {
+        e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, inBuf.get(), CL_FALSE, 0,
+                        (size_t)n * rowIn, srcBytes + (size_t)f * rowIn, 0, nullptr, &ev);
+        m_writeEvents.push(ev);
+        if (!checkErr(e, "clEnqueueWriteBuffer"))
+            result = OCL_DEVICE_FAILED;
+        if (result == OCL_OK) {
+            ev = nullptr;
+            e = clapi::call("clEnqueueWriteBuffer", clEnqueueWriteBuffer, q, pbuf.get(), CL_FALSE, 0,
+                            sizeof(MP_Params), call.params, 0, nullptr, &ev);
+            m_writeEvents.push(ev);
+            if (!checkErr(e, "clEnqueueWriteBuffer"))
+                result = OCL_DEVICE_FAILED;
+        }
+        if (result == OCL_OK) {
             const cl_uint w = W, hn = (cl_uint)n;
-            cl_int a = clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-            a |= clSetKernelArg(kernel, 1, sizeof(cl_uint), &hn);
-            a |= clSetKernelArg(kernel, 2, sizeof(cl_mem), &inBuf);
-            a |= clSetKernelArg(kernel, 3, sizeof(cl_mem), &outBuf);
-            a |= clSetKernelArg(kernel, 4, sizeof(cl_mem), &pbuf);
-            err = inject("clSetKernelArg", a);
-            if (!checkErr(err, "clSetKernelArg"))
-                result = -6;
+            if (!checkErr(clapi::setArgs(kernel.get(), w, hn, inBuf.get(), outBuf.get(), pbuf.get()),
+                          "clSetKernelArg"))
+                result = OCL_DEVICE_FAILED;
         }
-        if (result == 0 &&
-            partitionLineKernel(kernel, (unsigned)t, W, (unsigned)m,
-                                (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1, 0.0f, 0.0f) != 0)
-            result = -6;
-        if (result == 0 && !cancelRequested()) {
-            err = failsNext("clEnqueueReadBuffer")
-                      ? inject("clEnqueueReadBuffer", 0)
-                      : clEnqueueReadBuffer(q, outBuf, CL_FALSE, (size_t)t * rowOut, (size_t)m * rowOut,
-                                            temp.data() + (size_t)start * rowOut, (cl_uint)kernel_event_list.size(),
-                                            kernel_event_list.isEmpty() ? nullptr : kernel_event_list.constData(),
-                                            nullptr);
-            err = inject("clEnqueueReadBuffer", err);
-            if (!checkErr(err, "clEnqueueReadBuffer"))
-                result = -6;
+        if (result == OCL_OK &&
+            partitionLineKernel(kernel.get(), (unsigned)t, W, (unsigned)m,
+                                (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1, 0.0f,
+                                0.0f) != OCL_OK)
+            result = OCL_DEVICE_FAILED;
+        if (result == OCL_OK && !cancelRequested()) {
+            e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, outBuf.get(), CL_FALSE,
+                            (size_t)t * rowOut, (size_t)m * rowOut, temp.data() + (size_t)start * rowOut,
+                            m_kernelEvents.size(), m_kernelEvents.waitList(), nullptr);
+            if (!checkErr(e, "clEnqueueReadBuffer"))
+                result = OCL_DEVICE_FAILED;
         }
-        cl_int fl = inject("clFlush", clFlush(q));
-        if (!checkErr(fl, "clFlush"))
-            result = -6;
-        fl = inject("clFinish", clFinish(q));
-        if (!checkErr(fl, "clFinish"))
-            result = -6;
+        // Pending transfers read this strip's host memory: always finish them.
+        if (!checkErr(clapi::wait("clFlush", clFlush, q), "clFlush"))
+            result = OCL_DEVICE_FAILED;
+        if (!checkErr(clapi::wait("clFinish", clFinish, q), "clFinish"))
+            result = OCL_DEVICE_FAILED;
         releaseEvents();
         const float p = (float)kStripHeight * (k + 1) * call.progressDelta / (float)H + call.progressStart;
         progressStep(call.category, p);
     }
     call.params->y_offset = 0;
-    if (result == 0 && call.dst)
+    if (result == OCL_OK && call.dst)
         memcpy(call.dst, temp.data(), (size_t)H * rowOut);
-    if (kernel)
-        checkErr(clReleaseKernel(kernel), "clReleaseKernel");
-    if (inBuf)
-        checkErr(clReleaseMemObject(inBuf), "clReleaseMemObject");
-    if (outBuf)
-        checkErr(clReleaseMemObject(outBuf), "clReleaseMemObject");
-    if (pbuf)
-        checkErr(clReleaseMemObject(pbuf), "clReleaseMemObject");
     return result;
 }
 
@@ -581,34 +541,34 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
                                        float progressStart, float progressDelta)
 {
     if (cancelRequested())
-        return 0;
+        return OCL_OK;
     double lastMessage = MP_UI_GetActualTime();
     if (width == 0 || rows == 0)
-        return 0;
+        return OCL_OK;
     const unsigned mode = (unsigned)MP_UI_GetCalcMode();
     cl_device_id dev = device(mode);
     cl_uint dims = 0;
     size_t groupSize = 0;
-    cl_int e = dev ? CL_SUCCESS : CL_DEVICE_NOT_FOUND;
-    if (!checkErr(e, "clGetDeviceIDs, platforms"))
-        return -6;
-    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
-    if (!checkErr(e, "max_work_item_dimensions") || dims == 0)
-        return -6;
+    if (!checkErr(dev ? CL_SUCCESS : CL_DEVICE_NOT_FOUND, "clGetDeviceIDs, platforms"))
+        return OCL_DEVICE_FAILED;
+    auto info = [dev](cl_device_info what, size_t size, void *value) {
+        return clapi::call("clGetDeviceInfo", clGetDeviceInfo, dev, what, size, value, nullptr);
+    };
+    if (!checkErr(info(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims), "max_work_item_dimensions") ||
+        dims == 0)
+        return OCL_DEVICE_FAILED;
     std::vector<size_t> sizes(dims, 0);
-    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes.data(), nullptr);
-    if (!checkErr(e, "max_work_item_sizes"))
-        return -6;
-    e = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
-    if (!checkErr(e, "max_work_group_size"))
-        return -6;
+    if (!checkErr(info(CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes.data()), "max_work_item_sizes"))
+        return OCL_DEVICE_FAILED;
+    if (!checkErr(info(CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize), "max_work_group_size"))
+        return OCL_DEVICE_FAILED;
     if (groupSize > 256)
         groupSize = 256;
     size_t L = std::min<size_t>(std::min<size_t>(sizes[0], groupSize), width);
     if (L < 1)
         L = 1;
     const size_t B = (width / L) * L;
-    int result = 0;
+    int result = OCL_OK;
     double enqueued = 0.0;
     const double total = (double)width * rows;
 
@@ -617,13 +577,11 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
         const size_t global[2] = {gw, gh};
         const size_t local[2] = {lw, 1};
         cl_event ev = nullptr;
-        cl_int c = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, (cl_uint)write_event_list.size(),
-                                          write_event_list.isEmpty() ? nullptr : write_event_list.constData(), &ev);
-        c = inject("clEnqueueNDRangeKernel", c);
-        if (ev)
-            kernel_event_list.append(ev);
+        const cl_int c = clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, queue, kernel, 2, offset,
+                                     global, local, m_writeEvents.size(), m_writeEvents.waitList(), &ev);
+        m_kernelEvents.push(ev);
         if (!checkErr(c, "clEnqueueNDRangeKernel")) {
-            result = -6;
+            result = OCL_DEVICE_FAILED;
             return;
         }
         enqueued += (double)gw * gh;
@@ -633,9 +591,8 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
             lastMessage = MP_UI_GetActualTime();
         }
         MP_UI_SetGlobalCalculationProgress(p);
-        c = inject("clFinish", clFinish(queue));
-        if (!checkErr(c, "clFinish"))
-            result = -6;
+        if (!checkErr(clapi::wait("clFinish", clFinish, queue), "clFinish"))
+            result = OCL_DEVICE_FAILED;
     };
     auto block = [&](size_t x0, size_t bw, size_t lw) {
         size_t c = maxPixels / bw;
@@ -644,15 +601,15 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
         if (c < 1)
             c = 1;
         size_t done = 0;
-        while (!cancelRequested() && result == 0 && done + c <= rows) {
+        while (!cancelRequested() && result == OCL_OK && done + c <= rows) {
             enqueue(x0, rowOffset + done, bw, c, lw);
             done += c;
         }
-        if (!cancelRequested() && result == 0 && done < rows)
+        if (!cancelRequested() && result == OCL_OK && done < rows)
             enqueue(x0, rowOffset + done, bw, rows - done, lw);
     };
     block(0, B, L);
-    if (B < width && result == 0)
+    if (B < width && result == OCL_OK)
         block(B, width - B, width - B);
     return result;
 }

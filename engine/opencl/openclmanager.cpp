@@ -37,35 +37,20 @@ const char kProbeSource[] =
 } // namespace
 
 OpenCLManager::OpenCLManager()
-    : err(0), cpu_context(nullptr), cpu_queue(nullptr), cpu_program(nullptr), gpu_context(nullptr),
-      gpu_queue(nullptr), gpu_program(nullptr), in_index(0), out_index(1), m_retainedMode(0),
-      m_chainLocked(false), m_deviceHoldsPicture(false), m_callW(0), m_callH(0), m_stripHalo(1), m_runner(nullptr), m_injectCode(0), m_injectSkip(0)
+    : in_index(0), out_index(1), m_retainedMode(0), m_chainLocked(false), m_deviceHoldsPicture(false), m_callW(0),
+      m_callH(0), m_stripHalo(1), m_runner(nullptr)
 {
-    io_buffer[0] = io_buffer[1] = nullptr;
     m_retainedSize[0] = m_retainedSize[1] = 0;
     m_platform[0] = m_platform[1] = nullptr;
     m_device[0] = m_device[1] = nullptr;
-    write_event_list.reserve(2);
-    kernel_event_list.reserve(1024);
-    m_name[0] = 0;
+    clapi::injectFailure(nullptr, CL_SUCCESS, 0);
 }
 
+// The holders release the programs, queues and contexts (in that order).
 OpenCLManager::~OpenCLManager()
 {
     endChain();
     releaseEvents();
-    if (cpu_program)
-        checkErr(clReleaseProgram(cpu_program), "clReleaseProgram");
-    if (cpu_queue)
-        checkErr(clReleaseCommandQueue(cpu_queue), "clReleaseCommandQueue");
-    if (cpu_context)
-        checkErr(clReleaseContext(cpu_context), "clReleaseContext");
-    if (gpu_program)
-        checkErr(clReleaseProgram(gpu_program), "clReleaseProgram");
-    if (gpu_queue)
-        checkErr(clReleaseCommandQueue(gpu_queue), "clReleaseCommandQueue");
-    if (gpu_context)
-        checkErr(clReleaseContext(gpu_context), "clReleaseContext2");
 }
 
 OpenCLManager *OpenCLManager::getInstance()
@@ -84,25 +69,21 @@ void OpenCLManager::destroy()
 // The Linux build links the runtime through the ICD loader: nothing to load.
 bool OpenCLManager::LoadOpenCL_DLL() { return true; }
 
-bool OpenCLManager::checkErr(int code, const char *name)
-{
-    if (code == 0)
-        return true;
-    logLine("ERROR checkErr: %s (%d)", name, code);
-    return false;
-}
+bool OpenCLManager::checkErr(int code, const char *name) { return clapi::check(code, name); }
 
 bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id device, cl_program program)
 {
-    if (code == 0)
+    if (code == CL_SUCCESS)
         return true;
     logLine("ERROR checkBuildErr: %s (%d)", name, code);
     size_t size = 0;
     if (program && device &&
-        clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) == CL_SUCCESS) {
+        clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, 0,
+                    nullptr, &size) == CL_SUCCESS) {
         std::vector<char> text(size + 1, 0);
         if (size > 0)
-            clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, size, text.data(), nullptr);
+            clapi::call("clGetProgramBuildInfo", clGetProgramBuildInfo, program, device, CL_PROGRAM_BUILD_LOG, size,
+                        text.data(), nullptr);
         text[size] = 0;
         logLine("%s", text.data());
     }
@@ -115,38 +96,24 @@ bool OpenCLManager::checkFuncPtr(void *p, const char *name)
     return p != nullptr;
 }
 
-int OpenCLManager::inject(const char *callName, int code)
-{
-    if (m_injectName.isEmpty() || m_injectName != callName)
-        return code;
-    if (m_injectSkip > 0) {
-        --m_injectSkip;
-        return code;
-    }
-    m_injectName.clear();
-    return m_injectCode;
-}
-
 void OpenCLManager::injectFailure(const char *callName, int code, int skip)
 {
-    m_injectName = callName ? QByteArray(callName) : QByteArray();
-    m_injectCode = code;
-    m_injectSkip = skip;
+    clapi::injectFailure(callName, code, skip);
 }
 
 // The first platform (in the loader's order) that has a device of the type.
 bool OpenCLManager::findDevice(cl_device_type type, cl_platform_id *platform, cl_device_id *device)
 {
     cl_uint num = 0;
-    if (clGetPlatformIDs(0, nullptr, &num) != CL_SUCCESS || num == 0)
+    if (clapi::call("clGetPlatformIDs", clGetPlatformIDs, 0, nullptr, &num) != CL_SUCCESS || num == 0)
         return false;
     std::vector<cl_platform_id> platforms(num);
-    if (clGetPlatformIDs(num, platforms.data(), nullptr) != CL_SUCCESS)
+    if (clapi::call("clGetPlatformIDs", clGetPlatformIDs, num, platforms.data(), nullptr) != CL_SUCCESS)
         return false;
     for (cl_platform_id p : platforms) {
         cl_device_id d = nullptr;
         cl_uint nd = 0;
-        if (clGetDeviceIDs(p, type, 1, &d, &nd) == CL_SUCCESS && nd > 0 && d) {
+        if (clapi::call("clGetDeviceIDs", clGetDeviceIDs, p, type, 1, &d, &nd) == CL_SUCCESS && nd > 0 && d) {
             *platform = p;
             *device = d;
             return true;
@@ -159,39 +126,36 @@ bool OpenCLManager::findDevice(cl_device_type type, cl_platform_id *platform, cl
 // and one run of it must work on the device.
 bool OpenCLManager::probeDevice(cl_platform_id platform, cl_device_id device)
 {
-    cl_int e = 0;
+    cl_int e = CL_SUCCESS;
     cl_context_properties props[] = {CL_CONTEXT_PLATFORM, (cl_context_properties)platform, 0};
-    cl_context ctx = clCreateContext(props, 1, &device, nullptr, nullptr, &e);
-    if (!ctx || e != CL_SUCCESS)
+    clapi::Context ctx(clapi::create("clCreateContext", &e, clCreateContext, props, 1, &device, nullptr, nullptr));
+    if (!ctx)
         return false;
-    bool ok = false;
-    cl_command_queue q = clCreateCommandQueue(ctx, device, 0, &e);
+    clapi::Queue q(clapi::create("clCreateCommandQueue", &e, clCreateCommandQueue, ctx.get(), device, 0));
+    if (!q)
+        return false;
     const char *srcs[] = {kProbeSource};
-    cl_program prog = q ? clCreateProgramWithSource(ctx, 1, srcs, nullptr, &e) : nullptr;
-    cl_kernel k = nullptr;
-    cl_mem buf = nullptr;
-    if (prog && clBuildProgram(prog, 1, &device, "", nullptr, nullptr) == CL_SUCCESS)
-        k = clCreateKernel(prog, "probe", &e);
-    if (k)
-        buf = clCreateBuffer(ctx, CL_MEM_READ_WRITE, 4 * sizeof(cl_int), nullptr, &e);
-    if (buf && clSetKernelArg(k, 0, sizeof(cl_mem), &buf) == CL_SUCCESS) {
-        size_t global = 4;
-        cl_int out[4] = {0, 0, 0, 0};
-        if (clEnqueueNDRangeKernel(q, k, 1, nullptr, &global, nullptr, 0, nullptr, nullptr) == CL_SUCCESS &&
-            clEnqueueReadBuffer(q, buf, CL_TRUE, 0, sizeof(out), out, 0, nullptr, nullptr) == CL_SUCCESS &&
-            clFinish(q) == CL_SUCCESS)
-            ok = out[0] == 1 && out[1] == 3 && out[2] == 5 && out[3] == 7;
-    }
-    if (buf)
-        clReleaseMemObject(buf);
-    if (k)
-        clReleaseKernel(k);
-    if (prog)
-        clReleaseProgram(prog);
-    if (q)
-        clReleaseCommandQueue(q);
-    clReleaseContext(ctx);
-    return ok;
+    clapi::Program prog(
+        clapi::create("clCreateProgramWithSource", &e, clCreateProgramWithSource, ctx.get(), 1, srcs, nullptr));
+    if (!prog || clapi::call("clBuildProgram", clBuildProgram, prog.get(), 1, &device, "", nullptr, nullptr) !=
+                     CL_SUCCESS)
+        return false;
+    clapi::Kernel k(clapi::create("clCreateKernel", &e, clCreateKernel, prog.get(), "probe"));
+    if (!k)
+        return false;
+    clapi::Mem buf(clapi::create("clCreateBuffer", &e, clCreateBuffer, ctx.get(), CL_MEM_READ_WRITE,
+                                 4 * sizeof(cl_int), nullptr));
+    if (!buf || clapi::setArgs(k.get(), buf.get()) != CL_SUCCESS)
+        return false;
+    size_t global = 4;
+    cl_int out[4] = {0, 0, 0, 0};
+    if (clapi::call("clEnqueueNDRangeKernel", clEnqueueNDRangeKernel, q.get(), k.get(), 1, nullptr, &global,
+                    nullptr, 0, nullptr, nullptr) != CL_SUCCESS ||
+        clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q.get(), buf.get(), CL_TRUE, 0, sizeof(out), out, 0,
+                    nullptr, nullptr) != CL_SUCCESS ||
+        clapi::wait("clFinish", clFinish, q.get()) != CL_SUCCESS)
+        return false;
+    return out[0] == 1 && out[1] == 3 && out[2] == 5 && out[3] == 7;
 }
 
 int OpenCLManager::startUp(bool forceCPU)
@@ -202,17 +166,17 @@ int OpenCLManager::startUp(bool forceCPU)
     if (forceCPU || (env && env[0] && strcmp(env, "0") != 0)) {
         logLine("OpenCL switched off: CPU mode");
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        return -1;
+        return OCL_CPU_MODE;
     }
-    int mode = -1;
+    int mode = OCL_CPU_MODE;
     cl_platform_id p = nullptr;
     cl_device_id d = nullptr;
     if (findDevice(CL_DEVICE_TYPE_GPU, &p, &d) && probeDevice(p, d))
         mode = MP_CALCMODE_OPENCL_GPU;
     else if (findDevice(CL_DEVICE_TYPE_CPU, &p, &d) && probeDevice(p, d))
         mode = MP_CALCMODE_OPENCL_CPU;
-    if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == 0 &&
-        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == 0) {
+    if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK &&
+        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK) {
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         return mode;
     }
@@ -220,12 +184,23 @@ int OpenCLManager::startUp(bool forceCPU)
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-    return -1;
+    return OCL_CPU_MODE;
 }
+
+namespace {
+
+// One device query through the gate, logged the way the start-up log shows it.
+template <typename T>
+cl_int deviceInfo(cl_device_id device, cl_device_info what, T *value, size_t size = sizeof(T))
+{
+    return clapi::call("clGetDeviceInfo", clGetDeviceInfo, device, what, size, value, nullptr);
+}
+
+} // namespace
 
 int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 {
-    const cl_device_type type = mode == 3 ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
+    const cl_device_type type = mode == MP_CALCMODE_OPENCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
     logLine("%s", kSeparator);
     logLine("OpenCLManager::setMaxMemAllocSize");
     MP_UI_SetMaxMemAllocSize((int)mode, 0.0);
@@ -233,16 +208,16 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 
     logLine("call clGetPlatformIDs(0, NULL, &num_platforms)");
     cl_uint num_platforms = 0;
-    err = clGetPlatformIDs(0, nullptr, &num_platforms);
+    cl_int err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, 0, nullptr, &num_platforms);
     logLine("%d - num_platforms:%u", err, num_platforms);
     if (!checkErr(err, "clGetPlatformIDs"))
-        return -1;
+        return OCL_FAILED;
     logLine("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     std::vector<cl_platform_id> platforms(num_platforms ? num_platforms : 1);
-    err = clGetPlatformIDs(num_platforms, platforms.data(), &num_platforms);
+    err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, num_platforms, platforms.data(), &num_platforms);
     logLine("%d", err);
     if (!checkErr(err, "clGetPlatformIDs"))
-        return -1;
+        return OCL_FAILED;
 
     // The platform that has a device of the wanted type (not just the first).
     logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
@@ -252,7 +227,7 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     for (cl_uint i = 0; i < num_platforms && !device; i++) {
         cl_uint nd = 0;
         cl_device_id dv = nullptr;
-        cl_int e = clGetDeviceIDs(platforms[i], type, 1, &dv, &nd);
+        const cl_int e = clapi::call("clGetDeviceIDs", clGetDeviceIDs, platforms[i], type, 1, &dv, &nd);
         if (e == CL_SUCCESS && nd > 0 && dv) {
             platform = platforms[i];
             device = dv;
@@ -261,51 +236,47 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     }
     logLine("%d", err);
     if (!device)
-        return -1;
-    m_platform[mode == 3 ? 1 : 0] = platform;
-    m_device[mode == 3 ? 1 : 0] = device;
+        return OCL_FAILED;
+    m_platform[slot(mode)] = platform;
+    m_device[slot(mode)] = device;
 
     cl_bool available = CL_FALSE, compileravailable = CL_FALSE;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
+    err = deviceInfo(device, CL_DEVICE_AVAILABLE, &available);
     logLine("%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
-        return -1;
+        return OCL_FAILED;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
             "&compileravailable, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, sizeof(compileravailable), &compileravailable,
-                          nullptr);
+    err = deviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, &compileravailable);
     logLine("%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
-        return -1;
+        return OCL_FAILED;
     if (!available || !compileravailable)
-        return 0;
+        return OCL_OK;
 
     cl_ulong max_mem_alloc_size = 0;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
             "&max_mem_alloc_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), &max_mem_alloc_size,
-                          nullptr);
+    err = deviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, &max_mem_alloc_size);
     logLine("%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
-        return -1;
+        return OCL_FAILED;
 
     char device_version[512] = {0};
-    size_t device_version_size_ret = 0;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
             "&device_version_size_ret)");
-    err = clGetDeviceInfo(device, CL_DEVICE_VERSION, sizeof(device_version) - 1, device_version,
-                          &device_version_size_ret);
+    err = deviceInfo(device, CL_DEVICE_VERSION, device_version, sizeof(device_version) - 1);
     logLine("%d", err);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_VERSION"))
-        return -1;
+        return OCL_FAILED;
     device_version[sizeof(device_version) - 1] = 0;
     if (strncmp(device_version, "OpenCL 1.0", 10) == 0) {
         MP_UI_SetMaxMemAllocSize((int)mode, 0.0);
-        return -1;
+        return OCL_FAILED;
     }
     MP_UI_SetMaxMemAllocSize((int)mode, (double)max_mem_alloc_size - 131072.0);
-    return 0;
+    return OCL_OK;
 }
 
 QByteArray OpenCLManager::programSource()
@@ -333,22 +304,23 @@ QByteArray OpenCLManager::programSource()
 
 int OpenCLManager::init(unsigned mode)
 {
-    if (mode != 2 && mode != 3)
-        return -1;
-    const bool gpu = mode == 3;
+    if (mode != MP_CALCMODE_OPENCL_CPU && mode != MP_CALCMODE_OPENCL_GPU)
+        return OCL_FAILED;
+    const bool gpu = mode == MP_CALCMODE_OPENCL_GPU;
+    const int at = slot(mode);
     const cl_device_type type = gpu ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
     const double t0 = MP_UI_GetActualTime();
-    int result = 0;
+    int result = OCL_OK;
     logLine("%s", kSeparator);
     logLine("OpenCLManager::init");
     logLine(gpu ? "Initializing OpenCL: GPU" : "Initializing OpenCL: CPU");
 
     logLine("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     cl_uint num_platforms = 0;
-    err = clGetPlatformIDs(0, nullptr, &num_platforms);
+    cl_int err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, 0, nullptr, &num_platforms);
     std::vector<cl_platform_id> platforms(num_platforms ? num_platforms : 1);
     if (err == CL_SUCCESS && num_platforms)
-        err = clGetPlatformIDs(num_platforms, platforms.data(), nullptr);
+        err = clapi::call("clGetPlatformIDs", clGetPlatformIDs, num_platforms, platforms.data(), nullptr);
     checkErr(err, "clGetPlatformIDs");
 
     // The platform that has a device of the type.
@@ -363,41 +335,40 @@ int OpenCLManager::init(unsigned mode)
             logLine("call clGetPlatformInfo(platforms[0], 0x0900+%d, sizeof(param_value), param_value, "
                     "&param_value_size_ret)",
                     i);
-            err = clGetPlatformInfo(platform, 0x0900 + i, sizeof(param_value), param_value, &param_value_size_ret);
+            err = clapi::call("clGetPlatformInfo", clGetPlatformInfo, platform, (cl_platform_info)(0x0900 + i),
+                              sizeof(param_value), param_value, &param_value_size_ret);
             checkErr(err, "clGetPlatformInfo");
         }
     }
     logLine("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     if (!device || !(MP_UI_GetMaxMemAllocSize((int)mode) > 0.0)) {
         logLine("%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
-        return -1;
+        return OCL_FAILED;
     }
-    m_platform[gpu ? 1 : 0] = platform;
-    m_device[gpu ? 1 : 0] = device;
+    m_platform[at] = platform;
+    m_device[at] = device;
 
     cl_uint max_compute_units = 0, max_work_item_dimensions = 0;
     size_t max_work_group_size = 0;
     cl_ulong max_mem_alloc_size = 0, global_mem_size = 0, max_constant_buffer_size = 0, local_mem_size = 0;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
             "&max_compute_units, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), &max_compute_units,
-                          nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
+    checkErr(deviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, &max_compute_units),
+             "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
     logLine("Compute units: %u", max_compute_units);
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
             "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(max_work_item_dimensions),
-                          &max_work_item_dimensions, nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
+    checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, &max_work_item_dimensions),
+             "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
     logLine("Max. workitem dimensions: %u", max_work_item_dimensions);
     {
         // Storage sized from the dimension count the device reported.
         std::vector<size_t> max_work_item_sizes(max_work_item_dimensions ? max_work_item_dimensions : 1, 0);
         logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
                 "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
-        err = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_sizes.size() * sizeof(size_t),
-                              max_work_item_sizes.data(), nullptr);
-        checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
+        checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_sizes.data(),
+                            max_work_item_sizes.size() * sizeof(size_t)),
+                 "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         QByteArray sizes;
         for (size_t i = 0; i < max_work_item_dimensions && i < max_work_item_sizes.size(); i++) {
             if (i)
@@ -408,65 +379,53 @@ int OpenCLManager::init(unsigned mode)
     }
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
             "&max_work_group_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), &max_work_group_size,
-                          nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, &max_work_group_size),
+             "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
     logLine("Max. workgroup size: %zu", max_work_group_size);
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
             "&max_mem_alloc_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), &max_mem_alloc_size,
-                          nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, &max_mem_alloc_size),
+             "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
     logLine("Max. memory allocsize: %f MB", (double)max_mem_alloc_size / 1048576.0);
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
             "&global_mem_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, &global_mem_size), "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
             "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size),
-                          &max_constant_buffer_size, nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, &max_constant_buffer_size),
+             "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
             "&local_mem_size, NULL)");
-    err = clGetDeviceInfo(device, CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, nullptr);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
+    checkErr(deviceInfo(device, CL_DEVICE_LOCAL_MEM_SIZE, &local_mem_size), "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
     char device_name[512] = {0};
-    size_t device_name_size_ret = 0;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
             "&device_name_size_ret)");
-    err = clGetDeviceInfo(device, CL_DEVICE_NAME, sizeof(device_name) - 1, device_name, &device_name_size_ret);
-    checkErr(err, "clGetDeviceInfo:CL_DEVICE_NAME");
+    checkErr(deviceInfo(device, CL_DEVICE_NAME, device_name, sizeof(device_name) - 1), "clGetDeviceInfo:CL_DEVICE_NAME");
     logLine("Device: %s", device_name);
     char device_opencl_version[512] = {0};
-    size_t device_opencl_version_size_ret = 0;
     logLine("call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
             "device_opencl_version, &device_opencl_version_size_ret)");
-    clGetDeviceInfo(device, CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version) - 1, device_opencl_version,
-                    &device_opencl_version_size_ret);
+    deviceInfo(device, CL_DEVICE_OPENCL_C_VERSION, device_opencl_version, sizeof(device_opencl_version) - 1);
     logLine("%s", device_opencl_version);
 
     cl_context_properties context_properties[] = {CL_CONTEXT_PLATFORM, (cl_context_properties)platform, 0};
     logLine("call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)");
-    cl_int e = 0;
-    cl_context ctx = clCreateContext(context_properties, 1, &device, nullptr, nullptr, &e);
-    err = e;
+    m_context[at].reset(
+        clapi::create("clCreateContext", &err, clCreateContext, context_properties, 1, &device, nullptr, nullptr));
     checkErr(err, "clCreateContext");
-    (gpu ? gpu_context : cpu_context) = ctx;
+    const cl_context ctx = m_context[at].get();
 
-    cl_command_queue q = nullptr;
     if (ctx) {
-        q = clCreateCommandQueue(ctx, device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &e);
-        err = e;
+        m_queue[at].reset(clapi::create("clCreateCommandQueue", &err, clCreateCommandQueue, ctx, device,
+                                        (cl_command_queue_properties)CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE));
         if (err == CL_INVALID_QUEUE_PROPERTIES) {
             logLine(gpu ? "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)"
                         : "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)");
-            q = clCreateCommandQueue(ctx, device, 0, &e);
-            err = e;
+            m_queue[at].reset(clapi::create("clCreateCommandQueue", &err, clCreateCommandQueue, ctx, device,
+                                            (cl_command_queue_properties)0));
         }
     }
     checkErr(err, "clCreateCommandQueue");
-    (gpu ? gpu_queue : cpu_queue) = q;
 
     QByteArray source = programSource();
     const char *strings[] = {source.constData()};
@@ -474,25 +433,23 @@ int OpenCLManager::init(unsigned mode)
     const char *options = "-cl-mad-enable";
     logLine("Creating program from source");
     logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
-    cl_program prog = nullptr;
-    if (ctx) {
-        prog = clCreateProgramWithSource(ctx, 1, strings, lengths, &e);
-        err = e;
-    } else {
+    if (ctx)
+        m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
+                                          strings, lengths));
+    else
         err = CL_INVALID_CONTEXT;
-    }
     checkErr(err, "clCreateProgramWithSource");
-    (gpu ? gpu_program : cpu_program) = prog;
+    const cl_program prog = m_program[at].get();
     logLine("%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
 
     if (gpu)
         logLine("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
-    err = prog ? clBuildProgram(prog, 1, &device, options, nullptr, nullptr) : CL_INVALID_PROGRAM;
-    err = inject("clBuildProgram", err);
+    err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
+               : CL_INVALID_PROGRAM;
     // A program that did not build is a failure in either mode: the caller
     // then keeps the mode's limit at 0 and calculates on the CPU.
     if (!checkBuildErr(err, "clBuildProgram", device, prog))
-        result = -1;
+        result = OCL_FAILED;
     logLine("%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
     return result;
 }

@@ -17,11 +17,22 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <functional>
 
 #include "MP_calc.h"
+#include "clapi.h"
+
+/* Status codes of the runtime's own steps. executeKernel passes a CPU
+ * kernel's result through unchanged. */
+enum OclStatus : int {
+    OCL_OK = 0,
+    OCL_FAILED = -1,               /* a set-up step failed: the program calculates on the CPU */
+    OCL_CPU_MODE = -1,             /* startUp: no OpenCL mode was initialised */
+    OCL_NO_MEMORY = MP_ERR_MEMORY, /* a buffer could not be had */
+    OCL_BAD_ARGUMENT = MP_ERR_BUFFER,
+    OCL_DEVICE_FAILED = -6,        /* a device run failed: the CPU form runs instead */
+};
 
 /* One kernel call as executeKernel received it (params already completed). */
 struct KernelCall {
@@ -77,7 +88,11 @@ public:
      * library lock the chain holds. Harmless when no chain is open. */
     void endChain();
 
-    /* Kernel speed table. */
+    /* Kernel speed table. kernelSpeedFromSettings is false when the table
+     * must be measured (no "kernel.ini", every 20th start, another program
+     * version). checkKernelSpeed returns 1 (the CPU) unless both forms ran
+     * and the device was not slower; on the CPU's own OpenCL runtime the
+     * device time includes its copies and copyTime is not used. */
     bool kernelSpeedFromSettings();
     void compareKernelSpeeds();
     int checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
@@ -90,30 +105,25 @@ public:
     static QByteArray programSource();
     /* Path of "kernel.ini" in the application data folder. */
     static QString kernelIniPath();
+    /* The program version the speed table is stored with: a table measured
+     * by another version is measured again. */
+    static QString programVersion();
 
     /* Test seams. */
     IKernelRunner *setKernelRunner(IKernelRunner *runner);  /* returns the previous one; null: real runs */
     void setClock(std::function<double()> clock);           /* ms; empty: the library's time */
     /* The next OpenCL call of this name (after `skip` others of it) reports
-     * `code`; an empty name clears the injection. */
+     * `code` instead of being made (clFlush and clFinish are still made); an
+     * empty name clears the injection. */
     void injectFailure(const char *callName, int code, int skip = 0);
-    cl_context context(unsigned mode) const { return mode == 3 ? gpu_context : cpu_context; }
-    cl_command_queue queue(unsigned mode) const { return mode == 3 ? gpu_queue : cpu_queue; }
-    cl_program program(unsigned mode) const { return mode == 3 ? gpu_program : cpu_program; }
-    cl_device_id device(unsigned mode) const { return mode == 3 ? m_device[1] : m_device[0]; }
+    cl_context context(unsigned mode) const { return m_context[slot(mode)].get(); }
+    cl_command_queue queue(unsigned mode) const { return m_queue[slot(mode)].get(); }
+    cl_program program(unsigned mode) const { return m_program[slot(mode)].get(); }
+    cl_device_id device(unsigned mode) const { return m_device[slot(mode)]; }
     bool chainOpen() const { return m_chainLocked; }
 
-    int err;
-    cl_context cpu_context;
-    cl_command_queue cpu_queue;
-    cl_program cpu_program;
-    cl_context gpu_context;
-    cl_command_queue gpu_queue;
-    cl_program gpu_program;
-    cl_mem io_buffer[2];
+    /* Roles of the two retained device buffers of a chain. */
     unsigned in_index, out_index;
-    QVarLengthArray<cl_event, 256> write_event_list;
-    QVarLengthArray<cl_event, 256> kernel_event_list;
 
 private:
     OpenCLManager();
@@ -133,9 +143,6 @@ private:
     int deviceWhole(const KernelCall &call);
     int deviceStrips(const KernelCall &call);
     void chooseMode(const char *name, double need);
-    int inject(const char *callName, int code);
-    /* The next call of this name fails by injection (the call is then not made). */
-    bool failsNext(const char *callName) const { return m_injectSkip == 0 && !m_injectName.isEmpty() && m_injectName == callName; }
     double now() const;
     /* Brings the picture an open chain holds on the device back to the host
      * and releases the retained buffers. Returns the host picture to compute
@@ -147,19 +154,36 @@ private:
     bool findDevice(cl_device_type type, cl_platform_id *platform, cl_device_id *device);
     bool probeDevice(cl_platform_id platform, cl_device_id device);
 
+    /* What the last executeKernel call did: the speed table judges a
+     * measurement only when the kernel really ran where it was timed. */
+    struct RunRecord {
+        bool ran = false;          /* a kernel ran (CPU or device) */
+        bool deviceTried = false;  /* a device form was started */
+        bool deviceFailed = false; /* ... and failed, the CPU form ran instead */
+        int mode = 0;              /* the mode of the run that produced the result */
+        int result = 0;            /* executeKernel's result */
+    };
+    double calibrateCopyTime(int w, int h, float *src, float *dst, MP_Params *params);
+
+    static int slot(unsigned mode) { return mode == MP_CALCMODE_OPENCL_GPU ? 1 : 0; }
+
     cl_platform_id m_platform[2];   /* [0] mode 2, [1] mode 3 */
     cl_device_id m_device[2];
-    unsigned m_retainedMode;        /* mode whose context holds io_buffer */
+    clapi::Context m_context[2];
+    clapi::Queue m_queue[2];
+    clapi::Program m_program[2];
+    clapi::Mem m_io[2];              /* a chain's retained picture buffers (in_index, out_index) */
+    clapi::EventList m_writeEvents;  /* uploads a kernel run waits for */
+    clapi::EventList m_kernelEvents; /* kernel runs a download waits for */
+    unsigned m_retainedMode;         /* mode whose context holds m_io */
     size_t m_retainedSize[2];
     bool m_chainLocked;
-    bool m_deviceHoldsPicture;     /* the input slot holds the chain's current picture */
-    QByteArray m_chainCopy;         /* host copy of a chain's picture after a fallback */
-    unsigned m_callW, m_callH;      /* picture of the running call */
-    int m_stripHalo;                /* ks of the running strip run */
+    bool m_deviceHoldsPicture;       /* the input slot holds the chain's current picture */
+    QByteArray m_chainCopy;          /* host copy of a chain's picture after a fallback */
+    unsigned m_callW, m_callH;       /* picture of the running call */
+    int m_stripHalo;                 /* ks of the running strip run */
     QMutex m_mutex;
     IKernelRunner *m_runner;
     std::function<double()> m_clock;
-    QByteArray m_injectName;
-    int m_injectCode, m_injectSkip;
-    char m_name[256];
+    RunRecord m_lastRun;
 };

@@ -3,6 +3,8 @@
 // clock.
 #include "opencl_fixture.h"
 
+#include "dispatch/mp_dispatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -21,20 +23,51 @@ int *const kKernelFlags[] = {
 };
 
 // Costs per kernel name: CPU runs and device runs advance the clock.
+// Device runs cost extra for an upload and a download when copyCost is set,
+// and the very first device run pays firstRunCost (a program build).
 class CostRunner : public IKernelRunner {
 public:
     int run(Where where, const KernelCall &call) override
     {
         names.push_back({where, call.name});
+        flags.push_back({call.upload, call.download});
         auto it = cost.find(call.name);
-        const double c = it == cost.end() ? 10.0 : (where == CPU ? it->second.first : it->second.second);
+        double c = it == cost.end() ? 10.0 : (where == CPU ? it->second.first : it->second.second);
+        if (where != CPU) {
+            c += (call.upload ? uploadCost : 0.0) + (call.download ? downloadCost : 0.0);
+            c += firstRunCost;
+            firstRunCost = 0.0;
+        }
         clock += c;
-        return 0;
+        auto r = results.find(call.name);
+        if (r == results.end())
+            return 0;
+        return where == CPU ? r->second.first : r->second.second;
     }
     std::map<std::string, std::pair<double, double>> cost; // CPU, device
+    std::map<std::string, std::pair<int, int>> results;    // CPU, device
     std::vector<std::pair<Where, std::string>> names;
+    std::vector<std::pair<bool, bool>> flags;              // upload, download of each run
     double clock = 0.0;
+    double uploadCost = 0.0, downloadCost = 0.0, firstRunCost = 0.0;
 };
+
+bool cpuBuilt(const char *name)
+{
+    for (int i = 0; i < MP_DispatchRowCount(); i++)
+        if (strcmp(MP_DispatchRowName(i), name) == 0)
+            return MP_DispatchRowKernel(i) != nullptr;
+    return false;
+}
+
+// The verdict line of a kernel in a measurement log, empty when missing.
+std::string verdictLine(const std::string &log, const std::string &name)
+{
+    const size_t at = log.find(name + " --> ");
+    if (at == std::string::npos)
+        return std::string();
+    return log.substr(at, log.find('\n', at) - at);
+}
 
 class SpeedTableTest : public ::testing::Test {
 protected:
@@ -84,8 +117,9 @@ TEST_F(SpeedTableTest, FirstStartMeasuresAndWritesEveryKey)
 
     QSettings ini(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
     const QStringList keys = ini.allKeys();
-    EXPECT_EQ(15, keys.size());
+    EXPECT_EQ(16, keys.size());
     EXPECT_EQ(0, ini.value("forceCPU_MP_loaded", -1).toInt());
+    EXPECT_EQ(OpenCLManager::programVersion(), ini.value("programVersion").toString());
     EXPECT_EQ(1, ini.value("forceCPU_MP_calcPixelColorSpaceConversion", -1).toInt());
     EXPECT_EQ(0, ini.value("forceCPU_MP_calcPixelReExposePicture", -1).toInt());
     for (const char *k : {"forceCPU_MP_calcPixelHDRlumentropy", "forceCPU_MP_calcPixelHDRlumrgb",
@@ -97,7 +131,24 @@ TEST_F(SpeedTableTest, FirstStartMeasuresAndWritesEveryKey)
     const char *checked[] = {"MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture",
                              "MP_calcPixelColorIntensity",  "MP_calcPixelDeNoiseMedian",
                              "MP_calcPixelSharpen",         "MP_calcPixelColorSpaceConversion",
-                             "MP_calcPixelDeNoiseLumHD"};
+                             "MP_calcPixelDeNoiseLumHD",    "MP_calcPixelHDLumSharpen"};
+    int *const flagOf[] = {&forceCPU_MP_calcPixelReExposePicture, &forceCPU_MP_calcPixelSyntheticExposePicture,
+                           &forceCPU_MP_calcPixelColorIntensity,  &forceCPU_MP_calcPixelDeNoiseMedian,
+                           &forceCPU_MP_calcPixelSharpen,         &forceCPU_MP_calcPixelColorSpaceConversion,
+                           &forceCPU_MP_calcPixelDeNoiseLumHD,    &forceCPU_MP_calcPixelHDLumSharpen};
+    // A kernel whose CPU form is not built, or that never runs on the device,
+    // keeps the CPU and the log says why.
+    for (size_t i = 0; i < sizeof(checked) / sizeof(checked[0]); i++) {
+        const std::string line = verdictLine(log, checked[i]);
+        if (!cpuBuilt(checked[i])) {
+            EXPECT_EQ(1, *flagOf[i]) << checked[i];
+            EXPECT_NE(std::string::npos, line.find("(the CPU kernel is not built)")) << line;
+        }
+    }
+    EXPECT_EQ(1, forceCPU_MP_calcPixelSharpen);
+    if (cpuBuilt("MP_calcPixelSharpen")) {
+        EXPECT_NE(std::string::npos, verdictLine(log, "MP_calcPixelSharpen").find("does not run on the OpenCL device"));
+    }
     for (const char *n : checked) {
         const std::string gpu = std::string(n) + " --> GPU: ", cpu = std::string(n) + " --> CPU: ";
         const size_t a = log.find(gpu), b = log.find(cpu);
@@ -113,6 +164,7 @@ TEST_F(SpeedTableTest, CachedTableServesNineteenStarts)
     {
         QSettings ini(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
         ini.setValue("forceCPU_MP_loaded", 18);
+        ini.setValue("programVersion", OpenCLManager::programVersion());
         ini.setValue("forceCPU_MP_calcPixelSharpen", 1);
         ini.setValue("forceCPU_MP_calcPixelHDLumSharpen", 1);
         ini.setValue("forceCPU_MP_calcPixelHDRlinear", 1); // never read back
@@ -127,6 +179,41 @@ TEST_F(SpeedTableTest, CachedTableServesNineteenStarts)
     forceCPU_MP_calcPixelHDRlinear = 0;
 }
 
+// A table another version measured (or one without a version) is measured
+// again, whatever its counter; its flags are not taken over.
+TEST_F(SpeedTableTest, TableOfAnotherVersionIsMeasuredAgain)
+{
+    for (const QString &stored : {QStringLiteral("0.0.1"), QString()}) {
+        SCOPED_TRACE(stored.toStdString());
+        {
+            QSettings ini(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
+            ini.clear();
+            ini.setValue("forceCPU_MP_loaded", 3);
+            if (!stored.isEmpty())
+                ini.setValue("programVersion", stored);
+            ini.setValue("forceCPU_MP_calcPixelHDLumSharpen", 0);
+            ini.setValue("forceCPU_MP_calcPixelSharpen", 1);
+        }
+        forceCPU_MP_calcPixelSharpen = 0;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(mgr->kernelSpeedFromSettings());
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, log.find("measuring again")) << log;
+        EXPECT_EQ(0, forceCPU_MP_loaded);
+        EXPECT_EQ(0, forceCPU_MP_calcPixelSharpen);
+    }
+    // The measurement that follows stores the version: the next start uses it.
+    testing::internal::CaptureStdout();
+    mgr->compareKernelSpeeds();
+    mgr->kernelSpeedToSettings();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(mgr->kernelSpeedFromSettings());
+    EXPECT_EQ(1, forceCPU_MP_loaded);
+}
+
+// On a GPU the device time is taken without copies and the CPU side pays the
+// calibrated copy time; on the CPU's own OpenCL runtime the device run copies
+// its picture in and out, and no copy time is added to the CPU side.
 TEST_F(SpeedTableTest, VerdictAtTheNinetyEightPercentMark)
 {
     const char *name = "MP_calcPixelColorSpaceConversion";
@@ -136,25 +223,86 @@ TEST_F(SpeedTableTest, VerdictAtTheNinetyEightPercentMark)
     unsigned short b[3] = {0, 0, 0};
     float *fb = reinterpret_cast<float *>(b);
     struct Case {
+        int mode;
         double cpu, device, copy;
         int expected;
     } cases[] = {
-        {97.0, 100.0, 0.0, 1},   // CPU plus copy is 0.97 of the device time
-        {98.01, 100.0, 0.0, 0},  // at the mark (the single-precision 0.98): the device
-        {90.0, 100.0, 8.01, 0},  // the copy time counts for the device
-        {90.0, 100.0, 7.9, 1},
-        {50.0, 0.0, 0.0, 0},    // a device time of 0 never loses
+        {MP_CALCMODE_OPENCL_GPU, 97.0, 100.0, 0.0, 1},  // CPU plus copy is 0.97 of the device time
+        {MP_CALCMODE_OPENCL_GPU, 98.01, 100.0, 0.0, 0}, // at the mark (the single-precision 0.98): the device
+        {MP_CALCMODE_OPENCL_GPU, 90.0, 100.0, 8.01, 0}, // the copy time counts for the device
+        {MP_CALCMODE_OPENCL_GPU, 90.0, 100.0, 7.9, 1},
+        {MP_CALCMODE_OPENCL_GPU, 50.0, 0.0, 0.0, 0},    // a device time of 0 never loses
+        {MP_CALCMODE_OPENCL_CPU, 97.0, 100.0, 0.0, 1},
+        {MP_CALCMODE_OPENCL_CPU, 98.01, 100.0, 0.0, 0},
+        {MP_CALCMODE_OPENCL_CPU, 90.0, 100.0, 50.0, 1}, // the copy time does not help the device
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cpu << " vs " << c.device);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ": " << c.cpu << " vs " << c.device);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, c.mode == MP_CALCMODE_OPENCL_GPU ? 1e12 : 0.0);
         runner.cost[name] = {c.cpu, c.device};
+        runner.flags.clear();
+        runner.names.clear();
         testing::internal::CaptureStdout();
         const int verdict = mgr->checkKernelSpeed(name, 4, 4, fb, fb, 6, 6, p.get(), false, false, c.copy);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(c.expected, verdict) << log;
         EXPECT_EQ(1, MP_UI_GetShowExecuteKernelOutput());
+        // The timed device run is the last one: it copies only on the CPU's runtime.
+        ASSERT_FALSE(runner.flags.empty());
+        EXPECT_EQ(IKernelRunner::DeviceWhole, runner.names.back().first);
+        const bool copies = c.mode == MP_CALCMODE_OPENCL_CPU;
+        EXPECT_EQ(copies, runner.flags.back().first);
+        EXPECT_EQ(copies, runner.flags.back().second);
+        mgr->endChain();
     }
-    mgr->endChain();
+}
+
+// A side that fails or never runs never wins, however fast it was.
+TEST_F(SpeedTableTest, FailedOrMissingRunsKeepTheCPU)
+{
+    // A row whose CPU kernel is not built, when the library still has one.
+    std::string unbuilt;
+    for (int i = 0; i < MP_DispatchRowCount() && unbuilt.empty(); i++)
+        if (!MP_DispatchRowKernel(i))
+            unbuilt = MP_DispatchRowName(i);
+    unsigned short b[3] = {0, 0, 0};
+    float *fb = reinterpret_cast<float *>(b);
+    struct Case {
+        const char *label;
+        std::string name;
+        int cpuResult, deviceResult;
+        double gpuLimit, cpuLimit;
+        const char *why;
+    } cases[] = {
+        {"device run fails", "MP_calcPixelReExposePicture", 0, -6, 0.0, 1e12, "(the OpenCL run failed)"},
+        {"device run fails on a GPU", "MP_calcPixelReExposePicture", 0, -6, 1e12, 0.0, "(the OpenCL run failed)"},
+        {"CPU run fails", "MP_calcPixelReExposePicture", MP_ERR_MEMORY, 0, 0.0, 1e12, "(the CPU run failed)"},
+        {"no device", "MP_calcPixelReExposePicture", 0, 0, 0.0, 0.0, "(no OpenCL device)"},
+        {"CPU-only kernel", "MP_calcPixelSharpen", 0, 0, 0.0, 1e12, "(the kernel does not run on the OpenCL device)"},
+        {"CPU kernel not built", unbuilt, 0, 0, 0.0, 1e12, "(the CPU kernel is not built)"},
+    };
+    for (const Case &c : cases) {
+        if (c.name.empty())
+            continue;
+        SCOPED_TRACE(c.label);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, c.gpuLimit);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, c.cpuLimit);
+        runner.results.clear();
+        runner.results[c.name] = {c.cpuResult, c.deviceResult};
+        // The device would win by far.
+        runner.cost[c.name] = {100.0, 1.0};
+        auto p = newParams();
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 0.7f;
+        testing::internal::CaptureStdout();
+        const int verdict = mgr->checkKernelSpeed(c.name.c_str(), 4, 4, fb, fb, 6, 6, p.get(), false, false, 0.0);
+        const std::string log = testing::internal::GetCapturedStdout();
+        mgr->endChain();
+        EXPECT_EQ(1, verdict) << log;
+        const std::string line = verdictLine(log, c.name);
+        EXPECT_EQ(0u, line.find(c.name + " --> CPU: ")) << log;
+        EXPECT_NE(std::string::npos, line.find(c.why)) << line;
+    }
 }
 
 // The copy-time calibration must time a kernel that has an OpenCL form:
@@ -177,6 +325,20 @@ TEST_F(SpeedTableTest, CopyCalibrationRunsOnTheDevice)
     const std::string shortName = calib.substr(strlen("MP_calcPixel"));
     EXPECT_TRUE(source.contains(QByteArray("__kernel void ") + calib.c_str())) << calib;
     EXPECT_FALSE(source.contains(QByteArray("#define CL_DISABLE_Pixel") + shortName.c_str() + " ")) << calib;
+}
+
+// The copy time is what the uploads and downloads cost: a first device run
+// that pays for building the program stays out of it.
+TEST_F(SpeedTableTest, CopyTimeLeavesTheFirstRunOut)
+{
+    runner.uploadCost = 3.0;
+    runner.downloadCost = 4.0;
+    runner.firstRunCost = 500.0;
+    testing::internal::CaptureStdout();
+    mgr->compareKernelSpeeds();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("Time Buffercopy: 7.000000")) << log;
+    EXPECT_FALSE(mgr->chainOpen());
 }
 
 } // namespace
