@@ -119,10 +119,13 @@ void CAlignmentThread::RunSaveExposureData()
                                      m_sPath1);
         },
         [&](unsigned int bytes) {
-            return SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), bytes, m_sPath2);
+            (void)bytes;
+            return SaveSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
         });
 }
 
+// A file of this program's format is decoded with the mode stored in it; the
+// project's save mode only decodes files of older saves.
 void CAlignmentThread::RunLoadExposureData()
 {
     CExposure *e = m_pExposure;
@@ -133,7 +136,8 @@ void CAlignmentThread::RunLoadExposureData()
                                      m_sPath1);
         },
         [&](unsigned int bytes) {
-            return LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), bytes, m_sPath2);
+            (void)bytes;
+            return LoadSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
         });
 }
 

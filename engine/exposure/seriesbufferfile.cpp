@@ -5,12 +5,18 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <limits>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
@@ -114,28 +120,360 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
     return 0;
 }
 
+// ------------------------------------------------------------------ headered project files
+
+namespace {
+
+constexpr char kMagic[8] = {'T', 'Q', 'B', 'U', 'F', 0x1A, '\r', '\n'};
+constexpr quint32 kFlagCompressed = 1;
+
+std::atomic<SeriesSaveStepHook> g_SaveStepHook{nullptr};
+
+struct SCrcTable
+{
+    quint32 t[256];
+    SCrcTable()
+    {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+    }
+};
+
+const SCrcTable &CrcTable()
+{
+    static const SCrcTable table;
+    return table;
+}
+
+bool ValidModeBits(int mode)
+{
+    return mode >= 0 && (mode & ~(1 | 2 | 4 | 8)) == 0;
+}
+
+// Bytes of a width x height buffer; 0 when the size is not one a file can
+// describe (the plain buffer files count in 32 bits).
+quint64 BufferBytes(int width, int height, int bytesPerPixel)
+{
+    if (width <= 0 || height <= 0 || (bytesPerPixel != 2 && bytesPerPixel != 6))
+        return 0;
+    const quint64 n = quint64(width) * quint64(height) * quint64(bytesPerPixel);
+    return n <= std::numeric_limits<unsigned int>::max() ? n : 0;
+}
+
+// A zlib stream of n bytes is never much larger than n.
+quint64 CompressedBound(quint64 n)
+{
+    return n + n / 100 + 1024;
+}
+
+QByteArray EncodeHeader(const SSeriesFileHeader &h)
+{
+    QByteArray out(kSeriesFileHeaderBytes, '\0');
+    char *p = out.data();
+    std::memcpy(p, kMagic, 8);
+    qToLittleEndian<quint32>(h.version, p + 8);
+    qToLittleEndian<quint32>(h.width, p + 12);
+    qToLittleEndian<quint32>(h.height, p + 16);
+    qToLittleEndian<quint32>(h.bytesPerPixel, p + 20);
+    qToLittleEndian<qint32>(h.mode, p + 24);
+    qToLittleEndian<quint32>(h.compressed ? kFlagCompressed : 0u, p + 28);
+    qToLittleEndian<quint64>(h.payloadBytes, p + 32);
+    qToLittleEndian<quint32>(h.checksum, p + 40);
+    qToLittleEndian<quint32>(SeriesFileChecksum(p, 44), p + 44);
+    return out;
+}
+
+// false when the bytes are no sound header.
+bool DecodeHeader(const char *p, SSeriesFileHeader *h)
+{
+    if (qFromLittleEndian<quint32>(p + 44) != SeriesFileChecksum(p, 44))
+        return false;
+    h->version = qFromLittleEndian<quint32>(p + 8);
+    h->width = qFromLittleEndian<quint32>(p + 12);
+    h->height = qFromLittleEndian<quint32>(p + 16);
+    h->bytesPerPixel = qFromLittleEndian<quint32>(p + 20);
+    h->mode = qFromLittleEndian<qint32>(p + 24);
+    const quint32 flags = qFromLittleEndian<quint32>(p + 28);
+    h->compressed = (flags & kFlagCompressed) != 0;
+    h->payloadBytes = qFromLittleEndian<quint64>(p + 32);
+    h->checksum = qFromLittleEndian<quint32>(p + 40);
+    // A later version may store its payload differently: refused, not guessed.
+    if (h->version == 0 || h->version > kSeriesFileVersion || (flags & ~kFlagCompressed) != 0)
+        return false;
+    if (h->width > 0x7FFFFFFFu || h->height > 0x7FFFFFFFu ||
+        BufferBytes(int(h->width), int(h->height), int(h->bytesPerPixel)) == 0)
+        return false;
+    if (h->mode != -1 && !(h->bytesPerPixel == 6 && ValidModeBits(h->mode)))
+        return false;
+    return true;
+}
+
+bool WriteAll(QFile &f, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = f.write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool ReadAll(QFile &f, char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = f.read(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+QString TemporaryName(const QString &path)
+{
+    return path + QStringLiteral(".saving");
+}
+
+bool Commit(const QString &temp, const QString &path)
+{
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    QFile::remove(temp);
+    ReportFailure("cannot rename the new file into place", path);
+    return false;
+}
+
+} // namespace
+
+quint32 SeriesFileChecksum(const char *data, qsizetype size, quint32 crc)
+{
+    const SCrcTable &table = CrcTable();
+    crc = ~crc;
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table.t[(crc ^ p[i]) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
+void SetSeriesSaveStepHook(SeriesSaveStepHook hook)
+{
+    g_SaveStepHook.store(hook);
+}
+
+bool SeriesSaveStepContinues(int step)
+{
+    const SeriesSaveStepHook hook = g_SaveStepHook.load();
+    return hook == nullptr || hook(step);
+}
+
+ESeriesFileKind InspectSeriesFile(const QString &path, quint64 expectedBytes, SSeriesFileHeader *header)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return eSeriesFileMissing;
+    const qint64 fileSize = file.size();
+    char head[kSeriesFileHeaderBytes];
+    const qint64 got = file.read(head, std::min<qint64>(fileSize, kSeriesFileHeaderBytes));
+    if (got < 0)
+        return eSeriesFileDamaged;
+    if (got >= 8 && std::memcmp(head, kMagic, 8) == 0) {
+        SSeriesFileHeader h;
+        if (got < kSeriesFileHeaderBytes || !DecodeHeader(head, &h))
+            return eSeriesFileDamaged;
+        if (h.payloadBytes != quint64(fileSize - kSeriesFileHeaderBytes))
+            return eSeriesFileDamaged;
+        const quint64 bytes = quint64(h.width) * h.height * h.bytesPerPixel;
+        if (h.compressed ? (h.payloadBytes < 4 || h.payloadBytes > CompressedBound(bytes)) : h.payloadBytes != bytes)
+            return eSeriesFileDamaged;
+        if (header != nullptr)
+            *header = h;
+        return eSeriesFileHeadered;
+    }
+    // A file of an older save: plain buffer bytes, as the switch stores them.
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        if (fileSize < 4 || quint64(fileSize) > CompressedBound(expectedBytes))
+            return eSeriesFileDamaged;
+        const auto *b = reinterpret_cast<const unsigned char *>(head);
+        const quint64 length = (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | quint64(b[3]);
+        return length == expectedBytes ? eSeriesFileLegacy : eSeriesFileDamaged;
+    }
+    return quint64(fileSize) >= expectedBytes ? eSeriesFileLegacy : eSeriesFileDamaged;
+}
+
+int WriteSeriesFile(const unsigned short *buffer, int width, int height, int bytesPerPixel, int mode,
+                    const QString &path, quint32 *checksum)
+{
+    const quint64 bytes = BufferBytes(width, height, bytesPerPixel);
+    if (buffer == nullptr || bytes == 0) {
+        ReportFailure("WriteSeriesFile: no buffer or no valid size", path);
+        return 1;
+    }
+    const bool compressed = MP_UI_GetBufferCompressionMode() != 0;
+    if (bytesPerPixel != 6 || !compressed)
+        mode = -1;
+    if (mode != -1 && !ValidModeBits(mode)) {
+        ReportFailure("WriteSeriesFile: unknown transform mode", path);
+        return 1;
+    }
+    const char *data = reinterpret_cast<const char *>(buffer);
+    std::unique_ptr<unsigned short[]> copy;
+    if (mode != -1) {
+        // The transform is lossy: it runs on a copy, never on the picture.
+        copy.reset(new (std::nothrow) unsigned short[bytes / 2]);
+        if (!copy) {
+            ReportFailure("WriteSeriesFile: no memory for the picture copy", path);
+            return 1;
+        }
+        std::memcpy(copy.get(), buffer, bytes);
+        if (MP_UI_ConvertToCompress(copy.get(), width, height, mode) != 0) {
+            ReportFailure("WriteSeriesFile: the picture transform failed", path);
+            return 1;
+        }
+        data = reinterpret_cast<const char *>(copy.get());
+    }
+    QByteArray packed;
+    qint64 payloadBytes = qint64(bytes);
+    if (compressed) {
+        packed = qCompress(reinterpret_cast<const uchar *>(data), qsizetype(bytes), MP_UI_GetCompressionLevel());
+        copy.reset();
+        if (packed.isEmpty()) {
+            ReportFailure("WriteSeriesFile: cannot compress", path);
+            return 1;
+        }
+        data = packed.constData();
+        payloadBytes = packed.size();
+    }
+    SSeriesFileHeader h;
+    h.version = kSeriesFileVersion;
+    h.width = quint32(width);
+    h.height = quint32(height);
+    h.bytesPerPixel = quint32(bytesPerPixel);
+    h.mode = mode;
+    h.compressed = compressed;
+    h.payloadBytes = quint64(payloadBytes);
+    h.checksum = SeriesFileChecksum(data, payloadBytes);
+    const QByteArray head = EncodeHeader(h);
+
+    QFile file(path);
+    // Unbuffered, so that a short write (disk full, file-size limit) shows in
+    // write()'s count instead of being lost in a later buffer flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        ReportFailure("WriteSeriesFile: cannot open", path);
+        return 1;
+    }
+    bool ok = WriteAll(file, head.constData(), head.size()) && WriteAll(file, data, payloadBytes);
+    // On disk before it can be renamed over an older file.
+    ok = ok && ::fsync(file.handle()) == 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok) {
+        file.remove();
+        ReportFailure("WriteSeriesFile: write failed", path);
+        return 1;
+    }
+    if (checksum != nullptr)
+        *checksum = h.checksum;
+    return 0;
+}
+
+int ReadSeriesFile(unsigned short *buffer, int width, int height, int bytesPerPixel, int legacyMode,
+                   const QString &path, const quint32 *expectedChecksum)
+{
+    const quint64 bytes = BufferBytes(width, height, bytesPerPixel);
+    if (buffer == nullptr)
+        return 1;
+    auto refuse = [&](const char *why) {
+        if (bytes > 0)
+            std::memset(buffer, 0, bytes);
+        ReportFailure(why, path);
+        return 1;
+    };
+    if (bytes == 0)
+        return refuse("ReadSeriesFile: no valid size");
+    SSeriesFileHeader h;
+    switch (InspectSeriesFile(path, bytes, &h)) {
+    case eSeriesFileMissing:
+        return refuse("ReadSeriesFile: cannot open");
+    case eSeriesFileDamaged:
+        return refuse("ReadSeriesFile: damaged file");
+    case eSeriesFileLegacy:
+        if (expectedChecksum != nullptr)
+            return refuse("ReadSeriesFile: the file is not the one the project lists");
+        if (bytesPerPixel == 6 && MP_UI_GetBufferCompressionMode() != 0 && !ValidModeBits(legacyMode))
+            return refuse("ReadSeriesFile: unknown transform mode");
+        if (LoadSeriesDataBuffer(reinterpret_cast<char *>(buffer), unsigned(bytes), path) != 0)
+            return 1;
+        if (bytesPerPixel == 6 && MP_UI_GetBufferCompressionMode() != 0 &&
+            MP_UI_ConvertFromCompress(buffer, width, height, legacyMode) != 0)
+            return refuse("ReadSeriesFile: the picture transform failed");
+        return 0;
+    case eSeriesFileHeadered:
+        break;
+    }
+    if (h.width != quint32(width) || h.height != quint32(height) || h.bytesPerPixel != quint32(bytesPerPixel))
+        return refuse("ReadSeriesFile: the file holds a buffer of another size");
+    if (expectedChecksum != nullptr && *expectedChecksum != h.checksum)
+        return refuse("ReadSeriesFile: the file is not the one the project lists");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kSeriesFileHeaderBytes))
+        return refuse("ReadSeriesFile: cannot open");
+    if (h.compressed) {
+        QByteArray packed;
+        packed.resize(qsizetype(h.payloadBytes));
+        if (packed.size() != qsizetype(h.payloadBytes))
+            return refuse("ReadSeriesFile: no memory");
+        if (!ReadAll(file, packed.data(), packed.size()))
+            return refuse("ReadSeriesFile: read failed");
+        if (SeriesFileChecksum(packed.constData(), packed.size()) != h.checksum)
+            return refuse("ReadSeriesFile: damaged file");
+        if (ReadBigEndian32(packed) != bytes)
+            return refuse("ReadSeriesFile: damaged file");
+        const QByteArray raw = qUncompress(packed);
+        if (quint64(raw.size()) != bytes)
+            return refuse("ReadSeriesFile: damaged file");
+        std::memcpy(buffer, raw.constData(), bytes);
+    } else {
+        if (!ReadAll(file, reinterpret_cast<char *>(buffer), qint64(bytes)))
+            return refuse("ReadSeriesFile: read failed");
+        if (SeriesFileChecksum(reinterpret_cast<const char *>(buffer), qsizetype(bytes)) != h.checksum)
+            return refuse("ReadSeriesFile: damaged file");
+    }
+    // Decoded with the mode the file was written with.
+    if (h.mode != -1 && MP_UI_ConvertFromCompress(buffer, width, height, h.mode) != 0)
+        return refuse("ReadSeriesFile: the picture transform failed");
+    return 0;
+}
+
+namespace {
+
+int SaveCommitted(const unsigned short *buffer, int width, int height, int bytesPerPixel, int mode,
+                  const QString &path)
+{
+    const QString temp = TemporaryName(path);
+    if (WriteSeriesFile(buffer, width, height, bytesPerPixel, mode, temp, nullptr) != 0)
+        return 1;
+    return Commit(temp, path) ? 0 : 1;
+}
+
+} // namespace
+
 int SaveSeriesPicture(const unsigned short *picture, int width, int height, unsigned int bytes, int mode,
                       const QString &path)
 {
     if (picture == nullptr || bytes == 0)
         return 1;
-    if (MP_UI_GetBufferCompressionMode() == 0)
-        return SaveSeriesDataBuffer(reinterpret_cast<const char *>(picture), bytes, path);
     if (!TransformSizeMatches(width, height, bytes)) {
         ReportFailure("SaveSeriesPicture: size does not match the picture", path);
         return 1;
     }
-    std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[bytes / 2]);
-    if (!copy) {
-        std::fprintf(stderr, "SaveSeriesPicture: no memory for the picture copy\n");
-        return 1;
-    }
-    std::memcpy(copy.get(), picture, bytes);
-    if (MP_UI_ConvertToCompress(copy.get(), width, height, mode) != 0) {
-        std::fprintf(stderr, "SaveSeriesPicture: the picture transform failed\n");
-        return 1;
-    }
-    return SaveSeriesDataBuffer(reinterpret_cast<const char *>(copy.get()), bytes, path);
+    return SaveCommitted(picture, width, height, 6, mode, path);
 }
 
 int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned int bytes, int mode,
@@ -143,17 +481,20 @@ int LoadSeriesPicture(unsigned short *picture, int width, int height, unsigned i
 {
     if (picture == nullptr || bytes == 0)
         return 1;
-    if (MP_UI_GetBufferCompressionMode() != 0 && !TransformSizeMatches(width, height, bytes)) {
+    if (!TransformSizeMatches(width, height, bytes)) {
         std::memset(picture, 0, bytes);
         ReportFailure("LoadSeriesPicture: size does not match the picture", path);
         return 1;
     }
-    if (LoadSeriesDataBuffer(reinterpret_cast<char *>(picture), bytes, path) != 0)
-        return 1;
-    if (MP_UI_GetBufferCompressionMode() != 0 && MP_UI_ConvertFromCompress(picture, width, height, mode) != 0) {
-        // Left in its stored form the picture would be garbage.
-        std::memset(picture, 0, bytes);
-        return 1;
-    }
-    return 0;
+    return ReadSeriesFile(picture, width, height, 6, mode, path);
+}
+
+int SaveSeriesMap(const unsigned short *map, int width, int height, const QString &path)
+{
+    return SaveCommitted(map, width, height, 2, -1, path);
+}
+
+int LoadSeriesMap(unsigned short *map, int width, int height, const QString &path)
+{
+    return ReadSeriesFile(map, width, height, 2, -1, path);
 }

@@ -202,8 +202,22 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     }
     if (nw < 500.25f || nh < 500.25f) {
         const float m = std::min(rw, rh);
-        nw /= m;
-        nh /= m;
+        // The short side is brought to 500 only as far as the picture stays
+        // within the library's size rule (16383 a side, 536870911 pixels): a
+        // thin strip would otherwise grow to gigabytes.
+        constexpr double kEnlargeMaxSide = 16383.0;
+        constexpr double kEnlargeMaxPixels = 536870911.0;
+        const double wantW = double(nw / m), wantH = double(nh / m);
+        if (std::max(wantW, wantH) <= kEnlargeMaxSide && wantW * wantH <= kEnlargeMaxPixels) {
+            nw /= m;
+            nh /= m;
+        } else {
+            double scale = kEnlargeMaxSide / double(std::max(nw, nh));
+            scale = std::min(scale, std::sqrt(kEnlargeMaxPixels / (double(nw) * double(nh))));
+            scale = std::max(scale, 1.0);
+            nw = float(std::floor(double(nw) * scale));
+            nh = float(std::floor(double(nh) * scale));
+        }
     }
     while (double(nw) * double(nh) / 1000000.0 > 715.827881) {
         nw *= 0.995f;

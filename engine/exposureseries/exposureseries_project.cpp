@@ -1,13 +1,17 @@
 // The series as a project participant: a handful of settings keys and the
 // buffer files of its first exposure (picture and manual weight map).
 //
-// Saving never destroys what is on disk before the new data is there: each
-// file is written under a temporary name and renamed over the old one only
-// when complete, and every failed write is reported. The picture's stored
-// form comes from a lossy transform, so it is applied to a copy; the picture
-// in memory never carries the loss of a save. Loading checks the sizes and
-// the save mode before anything is allocated, and a missing, short or
-// damaged buffer file is reported instead of giving a black picture.
+// A save replaces what is on disk only as a whole: both buffer files are
+// written under temporary names, renamed into place only when both are
+// complete, and the keys (with each file's checksum) are written last. A
+// failed save leaves the series' keys as they were on disk. Each buffer file
+// carries a header with its size, its transform mode and a payload checksum,
+// so a load decodes it the way it was written and refuses files that do not
+// belong to the project file (an interrupted save) with the usual message.
+// The picture's stored form comes from a lossy transform, so it is applied
+// to a copy; the picture in memory never carries the loss of a save. Loading
+// checks the sizes, the save mode and the buffer files before anything is
+// allocated.
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
@@ -19,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdint>
@@ -78,6 +83,11 @@ QString BufferPath(const QString &folder, const char *format)
     return folder + QDir::separator() + QString::asprintf(format, 0);
 }
 
+QString SavingPath(const QString &path)
+{
+    return path + QStringLiteral(".saving");
+}
+
 int ThreadCount(unsigned w, unsigned h, int factor)
 {
     const int n = MP_UI_getPossibleThreadsFromMemorySize(int(std::min<unsigned>(w, 0x7FFFFFFF)),
@@ -85,6 +95,55 @@ int ThreadCount(unsigned w, unsigned h, int factor)
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::printf("Using up to %d threads at 32BIT\n", n);
     return n;
+}
+
+const QString kGroup = QStringLiteral("Exposure0000/");
+const QString kPictureChecksum = QStringLiteral("Exposure0000/PictureChecksum");
+const QString kMapChecksum = QStringLiteral("Exposure0000/MapChecksum");
+const QString kSaveMode = QStringLiteral("SaveMode");
+
+// A checksum key of the project file; false when absent or not a number.
+bool StoredChecksum(const QSettings &settings, const QString &key, quint32 *value)
+{
+    if (!settings.contains(key))
+        return false;
+    bool ok = false;
+    const qulonglong v = settings.value(key).toULongLong(&ok);
+    if (!ok || v > 0xFFFFFFFFull)
+        return false;
+    *value = quint32(v);
+    return true;
+}
+
+// After a failed save the series' keys go back to what the project file on
+// disk holds, so that file keeps describing the buffer files still there.
+// Every QSettings of one file in a process shares its pending changes, so
+// the stored state is read from a copy under another name.
+void RestoreStoredKeys(QSettings &settings)
+{
+    QByteArray stored;
+    {
+        QFile f(settings.fileName());
+        if (f.open(QIODevice::ReadOnly))
+            stored = f.readAll();
+    }
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX.ini"));
+    if (!copy.open() || copy.write(stored) != stored.size() || !copy.flush()) {
+        std::fprintf(stderr, "Project save: the stored keys could not be read back\n");
+        return;
+    }
+    copy.close();
+    QSettings disk(copy.fileName(), QSettings::IniFormat);
+    settings.remove(QStringLiteral("ExposureSeries"));
+    settings.remove(QStringLiteral("Exposure0000"));
+    for (const QString &key : disk.allKeys()) {
+        if (key.startsWith(QLatin1String("ExposureSeries/")) || key.startsWith(kGroup))
+            settings.setValue(key, disk.value(key));
+    }
+    if (disk.contains(kSaveMode))
+        settings.setValue(kSaveMode, disk.value(kSaveMode));
+    else
+        settings.remove(kSaveMode);
 }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic
@@ -97,10 +156,15 @@ public:
     int m_iMode = 8;
     bool m_bPictureFailed = false;
     bool m_bMapFailed = false;
+    // Stopped between the two files (a test seam for an interrupted save).
+    bool m_bStopped = false;
+    quint32 m_uiPictureChecksum = 0;
+    quint32 m_uiMapChecksum = 0;
 
 protected:
     virtual int PictureIO(CExposure *e) = 0;
-    virtual int MapIO(CExposure *e, unsigned int bytes) = 0;
+    virtual int MapIO(CExposure *e) = 0;
+    virtual bool AfterPicture() { return true; }
 
     void run() override
     {
@@ -112,17 +176,21 @@ protected:
         }
         if (!e->m_bSynthetic)
             m_bPictureFailed = PictureIO(e) != 0;
-        const unsigned int mapBytes = FullBytes(e, 2);
-        if (e->m_pusMWeight == nullptr || mapBytes == 0)
+        if (!AfterPicture()) {
+            m_bStopped = true;
+            return;
+        }
+        if (e->m_pusMWeight == nullptr || FullBytes(e, 2) == 0)
             m_bMapFailed = true;
         else
-            m_bMapFailed = MapIO(e, mapBytes) != 0;
+            m_bMapFailed = MapIO(e) != 0;
         if (m_bPictureFailed || m_bMapFailed)
             m_iResult |= 1;
     }
 };
 
-// Saves one exposure's buffer files. The picture is transformed on a copy.
+// Writes one exposure's buffer files under the paths it is given (the
+// temporary names of a save). The picture is transformed on a copy.
 class CSaveExposureJob : public CExposureFilesJob
 {
 public:
@@ -131,59 +199,159 @@ public:
 protected:
     int PictureIO(CExposure *e) override
     {
-        return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), FullBytes(e, 6), m_iMode,
-                                 m_sPath1);
+        if (FullBytes(e, 6) == 0)
+            return 1;
+        return WriteSeriesFile(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), 6, m_iMode, m_sPath1,
+                               &m_uiPictureChecksum);
     }
-    int MapIO(CExposure *e, unsigned int bytes) override
+    int MapIO(CExposure *e) override
     {
-        return SaveSeriesDataBuffer(reinterpret_cast<const char *>(e->m_pusMWeight), bytes, m_sPath2);
+        return WriteSeriesFile(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), 2, -1, m_sPath2,
+                               &m_uiMapChecksum);
     }
+    bool AfterPicture() override { return SeriesSaveStepContinues(1); }
 };
 
-// Reads one exposure's buffer files into its (already sized) buffers.
+// Reads one exposure's buffer files into its (already sized) buffers. A file
+// of this program's format is decoded as its header says and must carry the
+// checksum the project file lists; m_iMode decodes files of older saves.
 class CLoadExposureJob : public CExposureFilesJob
 {
 public:
     CLoadExposureJob() : CExposureFilesJob(eLoadExposureData) {}
+    bool m_bHasPictureChecksum = false;
+    bool m_bHasMapChecksum = false;
 
 protected:
     int PictureIO(CExposure *e) override
     {
-        return LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), FullBytes(e, 6), m_iMode,
-                                 m_sPath1);
+        if (FullBytes(e, 6) == 0)
+            return 1;
+        return ReadSeriesFile(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), 6, m_iMode, m_sPath1,
+                              m_bHasPictureChecksum ? &m_uiPictureChecksum : nullptr);
     }
-    int MapIO(CExposure *e, unsigned int bytes) override
+    int MapIO(CExposure *e) override
     {
-        return LoadSeriesDataBuffer(reinterpret_cast<char *>(e->m_pusMWeight), bytes, m_sPath2);
+        return ReadSeriesFile(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), 2, -1, m_sPath2,
+                              m_bHasMapChecksum ? &m_uiMapChecksum : nullptr);
     }
 };
+
+// Whether a buffer file may be read for the project file: it must be there
+// and whole, of the project's size, and the very file the project lists
+// (its checksum), or, without header, from a save that listed none.
+bool FileBelongsToProject(const QString &path, unsigned w, unsigned h, int bytesPerPixel, bool hasChecksum,
+                          quint32 checksum, bool hasStoredMode, int storedMode, ESeriesFileKind *kind)
+{
+    SSeriesFileHeader header;
+    *kind = InspectSeriesFile(path, quint64(w) * h * unsigned(bytesPerPixel), &header);
+    switch (*kind) {
+    case eSeriesFileMissing:
+    case eSeriesFileDamaged:
+        return false;
+    case eSeriesFileLegacy:
+        return !hasChecksum;
+    case eSeriesFileHeadered:
+        break;
+    }
+    if (header.width != w || header.height != h || header.bytesPerPixel != unsigned(bytesPerPixel))
+        return false;
+    if (!hasChecksum || header.checksum != checksum)
+        return false;
+    return header.mode == -1 || !hasStoredMode || header.mode == storedMode;
+}
 
 } // namespace
 
 void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder) const
 {
     Helper::PostMessage(9, Tr("Speichere Projektdatei."), 0);
-    settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(m_Exposures.size()));
-    settings.setValue(QStringLiteral("ExposureSeries/Width"), unsigned(m_uiWidth));
-    settings.setValue(QStringLiteral("ExposureSeries/Height"), unsigned(m_uiHeight));
-    settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), unsigned(m_uiPreviewWidth));
-    settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(m_uiPreviewHeight));
-    settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetPreviewScalingFactor());
-
     const double start = MP_UI_GetActualTime();
     Log61();
     std::printf("Save Project\n");
     MP_ClearBuffer();
 
-    CAlignmentScheduler scheduler(ThreadCount(m_uiWidth, m_uiHeight, 14));
     const QString picturePath = BufferPath(dataFolder, "CMap%04i.dat");
     const QString mapPath = BufferPath(dataFolder, "MWMap%04i.dat");
-
-    CSaveExposureJob *job = nullptr;
     const int count = m_Exposures.size();
-    if (count > 0) {
-        const CExposure *e = m_Exposures[0];
-        const QString g = QStringLiteral("Exposure%1/").arg(0, 4, 10, QLatin1Char('0'));
+    const CExposure *e = count > 0 ? m_Exposures[0] : nullptr;
+    const bool hasPicture = e != nullptr && !e->m_bSynthetic;
+
+    bool failed = false;
+    auto writeFailed = [&] {
+        failed = true;
+        Helper::PostMessage(9, Tr("Dateifehler:") + QStringLiteral(" ") +
+                                   Tr("Eine Datei konnte nicht geschrieben werden"),
+                            2);
+    };
+    auto giveUp = [&] {
+        QFile::remove(SavingPath(picturePath));
+        QFile::remove(SavingPath(mapPath));
+        RestoreStoredKeys(settings);
+        std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
+    };
+
+    // Steps 1 and 2: both files under their temporary names.
+    quint32 pictureChecksum = 0, mapChecksum = 0;
+    if (e != nullptr) {
+        CAlignmentScheduler scheduler(ThreadCount(m_uiWidth, m_uiHeight, 14));
+        CSaveExposureJob *job = new CSaveExposureJob;
+        job->m_pExposure = const_cast<CExposure *>(e);
+        job->m_sPath1 = SavingPath(picturePath);
+        job->m_sPath2 = SavingPath(mapPath);
+        job->m_iMode = CurrentSaveMode();
+        scheduler.Enqueue(job);
+        Helper::PostMessage(9,
+                            Tr("Belichtungsreihenbild wird komprimiert") +
+                                QStringLiteral(" ... %1/%2").arg(1).arg(count),
+                            0, 0.75f / float(count));
+        Helper::PostMessage(9, Tr("Bitte Geduld"), 1);
+        scheduler.Process();
+        if (job->m_bStopped)
+            return;
+        if (job->m_iResult != 0)
+            writeFailed();
+        pictureChecksum = job->m_uiPictureChecksum;
+        mapChecksum = job->m_uiMapChecksum;
+    }
+    if (failed) {
+        giveUp();
+        return;
+    }
+    if (!SeriesSaveStepContinues(2))
+        return;
+
+    // Steps 3 and 4: commit the files, only now that all of them are written.
+    if (hasPicture) {
+        if (std::rename(QFile::encodeName(SavingPath(picturePath)).constData(),
+                        QFile::encodeName(picturePath).constData()) != 0) {
+            writeFailed();
+            giveUp();
+            return;
+        }
+    }
+    if (!SeriesSaveStepContinues(3))
+        return;
+    if (e != nullptr) {
+        if (std::rename(QFile::encodeName(SavingPath(mapPath)).constData(), QFile::encodeName(mapPath).constData()) !=
+            0) {
+            writeFailed();
+            giveUp();
+            return;
+        }
+    }
+    if (!SeriesSaveStepContinues(4))
+        return;
+
+    // Step 5: the keys, which name the committed files by their checksums.
+    settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(count));
+    settings.setValue(QStringLiteral("ExposureSeries/Width"), unsigned(m_uiWidth));
+    settings.setValue(QStringLiteral("ExposureSeries/Height"), unsigned(m_uiHeight));
+    settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), unsigned(m_uiPreviewWidth));
+    settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(m_uiPreviewHeight));
+    settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetPreviewScalingFactor());
+    if (e != nullptr) {
+        const QString &g = kGroup;
         settings.setValue(g + QStringLiteral("FileName"), e->m_sFileName);
         settings.setValue(g + QStringLiteral("FilePath"), e->m_sFilePath);
         settings.setValue(g + QStringLiteral("Active"), e->m_bActive);
@@ -194,47 +362,28 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         settings.setValue(g + QStringLiteral("GlobalWeight"), e->m_fGlobalWeight);
         settings.setValue(g + QStringLiteral("ExposureValue"), e->m_fExposureValue);
         settings.setValue(g + QStringLiteral("AvgLuminance"), e->m_fAvgLuminance);
-
-        job = new CSaveExposureJob;
-        job->m_pExposure = const_cast<CExposure *>(e);
-        job->m_sPath1 = picturePath;
-        job->m_sPath2 = mapPath;
-        job->m_iMode = CurrentSaveMode();
-        scheduler.Enqueue(job);
-        Helper::PostMessage(9,
-                            Tr("Belichtungsreihenbild wird komprimiert") +
-                                QStringLiteral(" ... %1/%2").arg(1).arg(count),
-                            0, 0.75f / float(count));
+        if (hasPicture)
+            settings.setValue(kPictureChecksum, pictureChecksum);
+        else
+            settings.remove(kPictureChecksum);
+        settings.setValue(kMapChecksum, mapChecksum);
     }
-
-    Helper::PostMessage(9, Tr("Bitte Geduld"), 1);
-    scheduler.Process();
-
-    bool failed = false;
-    auto writeFailed = [&] {
-        failed = true;
-        Helper::PostMessage(9, Tr("Dateifehler:") + QStringLiteral(" ") +
-                                   Tr("Eine Datei konnte nicht geschrieben werden"),
-                            2);
-    };
-    for (const CAlignmentThread *j : scheduler.GetJobs()) {
-        if (j->m_iResult != 0)
-            writeFailed();
-    }
-    // The keys are part of the save too: a settings file that cannot be
-    // written is a failed save.
+    // A project file that cannot be written is a failed save.
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError) {
         writeFailed();
-    if (!failed) {
-        // Files the saved project no longer has: removed only now that the
-        // new project is complete.
-        if (count == 0 || m_Exposures[0]->m_bSynthetic)
-            QFile::remove(picturePath);
-        if (count == 0)
-            QFile::remove(mapPath);
-        Helper::PostMessage(9, Tr("Projekt gespeichert"), 0);
+        std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
+        return;
     }
+    if (!SeriesSaveStepContinues(5))
+        return;
+
+    // Step 6: files the saved project no longer has.
+    if (!hasPicture)
+        QFile::remove(picturePath);
+    if (e == nullptr)
+        QFile::remove(mapPath);
+    Helper::PostMessage(9, Tr("Projekt gespeichert"), 0);
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
 }
 
@@ -249,6 +398,10 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         if (!why.isEmpty())
             Helper::PostMessage(10, why, 2);
         Helper::PostMessage(10, QStringLiteral("Projekt could not be loaded"), 2);
+    };
+    auto readError = [&](const QString &path) {
+        return Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht gelesen werden") +
+               QStringLiteral(": ") + QDir::toNativeSeparators(path);
     };
 
     const int count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt();
@@ -272,12 +425,16 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     if (std::isfinite(scaling))
         MP_UI_SetPreviewScalingFactor(scaling);
 
-    const int mode = CurrentSaveMode();
-    bool modeValid = ValidSaveMode(mode);
-    if (settings.contains(QStringLiteral("SaveMode"))) {
+    // Files are decoded with the mode they were written with: a file of this
+    // program's format names it in its header; files of older saves were
+    // written with the project's "SaveMode", or 3 when it has none.
+    const bool hasStoredMode = settings.contains(kSaveMode);
+    int mode = 3;
+    bool modeValid = true;
+    if (hasStoredMode) {
         bool ok = false;
-        const int stored = settings.value(QStringLiteral("SaveMode")).toInt(&ok);
-        modeValid = modeValid && ok && ValidSaveMode(stored);
+        mode = settings.value(kSaveMode).toInt(&ok);
+        modeValid = ok && ValidSaveMode(mode);
     }
 
     double start = MP_UI_GetActualTime();
@@ -285,12 +442,36 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     std::printf("Load Project\n");
     MP_ClearBuffer();
 
+    const QString picturePath = BufferPath(dataFolder, "CMap%04i.dat");
+    const QString mapPath = BufferPath(dataFolder, "MWMap%04i.dat");
+    quint32 pictureChecksum = 0, mapChecksum = 0;
+    const bool hasPictureChecksum = StoredChecksum(settings, kPictureChecksum, &pictureChecksum);
+    const bool hasMapChecksum = StoredChecksum(settings, kMapChecksum, &mapChecksum);
     if (count > 0) {
         if (!modeValid) {
             fail(Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Unbekannter Speichermodus"));
             return;
         }
-        const QString g = QStringLiteral("Exposure%1/").arg(0, 4, 10, QLatin1Char('0'));
+        // The buffer files are checked before the buffers are allocated: a
+        // missing, damaged or foreign picture (from an interrupted save) and
+        // a weight map of another save refuse the project.
+        ESeriesFileKind kind;
+        const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();
+        if (!synthetic && !FileBelongsToProject(picturePath, m_uiWidth, m_uiHeight, 6, hasPictureChecksum,
+                                                pictureChecksum, hasStoredMode, mode, &kind)) {
+            fail(readError(picturePath));
+            return;
+        }
+        // A missing or damaged map alone costs the map only (it is reported
+        // and left empty), but a whole map of another save does not mix in.
+        if (!FileBelongsToProject(mapPath, m_uiWidth, m_uiHeight, 2, hasMapChecksum, mapChecksum, hasStoredMode,
+                                  mode, &kind) &&
+            kind == eSeriesFileHeadered) {
+            fail(readError(mapPath));
+            return;
+        }
+
+        const QString &g = kGroup;
         CExposure *e = new CExposure;
         m_Exposures.append(e);
         e->m_sFileName = settings.value(g + QStringLiteral("FileName")).toString();
@@ -299,7 +480,7 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         e->m_bMaster = settings.value(g + QStringLiteral("Master")).toBool();
         e->m_bDark = settings.contains(g + QStringLiteral("Dark")) && settings.value(g + QStringLiteral("Dark")).toBool();
         e->m_bFlat = settings.contains(g + QStringLiteral("Flat")) && settings.value(g + QStringLiteral("Flat")).toBool();
-        e->m_bSynthetic = settings.value(g + QStringLiteral("Synthetic")).toBool();
+        e->m_bSynthetic = synthetic;
         e->m_fGlobalWeight = settings.value(g + QStringLiteral("GlobalWeight")).toFloat();
         e->m_fExposureValue = settings.value(g + QStringLiteral("ExposureValue")).toFloat();
         e->m_fAvgLuminance = settings.value(g + QStringLiteral("AvgLuminance")).toFloat();
@@ -323,9 +504,13 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         if (count > 0) {
             job = new CLoadExposureJob;
             job->m_pExposure = m_Exposures[0];
-            job->m_sPath1 = BufferPath(dataFolder, "CMap%04i.dat");
-            job->m_sPath2 = BufferPath(dataFolder, "MWMap%04i.dat");
+            job->m_sPath1 = picturePath;
+            job->m_sPath2 = mapPath;
             job->m_iMode = mode;
+            job->m_bHasPictureChecksum = hasPictureChecksum;
+            job->m_uiPictureChecksum = pictureChecksum;
+            job->m_bHasMapChecksum = hasMapChecksum;
+            job->m_uiMapChecksum = mapChecksum;
             scheduler.Enqueue(job);
             Helper::PostMessage(10,
                                 Tr("Belichtungsreihenbild wird dekomprimiert") +
@@ -337,15 +522,9 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         if (job != nullptr) {
             pictureFailed = job->m_bPictureFailed;
             if (job->m_bPictureFailed)
-                Helper::PostMessage(10, Tr("Dateifehler:") + QStringLiteral(" ") +
-                                            Tr("Eine Datei konnte nicht gelesen werden") + QStringLiteral(": ") +
-                                            QDir::toNativeSeparators(job->m_sPath1),
-                                    2);
+                Helper::PostMessage(10, readError(job->m_sPath1), 2);
             if (job->m_bMapFailed)
-                Helper::PostMessage(10, Tr("Dateifehler:") + QStringLiteral(" ") +
-                                            Tr("Eine Datei konnte nicht gelesen werden") + QStringLiteral(": ") +
-                                            QDir::toNativeSeparators(job->m_sPath2),
-                                    2);
+                Helper::PostMessage(10, readError(job->m_sPath2), 2);
         }
     }
     // Without its picture the document would be a black image: no document.

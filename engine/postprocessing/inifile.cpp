@@ -57,6 +57,44 @@ bool ParsesTo(const QByteArray &bytes, const QHash<QString, QVariant> &expected)
     return true;
 }
 
+// Renders the entries the way QSettings writes them and returns the bytes.
+bool Render(const Entries &entries, QByteArray *bytes)
+{
+    QTemporaryFile probe(QDir::tempPath() + QStringLiteral("/ini_key_XXXXXX.ini"));
+    if (!probe.open())
+        return false;
+    const QString probeName = probe.fileName();
+    probe.close();
+    {
+        QSettings out(probeName, QSettings::IniFormat);
+        out.clear();
+        for (const auto &e : entries)
+            out.setValue(e.first, e.second);
+        out.sync();
+        if (out.status() != QSettings::NoError)
+            return false;
+    }
+    QFile f(probeName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = f.readAll();
+    return true;
+}
+
+// Whether a key read from a file comes back as itself once written. A
+// damaged file can hold keys that do not (an empty key, doubled
+// backslashes, a key-less line under a group), and keeping such a key would
+// make every later read-back check fail.
+bool RoundTrips(const QString &key, const QVariant &value)
+{
+    QByteArray bytes;
+    if (key.isEmpty() || !Render(Entries{{key, value}}, &bytes))
+        return false;
+    QHash<QString, QVariant> expected;
+    expected.insert(key, value);
+    return ParsesTo(bytes, expected);
+}
+
 } // namespace
 
 bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
@@ -75,10 +113,15 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     if (keepOtherKeys && target.exists()) {
         QSettings old(path, QSettings::IniFormat);
         for (const QString &key : old.allKeys()) {
-            if (!expected.contains(key)) {
-                all.append({key, old.value(key)});
-                expected.insert(key, old.value(key));
+            if (expected.contains(key))
+                continue;
+            if (!RoundTrips(key, old.value(key))) {
+                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
+                         qUtf8Printable(path), qUtf8Printable(key));
+                continue;
             }
+            all.append({key, old.value(key)});
+            expected.insert(key, old.value(key));
         }
     }
 

@@ -17,7 +17,10 @@ namespace IniFile {
 using Entries = QVector<QPair<QString, QVariant>>;
 
 // Writes the entries as the whole file at `path`. With keepOtherKeys, the keys
-// of the existing file that are not among the entries are kept. Returns false
+// of the existing file that are not among the entries are kept, except keys
+// that would not read back as themselves (a damaged file's empty or garbled
+// keys): those are dropped and logged, so one damaged file cannot block every
+// later write. Returns false
 // (the old file untouched) when the new file could not be written completely.
 bool Write(const QString &path, const Entries &entries, bool keepOtherKeys);
 

@@ -49,10 +49,6 @@ uint64_t memAvailableBytes()
     return kb * 1024u;
 }
 
-// Called through a volatile pointer so the probe's allocate-and-free pair is
-// not folded away by the optimiser.
-void *(*volatile g_probeAlloc)(size_t) = malloc;
-
 } // namespace
 
 extern "C" {
@@ -257,34 +253,33 @@ void MP_UI_GetMemoryInformation(float *totalMB, float *usableMB)
         *usableMB = usable;
 }
 
-// How many picture buffers of this size fit at once: probe k = 2..32 buffers
-// with one allocation each, stopping at the first that would not fit. Each probe
-// is first held against MemAvailable, because on Linux a large malloc succeeds
-// whether or not the memory exists.
+// How many picture buffers of this size fit at once (1..32), from the
+// memory the kernel reports as available (MemAvailable), less a small
+// reserve. Only arithmetic: probing with real allocations would ask for up to
+// 32 buffers (gigabytes) just to measure, and on Linux a large malloc
+// succeeds even when the memory is not there. Without /proc/meminfo the free
+// and buffer memory from sysinfo stand in.
 int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPixel)
 {
     // A size that does not fit 64 bits fits no memory either; without this the
-    // product wraps to a small number and every probe "succeeds".
+    // product wraps to a small number and every count "fits".
     uint64_t n;
     if (__builtin_mul_overflow((uint64_t)(width > 0 ? width : 0), (uint64_t)(height > 0 ? height : 0), &n) ||
         __builtin_mul_overflow(n, (uint64_t)(bytesPerPixel > 0 ? bytesPerPixel : 0), &n))
         return 1;
-    const uint64_t avail = memAvailableBytes();
-    int best = 1;
-    for (int k = 2; k <= 32; ++k) {
-        uint64_t bytes;
-        if (__builtin_mul_overflow((uint64_t)k, n, &bytes) || __builtin_add_overflow(bytes, (uint64_t)65536u, &bytes) ||
-            bytes > (uint64_t)SIZE_MAX)
-            break;
-        if (avail && bytes > avail)
-            break;
-        void *p = g_probeAlloc((size_t)bytes);
-        if (!p)
-            break;
-        free(p);
-        best = k;
+    uint64_t avail = memAvailableBytes();
+    if (avail == 0) {
+        struct sysinfo si;
+        if (sysinfo(&si) == 0)
+            avail = ((uint64_t)si.freeram + (uint64_t)si.bufferram) * (uint64_t)si.mem_unit;
     }
-    return best;
+    const uint64_t reserve = 65536u;
+    if (avail <= reserve)
+        return 1;
+    if (n == 0)
+        return 32;
+    const uint64_t fit = (avail - reserve) / n;
+    return fit >= 32 ? 32 : (fit < 1 ? 1 : (int)fit);
 }
 
 // ---- picture size rules ----------------------------------------------------
