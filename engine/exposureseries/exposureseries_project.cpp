@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -115,25 +116,8 @@ bool StoredChecksum(const QSettings &settings, const QString &key, quint32 *valu
     return true;
 }
 
-// After a failed save the series' keys go back to what the project file on
-// disk holds, so that file keeps describing the buffer files still there.
-// Every QSettings of one file in a process shares its pending changes, so
-// the stored state is read from a copy under another name.
-void RestoreStoredKeys(QSettings &settings)
+void CopyStoredKeys(const QSettings &disk, QSettings &settings)
 {
-    QByteArray stored;
-    {
-        QFile f(settings.fileName());
-        if (f.open(QIODevice::ReadOnly))
-            stored = f.readAll();
-    }
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX.ini"));
-    if (!copy.open() || copy.write(stored) != stored.size() || !copy.flush()) {
-        std::fprintf(stderr, "Project save: the stored keys could not be read back\n");
-        return;
-    }
-    copy.close();
-    QSettings disk(copy.fileName(), QSettings::IniFormat);
     settings.remove(QStringLiteral("ExposureSeries"));
     settings.remove(QStringLiteral("Exposure0000"));
     for (const QString &key : disk.allKeys()) {
@@ -144,6 +128,37 @@ void RestoreStoredKeys(QSettings &settings)
         settings.setValue(kSaveMode, disk.value(kSaveMode));
     else
         settings.remove(kSaveMode);
+}
+
+// After a failed save the series' keys go back to what the project file on
+// disk holds, so that file keeps describing the buffer files still there.
+// Every QSettings of one file in a process shares its pending changes, so
+// the stored file is read under another name: the open file's descriptor
+// path (nothing is written, which matters on a full disk), else a copy.
+void RestoreStoredKeys(QSettings &settings)
+{
+    QFile stored(settings.fileName());
+    if (!stored.open(QIODevice::ReadOnly)) {
+        // No project file yet: nothing of the series was stored.
+        settings.remove(QStringLiteral("ExposureSeries"));
+        settings.remove(QStringLiteral("Exposure0000"));
+        return;
+    }
+    const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
+    if (QFileInfo::exists(byDescriptor)) {
+        QSettings disk(byDescriptor, QSettings::IniFormat);
+        CopyStoredKeys(disk, settings);
+        return;
+    }
+    const QByteArray bytes = stored.readAll();
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        std::fprintf(stderr, "Project save: the stored keys could not be read back\n");
+        return;
+    }
+    copy.close();
+    QSettings disk(copy.fileName(), QSettings::IniFormat);
+    CopyStoredKeys(disk, settings);
 }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic

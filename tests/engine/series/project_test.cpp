@@ -3,6 +3,8 @@
 // old files present, truncated files, sizes and modes out of range).
 #include "series_fixture.h"
 
+#include "exposure/seriesbufferfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <csignal>
 #include <cstring>
@@ -97,15 +100,34 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
     EXPECT_TRUE(keys.value("Exposure0000/Dark").toBool());
     EXPECT_FLOAT_EQ(keys.value("Exposure0000/GlobalWeight").toFloat(), 0.75f);
 
-    // qCompress framing: 4-byte big-endian length, then a zlib stream.
-    const QByteArray packed = ReadFile(Map());
-    ASSERT_GT(packed.size(), 6);
+    // The map file: a 48-byte header (magic, version, size, mode, flags,
+    // payload length, checksums), then qCompress framing: 4-byte big-endian
+    // length and a zlib stream.
+    const QByteArray file = ReadFile(Map());
+    ASSERT_GT(file.size(), 48 + 6);
+    EXPECT_EQ(file.left(8), QByteArray("TQBUF\x1a\r\n", 8));
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 8), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 12), W);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 16), H);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 20), 2u);
+    EXPECT_EQ(qFromLittleEndian<qint32>(file.constData() + 24), -1);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 28), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint64>(file.constData() + 32), quint64(file.size() - 48));
+    const QByteArray packed = file.mid(48);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 40), SeriesFileChecksum(packed.constData(), packed.size()));
+    EXPECT_EQ(keys.value("Exposure0000/MapChecksum").toUInt(), qFromLittleEndian<quint32>(file.constData() + 40));
     const auto *b = reinterpret_cast<const unsigned char *>(packed.constData());
     EXPECT_EQ((unsigned(b[0]) << 24) | (unsigned(b[1]) << 16) | (unsigned(b[2]) << 8) | unsigned(b[3]), W * H * 2);
     EXPECT_EQ(b[4], 0x78); // zlib header
     const QByteArray raw = qUncompress(packed);
     ASSERT_EQ(raw.size(), int(W * H * 2));
     EXPECT_EQ(std::memcmp(raw.constData(), e->m_pusMWeight, raw.size()), 0);
+    // The picture file records the mode it was transformed with.
+    const QByteArray picture = ReadFile(Picture());
+    ASSERT_GT(picture.size(), 48);
+    EXPECT_EQ(qFromLittleEndian<quint32>(picture.constData() + 20), 6u);
+    EXPECT_EQ(qFromLittleEndian<qint32>(picture.constData() + 24), 8);
+    EXPECT_EQ(keys.value("Exposure0000/PictureChecksum").toUInt(), qFromLittleEndian<quint32>(picture.constData() + 40));
 
     CExposureSeries loaded(CExposureSeries::eBatchSeries);
     {
@@ -293,4 +315,346 @@ TEST_F(SProjectFixture, SyntheticEntryStoresOnlyItsMap)
     Save(s, data);
     EXPECT_FALSE(QFile::exists(Picture()));
     EXPECT_TRUE(QFile::exists(Map()));
+}
+
+namespace {
+
+// The picture a load gives for `source` saved with `mode`: the stored
+// transform and back.
+std::vector<unsigned short> Decoded(const unsigned short *source, unsigned w, unsigned h, int mode)
+{
+    std::vector<unsigned short> v(source, source + w * h * 3);
+    EXPECT_EQ(MP_UI_ConvertToCompress(v.data(), int(w), int(h), mode), 0);
+    EXPECT_EQ(MP_UI_ConvertFromCompress(v.data(), int(w), int(h), mode), 0);
+    return v;
+}
+
+CExposure *OtherPatternExposure(unsigned w = W, unsigned h = H)
+{
+    CExposure *e = MakeExposure(w, h, PW, PH, 0);
+    for (unsigned i = 0; i < w * h * 3; ++i)
+        e->m_pusBuffer[i] = (unsigned short)(((i * 977u) ^ (i >> 3)) ^ 0x5555u);
+    for (unsigned i = 0; i < w * h; ++i)
+        e->m_pusMWeight[i] = (unsigned short)(i * 7919u);
+    return e;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+int g_StopAfterStep = 0;
+bool StopAfterStep(int step)
+{
+    return step < g_StopAfterStep;
+}
+
+struct SModeWindow : Helper::IMainWindowServices
+{
+    int mode = 8;
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int GetProjectSaveMode() const override { return mode; }
+};
+
+struct SWindowScope
+{
+    SModeWindow window;
+    SWindowScope() { Helper::SetMainWindowServices(&window); }
+    ~SWindowScope() { Helper::SetMainWindowServices(nullptr); }
+};
+
+enum EOutcome { eOld, eNew, eRefused, eOther };
+
+} // namespace
+
+// A save killed after each of its steps: the next load gives the previous
+// project exactly, the new one exactly, or refuses with the usual message,
+// never a picture of one save with the keys of the other.
+TEST_F(SProjectFixture, InterruptedSaveLoadsOldOrNewOrIsRefused)
+{
+    CExposureSeries first(CExposureSeries::eBatchSeries);
+    CExposure *a = PatternExposure();
+    first.AddExposure(a);
+    Save(first, data);
+    const QByteArray oldIni = ReadFile(ini), oldPicture = ReadFile(Picture()), oldMap = ReadFile(Map());
+    const std::vector<unsigned short> pictureA = Decoded(a->m_pusBuffer, W, H, 8);
+    const std::vector<unsigned short> mapA(a->m_pusMWeight, a->m_pusMWeight + W * H);
+
+    CExposureSeries second(CExposureSeries::eBatchSeries);
+    CExposure *b = OtherPatternExposure();
+    second.AddExposure(b);
+    const std::vector<unsigned short> pictureB = Decoded(b->m_pusBuffer, W, H, 8);
+    const std::vector<unsigned short> mapB(b->m_pusMWeight, b->m_pusMWeight + W * H);
+
+    // Steps: 1 picture written, 2 map written (both under temporary names),
+    // 3 picture renamed, 4 map renamed, 5 project file written; 6 runs all.
+    const EOutcome expected[] = {eOld, eOld, eRefused, eRefused, eNew, eNew};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        // A project file of its own name per run: QSettings caches parsed
+        // files by name.
+        const QString runIni = dir.filePath(QStringLiteral("run%1.torvale").arg(k));
+        WriteFile(runIni, oldIni);
+        WriteFile(Picture(), oldPicture);
+        WriteFile(Map(), oldMap);
+        g_StopAfterStep = k;
+        SetSeriesSaveStepHook(k <= 5 ? StopAfterStep : nullptr);
+        {
+            QSettings settings(runIni, QSettings::IniFormat);
+            second.SaveProject(settings, data);
+        }
+        SetSeriesSaveStepHook(nullptr);
+
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        SSinkScope scope;
+        {
+            QSettings settings(runIni, QSettings::IniFormat);
+            loaded.LoadProject(settings, data);
+        }
+        EOutcome outcome = eOther;
+        if (loaded.GetExposures().isEmpty()) {
+            if (scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2) &&
+                scope.sink.Has(QStringLiteral("Eine Datei konnte nicht gelesen werden"), 2) &&
+                !scope.sink.Has(QStringLiteral("Projekt geladen")))
+                outcome = eRefused;
+        } else {
+            const CExposure *l = loaded.GetExposures()[0];
+            const std::vector<unsigned short> picture(l->m_pusBuffer, l->m_pusBuffer + W * H * 3);
+            const std::vector<unsigned short> map(l->m_pusMWeight, l->m_pusMWeight + W * H);
+            if (picture == pictureA && map == mapA)
+                outcome = eOld;
+            else if (picture == pictureB && map == mapB)
+                outcome = eNew;
+            EXPECT_EQ(scope.sink.Count(2), 0);
+        }
+        EXPECT_EQ(outcome, expected[k - 1]);
+    }
+}
+
+// Picture and map cannot be written (a nearly full disk): the project file
+// keeps the previous save's keys, even after the container cleared it for
+// the new save, and the next load gives the previous project exactly.
+TEST_F(SProjectFixture, FailedWriteLeavesTheProjectFileAsItWas)
+{
+    CExposureSeries first(CExposureSeries::eBatchSeries);
+    CExposure *a = PatternExposure();
+    first.AddExposure(a);
+    Save(first, data);
+    const std::vector<unsigned short> pictureA = Decoded(a->m_pusBuffer, W, H, 8);
+
+    constexpr unsigned W2 = 80, H2 = 60;
+    CExposureSeries second(CExposureSeries::eBatchSeries);
+    second.AddExposure(OtherPatternExposure(W2, H2));
+    SSinkScope scope;
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.clear(); // what the project container does before a save
+        settings.setValue("Version", 100);
+        settings.setValue("SaveMode", 8);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        second.SaveProject(settings, data);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    } // the container's settings are written here
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
+    EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("CMap0000.dat"), QStringLiteral("MWMap0000.dat")}));
+    {
+        QSettings keys(ini, QSettings::IniFormat);
+        EXPECT_EQ(keys.value("ExposureSeries/Width").toUInt(), W);
+        EXPECT_EQ(keys.value("Exposure0000/FilePath").toString(), QStringLiteral("/pictures/IMG_0001.CR2"));
+    }
+
+    CExposureSeries loaded(CExposureSeries::eBatchSeries);
+    Load(loaded, data);
+    ASSERT_EQ(loaded.GetExposures().size(), 1);
+    const CExposure *l = loaded.GetExposures()[0];
+    EXPECT_TRUE(std::equal(pictureA.begin(), pictureA.end(), l->m_pusBuffer));
+    EXPECT_EQ(std::memcmp(l->m_pusMWeight, a->m_pusMWeight, W * H * 2), 0);
+}
+
+// A picture is decoded with the mode it was saved with, whatever mode the
+// program is in when it loads: files of this format carry their mode, files
+// of older saves (no header) go by the project's "SaveMode", or 3 without it.
+TEST_F(SProjectFixture, LoadDecodesWithTheModeTheFileWasSavedWith)
+{
+    // 16 x 16 holds whole 8 x 8 blocks and values of both parities in every
+    // row: each mode's round trip loses something different.
+    constexpr unsigned N = 16;
+    CExposure *source = MakeExposure(N, N, 8, 8, 0);
+    unsigned seed = 12345u;
+    for (unsigned i = 0; i < N * N * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        source->m_pusBuffer[i] = (unsigned short)(seed >> 8);
+    }
+    for (unsigned i = 0; i < N * N; ++i)
+        source->m_pusMWeight[i] = (unsigned short)(i * 31u);
+    CExposureSeries saved(CExposureSeries::eBatchSeries);
+    saved.AddExposure(source);
+
+    struct SRow
+    {
+        int saveMode;
+        bool legacy;        // written without header, as older saves did
+        bool storeModeKey;  // the project file holds "SaveMode"
+    };
+    const SRow rows[] = {{8, false, true}, {4, false, true}, {3, false, true}, {2, false, false},
+                         {8, true, true},  {4, true, true},  {3, true, false}};
+    int run = 0;
+    for (const SRow &row : rows) {
+        const std::vector<unsigned short> expected = Decoded(source->m_pusBuffer, N, N, row.saveMode);
+        for (int current : {8, 4, 1, 2, 0}) {
+            SCOPED_TRACE(::testing::Message() << "saved " << row.saveMode << (row.legacy ? " (old format)" : "")
+                                              << ", current " << current);
+            const QString runIni = dir.filePath(QStringLiteral("mode%1.torvale").arg(run++));
+            SWindowScope window;
+            if (row.legacy) {
+                std::vector<unsigned short> stored(source->m_pusBuffer, source->m_pusBuffer + N * N * 3);
+                ASSERT_EQ(MP_UI_ConvertToCompress(stored.data(), N, N, row.saveMode), 0);
+                WriteFile(Picture(), qCompress(reinterpret_cast<const uchar *>(stored.data()), N * N * 6));
+                WriteFile(Map(), qCompress(reinterpret_cast<const uchar *>(source->m_pusMWeight), N * N * 2));
+                QSettings s(runIni, QSettings::IniFormat);
+                s.setValue("ExposureSeries/Size", 1);
+                s.setValue("ExposureSeries/Width", N);
+                s.setValue("ExposureSeries/Height", N);
+                s.setValue("ExposureSeries/WidthPrev", 8);
+                s.setValue("ExposureSeries/HeightPrev", 8);
+            } else {
+                window.window.mode = row.saveMode;
+                QSettings s(runIni, QSettings::IniFormat);
+                SSinkScope scope;
+                saved.SaveProject(s, data);
+                ASSERT_TRUE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
+            }
+            if (row.storeModeKey) {
+                QSettings s(runIni, QSettings::IniFormat);
+                s.setValue("SaveMode", row.saveMode);
+            }
+
+            window.window.mode = current;
+            CExposureSeries loaded(CExposureSeries::eBatchSeries);
+            SSinkScope scope;
+            {
+                QSettings s(runIni, QSettings::IniFormat);
+                loaded.LoadProject(s, data);
+            }
+            ASSERT_EQ(loaded.GetExposures().size(), 1);
+            EXPECT_EQ(scope.sink.Count(2), 0);
+            const CExposure *l = loaded.GetExposures()[0];
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
+            EXPECT_EQ(std::memcmp(l->m_pusMWeight, source->m_pusMWeight, N * N * 2), 0);
+        }
+    }
+}
+
+// Buffer files that do not belong to the project file are refused before
+// anything is allocated, with the usual message naming the file.
+TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
+{
+    CExposureSeries saved(CExposureSeries::eBatchSeries);
+    saved.AddExposure(PatternExposure());
+    Save(saved, data);
+    const QByteArray ini0 = ReadFile(ini), picture0 = ReadFile(Picture()), map0 = ReadFile(Map());
+
+    // Files of another save of another size, and of the same size.
+    const QString otherFolder = dir.filePath(QStringLiteral("other"));
+    QDir().mkpath(otherFolder);
+    QByteArray smallPicture, samePicture, sameMap;
+    {
+        CExposureSeries other(CExposureSeries::eBatchSeries);
+        other.AddExposure(OtherPatternExposure(W / 2, H / 2));
+        QSettings s(dir.filePath(QStringLiteral("other1.ini")), QSettings::IniFormat);
+        other.SaveProject(s, otherFolder);
+        smallPicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
+    }
+    {
+        CExposureSeries other(CExposureSeries::eBatchSeries);
+        other.AddExposure(OtherPatternExposure());
+        QSettings s(dir.filePath(QStringLiteral("other2.ini")), QSettings::IniFormat);
+        other.SaveProject(s, otherFolder);
+        samePicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
+        sameMap = ReadFile(otherFolder + QStringLiteral("/MWMap0000.dat"));
+    }
+    auto flipped = [](QByteArray bytes, int at) {
+        bytes[at] = char(bytes[at] ^ 0x01);
+        return bytes;
+    };
+    QByteArray newerVersion = picture0;
+    qToLittleEndian<quint32>(2, newerVersion.data() + 8);
+
+    struct SCase
+    {
+        const char *name;
+        QByteArray picture, map;
+        const char *refusedFile;
+    };
+    const SCase cases[] = {
+        {"picture missing", QByteArray(), map0, "CMap0000.dat"},
+        {"picture of another size", smallPicture, map0, "CMap0000.dat"},
+        {"picture of another save", samePicture, map0, "CMap0000.dat"},
+        {"map of another save", picture0, sameMap, "MWMap0000.dat"},
+        {"header cut short", picture0.left(30), map0, "CMap0000.dat"},
+        {"header damaged", flipped(picture0, 14), map0, "CMap0000.dat"},
+        {"payload damaged", flipped(picture0, picture0.size() - 10), map0, "CMap0000.dat"},
+        {"payload cut short", picture0.left(picture0.size() - 1), map0, "CMap0000.dat"},
+        {"newer format version", newerVersion, map0, "CMap0000.dat"},
+    };
+    int run = 0;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString runIni = dir.filePath(QStringLiteral("case%1.torvale").arg(run++));
+        WriteFile(runIni, ini0);
+        QFile::remove(Picture());
+        if (!c.picture.isNull())
+            WriteFile(Picture(), c.picture);
+        WriteFile(Map(), c.map);
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        SSinkScope scope;
+        {
+            QSettings s(runIni, QSettings::IniFormat);
+            loaded.LoadProject(s, data);
+        }
+        EXPECT_TRUE(loaded.GetExposures().isEmpty());
+        EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht gelesen werden"), 2));
+        EXPECT_TRUE(scope.sink.Has(QString::fromLatin1(c.refusedFile), 2));
+        EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2));
+        EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt geladen")));
+    }
+}
+
+// A project file of a few bytes naming the largest picture, without buffer
+// files: refused for the missing file before its 4 GB of buffers are
+// allocated (under an address-space limit that would not hold them).
+TEST_F(SProjectFixture, HugeSizeWithoutFilesIsRefusedBeforeAllocating)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an address-space limit cannot be set under a sanitizer";
+#endif
+    WriteFile(ini, "[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1000\nHeightPrev=1000\n"
+                   "[Exposure0000]\nFileName=a.jpg\nMaster=true\n");
+    ASSERT_LT(ReadFile(ini).size(), 200);
+    rlimit old{};
+    getrlimit(RLIMIT_AS, &old);
+    rlimit small = old;
+    small.rlim_cur = 3ull << 30; // well below the 16383 x 16383 buffers
+    if (old.rlim_max != RLIM_INFINITY && old.rlim_max < small.rlim_cur)
+        small.rlim_cur = old.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
+    CExposureSeries loaded(CExposureSeries::eBatchSeries);
+    SSinkScope scope;
+    Load(loaded, data);
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_TRUE(loaded.GetExposures().isEmpty());
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2));
 }
