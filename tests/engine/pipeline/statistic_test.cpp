@@ -227,3 +227,36 @@ TEST_F(Statistic, FailedWriteKeepsTheOldFileAndIsReported)
     TavStatistic elsewhere(Folder() + "plainfile/sub/");
     EXPECT_FALSE(elsewhere.ToSettings());
 }
+
+// A damaged file with keys that cannot be written back as themselves: the
+// next write drops them (the other keys stay) instead of failing its
+// read-back check for good.
+TEST_F(Statistic, DamagedKeysAreDroppedSoSavingRecovers)
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"empty key", "[General]\n=5\nm_iProgramStarted=3\nMyOwnKey=hello\n"},
+        {"doubled backslashes", "[General]\n\\\\\\\\=2\nm_iProgramStarted=3\nMyOwnKey=hello\n"},
+        {"group then a key-less line", "[General]\nm_iProgramStarted=3\nMyOwnKey=hello\n[a]\n=1\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(File(), c.text);
+        {
+            TavStatistic stat(Folder());
+            stat.HandleValue("m_iProgramStarted", 1);
+            EXPECT_TRUE(stat.ToSettings());
+            stat.HandleValue("m_iProgramStarted", 1);
+            EXPECT_TRUE(stat.ToSettings());
+        }
+        EXPECT_EQ(Stored("m_iProgramStarted").toInt(), 5);
+        EXPECT_EQ(Stored("MyOwnKey").toString(), QStringLiteral("hello"));
+        QSettings raw(File(), QSettings::IniFormat);
+        EXPECT_EQ(raw.allKeys().size(), 87); // the header, the counters and MyOwnKey
+        QFile::remove(File());
+    }
+    qInstallMessageHandler(previous);
+}
