@@ -157,3 +157,133 @@ TEST(BufferFile, PictureWhoseByteCountDoesNotMatchItsSizeIsRefused)
     EXPECT_EQ(back[0], 0) << "a refused picture is left zeroed";
     EXPECT_EQ(LoadSeriesPicture(back.data(), 8, 8, 8 * 8 * 6, 8, path), 0);
 }
+
+namespace {
+
+std::vector<unsigned short> RandomPicture(int w, int h, unsigned seed)
+{
+    std::vector<unsigned short> v(size_t(w) * h * 3);
+    for (auto &x : v) {
+        seed = seed * 1103515245u + 12345u;
+        x = (unsigned short)(seed >> 8);
+    }
+    return v;
+}
+
+std::vector<unsigned short> RoundTrip(std::vector<unsigned short> v, int w, int h, int mode)
+{
+    EXPECT_EQ(MP_UI_ConvertToCompress(v.data(), w, h, mode), 0);
+    EXPECT_EQ(MP_UI_ConvertFromCompress(v.data(), w, h, mode), 0);
+    return v;
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A headered picture is decoded with the mode and compression it was written
+// with, whatever the caller's mode and the current switch; a file without
+// header (an older save) is decoded with the caller's mode.
+TEST(BufferFile, PictureDecodesWithItsOwnModeAndOldFilesWithTheCallers)
+{
+    constexpr int W = 16, H = 16;
+    const std::vector<unsigned short> picture = RandomPicture(W, H, 99u);
+    QTemporaryDir tmp;
+    for (int saved : {8, 4, 3, 0}) {
+        const std::vector<unsigned short> expected = RoundTrip(picture, W, H, saved);
+        const QString path = tmp.filePath(QString("CMap%1.dat").arg(saved));
+        {
+            SCompressionScope scope(1);
+            ASSERT_EQ(SaveSeriesPicture(picture.data(), W, H, W * H * 6, saved, path), 0);
+        }
+        for (int current : {8, 4, 1, 2, 0}) {
+            for (int switchOn : {1, 0}) {
+                SCOPED_TRACE(::testing::Message() << saved << " read as " << current << ", switch " << switchOn);
+                SCompressionScope scope(switchOn);
+                std::vector<unsigned short> back(picture.size(), 7);
+                EXPECT_EQ(LoadSeriesPicture(back.data(), W, H, W * H * 6, current, path), 0);
+                EXPECT_EQ(back, expected);
+            }
+        }
+        // The same picture as an older save stored it: no header.
+        SCompressionScope scope(1);
+        std::vector<unsigned short> stored = picture;
+        ASSERT_EQ(MP_UI_ConvertToCompress(stored.data(), W, H, saved), 0);
+        const QString old = tmp.filePath(QString("old%1.dat").arg(saved));
+        WriteRaw(old, qCompress(reinterpret_cast<const uchar *>(stored.data()), W * H * 6));
+        std::vector<unsigned short> back(picture.size(), 7);
+        EXPECT_EQ(LoadSeriesPicture(back.data(), W, H, W * H * 6, saved, old), 0);
+        EXPECT_EQ(back, expected);
+    }
+}
+
+// What a file is, from its first bytes and size, before its payload is read;
+// and a read that refuses zeroes the buffer.
+TEST(BufferFile, InspectAndRefuseHeaderedFiles)
+{
+    SCompressionScope scope(1);
+    constexpr int W = 8, H = 4;
+    std::vector<unsigned short> map(W * H);
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = (unsigned short)(i * 977u);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("MWMap0000.dat");
+    quint32 checksum = 0;
+    ASSERT_EQ(WriteSeriesFile(map.data(), W, H, 2, 5, path, &checksum), 0);
+    const QByteArray good = ReadBytes(path);
+    EXPECT_EQ(checksum, SeriesFileChecksum(good.constData() + 48, good.size() - 48));
+    EXPECT_EQ(SeriesFileChecksum("123456789", 9), 0xCBF43926u); // the CRC-32 check value
+
+    SSeriesFileHeader h;
+    EXPECT_EQ(InspectSeriesFile(path, W * H * 2, &h), eSeriesFileHeadered);
+    EXPECT_EQ(h.width, unsigned(W));
+    EXPECT_EQ(h.height, unsigned(H));
+    EXPECT_EQ(h.bytesPerPixel, 2u);
+    EXPECT_EQ(h.mode, -1) << "a map is never transformed";
+    EXPECT_TRUE(h.compressed);
+    EXPECT_EQ(h.checksum, checksum);
+
+    QByteArray badCrc = good;
+    badCrc[good.size() - 1] = char(badCrc[good.size() - 1] ^ 0x40);
+    QByteArray longer = good + QByteArray("x");
+    QByteArray badVersion = good;
+    badVersion[8] = 9;
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        ESeriesFileKind kind;
+    } cases[] = {
+        {"payload damaged", badCrc, eSeriesFileHeadered}, // only reading finds it
+        {"a byte too many", longer, eSeriesFileDamaged},
+        {"unknown version", badVersion, eSeriesFileDamaged},
+        {"magic only", good.left(8), eSeriesFileDamaged},
+        {"empty", QByteArray(), eSeriesFileDamaged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString p = tmp.filePath("case.dat");
+        WriteRaw(p, c.bytes);
+        EXPECT_EQ(InspectSeriesFile(p, W * H * 2, nullptr), c.kind);
+        std::vector<unsigned short> back(W * H, 7);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSeriesMap(back.data(), W, H, p), 1);
+        EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+        EXPECT_EQ(std::count(back.begin(), back.end(), 0), long(W * H));
+    }
+    EXPECT_EQ(InspectSeriesFile(tmp.filePath("none.dat"), W * H * 2, nullptr), eSeriesFileMissing);
+
+    // Another size, another checksum than the project lists: refused.
+    std::vector<unsigned short> back(W * H, 7);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadSeriesFile(back.data(), H, W, 2, -1, path), 1);
+    const quint32 wrong = checksum ^ 1u;
+    EXPECT_EQ(ReadSeriesFile(back.data(), W, H, 2, -1, path, &wrong), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadSeriesFile(back.data(), W, H, 2, -1, path, &checksum), 0);
+    EXPECT_EQ(back, map);
+}
