@@ -118,8 +118,7 @@ void CAlignmentThread::RunSaveExposureData()
             return SaveSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
                                      m_sPath1);
         },
-        [&](unsigned int bytes) {
-            (void)bytes;
+        [&](unsigned int) {
             return SaveSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
         });
 }
@@ -135,8 +134,7 @@ void CAlignmentThread::RunLoadExposureData()
             return LoadSeriesPicture(e->m_pusBuffer, int(e->m_uiWidth), int(e->m_uiHeight), bytes, ProjectSaveMode(),
                                      m_sPath1);
         },
-        [&](unsigned int bytes) {
-            (void)bytes;
+        [&](unsigned int) {
             return LoadSeriesMap(e->m_pusMWeight, int(e->m_uiWidth), int(e->m_uiHeight), m_sPath2);
         });
 }

@@ -267,6 +267,8 @@ int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPi
     if (__builtin_mul_overflow((uint64_t)(width > 0 ? width : 0), (uint64_t)(height > 0 ? height : 0), &n) ||
         __builtin_mul_overflow(n, (uint64_t)(bytesPerPixel > 0 ? bytesPerPixel : 0), &n))
         return 1;
+    if (n == 0)
+        return 32;
     uint64_t avail = memAvailableBytes();
     if (avail == 0) {
         struct sysinfo si;
@@ -276,8 +278,6 @@ int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPi
     const uint64_t reserve = 65536u;
     if (avail <= reserve)
         return 1;
-    if (n == 0)
-        return 32;
     const uint64_t fit = (avail - reserve) / n;
     return fit >= 32 ? 32 : (fit < 1 ? 1 : (int)fit);
 }
