@@ -2,6 +2,7 @@
 // resolution, the one exposure of the document, synthetic copies and reloads.
 #include "exposureseries/exposureseries.h"
 #include "exposure/kernelcall.h"
+#include "exposure/picturelimits.h"
 
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
@@ -203,10 +204,10 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     if (nw < 500.25f || nh < 500.25f) {
         const float m = std::min(rw, rh);
         // The short side is brought to 500 only as far as the picture stays
-        // within the library's size rule (16383 a side, 536870911 pixels): a
-        // thin strip would otherwise grow to gigabytes.
-        constexpr double kEnlargeMaxSide = 16383.0;
-        constexpr double kEnlargeMaxPixels = 536870911.0;
+        // within the picture limits (16383 a side, 536870911 pixels): a thin
+        // strip would otherwise grow to gigabytes.
+        constexpr double kEnlargeMaxSide = double(PictureLimits::kMaxSide);
+        constexpr double kEnlargeMaxPixels = double(PictureLimits::kMaxPixels);
         const double wantW = double(nw / m), wantH = double(nh / m);
         if (std::max(wantW, wantH) <= kEnlargeMaxSide && wantW * wantH <= kEnlargeMaxPixels) {
             nw /= m;
