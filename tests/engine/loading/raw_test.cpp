@@ -316,8 +316,9 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
             EXPECT_EQ(k->p.p[2][1], 100.0f);
             EXPECT_EQ(k->panorama, 1);
         }
-        if (c.value >= 0.0f)
+        if (c.value >= 0.0f) {
             EXPECT_EQ(e.m_fExposureValue, 0.5f);
+        }
     }
 }
 

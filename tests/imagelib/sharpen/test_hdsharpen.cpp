@@ -379,8 +379,9 @@ TEST(HDSharpenKernels, NonFiniteParametersAreHarmless)
             SCOPED_TRACE(testing::Message() << "value " << bad);
             auto p = hdParams(bad, 0.5f);
             const Pic strength = output(k.fn, *p, "strength");
-            if (!std::isfinite(bad))
+            if (!std::isfinite(bad)) {
                 EXPECT_EQ(strength, neutral) << "a strength without a value sharpens nothing";
+            }
 
             p = hdParams(0.5f, bad);
             EXPECT_TRUE(oneOf(output(k.fn, *p, "quality"), {&lowQ, &highQ})) << "quality outside its table";
@@ -397,8 +398,9 @@ TEST(HDSharpenKernels, NonFiniteParametersAreHarmless)
             p = hdParams(0.5f, 0.5f);
             p->p[3][1] = bad;
             const Pic opacity = output(k.fn, *p, "opacity");
-            if (!std::isfinite(bad) || bad > 0.0f) // a finite negative opacity extrapolates away from the effect
+            if (!std::isfinite(bad) || bad > 0.0f) { // a finite negative opacity extrapolates away from the effect
                 EXPECT_TRUE(oneOf(opacity, {&transparent, &normal})) << "opacity outside 0..100";
+            }
         }
     }
     for (float bad : {nan, inf, -inf, 1e30f}) {
