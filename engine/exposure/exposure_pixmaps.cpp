@@ -116,10 +116,9 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int w, int h)
     unsigned short *mw = preview ? m_pusMWeightPreview : m_pusMWeight;
     if (dst == nullptr || aw == nullptr || mw == nullptr)
         return QPixmap();
-    if (&MP_UI_previewWeightmap != nullptr)
-        MP_UI_previewWeightmap(aw, reinterpret_cast<const short *>(mw), dst, float(rw), float(rh), float(rw),
-                               float(GetModeWidth()), float(GetModeHeight()), 0.0f, 0.0f, float(GetModeWidth()),
-                               float(GetModeHeight()));
+    ExposureLib::PreviewWeightmap(aw, reinterpret_cast<const short *>(mw), dst, float(rw), float(rh), float(rw),
+                                  float(GetModeWidth()), float(GetModeHeight()), 0.0f, 0.0f, float(GetModeWidth()),
+                                  float(GetModeHeight()));
     if (!requested)
         UpdateBackground();
     return MakePixmap(unsigned(rw), unsigned(rh));

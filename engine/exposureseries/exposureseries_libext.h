@@ -2,8 +2,12 @@
 // The merging library's bitmap, congruence and de-ghosting functions and its
 // multi-pass alignment settings, as the series reaches them until that
 // subsystem publishes them. Each wrapper returns false (or a neutral value)
-// while the library function is absent; callers then skip the step and log.
+// while the library function is absent and logs that once per function;
+// callers then skip the step.
+#include "exposure/exposure_libext.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace SeriesLib {
 
@@ -21,5 +25,8 @@ bool SetDeGhostLocalMethod(int method);
 int AlignMaxPasses(int quality);
 float AlignMinimumImprove();
 int AlignSkipOnNoChange();
+
+// The weak references above, in declaration order.
+std::vector<LibExt::SWeakReference> WeakReferences();
 
 } // namespace SeriesLib

@@ -1,6 +1,7 @@
 #include "kernelthreads.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -16,13 +17,30 @@ namespace {
 // waiter acquires after the join.
 std::atomic<unsigned long> s_posted{0};
 std::atomic<unsigned long> s_finished{0};
+
+// Qt's global pool belongs to the application object and is gone once that is
+// destroyed; a task posted to a missing pool would be cancelled and the kernel
+// would return with its picture untouched. The layer then runs its tasks on a
+// pool of its own, created on first need and kept for the rest of the
+// process (never destroyed, so no exit-time destructor waits on its threads).
+QThreadPool *TaskPool()
+{
+    if (QThreadPool *global = QThreadPool::globalInstance())
+        return global;
+    static QThreadPool *const own = [] {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+        return pool;
+    }();
+    return own;
+}
 } // namespace
 
 void CKernelThreads::AddTask(MP_TaskFunc fn, TaskFuncParams p)
 {
     std::lock_guard<std::mutex> lock(s_Mutex);
     s_posted.fetch_add(1, std::memory_order_acq_rel);
-    s_FutureList.append(QtConcurrent::run(QThreadPool::globalInstance(), [fn, p]() {
+    s_FutureList.append(QtConcurrent::run(TaskPool(), [fn, p]() {
         (void)s_posted.load(std::memory_order_acquire);
         fn(p);
         s_finished.fetch_add(1, std::memory_order_acq_rel);

@@ -1,6 +1,8 @@
 #pragma once
 // The task layer: the image library's only way to run work in parallel.
-// C_AddTask posts a row stripe onto Qt's global thread pool, C_WaitTasks joins.
+// C_AddTask posts a row stripe onto Qt's global thread pool (the layer's own
+// pool once the application object, and with it the global pool, is gone),
+// C_WaitTasks joins.
 #include "MP_calc.h"
 
 #include <QFuture>

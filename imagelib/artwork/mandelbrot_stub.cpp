@@ -1,16 +1,17 @@
-// Stand-in for the Mandelbrot kernel until the artwork kernels are built:
-// draws a plain escape-time picture of the set (grey by iteration count) so the
-// start-up test picture is deterministic. Replaced in place by the real kernel.
-#include "MP_calc.h"
+// The start-up test picture while the artwork family's Mandelbrot kernel is not
+// built. This is deliberately not the kernel: a stand-in that defined
+// MP_calcPixelMandelbrot would bind the kernel's dispatcher row, and a preset
+// calling the effect would get this grey picture instead of "unknown".
+#include "artwork/mp_artwork.h"
 
+/* The kernel, once the artwork family defines it. */
 extern "C" int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
-                                      int dstBpp, MP_Params *params)
+                                      int dstBpp, MP_Params *params) __attribute__((weak));
+
+namespace {
+
+void plainEscapeTime(int sizex, int sizey, unsigned short *dst)
 {
-    (void)src;
-    (void)srcBpp;
-    if (!dst || sizex <= 0 || sizey <= 0 || dstBpp < 6)
-        return 0;
-    const int stride = dstBpp / 2; // 16-bit values per pixel
     const int maxIter = 64;
     for (int y = 0; y < sizey; ++y) {
         for (int x = 0; x < sizex; ++x) {
@@ -25,10 +26,20 @@ extern "C" int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src,
                 ++n;
             }
             const unsigned short v = (unsigned short)(n * 65535 / maxIter);
-            unsigned short *px = dst + ((long)y * sizex + x) * stride;
+            unsigned short *px = dst + ((long)y * sizex + x) * 3;
             px[0] = px[1] = px[2] = v;
         }
     }
-    (void)params;
+}
+
+} // namespace
+
+extern "C" int MP_RenderTestPicture(int sizex, int sizey, unsigned short *dst, MP_Params *params)
+{
+    if (!dst || sizex <= 0 || sizey <= 0)
+        return 0;
+    if (MP_calcPixelMandelbrot && params)
+        return MP_calcPixelMandelbrot(sizex, sizey, dst, dst, 6, 6, params);
+    plainEscapeTime(sizex, sizey, dst);
     return 0;
 }

@@ -6,6 +6,7 @@
 // relaxed atomic loads and stores: free on the hardware, and visible as such to
 // the thread sanitizer.
 #include "MP_calc.h"
+#include "artwork/mp_artwork.h"
 #include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "core/mp_tables.h"
@@ -645,8 +646,7 @@ int MP_UI_Init(const char *texturePath, int idealThreadCount)
     params.p[4][3] = 0.7f;
     params.p[4][4] = 0.7f;
     params.p[5][1] = 100.0f;
-    return MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot, 6, 6,
-                                  &params);
+    return MP_RenderTestPicture(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, &params);
 }
 
 void MP_UI_Release(void)

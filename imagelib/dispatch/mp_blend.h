@@ -124,6 +124,10 @@ static inline MP_float3 mp_layer_method_opacity(int type, MP_float3 c0, MP_float
     if (type > 0)
         ce = mp_layer_method(type, c0, ce);
     if (opacity < 1.0f) {
+        /* An opacity of -inf (from a preset file) would mix inf - inf = NaN
+         * into every channel and blacken the picture: it counts as 0. */
+        if (std::isinf(opacity))
+            opacity = 0.0f;
         const float io = 1.0f - opacity;
         ce.x = ce.x * opacity + c0.x * io;
         ce.y = ce.y * opacity + c0.y * io;

@@ -1,11 +1,23 @@
 #include "loading_fixture.h"
 
 #include "exposure/exposure.h"
+#include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
+
+#include "MP_calc.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <atomic>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace loadtest;
 
@@ -170,4 +182,189 @@ TEST_F(Loader, RotationFollowsTheExifStandardForEveryOrientation)
         EXPECT_EQ(Helper::ExifOrientation(r), 1);
         FreeImage_Unload(r);
     }
+}
+
+namespace {
+
+// The main window's FreeImage wrappers as a fake: every path is a picture
+// (".nef" a RAW file with an embedded preview). The decodes of one pass meet:
+// each waits until `group` decodes of its pass have begun (the whole pass
+// runs at once), so a pass that starts fewer threads than the limit shows as
+// a decode that waited in vain, and one that starts more as too many at once.
+struct SPassDecoder : Helper::IMainWindowServices
+{
+    SPassDecoder(int group, int total) : group(group), total(total), arrived(size_t(total), 0) {}
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MP_FreeImage_GetFileType(const QString &path, int) override
+    {
+        return path.endsWith(".nef") ? FIF_RAW : FIF_TIFF;
+    }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &, int flags) override
+    {
+        if (format == FIF_RAW && flags == RAW_PREVIEW)
+            return MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
+        {
+            std::unique_lock<std::mutex> l(m);
+            const int k = started++;
+            most = std::max(most, started - finished);
+            const int pass = k / group;
+            const int target = std::min(group, total - pass * group);
+            ++arrived[size_t(pass)];
+            cv.notify_all();
+            if (!cv.wait_for(l, std::chrono::seconds(3), [&] { return arrived[size_t(pass)] >= target; }))
+                ++waitedInVain;
+            ++finished;
+        }
+        return MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; });
+    }
+    FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
+    int Finished()
+    {
+        std::lock_guard<std::mutex> l(m);
+        return finished;
+    }
+
+    const int group, total;
+    std::mutex m;
+    std::condition_variable cv;
+    int started = 0, finished = 0, most = 0, waitedInVain = 0;
+    std::vector<int> arrived;
+};
+
+// Records, for every thread start the loader announces, how many decodes had
+// ended by then, and the progress fractions.
+struct SPassSink : Helper::IProgressSink
+{
+    explicit SPassSink(SPassDecoder &d) : decoder(d) {}
+    SPassDecoder &decoder;
+    std::mutex m;
+    std::vector<int> finishedAtStart;
+    std::vector<float> fractions;
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString &) override {}
+    void AddMessage(int, const QString &t, int) override
+    {
+        if (!t.startsWith("Lade Bild: ") && !t.startsWith(QString::fromUtf8("Prüfe Datei: ")))
+            return;
+        const int f = decoder.Finished();
+        std::lock_guard<std::mutex> l(m);
+        finishedAtStart.push_back(f);
+    }
+    void AddMessage(int c, const QString &t, int type, float) override { AddMessage(c, t, type); }
+    void AddProgress(int, float p) override
+    {
+        std::lock_guard<std::mutex> l(m);
+        fractions.push_back(p);
+    }
+};
+
+struct SLoaderRun
+{
+    std::vector<int> finishedAtStart;
+    std::vector<float> fractions;
+    int most = 0, waitedInVain = 0;
+    QVector<FIBITMAP *> bitmaps;
+    QVector<float> values;
+};
+
+SLoaderRun RunLoader(const QStringList &paths, int limit, bool load)
+{
+    const int n = int(paths.size());
+    SPassDecoder decoder(limit > 0 ? std::min(limit, n) : n, n);
+    SPassSink sink(decoder);
+    Helper::SetMainWindowServices(&decoder);
+    Helper::SetProgressSink(&sink);
+    SLoaderRun r;
+    {
+        CImageLoader loader;
+        loader.SetLimit(limit);
+        for (const QString &p : paths)
+            loader.Enqueue(p, load);
+        loader.Load();
+        r.bitmaps = loader.m_Bitmaps;
+        r.values = loader.m_Values;
+    }
+    Helper::SetProgressSink(nullptr);
+    Helper::SetMainWindowServices(nullptr);
+    r.finishedAtStart = sink.finishedAtStart;
+    r.fractions = sink.fractions;
+    r.most = decoder.most;
+    r.waitedInVain = decoder.waitedInVain;
+    return r;
+}
+
+QStringList TenFiles()
+{
+    QStringList paths;
+    for (int i = 0; i < 10; ++i)
+        paths << QString("/nowhere/picture%1.tif").arg(i);
+    return paths;
+}
+
+void Release(const SLoaderRun &r)
+{
+    for (FIBITMAP *b : r.bitmaps)
+        if (b != nullptr && b != CLoadThread::CheckedMarker())
+            FreeImage_Unload(b);
+}
+
+} // namespace
+
+TEST_F(Loader, ThreadsStartInPassesOfTheLimit)
+{
+    EXPECT_EQ(CImageLoader().GetLimit(), QThread::idealThreadCount());
+
+    // Ten files: passes of 4, 4 and 2 with a limit of 4 (of 3, 3, 3 and 1
+    // with 3 ...); a pass begins only when every thread of the one before has
+    // ended, and without a limit all ten start in one pass.
+    for (int limit : {4, 3, 1, 0, -1}) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        const int group = limit > 0 ? limit : 10;
+        const SLoaderRun r = RunLoader(TenFiles(), limit, true);
+        EXPECT_EQ(r.waitedInVain, 0) << "a pass started fewer threads than the limit";
+        EXPECT_EQ(r.most, group) << "decodes running at once";
+        ASSERT_EQ(r.finishedAtStart.size(), 10u);
+        for (int k = 0; k < 10; ++k) {
+            const int pass = k / group;
+            EXPECT_GE(r.finishedAtStart[size_t(k)], pass * group) << "file " << k << " started before its pass";
+            EXPECT_LE(r.finishedAtStart[size_t(k)], pass * group + k % group) << "file " << k;
+        }
+        for (size_t i = 1; i < r.fractions.size(); ++i)
+            EXPECT_GE(r.fractions[i], r.fractions[i - 1]);
+        for (float f : r.fractions)
+            EXPECT_LE(f, 1.0f);
+        ASSERT_EQ(r.bitmaps.size(), 10);
+        for (FIBITMAP *b : r.bitmaps)
+            EXPECT_NE(b, nullptr);
+        Release(r);
+    }
+
+    // Checking only follows the same passes and decodes nothing.
+    const SLoaderRun check = RunLoader(TenFiles(), 4, false);
+    EXPECT_EQ(check.finishedAtStart.size(), 10u);
+    EXPECT_EQ(check.most, 0);
+    for (FIBITMAP *b : check.bitmaps)
+        EXPECT_EQ(b, CLoadThread::CheckedMarker());
+    for (float v : check.values)
+        EXPECT_EQ(v, -1.0f);
+}
+
+TEST_F(Loader, ARawFileCarriesTheLuminanceOfItsPreview)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    const SLoaderRun r = RunLoader({"/nowhere/a.tif", "/nowhere/b.nef", "/nowhere/c.jpg"}, 2, true);
+    ASSERT_EQ(r.values.size(), 3);
+    FIBITMAP *preview = MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
+    const std::vector<unsigned short> rgb = ToRGB48(preview);
+    FreeImage_Unload(preview);
+    EXPECT_EQ(r.values[0], -1.0f);
+    EXPECT_EQ(r.values[1], MP_UI_GetAverageLuminance(rgb.data(), 8.0f, 8.0f));
+    EXPECT_GT(r.values[1], 0.4f);
+    EXPECT_EQ(r.values[2], -1.0f);
+    // The full decode, not the preview, is the result.
+    ASSERT_NE(r.bitmaps[1], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(r.bitmaps[1]), 4u);
+    Release(r);
 }

@@ -1,7 +1,11 @@
-// The task layer: fork-join on the global pool, by-value descriptors, the
-// cancel rule and callers on several threads.
+// The task layer: fork-join on the global pool (or the layer's own pool once
+// the application object is gone), by-value descriptors, the cancel rule and
+// callers on several threads.
 #include "MP_calc.h"
 #include "kernelthreads.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,35 @@ TEST(TaskLayer, TwoCallerThreads)
         b.join();
         ASSERT_EQ(ok.load(), 2) << "round " << round;
     }
+}
+
+TEST(TaskLayer, TasksRunAfterTheApplicationObjectIsGone)
+{
+    // Qt's global pool belongs to the application object; after it is destroyed
+    // the pool is gone, yet kernels (tests, shutdown work, tools without an
+    // application) still post tasks and must get their work done.
+    {
+        int argc = 1;
+        char name[] = "test_tasklayer";
+        char *argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        std::atomic<int> done{0};
+        TaskFuncParams tp = {};
+        tp.auxbuf1 = &done;
+        for (int i = 0; i < 16; ++i)
+            C_AddTask(count_task, tp);
+        C_WaitTasks();
+        EXPECT_EQ(done.load(), 16);
+    }
+    ASSERT_EQ(QThreadPool::globalInstance(), nullptr) << "the situation this test is about no longer arises";
+    std::atomic<int> done{0};
+    TaskFuncParams tp = {};
+    tp.auxbuf1 = &done;
+    for (int i = 0; i < 300; ++i)
+        C_AddTask(count_task, tp);
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 300);
+    EXPECT_EQ(CKernelThreads::PendingCount(), 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,18 +164,23 @@ TEST(Dispatcher, MissingBufferGivesMinusTwoAfterStoringProgress)
 
 TEST(Dispatcher, UnboundRowBehavesLikeAnUnknownName)
 {
-    int unbound = -1;
-    for (int i = 0; i < MP_DispatchRowCount() && unbound < 0; ++i)
-        if (!MP_DispatchRowKernel(i))
-            unbound = i;
-    if (unbound < 0)
+    // Every row still waiting for its kernel answers like an unknown name:
+    // result 0, the destination untouched (a stand-in that bound a row would
+    // overwrite it).
+    int unbound = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
+        if (MP_DispatchRowKernel(i))
+            continue;
+        ++unbound;
+        Buffers b;
+        for (uint16_t &v : b.dst)
+            v = 4242;
+        EXPECT_EQ(run(MP_DispatchRowName(i), b.src, b.dst, b.p.get()), 0) << MP_DispatchRowName(i);
+        for (uint16_t v : b.dst)
+            ASSERT_EQ(v, 4242) << MP_DispatchRowName(i);
+    }
+    if (unbound == 0)
         GTEST_SKIP() << "every row is bound";
-    Buffers b;
-    for (uint16_t &v : b.dst)
-        v = 4242;
-    EXPECT_EQ(run(MP_DispatchRowName(unbound), b.src, b.dst, b.p.get()), 0);
-    for (uint16_t v : b.dst)
-        EXPECT_EQ(v, 4242);
 }
 
 TEST(Dispatcher, BuiltKernelsAreBound)
@@ -186,17 +192,70 @@ TEST(Dispatcher, BuiltKernelsAreBound)
     EXPECT_EQ(MP_DispatchRowKernel(rowOf("MP_calcPixelSharpen")), &MP_calcPixelSharpen);
 }
 
-// Not a check: shows how many dispatcher rows still wait for their kernel.
-TEST(Dispatcher, ListsRowsStillUnbound)
+// The rows still waiting for their kernel, in table order, without the
+// "MP_calcPixel" prefix. Building a kernel removes its row from this list; no
+// change may add one (a stand-in never binds a row, and a bound kernel is
+// never unbound again). The list must reach zero.
+const char *const kUnboundRows[] = {
+    "RAWGeometry", "TMmeandiff", "TMmeanlog", "TMmeanlin", "TMmeanexp", "TMfattal", "TMgradlum", "TMconstgradlum",
+    "TMsigmoid", "TMlummeangrad", "TMintense", "TMitercontrast", "TMiterbrillance", "MaskRemove", "MaskDetail",
+    "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "DeNoiseAverage", "SubDeNoiseAverage", "DeNoiseMedian",
+    "DeNoiseGapfill", "DeNoiseVariance", "DeNoiseMinMax", "DeNoiseIterative", "DeNoiseHD", "DeNoiseLumHD",
+    "MaskDeNoiseLumHD", "DeNoiseLumIterHD", "DeNoiseLumUHD", "OriginalBlend", "LocalWhitebalance", "ColorIntensity",
+    "ColorVibrance", "ColorMix", "ColorTemperature", "Daytime", "Yeartime", "Polfilter", "WeighedBW", "WeighedRGB",
+    "ReduceFog", "FlattenLuminance", "ColorTint", "bwpoint", "manualbwpoint", "automaticbwpoint", "ManualRGBpoint",
+    "LightShadow", "ColorLightShadow", "BalanceShadowLight", "BalanceRGBShadowLight", "ChromaticAberration",
+    "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint", "ChannelSmooth", "ImageSmooth", "GaussSmooth",
+    "GaussAura", "VeilingGlare", "LocalContrast", "MaskLocalContrast", "LocalContour", "ColorContrast",
+    "ColorClouds", "BalanceChroma", "DeNoiseBanding", "DeNoiseColor", "DeNoiseFlatten", "DeNoiseRecover",
+    "ColorSmooth", "SkySmooth", "ImageBloom", "NeonLight", "BasicTools", "HighlightProtect", "HighlightRecover",
+    "AddGrain", "FractalGrain", "AnalogGrain", "HSL", "AdjustHSL", "HueShift", "HueExpose", "Vignette",
+    "CenterLight", "LensCorrection", "ChromaticMove", "TiltFog", "Flash", "TiltColor", "TiltGamma", "BWcorrection",
+    "ToneCalibrate", "RGBTransform", "AutoRGBTransform", "Retinex", "LumRetinex", "HistogramEqualize",
+    "Whitebalance", "GradationLagrange", "LogGradationLagrange", "AdjustLuminance", "ColorGradation",
+    "LogColorGradation", "DynamicLuminance", "DoubleDynamicLuminance", "BleachBypass", "Posterize", "LightTuner",
+    "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief", "Oelbild", "Paintbrush",
+    "ChalkPaint", "Plastics", "AddReflector", "UnderWater", "ColorSolarize", "Greyscale", "ColorFilter", "Negative",
+    "GammaColor", "SigmoidColor", "Sepia", "ColorBalance", "ColorExchange", "ColorPalette", "ColorSpectrum",
+    "Mandelbrot", "C64", "Halftone", "Painting", "Bubble", "Airbag", "Rotate", "ChromaticZoom", "Kaleidoskop",
+    "AddFrame", "Trapez", "Offset", "Perspective", "Horizon", "Pointilize", "Dissolve", "HorMirror", "VerMirror",
+    "Twirl", "Magnet", "Warp", "WaveDistort", "Border", "SinCity", "InvSinCity", "Stars", "Ornament", "Reflection",
+    "Moon", "GlasStruct", "Cubify", "LightBorder", "FaultExposure", "StructureTone", "StructureDust",
+    "StructureLight", "StructureGlow", "StructureSpot", "StructureFirework", "StructureDouble",
+    "StructureFilmframe", "StructureProjection", "StructureVignette", "StructureCloth", "StructureLinen",
+    "StructureCrack", "StructureStone", "StructurePaper", "StructureMetal", "StructureWave", "StructurePuzzle",
+    "Flags", "Motiv", "HWMotiv", "BlackWhite", "LensFlare", "LensGlow", "Rain", "Hatching", "Snow", "AirBubbles",
+    "SoapBubbles", "Regenbogen", "PolarLight", "Popart", "Psycho", "SoftContrast", "LuminanceContrast",
+    "SoftDetail", "SoftContour", "SoftRGBContrast", "SoftBorderlight", "RemoveArtifacts", "DitherFS", "Polygonize",
+    "percentbwpoint", "Erode", "Dilate", "Doppler", "RedEyes", "StyleIndianSummer", "StyleButtercream",
+    "StyleHolga", "StyleOrton", "StyleLomo", "StyleDragan", "StyleLithPrint", "StyleInfrared", "StyleHighKey",
+    "StyleLowKey", "FotoMosaik", "ThemeMosaik", "StyleCross", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
+    "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
+    "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
+    "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
+    "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce", "HDRlinBlurHorVer",
+};
+
+TEST(Dispatcher, RowsStillUnboundArePinned)
 {
-    std::string list;
-    int n = 0;
-    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
-        if (MP_DispatchRowKernel(i))
-            continue;
-        ++n;
-        list += std::string(" ") + MP_DispatchRowName(i);
+    std::set<std::string> pinned;
+    for (const char *n : kUnboundRows) {
+        const std::string name = std::string("MP_calcPixel") + n;
+        EXPECT_GE(rowOf(name.c_str()), 0) << name << " is no row of the table";
+        pinned.insert(name);
     }
-    std::printf("unbound dispatcher rows: %d of %d\n%s\n", n, MP_DispatchRowCount(), list.c_str());
-    RecordProperty("unbound_rows", n);
+    int unbound = 0;
+    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
+        const std::string name = MP_DispatchRowName(i);
+        if (MP_DispatchRowKernel(i)) {
+            EXPECT_EQ(pinned.count(name), 0u)
+                << name << " is bound now: remove it from the list of unbound rows";
+        } else {
+            ++unbound;
+            EXPECT_EQ(pinned.count(name), 1u) << name << " has lost its kernel: a bound row never unbinds";
+        }
+    }
+    RecordProperty("unbound_rows", unbound);
+    std::printf("unbound dispatcher rows: %d of %d\n", unbound, MP_DispatchRowCount());
 }

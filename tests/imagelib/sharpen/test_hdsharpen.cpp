@@ -337,24 +337,79 @@ TEST(HDSharpenKernels, LayerOpacityZeroKeepsTheSource)
     }
 }
 
+// Parameters come from preset files: a non-finite or absurd value must give a
+// picture some valid value gives (the neutral one, or the value clamped to its
+// range), written in full, never a black or half-written destination.
 TEST(HDSharpenKernels, NonFiniteParametersAreHarmless)
 {
     const int W = 16, H = 12;
     const Pic src = photoPic(W, H, 4);
+    Pic neutral(src.size());
+    for (size_t i = 0; i < src.size(); ++i)
+        neutral[i] = roundTrip(src[i]);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
+    // The output of the parameters, which must not depend on what the
+    // destination held before (every value written).
+    auto output = [&](KernelFn fn, const MP_Params &p, const char *what) {
+        Pic a(src.size(), 0), b(src.size(), 0xFFFF);
+        MP_Params pa = p, pb = p;
+        EXPECT_EQ(fn(W, H, const_cast<uint16_t *>(src.data()), a.data(), 6, 6, &pa), 0) << what;
+        EXPECT_EQ(fn(W, H, const_cast<uint16_t *>(src.data()), b.data(), 6, 6, &pb), 0) << what;
+        EXPECT_EQ(a, b) << what << ": part of the destination is not written";
+        return a;
+    };
+    auto oneOf = [](const Pic &got, std::initializer_list<const Pic *> valid) {
+        for (const Pic *v : valid)
+            if (got == *v)
+                return true;
+        return false;
+    };
     for (const NamedKernel &k : kHDKernels) {
-        for (float bad : {nan, inf, -inf, 1e30f}) {
-            auto params = hdParams(bad, bad);
-            params->previewscalingfactor = bad;
-            params->p[3][0] = bad;
-            params->p[3][1] = bad;
-            run(k.fn, src, W, H, *params);
-            auto m = maskParams(bad);
-            for (int r = 1; r <= 6; ++r)
-                m->p[r][0] = bad;
-            run(MP_calcPixelMaskHDLumSharpen, src, W, H, *m);
+        SCOPED_TRACE(k.name);
+        auto base = hdParams(0.5f, 0.5f);
+        const Pic normal = output(k.fn, *base, "valid parameters");
+        ASSERT_NE(normal, neutral) << "the fixture must show an effect";
+        auto q0 = hdParams(0.5f, 0.0f), q1 = hdParams(0.5f, 1.0f);
+        const Pic lowQ = output(k.fn, *q0, "quality 0"), highQ = output(k.fn, *q1, "quality 1");
+        auto op0 = hdParams(0.5f, 0.5f);
+        op0->p[3][1] = 0.0f;
+        const Pic transparent = output(k.fn, *op0, "opacity 0");
+        for (float bad : {nan, inf, -inf, 1e30f, -1e30f}) {
+            SCOPED_TRACE(testing::Message() << "value " << bad);
+            auto p = hdParams(bad, 0.5f);
+            const Pic strength = output(k.fn, *p, "strength");
+            if (!std::isfinite(bad)) {
+                EXPECT_EQ(strength, neutral) << "a strength without a value sharpens nothing";
+            }
+
+            p = hdParams(0.5f, bad);
+            EXPECT_TRUE(oneOf(output(k.fn, *p, "quality"), {&lowQ, &highQ})) << "quality outside its table";
+
+            p = hdParams(0.5f, 0.5f);
+            p->previewscalingfactor = bad;
+            EXPECT_TRUE(oneOf(output(k.fn, *p, "preview scale"), {&neutral, &normal}))
+                << "preview scale outside 0..1";
+
+            p = hdParams(0.5f, 0.5f);
+            p->p[3][0] = bad;
+            EXPECT_EQ(output(k.fn, *p, "layer mode"), normal) << "no layer mode leaves the result as it is";
+
+            p = hdParams(0.5f, 0.5f);
+            p->p[3][1] = bad;
+            const Pic opacity = output(k.fn, *p, "opacity");
+            if (!std::isfinite(bad) || bad > 0.0f) { // a finite negative opacity extrapolates away from the effect
+                EXPECT_TRUE(oneOf(opacity, {&transparent, &normal})) << "opacity outside 0..100";
+            }
         }
+    }
+    for (float bad : {nan, inf, -inf, 1e30f}) {
+        SCOPED_TRACE(testing::Message() << "mask kernel, value " << bad);
+        auto m = maskParams(bad);
+        for (int r = 1; r <= 6; ++r)
+            m->p[r][0] = bad;
+        const Pic out = output(MP_calcPixelMaskHDLumSharpen, *m, "mask");
+        EXPECT_NE(out, Pic(src.size(), 0)) << "a black picture";
     }
 }
 

@@ -1,0 +1,54 @@
+#include "exposure/exposure_libext.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace LibExt {
+
+void ReportMissing(const char *function, const char *step)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!reported.insert(function).second)
+            return;
+    }
+    qWarning("Library function %s is not available: %s skipped", function, step);
+}
+
+} // namespace LibExt
+
+namespace ExposureLib {
+
+bool GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width, float height)
+{
+    if (&MP_UI_GetWhiteValue == nullptr) {
+        LibExt::ReportMissing("MP_UI_GetWhiteValue", "white balance");
+        return false;
+    }
+    MP_UI_GetWhiteValue(rgb, r, g, b, temperature, width, height);
+    return true;
+}
+
+bool PreviewWeightmap(const unsigned short *automatic, const short *manual, uint32_t *dst, float dstW, float dstH,
+                      float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1)
+{
+    if (&MP_UI_previewWeightmap == nullptr) {
+        LibExt::ReportMissing("MP_UI_previewWeightmap", "weight map display");
+        return false;
+    }
+    MP_UI_previewWeightmap(automatic, manual, dst, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1);
+    return true;
+}
+
+std::vector<LibExt::SWeakReference> WeakReferences()
+{
+    return {{"MP_UI_GetWhiteValue", &MP_UI_GetWhiteValue != nullptr},
+            {"MP_UI_previewWeightmap", &MP_UI_previewWeightmap != nullptr}};
+}
+
+} // namespace ExposureLib

@@ -1,0 +1,140 @@
+// Library functions of other subsystems that the engine reaches through weak
+// references: the list of those still missing, and the one log line a missing
+// function gets when its step is skipped.
+#include "exposure/exposure_libext.h"
+#include "exposureseries/exposureseries_libext.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The weak references still unresolved. A subsystem that publishes one of
+// these functions removes it from this list; nothing may add one without
+// adding its logged skip and its entry here. The list must reach zero.
+const char *const kUnresolved[] = {
+    // exposure model
+    "MP_UI_GetWhiteValue",
+    "MP_UI_previewWeightmap",
+    // exposure series
+    "MP_convertToMTB",
+    "MP_smoothMTB",
+    "MP_calcMTBcongruence",
+    "MP_UI_CalcImageCongruenceConstantSrc",
+    "MP_convertToDeGhostMTB",
+    "MP_convertToDeGhostMTBlocal",
+    "MP_UI_SetDeGhostLocalMethod",
+    "MP_align_mulitpass_maxpasses",
+    "MP_align_multipass_minimumimprove",
+    "MP_align_skip_on_no_change",
+};
+
+std::vector<LibExt::SWeakReference> AllWeakReferences()
+{
+    std::vector<LibExt::SWeakReference> all = ExposureLib::WeakReferences();
+    for (const LibExt::SWeakReference &r : SeriesLib::WeakReferences())
+        all.push_back(r);
+    return all;
+}
+
+bool Resolved(const char *name)
+{
+    for (const LibExt::SWeakReference &r : AllWeakReferences())
+        if (std::string(r.name) == name)
+            return r.resolved;
+    ADD_FAILURE() << name << " is no weak reference";
+    return true;
+}
+
+// Collects the warnings while it lives.
+struct SWarningCapture
+{
+    static std::mutex mutex;
+    static QStringList lines;
+    QtMessageHandler previous;
+    SWarningCapture()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg) {
+                std::lock_guard<std::mutex> l(mutex);
+                lines << text;
+            }
+        });
+    }
+    ~SWarningCapture() { qInstallMessageHandler(previous); }
+    int Naming(const char *function) const
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        int n = 0;
+        for (const QString &line : lines)
+            n += line.contains(QString::fromLatin1(function));
+        return n;
+    }
+};
+std::mutex SWarningCapture::mutex;
+QStringList SWarningCapture::lines;
+
+} // namespace
+
+TEST(WeakReferences, StillUnresolvedArePinned)
+{
+    std::set<std::string> pinned(std::begin(kUnresolved), std::end(kUnresolved));
+    std::set<std::string> known;
+    int unresolved = 0;
+    for (const LibExt::SWeakReference &r : AllWeakReferences()) {
+        EXPECT_TRUE(known.insert(r.name).second) << r.name << " is listed twice";
+        if (r.resolved) {
+            EXPECT_EQ(pinned.count(r.name), 0u) << r.name << " is provided now: remove it from the list";
+        } else {
+            ++unresolved;
+            EXPECT_EQ(pinned.count(r.name), 1u) << r.name << " is a new unresolved weak reference";
+        }
+    }
+    for (const std::string &name : pinned)
+        EXPECT_EQ(known.count(name), 1u) << name << " is no weak reference any more";
+    RecordProperty("unresolved_weak_references", unresolved);
+}
+
+TEST(WeakReferences, ASkippedStepIsLoggedOncePerFunction)
+{
+    if (Resolved("MP_UI_GetWhiteValue") || Resolved("MP_convertToMTB") || Resolved("MP_align_skip_on_no_change"))
+        GTEST_SKIP() << "the library provides these functions";
+    SWarningCapture capture;
+
+    // White balance: the factors stay neutral, the skip is named once.
+    unsigned short rgb[12] = {};
+    float r = 1.0f, g = 1.0f, b = 1.0f;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(ExposureLib::GetWhiteValue(rgb, &r, &g, &b, 5500.0f, 2.0f, 2.0f));
+    EXPECT_EQ(r, 1.0f);
+    EXPECT_EQ(g, 1.0f);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(capture.Naming("MP_UI_GetWhiteValue"), 1);
+
+    // The series' bitmaps: the bitmap is left as it was.
+    std::vector<uint16_t> picture(12, 1000);
+    std::vector<unsigned char> bitmap(4, 7);
+    EXPECT_FALSE(SeriesLib::ConvertToMTB(picture.data(), bitmap.data(), 2, 2));
+    EXPECT_FALSE(SeriesLib::ConvertToMTB(picture.data(), bitmap.data(), 2, 2));
+    EXPECT_EQ(bitmap, std::vector<unsigned char>(4, 7));
+    EXPECT_EQ(capture.Naming("MP_convertToMTB"), 1);
+
+    // A missing setting falls back to its built-in value, also logged once.
+    EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
+    EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
+    EXPECT_EQ(capture.Naming("MP_align_skip_on_no_change"), 1);
+
+    // Each line names one function only.
+    EXPECT_EQ(capture.Naming("MP_smoothMTB"), 0);
+}
