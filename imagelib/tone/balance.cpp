@@ -87,7 +87,7 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
             hist[idx((float)(s[0] + s[1] + s[2]) * 0.33333f)]++;
         }
     // Shadow level: the first bin where the running sum reaches the share.
-    const long long ts_n = (long long)((double)S * 0.0025 * (double)n);
+    const long long ts_n = (long long)(S * 0.0025f * (float)n);
     int si = 65535;
     long long sum = 0;
     for (int i = 0; i < MP_TABLE_ENTRIES; ++i) {
@@ -99,7 +99,7 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
     }
     // Highlight level: walking down, the first bin after which at most the
     // kept share of the samples lies below it.
-    const long long th_n = (long long)((double)n * (1.0 - (double)Lt * 0.0025));
+    const long long th_n = (long long)((float)n * (1.0f - Lt * 0.0025f));
     int hi = 0;
     long long rest = n;
     for (int a = 65535; a >= 0; --a) {
