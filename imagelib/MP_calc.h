@@ -828,6 +828,43 @@ int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                            int dstBpp, MP_Params *params);
 
+/* ---- tone kernels -------------------------------------------------------
+ * Tone curves, tone-value adjustment, black and white points (bwpoint reads
+ * lummin / lummax; the manual and weighted kernels write the levels they use
+ * back into the block), shadow and light balance, brightness / contrast /
+ * gamma, vignette, centre light, brightness gradient, bleach bypass and
+ * halftone. 0, or -1 when memory was missing (destination untouched). */
+int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelmanualbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelautomaticbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+
 /* ---- HD sharpen and deconvolution kernels ----------------------------- */
 /* Edge-preserving (non-local-means) sharpen: chrominance, luminance (HD,
  * UHD) and the detail-mask-guided luminance form. */

@@ -1,0 +1,231 @@
+/*
+ * Tone curves: the six-point tone curve (plain and on a squared scale) and
+ * the eight-level tone-value adjustment.
+ *
+ * The curve is not applied per channel: it becomes a luminance gain table,
+ * entry i = curve(i/65535) / (i/65535), and the three channels of a pixel are
+ * multiplied by the same gain, so hue and saturation stay while the brightness
+ * follows the curve. Entry 0 is 0, so black stays black.
+ */
+#include "MP_calc.h"
+#include "core/mp_lock.h"
+#include "tone/mp_tone.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace mptone;
+
+namespace {
+
+struct CurveVars {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+    float *gain;          /* 65536 entries */
+    const short *map;     /* per-pixel luminance weights, or null */
+    Blend blend;
+    float lumr, lumg, lumb;
+    /* curve table task */
+    const MP_Params *curve;
+    int curveRow;
+    float *curveTable;
+};
+
+CurveVars V;
+TaskFuncParams TaskParams;
+
+void curveBand(TaskFuncParams tp)
+{
+    const MP_Params *p = V.curve;
+    const float *k = p->p[V.curveRow];
+    MP_cubicSplineTable(tp.y_start, tp.y_end, V.curveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
+                        k[7], k[9], k[11]);
+}
+
+/* Curve values into gains: entry i / (i / 65535), entry 0 = 0. */
+void gainBand(TaskFuncParams tp)
+{
+    float *t = V.gain;
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        t[i] = i > 0 ? t[i] / ((float)i * kInv) : 0.0f;
+}
+
+void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams tp)
+{
+    curveBand(tp);
+    gainBand(tp);
+}
+
+/* The luminance of a pixel (channels in any unit): the map's own weights
+ * where there is a map, else the block's weights. */
+inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float b)
+{
+    if (v.map) {
+        const short *m = v.map + pixel * 3;
+        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
+    }
+    return v.lumr * r + v.lumg * g + v.lumb * b;
+}
+
+void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
+{
+    const CurveVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const size_t row = (size_t)y * v.W;
+        const uint16_t *s = v.src + row * 3;
+        uint16_t *d = v.dst + row * 3;
+        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
+            const float r = s[0], g = s[1], b = s[2];
+            const float k = v.gain[idx(luminance(v, row + x, r, g, b))];
+            d[0] = store65535(r * k);
+            d[1] = store65535(g * k);
+            d[2] = store65535(b * k);
+        }
+    }
+}
+
+/* Tone-value adjustment: the same gain, with the channels scaled to 0..1. */
+void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
+{
+    const CurveVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const size_t row = (size_t)y * v.W;
+        const uint16_t *s = v.src + row * 3;
+        uint16_t *d = v.dst + row * 3;
+        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
+            const MP_float3 c = pixel01(s);
+            const float k = v.gain[idx(luminance(v, row + x, c.x, c.y, c.z) * 65535.0f)];
+            put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
+        }
+    }
+}
+
+void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
+{
+    const CurveVars &v = V;
+    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3 c) {
+        const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, c.x, c.y, c.z) * 65535.0f)];
+        return MP_float3{std::fmin(1.0f, c.x * k), std::fmin(1.0f, c.y * k), std::fmin(1.0f, c.z * k)};
+    });
+}
+
+/* The luminance weights of the block, or a map of per-pixel weights when the
+ * adaptive mode asks for one. */
+void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain,
+                 const short *map, int blendRow)
+{
+    V.W = sizex;
+    V.H = sizey;
+    V.src = src;
+    V.dst = dst;
+    V.gain = gain;
+    V.map = map;
+    V.blend = readBlend(params, blendRow);
+    V.lumr = finiteOr(params->lumr, 0.0f);
+    V.lumg = finiteOr(params->lumg, 0.0f);
+    V.lumb = finiteOr(params->lumb, 0.0f);
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+}
+
+int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+              bool alwaysMap)
+{
+    const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
+    const size_t px = (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0);
+    float *gain = (float *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(float));
+    short *map = nullptr;
+    if (alwaysMap || mode >= 1)
+        map = (short *)malloc(px * 3 * sizeof(short) + 6);
+    if (!gain || (alwaysMap && !map)) {
+        free(map);
+        return -1;
+    }
+    const bool useMap = mode > 0 && map;
+    if (useMap)
+        MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+
+    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 1);
+    V.curve = params;
+    V.curveRow = 0;
+    V.curveTable = gain;
+    MP_RunTableBands(MP_TaskPre1_calcPixelGradationLagrange, TaskParams);
+
+    MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelGradationLagrange
+                                          : MP_Task_calcPixelGradationLagrangeReduced,
+                 TaskParams, sizey, 8);
+    free(map);
+    return 0;
+}
+
+void curveTableBand(TaskFuncParams tp) { curveBand(tp); }
+
+} // namespace
+
+void mptone::fillCurveTable(float *table, const MP_Params *p, int row)
+{
+    V.curve = p;
+    V.curveRow = row;
+    V.curveTable = table;
+    TaskFuncParams tp = {};
+    tp.vars = &V;
+    MP_RunTableBands(curveTableBand, tp);
+}
+
+extern "C" int MP_calcPixelGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                             int dstBpp, MP_Params *params)
+{
+    MP_LibGuard lock;
+    return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
+}
+
+extern "C" int MP_calcPixelLogGradationLagrange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                                int dstBpp, MP_Params *params)
+{
+    MP_LibGuard lock;
+    // The curve runs through the squared points; the block keeps them.
+    for (int i = 0; i < 12; ++i)
+        params->p[0][i] *= params->p[0][i];
+    return gradation(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
+}
+
+extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                           int dstBpp, MP_Params *params)
+{
+    MP_LibGuard lock;
+    float y[10];
+    y[0] = 0.0f;
+    y[9] = 1.0f;
+    for (int k = 1; k <= 8; ++k) {
+        const float def = 0.001f + 0.111f * (float)k; // 0.112, 0.223, ... 0.889
+        y[k] = def + (slider(params, k - 1, 0, def) - def);
+    }
+    const size_t px = (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0);
+    float *gain = (float *)MP_UpdateBuffer(MP_TABLE_ENTRIES * sizeof(float));
+    short *map = (short *)malloc(px * 3 * sizeof(short) + 6);
+    if (!gain || !map) {
+        free(map);
+        return -1;
+    }
+    const bool useMap = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    if (useMap)
+        MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+    MP_calcPrepareGeometry(sizex, sizey, 9, params);
+
+    static const float xs[10] = {0.0f / 9, 1.0f / 9, 2.0f / 9, 3.0f / 9, 4.0f / 9,
+                                 5.0f / 9, 6.0f / 9, 7.0f / 9, 8.0f / 9, 1.0f};
+    MP_CubicNPtSplineTable(65535, gain, 10, xs, y, 0.0f, 1.0f);
+    gain[0] = 0.0f;
+    for (int i = 1; i < MP_TABLE_ENTRIES; ++i)
+        gain[i] /= (float)i * kInv;
+
+    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 8);
+    MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelGradationLagrange
+                                          : MP_Task_calcPixelAdjustLuminanceReduced,
+                 TaskParams, sizey, 8);
+    free(map);
+    return 0;
+}
