@@ -238,6 +238,12 @@ int MP_calcPixelLocalContour(int sizex, int sizey, uint16_t *src, uint16_t *dst,
                              MP_Params *params);
 int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params);
+int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 
 /* The kernel strength S of the local contrast from its "Stärke" slider. */
 float MP_toneLocalContrastStrength(float slider);
