@@ -85,6 +85,8 @@ TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
     IKitHost::Install(this);
     m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
     m_sHomePath = QDir::homePath();
+    connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
 }
 
 TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
