@@ -159,6 +159,9 @@ int main(int argc, char** argv)
 
     TavMainWindow* mainWindow = new TavMainWindow(status, startMessage, osName + " (x64 Client)");
     QObject::connect(app, &TavApplication::messageAvailable, mainWindow, &TavMainWindow::receiveMessage);
+    // SIGTERM and SIGINT take the window's own close path.
+    if (!TavMainWindow::InstallTerminationHandlers())
+        std::cout << "Termination signals: handlers not installed" << std::endl;
 
     QTimer::singleShot(2500, splash, &QWidget::close);
     QTimer::singleShot(2500, mainWindow, &QWidget::show);

@@ -1,12 +1,16 @@
-// Stand-in for the base of the tool windows until the main-window shell
-// exists: a dialog with a title bar and a close button, window-modal, whose
-// horizontal main layout receives the derived window's content layout.
+// Base of the program's tool windows: a fixed-size, window-modal dialog whose
+// horizontal main layout takes the derived window's content on the left and,
+// for the windows that build it, a help area on the right that shows the info
+// dock's text and follows the main window's "Informationsfenster" action.
 #ifndef TAVINFODIALOG_H
 #define TAVINFODIALOG_H
 
 #include <QDialog>
 
 class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class _QTextBrowser;
 
 class TavInfoDialog : public QDialog
 {
@@ -15,15 +19,28 @@ public:
     explicit TavInfoDialog(QWidget* parent);
     ~TavInfoDialog() override;
 
+    void CreateInfoArea();
+    void Resize(bool centre);
+    // Closes the window as its own exit would.
+    virtual void CloseControlled() { done(QDialog::Rejected); }
+
+    QPushButton* InfoButton() const { return m_pInfoButton; }
+    _QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
+
+signals:
+    void showInfo(bool bShow);
+
 public slots:
-    void showInfo(bool show);
-    void done(int result) override;
+    void done(int r) override;
     void infoButtonClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
     QHBoxLayout* m_pMainLayout = nullptr;
+    QVBoxLayout* m_pInfoLayout = nullptr;
+    QPushButton* m_pInfoButton = nullptr;
+    _QTextBrowser* m_pInfoBrowser = nullptr;
 };
 
 #endif

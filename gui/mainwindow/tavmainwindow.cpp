@@ -1,118 +1,458 @@
+// Construction of the main window, in a fixed, timed and logged order.
 #include "tavmainwindow.h"
 
+#include "MP_calc.h"
 #include "appdata.h"
+#include "ccomparedockwidget.h"
+#include "ccropwindow.h"
+#include "cgeometrypainter.h"
+#include "crawmodule.h"
+#include "cselectivepainter.h"
+#include "csequenceplayer.h"
+#include "csrcomparewindow.h"
+#include "cstencilpainter.h"
+#include "ctextureselector.h"
+#include "filedownloader.h"
+#include "options/options.h"
+#include "progressentry.h"
+#include "statistic/tavstatistic.h"
+#include "tavaboutwindow.h"
+#include "tavalgorithmbrowser.h"
+#include "tavbatchwindow.h"
+#include "tavbenchmarkwindow.h"
+#include "tavexifdockwidget.h"
+#include "tavexposuredockwidget.h"
+#include "tavgradientwindow.h"
+#include "tavhistogramdockwidget.h"
+#include "tavhistoryview.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
+#include "tavinfodockwidget.h"
+#include "tavoperatordockwidget.h"
 #include "tavoptionswindow.h"
+#include "tavpanoramaview.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetcombinewindow.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
+#include "tavrawformatwindow.h"
+#include "tavshortcutwindow.h"
+#include "tavstatisticwindow.h"
+#include "tavstyleselectwindow.h"
+#include "tavtimelinedockwidget.h"
+#include "tavtmstylewindow.h"
+#include "tavwelcomewindow.h"
 
-#include <QCheckBox>
-
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
 
 #include <cstdio>
-#include <utility>
 
 TavMainWindow* g_pTavMainWindow = nullptr;
+
+std::function<bool(const QUrl&)> TavMainWindow::s_OpenUrl;
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_SaveFileName;
+
+namespace {
+unsigned int NowUtcSeconds()
+{
+    return static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+}
+} // namespace
+
+QString TavMainWindow::DownloadBaseUrl()
+{
+    // Downloads go to a configurable address and are off unless one is set.
+    return qEnvironmentVariable("QUORVELS_DOWNLOAD_URL");
+}
+
+void TavMainWindow::LogStep(double since, const char* text)
+{
+    std::printf("%d%s\n", static_cast<int>(MP_UI_CalcTimeDifference(since)), text);
+    std::fflush(stdout);
+}
 
 TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_pTavMainWindow = this;
     IKitHost::Install(this);
+    m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    m_sHomePath = QDir::homePath();
+    connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
 }
 
-TavMainWindow::TavMainWindow(int openCLStatus, const QString& startMessage, const QString& operatingSystem,
-                             QWidget* parent)
-    : QMainWindow(parent), m_iOpenCLStatus(openCLStatus), m_sStartMessage(startMessage),
-      m_sOperatingSystem(operatingSystem)
+TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
+    : QMainWindow(nullptr, Qt::WindowFlags())
 {
+    m_bFullWindow = true;
+    // Step 2: the pixmap mutex and wait condition exist (members) before the
+    // window is published.
+    m_uiStartTime = NowUtcSeconds();
+    m_bFirstCalculation = true;
+    m_bExampleProject = false;
+    const double total = MP_UI_GetActualTime();
+    m_bTexturesLoaded = false;
     g_pTavMainWindow = this;
     IKitHost::Install(this);
+
     m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    m_sHomePath = QDir::homePath();
     std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
-    setWindowTitle(QString::fromUtf8(Platform::kAppDataFolderName));
-    resize(1024, 700);
-    if (!startMessage.isEmpty())
-        InterpretReceivedMessage(startMessage, true);
-    std::fflush(stdout);
-}
+    MP_UI_SetToneMappingStyleMode(0);
 
-void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
-{
-    m_sLastReceivedMessage = message;
-}
+    double t = MP_UI_GetActualTime();
+    LogStep(t, " ms - LoadAllQuorvelsSeriesIniInformation");
+    t = MP_UI_GetActualTime();
+    LogStep(t, " ms - LoadAllLinkIniInformation");
+    t = MP_UI_GetActualTime();
+    LogStep(t, " ms - AddonLoadAllInformation");
 
-bool TavMainWindow::SaveProjectFromFilePath(const QString&)
-{
-    return false;
-}
+    connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
 
-void TavMainWindow::receiveMessage(QString message)
-{
-    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
-    InterpretReceivedMessage(message, false);
+    t = MP_UI_GetActualTime();
+    m_pTavStatistic = new TavStatistic(m_sAppDataPath);
+    if (m_pTavStatistic)
+        m_pTavStatistic->HandleValue("m_iProgramStarted", 1);
+    WriteStartTime();
+    LogStep(t, " ms - Create m_pTavStatistic");
+
+    t = MP_UI_GetActualTime();
+    InitStyleState();
+    setStyleSheetFromCSS();
+    QIcon::setThemeName(QIcon::themeName().isEmpty() ? QStringLiteral("hicolor") : QIcon::themeName());
+    LogStep(t, " ms - setStyleSheetFromCSS");
+
+    t = MP_UI_GetActualTime();
+    m_pOptionsWindow = new TavOptionsWindow(this);
+    m_pOptionsWindow->setObjectName("options_window");
+    LogStep(t, " ms - createOptionsWindow");
+
+    t = MP_UI_GetActualTime();
+    createActions();
+    createMenus();
+    createToolBar();
+    LogStep(t, " ms - createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createDocks();
+    createToolWindows();
+
+    t = MP_UI_GetActualTime();
+    m_pImagePreview = new TavImagePreview(this, m_pToolBarImage, nullptr);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+    LogStep(t, " ms - createImagePreview");
+
+    t = MP_UI_GetActualTime();
+    LogStep(t, " ms - createShortCuts");
+
+    createFileFilters();
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    MP_UI_SetToneMappingStyleMode(0);
+
+    QTimer::singleShot(1000, this, &TavMainWindow::showInitialTonemappingStyleModeWindow);
+
+    m_pInfoDockWidget->UpdateText(m_sStartScreenText);
+    m_pInfoDockWidgetStart->UpdateText(m_sStartScreenText);
+    LogStep(total, " ms - MainWindow Init");
+
+    // The engine's seams: this window serves them from here on.
+    Helper::SetMainWindowServices(this);
+    Helper::SetProgressSink(this);
+    C_SetMessageSink(&TavProgress_AddLibraryMessage);
+    SyncEngineOptions();
+
+    HandleRecoveryAndStartFile(fileToOpen);
+    StartDownloads();
+    qApp->installEventFilter(this);
 }
 
 TavMainWindow::~TavMainWindow()
 {
+    if (m_bFullWindow) {
+        qApp->removeEventFilter(this);
+        if (Helper::MainWindowServices() == this)
+            Helper::SetMainWindowServices(nullptr);
+        if (Helper::ProgressSink() == this)
+            Helper::SetProgressSink(nullptr);
+        if (C_SetMessageSink(nullptr) != &TavProgress_AddLibraryMessage)
+            std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
+    }
+    // The document model is not built yet; the pointer stays null until it is.
+    m_pExposureSeries = nullptr;
+    delete m_pTavStatistic;
+    m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);
+    if (g_pInfoDockWidget == m_pInfoDockWidget)
+        g_pInfoDockWidget = nullptr;
     if (g_pTavMainWindow == this)
         g_pTavMainWindow = nullptr;
 }
 
-QString TavMainWindow::ExpandStyleCodes(const QString& text)
+void TavMainWindow::WriteStartTime()
 {
-    return ReplaceStyleSheetCodes(text, 2147483647);
+    const unsigned int now = NowUtcSeconds();
+    QSettings settings(m_sAppDataPath + "starttime.ini", QSettings::IniFormat);
+    unsigned int last = now;
+    unsigned int difference = 0;
+    if (settings.contains("StartTime")) {
+        last = settings.value("StartTime").toUInt();
+        difference = last < now ? now - last : 0;
+    }
+    std::printf("Start at Current Time: %u\n", now);
+    std::printf("Start at Last Time   : %u\n", last);
+    std::printf("Start at Difference  : %u\n", difference);
+    settings.setValue("StartTime", now);
+    settings.sync();
 }
 
-void TavMainWindow::SetPreviewRadiusText(const QString& text)
+void TavMainWindow::InitStyleState()
 {
-    if (m_pImagePreview)
-        m_pImagePreview->SetRadiusText(text);
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
 }
 
-bool TavMainWindow::AlwaysAskSafetyQuestions() const
+void TavMainWindow::createDocks()
 {
-    // Without an options window every question is asked (the option's default).
-    return !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    double t = MP_UI_GetActualTime();
+    m_pExposureSeriesDock = new TavExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
+    m_pExposureSeriesDock->hide();
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
+    LogStep(t, " ms - createExposureDock");
+
+    t = MP_UI_GetActualTime();
+    m_pTavOperatorDock = new TavOperatorDockWidget(tr("HDR Algorithmen"), this);
+    m_pTavOperatorDock->setObjectName("m_pTavOperatorDock");
+    m_pTavOperatorDock->hide();
+    connect(m_pTavOperatorDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
+    LogStep(t, " ms - createTavOperatorDock");
+
+    t = MP_UI_GetActualTime();
+    m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock->setObjectName("m_pExifDock");
+    m_pExifDock->hide();
+    connect(m_pExifDock, &TavExifDockwidget::closeClicked, this, &TavMainWindow::exifDockClosed);
+    LogStep(t, " ms - createExifDock");
+
+    t = MP_UI_GetActualTime();
+    m_pHistogramDock = new TavHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->setObjectName("m_pHistogramDock");
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &TavHistogramDockWidget::updateHistogram, this, &TavMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &TavHistogramDockWidget::showHistogram, this, &TavMainWindow::showHistogram);
+    connect(m_pHistogramDock, &TavHistogramDockWidget::closeClicked, this, &TavMainWindow::histogramDockClosed);
+    LogStep(t, " ms - createHistogramDock");
+
+    t = MP_UI_GetActualTime();
+    m_pPostProcessingDockWidget = new TavPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget->SetInitialUserPath(m_sAppDataPath);
+    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    LogStep(t, " ms - createPostProcessingDock");
+
+    t = MP_UI_GetActualTime();
+    m_pPresetsDockWidget = new TavPresetsDockWidget(tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
+    m_pPresetsDockWidget->hide();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &TavPresetsDockWidget::combineClicked, this, &TavMainWindow::presetCombineClicked);
+    LogStep(t, " ms - createPresetDock");
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            &TavMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &TavPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &TavMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    t = MP_UI_GetActualTime();
+    m_sStartScreenText = tr("Torvale Quorvels Start");
+    m_sStartScreenText.replace("startup.png", QString("torvale") + "startuppravisel.png", Qt::CaseInsensitive);
+    m_sStartScreenText.replace("CODE_HOMEPAGEURL", m_sHomepageUrl, Qt::CaseInsensitive);
+    if (!DownloadBaseUrl().isEmpty()) {
+        const QString address = DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
+        std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+        m_pWelcomeDownloader = new FileDownloader(QUrl(address), this);
+    }
+    m_sWelcomeText = m_sStartScreenText;
+    m_pWelcomeWindow = new TavWelcomeWindow(m_sWelcomeText, m_sAppDataPath, this);
+    m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
+    LogStep(t, " ms - createStartScreen");
+
+    t = MP_UI_GetActualTime();
+    m_pInfoDockWidget = new TavInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &TavInfoDockWidget::closeClicked, this, &TavMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    LogStep(t, " ms - createInfoDock");
+
+    t = MP_UI_GetActualTime();
+    m_pInfoDockWidgetStart = new TavInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    LogStep(t, " ms - createInfoDockStart");
 }
 
-bool TavMainWindow::AskYesNo(QWidget* parent, const QString& title, const QString& text,
-                             const QString& yesText, const QString& noText)
+void TavMainWindow::createToolWindows()
 {
-    TavMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
-    box.exec();
-    return box.YesClicked();
-}
-
-QString TavMainWindow::ReplaceStyleSheetCodes(QString sheet, int)
-{
-    // Suffixed codes come before the bare code that is their prefix.
-    static const std::pair<const char*, const char*> codes[] = {
-        {"STYLE_BACKGROUND+9", "5d5d5d"}, {"STYLE_BACKGROUND+6", "525252"},
-        {"STYLE_BACKGROUND+5", "4d4d4d"}, {"STYLE_BACKGROUND+4", "484848"},
-        {"STYLE_BACKGROUND+3", "434343"}, {"STYLE_BACKGROUND+2", "3d3d3d"},
-        {"STYLE_BACKGROUND+1", "363636"}, {"STYLE_BACKGROUND", "2e2e2e"},
-        {"STYLE_BORDERCOLOR+3", "303030"}, {"STYLE_BORDERCOLOR+2", "262626"},
-        {"STYLE_BORDERCOLOR+1", "1e1e1e"}, {"STYLE_BORDERCOLOR", "181818"},
-        {"STYLE_BOXCOLOR+1", "4a4a4a"}, {"STYLE_BOXCOLOR-1", "3a3a3a"},
-        {"STYLE_BOXCOLOR", "424242"}, {"STYLE_PROBARTEXTCOL", "f1e7df"},
-        {"STYLE_TEXTCOLOR-9", "3c3c3c"}, {"STYLE_TEXTCOLOR-8", "505050"},
-        {"STYLE_TEXTCOLOR-4", "8c8c8c"}, {"STYLE_TEXTCOLOR-1", "c8c8c8"},
-        {"STYLE_TEXTCOLOR+1", "e6e6e6"}, {"STYLE_TEXTCOLOR+2", "f0f0f0"},
-        {"STYLE_TEXTCOLOR", "dcdcdc"}, {"STYLE_SELECTCOLOR", "57af57"},
-        {"STYLE_MAINCOLOR-2", "3f5f7f"}, {"STYLE_MAINCOLOR-1", "4a6f94"},
-        {"STYLE_MAINCOLOR+1", "6a94bf"}, {"STYLE_MAINCOLOR+2", "7aa3cc"},
-        {"STYLE_MAINCOLOR+3", "8ab2d9"}, {"STYLE_MAINCOLOR+5", "a6c8ea"},
-        {"STYLE_MAINCOLOR", "5a84ad"},
-        {"STYLE_BORDERRADIUS-3", "0px"}, {"STYLE_BORDERRADIUS-2", "0px"},
-        {"STYLE_BORDERRADIUS-1", "0px"}, {"STYLE_BORDERRADIUS+1", "0px"},
-        {"STYLE_BORDERRADIUS", "0px"},
-        {"STYLE_FONTSIZEMENU", "11px"}, {"STYLE_FONTSIZETOOLTIP", "10px"},
-        {"STYLE_FONTSIZEHEADLINE", "10px"}, {"STYLE_FONTSIZESPINBOX", "11px"},
+    double t = MP_UI_GetActualTime();
+    auto step = [&](QWidget* w, const char* name, const char* log) {
+        if (name)
+            w->setObjectName(name);
+        if (log)
+            LogStep(t, log);
+        t = MP_UI_GetActualTime();
     };
-    for (const auto& c : codes)
-        sheet.replace(QLatin1String(c.first), QLatin1String(c.second));
-    return sheet;
+    step(m_pRawDevelopmentWindow = new TavRAWDevelopmentWindow(this), nullptr, " ms - createRAWDevelopmentWindow");
+    step(m_pAboutWindow = new TavAboutWindow(this), "about_window", " ms - createAboutWindow");
+    step(m_pShortcutWindow = new TavShortcutWindow(this), "shortcut_window", " ms - createShortcutWindow");
+    step(m_pRawformatWindow = new TavRawformatWindow(this), "Rawformat window", " ms - createRawformatWindow");
+    step(m_pTMStyleWindow = new TavTMStyleWindow(this), "tmstyle_window", " ms - createTMStyleWindow");
+    step(m_pGradientWindow = new TavGradientWindow(this), "gradient_window", " ms - createGradientWindow");
+    step(m_pStyleSelectWindow = new TavStyleSelectWindow(this), "styleseelect_window",
+         " ms - createStyleSelectWindow");
+    step(m_pPanoramaView = new TavPanoramaView(this), "panorama_window", " ms - createPanoramaWindow");
+    step(m_pHistoryView = new TavHistoryView(this), "history_window", " ms - createHistoryWindow");
+    step(m_pAlgorithmBrowser = new TavAlgorithmBrowser(this), "Tavalgorithmbrowser",
+         " ms - createAlgorithmBrowserWindow");
+    step(m_pGeometryPainter = new CGeometryPainter(this), "geometry_painter_window",
+         " ms - createGeometyPainterWindow");
+    step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window",
+         " ms - createStencilPainterWindow");
+    step(m_pSequencePlayer = new CSequencePlayer(this), "sequence_player_window",
+         " ms - createSequencePlayerWindow");
+    m_pCompareDock = new CCompareDockWidget(this);
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
+    step(m_pCompareDock, "compare_window", " ms - createCompareDock");
+    m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &TavTimelineDockWidget::SigClosed, this, &TavMainWindow::OnTimelineWindowClosed);
+    step(m_pTimelineDock, "timeline_window", " ms - createTimelineDock");
+    step(m_pRawModule = new CRawModule(this), "raw_adjust_window", " ms - createRAWModule");
+    step(m_pSelectivePainter = new CSelectivePainter(this), "selective_painter_window",
+         " ms - createSelectivePainter");
+    step(m_pSRCompareWindow = new CSRCompareWindow(this), "super_resolution_compare_window", nullptr);
+    step(m_pTextureSelector = new CTextureSelector(this), "texture_selector_window",
+         " ms - createTextureSelector");
+    step(m_pStatisticWindow = new TavStatisticWindow(this), "statistic_window", " ms - createStatisticWindow");
+    step(m_pBenchmarkWindow = new TavBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow");
+    m_pCropWindow = new CCropWindow(this, 0);
+    m_pCropWindow->setObjectName("crop_window");
+    step(m_pCropWindowSeries = new CCropWindow(this, 1), "crop_window_es", " ms - createCropWindow");
+    step(m_pBatchWindow = new TavBatchWindow(this), "batch_window", " ms - createBatchWindow");
+    step(m_pPresetCombineWindow = new TavPresetCombineWindow(this), "preset_combine_window",
+         " ms - createPresetCombineWindow");
+}
+
+void TavMainWindow::createFileFilters()
+{
+    m_sOpenFileFilter =
+        tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" +
+        ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" +
+        ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" +
+        ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" +
+        ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" +
+        ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" +
+        ";;Olympus RAW (*.orf)" + ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" +
+        ";;Sigma RAW (*.x3f)" + ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" +
+        ";;Photo CD (*.pcd)" + ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_s16BitSaveFilter = QString("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" +
+                         ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" + ";;Jpeg 16-Bit (*.jp2)";
+    m_s32BitSaveFilter = QString("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" + ";;TIFF 32-Bit (*.tif32 *.tif)" +
+                         ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_sProjectFileFilter = tr("Torvale-Quorvels Projektdatei") + "(*" + ".torvaleProject" + ")";
+    m_sProjectOpenFileFilter =
+        m_sProjectFileFilter + ";;" + tr("Torvale-Quorvels Projektdatei") + "(*" + "UNUSED_STRING" + ")";
+}
+
+void TavMainWindow::restoreDefaultWindowState()
+{
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureSeriesDock);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pTavOperatorDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+    addDockWidget(Qt::RightDockWidgetArea, m_pExifDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidget);
+    addDockWidget(Qt::RightDockWidgetArea, m_pTimelineDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pExposureSeriesDock->hide();
+    m_pTavOperatorDock->hide();
+    m_pPresetsDockWidget->hide();
+    m_pPostProcessingDockWidget->hide();
+    m_pExifDock->hide();
+    m_pHistogramDock->hide();
+    m_pInfoDockWidget->hide();
+    m_pTimelineDock->hide();
+    m_pCompareDock->hide();
+    m_pInfoDockWidgetStart->show();
+    resize(1280, 860);
+}
+
+void TavMainWindow::HandleRecoveryAndStartFile(const QString& startFile)
+{
+    QString fileToOpen = startFile;
+    const QString recoveryFile = m_sAppDataPath + "Recover" + ".torvaleProject";
+    const QString recoveryData = m_sAppDataPath + "Recover" + ".torvaledata";
+    bool asked = false;
+    bool yes = false;
+    if (fileToOpen.isEmpty() && QFile::exists(recoveryFile)) {
+        asked = true;
+        m_bRecoveryOffered = true;
+        TavMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.SetYesIsStandardButton();
+        box.exec();
+        yes = box.YesClicked();
+        if (yes)
+            fileToOpen = recoveryFile;
+    }
+    InterpretReceivedMessage(fileToOpen, true);
+    if (asked && QFile::exists(recoveryFile)) {
+        QFile::remove(recoveryFile);
+        removeDir(recoveryData);
+        if (yes) {
+            m_sProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+    }
+}
+
+void TavMainWindow::StartDownloads()
+{
+    const QString base = DownloadBaseUrl();
+    if (base.isEmpty())
+        return;
+    QString address = base + "versions" + ".ini";
+    std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+    m_pVersionDownloader = new FileDownloader(QUrl(address), this);
+    address = base + "stat/" +
+              QString("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
+                                   QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL")) +
+              "_Linux" + " 64-Bit" + ".txt";
+    std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
+    m_pStatDownloader = new FileDownloader(QUrl(address), this);
 }

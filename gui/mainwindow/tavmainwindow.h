@@ -1,59 +1,295 @@
-// Stand-in for the main window until the real shell exists: an empty window
-// with the final constructor, the style-code expansion, the global pointer,
-// the widget kit's host and the few services the application shell calls.
+// The one main window of the program and the hub of the GUI. Its constructor
+// builds, in a fixed and logged order, the style, the options window, the
+// actions, menus and tool bars, every dock and tool window and the central
+// preview; it then offers the crash-recovery project and opens the file it was
+// started with. It implements the engine's seams (main-window services,
+// post-processing host, progress sink) and installs them while it lives.
 #ifndef TAVMAINWINDOW_H
 #define TAVMAINWINDOW_H
 
 #include <QMainWindow>
+#include <QMutex>
+#include <QRect>
 #include <QString>
+#include <QWaitCondition>
 
+#include <functional>
+
+#include "helper/helper_services.h"
 #include "ikithost.h"
+#include "postprocessing/postprocessing_seams.h"
 
+class CCompareDockWidget;
+class CCropWindow;
+class CGeometryPainter;
+class CRawModule;
+class CSelectivePainter;
+class CSequencePlayer;
+class CSRCompareWindow;
+class CStencilPainter;
+class CTextureSelector;
+class FileDownloader;
+class QAction;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+class TavAboutWindow;
+class TavAlgorithmBrowser;
+class TavBatchWindow;
+class TavBenchmarkWindow;
+class TavExifDockwidget;
+class TavExposureDockWidget;
+class TavGradientWindow;
+class TavHistogramDockWidget;
+class TavHistoryView;
 class TavImagePreview;
+class TavInfoDockWidget;
+class TavOperatorDockWidget;
+class TavOptionsWindow;
+class TavPanoramaView;
+class TavPixmapCreator;
+class TavPostProcessingDockWidget;
+class TavPresetCombineWindow;
+class TavPresetsDockWidget;
+class TavRAWDevelopmentWindow;
+class TavRawformatWindow;
+class TavShortcutWindow;
+class TavStatistic;
+class TavStatisticWindow;
+class TavStyleSelectWindow;
+class TavTimelineDockWidget;
+class TavTMStyleWindow;
+class TavWelcomeWindow;
+class CExposureSeries;
 
-class TavMainWindow : public QMainWindow, public IKitHost
+class TavMainWindow : public QMainWindow,
+                      public IKitHost,
+                      public Helper::IMainWindowServices,
+                      public Helper::IProgressSink,
+                      public IPostProcessingHost
 {
     Q_OBJECT
 public:
+    // A bare window for the widget kit's tests: the style state, the global
+    // pointer and the kit host, nothing else.
     explicit TavMainWindow(QWidget* parent = nullptr);
-    // The start-up form: the OpenCL status (0 usable, negative not), the
-    // start message (a path, a command line or empty) and the name of the
-    // operating system.
-    TavMainWindow(int openCLStatus, const QString& startMessage, const QString& operatingSystem,
-                  QWidget* parent = nullptr);
+    // The program's window: the OpenCL status and the third argument take no
+    // part in the behaviour; fileToOpen is the start message or a path.
+    TavMainWindow(int openClError, const QString& fileToOpen, const QString& operatingSystem);
     ~TavMainWindow() override;
 
-    // Expands the STYLE_ codes of the default dark style; unknown codes stay.
-    QString ReplaceStyleSheetCodes(QString sheet, int groups);
+    // ---- style codes and sheets
+    static QString RGBToHexString(int r, int g, int b, float factor);
+    QString ReplaceStyleSheetCodefromColor(QString sheet, int r, int g, int b, bool round, int groups);
+    QString ReplaceStyleSheetCodes(QString sheet, int groups = 0x7fffffff);
+    void setStyleSheetFromCSS();
+    void SetStylesheetSendResultImageToMenu();
+    void SetButtonStyleCancel(QPushButton* button);
+    void SetButtonStyleRed(QPushButton* button);
+    void SetButtonStyleApply(QPushButton* button);
+    void SetButtonStyleGreen(QPushButton* button);
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5f5f5f;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+    // "stylecode.ini": the four values, or their defaults when it is missing.
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    void StyleCodeToFolderSettings(int code, int colour, bool border, int fontSize);
 
-    // The widget kit's host, installed while the window lives: the style codes
-    // of every group, the caption on the image preview, the options window's
-    // "Sicherheitsabfragen immer anzeigen" and the program's message box.
+    // ---- widget-kit host
     QString ExpandStyleCodes(const QString& text) override;
     void SetPreviewRadiusText(const QString& text) override;
     bool AlwaysAskSafetyQuestions() const override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
                   const QString& noText) override;
 
-    // Opens the file, project or hand-over file a message names. The stand-in
-    // has no document pipeline and only remembers the message.
+    // ---- engine seams
+    int MT_SaveDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel) override;
+    QPixmap CreatePixmap(const QImage& image) override;
+    QString GetPluginMode() const override { return m_sPluginType; }
+    void HandleStatisticValue(const QString& key, int amount) override;
+    void OnMergeRun() override;
+    void CriticalMessage(const QString& title, const QString& text) override;
+    void OpenCategory(unsigned int category, bool lock) override;
+    void SetTitle(const QString& title) override;
+    void AddMessage(int category, const QString& text, int type) override;
+    void AddMessage(int category, const QString& text, int type, float progress) override;
+    void AddProgress(int category, float progress) override;
+    void OnResultChanged() override;
+    // The options' preview and real-time switches, copied to the engine.
+    void SyncEngineOptions();
+
+    // ---- cross-thread pixmaps
+    void CreatePixmapThreadSafe(TavPixmapCreator* creator);
+
+    // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString& message, bool atStart);
+    virtual bool SaveProjectFromFilePath(const QString& path);
+    bool HasUnsavedChanges() const;
+    void SetShowInfoActChecked(bool checked);
+    void updateWindowTitle();
+    void LoadAllTexturesIfNeeded();
+    void FreeAllTextures();
+    void clearUndo();
+    static bool removeDir(const QString& path);
 
-    // Saves the current document as a project at the path; false when there
-    // is nothing to save (always, in the stand-in).
-    bool SaveProjectFromFilePath(const QString& path);
+    // ---- injectable outside effects (tests replace them)
+    static std::function<bool(const QUrl&)> s_OpenUrl;
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_SaveFileName;
+    // The base address of the vendor's web server; empty: no downloads.
+    static QString DownloadBaseUrl();
 
-    // The central image preview (null until it is built) and the per-user
-    // application data folder, ending in a slash.
+    // ---- SIGTERM and SIGINT close the window through its normal close path
+    static bool InstallTerminationHandlers();
+
+    // ---- members
+    TavExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    TavOperatorDockWidget* m_pTavOperatorDock = nullptr;
+    TavExifDockwidget* m_pExifDock = nullptr;
+    TavHistogramDockWidget* m_pHistogramDock = nullptr;
+    TavPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    TavPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    TavInfoDockWidget* m_pInfoDockWidget = nullptr;
+    TavInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    TavTimelineDockWidget* m_pTimelineDock = nullptr;
+    TavWelcomeWindow* m_pWelcomeWindow = nullptr;
+    TavOptionsWindow* m_pOptionsWindow = nullptr;
+    TavRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
+    TavRawformatWindow* m_pRawformatWindow = nullptr;
+    TavAboutWindow* m_pAboutWindow = nullptr;
+    TavShortcutWindow* m_pShortcutWindow = nullptr;
+    TavTMStyleWindow* m_pTMStyleWindow = nullptr;
+    TavGradientWindow* m_pGradientWindow = nullptr;
+    TavStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    TavPanoramaView* m_pPanoramaView = nullptr;
+    TavHistoryView* m_pHistoryView = nullptr;
+    TavAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    TavStatisticWindow* m_pStatisticWindow = nullptr;
+    TavBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    CCropWindow* m_pCropWindowSeries = nullptr;
+    TavBatchWindow* m_pBatchWindow = nullptr;
+    TavPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     TavImagePreview* m_pImagePreview = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pToolBarImage = nullptr;
+    TavStatistic* m_pTavStatistic = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    QShortcut* m_pRadarShortcut = nullptr;
+
     QString m_sAppDataPath;
-    int m_iOpenCLStatus = -1;
-    QString m_sStartMessage;
-    QString m_sOperatingSystem;
+    QString m_sHomePath;
+    QString m_sOpenFileFilter, m_s16BitSaveFilter, m_s32BitSaveFilter;
+    QString m_sProjectFileFilter, m_sProjectOpenFileFilter;
+    QString m_sStartScreenText, m_sWelcomeText, m_sCaptionText, m_sHomepageUrl;
+    QString m_sProjectPath;
+    QString m_sPluginType;
+    QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage,
+        m_sPluginSourcePath;
     QString m_sLastReceivedMessage;
+    unsigned int m_uiStartTime = 0;
+    unsigned int m_uiCloseTime = 0;
+    bool m_bFirstCalculation = true;
+    bool m_bExampleProject = false;
+    bool m_bTexturesLoaded = false;
+    int m_iWelcomeShown = 0;
+    QRect m_NormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_FullscreenVisibility[10] = {};
+    int m_iUndoLevel = -1, m_iUndoLevelHighest = -1, m_iUndoCounter = 0;
+    bool m_bIsActualProjectUndo = false;
+    int m_iProjectSaveMode = 8;
+    bool m_bRecoveryOffered = false;
+    int m_iUndoClears = 0;
+
+    // ---- actions (one per command)
+    QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
+            *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr,
+            *historyShowAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
+            *clipboardResultImageAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
+            *getUndoAct = nullptr, *timelineWindowAct = nullptr, *compareWindowAct = nullptr,
+            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
+            *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
+            *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
+            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
+            *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
+            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
+            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
+            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr;
+    QAction* styleSheetActs[7] = {};
+    QAction* fontSizeActs[3] = {};
+    QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
+          *m_pStyleMenu = nullptr, *m_pFontMenu = nullptr, *m_pExtrasMenu = nullptr, *m_pResetMenu = nullptr,
+          *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr, *m_pSendToMenu = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
 
 public slots:
     void receiveMessage(QString message);
+    void CreatePixmapThreadSafeSlot();
+    void exit();
+    void pushToFront();
+    void saveProject();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool show);
+    void infoDockClosed();
+    void exifDockClosed();
+    void histogramDockClosed();
+    void dockVisibilityChanged(bool visible);
+    void showInitialTonemappingStyleModeWindow() {}
+    void presetCombineClicked() {}
+    void updateCurrentPostProcessing() {}
+    void updateHistogram() {}
+    void showHistogram() {}
+    void OnCompareWindowClosed() {}
+    void OnTimelineWindowClosed() {}
+    void showFullscreenClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitStyleState();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createDocks();
+    void createToolWindows();
+    void createFileFilters();
+    void restoreDefaultWindowState();
+    void HandleRecoveryAndStartFile(const QString& fileToOpen);
+    void StartDownloads();
+    void LogStep(double since, const char* text);
+    void WriteStartTime();
+    bool AskToSaveChanges();
+
+    QMutex m_PixmapMutex;
+    QMutex m_PixmapRequestMutex; // one worker request at a time
+    QWaitCondition m_PixmapWaitCondition;
+    TavPixmapCreator* m_pPixmapCreator = nullptr;
+    bool m_bPixmapCreated = false;
+    bool m_bFullWindow = false;
 };
 
 extern TavMainWindow* g_pTavMainWindow;

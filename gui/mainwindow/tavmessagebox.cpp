@@ -2,6 +2,14 @@
 
 #include <QPushButton>
 
+namespace {
+TavMessageBox::AnswerHook& Hook()
+{
+    static TavMessageBox::AnswerHook hook;
+    return hook;
+}
+} // namespace
+
 TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                              const QString& text, const QString& yesText, const QString& noText)
     : QMessageBox(parent)
@@ -15,10 +23,13 @@ TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
         m_pYesButton = addButton(yesText, QMessageBox::YesRole);
     m_pNoButton = addButton(noText, QMessageBox::NoRole);
     setDefaultButton(m_pNoButton);
+    setEscapeButton(m_pNoButton);
 }
 
 bool TavMessageBox::YesClicked() const
 {
+    if (m_iHookAnswer >= 0)
+        return m_pYesButton != nullptr && m_iHookAnswer == 1;
     // Without a yes button nothing the user does can mean yes.
     return m_pYesButton != nullptr && clickedButton() == m_pYesButton;
 }
@@ -27,4 +38,21 @@ void TavMessageBox::SetYesIsStandardButton()
 {
     if (m_pYesButton)
         setDefaultButton(m_pYesButton);
+}
+
+int TavMessageBox::exec()
+{
+    if (Hook()) {
+        m_iHookAnswer = Hook()(*this) ? 1 : 0;
+        return m_iHookAnswer;
+    }
+    m_iHookAnswer = -1;
+    return QMessageBox::exec();
+}
+
+TavMessageBox::AnswerHook TavMessageBox::SetAnswerHook(AnswerHook hook)
+{
+    AnswerHook previous = Hook();
+    Hook() = std::move(hook);
+    return previous;
 }

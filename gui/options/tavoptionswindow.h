@@ -1,20 +1,27 @@
-// Stand-in for the options window until the real one exists: the one check
-// box the main window hands to the widget kit, and the global pointer.
+// Stand-in for the options window until the real one exists: the check box
+// the main window hands to the widget kit, the progress-bar choice, and the
+// global pointer.
 #ifndef TAVOPTIONSWINDOW_H
 #define TAVOPTIONSWINDOW_H
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 
 class TavOptionsWindow : public QDialog
 {
+    Q_OBJECT
 public:
     explicit TavOptionsWindow(QWidget* parent = nullptr);
     ~TavOptionsWindow() override;
 
     // "Sicherheitsabfragen immer anzeigen", on by default.
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
+    // "ProgressBar Nie", "... nach 1/2 Sekunden", "... nach 1 Sekunden",
+    // "ProgressBar Immer" (the default). Every change is handed to the
+    // progress reporting as a snapshot on the GUI thread.
+    QComboBox* m_pProgressBarComboBox = nullptr;
 };
 
 extern TavOptionsWindow* g_pOptionsWindow;

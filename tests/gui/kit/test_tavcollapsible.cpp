@@ -180,7 +180,7 @@ TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
     section.show();
     int reports = 0;
     QObject::connect(&section, &TavCollapsible::collapse, [&] { ++reports; });
-    EXPECT_TRUE(TitleLabel(section)->styleSheet().contains("color: #8c8c8c"));
+    EXPECT_TRUE(TitleLabel(section)->styleSheet().contains("color: #b5b5b5"));
 
     section.Collapse(false);
     section.EnableCollapse(false);
@@ -188,7 +188,7 @@ TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
     EXPECT_TRUE(content->isVisible());
     EXPECT_FALSE(ArrowLabel(section)->isVisible());
     EXPECT_EQ(TitleLabel(section)->styleSheet(),
-              "QLabel { font-size: 10px; font-weight: bold; } QLabel:hover { color: #c8c8c8; }");
+              "QLabel { font-size: 12px; font-weight: bold; } QLabel:hover { color: #c4c4c4; }");
     reports = 0;
 
     Press(Header(section), QPoint(2, 2));
@@ -203,7 +203,7 @@ TEST(TavCollapsible, DisabledCollapsingFreezesTheSectionOpen)
     EXPECT_FALSE(content->isVisible());
     EXPECT_TRUE(ArrowLabel(section)->isVisible());
     EXPECT_EQ(TitleLabel(section)->styleSheet(),
-              "QLabel { font-size: 10px; font-weight: bold; } QLabel:hover { color: #8c8c8c; }");
+              "QLabel { font-size: 12px; font-weight: bold; } QLabel:hover { color: #b5b5b5; }");
 }
 
 TEST(TavCollapsible, ArrowIconFollowsOpenAndModifiedState)

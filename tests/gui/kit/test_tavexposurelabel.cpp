@@ -53,11 +53,11 @@ struct LabelFixture
 };
 
 const char* const kChecked4 =
-    "QLabel { border-radius: 0px; border-style: solid; border-width: 4px; border-color: #57af57; "
-    "background: #2e2e2e; }";
+    "QLabel { border-radius: 1px; border-style: solid; border-width: 4px; border-color: #57af57; "
+    "background: #282828; }";
 const char* const kUnchecked =
     "QLabel { border-radius: 0px; border-style: solid; border-width: 1px; border-color: qlineargradient(x1: 0, "
-    "y1: 0, x2: 1, y2: 1, stop: 0 #262626, stop: 1 #303030); background: #2e2e2e; }";
+    "y1: 0, x2: 1, y2: 1, stop: 0 #252525, stop: 1 #262626); background: #282828; }";
 
 } // namespace
 

@@ -1,0 +1,6 @@
+#include "tavaboutwindow.h"
+
+TavAboutWindow::TavAboutWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavalgorithmbrowser.h"
+
+TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavgradientwindow.h"
+
+TavGradientWindow::TavGradientWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavhistogramdockwidget.h"
+
+TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavhistoryview.h"
+
+TavHistoryView::TavHistoryView(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,104 @@
+#include "tavinfodockwidget.h"
+
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TavInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags)
+{
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    m_pBrowser = new QTextBrowser(this);
+    m_pContentLayout->addWidget(m_pBrowser);
+    m_pBrowser->setReadOnly(true);
+    m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TavInfoDockWidget::UpdateText(const QString& text)
+{
+    m_sText = text;
+    m_pBrowser->setHtml(text);
+}
+
+void TavInfoDockWidget::EnableFixedSize(bool fixed)
+{
+    m_bFixedSize = fixed;
+    if (fixed) {
+        ApplySizeRules();
+        return;
+    }
+    setMinimumSize(1, 1);
+    setMaximumSize(16777215, 16777215);
+}
+
+void TavInfoDockWidget::ApplySizeRules()
+{
+    if (!m_bFixedSize || !isVisible())
+        return;
+    if (isFloating()) {
+        setMinimumWidth(312);
+        setMaximumWidth(16777215);
+        setMinimumHeight(200);
+        setMaximumHeight(16777215);
+        return;
+    }
+    auto* mainWindow = qobject_cast<QMainWindow*>(parentWidget());
+    const Qt::DockWidgetArea area = mainWindow ? mainWindow->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
+    if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
+        setMinimumWidth(1);
+        setMaximumWidth(16777215);
+        setFixedHeight(193);
+    } else {
+        setFixedWidth(312);
+        setMinimumHeight(200);
+        setMaximumHeight(16777215);
+    }
+}
+
+void TavInfoDockWidget::CentreAndHideScrollBars()
+{
+    QScrollBar* v = m_pBrowser->verticalScrollBar();
+    QScrollBar* h = m_pBrowser->horizontalScrollBar();
+    v->setValue(v->maximum() / 2);
+    h->setValue(h->maximum() / 2);
+    m_pBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TavInfoDockWidget::paintEvent(QPaintEvent* event)
+{
+    QDockWidget::paintEvent(event);
+}
+
+void TavInfoDockWidget::resizeEvent(QResizeEvent* event)
+{
+    if (m_bTitleScreen) {
+        m_pContentWidget->setFixedSize(std::max(1, width() - 10), std::max(1, height() - 10));
+        m_pBrowser->setFixedSize(m_pContentWidget->width(), m_pContentWidget->height() + 2);
+        CentreAndHideScrollBars();
+    } else {
+        m_pContentWidget->setFixedSize(std::max(1, width() - 10), std::max(1, height() - 30));
+        m_pBrowser->setFixedSize(std::max(1, m_pContentWidget->width() - 10), m_pContentWidget->height());
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TavInfoDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    QDockWidget::closeEvent(event);
+}
+
+void TavInfoDockWidget::showEvent(QShowEvent* event)
+{
+    if (m_bTitleScreen)
+        CentreAndHideScrollBars();
+    ApplySizeRules();
+    QWidget::showEvent(event);
+}

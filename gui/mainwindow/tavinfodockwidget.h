@@ -1,0 +1,47 @@
+// The info dock: a read-only HTML browser showing the help text of the
+// highlighted dock or tool window; a second instance shows the start page.
+#ifndef TAVINFODOCKWIDGET_H
+#define TAVINFODOCKWIDGET_H
+
+#include "tavdockwidget.h"
+
+class QTextBrowser;
+
+class TavInfoDockWidget : public TavDockWidget
+{
+    Q_OBJECT
+public:
+    TavInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void UpdateText(const QString& text);
+    QString Text() const { return m_sText; }
+    void SetIsTitleScreen(bool titleScreen) { m_bTitleScreen = titleScreen; }
+    void EnableFixedSize(bool fixed);
+    QTextBrowser* Browser() const { return m_pBrowser; }
+    QSize sizeHint() const override { return QSize(1, 1); }
+
+signals:
+    void closeClicked();
+
+public slots:
+    void GetInfoText(QString& text) override { text.clear(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ApplySizeRules();
+    void CentreAndHideScrollBars();
+
+    QTextBrowser* m_pBrowser = nullptr;
+    QString m_sText;
+    bool m_bFixedSize = false;
+    bool m_bTitleScreen = false;
+};
+
+extern TavInfoDockWidget* g_pInfoDockWidget;
+
+#endif

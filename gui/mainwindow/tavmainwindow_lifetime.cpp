@@ -1,0 +1,422 @@
+// Lifetime of the main window: closing (with the unsaved-work question),
+// SIGTERM/SIGINT, the application-wide event filter, the engine's seams and
+// the cross-thread pixmap hand-over.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "gui_combobox.h"
+#include "statistic/tavstatistic.h"
+#include "tavimagepreview.h"
+#include "tavinfodockwidget.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "options/options.h"
+#include "tavpixmapcreator.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------- closing
+
+void TavMainWindow::exit()
+{
+    close();
+}
+
+void TavMainWindow::pushToFront()
+{
+    activateWindow();
+    raise();
+}
+
+bool TavMainWindow::HasUnsavedChanges() const
+{
+    // "Projekt speichern" is enabled exactly while the document has changes.
+    return saveProjectAct && saveProjectAct->isEnabled();
+}
+
+bool TavMainWindow::AskToSaveChanges()
+{
+    TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"),
+                      tr("Das aktuelle Projekt wurde verändert. Wollen Sie die Änderungen vor dem Beenden "
+                         "speichern?"),
+                      tr("Ja"), tr("Nein"));
+    box.SetYesIsStandardButton();
+    box.exec();
+    if (!box.YesClicked())
+        return true;
+    saveProject();
+    // A save that failed or was cancelled keeps the window open: nothing is lost.
+    return !HasUnsavedChanges();
+}
+
+void TavMainWindow::saveProject()
+{
+    QString path = m_sProjectPath;
+    if (path.isEmpty()) {
+        const QString title = tr("Projekt speichern");
+        path = s_SaveFileName ? s_SaveFileName(this, title, m_sHomePath, m_sProjectFileFilter)
+                              : QFileDialog::getSaveFileName(this, title, m_sHomePath, m_sProjectFileFilter);
+    }
+    if (path.isEmpty())
+        return;
+    if (!SaveProjectFromFilePath(path)) {
+        std::printf("Saving the project failed: %s\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
+        return;
+    }
+    m_sProjectPath = path;
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+}
+
+bool TavMainWindow::SaveProjectFromFilePath(const QString&)
+{
+    // Projects are written by the project subsystem; until it exists nothing
+    // can be saved, and saying so keeps the close path from losing work.
+    return false;
+}
+
+void TavMainWindow::clearUndo()
+{
+    ++m_iUndoClears;
+    m_iUndoLevel = -1;
+    m_iUndoLevelHighest = -1;
+    m_iUndoCounter = 0;
+}
+
+void TavMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    if (HasUnsavedChanges() && !AskToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    m_uiCloseTime = static_cast<unsigned int>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+    const unsigned int difference = m_uiStartTime < m_uiCloseTime ? m_uiCloseTime - m_uiStartTime : 0;
+    std::printf("Starting Time: %u\n", m_uiStartTime);
+    std::printf("Closing  Time: %u\n", m_uiCloseTime);
+    std::printf("Difference   : %u sec\n", difference);
+    std::fflush(stdout);
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->CollapsiblesToSettings();
+    if (showFullscreenAct && showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+    clearUndo();
+    TavProgressThread::ForcedQuit();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void TavMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+}
+
+void TavMainWindow::showFullscreenClicked()
+{
+    // Full-screen mode is built with the window state; the action only
+    // records the switch until then.
+}
+
+// ---------------------------------------------------------------- SIGTERM / SIGINT
+
+namespace {
+int s_SignalFds[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char c = 1;
+    ssize_t written = ::write(s_SignalFds[0], &c, 1);
+    (void)written;
+}
+} // namespace
+
+bool TavMainWindow::InstallTerminationHandlers()
+{
+    if (s_SignalFds[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_SignalFds) != 0)
+        return false;
+    auto* notifier = new QSocketNotifier(s_SignalFds[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char c = 0;
+        ssize_t got = ::read(s_SignalFds[1], &c, 1);
+        (void)got;
+        // The normal close path: the unsaved-work question and the refusal
+        // while the library calculates apply as on a window close.
+        if (g_pTavMainWindow)
+            g_pTavMainWindow->close();
+        else
+            QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+// ---------------------------------------------------------------- event filter
+
+bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+        !qobject_cast<GUI::CComboBox*>(watched)) {
+        std::printf("TavMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.\n");
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && showFullscreenAct && showFullscreenAct->isChecked() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        showFullscreenAct->setChecked(false);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- info dock
+
+void TavMainWindow::SetShowInfoActChecked(bool checked)
+{
+    if (showInfoAct)
+        showInfoAct->setChecked(checked);
+    showInfoClicked();
+}
+
+void TavMainWindow::showInfoClicked()
+{
+    if (m_pInfoDockWidget && showInfoAct)
+        m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+}
+
+void TavMainWindow::showInfoClickedExternal(bool show)
+{
+    if (showInfoAct)
+        showInfoAct->setChecked(show);
+}
+
+void TavMainWindow::infoDockClosed()
+{
+    if (showInfoAct)
+        showInfoAct->setChecked(false);
+}
+
+void TavMainWindow::exifDockClosed()
+{
+    if (showExifAct)
+        showExifAct->setChecked(false);
+}
+
+void TavMainWindow::histogramDockClosed()
+{
+    if (histogramAct)
+        histogramAct->setChecked(false);
+    if (showHistogramMenuAct)
+        showHistogramMenuAct->setChecked(false);
+}
+
+void TavMainWindow::dockVisibilityChanged(bool) {}
+
+// ---------------------------------------------------------------- documents
+
+void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
+{
+    // The loading road takes the message over when it exists.
+    m_sLastReceivedMessage = message;
+}
+
+void TavMainWindow::receiveMessage(QString message)
+{
+    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stdout);
+    InterpretReceivedMessage(message, false);
+}
+
+bool TavMainWindow::removeDir(const QString& path)
+{
+    // removeRecursively deletes symbolic links without following them.
+    QDir dir(path);
+    return !dir.exists() || dir.removeRecursively();
+}
+
+void TavMainWindow::LoadAllTexturesIfNeeded()
+{
+    // The texture catalogue comes with the texture library; until then there
+    // is nothing to load.
+    m_bTexturesLoaded = true;
+}
+
+void TavMainWindow::FreeAllTextures()
+{
+    m_bTexturesLoaded = false;
+}
+
+// ---------------------------------------------------------------- kit host
+
+QString TavMainWindow::ExpandStyleCodes(const QString& text)
+{
+    return ReplaceStyleSheetCodes(text, 0x7fffffff);
+}
+
+void TavMainWindow::SetPreviewRadiusText(const QString& text)
+{
+    if (m_pImagePreview)
+        m_pImagePreview->SetRadiusText(text);
+}
+
+bool TavMainWindow::AlwaysAskSafetyQuestions() const
+{
+    return !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
+           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+}
+
+bool TavMainWindow::AskYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                             const QString& noText)
+{
+    TavMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+    box.exec();
+    return box.YesClicked();
+}
+
+// ---------------------------------------------------------------- engine seams
+
+int TavMainWindow::MT_SaveDataBuffer(int, QString*, unsigned char**, int*, int*, int*)
+{
+    std::printf("MT_SaveDataBuffer: job buffer files are not built yet\n");
+    return -2;
+}
+
+int TavMainWindow::MT_LoadDataBuffer(int, QString*, unsigned char**, int*, int*, int*)
+{
+    std::printf("MT_LoadDataBuffer: job buffer files are not built yet\n");
+    return -2;
+}
+
+QPixmap TavMainWindow::CreatePixmap(const QImage& image)
+{
+    QImage copy = image;
+    TavPixmapCreator creator(&copy);
+    return creator.m_Pixmap;
+}
+
+void TavMainWindow::HandleStatisticValue(const QString& key, int amount)
+{
+    if (m_pTavStatistic)
+        m_pTavStatistic->HandleValue(key, amount);
+}
+
+void TavMainWindow::OnMergeRun()
+{
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+}
+
+void TavMainWindow::OnResultChanged()
+{
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+}
+
+void TavMainWindow::CriticalMessage(const QString& title, const QString& text)
+{
+    TavMessageBox box(this, QMessageBox::Critical, title, text, QString(), tr("OK"));
+    box.exec();
+}
+
+void TavMainWindow::OpenCategory(unsigned int category, bool lock)
+{
+    TavProgressThread::OpenCategory(category, lock);
+}
+
+void TavMainWindow::SetTitle(const QString& title)
+{
+    TavProgressThread::SetTitle(title);
+}
+
+void TavMainWindow::AddMessage(int category, const QString& text, int type)
+{
+    if (category >= 0)
+        TavProgressThread::AddMessage(unsigned(category), text, unsigned(type));
+}
+
+void TavMainWindow::AddMessage(int category, const QString& text, int type, float progress)
+{
+    if (category >= 0)
+        TavProgressThread::AddMessage(unsigned(category), text, unsigned(type), progress);
+}
+
+void TavMainWindow::AddProgress(int category, float progress)
+{
+    if (category >= 0)
+        TavProgressThread::AddMessage(unsigned(category), progress);
+}
+
+void TavMainWindow::SyncEngineOptions()
+{
+    // COptions holds the switches the options window shows; the engine reads
+    // a copy taken here on the GUI thread.
+    Helper::EngineOptions().bPreview = COptions::getInstance()->m_bPreviewMode;
+    Helper::EngineOptions().bRealTime = COptions::getInstance()->m_bRealTimeMode;
+}
+
+// ---------------------------------------------------------------- pixmaps
+
+void TavMainWindow::CreatePixmapThreadSafe(TavPixmapCreator* creator)
+{
+    if (!creator)
+        return;
+    if (QThread::currentThread() == qApp->thread()) {
+        creator->m_Pixmap = creator->m_pImage ? QPixmap::fromImage(*creator->m_pImage) : QPixmap();
+        return;
+    }
+    // One request at a time: a second worker waits here until the first
+    // one's conversion has been seen.
+    QMutexLocker request(&m_PixmapRequestMutex);
+    QMutexLocker lock(&m_PixmapMutex);
+    m_pPixmapCreator = creator;
+    m_bPixmapCreated = false;
+    emit CreatePixmapThreadSafeSignal();
+    while (!m_bPixmapCreated)
+        m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
+    m_pPixmapCreator = nullptr;
+}
+
+void TavMainWindow::CreatePixmapThreadSafeSlot()
+{
+    TavPixmapCreator* creator = nullptr;
+    {
+        QMutexLocker lock(&m_PixmapMutex);
+        creator = m_pPixmapCreator;
+    }
+    if (creator) {
+        QPixmap pixmap = creator->m_pImage ? QPixmap::fromImage(*creator->m_pImage) : QPixmap();
+        creator->m_Pixmap = pixmap;
+    }
+    QMutexLocker lock(&m_PixmapMutex);
+    m_bPixmapCreated = true;
+    m_PixmapWaitCondition.wakeAll();
+}

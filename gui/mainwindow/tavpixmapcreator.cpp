@@ -1,0 +1,24 @@
+#include "tavpixmapcreator.h"
+
+#include "tavmainwindow.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+TavPixmapCreator::TavPixmapCreator() = default;
+
+TavPixmapCreator::TavPixmapCreator(QImage* image)
+{
+    Create(image);
+}
+
+void TavPixmapCreator::Create(QImage* image)
+{
+    m_pImage = image;
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->CreatePixmapThreadSafe(this);
+    else if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        m_Pixmap = m_pImage ? QPixmap::fromImage(*m_pImage) : QPixmap(); // no window yet, but the GUI thread
+    else
+        m_Pixmap = QPixmap();
+}

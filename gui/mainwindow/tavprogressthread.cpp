@@ -1,0 +1,318 @@
+#include "tavprogressthread.h"
+
+#include "MP_calc.h"
+#include "tavmainwindow.h"
+#include "tavprogresswindow.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iostream>
+
+std::atomic<TavProgressThread*> TavProgressThread::s_pInstance{nullptr};
+std::atomic<int> TavProgressThread::s_iChoice{TavProgressThread::kChoiceAlways};
+std::atomic<bool> TavProgressThread::s_bHasOptions{false};
+
+namespace {
+
+const float kWeights[35] = {
+    1.0f, 1.0f, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, // 0-9
+    1.0f, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, // 10-19
+    1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, // 20-29
+    1.0f, 1.0f, 0.5f, 1.5f, 3.0f                                // 30-34
+};
+
+void RegisterTypes()
+{
+    qRegisterMetaType<SMessage>("SMessage");
+    qRegisterMetaType<f32>("f32");
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+void TavProgressThread::SetOptionsSnapshot(bool hasOptionsWindow, int choice)
+{
+    s_bHasOptions.store(hasOptionsWindow);
+    s_iChoice.store(choice);
+}
+
+bool TavProgressThread::IsProgressDisplayOff()
+{
+    return s_bHasOptions.load() && s_iChoice.load() == kChoiceNever;
+}
+
+float TavProgressThread::GetCategoryWeight(unsigned int id)
+{
+    return id < 35 ? kWeights[id] : 1.0f;
+}
+
+float TavProgressThread::OverallProgress(const QVector<SCategory>& table, unsigned int expected)
+{
+    float weightSum = 0.0f;
+    float weighted = 0.0f;
+    for (const SCategory& c : table) {
+        const float w = GetCategoryWeight(c.id);
+        weightSum += w;
+        weighted += w * c.progress;
+    }
+    for (unsigned int i = static_cast<unsigned int>(table.size()); i < expected; ++i)
+        weightSum += 1.0f;
+    const float overall = weighted / std::max(0.001f, weightSum);
+    return std::clamp(overall, 0.0f, 1.0f);
+}
+
+TavProgressThread::TavProgressThread(unsigned int expectedCategories, unsigned int delayMs)
+    : TavProgressThread(expectedCategories, tr("Fortschritt"), delayMs)
+{
+}
+
+TavProgressThread::TavProgressThread(unsigned int expectedCategories, const QString& title, unsigned int delayMs)
+    : QThread(nullptr)
+{
+    if (IsProgressDisplayOff()) {
+        m_pWindow = nullptr;
+        return;
+    }
+    Init(expectedCategories, title, delayMs);
+}
+
+void TavProgressThread::Init(unsigned int expectedCategories, const QString& title, unsigned int delayMs)
+{
+    if (IsProgressDisplayOff())
+        return;
+    TavProgressThread* expectedNull = nullptr;
+    if (!s_pInstance.compare_exchange_strong(expectedNull, this))
+        return; // another operation reports: this one stays inert
+
+    m_uiExpected = expectedCategories;
+    m_bCategoryLock = false;
+    m_bQuit = false;
+    m_bContinue = false;
+    m_uiDelay = delayMs;
+    if (!s_bHasOptions.load())
+        m_uiDelay = delayMs;
+    else if (s_iChoice.load() == kChoiceUnknown || s_iChoice.load() == kChoiceHalfSecond)
+        m_uiDelay = 500;
+    else if (s_iChoice.load() == kChoiceOneSecond)
+        m_uiDelay = 1000;
+
+    m_pWindow = new TavProgressWindow();
+    m_pWindow->SetWindowTitle(title);
+    const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
+    m_pWindow->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7fffffff) : sheet);
+
+    RegisterTypes();
+    connect(this, &TavProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
+    connect(this, &TavProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),
+            Qt::QueuedConnection);
+    connect(this, &TavProgressThread::sendMessage, m_pWindow, &TavProgressWindow::receiveMessage,
+            Qt::QueuedConnection);
+    connect(this, &TavProgressThread::updateWindowTitle, m_pWindow, &TavProgressWindow::updateWindowTitle,
+            Qt::QueuedConnection);
+    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &TavProgressThread::continueClicked,
+            Qt::QueuedConnection);
+
+    if (m_uiDelay == 0) {
+        emit showWindow();
+        emit repaintWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    start(QThread::InheritPriority);
+}
+
+TavProgressThread::~TavProgressThread()
+{
+    if (IsProgressDisplayOff() || s_pInstance.load() != this) {
+        // An inert object (or one created while reporting was off) owns nothing more.
+        delete m_pWindow;
+        return;
+    }
+    Quit();
+    s_pInstance.store(nullptr);
+    const double t = MP_UI_GetActualTime();
+    if (m_pWindow) {
+        m_pWindow->hide();
+        delete m_pWindow;
+        m_pWindow = nullptr;
+    }
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::cout << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms" << std::endl;
+}
+
+TavProgressThread::SCategory* TavProgressThread::GetCategory(unsigned int id)
+{
+    for (SCategory& c : m_Categories)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+void TavProgressThread::AddCategory(unsigned int id)
+{
+    if (!GetCategory(id))
+        m_Categories.append(SCategory{id, 0.0f});
+}
+
+float TavProgressThread::CategoryProgress(unsigned int id)
+{
+    QMutexLocker lock(&m_Mutex);
+    const SCategory* c = GetCategory(id);
+    return c ? c->progress : -1.0f;
+}
+
+void TavProgressThread::OpenCategory(unsigned int id, bool lock)
+{
+    if (IsProgressDisplayOff())
+        return;
+    TavProgressThread* p = s_pInstance.load();
+    if (!p)
+        return;
+    QMutexLocker locker(&p->m_Mutex);
+    if (p->m_bCategoryLock)
+        return;
+    p->AddCategory(id);
+    p->m_bCategoryLock = lock;
+}
+
+void TavProgressThread::AddMessage(const SMessage& message)
+{
+    if (IsProgressDisplayOff())
+        return;
+    TavProgressThread* p = s_pInstance.load();
+    if (!p)
+        return;
+    float overall = 0.0f;
+    {
+        QMutexLocker locker(&p->m_Mutex);
+        SCategory* c = p->GetCategory(message.category);
+        if (!c)
+            return; // a category the operation never opened
+        if (message.progress >= 0.0f && message.progress >= c->progress)
+            c->progress = message.progress;
+        overall = OverallProgress(p->m_Categories, p->m_uiExpected);
+    }
+    emit p->sendMessage(message, overall);
+    emit p->repaintWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TavProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int type, float progress)
+{
+    SMessage m;
+    m.category = category;
+    m.text = text;
+    m.type = type;
+    m.progress = progress;
+    AddMessage(m);
+}
+
+void TavProgressThread::AddMessage(unsigned int category, float progress)
+{
+    AddMessage(category, QString(), 0, progress);
+}
+
+void TavProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int type)
+{
+    AddMessage(category, text, type, -1.0f);
+}
+
+void TavProgressThread::SetTitle(const QString& title)
+{
+    if (IsProgressDisplayOff())
+        return;
+    if (TavProgressThread* p = s_pInstance.load()) {
+        emit p->updateWindowTitle(title);
+        emit p->repaintWindow();
+    }
+}
+
+void TavProgressThread::ForcedQuit()
+{
+    if (IsProgressDisplayOff())
+        return;
+    if (TavProgressThread* p = s_pInstance.load())
+        p->Quit();
+}
+
+void TavProgressThread::Quit()
+{
+    if (IsProgressDisplayOff() || s_pInstance.load() == nullptr)
+        return;
+    bool waitForContinue = false;
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_bQuit = true;
+        if (m_pWindow && m_pWindow->HighestMessageType() > 1) {
+            m_pWindow->EnableContinueButton();
+            m_bContinue = true;
+        }
+        waitForContinue = m_bContinue;
+        m_WaitCondition.wakeAll();
+    }
+    if (waitForContinue && OnGuiThread()) {
+        while (isRunning()) {
+            m_Mutex.lock();
+            m_WaitCondition.wait(&m_Mutex, 50);
+            m_Mutex.unlock();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+    wait();
+}
+
+void TavProgressThread::continueClicked()
+{
+    QMutexLocker locker(&m_Mutex);
+    m_bContinue = false;
+    m_WaitCondition.wakeAll();
+}
+
+bool TavProgressThread::QuitWithoutContinue()
+{
+    return m_bQuit && !m_bContinue;
+}
+
+void TavProgressThread::run()
+{
+    if (IsProgressDisplayOff() || s_pInstance.load() == nullptr)
+        return;
+    {
+        QMutexLocker locker(&m_Mutex);
+        if (QuitWithoutContinue())
+            return;
+        if (!m_bQuit)
+            m_WaitCondition.wait(&m_Mutex, m_uiDelay);
+        if (QuitWithoutContinue())
+            return; // ended within the delay: the window is never shown
+    }
+    if (m_pWindow)
+        emit showWindow();
+    for (;;) {
+        QMutexLocker locker(&m_Mutex);
+        if (m_bQuit)
+            break;
+        m_WaitCondition.wait(&m_Mutex, 250);
+    }
+    for (;;) {
+        QMutexLocker locker(&m_Mutex);
+        if (!m_bContinue)
+            break;
+        m_WaitCondition.wait(&m_Mutex, 250);
+    }
+}
+
+extern "C" void TavProgress_AddLibraryMessage(int category, float progress)
+{
+    MP_UI_SetGlobalCalculationProgress(progress);
+    if (TavProgressThread::IsProgressDisplayOff() || category < 0)
+        return;
+    TavProgressThread::AddMessage(static_cast<unsigned int>(category), progress);
+}

@@ -1,0 +1,113 @@
+// Progress reporting of long operations. An operation creates one object for
+// its duration (normally on the stack), announces how many categories it will
+// open, and reports fractions and log lines through the static functions,
+// which may be called from any thread. The object combines the categories'
+// fractions by fixed weights, shows the progress window after the delay the
+// options choose, lets the GUI thread process pending non-input events at each
+// report, and waits for "Fortfahren" at the end when an error line was shown.
+// The object's own thread only waits and asks the window to show itself; no
+// widget is touched outside the GUI thread.
+#ifndef TAVPROGRESSTHREAD_H
+#define TAVPROGRESSTHREAD_H
+
+#include "smessage.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class TavProgressWindow;
+
+class TavProgressThread : public QThread
+{
+    Q_OBJECT
+public:
+    struct SCategory
+    {
+        unsigned int id;
+        float progress;
+    };
+
+    // The options' progress-bar choice, snapshotted on the GUI thread when
+    // the options window changes it (worker threads never read the widget).
+    enum EProgressChoice {
+        kChoiceUnknown = -1, // the options window has no choice: 500 ms
+        kChoiceNever = 0,    // "ProgressBar Nie": reporting is off
+        kChoiceHalfSecond = 1,
+        kChoiceOneSecond = 2,
+        kChoiceAlways = 3    // "ProgressBar Immer": the caller's delay
+    };
+    // hasOptionsWindow false: no options window yet (reporting on, caller's delay).
+    static void SetOptionsSnapshot(bool hasOptionsWindow, int choice);
+    static bool IsProgressDisplayOff();
+
+    TavProgressThread(unsigned int expectedCategories, unsigned int delayMs);
+    TavProgressThread(unsigned int expectedCategories, const QString& title, unsigned int delayMs);
+    ~TavProgressThread() override;
+
+    void Init(unsigned int expectedCategories, const QString& title, unsigned int delayMs);
+
+    static void OpenCategory(unsigned int id, bool lock);
+    static void AddMessage(const SMessage& message);
+    static void AddMessage(unsigned int category, const QString& text, unsigned int type, float progress);
+    static void AddMessage(unsigned int category, float progress);
+    static void AddMessage(unsigned int category, const QString& text, unsigned int type);
+    static void SetTitle(const QString& title);
+    static void ForcedQuit();
+    static float GetCategoryWeight(unsigned int id);
+
+    // Overall fraction of a category table (opening order), in single
+    // precision: weighted mean where every expected but unopened category
+    // counts with weight 1 and fraction 0; clamped to 0..1.
+    static float OverallProgress(const QVector<SCategory>& table, unsigned int expected);
+
+    SCategory* GetCategory(unsigned int id);
+    void AddCategory(unsigned int id);
+    void Quit();
+
+    // The active object, or null; and its window (tests look at both).
+    static TavProgressThread* Instance() { return s_pInstance.load(); }
+    TavProgressWindow* Window() const { return m_pWindow; }
+    float CategoryProgress(unsigned int id);
+    // The show delay after the options' override.
+    unsigned int ShowDelay() const { return m_uiDelay; }
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage message, f32 overallProgress);
+    void updateWindowTitle(QString title);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    bool QuitWithoutContinue();
+
+    QVector<SCategory> m_Categories;
+    unsigned int m_uiExpected = 0;
+    bool m_bCategoryLock = false;
+    QMutex m_Mutex;
+    bool m_bQuit = false;
+    bool m_bContinue = false;
+    unsigned int m_uiDelay = 0;
+    QWaitCondition m_WaitCondition;
+    TavProgressWindow* m_pWindow = nullptr;
+
+    static std::atomic<TavProgressThread*> s_pInstance;
+    static std::atomic<int> s_iChoice;
+    static std::atomic<bool> s_bHasOptions;
+};
+
+// The library's progress entry: stores the fraction in the library, then
+// reports it under the category (negative categories only store).
+extern "C" void TavProgress_AddLibraryMessage(int category, float progress);
+
+#endif

@@ -1,0 +1,6 @@
+#include "tavstyleselectwindow.h"
+
+TavStyleSelectWindow::TavStyleSelectWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavtmstylewindow.h"
+
+TavTMStyleWindow::TavTMStyleWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

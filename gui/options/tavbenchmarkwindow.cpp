@@ -1,0 +1,6 @@
+#include "tavbenchmarkwindow.h"
+
+TavBenchmarkWindow::TavBenchmarkWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

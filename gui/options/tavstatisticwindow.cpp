@@ -1,0 +1,6 @@
+#include "tavstatisticwindow.h"
+
+TavStatisticWindow::TavStatisticWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

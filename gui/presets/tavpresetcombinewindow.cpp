@@ -1,0 +1,6 @@
+#include "tavpresetcombinewindow.h"
+
+TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

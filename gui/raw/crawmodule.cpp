@@ -1,0 +1,6 @@
+#include "crawmodule.h"
+
+CRawModule::CRawModule(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavrawdevelopmentwindow.h"
+
+TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavrawformatwindow.h"
+
+TavRawformatWindow::TavRawformatWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

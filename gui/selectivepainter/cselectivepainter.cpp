@@ -1,0 +1,6 @@
+#include "cselectivepainter.h"
+
+CSelectivePainter::CSelectivePainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavbatchwindow.h"
+
+TavBatchWindow::TavBatchWindow(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

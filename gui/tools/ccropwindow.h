@@ -1,0 +1,20 @@
+// Stand-in until this window is built: the final class name, the
+// constructor the main window calls and the signals it connects.
+#ifndef CCROPWINDOW_H
+#define CCROPWINDOW_H
+
+#include <QDialog>
+
+#include <QString>
+
+class CCropWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    CCropWindow(QWidget* parent, int mode);
+    // 0: the document's crop window, 1: the series' crop window.
+    int m_iMode = 0;
+
+};
+
+#endif

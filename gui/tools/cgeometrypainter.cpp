@@ -1,0 +1,6 @@
+#include "cgeometrypainter.h"
+
+CGeometryPainter::CGeometryPainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cstencilpainter.h"
+
+CStencilPainter::CStencilPainter(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ctextureselector.h"
+
+CTextureSelector::CTextureSelector(QWidget* parent)
+    : QDialog(parent)
+{
+}

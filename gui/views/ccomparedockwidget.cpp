@@ -1,0 +1,6 @@
+#include "ccomparedockwidget.h"
+
+CCompareDockWidget::CCompareDockWidget(QWidget* parent)
+    : QDockWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "csequenceplayer.h"
+
+CSequencePlayer::CSequencePlayer(QWidget* parent)
+    : QDialog(parent)
+{
+}

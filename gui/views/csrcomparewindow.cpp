@@ -1,0 +1,6 @@
+#include "csrcomparewindow.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "tavpanoramaview.h"
+
+TavPanoramaView::TavPanoramaView(QWidget* parent)
+    : TavInfoDialog(parent)
+{
+}

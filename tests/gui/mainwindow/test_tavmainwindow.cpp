@@ -1,0 +1,239 @@
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "helper/helper_services.h"
+#include "options/options.h"
+#include "tavinfodockwidget.h"
+#include "tavmessagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString AppData()
+{
+    return QDir::homePath() + "/TORVALE Quorvels 2 Wendrils/";
+}
+
+// Captures standard output while it lives.
+struct StdoutCapture
+{
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        file.open();
+        saved = dup(fileno(stdout));
+        dup2(file.handle(), fileno(stdout));
+    }
+    QString Text()
+    {
+        std::fflush(stdout);
+        dup2(saved, fileno(stdout));
+        close(saved);
+        QFile f(file.fileName());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(f.readAll());
+    }
+    QTemporaryFile file;
+    int saved = -1;
+};
+
+// Answers every message box and counts the questions.
+struct Answers
+{
+    explicit Answers(bool yes)
+    {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+            titles << box.windowTitle();
+            return yes;
+        });
+    }
+    ~Answers() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList titles;
+    TavMessageBox::AnswerHook previous;
+};
+
+struct SavingWindow : TavMainWindow
+{
+    using TavMainWindow::TavMainWindow;
+    bool SaveProjectFromFilePath(const QString& path) override
+    {
+        saved << path;
+        return succeed;
+    }
+    bool succeed = true;
+    QStringList saved;
+};
+
+void CreateRecoveryProject()
+{
+    QDir().mkpath(AppData() + "Recover.torvaledata");
+    QFile f(AppData() + "Recover.torvaleProject");
+    f.open(QIODevice::WriteOnly);
+    f.write("x");
+}
+
+} // namespace
+
+TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
+{
+    QFile::remove(AppData() + "starttime.ini");
+    StdoutCapture capture;
+    QString log;
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        log = capture.Text();
+        EXPECT_EQ(g_pTavMainWindow, &window);
+        EXPECT_EQ(g_pInfoDockWidget, window.m_pInfoDockWidget);
+        EXPECT_EQ(Helper::MainWindowServices(), &window);
+        EXPECT_EQ(Helper::ProgressSink(), &window);
+        EXPECT_EQ(Helper::EngineOptions().bPreview, COptions::getInstance()->m_bPreviewMode);
+        EXPECT_EQ(Helper::EngineOptions().bRealTime, COptions::getInstance()->m_bRealTimeMode);
+        EXPECT_EQ(window.menuBar()->actions().size(), 6);
+        EXPECT_TRUE(window.m_pInfoDockWidgetStart->isVisibleTo(&window));
+        EXPECT_FALSE(window.m_pInfoDockWidget->isVisibleTo(&window));
+        EXPECT_TRUE(window.m_sProjectOpenFileFilter.endsWith("(*UNUSED_STRING)"));
+    }
+    EXPECT_EQ(Helper::MainWindowServices(), nullptr);
+    const char* const steps[] = {" ms - Create m_pTavStatistic", " ms - setStyleSheetFromCSS",
+                                 " ms - createOptionsWindow", " ms - createToolBars", " ms - createExposureDock",
+                                 " ms - createTavOperatorDock", " ms - createExifDock", " ms - createHistogramDock",
+                                 " ms - createPostProcessingDock", " ms - createPresetDock",
+                                 " ms - createStartScreen", " ms - createInfoDock", " ms - createInfoDockStart",
+                                 " ms - createRAWDevelopmentWindow", " ms - createCropWindow",
+                                 " ms - createPresetCombineWindow", " ms - createImagePreview",
+                                 " ms - createShortCuts", " ms - MainWindow Init"};
+    int at = 0;
+    for (const char* step : steps) {
+        const int found = log.indexOf(step, at);
+        EXPECT_GE(found, 0) << step;
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_TRUE(log.contains("Start at Difference  : 0\n"));
+    QSettings starttime(AppData() + "starttime.ini", QSettings::IniFormat);
+    EXPECT_TRUE(starttime.contains("StartTime"));
+
+    // A clock set back before the stored time also gives a difference of 0.
+    starttime.setValue("StartTime", 4000000000u);
+    starttime.sync();
+    StdoutCapture again;
+    { TavMainWindow window(-1, QString(), "Linux"); }
+    EXPECT_TRUE(again.Text().contains("Start at Difference  : 0\n"));
+}
+
+TEST(TavMainWindow, GlobalPointerIsSetBeforeAnyChild)
+{
+    struct Filter : QObject
+    {
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::ChildAdded && watched->inherits("TavMainWindow") && first) {
+                first = false;
+                setFirst = g_pTavMainWindow == watched;
+            }
+            return false;
+        }
+        bool first = true;
+        bool setFirst = false;
+    } filter;
+    qApp->installEventFilter(&filter);
+    TavMainWindow window(-1, QString(), "Linux");
+    qApp->removeEventFilter(&filter);
+    EXPECT_FALSE(filter.first);
+    EXPECT_TRUE(filter.setFirst);
+}
+
+TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
+{
+    for (bool yes : {true, false}) {
+        CreateRecoveryProject();
+        Answers answers(yes);
+        TavMainWindow window(-1, QString(), "Linux");
+        ASSERT_EQ(answers.titles.size(), 1);
+        EXPECT_EQ(answers.titles.first(), "Automatisch gespeichertes Projekt");
+        EXPECT_FALSE(QFile::exists(AppData() + "Recover.torvaleProject"));
+        EXPECT_FALSE(QDir(AppData() + "Recover.torvaledata").exists());
+        EXPECT_EQ(window.m_sLastReceivedMessage, yes ? AppData() + "Recover.torvaleProject" : QString());
+        EXPECT_EQ(window.saveProjectAct->isEnabled(), yes);
+        EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    }
+    // A start with a file never asks and keeps the recovery project.
+    CreateRecoveryProject();
+    Answers answers(true);
+    TavMainWindow window(-1, "/tmp/bild.tif", "Linux");
+    EXPECT_TRUE(answers.titles.isEmpty());
+    EXPECT_TRUE(QFile::exists(AppData() + "Recover.torvaleProject"));
+    QFile::remove(AppData() + "Recover.torvaleProject");
+    QDir(AppData() + "Recover.torvaledata").removeRecursively();
+}
+
+TEST(TavMainWindow, CloseIsRefusedWhileTheLibraryCalculates)
+{
+    Answers answers(false);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    MP_UI_SetIsCalculatingMode(1);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.m_iUndoClears, 0);
+    MP_UI_SetIsCalculatingMode(0);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(window.m_iUndoClears, 1);
+    EXPECT_TRUE(answers.titles.isEmpty()); // nothing changed, nothing asked
+}
+
+TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
+{
+    struct Row { bool yes; bool saves; bool closes; int saveCalls; };
+    const Row rows[] = {
+        {false, true, true, 0},  // "Nein": closes without saving
+        {true, true, true, 1},   // "Ja": saved, then closed
+        {true, false, false, 1}, // "Ja" but the save fails: stays open, nothing lost
+    };
+    auto previous = TavMainWindow::s_SaveFileName;
+    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QDir::homePath() + "/projekt.torvaleProject";
+    };
+    for (const Row& r : rows) {
+        Answers answers(r.yes);
+        SavingWindow window(-1, QString(), "Linux");
+        window.succeed = r.saves;
+        window.show();
+        window.saveProjectAct->setEnabled(true);
+        EXPECT_EQ(window.close(), r.closes);
+        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
+        EXPECT_EQ(window.saved.size(), r.saveCalls);
+        EXPECT_EQ(window.m_iUndoClears, r.closes ? 1 : 0); // undo data only cleared on an accepted close
+    }
+    TavMainWindow::s_SaveFileName = previous;
+}
+
+TEST(TavMainWindow, SigtermTakesTheClosePath)
+{
+    ASSERT_TRUE(TavMainWindow::InstallTerminationHandlers());
+    Answers answers(false);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    window.saveProjectAct->setEnabled(true);
+    std::raise(SIGTERM);
+    QElapsedTimer timer;
+    timer.start();
+    while (window.isVisible() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
+}

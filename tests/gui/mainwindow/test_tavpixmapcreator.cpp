@@ -1,0 +1,60 @@
+#include "tavmainwindow.h"
+#include "tavpixmapcreator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+QImage TestImage()
+{
+    QImage image(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 30, y * 40, 99));
+    return image;
+}
+} // namespace
+
+TEST(TavPixmapCreator, WorkerThreadEqualsTheGuiPath)
+{
+    TavMainWindow window;
+    QImage image = TestImage();
+    TavPixmapCreator gui(&image);
+    ASSERT_FALSE(gui.m_Pixmap.isNull());
+
+    QImage workerPicture;
+    QImage nullImage;
+    bool nullResult = false;
+    QThread* worker = QThread::create([&] {
+        TavPixmapCreator creator(&image);
+        workerPicture = creator.m_Pixmap.toImage();
+        TavPixmapCreator empty(&nullImage);
+        nullResult = empty.m_Pixmap.isNull();
+    });
+    worker->start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!worker->isFinished() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(worker->wait(1000));
+    delete worker;
+    EXPECT_EQ(workerPicture, gui.m_Pixmap.toImage());
+    EXPECT_TRUE(nullResult);
+}
+
+TEST(TavPixmapCreator, GuiThreadDefaultAndRefill)
+{
+    TavMainWindow window;
+    TavPixmapCreator creator;
+    EXPECT_TRUE(creator.m_Pixmap.isNull());
+    QImage a = TestImage();
+    QImage b(3, 3, QImage::Format_RGB32);
+    b.fill(Qt::red);
+    creator.Create(&a);
+    creator.Create(&b);
+    EXPECT_EQ(creator.m_Pixmap.size(), QSize(3, 3));
+}

@@ -1,0 +1,140 @@
+#include "tavprogressthread.h"
+#include "tavprogresswindow.h"
+#include "MP_calc.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ChoiceGuard
+{
+    explicit ChoiceGuard(bool hasOptions, int choice) { TavProgressThread::SetOptionsSnapshot(hasOptions, choice); }
+    ~ChoiceGuard() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
+};
+} // namespace
+
+TEST(TavProgressThread, OverallFractionTable)
+{
+    using C = TavProgressThread::SCategory;
+    struct Row { QVector<C> table; unsigned expected; float overall; };
+    const Row rows[] = {
+        {{{5, 0.5f}, {34, 0.25f}}, 2, 0.3125f},
+        {{{1, 1.0f}, {2, 0.0f}}, 1, 0.5f},   // more open than expected
+        {{{1, 1.0f}}, 2, 0.5f},              // one expected category not opened yet
+        {{}, 0, 0.0f},
+        {{{3, 4.0f}}, 1, 1.0f},              // stored above 1, clamped overall
+    };
+    for (const Row& r : rows)
+        EXPECT_FLOAT_EQ(TavProgressThread::OverallProgress(r.table, r.expected), r.overall);
+    EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(3), 0.5f);
+    EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(34), 3.0f);
+    EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(33), 1.5f);
+    EXPECT_FLOAT_EQ(TavProgressThread::GetCategoryWeight(99), 1.0f);
+}
+
+TEST(TavProgressThread, AlwaysWithDelayZeroShowsAtOnceAndKeepsTheHighestFraction)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread progress(1, "Test", 0);
+    ASSERT_EQ(TavProgressThread::Instance(), &progress);
+    ASSERT_NE(progress.Window(), nullptr);
+    EXPECT_TRUE(progress.Window()->isVisible());
+    TavProgressThread::OpenCategory(5, false);
+    TavProgressThread::AddMessage(5, 0.8f);
+    TavProgressThread::AddMessage(5, 0.4f);
+    EXPECT_FLOAT_EQ(progress.CategoryProgress(5), 0.8f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress.Window()->ProgressBar()->value(), 80);
+    // a category never opened is dropped: no line, no bar change
+    TavProgressThread::AddMessage(7, "nie geoeffnet", 0, 1.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress.Window()->ProgressBar()->value(), 80);
+    EXPECT_FALSE(progress.Window()->Log()->toPlainText().contains("nie geoeffnet"));
+}
+
+TEST(TavProgressThread, NeverMakesObjectsInert)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceNever);
+    const float before = MP_UI_GetGlobalCalculationProgress();
+    TavProgressThread progress(1, "Test", 0);
+    EXPECT_EQ(progress.Window(), nullptr);
+    EXPECT_EQ(TavProgressThread::Instance(), nullptr);
+    EXPECT_FALSE(progress.isRunning());
+    TavProgress_AddLibraryMessage(-1, 0.7f);
+    EXPECT_GE(MP_UI_GetGlobalCalculationProgress(), std::max(before, 0.7f) - 1e-6f);
+}
+
+TEST(TavProgressThread, DelayFollowsTheOptionsChoice)
+{
+    struct Row { bool hasOptions; int choice; unsigned callerDelay; unsigned delay; };
+    const Row rows[] = {
+        {false, 0, 1000, 1000}, {true, TavProgressThread::kChoiceHalfSecond, 0, 500},
+        {true, TavProgressThread::kChoiceOneSecond, 0, 1000}, {true, TavProgressThread::kChoiceAlways, 0, 0},
+        {true, TavProgressThread::kChoiceUnknown, 0, 500},
+    };
+    for (const Row& r : rows) {
+        ChoiceGuard guard(r.hasOptions, r.choice);
+        TavProgressThread progress(1, "Test", r.callerDelay);
+        EXPECT_EQ(progress.ShowDelay(), r.delay) << r.choice;
+    }
+}
+
+TEST(TavProgressThread, SecondObjectStaysInertAndLeavesTheFirstActive)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread first(1, "Erste", 0);
+    {
+        TavProgressThread second(1, "Zweite", 0);
+        EXPECT_EQ(second.Window(), nullptr);
+    }
+    EXPECT_EQ(TavProgressThread::Instance(), &first);
+    EXPECT_NE(first.Window(), nullptr);
+}
+
+TEST(TavProgressThread, LockedCategoryStopsFurtherOpening)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread progress(1, "Test", 0);
+    TavProgressThread::OpenCategory(11, true);
+    TavProgressThread::OpenCategory(1, false);
+    EXPECT_FLOAT_EQ(progress.CategoryProgress(11), 0.0f);
+    EXPECT_FLOAT_EQ(progress.CategoryProgress(1), -1.0f);
+}
+
+TEST(TavProgressThread, ErrorLineWaitsForContinue)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    bool continued = false;
+    {
+        TavProgressThread progress(1, "Test", 0);
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
+        QCoreApplication::processEvents();
+        TavProgressWindow* window = progress.Window();
+        ASSERT_NE(window, nullptr);
+        // The user presses "Fortfahren" while the end of the operation waits.
+        QTimer::singleShot(100, [&] {
+            EXPECT_TRUE(window->ContinueButton()->isVisible());
+            EXPECT_TRUE(window->Log()->toPlainText().endsWith(
+                "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+            continued = true;
+            window->ContinueButton()->click();
+        });
+    }
+    EXPECT_TRUE(continued);
+}
+
+TEST(TavProgressThread, WarningDoesNotWait)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread progress(1, "Test", 0);
+    TavProgressThread::OpenCategory(1, false);
+    TavProgressThread::AddMessage(1, "Warnung", 1);
+    progress.Quit();
+    EXPECT_FALSE(progress.Window()->ContinueButton()->isVisibleTo(progress.Window()));
+}
