@@ -484,27 +484,6 @@ void MP_LagrangeNPtSplineTable(int count, float *table, int n, const float *x, c
 float MP_LagrangeNPtSpline(int n, const float *x, const float *y, float X);
 
 /* ---- kernel frame ------------------------------------------------------- */
-/* Shared scratch tables of the library: each user refills the entries it
- * reads; valid only during one library operation. The sizes are the largest
- * any user needs. (The kernels' own frame helpers are in dispatch/mp_frame.h.) */
-#define MP_TEMP_TABLE_SIZE 131200     /* mirrored: index 65536 + signed difference */
-#define MP_TEMP2_TABLE_SIZE 65664     /* indexed by a 16-bit value */
-#define MP_ITEMP_TABLE_SIZE 524416
-#define MP_ITEMP2_TABLE_SIZE 65664
-#define MP_MWTEMP_TABLE_SIZE 65664
-#define MP_LOCALEXP_SIZE 1001
-extern float MP_temp_table[MP_TEMP_TABLE_SIZE];
-extern float MP_temp4_table[MP_TEMP_TABLE_SIZE];
-extern float MP_temp2_table[MP_TEMP2_TABLE_SIZE];
-extern float MP_temp3_table[MP_TEMP2_TABLE_SIZE];
-extern float MP_temp5_table[MP_TEMP2_TABLE_SIZE];
-extern int MP_itemp_table[MP_ITEMP_TABLE_SIZE];
-extern int MP_itemp2_table[MP_ITEMP2_TABLE_SIZE];
-extern short MP_mwtemp_table[MP_MWTEMP_TABLE_SIZE];
-
-/* loopstep + kernelsize / (int)cpu_loopstep_mulitplier; the divisor is at
- * least 1 and the result at least 1 (a step of 0 would never advance). */
-int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
 
 /* ---- separable box blurs ----------------------------------------------- */
 /* Box blurs as a horizontal then a vertical running-sum pass, repeated per
@@ -656,19 +635,9 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
 /* Tone tables of 65536 entries: light compression (i/65535)^(s*0.999+1.001),
  * edge protection 1 - (i/65535)^e * m, signed mask weights (c = 2x). The first
  * two rebuild only when their parameters change. */
-extern float MP_litemp_table[MP_TABLE_PADDED];
-extern float MP_eptemp_table[MP_TABLE_PADDED];
 void MP_Pre_calcPixelLItable(float s);
 void MP_Pre_calcPixelEPtable(float e, float m);
 void MP_Pre_calcPixelMWtable(float x);
-/* Tasks (declared with the struct tag: the typedef comes further down). */
-void MP_task_calcTMcalcColmap(struct TaskFuncParams p);
-void MP_hor_BlurColmap(struct TaskFuncParams p);
-void MP_vert_BlurColmap(struct TaskFuncParams p);
-void MP_task_calcTMblendDetailBlurColmap(struct TaskFuncParams p);
-void MP_TaskPre_calcPixelLItable(struct TaskFuncParams p);
-void MP_TaskPre_calcPixelEPtable(struct TaskFuncParams p);
-void MP_TaskPre_calcPixelMWtable(struct TaskFuncParams p);
 
 /* System kernels (kernel signature; no progress except dark-to-grey). */
 int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
@@ -682,26 +651,6 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
 int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                            int dstBpp, MP_Params *params);
 
-/* Mask detail pre-tasks of the masked kernels. Their `vars` points to an
- * MP_MaskPreVars the driver filled (it may be the start of the driver's own
- * task block). */
-typedef struct MP_MaskPreVars {
-    int sizex, sizey;
-    const uint16_t *src;     /* RGB48 source */
-    uint16_t *dst;           /* RGB48 destination (already processed) */
-    uint16_t *lumpic;        /* 16-bit luminance plane */
-    uint16_t *detpic;        /* 16-bit detail mask */
-    const short *colmap;     /* adaptive colour map or null */
-    int showstrength;        /* display strength d, 0..16384 */
-    int georow;              /* the kernel's geometry row */
-    int *minarr, *maxarr;    /* per-task min / max slots (indexed by aux1) */
-    int normmin, normmax;    /* range of the stretch */
-} MP_MaskPreVars;
-void MP_TaskPreLumPic_calcPixelMask(struct TaskFuncParams p);
-void MP_TaskPreDetShow_calcPixelMask(struct TaskFuncParams p);
-void MP_TaskPreDetMinMax_calcPixelMask(struct TaskFuncParams p);
-void MP_TaskPreDetNorm_calcPixelMask(struct TaskFuncParams p);
-void MP_TaskPreDetInvert_calcPixelMask(struct TaskFuncParams p);
 
 
 /* ---- mask helpers (Grey16) ---------------------------------------------- */
@@ -736,18 +685,6 @@ void MP_MT_BlendMaskToImage(int width, int height, const unsigned short *before,
 void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
                             const unsigned short *luminance, unsigned short *out, float strength,
                             float bias, float sign, MP_Params *params);
-/* Tasks (declared with the struct tag: the typedef comes further down). */
-void MP_Mask_TaskPreLumPic_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskPreMinMax_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskPreNorm_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskPreInvert_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskPreToFinal_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskPreShow_calcPixelMask(struct TaskFuncParams p);
-void MP_Mask_TaskBlendMask(struct TaskFuncParams p);
-void MP_MaskTable_TaskPre_Details_opt(struct TaskFuncParams p);
-void MP_Mask_TaskPre_Details_opt(struct TaskFuncParams p);
-void MP_Mask_TaskPre_Details(struct TaskFuncParams p);
-void MP_MaskTable2_TaskPre_Details_opt(struct TaskFuncParams p);
 
 
 /* ---- kernel dispatcher and property registry --------------------------- */
@@ -943,13 +880,6 @@ void MP_MT_ConvertRGB16toARGB8888_Hi(int srcW, int srcH, int x0, int y0, int x1,
                                      const unsigned short *src, uint32_t *dst, int alpha);
 void MP_MT_ConvertRGB16toARGB8888_HiLo(int srcW, int srcH, int x0, int y0, int x1, int y1, int dstW, int dstH,
                                        const unsigned short *src, uint32_t *dst, int alpha);
-void MP_task_zoomPreviewPictureInterpolate(struct TaskFuncParams p);
-void MP_task_zoomPreviewPictureInterpolateLowQuantize(struct TaskFuncParams p);
-void MP_task_ConvertRGB48toARGB8888(struct TaskFuncParams p);
-void MP_task_ConvertRGB48toRGB888(struct TaskFuncParams p);
-void MP_task_ConvertGrey16toARGB8888(struct TaskFuncParams p);
-void MP_task_ConvertRGB16toARGB8888_Hi(struct TaskFuncParams p);
-void MP_task_ConvertRGB16toARGB8888_HiLo(struct TaskFuncParams p);
 
 /* Compare, crop and geometry views. The picture is letterboxed into the view
  * (row pitch = view width), the rest shows the background colour. Out
@@ -994,12 +924,6 @@ int MP_UI_calcPixelGeomtries(int width, int height, uint16_t *unused, uint16_t *
                              MP_Params *params);
 /* Lightens picture pixels on the border of a grey16 mask. */
 void MP_UI_calcPixelGeomtriesBorder(int width, int height, unsigned short *picture, const unsigned short *mask);
-void MP_task_previewCompareView(struct TaskFuncParams p);
-void MP_task_previewCropView(struct TaskFuncParams p);
-void MP_task_previewGeometryView(struct TaskFuncParams p);
-void MP_task_calcCropViewShadowedText(struct TaskFuncParams p);
-void MP_Task_calcPixelGeomtries(struct TaskFuncParams p);
-void MP_Task_calcPixelGeomtriesBorder(struct TaskFuncParams p);
 
 /* Colour widgets (alpha 255, row pitch in pixels; -2 for a null bitmap). */
 /* Gains 0..1 of a colour temperature in Kelvin (outputs may be null). */
@@ -1057,10 +981,6 @@ typedef struct MP_SRCOMPARE_DATA {
     float centreX, centreY;      /* not read by the library */
 } MP_SRCOMPARE_DATA;
 int MP_UI_CalcSRCompareViewBitmap(MP_SRCOMPARE_DATA *data);
-void MP_task_UI_previewSequenceBlend(struct TaskFuncParams p);
-void MP_task_previewTextureView(struct TaskFuncParams p);
-void MP_task_CalcPanoramaView(struct TaskFuncParams p);
-void MP_task_CalcSRCompareViewBitmap(struct TaskFuncParams p);
 
 /* Drawing into RGB48 buffers (pitch in pixels); everything clips. */
 void MP_paintPoint(int x, int y, int width, int height, int pitch, int radius, unsigned short *buffer);
@@ -1120,8 +1040,6 @@ void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int *a
 int MP_UI_calcHistogram(const unsigned short *rgb, unsigned int *argb, int pitch, int srcWidth, int srcHeight,
                         int histWidth, int histHeight, int showLuminance, int showRed, int showGreen, int showBlue,
                         int cumulative, int fullGrid);
-void MP_task_GetAverageLuminanceFull(struct TaskFuncParams p);
-void MP_task_SetLuminanceRGBFromBuffer(struct TaskFuncParams p);
 
 /* Stored-buffer transform of an RGB48 picture, in place; mode bits 2 (delta
  * coding), 1 (byte planes), 4 (8 x 8 DCT), 8 (DCT regrouped by zigzag). The
@@ -1129,10 +1047,6 @@ void MP_task_SetLuminanceRGBFromBuffer(struct TaskFuncParams p);
  * when its temporary cannot be allocated (nothing changed: do not write). */
 int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode);
 int MP_UI_ConvertFromCompress(unsigned short *rgb, int width, int height, int mode);
-/* 8 x 8 DCT of the whole blocks of one 16-bit plane and its inverse; only
- * whole blocks of dst are written. */
-void Dct(const unsigned short *src, unsigned short *dst, int width, int height);
-void IDct(const unsigned short *src, unsigned short *dst, int width, int height);
 
 /* FreeImage bitmaps <-> RGB48 (rows flipped). The caller checked the type
  * (FIT_BITMAP 24/32 bits, FIT_RGB16, FIT_RGBF) and sized the buffers. The
@@ -1144,10 +1058,6 @@ void MP_own_FreeImage_frombitmap(int width, int height, struct FIBITMAP *bitmap,
 void MP_own_FreeImage_fromrgb16(int width, int height, struct FIBITMAP *bitmap, int pitch, unsigned short *rgb);
 void MP_own_FreeImage_fromrgbf(int width, int height, struct FIBITMAP *bitmap, int pitch, unsigned short *rgb);
 void MP_own_FreeImage_torgbf(int width, int height, struct FIBITMAP *bitmap, unsigned short *rgb);
-void MP_taskown_FreeImage_frombitmap(struct TaskFuncParams p);
-void MP_taskown_FreeImage_fromrgb16(struct TaskFuncParams p);
-void MP_taskown_FreeImage_fromrgbf(struct TaskFuncParams p);
-void MP_taskown_FreeImage_torgbf(struct TaskFuncParams p);
 
 /* Noise estimation: 10 x the noise standard deviation (0..1 scale) of the
  * channel sum; a step below 1 counts as 1; 0 for pictures too small. */
@@ -1158,19 +1068,6 @@ float MP_MT_GetOptimizeDeNoiseValue(int width, int height, const unsigned short 
 float MP_CalcOptimizeDeNoiseValuePattern3x3(int left, int right, int top, int bottom, int width, int height,
                                             int step, const unsigned short *picture);
 int MP_UI_ShowDeNoiseRectangles(int width, int height, unsigned short *picture);
-void MP_task_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
-void MP_task3x3_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
-void MP_task5x5_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
-void MP_task7x7_CalcOptimizeDeNoiseValue(struct TaskFuncParams p);
-void MP_MT_CalcOptimizeDeNoiseValuePattern3x3(struct TaskFuncParams p);
-void MP_task1_ShowDeNoiseRectangles(struct TaskFuncParams p);
-void MP_task2_ShowDeNoiseRectangles(struct TaskFuncParams p);
-/* The noise grid of the last search (categories 1..7, rectangles as
- * fractions of the picture, measured values). */
-extern int NoiseGridk[3000];
-extern float NoiseGridx1[3000], NoiseGridx2[3000], NoiseGridy1[3000], NoiseGridy2[3000], NoiseGridv[3000];
-extern int NoiseGridam, NoiseGridkmin, NoiseGridkspread;
-extern float VarianceSum;
 
 /* Structure detection: type 1..10 sorts every pixel into one of four masks
  * (signed 16-bit planes, 32767 = in), then softens them by strength. */
@@ -1191,19 +1088,6 @@ void MP_showStructureDetail(const unsigned short *unused, unsigned short *out, i
                             const unsigned short *structure);
 void MP_showStructureChrominance(const unsigned short *unused, unsigned short *out, int width, int height,
                                  const unsigned short *structure);
-void MP_task_calcStructureBuffer(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Landscape(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Altstadt(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Beach(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Blumen(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Wald(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Wuste(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Schneeberg(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Sharpness(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Luminance(struct TaskFuncParams p);
-void MP_task_calcStructureDetection_Saturation(struct TaskFuncParams p);
-void MP_task_blendStructureDetection(struct TaskFuncParams p);
-void MP_task_showStructureDetection(struct TaskFuncParams p);
 
 /* Channel, grey and colour-blend conversions of RGB48 pictures. */
 void MP_UI_calcGreyConversion(const unsigned short *src, unsigned short *dst, int width, int height, float filter,
@@ -1218,20 +1102,6 @@ void MP_UI_ChannelConvertDifference(unsigned short *a, const unsigned short *b, 
 void MP_UI_HslBlend(int width, int height, const unsigned short *src, unsigned short *dst, int type, float opacity);
 void MP_blendBufferIntensity(const unsigned short *a, unsigned short *b, int width, int height, float intensity);
 float MP_calcRGBcongruenceFull(const unsigned short *a, const unsigned short *b, int width, int height);
-void MP_task_calcGreyConversion(struct TaskFuncParams p);
-void MP_task_ChannelConvertLuminance(struct TaskFuncParams p);
-void MP_task_ChannelConvertRedLuminance(struct TaskFuncParams p);
-void MP_task_ChannelConvertGreenLuminance(struct TaskFuncParams p);
-void MP_task_ChannelConvertBlueLuminance(struct TaskFuncParams p);
-void MP_task_ChannelConvertColorMap(struct TaskFuncParams p);
-void MP_TaskPre_ChannelConvertDifference(struct TaskFuncParams p);
-void MP_task_ChannelConvertDifference(struct TaskFuncParams p);
-void MP_task_HslBlend(struct TaskFuncParams p);
-void MP_task_HslBlend2(struct TaskFuncParams p);
-void MP_task_HslBlend3(struct TaskFuncParams p);
-void MP_task_HslBlend4(struct TaskFuncParams p);
-void MP_task_HslBlend5(struct TaskFuncParams p);
-void MP_task_blendBufferIntensity(struct TaskFuncParams p);
 
 /* Image quality estimators (single numbers steering optimisation). */
 float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsigned short *picture);
@@ -1248,14 +1118,6 @@ float MP_UI_CalcQualityDetailsValue(int width, int height, const unsigned short 
 void MP_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const unsigned short *picture,
                                                float *brilliance, float *brightness);
 float MP_UI_CalcDetailValue(int width, int height, const unsigned short *picture, int step);
-void MP_task_CalcOptimizeSharpenValue(struct TaskFuncParams p);
-void MP_task_CalcOptimizeGammaValue(struct TaskFuncParams p);
-void MP_task_CalcOptimizeColorValue(struct TaskFuncParams p);
-void MP_task_CalcQualityGammaValue(struct TaskFuncParams p);
-void MP_task_CalcQualityColorValue(struct TaskFuncParams p);
-void MP_task_CalcQualitySaturationValue(struct TaskFuncParams p);
-void MP_task_CalcQualityDeNoiseValue(struct TaskFuncParams p);
-void MP_task_CalcQualitySharpenValue(struct TaskFuncParams p);
 
 /* Reverse-and-add, S = D + reverse(D), of n decimal digits (least
  * significant first); 1 when the sum has one more digit (out[n] = 1), else
@@ -1270,16 +1132,6 @@ int MP_MT_AddReverse(const unsigned char *in, unsigned char *out, int n, const u
 int MP_MT_AddReverse4Bit(const unsigned char *in, unsigned char *out, int n, const unsigned char *packedTable);
 int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *out, const unsigned char *packedTable,
                                 int chunks);
-void MP_Task_AddReverse0(struct TaskFuncParams p);
-void MP_Task_AddReverse1(struct TaskFuncParams p);
-void MP_Task_AddReverse2(struct TaskFuncParams p);
-void MP_Task_AddReverse3(struct TaskFuncParams p);
-void MP_Task_AddReverse4(struct TaskFuncParams p);
-void MP_Task_AddReverse3Table_4Bit(struct TaskFuncParams p);
-void MP_Task_AddReverse0_4Bit(struct TaskFuncParams p);
-void MP_Task_AddReverse1_4Bit(struct TaskFuncParams p);
-void MP_Task_AddReverse2_4Bit(struct TaskFuncParams p);
-void MP_Task_AddReverse3_4Bit(struct TaskFuncParams p);
 
 /* ---- sharpen kernels part 2 ---- */
 /* Gradient sharpening, edge enhancers, oil paint, tilt-shift, focus, bokeh
@@ -1316,66 +1168,6 @@ int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *ds
  * and last column >= 9; tw and 0 when none). Nothing when th < 1. */
 void MP_prepare_calcPixelBokehBlur(const unsigned short *shape, unsigned char *mask, int tw, int th);
 void MP_prepare_calcPixelBokehLight(const unsigned short *shape, unsigned char *mask, int tw, int th);
-/* Task variables of the gradient tasks below (their `vars`). */
-typedef struct MP_GradientVars {
-    int width, height;
-    int radius;              /* gradient window radius, limited to 1..50 */
-    float exponent;          /* mask curve exponent */
-    const uint16_t *src;     /* RGB48 source */
-    uint16_t *dst;           /* RGB48 destination of the blend */
-    uint16_t *mask;          /* 16-bit gradient mask */
-    float *lum;              /* float luminance plane 0..1 */
-    const uint16_t *processed; /* RGB48 picture mixed in by the blend */
-    float weight;            /* blend strength 0..1 */
-    int layerType;
-    float layerOpacity;
-} MP_GradientVars;
-/* Tasks (declared with the struct tag: the typedef comes further down). */
-void MP_TaskPre1_calcPixelGradient(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelGradient(struct TaskFuncParams p);
-void MP_Task_calcPixelCalcGradient(struct TaskFuncParams p);
-void MP_Task_calcPixelCalcInvertedGradient(struct TaskFuncParams p);
-void MP_Taskblend_calcPixelGradientReduced(struct TaskFuncParams p);
-void MP_Taskblend_calcPixelGradient(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelGradientSharpen(struct TaskFuncParams p);
-void MP_Task_calcPixelGradientSharpen(struct TaskFuncParams p);
-void MP_Task_calcPixelGradientSharpenReduced(struct TaskFuncParams p);
-void MP_Task_calcPixelGradientSharpenPath(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelEnhance(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelEnhance(struct TaskFuncParams p);
-void MP_TaskPre3_calcPixelEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelEnhanceReduced_split(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelColorEnhance(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelColorEnhance(struct TaskFuncParams p);
-void MP_TaskPre3_calcPixelColorEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelColorEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelColorEnhanceReduced_split(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelArtworkEnhance(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelArtworkEnhance(struct TaskFuncParams p);
-void MP_TaskPre3_calcPixelArtworkEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelArtworkEnhance(struct TaskFuncParams p);
-void MP_Task_calcPixelArtworkEnhanceReduced_split(struct TaskFuncParams p);
-void MP_Task_calcPixelOilpaint(struct TaskFuncParams p);
-void MP_Task_calcPixelOilpaintReduced(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelTiltShift(struct TaskFuncParams p);
-void MP_TaskPre3_calcPixelTiltShift(struct TaskFuncParams p);
-void MP_Task_calcPixelTiltShift(struct TaskFuncParams p);
-void MP_Task_calcPixelTiltShiftReduced(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelFocus(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelFocus(struct TaskFuncParams p);
-void MP_TaskPre3_calcPixelFocus(struct TaskFuncParams p);
-void MP_Task_calcPixelFocus(struct TaskFuncParams p);
-void MP_Task_calcPixelFocusReduced(struct TaskFuncParams p);
-void MP_Task_calcPixelFocusReduced_split(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelBokehBlur(struct TaskFuncParams p);
-void MP_TaskPre1_calcPixelBokehLight(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelBokehBlur(struct TaskFuncParams p);
-void MP_TaskPre2_calcPixelBokehLight(struct TaskFuncParams p);
-void MP_Task_calcPixelBokehBlur(struct TaskFuncParams p);
-void MP_Task_calcPixelBokehLight(struct TaskFuncParams p);
-void MP_TaskBlend_calcPixelBokehBlur(struct TaskFuncParams p);
-void MP_TaskBlend_calcPixelBokehLight(struct TaskFuncParams p);
 
 /* ---- stubs of later subsystems (replaced in place) --------------------- */
 /* Artwork: the Mandelbrot picture (the common kernel shape). */
@@ -1443,6 +1235,16 @@ void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst
                                                       float dstW, float dstH, float dstStride, float srcW, float srcH,
                                                       float x0, float y0, float x1, float y1);
 
+/* ---- the library lock --------------------------------------------------
+ * Library operations are not re-entrant (file-level task blocks, shared
+ * tables, one scratch buffer), yet they are started from the GUI, loader,
+ * batch, RAW-preview and alignment threads. Every entry point that touches
+ * shared state holds this one recursive lock, so two operations never
+ * overlap. Task functions running on the pool never take it (their caller
+ * holds it while it waits for them). */
+void MP_LibLock(void);
+void MP_LibUnlock(void);
+
 /* ---- the task layer (provided by the engine) --------------------------- */
 typedef struct TaskFuncParams {
     int32_t x_start, x_end;   /* column range, end exclusive */
@@ -1466,6 +1268,13 @@ void C_AddMessage(int category, float progress);
 #endif
 
 #ifdef __cplusplus
+/* Holds the library lock for one scope. */
+struct MP_LibGuard {
+    MP_LibGuard() { MP_LibLock(); }
+    ~MP_LibGuard() { MP_LibUnlock(); }
+    MP_LibGuard(const MP_LibGuard &) = delete;
+    MP_LibGuard &operator=(const MP_LibGuard &) = delete;
+};
 static_assert(offsetof(MP_Params, p) == 480, "MP_Params.p offset");
 static_assert(offsetof(MP_Params, lx) == 11744, "MP_Params.lx offset");
 static_assert(offsetof(MP_Params, lx_max) == 13746, "MP_Params.lx_max offset");

@@ -13,7 +13,6 @@
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // OpenCL failure.
 #include "openclmanager.h"
 
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 
 #include <QMutexLocker>
 

@@ -15,8 +15,8 @@
  * not be "improved" into an exact division.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_blur.h"
-#include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 

@@ -1,4 +1,5 @@
-#include "mp_lock.h"
+#include "MP_calc.h"
+#include "core/mp_core.h"
 
 #include <mutex>
 

@@ -5,7 +5,7 @@
  * bands on the task layer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 

@@ -6,7 +6,7 @@
 // is brought into range in float before it is ever converted to an int, and
 // the wrap members reduce with fmodf instead of looping.
 #include "MP_calc.h"
-#include "mp_lock.h"
+#include "core/mp_core.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -19,8 +19,6 @@ int MP_izoomtable[MP_TABLE_ENTRIES];
 }
 
 namespace {
-
-const float kInv65535 = 1.5259022e-05f;
 
 // Element offsets of the four neighbours and the two weights (0..16384).
 struct Taps {

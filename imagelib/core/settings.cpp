@@ -7,7 +7,7 @@
 // the thread sanitizer.
 #include "MP_calc.h"
 #include "artwork/mp_artwork.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "core/mp_tables.h"
 
@@ -26,18 +26,6 @@ template <class T> inline T ld(const T &v)
 }
 
 template <class T> inline void st(T &v, T x) { __atomic_store(&v, &x, __ATOMIC_RELAXED); }
-
-// Clamp as the library's MP_clamp does, except that a NaN gives the low bound:
-// clamped settings come from project and preset files and end up in int
-// conversions of radii and sizes.
-inline float clampf(float x, float lo, float hi)
-{
-    if (!(x >= lo))
-        return lo;
-    return hi < x ? hi : x;
-}
-
-inline int clampi(int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); }
 
 inline int channel(int c, int shift) { return (c >> shift) & 0xFF; }
 inline int pack(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
@@ -296,22 +284,22 @@ double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAlloc
 void MP_UI_SetPreviewSize(float v) { st(MP_PreviewSize, v >= 0.1f ? v : 0.1f); }
 float MP_UI_GetPreviewSize(void) { return ld(MP_PreviewSize); }
 
-void MP_UI_SetPreviewScalingFactor(float v) { st(MP_previewscalefactor, clampf(v, 0.0f, 1.0f)); }
+void MP_UI_SetPreviewScalingFactor(float v) { st(MP_previewscalefactor, mp_clampf(v, 0.0f, 1.0f)); }
 float MP_UI_GetPreviewScalingFactor(void) { return ld(MP_previewscalefactor); }
 
-void MP_UI_SetHDRGammaValue(float v) { st(MP_hdrgammavalue, clampf(v, 0.01f, 9.99f)); }
+void MP_UI_SetHDRGammaValue(float v) { st(MP_hdrgammavalue, mp_clampf(v, 0.01f, 9.99f)); }
 float MP_UI_GetHDRGammaValue(void) { return ld(MP_hdrgammavalue); }
 
-void MP_UI_SetCompressionLevel(int v) { st(MP_compressionLevel, clampi(v, 0, 5)); }
+void MP_UI_SetCompressionLevel(int v) { st(MP_compressionLevel, mp_clampi(v, 0, 5)); }
 int MP_UI_GetCompressionLevel(void) { return ld(MP_compressionLevel); }
 
 void MP_UI_SetTM3dIterations(int v) { st(MP_tm3diterations, v < 0 ? 0 : v); }
 int MP_UI_GetTM3dIterations(void) { return ld(MP_tm3diterations); }
 
-void MP_UI_SetIntegralHDRMultiplier(float v) { st(MP_IntegralHDRMultiplier, clampf(v, 0.0f, 31.0f)); }
+void MP_UI_SetIntegralHDRMultiplier(float v) { st(MP_IntegralHDRMultiplier, mp_clampf(v, 0.0f, 31.0f)); }
 float MP_UI_GetIntegralHDRMultiplier(void) { return ld(MP_IntegralHDRMultiplier); }
 
-void MP_UI_SetDeBlurSize(int v) { st(MP_DB_size, clampi(v, 1, 16383)); }
+void MP_UI_SetDeBlurSize(int v) { st(MP_DB_size, mp_clampi(v, 1, 16383)); }
 int MP_UI_GetDeBlurSize(void) { return ld(MP_DB_size); }
 
 void MP_UI_SetDeBlurKernelDivStep(int v) { st(MP_DB_kerneldivstep, v < 1 ? 1 : v); }
@@ -378,12 +366,12 @@ int MP_UI_GetSliderIsChangedColor(void)
 
 int MP_UI_GetCheckerBoardColor(int level)
 {
-    level = clampi(level, 0, 1000);
+    level = mp_clampi(level, 0, 1000);
     const int bg = MP_UI_GetBackgroundColor();
     int out[3];
     for (int k = 0; k < 3; ++k) {
         const int base = (50 * channel(bg, 16 - 8 * k) + 3000) / 100;
-        out[k] = clampi(base * level / 100, 0, 255);
+        out[k] = mp_clampi(base * level / 100, 0, 255);
     }
     return pack(out[0], out[1], out[2]);
 }
@@ -508,9 +496,9 @@ void MP_UI_GetToneMappingStyleModeParameters(int *iterations, float *softness, f
 void MP_UI_SetPOIData(int active, float x, float y, float size)
 {
     st(MP_POIactive, active);
-    st(MP_POIposx, clampf(x, 0.0f, 1.0f));
-    st(MP_POIposy, clampf(y, 0.0f, 1.0f));
-    st(MP_POIsize, clampf(size, 0.0f, 1.0f));
+    st(MP_POIposx, mp_clampf(x, 0.0f, 1.0f));
+    st(MP_POIposy, mp_clampf(y, 0.0f, 1.0f));
+    st(MP_POIsize, mp_clampf(size, 0.0f, 1.0f));
 }
 
 void MP_UI_GetPOIData(int *active, float *x, float *y, float *size)
@@ -528,14 +516,14 @@ void MP_UI_GetPOIData(int *active, float *x, float *y, float *size)
 // ---- global progress: rises monotonically until reset --------------------
 void MP_UI_SetGlobalCalculationProgress(float p)
 {
-    const float v = clampf(p, 0.0f, 1.0f);
+    const float v = mp_clampf(p, 0.0f, 1.0f);
     float cur = ld(MP_GlobalCalculationProgress);
     while (v > cur && !__atomic_compare_exchange(&MP_GlobalCalculationProgress, &cur, &v, false,
                                                  __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
     }
 }
 
-float MP_UI_GetGlobalCalculationProgress(void) { return clampf(ld(MP_GlobalCalculationProgress), 0.0f, 1.0f); }
+float MP_UI_GetGlobalCalculationProgress(void) { return mp_clampf(ld(MP_GlobalCalculationProgress), 0.0f, 1.0f); }
 
 void MP_UI_ResetGlobalCalculationProgress(void) { st(MP_GlobalCalculationProgress, 0.0f); }
 

@@ -1,7 +1,15 @@
-// Curves through any number of control points: the natural cubic spline and
-// the Lagrange polynomial, evaluated at one abscissa or tabulated. Results
-// are clamped below at 0.
+// Splines and interpolating polynomials, one solver for all of them: the
+// natural cubic spline through any number of control points (clamped below at
+// 0) and the kernel curves through six cleaned knots (coefficients for the
+// OpenCL twins, 65,536-entry tables for the CPU kernels, single points for
+// widgets), and the Lagrange and parabola polynomials.
 #include "MP_calc.h"
+#include "core/mp_core.h"
+#include "core/mp_splines.h"
+
+#include <cmath>
+#include <cstring>
+#include "core/mp_core.h"
 
 #include <stdlib.h>
 
@@ -11,7 +19,13 @@ namespace {
 // memory local to the call (on the stack for the usual few points). Index n
 // holds a = y_n and b = c = d = 0, so the curve holds y_n from the last point
 // on.
-class Coefs
+// The arrays of one solve, index 1..n used.
+struct Arrays {
+    float *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    float *h = nullptr, *al = nullptr, *l = nullptr, *mu = nullptr, *z = nullptr;
+};
+
+class Coefs : public Arrays
 {
 public:
     explicit Coefs(int n)
@@ -33,9 +47,6 @@ public:
     Coefs &operator=(const Coefs &) = delete;
     bool ok() const { return a != nullptr; }
 
-    float *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
-    float *h = nullptr, *al = nullptr, *l = nullptr, *mu = nullptr, *z = nullptr;
-
 private:
     static const size_t kArrays = 9;
     static const size_t kLocal = 33;
@@ -45,7 +56,7 @@ private:
 
 // `reciprocal` selects the table form, which multiplies by reciprocals and by
 // +-0.333333 where the single-value form divides.
-void compute(Coefs &k, int n, const float *xs, const float *ys, bool reciprocal)
+void compute(Arrays &k, int n, const float *xs, const float *ys, bool reciprocal)
 {
     auto X = [xs](int i) { return xs[i - 1]; }; // point i of 1..n
     for (int i = 1; i <= n; ++i)
@@ -92,6 +103,33 @@ void compute(Coefs &k, int n, const float *xs, const float *ys, bool reciprocal)
     }
     k.b[n] = 0.0f;
     k.d[n] = 0.0f;
+}
+
+float clean_y(float y)
+{
+    if (!std::isfinite(y))
+        return 0.0f;
+    if (y > 65535.0f)
+        return 65535.0f;
+    if (y < -65535.0f)
+        return -65535.0f;
+    return y;
+}
+
+float clean_inner_x(float x)
+{
+    if (!(x >= 0.0f)) /* negative or NaN */
+        return 0.0f;
+    if (x > 1.0f)
+        return 1.0f;
+    return x;
+}
+
+void knots(float *x, float *y, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+           float y2, float y3, float y4, float y5, float y6)
+{
+    x[0] = x1; x[1] = x2; x[2] = x3; x[3] = x4; x[4] = x5; x[5] = x6;
+    y[0] = y1; y[1] = y2; y[2] = y3; y[3] = y4; y[4] = y5; y[5] = y6;
 }
 
 inline float clamp0(float v) { return v > 0.0f ? v : 0.0f; }
@@ -155,18 +193,7 @@ float MP_LagrangeNPtSpline(int n, const float *x, const float *y, float X)
 {
     if (n < 1)
         return 0.0f;
-    float sum = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        float p = y[i];
-        for (int j = 0; j < n; ++j) {
-            if (j == i)
-                continue;
-            p *= X - x[j];
-            p /= x[i] - x[j];
-        }
-        sum += p;
-    }
-    return clamp0(sum);
+    return clamp0(MP_NptLagrangePolynom(n, (float *)x, (float *)y, X));
 }
 
 void MP_LagrangeNPtSplineTable(int count, float *table, int n, const float *x, const float *y, float x0, float x1)
@@ -177,6 +204,154 @@ void MP_LagrangeNPtSplineTable(int count, float *table, int n, const float *x, c
         const float t = count > 0 ? (float)k / (float)count : 0.0f;
         table[k] = MP_LagrangeNPtSpline(n, x, y, t * (x1 - x0) + x0);
     }
+}
+
+} // extern "C"
+
+void mp_spline_prepare(MP_SplineCoef *s, const float xin[6], const float yin[6])
+{
+    float xs[6], ys[6];
+    float h[7], alpha[7], l[7], mu[7], z[7];
+
+    s->xp[0] = -0.02f;
+    s->a[0] = s->b[0] = s->c[0] = s->d[0] = 0.0f;
+    xs[0] = -0.01f;
+    for (int i = 2; i <= 5; ++i) {
+        float v = clean_inner_x(xin[i - 1]);
+        const float low = xs[i - 2] + MP_SPLINE_KNOT_GAP;
+        if (v < low)
+            v = low;
+        xs[i - 1] = v;
+    }
+    xs[5] = 1.01f;
+    for (int i = 0; i < 6; ++i) {
+        ys[i] = clean_y(yin[i]);
+        s->xp[i + 1] = xs[i];
+    }
+    Arrays k;
+    k.a = s->a, k.b = s->b, k.c = s->c, k.d = s->d;
+    k.h = h, k.al = alpha, k.l = l, k.mu = mu, k.z = z;
+    compute(k, 6, xs, ys, false);
+}
+
+extern "C" {
+
+void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5,
+                                float x6, float y1, float y2, float y3, float y4, float y5, float y6)
+{
+    if (!params)
+        return;
+    float x[6], y[6];
+    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    MP_SplineCoef s;
+    mp_spline_prepare(&s, x, y);
+    std::memcpy(params->a, s.a, sizeof s.a);
+    std::memcpy(params->b, s.b, sizeof s.b);
+    std::memcpy(params->c, s.c, sizeof s.c);
+    std::memcpy(params->d, s.d, sizeof s.d);
+    std::memcpy(params->xp, s.xp, sizeof s.xp);
+}
+
+void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4,
+                         float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6)
+{
+    if (!table)
+        return;
+    float x[6], y[6];
+    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    MP_SplineCoef s;
+    mp_spline_prepare(&s, x, y);
+    if (from < 0)
+        from = 0;
+    for (int i = from; i < to; ++i)
+        table[i] = mp_spline_clamp01(mp_spline_eval(&s, (float)i * (65537.0f / 4294967296.0f)));
+}
+
+void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3,
+                               float x4, float x5, float x6, float y1, float y2, float y3, float y4,
+                               float y5, float y6)
+{
+    if (!table)
+        return;
+    float x[6], y[6];
+    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    MP_SplineCoef s;
+    mp_spline_prepare(&s, x, y);
+    if (from < 0)
+        from = 0;
+    for (int i = from; i < to; ++i) {
+        table[i] = mp_store01(mp_spline_eval(&s, (float)i * (65537.0f / 4294967296.0f)));
+    }
+}
+
+float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6,
+                     float y1, float y2, float y3, float y4, float y5, float y6)
+{
+    if (std::isfinite(y1) && y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
+        return y1;
+    float xs[6], ys[6];
+    knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    MP_SplineCoef s;
+    mp_spline_prepare(&s, xs, ys);
+    const float v = mp_spline_eval(&s, x);
+    return clamp ? mp_spline_clamp01(v) : v;
+}
+
+float MP_NptLagrangePolynom(int n, float *xs, float *ys, float x)
+{
+    if (n <= 0 || !xs || !ys)
+        return 0.0f;
+    float sum = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        float term = ys[i];
+        for (int j = 0; j < n; ++j)
+            if (j != i)
+                term = term * (x - xs[j]) / (xs[i] - xs[j]);
+        sum += term;
+    }
+    return sum;
+}
+
+static float clamp01_plain(float v)
+{
+    if (v < 0.0f)
+        return 0.0f;
+    if (v > 1.0f)
+        return 1.0f;
+    return v;
+}
+
+float MP_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                         float y2, float y3, float y4, float y5, float y6)
+{
+    float xs[6], ys[6];
+    knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    return clamp01_plain(MP_NptLagrangePolynom(6, xs, ys, x));
+}
+
+float MP_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                        float y2, float y3, float y4, float y5, float y6)
+{
+    float xs[6], ys[6];
+    knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    /* P(k) is the parabola through knots k, k+1, k+2 (1-based k = 1..4). */
+    auto P = [&](int k) { return MP_NptLagrangePolynom(3, xs + k - 1, ys + k - 1, x); };
+    float v = 0.0f;
+    if (x >= xs[0] && x < xs[1]) {
+        v = P(1);
+    } else if (x >= xs[4] && x <= xs[5]) {
+        v = P(4);
+    } else {
+        for (int k = 2; k <= 4; ++k) {
+            const float xk = xs[k - 1];
+            if (x >= xk && x < xs[k]) {
+                const float t = x - xk;
+                v = (1.0f - t) * P(k - 1) + t * P(k);
+                break;
+            }
+        }
+    }
+    return clamp01_plain(v);
 }
 
 } // extern "C"

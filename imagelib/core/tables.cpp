@@ -2,6 +2,7 @@
 // uses. The tables replace per-pixel transcendental functions by one indexed
 // load: callers scale their argument to 0..65535 and index directly.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "mp_settings.h"
 #include "mp_tables.h"
 

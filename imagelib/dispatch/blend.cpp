@@ -1,5 +1,6 @@
 /* Layer blend modes behind the plain C interface (the per-pixel code is inline
  * in mp_blend.h). */
+#include "core/mp_core.h"
 #include "dispatch/mp_blend.h"
 
 extern "C" {

@@ -5,7 +5,8 @@
  * edge protection (EP) and the signed mask weights (MW).
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 

@@ -9,7 +9,7 @@
  * refused.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"
 

@@ -7,6 +7,7 @@
  * every neutral condition, so the kernel runs.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_kernel_rows.h"
 

@@ -1,5 +1,6 @@
 // The kernel frame: the shared scratch tables, the progress globals, the loop
 // step and the pass helpers every kernel family posts its tasks through.
+#include "core/mp_core.h"
 #include "mp_frame.h"
 
 #include <math.h>

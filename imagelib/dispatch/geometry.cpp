@@ -5,7 +5,8 @@
  */
 #include "dispatch/mp_geometry.h"
 
-#include "core/mp_lock.h"
+#include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 
 #include <cmath>

@@ -5,14 +5,14 @@
  * no kernel posts. They read the MP_MaskPreVars the driver filled.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
+#include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_geometry.h"
 
 #include <cstddef>
 
 namespace {
-
-const float kInv65535 = 1.5259022e-05f;
 
 // A 14-bit luminance weight; a weight that is not a number counts as 0.
 inline int fixedWeight(float w)

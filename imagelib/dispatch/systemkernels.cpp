@@ -5,7 +5,7 @@
  * them reports progress except dark-to-grey.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -39,8 +39,6 @@ struct SystemVars {
 
 SystemVars s_vars;
 
-const float kInv65535 = 1.5259022e-05f;
-
 TaskFuncParams taskBase(MP_Params *params)
 {
     TaskFuncParams tp;
@@ -58,21 +56,7 @@ float matrixEntry(float v)
     return std::min(1024.0f, std::max(-1024.0f, v));
 }
 
-// A float channel 0..65535 stored truncated; not-a-number gives 0.
-inline uint16_t store16(float v)
-{
-    if (!(v >= 0.0f))
-        return 0;
-    if (v > 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
 
-// A value 0..1 stored as (int)(value * 65535), clamped to the 16-bit range.
-inline uint16_t storeUnit(float v)
-{
-    return store16(v * 65535.0f);
-}
 
 inline int lum14(const uint16_t *p, const int *w)
 {
@@ -191,9 +175,9 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
             const float Y = a[3] * R + a[4] * G + a[5] * B;
             const float Z = a[6] * R + a[7] * G + a[8] * B;
             uint16_t *d = v.dst + ((size_t)y * w + x) * 3;
-            d[0] = store16(b[0] * X + b[1] * Y + b[2] * Z);
-            d[1] = store16(b[3] * X + b[4] * Y + b[5] * Z);
-            d[2] = store16(b[6] * X + b[7] * Y + b[8] * Z);
+            d[0] = mp_store16(b[0] * X + b[1] * Y + b[2] * Z);
+            d[1] = mp_store16(b[3] * X + b[4] * Y + b[5] * Z);
+            d[2] = mp_store16(b[6] * X + b[7] * Y + b[8] * Z);
         }
     }
 }
@@ -249,7 +233,7 @@ void MP_TaskPre_calcPixelReExposePicture(TaskFuncParams tp)
 {
     const SystemVars &v = *static_cast<SystemVars *>(tp.vars);
     for (int i = tp.y_start; i < tp.y_end; ++i)
-        v.table[i] = storeUnit(powf((float)i / 65535.0f, v.exponent));
+        v.table[i] = mp_store01(powf((float)i / 65535.0f, v.exponent));
 }
 
 void MP_Task_calcPixelReExposePicture(TaskFuncParams tp)
@@ -314,9 +298,9 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
         const float li = L * 65535.0f;
         const int idx = li >= 65535.0f ? 65535 : (li >= 0.0f ? (int)li : 0);
         const float f = MP_temp_table[idx];
-        d[0] = storeUnit(R * f + w);
-        d[1] = storeUnit(G * f + w);
-        d[2] = storeUnit(B * f + w);
+        d[0] = mp_store01(R * f + w);
+        d[1] = mp_store01(G * f + w);
+        d[2] = mp_store01(B * f + w);
     }
 }
 
@@ -385,9 +369,9 @@ int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
                 for (float &ch : c)
                     ch = ch * (1.0f - t) + t * l;
             }
-            out[i] = storeUnit(c[0]);
-            out[i + 1] = storeUnit(c[1]);
-            out[i + 2] = storeUnit(c[2]);
+            out[i] = mp_store01(c[0]);
+            out[i + 1] = mp_store01(c[1]);
+            out[i + 2] = mp_store01(c[2]);
         }
         if (y % step == 0)
             C_AddMessage(category, progressstart + (float)y / (float)sizey * progressdelta);

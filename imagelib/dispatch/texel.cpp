@@ -2,6 +2,7 @@
  * Texel fetch, row resampling through the zoom-weight table and the
  * superquadric kernel window (lx / lx_max of MP_Params).
  */
+#include "core/mp_core.h"
 #include "dispatch/mp_texel.h"
 
 #include <cstring>
@@ -22,7 +23,6 @@ inline int trunc_frac(float v, float *frac)
     return i;
 }
 
-inline int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 inline int zoom_weight(float frac)
 {
@@ -37,7 +37,7 @@ void line_align(int sizex, int sizey, const unsigned short *src, unsigned short 
         return;
     float fy;
     const int yi = trunc_frac(y, &fy);
-    const int r0 = clampi(yi, 0, sizey - 1);
+    const int r0 = mp_clampi(yi, 0, sizey - 1);
     const int r1 = r0 + 1 < sizey ? r0 + 1 : sizey - 1;
     const int wy = zoom_weight(fy);
     const unsigned short *row0 = src + (size_t)r0 * (size_t)sizex * 3;
@@ -48,7 +48,7 @@ void line_align(int sizex, int sizey, const unsigned short *src, unsigned short 
         const int xi = trunc_frac(x, &fx);
         if (Clip && (xi < 0 || xi >= sizex))
             continue;
-        const int c0 = clampi(xi, 0, sizex - 1);
+        const int c0 = mp_clampi(xi, 0, sizex - 1);
         const int c1 = c0 + 1 < sizex ? c0 + 1 : sizex - 1;
         const int wx = zoom_weight(fx);
         unsigned short *o = dst + (size_t)i * 3;

@@ -7,7 +7,8 @@
  * waits; tasks write only their own rows (the min/max pass its own slot).
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "mask/mp_mask.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -42,7 +43,6 @@ struct MaskVars {
 MaskVars s_vars;
 
 // 1/65535 as the library's single-precision constant.
-const float kInv65535 = 1.5259022e-05f;
 
 int bandCount() { return MP_RowBandCount(); }
 

@@ -1,6 +1,7 @@
 // Stand-ins for the mask computation until it is built: its start-up table and
 // the release of its buffers (it owns none yet). Replaced in place.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 
 extern "C" {
 

@@ -1,6 +1,7 @@
 // Stand-ins for the exposure-series merging functions the alignment job
 // scheduler calls, until that subsystem is built. Replaced in place.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 
 extern "C" {
 

@@ -11,7 +11,7 @@
  * the same rows.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"

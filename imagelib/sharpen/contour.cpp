@@ -10,7 +10,7 @@
  * source and destination may be one buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"

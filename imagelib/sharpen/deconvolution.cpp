@@ -23,7 +23,7 @@
  * of the call, row stride 2 Z + 1.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr int kGeometryRow = MP_ROW_GEO_KernelSharpen;
 constexpr int kLayerRow = MP_ROW_LAYER_KernelSharpen;
 static_assert(kGeometryRow == MP_ROW_GEO_KernelRGBSharpen && kLayerRow == MP_ROW_LAYER_KernelRGBSharpen, "one layout");
@@ -55,24 +54,10 @@ constexpr int kColumnGroup = 16;
 MP_DeconvVars V;
 TaskFuncParams TaskParams;
 
-inline float clamp01(float v)
-{
-    if (!(v > 0.0f))
-        return 0.0f;
-    return v < 1.0f ? v : 1.0f;
-}
 
 inline size_t stride(int Z) { return (size_t)(2 * Z + 1); }
 inline size_t gridIndex(int Z, int dx, int dy) { return (size_t)(dy + Z) * stride(Z) + (size_t)(dx + Z); }
 
-inline uint16_t store65535(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v > 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
 
 typedef float v4sf __attribute__((vector_size(16)));
 typedef int v4si __attribute__((vector_size(16)));
@@ -188,11 +173,11 @@ inline void correctPixel(const MP_DeconvVars &v, size_t pix, float B, int64_t L,
     if (!(F > 0.0f))
         F = 0.0f;
     if (RGB) {
-        d[c] = store65535((float)s[c] * F);
+        d[c] = mp_store16((float)s[c] * F);
     } else {
-        d[0] = store65535((float)s[0] * F);
-        d[1] = store65535((float)s[1] * F);
-        d[2] = store65535((float)s[2] * F);
+        d[0] = mp_store16((float)s[0] * F);
+        d[1] = mp_store16((float)s[1] * F);
+        d[2] = mp_store16((float)s[2] * F);
     }
 }
 
@@ -732,15 +717,15 @@ MP_DeconvSchedule MP_DeconvMakeSchedule(float c0, float q, int *radii)
 MP_DeconvSettings MP_DeconvReadSettings(const MP_Params *params, int Z)
 {
     MP_DeconvSettings st;
-    const float pvs = clamp01(params->previewscalingfactor);
-    st.c0 = 1.0f + clamp01(params->p[0][0]) * (float)(Z - 1) * pvs;
-    st.type = clamp01(params->p[1][0]);
+    const float pvs = mp_clamp01(params->previewscalingfactor);
+    st.c0 = 1.0f + mp_clamp01(params->p[0][0]) * (float)(Z - 1) * pvs;
+    st.type = mp_clamp01(params->p[1][0]);
     st.e = 1.0f + (1.0f + 3.0f * (1.0f - st.type)) * 0.5f;
-    st.strength = clamp01(params->p[2][0]);
-    st.q = 0.2f + 0.6f * clamp01(params->p[3][0]);
-    st.mstar = (std::pow(clamp01(params->p[4][0]), 0.8f) * 0.2f + 0.05f) * 3.35f;
-    st.g = clamp01(params->p[5][0]);
-    st.n = clamp01(params->p[6][0]);
+    st.strength = mp_clamp01(params->p[2][0]);
+    st.q = 0.2f + 0.6f * mp_clamp01(params->p[3][0]);
+    st.mstar = (std::pow(mp_clamp01(params->p[4][0]), 0.8f) * 0.2f + 0.05f) * 3.35f;
+    st.g = mp_clamp01(params->p[5][0]);
+    st.n = mp_clamp01(params->p[6][0]);
     st.layerType = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
     st.layerOpacity = params->p[kLayerRow][1] * 0.01f;
     return st;
@@ -962,9 +947,9 @@ void MP_TaskLayer_calcPixelKernelSharpen(TaskFuncParams tp)
             MP_float3 r = mp_layer_method_opacity(v.layerType, c0, ce, v.layerOpacity);
             if (o < 1.0f)
                 r = mp_geometry_blend(c0, r, o);
-            d[0] = store65535(r.x * 65535.0f);
-            d[1] = store65535(r.y * 65535.0f);
-            d[2] = store65535(r.z * 65535.0f);
+            d[0] = mp_store16(r.x * 65535.0f);
+            d[1] = mp_store16(r.y * 65535.0f);
+            d[2] = mp_store16(r.z * 65535.0f);
         }
     }
 }
@@ -996,7 +981,7 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         for (size_t i = 0; i < words; ++i)
             argb[i] = 0xFF000000u;
         const MP_DeconvSettings st = MP_DeconvReadSettings(params, Z);
-        const float p4 = clamp01(params->p[4][0]);
+        const float p4 = mp_clamp01(params->p[4][0]);
         const float share = 0.2f + 0.2f * p4 * p4;
         const int W = sizex, H = sizey;
         const int nt = MP_ThreadBands();

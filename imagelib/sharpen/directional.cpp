@@ -8,7 +8,7 @@
  * may be the same buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -21,8 +21,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr float kTwoPi = 6.2831853f;
 constexpr int kDirCurveRow = MP_ROW_SPLINE_DirBlur;
 constexpr int kDirBlendRow = MP_ROW_LAYER_DirBlur;
@@ -65,14 +63,6 @@ float lineCoord(float v)
     return v < -1000.0f ? -1000.0f : (v > 1000.0f ? 1000.0f : v);
 }
 
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v > 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
 
 inline int tableIndex(float v) { return MP_ParamInt(v, 0, 65535); }
 
@@ -137,9 +127,9 @@ inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
     MP_float3 v = mp_layer_method_opacity(V.layerType, s0, result, V.layerOpacity);
     if (o < 1.0f)
         v = mp_geometry_blend(s0, v, o);
-    d[0] = store01(v.x);
-    d[1] = store01(v.y);
-    d[2] = store01(v.z);
+    d[0] = mp_store01(v.x);
+    d[1] = mp_store01(v.y);
+    d[2] = mp_store01(v.z);
 }
 
 template <class F>

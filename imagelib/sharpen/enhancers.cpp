@@ -10,7 +10,7 @@
  * buffer that the driver copies at the end.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -434,9 +434,9 @@ void oilpaintRows(TaskFuncParams tp)
                     dp[2] = sp[2];
                 } else {
                     const float iu = 1.0f / (float)u;
-                    dp[0] = store65535((float)sr * iu);
-                    dp[1] = store65535((float)sg * iu);
-                    dp[2] = store65535((float)sb * iu);
+                    dp[0] = mp_store16((float)sr * iu);
+                    dp[1] = mp_store16((float)sg * iu);
+                    dp[2] = mp_store16((float)sb * iu);
                 }
                 continue;
             }

@@ -7,7 +7,7 @@
  * the end, so source and destination may be one buffer. Nothing wraps.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -104,9 +104,9 @@ inline void reducedPixel(int x, int y, const uint16_t *s, uint16_t *d)
     }
     const float N = sharpness(x, y);
     const float iN = 1.0f - N;
-    d[0] = store65535((float)s[0] * N + r * iN);
-    d[1] = store65535((float)s[1] * N + g * iN);
-    d[2] = store65535((float)s[2] * N + b * iN);
+    d[0] = mp_store16((float)s[0] * N + r * iN);
+    d[1] = mp_store16((float)s[1] * N + g * iN);
+    d[2] = mp_store16((float)s[2] * N + b * iN);
 }
 
 } // namespace

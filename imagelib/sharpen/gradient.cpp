@@ -10,7 +10,7 @@
  * driver copies at the end, so source and destination may be one buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -135,7 +135,6 @@ inline MP_float3 sharpenPixel(int x, int y, MP_float3 c)
     return MP_float3{dir.x * L2 + c2.x * icc, dir.y * L2 + c2.y * icc, dir.z * L2 + c2.z * icc};
 }
 
-inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 template <class F>
 void fullRows(TaskFuncParams tp, F &&pixel)
@@ -143,7 +142,7 @@ void fullRows(TaskFuncParams tp, F &&pixel)
     const GradientSharpenVars &v = V;
     fullTaskRows(tp, v.src, v.result, v.W, v.layerType, v.layerOpacity, [&pixel](int x, int y, MP_float3 s0) {
         const MP_float3 r = pixel(x, y, s0);
-        return MP_float3{clamp01(r.x), clamp01(r.y), clamp01(r.z)};
+        return MP_float3{mp_clamp01(r.x), mp_clamp01(r.y), mp_clamp01(r.z)};
     });
 }
 

@@ -24,7 +24,7 @@
  * order, so both forms give bit-identical results.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr int kHDGeometryRow = MP_ROW_GEO_HDSharpen;
 constexpr int kHDBlendRow = MP_ROW_LAYER_HDSharpen;
 constexpr int kHDCurveRow = MP_ROW_SPLINE_HDSharpen;
@@ -182,9 +181,9 @@ inline void writePixel(uint16_t *d, MP_float3 c0, MP_float3 r, float o, const MP
         const MP_float3 l = mp_layer_method_opacity(v.layerType, c0, r, v.layerOpacity);
         r = mp_geometry_blend(c0, l, o);
     }
-    d[0] = MP_HDStore01(r.x);
-    d[1] = MP_HDStore01(r.y);
-    d[2] = MP_HDStore01(r.z);
+    d[0] = mp_store01(r.x);
+    d[1] = mp_store01(r.y);
+    d[2] = mp_store01(r.z);
 }
 
 /* ---- chrominance: per channel distances ---- */
@@ -253,9 +252,9 @@ void chromaRows(const TaskFuncParams &tp)
             if (geometry) {
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
-                    d[0] = MP_HDStore01(c0.x);
-                    d[1] = MP_HDStore01(c0.y);
-                    d[2] = MP_HDStore01(c0.z);
+                    d[0] = mp_store01(c0.x);
+                    d[1] = mp_store01(c0.y);
+                    d[2] = mp_store01(c0.z);
                     continue;
                 }
             }
@@ -360,9 +359,9 @@ inline bool lumOpacity(bool geometry, int x, int y, const MP_Params *params, uin
     o = mp_geometry_opacity(x, y, params);
     if (o > 0.0f)
         return true;
-    d[0] = MP_HDStore01(c0.x);
-    d[1] = MP_HDStore01(c0.y);
-    d[2] = MP_HDStore01(c0.z);
+    d[0] = mp_store01(c0.x);
+    d[1] = mp_store01(c0.y);
+    d[2] = mp_store01(c0.z);
     return false;
 }
 
@@ -615,9 +614,9 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        d[0] = MP_HDStore01(c0.x);
-                        d[1] = MP_HDStore01(c0.y);
-                        d[2] = MP_HDStore01(c0.z);
+                        d[0] = mp_store01(c0.x);
+                        d[1] = mp_store01(c0.y);
+                        d[2] = mp_store01(c0.z);
                         continue;
                     }
                 }

@@ -8,7 +8,8 @@
  * the peak memory is the larger of the two phases, not their sum.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_kernel_rows.h"

@@ -59,15 +59,6 @@ void MP_HDRadii(int qi, bool uhd, int *K, int *L);
 /* Range width h = c s^2 pvs (1 - (1 - pvs)^0.5) + 1e-6 with s and pvs
  * limited to 0..1 (non-finite: 0). */
 float MP_HDRangeWidth(float c, float strength, float pvs);
-/* A 0..1 fraction stored as 16 bits: below 0 (and NaN) 0, above 1 65535. */
-inline uint16_t MP_HDStore01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v > 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
 /* Luminance bias of the mask-guided sharpen's detail mask from its slider:
  * sign(v - 0.5) (2 (v - 0.5))^2, v limited to 0..1. */
 float MP_MaskHDLumBias(float v);

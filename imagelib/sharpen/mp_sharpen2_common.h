@@ -5,6 +5,8 @@
  * kernels). Everything here is inline and stateless, so tasks may use it.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
+#include "sharpen/mp_sharpen.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
@@ -15,8 +17,6 @@
 #include <cstdlib>
 
 namespace mp2 {
-
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 /* Weight w (a fraction, 0..1) as a 14-bit integer; the weights come in with
  * the parameter block, so a value outside 0..1 is limited. */
@@ -29,25 +29,7 @@ inline unsigned lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
     return v < 65535u ? v : 65535u;
 }
 
-/* Store of a 0..1 fraction: below 0 (and NaN) gives 0, above 1 gives 65535. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
 
-/* Store of a value on the 0..65535 scale (truncated; NaN gives 0). */
-inline uint16_t store65535(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
 
 inline MP_float3 pixel01(const uint16_t *p)
 {
@@ -56,9 +38,9 @@ inline MP_float3 pixel01(const uint16_t *p)
 
 inline void put01(uint16_t *d, MP_float3 c)
 {
-    d[0] = store01(c.x);
-    d[1] = store01(c.y);
-    d[2] = store01(c.z);
+    d[0] = mp_store01(c.x);
+    d[1] = mp_store01(c.y);
+    d[2] = mp_store01(c.z);
 }
 
 /* The frame of a full task over its rows y_start..y_end of W pixels: each

@@ -8,7 +8,7 @@
  * own source pixel, so source and destination may be the same buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
 constexpr int kSharpenGeometryRow = MP_ROW_GEO_Sharpen;
 constexpr int kSharpenBlendRow = MP_ROW_LAYER_Sharpen;
 constexpr int kSharpenCurveRow = MP_ROW_SPLINE_Sharpen;
@@ -52,15 +51,6 @@ inline unsigned planeValue(const uint16_t *px)
     return v < 65535u ? v : 65535u;
 }
 
-/* Store of a 0..1 fraction: below 0 (and NaN) gives 0, above 1 gives 65535. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v > 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
 
 /* A finite strength; a non-finite one (a damaged preset) has no effect. */
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
@@ -168,9 +158,9 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp)
         forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
             const MP_float3 o = sharpenPixel(srow + 3 * x, c, m, M);
             uint16_t *d = drow + 3 * x;
-            d[0] = store01(o.x);
-            d[1] = store01(o.y);
-            d[2] = store01(o.z);
+            d[0] = mp_store01(o.x);
+            d[1] = mp_store01(o.y);
+            d[2] = mp_store01(o.z);
         });
     }
 }
@@ -190,18 +180,18 @@ void MP_Task_calcPixelSharpen(TaskFuncParams tp)
             if (geometry) {
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
-                    d[0] = store01(s0.x);
-                    d[1] = store01(s0.y);
-                    d[2] = store01(s0.z);
+                    d[0] = mp_store01(s0.x);
+                    d[1] = mp_store01(s0.y);
+                    d[2] = mp_store01(s0.z);
                     return;
                 }
             }
             const MP_float3 res = sharpenPixel(s, c, m, M);
             const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
             const MP_float3 out = mp_geometry_blend(s0, l, o);
-            d[0] = store01(out.x);
-            d[1] = store01(out.y);
-            d[2] = store01(out.z);
+            d[0] = mp_store01(out.x);
+            d[1] = mp_store01(out.y);
+            d[2] = mp_store01(out.z);
         });
     }
 }

@@ -3,7 +3,7 @@
 // the CPU fallback and the chain lock. No OpenCL device is needed.
 #include "opencl_fixture.h"
 
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 
 #include <atomic>
 #include <chrono>

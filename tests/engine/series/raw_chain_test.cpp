@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 
 #include <QCoreApplication>
 

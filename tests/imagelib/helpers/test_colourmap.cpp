@@ -2,6 +2,7 @@
 // the blur's window and clamping, the detail blend, the table caches, the
 // refusal of a blur whose memory cannot be had, and 1 thread = 8 threads.
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Grey16 mask helpers: luminance map, normalisation, blur arguments, invert,
 // minimum, mask display, blending through a mask and the detail map.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

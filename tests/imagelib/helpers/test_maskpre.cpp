@@ -2,6 +2,8 @@
 // the mask display (strength, curve, selective geometry) and the three tasks
 // without callers. The tasks are posted here the way a masked kernel does.
 #include "MP_calc.h"
+#include "dispatch/mp_maskpre.h"
+#include "core/mp_core.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Contour-guided kernels: the gradient mask tasks on flat and stepped
 // pictures, the mask blends, and the kernels' answer without the
 // local-contrast kernel.
+#include "sharpen/mp_sharpen.h"
 #include "sharpen2_fixture.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // made of a shifted copy, neutral cases, one buffer against two, threads,
 // the layer pass, the wide-kernel sum and the memory failure.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "sharpen/mp_deconv.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // copies its result into a texture slot; without the lock the two would write
 // into each other's scratch rows. Run under ThreadSanitizer as well.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the selective-geometry view, the magnifier's pixel grid, and the soft
 // shadow around subtitles burnt into a saved picture.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
-#include "core/mp_views.h"
+#include "core/views/mp_views.h"
 #include "dispatch/mp_frame.h"
 
 #include <cmath>

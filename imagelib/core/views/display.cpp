@@ -6,9 +6,9 @@
 // pitch in pixels), srcW (also the source row pitch), srcH, and the source
 // window x0, y0 (top left) to x1, y1 (exclusive).
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
-#include "core/mp_views.h"
+#include "core/views/mp_views.h"
 #include "dispatch/mp_frame.h"
 
 #include <cmath>
@@ -52,7 +52,6 @@ bool make_window(Window &w, float dstW, float dstH, float dstStride, float srcW,
     return true;
 }
 
-inline int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // ---- row copy and nearest neighbour ---------------------------------------
 
@@ -66,14 +65,14 @@ void zoom_simple(const unsigned short *src, unsigned short *dst, const Window &w
         // pixels instead of reading past the buffer.
         const int cx = (int)w.x0, cy = (int)w.y0;
         for (int i = 0; i < w.dh; ++i) {
-            const int row = clampi(cy + i, 0, w.sh - 1);
+            const int row = mp_clampi(cy + i, 0, w.sh - 1);
             const unsigned short *s = src + (size_t)row * w.sw * 3;
             unsigned short *d = dst + (size_t)i * w.stride * 3;
             if (cx >= 0 && (long long)cx + w.dw <= w.sw) {
                 std::memcpy(d, s + (size_t)cx * 3, (size_t)w.dw * 6);
             } else {
                 for (int j = 0; j < w.dw; ++j) {
-                    const unsigned short *p = s + (size_t)clampi(cx + j, 0, w.sw - 1) * 3;
+                    const unsigned short *p = s + (size_t)mp_clampi(cx + j, 0, w.sw - 1) * 3;
                     d[3 * j] = p[0], d[3 * j + 1] = p[1], d[3 * j + 2] = p[2];
                 }
             }
@@ -81,11 +80,11 @@ void zoom_simple(const unsigned short *src, unsigned short *dst, const Window &w
         return;
     }
     for (int i = 0; i < w.dh; ++i) {
-        const int row = clampi((int)((float)i * w.sy + w.y0), 0, w.sh - 1);
+        const int row = mp_clampi((int)((float)i * w.sy + w.y0), 0, w.sh - 1);
         const unsigned short *s = src + (size_t)row * w.sw * 3;
         unsigned short *d = dst + (size_t)i * w.stride * 3;
         for (int j = 0; j < w.dw; ++j) {
-            const int col = clampi((int)((float)j * w.sx + w.x0), 0, w.sw - 1);
+            const int col = mp_clampi((int)((float)j * w.sx + w.x0), 0, w.sw - 1);
             const unsigned short *p = s + (size_t)col * 3;
             d[3 * j] = p[0], d[3 * j + 1] = p[1], d[3 * j + 2] = p[2];
         }
@@ -118,17 +117,17 @@ void bilinear_rows(const unsigned short *src, unsigned short *dst, const Window 
     for (int j = 0; j < w.dw; ++j) {
         const float m = (w.x1 - w.x0) / w.dstW * (float)j + w.x0;
         const int c = (int)m;
-        const int l = clampi(c, 0, w.sw - 1);
+        const int l = mp_clampi(c, 0, w.sw - 1);
         cols[j].left = l;
-        cols[j].right = clampi(l + 1, 0, w.sw - 1);
+        cols[j].right = mp_clampi(l + 1, 0, w.sw - 1);
         cols[j].fx = frac14(m, c);
     }
     for (int i = i0; i < i1; ++i) {
         const float lf = w.sy * (float)i + w.y0;
         const int r = (int)lf;
         const int fy = frac14(lf, r);
-        const int up = clampi(r, 0, w.sh - 1);
-        const int lo = clampi(up + 1, 0, w.sh - 1);
+        const int up = mp_clampi(r, 0, w.sh - 1);
+        const int lo = mp_clampi(up + 1, 0, w.sh - 1);
         const unsigned short *su = src + (size_t)up * w.sw * 3;
         const unsigned short *sl = src + (size_t)lo * w.sw * 3;
         unsigned short *d = dst + (size_t)i * w.stride * 3;
@@ -249,7 +248,7 @@ void render_display(const unsigned short *first, const unsigned short *second, u
     const long long du = (long long)(w.sx * 16384.0f);
     const int half = second ? w.dw / 2 : 0;
     for (int i = 0; i < w.dh; ++i) {
-        const int row = clampi((int)((float)i * w.sy + w.y0), 0, w.sh - 1);
+        const int row = mp_clampi((int)((float)i * w.sy + w.y0), 0, w.sh - 1);
         const size_t rowOff = (size_t)row * w.sw * 3;
         uint32_t *d = dst + (size_t)i * w.stride;
         long long u = u0;
@@ -279,8 +278,8 @@ DisplayMode choose_display_mode(int gammaFlag)
 // destination's size; false when nothing is left to draw.
 bool grey_window(int srcW, int srcH, int &x0, int &y0, int &x1, int &y1, int dstW, int dstH)
 {
-    x0 = clampi(x0, 0, srcW), x1 = clampi(x1, 0, srcW);
-    y0 = clampi(y0, 0, srcH), y1 = clampi(y1, 0, srcH);
+    x0 = mp_clampi(x0, 0, srcW), x1 = mp_clampi(x1, 0, srcW);
+    y0 = mp_clampi(y0, 0, srcH), y1 = mp_clampi(y1, 0, srcH);
     if (x1 - x0 > dstW)
         x1 = x0 + dstW;
     if (y1 - y0 > dstH)
@@ -358,8 +357,8 @@ void sample_float_bilinear(const float *pic, int W, int H, float x, float y, flo
 {
     const float fx0 = std::floor(x), fy0 = std::floor(y);
     const float fx = x - fx0, fy = y - fy0;
-    const int xa = clampi((int)fx0, 0, W - 1), xb = clampi((int)fx0 + 1, 0, W - 1);
-    const int ya = clampi((int)fy0, 0, H - 1), yb = clampi((int)fy0 + 1, 0, H - 1);
+    const int xa = mp_clampi((int)fx0, 0, W - 1), xb = mp_clampi((int)fx0 + 1, 0, W - 1);
+    const int ya = mp_clampi((int)fy0, 0, H - 1), yb = mp_clampi((int)fy0 + 1, 0, H - 1);
     const float *p00 = pic + ((size_t)ya * W + xa) * 3, *p01 = pic + ((size_t)ya * W + xb) * 3;
     const float *p10 = pic + ((size_t)yb * W + xa) * 3, *p11 = pic + ((size_t)yb * W + xb) * 3;
     for (int c = 0; c < 3; ++c) {
@@ -395,8 +394,8 @@ MP_ViewRect mp_view_letterbox(int viewW, int viewH, int imgW, int imgH)
     }
     r.left = r.left < 0 ? 0 : r.left;
     r.top = r.top < 0 ? 0 : r.top;
-    r.right = clampi(r.right, 0, viewW);
-    r.bottom = clampi(r.bottom, 0, viewH);
+    r.right = mp_clampi(r.right, 0, viewW);
+    r.bottom = mp_clampi(r.bottom, 0, viewH);
     return r;
 }
 
@@ -544,7 +543,7 @@ void MP_UI_zoomPreviewPictureInterpolateQuantize(const float *src, float *dst, f
         return;
     // Samples per axis: 2 (int)(s / 2) + 1, spread over one step around the
     // sample point; limited so a huge reduction cannot loop for ever.
-    const int hxs = clampi((int)(std::fabs(w.sx) * 0.5f), 0, 64), hys = clampi((int)(std::fabs(w.sy) * 0.5f), 0, 64);
+    const int hxs = mp_clampi((int)(std::fabs(w.sx) * 0.5f), 0, 64), hys = mp_clampi((int)(std::fabs(w.sy) * 0.5f), 0, 64);
     const float stepx = hxs > 0 ? w.sx * 0.5f / (float)hxs : 0.0f;
     const float stepy = hys > 0 ? w.sy * 0.5f / (float)hys : 0.0f;
     const float inv = 1.0f / (float)((2 * hxs + 1) * (2 * hys + 1));
@@ -653,8 +652,8 @@ void MP_MT_ConvertGrey16toARGB8888(int srcW, int srcH, int x0, int y0, int x1, i
     convert_grey_palette(MP_task_ConvertGrey16toARGB8888, srcW, srcH, x0, y0, x1, y1, dstW, dstH, src, dst,
                          [&](uint32_t *pal) {
         const float gm = mp_clampf(gamma, 0.001f, 1e9f);
-        const uint32_t rf = (uint32_t)clampi(redFactor, 0, 255), gf = (uint32_t)clampi(greenFactor, 0, 255),
-                       bf = (uint32_t)clampi(blueFactor, 0, 255);
+        const uint32_t rf = (uint32_t)mp_clampi(redFactor, 0, 255), gf = (uint32_t)mp_clampi(greenFactor, 0, 255),
+                       bf = (uint32_t)mp_clampi(blueFactor, 0, 255);
         for (int k = 0; k < 256; ++k) {
             const uint32_t v = k == 0 ? 0u : (uint32_t)(int)(powf((float)k / 255.0f, gm) * 255.0f) & 255u;
             const uint32_t e = alpha ? v * 0x01010101u : (0xFF000000u | v * 0x010101u);

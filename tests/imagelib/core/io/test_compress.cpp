@@ -2,6 +2,7 @@
 // DCT's arithmetic on constant blocks, golden bytes of the stored format and
 // the refusal to half-transform when memory is short.
 #include "MP_calc.h"
+#include "core/io/mp_io.h"
 #include "stats_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // boundary. FreeImage stores the bottom row first, so every converter flips
 // the row order; the float converters map through the HDR gamma setting.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "core/io/mp_io.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -45,14 +46,6 @@ inline float cleanFloat(float x)
     return x;
 }
 
-inline unsigned short to16(float v)
-{
-    if (!(v >= 0.0f)) // negative or NaN
-        return 0;
-    if (v > 65535.0f)
-        return 65535;
-    return (unsigned short)(int)v;
-}
 
 } // namespace
 
@@ -95,7 +88,7 @@ void MP_taskown_FreeImage_fromrgbf(TaskFuncParams p)
         const float *src = (const float *)(bits + (size_t)i * v->pitch);
         unsigned short *dst = v->rgb + (size_t)(v->height - 1 - i) * v->width * 3;
         for (int k = 0; k < v->width * 3; ++k)
-            dst[k] = to16(powf((src[k] - mn) / range, e) * 65535.0f);
+            dst[k] = mp_store16(powf((src[k] - mn) / range, e) * 65535.0f);
     }
 }
 

@@ -3,8 +3,8 @@
 // bitmaps, and the position picker's box that combines them. Single-threaded
 // apart from the scaling and conversion it calls; everything clips.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
-#include "core/mp_views.h"
+#include "core/mp_core.h"
+#include "core/views/mp_views.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -5,7 +5,8 @@
 // RAW conversion uses, the file keeps the larger-window measures, the search
 // for flat squares (the noise grid), the grid measure and its display.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "core/analysis/mp_analysis.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -30,8 +31,6 @@ float VarianceSum = 0.0f;
 }
 
 namespace {
-
-const float kInv65535 = 1.5259022e-05f;
 
 struct NoiseTaskVars {
     int width, height;

@@ -1,4 +1,5 @@
 // Sequence blend and timeline, texture view, panorama and SR compare.
+#include "core/mp_core.h"
 #include "views_fixture.h"
 
 #include <cmath>

@@ -15,6 +15,8 @@
 // step: when it cannot be had the call returns -1 with the buffer untouched,
 // and the caller must not write (or use) the buffer as if it were transformed.
 #include "MP_calc.h"
+#include "core/mp_core.h"
+#include "core/io/mp_io.h"
 
 #include <math.h>
 #include <stdlib.h>

@@ -5,8 +5,36 @@
  * display gamma table and ARGB word packing.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Row tasks of the display renderers and views. */
+void MP_task_zoomPreviewPictureInterpolate(TaskFuncParams p);
+void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams p);
+void MP_task_ConvertRGB48toARGB8888(TaskFuncParams p);
+void MP_task_ConvertRGB48toRGB888(TaskFuncParams p);
+void MP_task_ConvertGrey16toARGB8888(TaskFuncParams p);
+void MP_task_ConvertRGB16toARGB8888_Hi(TaskFuncParams p);
+void MP_task_ConvertRGB16toARGB8888_HiLo(TaskFuncParams p);
+void MP_task_previewCompareView(TaskFuncParams p);
+void MP_task_previewCropView(TaskFuncParams p);
+void MP_task_previewGeometryView(TaskFuncParams p);
+void MP_task_calcCropViewShadowedText(TaskFuncParams p);
+void MP_Task_calcPixelGeomtries(TaskFuncParams p);
+void MP_Task_calcPixelGeomtriesBorder(TaskFuncParams p);
+void MP_task_UI_previewSequenceBlend(TaskFuncParams p);
+void MP_task_previewTextureView(TaskFuncParams p);
+void MP_task_CalcPanoramaView(TaskFuncParams p);
+void MP_task_CalcSRCompareViewBitmap(TaskFuncParams p);
+
+#ifdef __cplusplus
+}
+#endif
 
 #ifdef __cplusplus
 
@@ -42,25 +70,5 @@ void mp_view_fill_background(uint32_t *bitmap, int viewW, int viewH, const MP_Vi
 /* Fills MP_itemp_table[0..65535] with (int)((k/65535)^gamma * 65535), the
  * display gamma of the HDR gamma value. */
 void mp_build_display_gamma_table(float gamma);
-
-/* A float as a finite value (non-finite gives fallback). */
-static inline float mp_finite_or(float v, float fallback)
-{
-    return (v - v == 0.0f) ? v : fallback;
-}
-
-/* Clamped to lo..hi; NaN gives lo. */
-static inline float mp_clampf(float v, float lo, float hi)
-{
-    if (!(v >= lo))
-        return lo;
-    return v > hi ? hi : v;
-}
-
-/* Clamped to lo..hi (lo <= hi). */
-static inline int mp_clampi(int v, int lo, int hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
 
 #endif

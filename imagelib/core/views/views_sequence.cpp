@@ -2,9 +2,9 @@
 // timeline), the texture thumbnails, the spherical panorama viewer and the
 // super-resolution compare window; all draw ARGB8888 bitmaps.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
-#include "core/mp_views.h"
+#include "core/views/mp_views.h"
 #include "dispatch/mp_frame.h"
 
 #include <cmath>

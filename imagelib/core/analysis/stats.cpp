@@ -3,7 +3,8 @@
 // them sample a sparse grid with integer fixed-point luminance to stay cheap
 // on full-size pictures.
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "core/mp_core.h"
+#include "core/analysis/mp_analysis.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -13,8 +14,6 @@
 #include <string.h>
 
 namespace {
-
-const float kInv65535 = 1.5259022e-05f;
 
 // A size passed as float: truncated toward zero; NaN and negative give 0.
 int sizeFromFloat(float v)

@@ -3,7 +3,8 @@
 // temperature gains, the round colour field and its inverse, the style colour
 // field, the superquadric kernel shape and the post-processing magnifier.
 #include "MP_calc.h"
-#include "core/mp_views.h"
+#include "core/mp_core.h"
+#include "core/views/mp_views.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // Noise estimation: the mask cancels flat areas, ramps and straight edges,
 // reads about 10 sigma on Gaussian noise, and stays finite on tiny pictures.
 #include "MP_calc.h"
+#include "core/analysis/mp_analysis.h"
 #include "stats_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,60 @@
+#pragma once
+/*
+ * The small per-pixel helpers every kernel family uses: the 1/65535 scale,
+ * the clamped 16-bit stores and the clamps. One definition each, so a store
+ * rounds and saturates the same way in every kernel.
+ */
+#include <stdint.h>
+
+/* 1/65535 as a float (the same value as 1.5259022e-05f). */
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+/* A value on the 0..65535 scale stored as 16 bits, truncated; below 0 and
+ * not-a-number give 0, above 65535 gives 65535. */
+inline uint16_t mp_store16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 65535.0f)
+        return 65535;
+    return (uint16_t)(int)v;
+}
+
+/* A 0..1 fraction stored as 16 bits, (int)(v x 65535); below 0 and
+ * not-a-number give 0, above 1 gives 65535. */
+inline uint16_t mp_store01(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+/* Clamped to 0..1; not-a-number gives 0. */
+inline float mp_clamp01(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
+/* Clamped to lo..hi; not-a-number gives lo. */
+inline float mp_clampf(float v, float lo, float hi)
+{
+    if (!(v >= lo))
+        return lo;
+    return v > hi ? hi : v;
+}
+
+/* Clamped to lo..hi (lo <= hi). */
+inline int mp_clampi(int v, int lo, int hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+/* A float as a finite value (non-finite gives fallback). */
+inline float mp_finite_or(float v, float fallback)
+{
+    return (v - v == 0.0f) ? v : fallback;
+}
