@@ -139,22 +139,18 @@ void MP_TaskPre3_calcPixelFocus(TaskFuncParams tp)
     fillWindowRows(tp.y_start, tp.y_end, v.R, v.f);
 }
 
-void MP_Task_calcPixelFocusReduced(TaskFuncParams tp)
-{
-    const FocusVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * v.W * 3;
-        uint16_t *drow = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x)
-            reducedPixel<true>(x, y, srow + 3 * x, drow + 3 * x);
-    }
-}
+} // extern "C"
 
-void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp)
+namespace {
+
+/* The rows without blend; the split form takes the edge-checked window only
+ * near the left and right border. */
+template <bool Split>
+void focusReducedRows(TaskFuncParams tp)
 {
     const FocusVars &v = V;
-    const int n = std::min(v.M, v.W);
-    const int m = std::max(n, v.W - n - 1);
+    const int n = Split ? std::min(v.M, v.W) : v.W;
+    const int m = Split ? std::max(n, v.W - n - 1) : v.W;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
@@ -166,6 +162,14 @@ void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp)
             reducedPixel<true>(x, y, srow + 3 * x, drow + 3 * x);
     }
 }
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelFocusReduced(TaskFuncParams tp) { focusReducedRows<false>(tp); }
+
+void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp) { focusReducedRows<true>(tp); }
 
 void MP_Task_calcPixelFocus(TaskFuncParams tp)
 {

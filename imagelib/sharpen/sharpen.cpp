@@ -150,51 +150,55 @@ void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
                         k[3], k[5], k[7], k[9], k[11]);
 }
 
-void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp)
-{
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
-        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
-        forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
-            const MP_float3 o = sharpenPixel(srow + 3 * x, c, m, M);
-            uint16_t *d = drow + 3 * x;
-            d[0] = mp_store01(o.x);
-            d[1] = mp_store01(o.y);
-            d[2] = mp_store01(o.z);
-        });
-    }
-}
+} // extern "C"
 
-void MP_Task_calcPixelSharpen(TaskFuncParams tp)
+namespace {
+
+/* The sharpen rows; the full form adds the layer blend and the geometry. */
+template <bool Full>
+void sharpenRows(TaskFuncParams tp)
 {
     const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
+    const bool geometry = Full && params->geometry_needed > 0;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = V.src + (size_t)y * V.W * 3;
         uint16_t *drow = V.dst + (size_t)y * V.W * 3;
         forEachNeighbourhood(y, [&](int x, unsigned c, unsigned m, unsigned M) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
-            const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    d[0] = mp_store01(s0.x);
-                    d[1] = mp_store01(s0.y);
-                    d[2] = mp_store01(s0.z);
-                    return;
+            MP_float3 out;
+            if constexpr (!Full) {
+                out = sharpenPixel(s, c, m, M);
+            } else {
+                const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
+                float o = 1.0f;
+                if (geometry) {
+                    o = mp_geometry_opacity(x, y, params);
+                    if (!(o > 0.0f)) {
+                        d[0] = mp_store01(s0.x);
+                        d[1] = mp_store01(s0.y);
+                        d[2] = mp_store01(s0.z);
+                        return;
+                    }
                 }
+                const MP_float3 res = sharpenPixel(s, c, m, M);
+                const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
+                out = mp_geometry_blend(s0, l, o);
             }
-            const MP_float3 res = sharpenPixel(s, c, m, M);
-            const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
-            const MP_float3 out = mp_geometry_blend(s0, l, o);
             d[0] = mp_store01(out.x);
             d[1] = mp_store01(out.y);
             d[2] = mp_store01(out.z);
         });
     }
 }
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) { sharpenRows<false>(tp); }
+
+void MP_Task_calcPixelSharpen(TaskFuncParams tp) { sharpenRows<true>(tp); }
 
 } // extern "C"
 
@@ -221,29 +225,10 @@ inline float clamp65535(float v)
     return v > 65535.0f ? 65535.0f : v;
 }
 
-} // namespace
-
-extern "C" {
-
-void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp)
-{
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = V.src + (size_t)y * V.W * 3;
-        uint16_t *drow = V.dst + (size_t)y * V.W * 3;
-        forEachNeighbourhood(y, [&](int x, unsigned, unsigned m, unsigned M) {
-            const uint16_t *s = srow + 3 * x;
-            const float g = subSharpenGain(planeValue(s), m, M);
-            uint16_t *d = drow + 3 * x;
-            const float r = clamp65535((float)s[0] * g), gg = clamp65535((float)s[1] * g),
-                        b = clamp65535((float)s[2] * g);
-            d[0] = (uint16_t)(int)r;
-            d[1] = (uint16_t)(int)gg;
-            d[2] = (uint16_t)(int)b;
-        });
-    }
-}
-
-void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
+/* The sub-sharpen rows; the geometry form fades the result by the
+ * selection's opacity. */
+template <bool Geometry>
+void subSharpenRows(TaskFuncParams tp)
 {
     const MP_Params *params = tp.params;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -252,7 +237,7 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
         forEachNeighbourhood(y, [&](int x, unsigned, unsigned m, unsigned M) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
-            const float o = params->geometry_needed > 0 ? mp_geometry_opacity(x, y, params) : 1.0f;
+            const float o = Geometry && params->geometry_needed > 0 ? mp_geometry_opacity(x, y, params) : 1.0f;
             if (!(o > 0.0f)) {
                 d[0] = s[0];
                 d[1] = s[1];
@@ -264,12 +249,20 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
                           clamp65535((float)s[2] * g)};
             if (o < 1.0f)
                 res = mp_geometry_blend(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, res, o);
-            d[0] = (uint16_t)(int)clamp65535(res.x);
-            d[1] = (uint16_t)(int)clamp65535(res.y);
-            d[2] = (uint16_t)(int)clamp65535(res.z);
+            d[0] = mp_store16(res.x);
+            d[1] = mp_store16(res.y);
+            d[2] = mp_store16(res.z);
         });
     }
 }
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) { subSharpenRows<false>(tp); }
+
+void MP_Task_calcPixelSubSharpen(TaskFuncParams tp) { subSharpenRows<true>(tp); }
 
 int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
