@@ -234,6 +234,31 @@ void mp_spline_prepare(MP_SplineCoef *s, const float xin[6], const float yin[6])
     compute(k, 6, xs, ys, false);
 }
 
+namespace {
+
+// The kernel curve through six knots, cleaned and solved.
+MP_SplineCoef curveOf(float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2, float y3,
+                      float y4, float y5, float y6)
+{
+    float x[6], y[6];
+    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
+    MP_SplineCoef s;
+    mp_spline_prepare(&s, x, y);
+    return s;
+}
+
+// Entries from..to-1 (from at least 0) of a 16-bit-indexed table of the curve.
+template <class T, class Store>
+void fillTable(int from, int to, T *table, const MP_SplineCoef &s, Store store)
+{
+    if (from < 0)
+        from = 0;
+    for (int i = from; i < to; ++i)
+        table[i] = store(mp_spline_eval(&s, (float)i * (65537.0f / 4294967296.0f)));
+}
+
+} // namespace
+
 extern "C" {
 
 void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3, float x4, float x5,
@@ -241,10 +266,7 @@ void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3,
 {
     if (!params)
         return;
-    float x[6], y[6];
-    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
-    MP_SplineCoef s;
-    mp_spline_prepare(&s, x, y);
+    const MP_SplineCoef s = curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
     std::memcpy(params->a, s.a, sizeof s.a);
     std::memcpy(params->b, s.b, sizeof s.b);
     std::memcpy(params->c, s.c, sizeof s.c);
@@ -255,33 +277,18 @@ void MP_cubicSplineCoefficients(MP_Params *params, float x1, float x2, float x3,
 void MP_cubicSplineTable(int from, int to, float *table, float x1, float x2, float x3, float x4,
                          float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6)
 {
-    if (!table)
-        return;
-    float x[6], y[6];
-    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
-    MP_SplineCoef s;
-    mp_spline_prepare(&s, x, y);
-    if (from < 0)
-        from = 0;
-    for (int i = from; i < to; ++i)
-        table[i] = mp_spline_clamp01(mp_spline_eval(&s, (float)i * (65537.0f / 4294967296.0f)));
+    if (table)
+        fillTable(from, to, table, curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6),
+                  [](float v) { return mp_spline_clamp01(v); });
 }
 
 void MP_cubicSplineTableUShort(int from, int to, unsigned short *table, float x1, float x2, float x3,
                                float x4, float x5, float x6, float y1, float y2, float y3, float y4,
                                float y5, float y6)
 {
-    if (!table)
-        return;
-    float x[6], y[6];
-    knots(x, y, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
-    MP_SplineCoef s;
-    mp_spline_prepare(&s, x, y);
-    if (from < 0)
-        from = 0;
-    for (int i = from; i < to; ++i) {
-        table[i] = mp_store01(mp_spline_eval(&s, (float)i * (65537.0f / 4294967296.0f)));
-    }
+    if (table)
+        fillTable(from, to, table, curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6),
+                  [](float v) { return mp_store01(v); });
 }
 
 float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4, float x5, float x6,
@@ -289,10 +296,7 @@ float MP_cubicSpline(int clamp, float x, float x1, float x2, float x3, float x4,
 {
     if (std::isfinite(y1) && y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
         return y1;
-    float xs[6], ys[6];
-    knots(xs, ys, x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
-    MP_SplineCoef s;
-    mp_spline_prepare(&s, xs, ys);
+    const MP_SplineCoef s = curveOf(x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6);
     const float v = mp_spline_eval(&s, x);
     return clamp ? mp_spline_clamp01(v) : v;
 }
