@@ -104,23 +104,32 @@ void MP_taskown_FreeImage_torgbf(TaskFuncParams p)
     }
 }
 
-void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *rgb)
+} // extern "C"
+
+namespace {
+
+// Posts a plain row conversion (no range of its own) between bitmap and rgb.
+void convertRows(MP_TaskFunc fn, int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *rgb)
 {
-    (void)pitch;
     if (!bitmap || !rgb || width <= 0 || height <= 0)
         return;
     MP_LibGuard g;
     TaskParamsV = ConvTaskVars{width, height, pitch, bitmap, rgb, 1.0f, 0.0f, 0.0f};
-    runBands(MP_taskown_FreeImage_frombitmap, height);
+    runBands(fn, height);
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *rgb)
+{
+    convertRows(MP_taskown_FreeImage_frombitmap, width, height, bitmap, pitch, rgb);
 }
 
 void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *rgb)
 {
-    if (!bitmap || !rgb || width <= 0 || height <= 0)
-        return;
-    MP_LibGuard g;
-    TaskParamsV = ConvTaskVars{width, height, pitch, bitmap, rgb, 1.0f, 0.0f, 0.0f};
-    runBands(MP_taskown_FreeImage_fromrgb16, height);
+    convertRows(MP_taskown_FreeImage_fromrgb16, width, height, bitmap, pitch, rgb);
 }
 
 void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP *bitmap, int pitch, unsigned short *rgb)
