@@ -701,6 +701,13 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
                         uint16_t *dst, uint32_t srcBpp, uint32_t dstBpp, MP_Params *params,
                         int32_t category, float progressstart, float progressdelta);
 
+/* Number of dispatcher rows (286), in test order. */
+int MP_DispatchRowCount(void);
+/* Full kernel name of dispatcher row i (0-based), null outside the table. */
+const char *MP_DispatchRowName(int i);
+/* The CPU kernel bound to row i, null while that kernel is not built. */
+MP_KernelFunc MP_DispatchRowKernel(int i);
+
 /* CPU preference flags of the kernel speed comparison (0 at start). */
 extern int forceCPU_MP_loaded;
 extern int forceCPU_MP_calcPixelReExposePicture;

@@ -12,7 +12,7 @@
 #include "openclmanager.h"
 
 #include "appdata.h"
-#include "dispatch/mp_dispatch.h"
+#include "MP_calc.h"
 
 #include <QFileInfo>
 #include <QSettings>

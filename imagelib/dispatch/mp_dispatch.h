@@ -9,13 +9,6 @@
 extern "C" {
 #endif
 
-/* Number of dispatcher rows (286), in test order. */
-int MP_DispatchRowCount(void);
-/* Full kernel name of dispatcher row i (0-based), null outside the table. */
-const char *MP_DispatchRowName(int i);
-/* The CPU kernel bound to row i, null while that kernel is not built. */
-MP_KernelFunc MP_DispatchRowKernel(int i);
-
 /* Test seam: while a hook is installed, every matching row calls the hook
  * (with its 0-based row index) in place of its kernel, bound or not.
  * Returns the previous hook; null removes it. */

@@ -4,6 +4,7 @@
 // the curve-weighted detail mask over the processed picture. Integer
 // arithmetic and one float round trip: the results must match exactly.
 #include "MP_calc.h"
+#include "dispatch/mp_maskpre.h"
 
 #include <gtest/gtest.h>
 
