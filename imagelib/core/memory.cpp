@@ -2,7 +2,6 @@
 // 1024 texture slots, the time base of every log timing, disk and memory
 // queries, the halving of oversized pictures and the preview budget.
 #include "MP_calc.h"
-#include "core/mp_core.h"
 #include "core/mp_settings.h"
 
 #include <cmath>

@@ -9,7 +9,6 @@
  * here with the common kernel signature only, so a family's own declaration
  * elsewhere can never clash with these weak references at compile time.
  */
-#include "core/mp_core.h"
 #include <stdint.h>
 
 struct MP_Params;

@@ -9,7 +9,6 @@
  * refused.
  */
 #include "MP_calc.h"
-#include "core/mp_core.h"
 #include "dispatch/mp_dispatch.h"
 #include "dispatch/mp_frame.h"
 

@@ -4,7 +4,6 @@
  * (mp_kernels.def) together with the dispatcher.
  */
 #include "MP_calc.h"
-#include "core/mp_core.h"
 #include "dispatch/mp_dispatch.h"
 
 #include <cmath>
