@@ -6,7 +6,6 @@
  * colour cast of the shadows or highlights together with flat contrast.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>

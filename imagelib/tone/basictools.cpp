@@ -4,7 +4,6 @@
  * weighted per pixel by a luminance mask curve.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>

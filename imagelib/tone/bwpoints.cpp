@@ -9,7 +9,6 @@
  * grey) leaves the picture unchanged.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>

@@ -9,7 +9,6 @@
  * side for a final blend pass.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>

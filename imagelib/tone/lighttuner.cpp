@@ -8,7 +8,6 @@
  * luminance plane around it, so source and destination may be one buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "dispatch/mp_frame.h"
 #include "tone/mp_tonewindow.h"
 

@@ -17,7 +17,7 @@
  * so source and destination may be one buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
+#include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 #include "tone/mp_tonewindow.h"

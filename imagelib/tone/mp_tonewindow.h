@@ -20,7 +20,6 @@
 
 namespace mptw {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 /* A finite value, or `fallback` for NaN and infinities (damaged presets). */
 inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }

@@ -4,7 +4,6 @@
  * the straight line through two end points (distance in picture fractions).
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>

@@ -8,7 +8,6 @@
  * follows the curve. Entry 0 is 0, so black stays black.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <cstdlib>

@@ -8,7 +8,6 @@
  * tint; the centre light raises each channel to a per-pixel exponent.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
