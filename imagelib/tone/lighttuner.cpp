@@ -9,12 +9,13 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
+#include "tone/mp_tone_windowwalk.h"
 
 #include <algorithm>
 #include <cmath>
 
-using namespace mptw;
+using namespace mptone;
 
 namespace {
 
@@ -27,8 +28,7 @@ struct TunerVars {
     float q = 1.0f;               /* light exponent */
     float Lx = 0, Ly = 0, Lz = 0.1f;
     float Llen = 0.1f;
-    int layerType = 0;
-    float layerOpacity = 1.0f;
+    Blend blend{0, 1.0f};
     /* weights for j = -500..500: signed and absolute */
     float w[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};
     float aw[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};
@@ -101,7 +101,7 @@ void tunerReducedSplit(TaskFuncParams tp)
 void tunerFull(TaskFuncParams tp)
 {
     const TunerVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.win.W, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 s) {
+    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 s) {
         const float a = factorAt(v, x, y, true);
         return MP_float3{s.x * a, s.y * a, s.z * a};
     });
@@ -119,7 +119,7 @@ void MP_TaskPre2_calcPixelLightTuner(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * W * 3;
         float *o = v.lum + (size_t)y * W;
         for (int x = 0; x < W; ++x, s += 3)
-            o[x] = (float)lum14(s, v.wr, v.wg, v.wb) * kInv65535;
+            o[x] = (float)lum14(s, v.wr, v.wg, v.wb) * kInv;
     }
 }
 
@@ -127,7 +127,7 @@ void MP_TaskPre1_calcPixelLightTuner(TaskFuncParams tp)
 {
     const TunerVars &v = *(const TunerVars *)tp.vars;
     for (int i = tp.y_start; i < tp.y_end; ++i)
-        MP_temp_table[i] = powf((float)i * kInv65535, v.q) * (v.q * 0.5f + 1.0f);
+        MP_temp_table[i] = powf((float)i * kInv, v.q) * (v.q * 0.5f + 1.0f);
 }
 
 void MP_Task_calcPixelLightTuner(TaskFuncParams tp) { tunerFull(tp); }
@@ -184,8 +184,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.Ly = 0.5f * (finiteOr(params->p[2][1], 0.5f) - 0.5f);
     v.Lz = 0.1f;
     v.Llen = std::sqrt(v.Lx * v.Lx + v.Ly * v.Ly + v.Lz * v.Lz);
-    v.layerType = layerType(params, 3);
-    v.layerOpacity = layerOpacity(params, 3);
+    v.blend = readBlend(params, 3);
     MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelLightTuner : MP_Task_calcPixelLightTunerReduced_split,
                  TaskParams, sizey, 1);
     freeWrap(v.win);

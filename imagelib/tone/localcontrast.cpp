@@ -20,7 +20,8 @@
 #include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
+#include "tone/mp_tone_windowwalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@
 extern "C" int MP_calcPixelDeNoiseMinMax(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
     __attribute__((weak));
 
-using namespace mptw;
+using namespace mptone;
 
 namespace {
 
@@ -49,8 +50,7 @@ struct LCVars {
     uint16_t *mask = nullptr;
     const short *colmap = nullptr;
     unsigned wr = 0, wg = 0, wb = 0;
-    int layerType = 0;
-    float layerOpacity = 1.0f;
+    Blend blend{0, 1.0f};
     int curveRow = 2;
 };
 
@@ -69,7 +69,7 @@ void curveTable(int from, int to, const float *k)
 void rangeTable(int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        const float r = 1.0f / ((float)i * kInv65535 + 0.01f);
+        const float r = 1.0f / ((float)i * kInv + 0.01f);
         MP_temp4_table[65536 + i] = r;
         MP_temp4_table[65535 - i] = r;
     }
@@ -127,8 +127,8 @@ inline MP_float3 contrastFull(const LCVars &v, int x, int y, MP_float3 s)
     const int Gc = v.lum[i];
     float sw, swm;
     meanLum(v, x, y, Gc, true, sw, swm);
-    const float g = (float)Gc * kInv65535;
-    const float a = sw > 0.0f ? (1.0f / sw) * (swm * kInv65535) : g;
+    const float g = (float)Gc * kInv;
+    const float a = sw > 0.0f ? (1.0f / sw) * (swm * kInv) : g;
     const float d = g - a;
     float L;
     if (d < 0.0f)
@@ -182,8 +182,8 @@ inline MP_float3 contourPixel(const LCVars &v, int x, int y, bool clip, MP_float
     float sw, swm;
     meanLum(v, x, y, Gc, clip, sw, swm);
     const float A = sw > 0.0f ? swm / sw : (float)Gc;
-    const float e = kInv65535 * A;
-    const float d = (float)Gc * kInv65535 - e;
+    const float e = kInv * A;
+    const float d = (float)Gc * kInv - e;
     const float q = 1.0f - (1.0f - std::fabs(d) * (v.S * 20.0f));
     const float F = MP_temp2_table[Gc];
     return MP_float3{contourChannel(s.x, q, F), contourChannel(s.y, q, F), contourChannel(s.z, q, F)};
@@ -225,7 +225,7 @@ template <Kind K>
 void fullRows(TaskFuncParams tp)
 {
     const LCVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.win.W, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 s) {
+    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 s) {
         if (K == Kind::Contrast)
             return contrastFull(v, x, y, s);
         if (K == Kind::Contour)
@@ -233,9 +233,9 @@ void fullRows(TaskFuncParams tp)
         const int Gc = v.lum[(size_t)y * v.win.W + x];
         const MP_float3 a = meanColour(v, x, y, Gc, true);
         const float Kw = MP_temp2_table[Gc];
-        return MP_float3{glareChannel(s.x, a.x * kInv65535, v.S, Kw, 1.0f),
-                         glareChannel(s.y, a.y * kInv65535, v.S, Kw, 1.0f),
-                         glareChannel(s.z, a.z * kInv65535, v.S, Kw, 1.0f)};
+        return MP_float3{glareChannel(s.x, a.x * kInv, v.S, Kw, 1.0f),
+                         glareChannel(s.y, a.y * kInv, v.S, Kw, 1.0f),
+                         glareChannel(s.z, a.z * kInv, v.S, Kw, 1.0f)};
     });
 }
 
@@ -397,7 +397,7 @@ void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lu
             const LCVars &v = *(const LCVars *)tp.vars;
             curveTable(tp.y_start, tp.y_end, tp.params->p[v.curveRow]);
             for (int i = tp.y_start; i < tp.y_end; ++i) {
-                const float f = (float)i * kInv65535;
+                const float f = (float)i * kInv;
                 MP_temp3_table[i] = powf(f, 4.0f * f + 1.0f);
             }
             rangeTable(tp.y_start, tp.y_end);
@@ -409,8 +409,7 @@ void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lu
     MP_calcPrepareGeometry(W, H, cs.geoRow, params);
     progressstart += 0.5f * progressdelta;
     progressdelta *= 0.5f;
-    V.layerType = layerType(params, cs.layerRow);
-    V.layerOpacity = layerOpacity(params, cs.layerRow);
+    V.blend = readBlend(params, cs.layerRow);
     const bool full = MP_UseFullTask(params, cs.layerRow);
     MP_RunBlocks(full ? fullRows<Kind::Contrast> : reducedSplitRows<Kind::Contrast>, TaskParams, H, 1);
     freeWrap(V.win);
@@ -565,12 +564,11 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
             if (K == Kind::Glare) {
                 const float ex = 1.0f - 0.5f * v.S;
                 for (int i = tp.y_start; i < tp.y_end; ++i)
-                    MP_temp_table[i] = powf((float)i * kInv65535, ex);
+                    MP_temp_table[i] = powf((float)i * kInv, ex);
             }
         },
         TaskParams);
-    V.layerType = layerType(params, 3);
-    V.layerOpacity = layerOpacity(params, 3);
+    V.blend = readBlend(params, 3);
     const bool full = MP_UseFullTask(params, 3);
     MP_RunBlocks(full ? fullRows<K> : reducedSplitRows<K>, TaskParams, H, 1);
     if (K == Kind::Glare) {

@@ -12,12 +12,13 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
+#include "tone/mp_tone_windowwalk.h"
 
 #include <algorithm>
 #include <cstring>
 
-using namespace mptw;
+using namespace mptone;
 
 namespace {
 
@@ -30,8 +31,7 @@ struct MonoVars {
     float f = 0.5f;                   /* percentile */
     float lr = 0, lg = 0, lb = 0;
     unsigned wr = 0, wg = 0, wb = 0;
-    int layerType = 0;
-    float layerOpacity = 1.0f;
+    Blend blend{0, 1.0f};
 };
 
 MonoVars V;
@@ -91,9 +91,9 @@ void greyReduced(TaskFuncParams tp)
 void greyFull(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.win.W, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3) {
+    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3) {
         const uint16_t *s = v.src + ((size_t)y * v.win.W + x) * 3;
-        const float g = clamp01(greyOf(v, (float)s[0], (float)s[1], (float)s[2]) * kInv65535);
+        const float g = clamp01(greyOf(v, (float)s[0], (float)s[1], (float)s[2]) * kInv);
         return MP_float3{g, g, g};
     });
 }
@@ -149,7 +149,7 @@ void bwReduced(TaskFuncParams tp)
 void bwFull(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.win.W, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 c) {
+    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 c) {
         const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
         const float m = bwMask(L0);
         const float bw = bwOf(v, x, y, L0);
@@ -184,8 +184,7 @@ void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.win.panorama = MP_UI_GetPanoramaMode() != 0;
     V.src = src;
     V.dst = dst;
-    V.layerType = layerType(params, layerRow);
-    V.layerOpacity = layerOpacity(params, layerRow);
+    V.blend = readBlend(params, layerRow);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;

@@ -1,9 +1,13 @@
 #pragma once
 /*
- * Tone kernels: per-pixel helpers shared by the sources of this folder (tone
- * curves, black and white points, shadow and light balance, brightness /
+ * The tone family: the per-pixel helpers shared by the sources of this folder
+ * (tone curves, black and white points, shadow and light balance, brightness /
  * contrast / gamma, vignette and centre light, brightness gradient, bleach
- * bypass, halftone), and the few internal entries the tests reach directly.
+ * bypass, halftone, local contrast and its relatives, light tuner, greyscale
+ * and black and white), the kernels of the folder that the public header does
+ * not declare, and the few internal entries the tests reach directly. The
+ * walk over a pixel's neighbourhood, used by the window kernels only, is in
+ * mp_tone_windowwalk.h.
  *
  * Everything inline here is stateless, so tasks may use it freely.
  */
@@ -67,10 +71,30 @@ inline void put01(uint16_t *d, MP_float3 c)
 /* A finite value, or `fallback` for NaN and infinities (damaged presets). */
 inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
+inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+/* 14-bit fixed-point luminance weight, limited to 0..16384 (the weights come
+ * with the parameter block). */
+inline unsigned weight14(float w) { return (unsigned)MP_ParamInt(w * 16384.0f, 0, 16384); }
+
+inline unsigned lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
+{
+    const unsigned v = (wr * px[0] + wg * px[1] + wb * px[2]) >> 14;
+    return v < 65535u ? v : 65535u;
+}
+
+/* Luminance from a colour-map weight triple (32767 = 1.0), limited to 16 bits. */
+inline unsigned lumMap(const uint16_t *px, const short *m)
+{
+    const long long v = ((long long)m[0] * px[0] + (long long)m[1] * px[1] + (long long)m[2] * px[2]) >> 15;
+    return v < 0 ? 0u : (v > 65535 ? 65535u : (unsigned)v);
+}
+
 /* A parameter-row float as a finite slider value (NaN and infinities: def). */
 inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return finiteOr(p->p[row][i], def); }
 
-/* The layer blend of a row: type (int) and opacity (percent x 0.01). */
+/* The layer blend of a row: type (integer part) and opacity (percent x 0.01,
+ * a non-finite value counts as 100 %). */
 struct Blend {
     int type;
     float opacity;
@@ -122,6 +146,24 @@ void fillCurveTable(float *table, const MP_Params *p, int row);
 
 } // namespace mptone
 
+/* ---- kernels of this folder that the public header does not declare ---- */
+extern "C" {
+int MP_calcPixelLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelMaskLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                  MP_Params *params);
+int MP_calcPixelLocalContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+}
+
 /* ---- internal entries reached by the tests ---------------------------- */
 
 /* The percentile search of the percentile black and white point: from the
@@ -137,3 +179,12 @@ void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float 
  * histogram that holds one value only gives black = white = that value, so
  * the stretch leaves such a picture unchanged. */
 void MP_toneWeighedLevels(const int64_t *hist, int64_t total, float e, float *black, float *white);
+
+extern "C" {
+/* The kernel strength S of the local contrast from its "Stärke" slider. */
+float MP_toneLocalContrastStrength(float slider);
+/* The local contrast's tables, window, geometry and main pass (rows 2, 3, 4
+ * of params) over a given luminance plane and detail mask. */
+void MP_toneLocalContrastPass(int sizex, int sizey, const uint16_t *src, uint16_t *dst, uint16_t *lum,
+                              uint16_t *mask, float strength, MP_Params *params);
+}

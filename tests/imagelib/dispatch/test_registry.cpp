@@ -233,6 +233,7 @@ TEST(Registry, LayerRowsAndTwins)
         {"ColorSpaceConversion", -1, -1, MP_TWIN_OPENCL},
         {"ReExposePicture", -1, -1, MP_TWIN_OPENCL},
         {"SyntheticExposePicture", -1, -1, MP_TWIN_OPENCL},
+        {"bwpoint", -1, -1, MP_TWIN_OPENCL},
         {"Rotate", 5, -1, MP_TWIN_DISABLED},
         {"HDRfocusstackmse", -1, -1, MP_TWIN_NONE},
         {"3ddof", 9, -1, MP_TWIN_NONE},

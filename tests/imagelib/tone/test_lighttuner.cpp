@@ -2,7 +2,7 @@
 // loop from the formulas, and buffer sharing and thread counts.
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
 
 #include <gtest/gtest.h>
 

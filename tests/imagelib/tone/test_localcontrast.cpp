@@ -5,7 +5,7 @@
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
 #include "mp_test_pictures.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
 
 #include <gtest/gtest.h>
 

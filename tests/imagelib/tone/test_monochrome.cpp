@@ -3,7 +3,7 @@
 // the extremes of its white point and curve.
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
-#include "tone/mp_tonewindow.h"
+#include "tone/mp_tone.h"
 
 #include <gtest/gtest.h>
 
