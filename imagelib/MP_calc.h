@@ -1281,6 +1281,20 @@ void MP_Task_AddReverse1_4Bit(struct TaskFuncParams p);
 void MP_Task_AddReverse2_4Bit(struct TaskFuncParams p);
 void MP_Task_AddReverse3_4Bit(struct TaskFuncParams p);
 
+/* ---- artwork kernels: geometric transforms, warps, lens geometry ---- */
+/* Each maps the output pixels back into the source (black outside, unless
+ * the kernel wraps) and computes into the scratch buffer, so source and
+ * destination may be one buffer (kernel signature; 0, or -1 when the scratch
+ * buffer or a texture is missing, destination then untouched). */
+int MP_calcPixelRotate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelHorizon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelAddFrame(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelOffset(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelPerspective(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelTrapez(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* @ARTWORK1@ */
+
 /* ---- sharpen kernels part 2 ---- */
 /* Gradient sharpening, edge enhancers, oil paint, tilt-shift, focus, bokeh
  * and the contour-guided kernels (kernel signature; 0, or -1 when memory or,
