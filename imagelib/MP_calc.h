@@ -1293,6 +1293,13 @@ int MP_calcPixelOffset(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
 int MP_calcPixelPerspective(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params);
 int MP_calcPixelTrapez(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelMagnet(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelTwirl(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelAirbag(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* RAW development geometry (no layer or geometry rows; p[8][0] switches the
+ * automatic zoom that leaves no black border). */
+int MP_calcPixelRAWGeometry(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
 /* @ARTWORK1@ */
 
 /* ---- sharpen kernels part 2 ---- */
