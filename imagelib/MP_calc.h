@@ -1300,6 +1300,14 @@ int MP_calcPixelAirbag(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
  * automatic zoom that leaves no black border). */
 int MP_calcPixelRAWGeometry(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params);
+int MP_calcPixelHorMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelVerMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelReflection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelUnderWater(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 /* @ARTWORK1@ */
 
 /* ---- sharpen kernels part 2 ---- */

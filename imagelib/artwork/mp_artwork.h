@@ -181,6 +181,30 @@ void remapFullRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &ma
     }
 }
 
+/* Full task over the rectangle [x0, x1) x [y0, y1) with an effect colour
+ * effect(x, y, s) computed from the source pixel s (normalised). */
+template <class Effect>
+void effectFullRect(const MP_Params *params, const RemapFrame &fr, int x0, int x1, int y0, int y1, Effect &&effect)
+{
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t *srow = fr.src + (size_t)y * fr.W * 3;
+        uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
+        for (int x = x0; x < x1; ++x) {
+            const MP_float3 s = pixel01(srow + 3 * x);
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    put01(drow + 3 * x, s);
+                    continue;
+                }
+            }
+            finishPixel(fr, drow + 3 * x, s, effect(x, y, s), o);
+        }
+    }
+}
+
 /* Reduced task: the sampler's 16-bit result, or black. */
 template <bool Wrap, class Map>
 void remapReducedRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &map)
