@@ -1308,7 +1308,8 @@ int MP_calcPixelReflection(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
                            MP_Params *params);
 int MP_calcPixelUnderWater(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
-/* @ARTWORK1@ */
+int MP_calcPixelWarp(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+
 
 /* ---- sharpen kernels part 2 ---- */
 /* Gradient sharpening, edge enhancers, oil paint, tilt-shift, focus, bokeh
