@@ -1140,6 +1140,36 @@ int MP_MT_AddReverse4Bit(const unsigned char *in, unsigned char *out, int n, con
 int MP_MT_AddReverse4BitThreads(const unsigned char *in, int n, unsigned char *out, const unsigned char *packedTable,
                                 int chunks);
 
+/* ---- artwork kernels: geometric transforms, warps, lens geometry ---- */
+/* Each maps the output pixels back into the source (black outside, unless
+ * the kernel wraps) and computes into the scratch buffer, so source and
+ * destination may be one buffer (kernel signature; 0, or -1 when the scratch
+ * buffer or a texture is missing, destination then untouched). */
+int MP_calcPixelRotate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelHorizon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelAddFrame(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelOffset(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelPerspective(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelTrapez(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelMagnet(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelTwirl(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelAirbag(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* RAW development geometry (no layer or geometry rows; p[8][0] switches the
+ * automatic zoom that leaves no black border). */
+int MP_calcPixelRAWGeometry(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelHorMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelVerMirror(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelReflection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelUnderWater(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelWarp(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+
+
 /* ---- sharpen kernels part 2 ---- */
 /* Gradient sharpening, edge enhancers, oil paint, tilt-shift, focus, bokeh
  * and the contour-guided kernels (kernel signature; 0, or -1 when memory or,

@@ -17,3 +17,286 @@ int MP_RenderTestPicture(int sizex, int sizey, unsigned short *dst, MP_Params *p
 #ifdef __cplusplus
 }
 #endif
+
+/*
+ * The remapping frame of the geometric artwork kernels: every output pixel is
+ * mapped back to a position in the source picture, sampled there with a
+ * bilinear fetch (black outside), and finished with the layer blend and the
+ * selective geometry in the full task, or written as the sampler's 16-bit
+ * result in the reduced task.
+ *
+ * A kernel describes its mapping as a small struct with
+ *     struct Row { ... };                          per-row values
+ *     Row row(int y) const;
+ *     bool at(const Row &, int x, float &X, float &Y) const;
+ * where `at` answers false for a position it rejects outright (it is then
+ * black like a position outside the picture). The tasks write rows
+ * y_start..y_end of `dst` and read only `src`, so a kernel computes into the
+ * scratch buffer and copies it to its destination at the end.
+ */
+#include "MP_calc.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
+
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+void MP_TaskPre1_calcPixelRotate(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelHorizon(TaskFuncParams tp);
+}
+
+namespace mpart {
+
+constexpr float kPi = 3.14159274f;
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+/* Float to int as the x86 truncating conversion does it: toward zero inside
+ * the int range; NaN and values outside the range give INT_MIN (the
+ * "integer indefinite" value), whose low 16 bits are 0. The table lookups
+ * below rely on that instead of on undefined behaviour. */
+inline int truncInt(float v)
+{
+    if (v > -2147483648.0f && v < 2147483648.0f)
+        return (int)v;
+    return INT_MIN;
+}
+
+/* A table index from a float, taken as an unsigned 16-bit number. */
+inline unsigned index16(float v) { return (unsigned)truncInt(v) & 0xFFFFu; }
+
+/* Sine and cosine of an angle through the sine table in MP_temp_table
+ * (entry i = sin(2 pi i / 65535), indexed with 65536 / 2 pi). */
+inline void tableSinCos(float a, float &s, float &c)
+{
+    const unsigned k = index16(a * 10430.378f);
+    s = MP_temp_table[k];
+    c = MP_temp_table[(k + 16384u) & 0xFFFFu];
+}
+
+/* A finite value, or `fallback` for NaN and infinities (damaged presets). */
+inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+/* Parameter row cell p[r][i], finite. */
+inline float par(const MP_Params *p, int r, int i, float fallback = 0.5f) { return finiteOr(p->p[r][i], fallback); }
+
+inline int layerTypeOf(const MP_Params *p, int row)
+{
+    return row < 0 ? 0 : MP_ParamInt(p->p[row][0], -1, 1 << 20);
+}
+inline float layerOpacityOf(const MP_Params *p, int row)
+{
+    return row < 0 ? 1.0f : finiteOr(p->p[row][1], 100.0f) * 0.01f;
+}
+
+/* The full task runs when a layer mode is set, the opacity is below 1 or the
+ * selective geometry is in use. */
+inline bool useFullTask(const MP_Params *p, int layerRow)
+{
+    return p->geometry_needed > 0 || layerTypeOf(p, layerRow) > 0 || layerOpacityOf(p, layerRow) < 1.0f;
+}
+
+inline MP_float3 pixel01(const uint16_t *p)
+{
+    return MP_float3{(float)p[0] * kInv65535, (float)p[1] * kInv65535, (float)p[2] * kInv65535};
+}
+
+/* Write-back of a normalised value: 65535 c truncated; below 0 (and NaN)
+ * gives 0, above 1 gives 65535. */
+inline uint16_t store01(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+inline void put01(uint16_t *d, MP_float3 c)
+{
+    d[0] = store01(c.x);
+    d[1] = store01(c.y);
+    d[2] = store01(c.z);
+}
+
+/* Values every remapping task reads. */
+struct RemapFrame {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+    int layerType;
+    float layerOpacity;
+};
+
+inline bool insidePicture(float X, float Y, int W, int H)
+{
+    return X >= 0.0f && Y >= 0.0f && X < (float)W && Y < (float)H;
+}
+
+/* Pixel finish of the full task: effect f laid over source s with the layer
+ * mode, then mixed back by the geometry opacity o. */
+inline void finishPixel(const RemapFrame &fr, uint16_t *out, MP_float3 s, MP_float3 f, float o)
+{
+    MP_float3 c = mp_layer_method_opacity(fr.layerType, s, f, fr.layerOpacity);
+    if (o < 1.0f)
+        c = mp_geometry_blend(s, c, o);
+    put01(out, c);
+}
+
+/* Full task over rows y_start..y_end; `Wrap` selects the wrapping sampler
+ * (no position is then outside). */
+template <bool Wrap, class Map>
+void remapFullRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &map)
+{
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const typename Map::Row row = map.row(y);
+        const uint16_t *srow = fr.src + (size_t)y * fr.W * 3;
+        uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
+        for (int x = 0; x < fr.W; ++x) {
+            const MP_float3 s = pixel01(srow + 3 * x);
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    put01(drow + 3 * x, s);
+                    continue;
+                }
+            }
+            float X, Y;
+            MP_float3 f{0.0f, 0.0f, 0.0f};
+            if (map.at(row, x, X, Y)) {
+                if (Wrap)
+                    f = MP_tex2D16intBilinearSeemless(fr.W, fr.H, fr.src, X, Y);
+                else if (insidePicture(X, Y, fr.W, fr.H))
+                    f = MP_tex2D16intBilinear(fr.W, fr.H, fr.src, X, Y);
+            }
+            finishPixel(fr, drow + 3 * x, s, f, o);
+        }
+    }
+}
+
+/* Full task over the rectangle [x0, x1) x [y0, y1) with an effect colour
+ * effect(x, y, s) computed from the source pixel s (normalised). */
+template <class Effect>
+void effectFullRect(const MP_Params *params, const RemapFrame &fr, int x0, int x1, int y0, int y1, Effect &&effect)
+{
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t *srow = fr.src + (size_t)y * fr.W * 3;
+        uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
+        for (int x = x0; x < x1; ++x) {
+            const MP_float3 s = pixel01(srow + 3 * x);
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    put01(drow + 3 * x, s);
+                    continue;
+                }
+            }
+            finishPixel(fr, drow + 3 * x, s, effect(x, y, s), o);
+        }
+    }
+}
+
+/* Reduced task: the sampler's 16-bit result, or black. */
+template <bool Wrap, class Map>
+void remapReducedRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &map)
+{
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const typename Map::Row row = map.row(y);
+        uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
+        for (int x = 0; x < fr.W; ++x) {
+            uint16_t *d = drow + 3 * x;
+            float X, Y;
+            if (!map.at(row, x, X, Y)) {
+                d[0] = d[1] = d[2] = 0;
+            } else if (Wrap) {
+                int r, g, b;
+                MP_tex2D16intBilinearSeemlessToInt(fr.W, fr.H, fr.src, &r, &g, &b, X, Y);
+                d[0] = (uint16_t)r;
+                d[1] = (uint16_t)g;
+                d[2] = (uint16_t)b;
+            } else if (insidePicture(X, Y, fr.W, fr.H)) {
+                MP_tex2D16intBilinearToUShort(fr.W, fr.H, fr.src, d, d + 1, d + 2, X, Y);
+            } else {
+                d[0] = d[1] = d[2] = 0;
+            }
+        }
+    }
+}
+
+/* Size of a W x H result picture at `bpp` bytes per pixel (at least the 6
+ * the tasks write), 0 when the size does not fit. */
+inline size_t pictureBytes(int W, int H, int bpp)
+{
+    if (bpp < 6)
+        bpp = 6;
+    return (size_t)W * (size_t)H * (size_t)bpp;
+}
+
+/* The copy of a W x H RGB48 result into the destination. */
+void copyResult(uint16_t *dst, const uint16_t *result, int W, int H);
+
+/* The frame of a remapping kernel: the scratch picture (-1 when it can't be
+ * had, nothing written), the selective geometry of row geoRow, setup() (the
+ * kernel's values and tables), the full or reduced task over row blocks with
+ * progress after every 8th block, the copy into the destination. */
+template <class Setup>
+int remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
+                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup);
+
+/* Fills MP_temp_table entries 0..65535 with a sine table task in table
+ * bands (MP_TaskPre1_calcPixelRotate or MP_TaskPre1_calcPixelHorizon). */
+void fillSineTable(MP_TaskFunc task);
+
+/* The column pass: columns 0..W split into blocks counted from the height
+ * (as the row blocks are) and `tasks` tasks per block; tp.x_start and
+ * tp.x_end are set per task, every column is covered once and the last
+ * task ends at W. Progress after blocks 0, 8, 16, ... */
+void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
+
+} // namespace mpart
+
+#include "core/mp_lock.h"
+#include <cstring>
+
+template <class Setup>
+int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
+                       int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup)
+{
+    MP_LibGuard guard;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    (void)dstBpp;
+    uint16_t *result = (uint16_t *)MP_UpdateBuffer(pictureBytes(W, H, 6));
+    if (!result)
+        return MP_ERR_MEMORY;
+    MP_calcPrepareGeometry(W, H, geoRow, params);
+    setup();
+    frame.W = W;
+    frame.H = H;
+    frame.src = src;
+    frame.dst = result;
+    frame.layerType = layerTypeOf(params, layerRow);
+    frame.layerOpacity = layerOpacityOf(params, layerRow);
+    TaskFuncParams tp = {};
+    tp.params = params;
+    tp.vars = &frame;
+    MP_RunBlocks(useFullTask(params, layerRow) ? full : reduced, tp, H, 8);
+    copyResult(dst, result, W, H);
+    return 0;
+}
+
+namespace mpart {
+/* Keystone and stretch steps shared by the keystone kernel and the RAW
+ * geometry (transforms.cpp). */
+void keystone(float W, float H, float kt, float kl, float st, float sl, bool positiveStretch, float &X, float &Y);
+float keystoneValue(float cell);
+} // namespace mpart

@@ -197,7 +197,7 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 // change may add one (a stand-in never binds a row, and a bound kernel is
 // never unbound again). The list must reach zero.
 const char *const kUnboundRows[] = {
-    "RAWGeometry", "TMmeandiff", "TMmeanlog", "TMmeanlin", "TMmeanexp", "TMfattal", "TMgradlum", "TMconstgradlum",
+    "TMmeandiff", "TMmeanlog", "TMmeanlin", "TMmeanexp", "TMfattal", "TMgradlum", "TMconstgradlum",
     "TMsigmoid", "TMlummeangrad", "TMintense", "TMitercontrast", "TMiterbrillance", "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation", "DeNoiseAverage", "SubDeNoiseAverage", "DeNoiseMedian",
@@ -215,11 +215,11 @@ const char *const kUnboundRows[] = {
     "Whitebalance", "ColorGradation",
     "LogColorGradation", "DynamicLuminance", "DoubleDynamicLuminance", "Posterize",
     "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief", "Oelbild", "Paintbrush",
-    "ChalkPaint", "Plastics", "AddReflector", "UnderWater", "ColorSolarize", "ColorFilter", "Negative",
+    "ChalkPaint", "Plastics", "AddReflector", "ColorSolarize", "ColorFilter", "Negative",
     "GammaColor", "SigmoidColor", "Sepia", "ColorBalance", "ColorExchange", "ColorPalette", "ColorSpectrum",
-    "Mandelbrot", "C64", "Painting", "Bubble", "Airbag", "Rotate", "ChromaticZoom", "Kaleidoskop",
-    "AddFrame", "Trapez", "Offset", "Perspective", "Horizon", "Pointilize", "Dissolve", "HorMirror", "VerMirror",
-    "Twirl", "Magnet", "Warp", "WaveDistort", "Border", "SinCity", "InvSinCity", "Stars", "Ornament", "Reflection",
+    "Mandelbrot", "C64", "Painting", "Bubble", "ChromaticZoom", "Kaleidoskop",
+    "Pointilize", "Dissolve", 
+    "WaveDistort", "Border", "SinCity", "InvSinCity", "Stars", "Ornament", 
     "Moon", "GlasStruct", "Cubify", "LightBorder", "FaultExposure", "StructureTone", "StructureDust",
     "StructureLight", "StructureGlow", "StructureSpot", "StructureFirework", "StructureDouble",
     "StructureFilmframe", "StructureProjection", "StructureVignette", "StructureCloth", "StructureLinen",

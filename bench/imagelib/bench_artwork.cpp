@@ -1,0 +1,100 @@
+// Rotation, RAW geometry with the automatic zoom and warp streaks on a 1 MP
+// RGB48 picture, in place, on 1 and 8 threads; the counter "ms/MP" is the
+// wall time per megapixel.
+#include "MP_calc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<uint16_t> makePicture(int W, int H)
+{
+    std::vector<uint16_t> p((size_t)W * H * 3);
+    std::mt19937 rng(9);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[((size_t)y * W + x) * 3 + c] = (uint16_t)((x * 7 + y * 5 + c * 9000) % 50000 + (rng() & 0x3FF));
+    return p;
+}
+
+std::unique_ptr<MP_Params> baseParams()
+{
+    std::unique_ptr<MP_Params> p(new MP_Params());
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    return p;
+}
+
+void runKernel(benchmark::State &state, MP_KernelFunc k, const MP_Params &proto)
+{
+    static bool init = false;
+    if (!init) {
+        MP_UI_Init("", 8);
+        init = true;
+    }
+    MP_UI_SetIdealThreadCount((int)state.range(0));
+    const int W = 1024, H = 1024;
+    std::vector<uint16_t> pic = makePicture(W, H);
+    double ms = 0;
+    for (auto _ : state) {
+        MP_Params p = proto;
+        const auto t0 = std::chrono::steady_clock::now();
+        k(W, H, pic.data(), pic.data(), 6, 6, &p);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
+}
+
+void BM_Rotate(benchmark::State &state)
+{
+    auto p = baseParams();
+    p->p[0][0] = 0.6f;
+    p->p[1][0] = 0.55f;
+    p->p[3][0] = p->p[3][1] = 0.5f;
+    p->p[4][1] = 100.0f;
+    runKernel(state, MP_calcPixelRotate, *p);
+}
+
+void BM_RAWGeometryAutoZoom(benchmark::State &state)
+{
+    auto p = baseParams();
+    for (int r = 0; r < 10; ++r)
+        for (int i = 0; i < 4; ++i)
+            p->p[r][i] = 0.5f;
+    p->p[0][0] = 0.4f;
+    p->p[3][0] = 0.7f;
+    p->p[4][0] = 0.0f;
+    p->p[8][0] = 1.0f;
+    runKernel(state, MP_calcPixelRAWGeometry, *p);
+}
+
+void BM_Warp(benchmark::State &state)
+{
+    auto p = baseParams();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.8f;
+    p->p[2][0] = p->p[2][1] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p->p[3][2 * k] = 0.2f * k;
+        p->p[3][2 * k + 1] = 1.0f;
+    }
+    p->p[4][1] = 100.0f;
+    runKernel(state, MP_calcPixelWarp, *p);
+}
+
+} // namespace
+
+BENCHMARK(BM_Rotate)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RAWGeometryAutoZoom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Warp)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,287 @@
+/*
+ * Geometric transforms: rotation with twist and zoom, horizon straightening,
+ * shrinking into a black frame, offset with wrap-around, perspective and
+ * keystone correction. Each maps every output pixel back to a source
+ * position (black outside the picture) and computes into the scratch
+ * picture, so the destination may be the source.
+ */
+#include "artwork/mp_artwork.h"
+
+#include <cmath>
+
+using namespace mpart;
+
+namespace {
+
+RemapFrame Frame;
+
+/* Rotation about a centre by `angle`, plus `twist` per pixel of scaled
+ * radius; m = 0.9995 / zoom. Shared by the rotation, the horizon and the
+ * kaleidoscope passes. */
+struct PolarMap {
+    float cx, cy, angle, twist, m;
+    struct Row {
+        float dy;
+    };
+    Row row(int y) const { return Row{(float)y - cy}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        const float dx = (float)x - cx;
+        const float rho = std::sqrt(dx * dx + r.dy * r.dy) * m;
+        const float a = atan2f(r.dy, dx) + angle + twist * rho;
+        float s, c;
+        tableSinCos(a, s, c);
+        X = cx - s * rho;
+        Y = c * rho + cy;
+        return true;
+    }
+};
+
+PolarMap RotateMap, HorizonMap;
+
+/* Scaling by m about a centre. */
+struct ShrinkMap {
+    float cx, cy, m;
+    struct Row {
+        float Y;
+    };
+    Row row(int y) const { return Row{((float)y - cy) * m + cy}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        X = ((float)x - cx) * m + cx;
+        Y = r.Y;
+        return true;
+    }
+};
+
+ShrinkMap AddFrameMap;
+
+/* Shift by fractions of the picture size; the sampler wraps. */
+struct OffsetMap {
+    float sx, sy;
+    struct Row {
+        float Y;
+    };
+    Row row(int y) const { return Row{(float)y + sy}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        X = (float)x + sx;
+        Y = r.Y;
+        return true;
+    }
+};
+
+OffsetMap OffsetMapV;
+
+/* ln(a) for a > 0; false for a position whose logarithm has no value
+ * (only reachable with values outside the sliders' ranges). */
+inline bool logOf(float a, float &out)
+{
+    if (!(a > 0.0f) || !std::isfinite(a))
+        return false;
+    out = logf(a);
+    return true;
+}
+
+struct PerspectiveMap {
+    float v, h, c, cx, cy, invW, invH;
+    struct Row {
+        bool ok;
+        float u, t, d;
+    };
+    Row row(int y) const
+    {
+        Row r{};
+        float t = ((float)y - cy) * c + cy;
+        r.ok = logOf(invH * v * (t - cy) + 1.0f, r.u);
+        t = t - (t - cy) * r.u;
+        r.t = t;
+        r.d = t - cy;
+        return r;
+    }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        if (!r.ok)
+            return false;
+        X = ((float)x - cx) * c + cx;
+        X = X - (X - cx) * r.u;
+        float e;
+        if (!logOf(invW * h * (X - cx) + 1.0f, e))
+            return false;
+        X = X - (X - cx) * e;
+        Y = r.t - e * r.d;
+        return true;
+    }
+};
+
+PerspectiveMap PerspectiveMapV;
+
+} // namespace
+
+namespace mpart {
+
+/* Keystone and stretch steps on (X, Y), in this order: keystone top-bottom
+ * kt, keystone left-right kl, stretch top-bottom st (a positive value only
+ * when `positiveStretch`), stretch left-right sl likewise. The RAW geometry
+ * applies the positive stretches after its aspect step itself. */
+void keystone(float W, float H, float kt, float kl, float st, float sl, bool positiveStretch, float &X, float &Y)
+{
+    if (kt < 0.0f) {
+        const float Yw = (2.0f / (2.0f - Y / H) - 1.0f) * (-kt) * H + (1.0f + kt) * Y;
+        const float a = -kt * (W * 0.25f) * (1.0f - Yw / H);
+        X = X / W * (W - 2.0f * a) + a;
+        Y = Yw;
+    } else if (kt > 0.0f) {
+        Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * kt * H + (1.0f - kt) * Y;
+        const float b = Y / H * (W * 0.25f * kt);
+        X = b + X / W * (W - 2.0f * b);
+    }
+    if (kl < 0.0f) {
+        const float X1 = (2.0f / (2.0f - X / W) - 1.0f) * (-kl) * W + (kl + 1.0f) * X;
+        const float c = -kl * (H * 0.25f) * (1.0f - X1 / W);
+        Y = c + Y / H * (H - 2.0f * c);
+        X = X1;
+    } else if (kl > 0.0f) {
+        const float X1 = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * kl * W + (1.0f - kl) * X;
+        const float c = X1 / W * (H * 0.25f * kl);
+        Y = c + Y / H * (H - 2.0f * c);
+        X = X1;
+    }
+    if (st < 0.0f)
+        Y = H - (H - Y) * (1.0f + 0.5f * st);
+    else if (st > 0.0f && positiveStretch)
+        Y = Y * (1.0f - 0.5f * st);
+    if (sl < 0.0f)
+        X = W - (W - X) * (1.0f + 0.5f * sl);
+    else if (sl > 0.0f && positiveStretch)
+        X = X * (1.0f - 0.5f * sl);
+}
+
+/* A keystone or stretch value from a slider cell, limited to -1..1 (the
+ * slider's range: beyond it the curves divide by zero). */
+float keystoneValue(float cell) { return MP_clamp((finiteOr(cell, 0.5f) - 0.5f) * 2.0f, -1.0f, 1.0f); }
+
+} // namespace mpart
+
+namespace {
+
+struct TrapezMap {
+    float W, H, kt, kl, st, sl;
+    struct Row {
+        int y;
+    };
+    Row row(int y) const { return Row{y}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        X = (float)x;
+        Y = (float)r.y;
+        keystone(W, H, kt, kl, st, sl, true, X, Y);
+        return true;
+    }
+};
+
+TrapezMap TrapezMapV;
+
+/* 1/zoom x 0.9995, or 0 for a zoom that is not positive (a damaged row). */
+inline float zoomFactor(float zoom) { return zoom > 0.0f ? (1.0f / zoom) * 0.9995f : 0.0f; }
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelRotate(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, RotateMap); }
+void MP_Task_calcPixelRotateReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, RotateMap); }
+void MP_Task_calcPixelHorizon(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, HorizonMap); }
+void MP_Task_calcPixelHorizonReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, HorizonMap); }
+void MP_Task_calcPixelAddFrame(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, AddFrameMap); }
+void MP_Task_calcPixelAddFrameReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, AddFrameMap); }
+void MP_Task_calcPixelOffset(TaskFuncParams tp) { remapFullRows<true>(tp, Frame, OffsetMapV); }
+void MP_Task_calcPixelOffsetReduced(TaskFuncParams tp) { remapReducedRows<true>(tp, Frame, OffsetMapV); }
+void MP_Task_calcPixelPerspective(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, PerspectiveMapV); }
+void MP_Task_calcPixelPerspectiveReduced(TaskFuncParams tp)
+{
+    remapReducedRows<false>(tp, Frame, PerspectiveMapV);
+}
+void MP_Task_calcPixelTrapez(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, TrapezMapV); }
+void MP_Task_calcPixelTrapezReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, TrapezMapV); }
+
+int MP_calcPixelRotate(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Rotate, 4, Frame, MP_Task_calcPixelRotate,
+                       MP_Task_calcPixelRotateReduced, [&] {
+                           fillSineTable(MP_TaskPre1_calcPixelRotate);
+                           PolarMap &m = RotateMap;
+                           m.angle = (1.0f - par(params, 0, 0) - 0.75f) * 2.0f * kPi;
+                           m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
+                           m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
+                           m.cx = (float)W * par(params, 3, 0);
+                           m.cy = (float)H * par(params, 3, 1);
+                       });
+}
+
+int MP_calcPixelHorizon(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Horizon, 3, Frame, MP_Task_calcPixelHorizon,
+                       MP_Task_calcPixelHorizonReduced, [&] {
+                           fillSineTable(MP_TaskPre1_calcPixelHorizon);
+                           PolarMap &m = HorizonMap;
+                           m.angle = ((par(params, 0, 0) - 0.5f) / (-18.0f) + 1.0f + 0.5f - 0.75f) * 2.0f * kPi;
+                           m.twist = 0.0f;
+                           m.m = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
+                           m.cx = (float)W * par(params, 2, 0);
+                           m.cy = (float)H * par(params, 2, 1);
+                       });
+}
+
+int MP_calcPixelAddFrame(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_AddFrame, 2, Frame, MP_Task_calcPixelAddFrame,
+                       MP_Task_calcPixelAddFrameReduced, [&] {
+                           fillSineTable(MP_TaskPre1_calcPixelRotate);
+                           ShrinkMap &m = AddFrameMap;
+                           m.m = zoomFactor(0.5f + par(params, 0, 0, 0.9f) * 0.5f);
+                           m.cx = (float)W * par(params, 1, 0);
+                           m.cy = (float)H * par(params, 1, 1);
+                       });
+}
+
+int MP_calcPixelOffset(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Offset, 2, Frame, MP_Task_calcPixelOffset,
+                       MP_Task_calcPixelOffsetReduced, [&] {
+                           OffsetMapV.sx = (par(params, 0, 0) - 0.5f) * (float)W;
+                           OffsetMapV.sy = (par(params, 1, 0) - 0.5f) * (float)H;
+                       });
+}
+
+int MP_calcPixelPerspective(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Perspective, 4, Frame,
+                       MP_Task_calcPixelPerspective, MP_Task_calcPixelPerspectiveReduced, [&] {
+                           PerspectiveMap &m = PerspectiveMapV;
+                           m.v = -(par(params, 0, 0) - 0.5f);
+                           m.h = -(par(params, 1, 0) - 0.5f);
+                           const float z = par(params, 2, 0, 0.0f) + 1.0f;
+                           m.c = z > 0.0f ? 1.0f / z : 0.0f;
+                           m.cx = (float)W * par(params, 3, 0);
+                           m.cy = (float)H * par(params, 3, 1);
+                           m.invW = 1.0f / (float)W;
+                           m.invH = 1.0f / (float)H;
+                       });
+}
+
+int MP_calcPixelTrapez(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Trapez, 4, Frame, MP_Task_calcPixelTrapez,
+                       MP_Task_calcPixelTrapezReduced, [&] {
+                           TrapezMap &m = TrapezMapV;
+                           m.W = (float)W;
+                           m.H = (float)H;
+                           m.kt = keystoneValue(params->p[0][0]);
+                           m.kl = keystoneValue(params->p[1][0]);
+                           m.st = keystoneValue(params->p[2][0]);
+                           m.sl = keystoneValue(params->p[3][0]);
+                       });
+}
+
+} // extern "C"

@@ -1,0 +1,155 @@
+/*
+ * Warps about a point: the magnet pushes or pulls a ring, the twirl swirls a
+ * disc, the airbag bulges the picture through a power curve of the radius.
+ * All three map output pixels back into the source (black outside) on the
+ * remapping frame.
+ */
+#include "artwork/mp_artwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace mpart;
+
+namespace {
+
+RemapFrame Frame;
+
+struct MagnetMap {
+    float cx, cy, R, A, invR, invZoom;
+    struct Row {
+        float dy;
+        int y;
+    };
+    Row row(int y) const { return Row{cy - (float)y, y}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        const float dx = cx - (float)x;
+        const float d2 = dx * dx + r.dy * r.dy;
+        float Xs = (float)x, Ys = (float)r.y;
+        // The centre itself (distance 0) does not move, whatever the radius.
+        if (R * R >= d2 && d2 > 0.0f) {
+            const float d = std::sqrt(d2);
+            const float q = std::fabs((d * invR - 0.5f) * 2.0f);
+            const float q2 = q * q, q4 = q2 * q2;
+            const float w = (1.0f - q4 * q4) * A;
+            Xs = (float)x + (dx / d) * w;
+            Ys = (float)r.y + (r.dy / d) * w;
+        }
+        X = (Xs - cx) * invZoom + cx;
+        Y = (Ys - cy) * invZoom + cy;
+        return true;
+    }
+};
+
+struct TwirlMap {
+    float cx, cy, Rt, twist, m;
+    struct Row {
+        float dy;
+    };
+    Row row(int y) const { return Row{(float)y - cy}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        const float dx = (float)x - cx;
+        float a = atan2f(r.dy, dx) - 1.5707964f;
+        const float d = std::sqrt(dx * dx + r.dy * r.dy);
+        if (Rt > d) {
+            const float f = 1.0f - d / Rt;
+            a += twist * d * f * f;
+        }
+        float s, c;
+        tableSinCos(a, s, c);
+        X = -s * d * m + cx;
+        Y = c * d * m + cy;
+        return true;
+    }
+};
+
+struct AirbagMap {
+    float W, H, fx, fy, power, invZoom;
+    struct Row {
+        float u;
+    };
+    Row row(int y) const { return Row{((float)y - H * fy) * (1.0f / H)}; }
+    bool at(const Row &r, int x, float &X, float &Y) const
+    {
+        const float v = (1.0f / W) * ((float)x - W * fx);
+        const float d = std::sqrt(v * v + r.u * r.u);
+        const float g = MP_temp_table[index16(32767.0f * d)] / (d + 0.0001f);
+        X = v * g * W + W * fx;
+        Y = g * r.u * H + H * fy;
+        return true;
+    }
+};
+
+MagnetMap Magnet;
+TwirlMap Twirl;
+AirbagMap Airbag;
+
+inline float zoomFactor(float zoom) { return zoom > 0.0f ? 1.0f / zoom : 0.0f; }
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelMagnet(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Magnet); }
+void MP_Task_calcPixelMagnetReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Magnet); }
+void MP_Task_calcPixelTwirl(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Twirl); }
+void MP_Task_calcPixelTwirlReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Twirl); }
+void MP_Task_calcPixelAirbag(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Airbag); }
+void MP_Task_calcPixelAirbagReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Airbag); }
+
+void MP_TaskPre1_calcPixelTwirl(TaskFuncParams tp) { MP_TaskPre1_calcPixelHorizon(tp); }
+
+/* Radius curve: entry i = (2 i / 65535)^power / zoom. */
+void MP_TaskPre1_calcPixelAirbag(TaskFuncParams tp)
+{
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp_table[i] = powf((float)i * 2.0f * (1.0f / 65535.0f), Airbag.power) * Airbag.invZoom;
+}
+
+int MP_calcPixelMagnet(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Magnet, 4, Frame, MP_Task_calcPixelMagnet,
+                       MP_Task_calcPixelMagnetReduced, [&] {
+                           MagnetMap &m = Magnet;
+                           const float s = (par(params, 0, 0) * 2.0f - 1.0f) * 0.05f;
+                           m.R = (float)std::min(W, H) * par(params, 1, 0);
+                           m.A = m.R * s;
+                           m.invR = m.R != 0.0f ? 1.0f / m.R : 0.0f;
+                           m.invZoom = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
+                           m.cx = (float)W * par(params, 3, 0);
+                           m.cy = (float)H * par(params, 3, 1);
+                       });
+}
+
+int MP_calcPixelTwirl(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Twirl, 4, Frame, MP_Task_calcPixelTwirl,
+                       MP_Task_calcPixelTwirlReduced, [&] {
+                           fillSineTable(MP_TaskPre1_calcPixelTwirl);
+                           TwirlMap &m = Twirl;
+                           m.Rt = (float)std::min(W, H) * (par(params, 0, 0) + 0.001f) * 0.5f;
+                           m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
+                           m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f)) * 0.9995f;
+                           m.cx = (float)W * par(params, 3, 0);
+                           m.cy = (float)H * par(params, 3, 1);
+                       });
+}
+
+int MP_calcPixelAirbag(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+{
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Airbag, 3, Frame, MP_Task_calcPixelAirbag,
+                       MP_Task_calcPixelAirbagReduced, [&] {
+                           AirbagMap &m = Airbag;
+                           m.W = (float)W;
+                           m.H = (float)H;
+                           m.power = 1.0f + par(params, 0, 0, 0.25f) * 0.5f;
+                           m.invZoom = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
+                           m.fx = par(params, 2, 0);
+                           m.fy = par(params, 2, 1);
+                           fillSineTable(MP_TaskPre1_calcPixelAirbag);
+                       });
+}
+
+} // extern "C"
