@@ -5,4 +5,5 @@
 set(MP_OPENCL_PARTS
   ${CMAKE_SOURCE_DIR}/imagelib/dispatch/common.cl
   ${CMAKE_SOURCE_DIR}/imagelib/dispatch/system.cl
-  ${CMAKE_SOURCE_DIR}/imagelib/sharpen/sharpen.cl)
+  ${CMAKE_SOURCE_DIR}/imagelib/sharpen/sharpen.cl
+  ${CMAKE_SOURCE_DIR}/imagelib/colour/colour.cl)
