@@ -1206,6 +1206,34 @@ int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *ds
 void MP_prepare_calcPixelBokehBlur(const unsigned short *shape, unsigned char *mask, int tw, int th);
 void MP_prepare_calcPixelBokehLight(const unsigned short *shape, unsigned char *mask, int tw, int th);
 
+/* ---- colour kernels ---------------------------------------------------- */
+int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+/* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
+ * are skipped. An empty picture reports white (1, 1, 1). */
+void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
+                                 float height);
+/* White factors of a picture: from the colour temperature when it is 0 or
+ * more (or not a number), otherwise the measured mean colour squared. */
+void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width,
+                         float height);
+
 /* ---- stubs of later subsystems (replaced in place) --------------------- */
 /* Artwork: the Mandelbrot picture (the common kernel shape). */
 int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,

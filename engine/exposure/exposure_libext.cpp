@@ -24,16 +24,6 @@ void ReportMissing(const char *function, const char *step)
 
 namespace ExposureLib {
 
-bool GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width, float height)
-{
-    if (&MP_UI_GetWhiteValue == nullptr) {
-        LibExt::ReportMissing("MP_UI_GetWhiteValue", "white balance");
-        return false;
-    }
-    MP_UI_GetWhiteValue(rgb, r, g, b, temperature, width, height);
-    return true;
-}
-
 bool PreviewWeightmap(const unsigned short *automatic, const short *manual, uint32_t *dst, float dstW, float dstH,
                       float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
@@ -47,8 +37,7 @@ bool PreviewWeightmap(const unsigned short *automatic, const short *manual, uint
 
 std::vector<LibExt::SWeakReference> WeakReferences()
 {
-    return {{"MP_UI_GetWhiteValue", &MP_UI_GetWhiteValue != nullptr},
-            {"MP_UI_previewWeightmap", &MP_UI_previewWeightmap != nullptr}};
+    return {{"MP_UI_previewWeightmap", &MP_UI_previewWeightmap != nullptr}};
 }
 
 } // namespace ExposureLib

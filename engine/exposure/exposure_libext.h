@@ -8,8 +8,6 @@
 #include <vector>
 
 extern "C" {
-void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width,
-                         float height) __attribute__((weak));
 void MP_UI_previewWeightmap(const unsigned short *automatic, const short *manual, uint32_t *dst, float dstW,
                             float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
                             float y1) __attribute__((weak));
@@ -32,9 +30,6 @@ void ReportMissing(const char *function, const char *step);
 
 namespace ExposureLib {
 
-// The white balance factors of a picture; false (factors untouched) while the
-// library function is missing.
-bool GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width, float height);
 // The weight map display; false (display untouched) while missing.
 bool PreviewWeightmap(const unsigned short *automatic, const short *manual, uint32_t *dst, float dstW, float dstH,
                       float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1);

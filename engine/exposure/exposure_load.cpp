@@ -395,8 +395,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         const float v = u < k ? k + (k - u) / k * (1.0f - k) : k - (u - k) / (1.0f - k) * k;
         const float t = 1000.0f + 15500.0f * v;
         MP_UI_SetTime();
-        ExposureLib::GetWhiteValue(m_pusBuffer, &params->p[2][0], &params->p[2][1], &params->p[2][2], t, float(w),
-                                   float(h));
+        MP_UI_GetWhiteValue(m_pusBuffer, &params->p[2][0], &params->p[2][1], &params->p[2][2], t, float(w), float(h));
         if (showOutput)
             std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_GetTimeDifference(), params->p[2][0],
                         params->p[2][1], params->p[2][2]);

@@ -2,6 +2,7 @@
 /*
  * Library-internal entries of the artwork family.
  */
+#include "core/mp_pixel.h"
 #include "MP_calc.h"
 
 #ifdef __cplusplus
@@ -53,7 +54,7 @@ void MP_TaskPre1_calcPixelHorizon(TaskFuncParams tp);
 namespace mpart {
 
 constexpr float kPi = 3.14159274f;
-constexpr float kInv65535 = 1.0f / 65535.0f;
+using ::kInv65535;
 
 /* Float to int as the x86 truncating conversion does it: toward zero inside
  * the int range; NaN and values outside the range give INT_MIN (the
@@ -264,7 +265,7 @@ void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
 
 } // namespace mpart
 
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 #include <cstring>
 
 template <class Setup>

@@ -7,7 +7,7 @@
  * block with a pixel outside.
  */
 #include "artwork/mp_artwork.h"
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 
 #include <algorithm>
 #include <cmath>

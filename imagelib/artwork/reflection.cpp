@@ -9,7 +9,7 @@
  * pixel it writes and works straight into the destination.
  */
 #include "artwork/mp_artwork.h"
-#include "core/mp_lock.h"
+#include "MP_calc.h"
 
 #include <algorithm>
 #include <cmath>

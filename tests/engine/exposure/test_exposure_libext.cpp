@@ -23,7 +23,6 @@ namespace {
 // adding its logged skip and its entry here. The list must reach zero.
 const char *const kUnresolved[] = {
     // exposure model
-    "MP_UI_GetWhiteValue",
     "MP_UI_previewWeightmap",
     // exposure series
     "MP_convertToMTB",
@@ -108,19 +107,20 @@ TEST(WeakReferences, StillUnresolvedArePinned)
 
 TEST(WeakReferences, ASkippedStepIsLoggedOncePerFunction)
 {
-    if (Resolved("MP_UI_GetWhiteValue") || Resolved("MP_convertToMTB") || Resolved("MP_align_skip_on_no_change"))
+    if (Resolved("MP_UI_previewWeightmap") || Resolved("MP_convertToMTB") ||
+        Resolved("MP_align_skip_on_no_change"))
         GTEST_SKIP() << "the library provides these functions";
     SWarningCapture capture;
 
-    // White balance: the factors stay neutral, the skip is named once.
-    unsigned short rgb[12] = {};
-    float r = 1.0f, g = 1.0f, b = 1.0f;
+    // The weight map display: the display is left as it was.
+    std::vector<unsigned short> automatic(4, 100);
+    std::vector<short> manual(4, 0);
+    std::vector<uint32_t> display(4, 0x12345678u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(ExposureLib::GetWhiteValue(rgb, &r, &g, &b, 5500.0f, 2.0f, 2.0f));
-    EXPECT_EQ(r, 1.0f);
-    EXPECT_EQ(g, 1.0f);
-    EXPECT_EQ(b, 1.0f);
-    EXPECT_EQ(capture.Naming("MP_UI_GetWhiteValue"), 1);
+        EXPECT_FALSE(ExposureLib::PreviewWeightmap(automatic.data(), manual.data(), display.data(), 2, 2, 2, 2, 2, 0,
+                                                   0, 1, 1));
+    EXPECT_EQ(display, std::vector<uint32_t>(4, 0x12345678u));
+    EXPECT_EQ(capture.Naming("MP_UI_previewWeightmap"), 1);
 
     // The series' bitmaps: the bitmap is left as it was.
     std::vector<uint16_t> picture(12, 1000);

@@ -288,12 +288,21 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
         }
         if (const SCall *k = Find("CombinedPrePass")) {
             // One pass: noise reduction, dark areas, white balance factors
-            // (neutral while the white balance estimate is missing), matrices.
+            // (those of the mirrored colour temperature when the white
+            // balance is on, else neutral), matrices.
             const Helper::SRawSettings &r = Helper::RawSettings();
             EXPECT_EQ(k->p.p[0][0], r.bDenoise ? std::sqrt(r.fDenoise) : -1.0f);
             EXPECT_EQ(k->p.p[1][0], r.bOptimizeDarkGrey ? 1.0f : 0.0f);
+            float wb[3] = {1.0f, 1.0f, 1.0f};
+            if (r.bWhiteBalance) {
+                const float q = 0.353851854801178f;
+                const float u = (r.fWhiteBalanceTemperature - 1000.0f) / 15500.0f;
+                const float v = u < q ? q + (q - u) / q * (1.0f - q) : q - (u - q) / (1.0f - q) * q;
+                MP_UI_GetRGBFromTemperatur(&wb[0], &wb[1], &wb[2], 1000.0f + 15500.0f * v);
+                EXPECT_NE(wb[0], wb[2]);
+            }
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(k->p.p[2][i], 1.0f);
+                EXPECT_EQ(k->p.p[2][i], wb[i]);
             ExpectRow(k->p.p[3], sRGB, 9, "RGB to XYZ");
             ExpectRow(k->p.p[4], ColorSpacesXYZRGB_sRGB, 9, "XYZ to RGB");
             EXPECT_EQ(k->panorama, 1);

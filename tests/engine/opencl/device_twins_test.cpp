@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -199,6 +200,100 @@ TEST_F(DeviceTwins, HDLumSharpenMatchesTheCPUKernelOnEqualTerms)
         EXPECT_GT(maxDiff(cpu, orig), 300);
         // The CPU quantises the patch distance for its weight table.
         EXPECT_LE(maxDiff(cpu, dev), 3);
+    }
+}
+
+// The chromatic-aberration twin, written plainly from its formulas: float
+// luminances, weights exp(-d^2 / k^2) / (|lum0 - lum1| + 0.05) over the
+// outline in lx, rows and columns cut at the edges, a = (S / W - 0.02) x
+// 20 x sharpness, then the layer blend.
+std::vector<unsigned short> chromaticTwinReference(const std::vector<unsigned short> &s, int W, int H,
+                                                   const MP_Params &p)
+{
+    const int k = std::max(1, (int)(p.p[0][0] * 30.0f * p.previewscalingfactor * p.unit_kernel_multiplier));
+    auto at = [&](int x, int y) {
+        const size_t i = ((size_t)y * W + x) * 3;
+        return MP_float3{s[i] / 65535.0f, s[i + 1] / 65535.0f, s[i + 2] / 65535.0f};
+    };
+    auto lum = [&](MP_float3 c) { return p.lumr * c.x + p.lumg * c.y + p.lumb * c.z; };
+    std::vector<unsigned short> out(s.size());
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            const MP_float3 c0 = at(x, y);
+            const double l0 = lum(c0);
+            double Wt = 0, S = 0;
+            for (int dy = std::max(-k, -y); dy <= std::min(k, H - 1 - y); dy++) {
+                const int w = p.lx[500 + dy];
+                for (int dx = std::max(-w, -x); dx <= std::min(w, W - 1 - x); dx++) {
+                    const MP_float3 c1 = at(x + dx, y + dy);
+                    const double wt = std::exp(-(double)(dx * dx + dy * dy) / (k * k)) / (std::fabs(l0 - lum(c1)) + 0.05);
+                    Wt += wt;
+                    S += (std::fabs(c0.x - c1.x) + std::fabs(c0.y - c1.y) + std::fabs(c0.z - c1.z)) * 0.3333 * wt;
+                }
+            }
+            const float a = (float)std::clamp((S / Wt - 0.02) * p.p[1][0] * 20.0, 0.0, 1.0);
+            MP_float3 e{c0.x * (1 - a) + (float)l0 * a, c0.y * (1 - a) + (float)l0 * a, c0.z * (1 - a) + (float)l0 * a};
+            e = MP_calcLayerMethodOpacity((int)p.p[2][0], c0, e, p.p[2][1] * 0.01f);
+            const size_t i = ((size_t)y * W + x) * 3;
+            out[i] = (unsigned short)(int)(65535.0f * std::clamp(e.x, 0.0f, 1.0f));
+            out[i + 1] = (unsigned short)(int)(65535.0f * std::clamp(e.y, 0.0f, 1.0f));
+            out[i + 2] = (unsigned short)(int)(65535.0f * std::clamp(e.z, 0.0f, 1.0f));
+        }
+    return out;
+}
+
+// The twin follows its own formula closely; against the CPU kernel it differs
+// where its formula does (a true Gaussian where the CPU's exponential table
+// ends at e^-1, float luminances where the CPU uses 14 bits), so the two are
+// compared by their mean difference and by the direction they move pixels.
+TEST_F(DeviceTwins, ChromaticAberrationFollowsItsFormulaAndStaysNearTheCPUKernel)
+{
+    const char *name = "MP_calcPixelChromaticAberration";
+    const unsigned W = 53, H = 41;
+    auto orig = makePicture(W, H, 5);
+    for (unsigned y = 0; y < H; y++) { // a saturated fringe in every row
+        const size_t i = ((size_t)y * W + (y * 7) % W) * 3;
+        orig[i] = 60000;
+        orig[i + 1] = 4000;
+        orig[i + 2] = 52000;
+    }
+    struct Case {
+        float radius, sharpness, layer, opacity;
+    } cases[] = {{0.04f, 0.5f, 0, 100}, {0.1f, 1.0f, 0, 100}, {0.04f, 0.5f, 13, 70}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " sharpness " << c.sharpness << " layer "
+                                        << c.layer);
+        auto fill = [&](MP_Params *p) {
+            p->p[0][0] = c.radius;
+            p->p[1][0] = c.sharpness;
+            p->p[2][0] = c.layer;
+            p->p[2][1] = c.opacity;
+        };
+        auto pd = newParams();
+        fill(pd.get());
+        auto dev = orig;
+        std::string log;
+        ASSERT_EQ(0, runKernel(name, W, H, dev, pd.get(), 0, true, true, &log));
+        ASSERT_NE(std::string::npos, log.find("/OCL_")) << log;
+        EXPECT_LE(maxDiff(dev, chromaticTwinReference(orig, (int)W, (int)H, *pd)), 2);
+
+        auto pc = newParams();
+        fill(pc.get());
+        auto cpu = orig;
+        ASSERT_EQ(0, runKernel(name, W, H, cpu, pc.get(), MP_CALCMODE_CPU));
+        EXPECT_GT(maxDiff(cpu, orig), 1000);
+        double sum = 0.0;
+        size_t moved = 0, agree = 0;
+        for (size_t i = 0; i < cpu.size(); i++) {
+            sum += std::abs(cpu[i] - dev[i]);
+            const int dc = cpu[i] - orig[i], dd = dev[i] - orig[i];
+            if (std::abs(dc) > 200) {
+                moved++;
+                agree += (dc > 0) == (dd > 0);
+            }
+        }
+        EXPECT_LT(sum / (double)cpu.size(), 1000.0); // about 1.5 % of the range
+        EXPECT_GT((double)agree, 0.85 * (double)moved);
     }
 }
 

@@ -1,0 +1,420 @@
+/*
+ * Colour casts and white balance: seven point kernels that change the balance
+ * of the three channels (grey tint, colour temperature, manual white balance,
+ * three-axis colour balance, colour filter, channel exchange, tone colour).
+ *
+ * Every output pixel depends on its own input pixel only, so the kernels write
+ * the destination directly (source and destination may be one buffer) and
+ * allocate nothing. Tables (masking curve, channel power curves) are rebuilt
+ * in a table pass at every call.
+ */
+#include "MP_calc.h"
+#include "colour/mp_colour.h"
+#include "MP_calc.h"
+#include "dispatch/mp_kernel_rows.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace mpcolour;
+
+struct CastVars {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+    int layerType;
+    float layerOpacity;
+    int wr, wg, wb;
+    const float *curveKnots; /* masking curve: x at even, y at odd index */
+    float *curveTable;
+    float bleach;
+    float gammar, gammag, gammab;
+    float wbr, wbg, wbb;
+    float filterr, filterg, filterb, colourkeep;
+    float exchangerg, exchangerb, exchangegb;
+    float mixamount, mixr, mixg, mixb;
+};
+
+CastVars V;
+TaskFuncParams TaskParams;
+
+/* ---- table passes ---- */
+
+void MP_TaskPre_maskCurve(TaskFuncParams tp)
+{
+    const float *k = V.curveKnots;
+    MP_cubicSplineTable(tp.y_start, tp.y_end, V.curveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
+                        k[7], k[9], k[11]);
+}
+
+void MP_TaskPre_powerTables(TaskFuncParams tp)
+{
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        const float v = (float)i * kInv65535;
+        MP_temp_table[i] = powf(v, V.gammar);
+        MP_temp2_table[i] = powf(v, V.gammag);
+        MP_temp3_table[i] = powf(v, V.gammab);
+    }
+}
+
+/* The kernel's common steps: prepare the geometry, fill the frame fields,
+ * choose the task and run the row pass. */
+int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,
+             MP_TaskFunc full, MP_TaskFunc reduced, int cadence)
+{
+    MP_calcPrepareGeometry(W, H, geoRow, params);
+    V.W = W;
+    V.H = H;
+    V.src = src;
+    V.dst = dst;
+    V.layerType = layerType(params, layerRow);
+    V.layerOpacity = layerOpacity(params, layerRow);
+    V.wr = lumWeight14(params->lumr);
+    V.wg = lumWeight14(params->lumg);
+    V.wb = lumWeight14(params->lumb);
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
+    return 0;
+}
+
+void buildMaskCurve(MP_Params *params, int row, float *table)
+{
+    V.curveKnots = params->p[row];
+    V.curveTable = table;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunTableBands(MP_TaskPre_maskCurve, TaskParams);
+}
+
+void buildPowerTables(MP_Params *params)
+{
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunTableBands(MP_TaskPre_powerTables, TaskParams);
+}
+
+/* ---- per-pixel effects (0..1 colours) ---- */
+
+inline MP_float3 tintEffect(const MP_Params *p, MP_float3 c)
+{
+    const float D = MP_temp_table[lumIndex(p, c)];
+    const float b = V.bleach;
+    return MP_float3{c.x * (1.0f - D) + (c.x * (1.0f - b) + b) * D, c.y * (1.0f - D) + (c.y * (1.0f - b) + b) * D,
+                     c.z * (1.0f - D) + (c.z * (1.0f - b) + b) * D};
+}
+
+inline MP_float3 temperatureEffect(const MP_Params *p, MP_float3 c, const uint16_t *raw)
+{
+    const float F = MP_temp4_table[lumIndex(p, c)];
+    return MP_float3{c.x * (1.0f - F) + F * MP_temp_table[raw[0]], c.y * (1.0f - F) + F * MP_temp2_table[raw[1]],
+                     c.z * (1.0f - F) + F * MP_temp3_table[raw[2]]};
+}
+
+inline void whitebalanceGains(float scale3, float &kr, float &kg, float &kb)
+{
+    const float m = (V.wbr + V.wbg + V.wbb) * scale3 + 1.0f;
+    kr = (m - V.wbr) * (m - V.wbr);
+    kg = (m - V.wbg) * (m - V.wbg);
+    kb = (m - V.wbb) * (m - V.wbb);
+}
+
+/* Colour filter on either scale: `one` is 1 for 0..1 colours and 65535 for
+ * raw values; the luminance is capped at `one`, the mean floored at 0.001. */
+inline MP_float3 filterEffect(MP_float3 c, float one)
+{
+    const float S = V.filterr + V.filterg + V.filterb;
+    float L = (V.filterr * c.x + V.filterg * c.y + V.filterb * c.z) * (S > 0.0f ? 1.0f / S : 1.0f);
+    if (L > one)
+        L = one;
+    float mean = (c.x + c.y + c.z) * 0.33333f;
+    if (!(mean > 0.001f))
+        mean = 0.001f;
+    const float q = L / mean * V.colourkeep;
+    const float t = (1.0f - V.colourkeep) * L;
+    return MP_float3{clampf(c.x * q + t, 0.0f, one), clampf(c.y * q + t, 0.0f, one), clampf(c.z * q + t, 0.0f, one)};
+}
+
+inline MP_float3 exchangeEffect(MP_float3 c)
+{
+    const float x = V.exchangerg, y = V.exchangerb, z = V.exchangegb;
+    const float r1 = c.x * (1.0f - x) + c.y * x;
+    const float g1 = c.y * (1.0f - x) + c.x * x;
+    const float b1 = c.z * (1.0f - y) + r1 * y;
+    const float r2 = r1 * (1.0f - y) + c.z * y;
+    const float g2 = g1 * (1.0f - z) + b1 * z;
+    const float b2 = b1 * (1.0f - z) + g1 * z;
+    return MP_float3{r2, g2, b2};
+}
+
+inline MP_float3 mixEffect(const MP_Params *p, MP_float3 c)
+{
+    const float v = p->lumr * V.mixr + p->lumg * V.mixg + p->lumb * V.mixb + 0.001f;
+    const float Q = (1.0f / v) * V.mixamount * (p->lumr * c.x + p->lumg * c.y + p->lumb * c.z);
+    const float k = 1.0f - V.mixamount;
+    return MP_float3{c.x * k + V.mixr * Q, c.y * k + V.mixg * Q, c.z * k + V.mixb * Q};
+}
+
+/* ---- tasks ---- */
+
+void MP_Task_calcPixelColorTint(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(tp.params, s); });
+}
+
+void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+        const float D = MP_temp_table[lum14(s, V.wr, V.wg, V.wb)];
+        const float k = (1.0f - D) + D * (1.0f - V.bleach);
+        const float a = 65535.0f * V.bleach * D;
+        const uint16_t r = s[0], g = s[1], b = s[2];
+        d[0] = storeRaw((float)r * k + a);
+        d[1] = storeRaw((float)g * k + a);
+        d[2] = storeRaw((float)b * k + a);
+    });
+}
+
+void MP_Task_calcPixelColorTemperature(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [&](int, int, MP_float3 s, const uint16_t *raw) { return temperatureEffect(tp.params, s, raw); });
+}
+
+void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const uint16_t raw[3] = {s[0], s[1], s[2]};
+        const MP_float3 e = temperatureEffect(tp.params, pixel01(raw), raw);
+        d[0] = store01(e.x);
+        d[1] = store01(e.y);
+        d[2] = store01(e.z);
+    });
+}
+
+void MP_Task_calcPixelWhitebalance(TaskFuncParams tp)
+{
+    float kr, kg, kb;
+    whitebalanceGains(1.0f / 3.0f, kr, kg, kb);
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [&](int, int, MP_float3 s, const uint16_t *) { return MP_float3{s.x * kr, s.y * kg, s.z * kb}; });
+}
+
+void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
+{
+    float kr, kg, kb;
+    whitebalanceGains(0.33333f, kr, kg, kb);
+    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = pixel01(s);
+        d[0] = store01(c.x * kr);
+        d[1] = store01(c.y * kg);
+        d[2] = store01(c.z * kb);
+    });
+}
+
+void MP_Task_calcPixelColorBalance(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
+        return MP_float3{MP_temp_table[raw[0]], MP_temp2_table[raw[1]], MP_temp3_table[raw[2]]};
+    });
+}
+
+void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+        const uint16_t r = s[0], g = s[1], b = s[2];
+        d[0] = store01(MP_temp_table[r]);
+        d[1] = store01(MP_temp2_table[g]);
+        d[2] = store01(MP_temp3_table[b]);
+    });
+}
+
+void MP_Task_calcPixelColorFilter(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [](int, int, MP_float3 s, const uint16_t *) { return filterEffect(s, 1.0f); });
+}
+
+void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = filterEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, 65535.0f);
+        d[0] = storeRaw(e.x);
+        d[1] = storeRaw(e.y);
+        d[2] = storeRaw(e.z);
+    });
+}
+
+void MP_Task_calcPixelColorExchange(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(s); });
+}
+
+void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = exchangeEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]});
+        d[0] = storeRaw(e.x);
+        d[1] = storeRaw(e.y);
+        d[2] = storeRaw(e.z);
+    });
+}
+
+void MP_Task_calcPixelColorMix(TaskFuncParams tp)
+{
+    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+             [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(tp.params, s); });
+}
+
+void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)
+{
+    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = mixEffect(tp.params, pixel01(s));
+        d[0] = store01(e.x);
+        d[1] = store01(e.y);
+        d[2] = store01(e.z);
+    });
+}
+
+/* A channel exponent limited to 0..4 (NaN gives 0). */
+inline float exponent04(float v) { return clampf(v, 0.0f, 4.0f); }
+
+/* A colour channel of a picked or tone colour, limited to 0..1. */
+inline float colour01(float v, float fallback) { return clampf(finiteOr(v, fallback), 0.0f, 1.0f); }
+
+} // namespace
+
+extern "C" {
+
+int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    V.bleach = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    buildMaskCurve(params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
+                    MP_Task_calcPixelColorTint, MP_Task_calcPixelColorTintReduced, 8);
+}
+
+void MP_colourTemperatureExponents(float p, float *er, float *eg, float *eb)
+{
+    const float p0 = 0.35385185f;
+    float ER, EG, EB;
+    if ((double)p <= 0.353851852) {
+        const float a = p0 - p;
+        ER = 1.0f + 0.4f * a / p0;
+        EG = 1.0f + 0.05f * a / p0;
+        EB = 1.0f - 0.3f * a / p0;
+    } else {
+        const float a = p - p0;
+        ER = 1.0f - 0.7f * a / 0.64614815f;
+        EG = 1.0f - 0.12f * a / 0.64614815f;
+        EB = 1.0f + 0.6f * a / 0.64614815f;
+    }
+    *er = ER;
+    *eg = EG;
+    *eb = EB;
+}
+
+int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    float ER, EG, EB;
+    MP_colourTemperatureExponents(clampf(finiteOr(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
+    V.gammar = exponent04(ER - 0.5f * (std::fabs(1.0f - EG) - std::fabs(1.0f - EB)));
+    V.gammag = exponent04(EG - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EB)));
+    V.gammab = exponent04(EB - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EG)));
+    buildMaskCurve(params, MP_ROW_SPLINE_ColorTemperature, MP_temp4_table);
+    buildPowerTables(params);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTemperature, MP_ROW_LAYER_ColorTemperature,
+                    MP_Task_calcPixelColorTemperature, MP_Task_calcPixelColorTemperatureReduced, 8);
+}
+
+int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    // The picked colour; a damaged value counts as white (no change).
+    V.wbr = colour01(params->p[0][2], 1.0f);
+    V.wbg = colour01(params->p[0][3], 1.0f);
+    V.wbb = colour01(params->p[0][4], 1.0f);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_Whitebalance, MP_ROW_LAYER_Whitebalance,
+                    MP_Task_calcPixelWhitebalance, MP_Task_calcPixelWhitebalanceReduced, 8);
+}
+
+int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const float gR = (1.0f - clampf(finiteOr(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    const float gG = (1.0f - clampf(finiteOr(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    const float gB = (1.0f - clampf(finiteOr(params->p[2][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    V.gammar = exponent04(gR - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gB)));
+    V.gammag = exponent04(gG - 0.5f * (std::fabs(1.0f - gB) + std::fabs(1.0f - gR)));
+    V.gammab = exponent04(gB - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gR)));
+    buildPowerTables(params);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorBalance, MP_ROW_LAYER_ColorBalance,
+                    MP_Task_calcPixelColorBalance, MP_Task_calcPixelColorBalanceReduced, 8);
+}
+
+int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    // Filter colour at the six hue corners red, yellow, green, cyan, blue, magenta.
+    static const float tr[6] = {1.0f, 1.0f, 0.1f, 0.1f, 0.1f, 1.0f};
+    static const float tg[6] = {0.1f, 1.0f, 1.0f, 1.0f, 0.1f, 0.1f};
+    static const float tb[6] = {0.1f, 0.1f, 0.1f, 1.0f, 1.0f, 1.0f};
+    const float h = 6.0f * clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    const int s = ((int)h) % 6, t = ((int)h + 1) % 6;
+    const float u = h - std::floor(h);
+    const float I = 4.0f * clampf(finiteOr(params->p[1][0], 0.3f), 0.0f, 1.0f);
+    const float o = (1.0f - I) * 0.5f;
+    V.filterr = (tr[s] * (1.0f - u) + tr[t] * u) * I + o;
+    V.filterg = (tg[s] * (1.0f - u) + tg[t] * u) * I + o;
+    V.filterb = (tb[s] * (1.0f - u) + tb[t] * u) * I + o;
+    V.colourkeep = 1.0f - clampf(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorFilter, MP_ROW_LAYER_ColorFilter,
+                    MP_Task_calcPixelColorFilter, MP_Task_calcPixelColorFilterReduced, 4);
+}
+
+int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    V.exchangerg = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    V.exchangerb = clampf(finiteOr(params->p[1][0], 0.0f), 0.0f, 1.0f);
+    V.exchangegb = clampf(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorExchange, MP_ROW_LAYER_ColorExchange,
+                    MP_Task_calcPixelColorExchange, MP_Task_calcPixelColorExchangeReduced, 8);
+}
+
+int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    V.mixamount = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    V.mixr = colour01(params->p[1][2], 0.0f);
+    V.mixg = colour01(params->p[1][3], 0.0f);
+    V.mixb = colour01(params->p[1][4], 0.0f);
+    if (!(V.mixr * V.mixr + V.mixg * V.mixg + V.mixb * V.mixb > 0.0f))
+        V.mixr = V.mixg = V.mixb = 0.57735f;
+    return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorMix, MP_ROW_LAYER_ColorMix,
+                    MP_Task_calcPixelColorMix, MP_Task_calcPixelColorMixReduced, 8);
+}
+
+} // extern "C"
