@@ -7,7 +7,7 @@ tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 J=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMP_BUILD_TESTS=ON -DMP_BUILD_BENCH=ON -DMP_BUILD_APP=ON >/dev/null
 cmake --build build -j"$J"
 (cd build && ctest --output-on-failure -j"$J" --timeout 600)
 
