@@ -165,6 +165,18 @@ int main(int argc, char** argv)
 
     QTimer::singleShot(2500, splash, &QWidget::close);
     QTimer::singleShot(2500, mainWindow, &QWidget::show);
+    // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
+    // the main window is on screen and then leaves through the normal close path.
+    if (qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1) {
+        QTimer::singleShot(2500, mainWindow, [mainWindow, t0] {
+            QTimer::singleShot(0, mainWindow, [mainWindow, t0] {
+                std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
+                          << " ms visible=" << mainWindow->isVisible() << std::endl;
+                mainWindow->close();
+                QCoreApplication::quit();
+            });
+        });
+    }
 
     std::cout << kSeparator << std::endl;
     std::cout << "Starting..." << std::endl;
