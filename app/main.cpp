@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
     QPixmap* splashPixmap = new QPixmap(installation + "/images/" + "torvale" + "startuppravisel.png");
     QSplashScreen* splash = new QSplashScreen(*splashPixmap);
     splash->show();
+    QElapsedTimer splashClock;
+    splashClock.start();
     splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
                         Qt::AlignBottom | Qt::AlignHCenter, QColor(240, 240, 240, 255));
     QCoreApplication::processEvents();
@@ -163,8 +166,23 @@ int main(int argc, char** argv)
     if (!TavMainWindow::InstallTerminationHandlers())
         std::cout << "Termination signals: handlers not installed" << std::endl;
 
-    QTimer::singleShot(2500, splash, &QWidget::close);
-    QTimer::singleShot(2500, mainWindow, &QWidget::show);
+    // The splash stays up 2.5 s in all, counted from its appearance: the time
+    // spent building the system is not added on top of it.
+    const int splashLeft = static_cast<int>(qMax<qint64>(0, 2500 - splashClock.elapsed()));
+    QTimer::singleShot(splashLeft, splash, &QWidget::close);
+    QTimer::singleShot(splashLeft, mainWindow, &QWidget::show);
+    // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
+    // the main window is on screen and then leaves through the normal close path.
+    if (qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1) {
+        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, t0] {
+            QTimer::singleShot(0, mainWindow, [mainWindow, t0] {
+                std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
+                          << " ms visible=" << mainWindow->isVisible() << std::endl;
+                mainWindow->close();
+                QCoreApplication::quit();
+            });
+        });
+    }
 
     std::cout << kSeparator << std::endl;
     std::cout << "Starting..." << std::endl;

@@ -1,5 +1,7 @@
 #include "tavinfodockwidget.h"
 
+#include "installation.h"
+
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -18,6 +20,9 @@ TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::
     m_pBrowser->setReadOnly(true);
     m_pBrowser->setOpenExternalLinks(true);
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    // Pictures in the texts ("images/...") are named relative to the
+    // installation, whatever folder the program was started from.
+    m_pBrowser->setSearchPaths({Platform::InstallationFolder()});
 }
 
 void TavInfoDockWidget::UpdateText(const QString& text)

@@ -1,0 +1,129 @@
+// Start-up of the program to a shown main window, run as a child process
+// under the offscreen platform: the first start in a fresh home folder (no
+// settings, no kernel timings, no compiler cache) and a later start that
+// finds what the first one left behind.
+//
+// The program is asked (QUORVELS_QUIT_AFTER_SHOW=1) to report the moment its
+// main window is shown and to close right after. Wall time runs from the
+// spawn to that report; the counters carry the program's own figures:
+// "constructed_ms" when the main window is built (the splash still up) and
+// "shown_ms" when it is shown.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+struct SStartResult
+{
+    bool ok = false;
+    double wallMs = 0.0;
+    double constructedMs = 0.0;
+    double shownMs = 0.0;
+    QString output;
+};
+
+double Figure(const QString& output, const char* key)
+{
+    const QRegularExpression re(QString::fromLatin1(key) + ": (\\d+) ms");
+    const auto match = re.match(output);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
+SStartResult StartOnce(const QString& home, const QString& runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "DISPLAY"})
+        env.remove(name);
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QUORVELS_QUIT_AFTER_SHOW", "1");
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    SStartResult result;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(QUORVELS_PROGRAM), {});
+    if (!process.waitForStarted(10000))
+        return result;
+    while (!result.output.contains("MainWindow-Shown:") && process.state() != QProcess::NotRunning
+           && clock.elapsed() < 60000) {
+        process.waitForReadyRead(50);
+        result.output += QString::fromLocal8Bit(process.readAll());
+    }
+    result.wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.output += QString::fromLocal8Bit(process.readAll());
+    result.constructedMs = Figure(result.output, "Startup-Time");
+    result.shownMs = Figure(result.output, "MainWindow-Shown");
+    result.ok = result.shownMs >= 0 && result.output.contains("visible=1") && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
+    return result;
+}
+
+void Report(benchmark::State& state, const SStartResult& r, double& constructed, double& shown)
+{
+    if (!r.ok) {
+        static std::string message;
+        message = ("start-up failed: " + r.output.right(400)).toStdString();
+        state.SkipWithError(message.c_str());
+        return;
+    }
+    state.SetIterationTime(r.wallMs / 1000.0);
+    constructed += r.constructedMs;
+    shown += r.shownMs;
+}
+
+void BM_Startup_FirstStart(benchmark::State& state)
+{
+    double constructed = 0.0, shown = 0.0;
+    for (auto _ : state) {
+        QTemporaryDir home, runtime;
+        Report(state, StartOnce(home.path(), runtime.path()), constructed, shown);
+    }
+    state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
+    state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Startup_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Startup_LaterStart(benchmark::State& state)
+{
+    QTemporaryDir home, runtime;
+    // The first start leaves settings and timings behind; it is not measured.
+    if (!StartOnce(home.path(), runtime.path()).ok) {
+        state.SkipWithError("first start failed");
+        return;
+    }
+    double constructed = 0.0, shown = 0.0;
+    for (auto _ : state)
+        Report(state, StartOnce(home.path(), runtime.path()), constructed, shown);
+    state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
+    state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Startup_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
