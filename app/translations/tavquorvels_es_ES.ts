@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparando imagen</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Se ha alcanzado el número máximo de archivos de imagen que se pueden cargar.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>No se han podido cargar todas las imágenes.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>El archivo de imagen cargado no tiene la resolución adecuada.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>El archivo de imagen cargado tiene una resolución demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculando la alineación de imágenes</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Reexponiendo temporalmente la imagen maestra</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>se está reexponiendo temporalmente</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>se ha alineado correctamente</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>no obtuvo ninguna mejora</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>no necesita alineación</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contiene muy poca información</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contiene un puntero nulo</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>no hay suficiente memoria libre disponible</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Eliminando zonas innecesarias</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restaurando la imagen maestra</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creando la vista previa de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculando la optimización de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determinando las exposiciones</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimización de la serie de exposiciones finalizada</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculando la imagen HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creando mapas de ponderación</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusionando la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Creando el mapa de luminancia</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Cálculo HDR finalizado</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detectando imágenes fantasma</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Suavizando zonas con imágenes fantasma</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Cargando imagen</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Comprobando archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Filter %1 konnte nicht berechnet werden (%2).</source>
+        <translation>No se ha podido calcular el filtro %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
+        <translation>No se ha podido calcular la edición selectiva (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Error crítico</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -10,6 +162,29 @@
     <message>
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparación de la imagen</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Revelado RAW</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Corrección de imágenes fantasma</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Cargar imágenes</translation>
     </message>
 </context>
 <context>
@@ -85,7 +260,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Cargue una imagen, una serie de exposiciones o un proyecto desde la barra de herramientas o el menú «Archivo».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Página web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Cargue una imagen, una serie de exposiciones o un proyecto desde la barra de herramientas o el menú «Archivo».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Página web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -375,6 +550,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Se ha producido un error: consulte el registro o continúe</translation>
+    </message>
+</context>
+<context>
+    <name>TavSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

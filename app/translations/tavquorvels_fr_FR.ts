@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l&apos;image maître</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est temporairement réexposée</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée avec succès</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n&apos;a obtenu aucune amélioration</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>ne nécessite aucun alignement</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d&apos;informations</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l&apos;image maître</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l&apos;aperçu de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l&apos;image HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Création de la carte de luminance</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones d&apos;images fantômes</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Filter %1 konnte nicht berechnet werden (%2).</source>
+        <translation>Le filtre %1 n&apos;a pas pu être calculé (%2).</translation>
+    </message>
+    <message>
+        <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
+        <translation>La retouche sélective n&apos;a pas pu être calculée (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -10,6 +162,29 @@
     <message>
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Charger les images</translation>
     </message>
 </context>
 <context>
@@ -43,7 +218,7 @@
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une grave erreur de mémoire s'est produite</translation>
+        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
     </message>
     <message>
         <source>Schwerwiegender Fehler</source>
@@ -61,7 +236,7 @@
     <name>TavMainWindow</name>
     <message>
         <source>Belichtungsreihe</source>
-        <translation>Série d'expositions</translation>
+        <translation>Série d&apos;expositions</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
@@ -85,7 +260,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Chargez une image, une série d'expositions ou un projet depuis la barre d'outils ou le menu « Fichier ».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Chargez une image, une série d&apos;expositions ou un projet depuis la barre d&apos;outils ou le menu « Fichier ».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -121,7 +296,7 @@
     </message>
     <message>
         <source>Startseite</source>
-        <translation>Page d'accueil</translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
@@ -141,35 +316,35 @@
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation>Navigateur de données d'image...</translation>
+        <translation>Navigateur de données d&apos;image...</translation>
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation>Afficher l'historique...</translation>
+        <translation>Afficher l&apos;historique...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation>Enregistrer l'image finale...</translation>
+        <translation>Enregistrer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation>Imprimer l'image finale...</translation>
+        <translation>Imprimer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation>Copier l'image finale dans le presse-papiers...</translation>
+        <translation>Copier l&apos;image finale dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation>Ouvrir l'image finale dans une autre application</translation>
+        <translation>Ouvrir l&apos;image finale dans une autre application</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation>Définir un point d'annulation</translation>
+        <translation>Définir un point d&apos;annulation</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation>Restaurer le point d'annulation</translation>
+        <translation>Restaurer le point d&apos;annulation</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -237,7 +412,7 @@
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation>Fenêtre d'informations</translation>
+        <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
         <source>Exif</source>
@@ -249,7 +424,7 @@
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation>Afficher/masquer l'interface</translation>
+        <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
         <source>Addon importieren</source>
@@ -317,11 +492,11 @@
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation>Fonctions d'image</translation>
+        <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
         <source>Das aktuelle Projekt wurde verändert. Wollen Sie die Änderungen vor dem Beenden speichern?</source>
@@ -374,7 +549,14 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur s'est produite : consultez le journal ou continuez</translation>
+        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>TavSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>画像を準備しています</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>読み込める画像ファイルの最大数に達しました。</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>一部の画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>読み込んだ画像ファイルの解像度が一致しません。</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>読み込んだ画像ファイルの解像度が低すぎます。</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>画像の位置合わせを計算しています</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>マスター画像の露出を一時的に調整しています</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>の露出を一時的に調整しています</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>の位置合わせに成功しました</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>は改善されませんでした</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>は位置合わせが不要です</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>は情報が不足しています</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>に NULL ポインターが含まれています</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>の処理に必要な空きメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>不要な領域を削除しています</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>マスター画像を復元しています</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>露出ブラケットのプレビューを作成しています</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>露出ブラケットの最適化を計算しています</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>露出を算出しています</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>露出ブラケットの最適化が完了しました</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>HDR 画像を計算しています</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>重みマップを作成しています</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>露出ブラケットを合成しています</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>輝度マップを作成しています</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR の計算が完了しました</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>ゴーストを検出しています</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>ゴースト領域を滑らかにしています</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>画像を読み込んでいます</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>ファイルを確認しています</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Filter %1 konnte nicht berechnet werden (%2).</source>
+        <translation>フィルター %1 を計算できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
+        <translation>部分補正を計算できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>使用可能なメモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>致命的なエラー</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>使用可能なメモリが不足しています。</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -10,6 +162,29 @@
     <message>
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>画像の準備</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW 現像</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>ゴースト除去</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>画像の読み込み</translation>
     </message>
 </context>
 <context>
@@ -85,7 +260,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;ツールバーまたは「ファイル」メニューから、画像、露出ブラケット、またはプロジェクトを読み込んでください。&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;ホームページ&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;ツールバーまたは「ファイル」メニューから、画像、露出ブラケット、またはプロジェクトを読み込んでください。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;ホームページ&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -375,6 +550,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>エラーが発生しました。ログを確認するか、続行してください</translation>
+    </message>
+</context>
+<context>
+    <name>TavSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

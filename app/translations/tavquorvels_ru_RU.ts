@@ -2,6 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Подготовка изображения</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Достигнуто максимальное количество загружаемых файлов изображений.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Не удалось загрузить все изображения.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Загруженный файл изображения имеет неподходящее разрешение.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Загруженный файл изображения имеет слишком низкое разрешение.</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Вычисление выравнивания изображений</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Временная перенастройка экспозиции основного изображения</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>временно перенастраивается по экспозиции</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>успешно выровнено</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>не дало улучшения</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>не требует выравнивания</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>содержит слишком мало информации</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>содержит нулевой указатель</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>недостаточно свободной памяти</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Удаление ненужных областей</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Восстановление основного изображения</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Создание предпросмотра серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Вычисление оптимизации серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Определение экспозиций</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Оптимизация серии экспозиций завершена</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Вычисление HDR-изображения</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Создание карт весов</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Слияние серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation>Создание карты яркости</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Вычисление HDR завершено</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Обнаружение двоений</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Сглаживание областей двоения</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Загрузка изображения</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Проверка файла</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Filter %1 konnte nicht berechnet werden (%2).</source>
+        <translation>Не удалось вычислить фильтр %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
+        <translation>Не удалось вычислить выборочную обработку (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Недостаточно оперативной памяти.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Критическая ошибка</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Недостаточно оперативной памяти.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -10,6 +162,29 @@
     <message>
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Подготовка изображения</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Проявка RAW</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Устранение двоений</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Загрузка изображений</translation>
     </message>
 </context>
 <context>
@@ -85,7 +260,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Загрузите изображение, серию экспозиций или проект с помощью панели инструментов или меню «Файл».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Сайт&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Загрузите изображение, серию экспозиций или проект с помощью панели инструментов или меню «Файл».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Сайт&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -375,6 +550,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Произошла ошибка: откройте журнал или продолжите</translation>
+    </message>
+</context>
+<context>
+    <name>TavSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>
