@@ -1,6 +1,11 @@
 // Every text of the program has a finished translation in every shipped locale,
 // and the locale files stay in step with each other.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -20,9 +25,9 @@ struct SEntry
 };
 
 // Entries of one .ts file, keyed by context and source text.
-bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& error)
+bool ReadTsFile(const QString& path, QMap<QString, SEntry>& entries, QString& error)
 {
-    QFile file(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts");
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "cannot open " + file.fileName();
         return false;
@@ -54,6 +59,23 @@ bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& erro
         return false;
     }
     return true;
+}
+
+bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& error)
+{
+    return ReadTsFile(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts", entries,
+                      error);
+}
+
+QString FindLupdate()
+{
+    const QString candidates[] = {QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lupdate",
+                                  QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/lupdate",
+                                  QStringLiteral("/usr/lib/qt6/bin/lupdate")};
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isExecutable())
+            return c;
+    return QString();
 }
 
 QSet<QString> Placeholders(const QString& text)
@@ -106,5 +128,37 @@ TEST(Translations, EveryLocaleHasEveryEntry)
         QStringList missing = QSet<QString>(all).subtract(keysByLocale[locale]).values();
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << locale << " lacks: " << missing.join(" || ").toStdString();
+    }
+}
+
+// Every text lupdate finds in the code has an entry in the locale files, so a
+// text added without its translations is caught here and not by a user.
+TEST(Translations, EveryTextInTheCodeHasAnEntry)
+{
+    const QString lupdate = FindLupdate();
+    if (lupdate.isEmpty())
+        GTEST_SKIP() << "lupdate is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString scanned = dir.filePath("scanned.ts");
+    QProcess process;
+    process.setWorkingDirectory(QStringLiteral(MP_SOURCE_DIR));
+    process.start(lupdate, {"-silent", "-locations", "none", "app", "engine", "gui", "platform", "-ts", scanned});
+    ASSERT_TRUE(process.waitForFinished(120000)) << "lupdate did not finish";
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    QMap<QString, SEntry> found;
+    QString error;
+    ASSERT_TRUE(ReadTsFile(scanned, found, error)) << error.toStdString();
+    EXPECT_GT(found.size(), 0);
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        QMap<QString, SEntry> entries;
+        ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
+        QStringList missing;
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            if (!entries.contains(it.key()))
+                missing << it.key();
+        EXPECT_TRUE(missing.isEmpty()) << "not in the locale file: " << missing.join(" || ").toStdString();
     }
 }
