@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QSocketNotifier>
@@ -243,8 +244,13 @@ void TavMainWindow::dockVisibilityChanged(bool) {}
 
 void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
 {
-    // The loading road takes the message over when it exists.
+    // Until the full message syntax (projects, hand-over files, several
+    // images) is read here, a message naming one existing file opens it.
     m_sLastReceivedMessage = message;
+    QString path = message.trimmed();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        loadImage(path, true);
 }
 
 void TavMainWindow::receiveMessage(QString message)
