@@ -190,8 +190,7 @@ TavMainWindow::~TavMainWindow()
         if (C_SetMessageSink(nullptr) != &TavProgress_AddLibraryMessage)
             std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
     }
-    // The document model is not built yet; the pointer stays null until it is.
-    m_pExposureSeries = nullptr;
+    ReleaseDocument();
     delete m_pTavStatistic;
     m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <functional>
@@ -62,6 +63,9 @@ class TavTimelineDockWidget;
 class TavTMStyleWindow;
 class TavWelcomeWindow;
 class CExposureSeries;
+class CPostProcessing;
+struct SCropData;
+struct SSaveOptions;
 
 class TavMainWindow : public QMainWindow,
                       public IKitHost,
@@ -139,6 +143,31 @@ public:
     void FreeAllTextures();
     void clearUndo();
     static bool removeDir(const QString& path);
+
+    // ---- the document road: opening, processing, saving
+    FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
+    unsigned short* GetActualHDRBuffer(int* w, int* h) override;
+    unsigned short* GetActualPPBuffer(int* w, int* h);
+    bool prepareExposureSeries();
+    void postLoad(bool project, bool postProcessingFlag, bool unused);
+    // Drops the document after asking to save a changed one; false when the
+    // user cancelled.
+    bool CloseDocument();
+    // Deletes the document and the default stack without a question.
+    void ReleaseDocument();
+    void SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
+                       int height, const QString& masterPath, SCropData* crop);
+    // The save options the options window shows, as a snapshot.
+    SSaveOptions SaveOptionsSnapshot() const;
+    // The stack shown in the preview (null before the first calculation);
+    // the default stack is used while no preset chooses another.
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CPostProcessing* m_pDefaultPostProcessing = nullptr;
+    // Counts the stack runs of the main preview (one per processed result).
+    int m_iMainPassCount = 0;
+    // Set around a call: process the stack even when it is current already.
+    bool m_bForceMainPass = false;
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
 
     // ---- injectable outside effects (tests replace them)
     static std::function<bool(const QUrl&)> s_OpenUrl;
@@ -257,7 +286,14 @@ public slots:
     void dockVisibilityChanged(bool visible);
     void showInitialTonemappingStyleModeWindow() {}
     void presetCombineClicked() {}
-    void updateCurrentPostProcessing() {}
+    void updateCurrentPostProcessing();
+    void loadImageFromAction();
+    void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void postProcessing();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview);
+    void previewModeToggled(bool bEnabled);
+    void saveResultImage(QString path = QString(), bool sendTo = false);
     void updateHistogram() {}
     void showHistogram() {}
     void OnCompareWindowClosed() {}
@@ -268,6 +304,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void InitStyleState();

@@ -27,9 +27,11 @@ void TavMainWindow::createActions()
     connect(saveProjectAct, &QAction::triggered, this, &TavMainWindow::saveProject);
     saveProjectAsAct = MakeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), false);
     loadImageAct = MakeAction(this, "loadImage", tr("torvale quorvels Einzelbild laden..."));
+    connect(loadImageAct, &QAction::triggered, this, &TavMainWindow::loadImageFromAction);
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Bilddaten-Browser..."));
     historyShowAct = MakeAction(this, "History", tr("History anzeigen..."));
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), false);
+    connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     printResultImageAct = MakeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false);
     clipboardResultImageAct =
         MakeAction(this, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."), false);
@@ -42,6 +44,7 @@ void TavMainWindow::createActions()
     connect(exitAct, &QAction::triggered, this, &TavMainWindow::exit);
     rawModuleAct = MakeAction(this, "RAWadjust", tr("Raw Adjust Window"), false);
     postProcessingAct = MakeAction(this, "postProcessing", tr("Tonemapping/Post-Processing"), false, true);
+    connect(postProcessingAct, &QAction::triggered, this, &TavMainWindow::postProcessing);
     rawDevelopmentAct = MakeAction(this, "rawdevelopment", tr("RAW-Entwicklung torvale..."));
     restoreDefaultWindowStateAct = MakeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"));
     propertiesAct = MakeAction(this, "properties", tr("Einstellungen..."));

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QSocketNotifier>
@@ -243,8 +244,23 @@ void TavMainWindow::dockVisibilityChanged(bool) {}
 
 void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
 {
-    // The loading road takes the message over when it exists.
+    // Until the full message syntax (projects, hand-over files, several
+    // images) is read here, a message naming one existing picture file by
+    // one of the image extensions opens it.
+    static const char* const kImageExtensions[] = {
+        ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
+        ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr",
+        ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf",
+        ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
     m_sLastReceivedMessage = message;
+    QString path = message;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString lower = path.toLower();
+    bool image = false;
+    for (const char* ext : kImageExtensions)
+        image = image || lower.endsWith(QLatin1String(ext));
+    if (image && QFileInfo(path).isFile())
+        loadImage(path, true);
 }
 
 void TavMainWindow::receiveMessage(QString message)

@@ -1,0 +1,457 @@
+#include "cimagewriter.h"
+
+#include "scropdata.h"
+
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void Report(const QString& text, int type, float progress = -1.0f)
+{
+    Helper::IProgressSink* sink = Helper::ProgressSink();
+    if (sink == nullptr)
+        return;
+    if (progress < 0.0f)
+        sink->AddMessage(4, text, type);
+    else
+        sink->AddMessage(4, text, type, progress);
+}
+
+void ReportProgress(float progress)
+{
+    if (Helper::IProgressSink* sink = Helper::ProgressSink())
+        sink->AddProgress(4, progress);
+}
+
+// Rows are stored bottom-up in FreeImage: scan line y is picture row h-1-y.
+void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool report)
+{
+    const int step = h / 20 + 1;
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(target, y);
+        const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+        for (int x = 0; x < w; ++x, src += 3, line += 3) {
+            line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+            line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+            line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+        }
+        if (report && y % step == 0)
+            ReportProgress(float(y) / float(h) * 0.5f);
+    }
+}
+
+void Fill16(FIBITMAP* target, const unsigned short* rgb, int w, int h)
+{
+    const int step = h / 20 + 1;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(target, y));
+        const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+        for (int x = 0; x < w; ++x, src += 3) {
+            line[x].red = src[0];
+            line[x].green = src[1];
+            line[x].blue = src[2];
+        }
+        if (y % step == 0)
+            ReportProgress(float(y) / float(h) * 0.5f);
+    }
+}
+
+bool HasOrientationTag(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    return FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag != nullptr;
+}
+
+// The master's metadata only; its pixels are not needed.
+FIBITMAP* LoadMaster(const QString& masterPath)
+{
+    if (masterPath.isEmpty() || !QFileInfo::exists(masterPath))
+        return nullptr;
+    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    int format = mw.MP_FreeImage_GetFileType(masterPath, 0);
+    if (format == FIF_UNKNOWN)
+        format = mw.MP_FreeImage_GetFIFFromFilename(masterPath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return nullptr;
+    int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
+    if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+        flags |= FIF_LOAD_NOPIXELS;
+    return mw.MP_FreeImage_Load(format, masterPath, flags);
+}
+
+void StampMetadata(FIBITMAP* target, FIBITMAP* master, int masterDpi)
+{
+    if (master == nullptr)
+        return;
+    FreeImage_CloneMetadata(target, master);
+    CImageWriter::SetDpi(target, 300);
+    CImageWriter::SetDpi(target, masterDpi > 0 ? masterDpi : 300);
+    CImageWriter::AddTags(target);
+    if (HasOrientationTag(target))
+        Helper::SetExifOrientation(target, 1);
+}
+
+void AttachThumbnail(FIBITMAP* target)
+{
+    if (FIBITMAP* thumb = FreeImage_MakeThumbnail(target, 100, TRUE)) {
+        FreeImage_SetThumbnail(target, thumb);
+        FreeImage_Unload(thumb);
+    }
+}
+
+QString FailText(const QString& path)
+{
+    return CImageWriter::tr("Dateifehler:") + " " + path + " " + CImageWriter::tr("konnte nicht erstellt werden");
+}
+
+QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
+
+} // namespace
+
+bool CImageWriter::FormatForPath(const QString& path, SWriteFormat* format)
+{
+    static const struct
+    {
+        const char* ending;
+        SWriteFormat row;
+    } table[] = {
+        {".tif32", {32, FIF_TIFF, false, true, QT_TR_NOOP("wird als 32-Bit .tif32 gespeichert.")}},
+        {".tiff", {16, FIF_TIFF, true, true, QT_TR_NOOP("wird als 16-Bit .tiff gespeichert.")}},
+        {".tif", {8, FIF_TIFF, true, true, QT_TR_NOOP("wird als 8-Bit .tif gespeichert.")}},
+        {".pn8", {8, FIF_PNG, false, true, QT_TR_NOOP("wird als 8-Bit .png gespeichert.")}},
+        {".jpg", {8, FIF_JPEG, true, true, QT_TR_NOOP("wird als 8-Bit .jpg gespeichert.")}},
+        {".png", {16, FIF_PNG, false, true, QT_TR_NOOP("wird als 16-Bit .png gespeichert.")}},
+        {".jp2", {16, FIF_JP2, false, true, QT_TR_NOOP("wird als 16-Bit .jp2 gespeichert.")}},
+        {".ppm", {16, FIF_PPMRAW, false, false, QT_TR_NOOP("wird als 16-Bit .ppm gespeichert.")}},
+        {".hdr", {32, FIF_HDR, false, false, QT_TR_NOOP("wird als HDR .hdr gespeichert.")}},
+        {".exr", {32, FIF_EXR, false, false, QT_TR_NOOP("wird als OpenEXR .exr gespeichert.")}},
+        {".pfm", {32, FIF_PFM, false, false, QT_TR_NOOP("wird als 32-Bit .pfm gespeichert.")}},
+    };
+    const QString lower = path.toLower();
+    for (const auto& r : table) {
+        if (lower.endsWith(QLatin1String(r.ending))) {
+            if (format)
+                *format = r.row;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString CImageWriter::FilePathForWriting(const QString& path)
+{
+    const QString lower = path.toLower();
+    if (lower.endsWith(QLatin1String(".pn8")))
+        return path.left(path.size() - 4) + QStringLiteral(".png");
+    if (lower.endsWith(QLatin1String(".tif32")))
+        return path.left(path.size() - 6) + QStringLiteral(".tif");
+    return path;
+}
+
+int CImageWriter::JpegQuality(int quality, const SSaveOptions& options)
+{
+    if (quality >= 1 && quality <= 100)
+        return quality;
+    float f = options.fJpgQuality;
+    if (!std::isfinite(f))
+        f = 0.9f;
+    const float q = std::clamp(f * 90.0f + 10.0f, 1.0f, 100.0f);
+    return std::clamp(int(q), 1, 100);
+}
+
+int CImageWriter::SaveFlags(const QString& path, int quality, const SSaveOptions& options)
+{
+    SWriteFormat f;
+    if (!FormatForPath(path, &f))
+        return 0;
+    if (f.iFormat == FIF_TIFF) {
+        static const int tif[] = {TIFF_NONE, TIFF_PACKBITS, TIFF_DEFLATE, TIFF_LZW};
+        return options.iTifCompression >= 0 && options.iTifCompression < 4 ? tif[options.iTifCompression]
+                                                                             : TIFF_DEFAULT;
+    }
+    if (f.iFormat == FIF_PNG) {
+        if (f.iBits == 8 && MP_UI_GetShowPreviewGenerationMode() != 0)
+            return PNG_Z_NO_COMPRESSION;
+        static const int png[] = {PNG_Z_NO_COMPRESSION, PNG_Z_BEST_SPEED, PNG_Z_DEFAULT_COMPRESSION,
+                                  PNG_Z_BEST_COMPRESSION};
+        int flags = options.iPngCompression >= 0 && options.iPngCompression < 4 ? png[options.iPngCompression]
+                                                                                 : PNG_DEFAULT;
+        if (options.bPngInterlace)
+            flags |= PNG_INTERLACED;
+        return flags;
+    }
+    if (f.iFormat == FIF_JPEG) {
+        int flags = JpegQuality(quality, options);
+        if (options.bJpgOptimize)
+            flags |= JPEG_OPTIMIZE;
+        if (options.bJpgProgressive)
+            flags |= JPEG_PROGRESSIVE;
+        return flags;
+    }
+    if (f.iFormat == FIF_EXR)
+        return EXR_NONE;
+    return 0;
+}
+
+bool CImageWriter::ResetFileOrientation(const QString& path)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+        if (image.get() == nullptr)
+            return false;
+        image->readMetadata();
+        Exiv2::ExifData& exif = image->exifData();
+        auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (it == exif.end() || it->toFloat(0) == 1.0f)
+            return true;
+        it->setValue(std::string("1"));
+        image->writeMetadata();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    if (bitmap == nullptr || path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    QString temp;
+    {
+        QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                            QStringLiteral(".XXXXXX.part"));
+        file.setAutoRemove(false);
+        if (!file.open())
+            return false;
+        temp = file.fileName();
+    }
+    bool ok = FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(temp).constData(), flags) != 0;
+    // The pixels of a written file are upright whatever metadata it carried.
+    if (ok && format == FIF_JPEG)
+        ok = ResetFileOrientation(temp);
+    if (ok) {
+        QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+        ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) ==
+             0;
+    }
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}
+
+void CImageWriter::SetDpi(FIBITMAP* bitmap, int dpi)
+{
+    if (bitmap == nullptr)
+        return;
+    const unsigned dpm = dpi > 0 ? unsigned(float(dpi) / 0.0254f) : 0u;
+    FreeImage_SetDotsPerMeterX(bitmap, dpm);
+    FreeImage_SetDotsPerMeterY(bitmap, dpm);
+}
+
+void CImageWriter::AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+{
+    if (bitmap == nullptr || key == nullptr || value == nullptr)
+        return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (tag == nullptr)
+        return;
+    const DWORD length = DWORD(std::strlen(value) + 1);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), bitmap, key, tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void CImageWriter::AddTags(FIBITMAP* bitmap)
+{
+    const QString program =
+        QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"));
+    const QString version = QString("%1 %2")
+                                .arg(QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
+                                     QCoreApplication::translate("Program", "V2.23.02756"));
+    AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", program.toLatin1().constData());
+    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
+}
+
+bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, int* py1, int* px2, int* py2)
+{
+    if (W < 1 || H < 1)
+        return false;
+    auto fr = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+    auto tr = [](float v) { return int(std::clamp(v, -1.0e9f, 1.0e9f)); };
+    int x1 = std::clamp(tr(fr(crop.fLeft) * float(W)), 0, W - 1);
+    int x2 = std::clamp(tr(fr(crop.fRight) * float(W)), 1, W);
+    int y1 = std::clamp(tr(fr(crop.fTop) * float(H)), 0, H - 1);
+    int y2 = std::clamp(tr(fr(crop.fBottom) * float(H)), 1, H);
+    const float r = fr(crop.fAspectRatio);
+    if (r > 0.0f && x2 > x1 && y2 > y1) {
+        const float dw = float(x2 - x1), dh = float(y2 - y1);
+        const float cx = float(x1 + x2) / 2.0f, cy = float(y1 + y2) / 2.0f;
+        if (std::fabs(r - 1.0f) < 0.001f) {
+            if (dw > dh) {
+                x1 = tr(cx - dh / 2.0f);
+                x2 = tr(cx + dh / 2.0f);
+            } else if (dh > dw) {
+                y1 = tr(cy - dw / 2.0f);
+                y2 = tr(cy + dw / 2.0f);
+            }
+        } else if (dw / dh > r) {
+            x1 = tr(cx - dh * r / 2.0f);
+            x2 = tr(cx + dh * r / 2.0f);
+        } else if (r > dw / dh) {
+            y1 = tr(cy - dw / r / 2.0f);
+            y2 = tr(cy + dw / r / 2.0f);
+        }
+        if (x1 < 0) { x2 -= x1; x1 = 0; }
+        if (x2 > W) { x1 -= x2 - W; x2 = W; }
+        if (y1 < 0) { y2 -= y1; y1 = 0; }
+        if (y2 > H) { y1 -= y2 - H; y2 = H; }
+        x1 = std::clamp(x1, 0, W);
+        x2 = std::clamp(x2, 0, W);
+        y1 = std::clamp(y1, 0, H);
+        y2 = std::clamp(y2, 0, H);
+    }
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return false;
+    *px1 = x1;
+    *py1 = y1;
+    *px2 = x2;
+    *py2 = y2;
+    return true;
+}
+
+bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
+                                 int height, const QString& masterPath, const SCropData* crop,
+                                 const SSaveOptions& options, int masterDpi)
+{
+    SWriteFormat f;
+    if (!FormatForPath(path, &f) || buffer == nullptr || width < 1 || height < 1)
+        return false;
+    if (Helper::OnApplicationThread())
+        MP_ClearBuffer();
+
+    // Crop: the picture from here on is the cropped copy.
+    std::vector<unsigned short> cropped;
+    const unsigned short* picture = buffer;
+    int w = width, h = height;
+    int x1, y1, x2, y2;
+    if (crop != nullptr && CropRectangle(*crop, width, height, &x1, &y1, &x2, &y2) &&
+        (x2 - x1 != width || y2 - y1 != height)) {
+        const int cw = x2 - x1, ch = y2 - y1;
+        try {
+            cropped.resize(std::size_t(cw) * std::size_t(ch) * 3);
+        } catch (...) {
+            cropped.clear();
+            Report(tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
+        }
+        if (!cropped.empty()) {
+            for (int r = 0; r < ch; ++r)
+                std::memcpy(&cropped[std::size_t(r) * cw * 3],
+                            buffer + (std::size_t(y1 + r) * width + std::size_t(x1)) * 3,
+                            std::size_t(cw) * 3 * sizeof(unsigned short));
+            picture = cropped.data();
+            w = cw;
+            h = ch;
+        }
+    }
+
+    FIBITMAP* master = f.bMetadata ? LoadMaster(masterPath) : nullptr;
+
+    FIBITMAP* target = nullptr;
+    if (f.iBits == 8)
+        target = FreeImage_Allocate(w, h, 24);
+    else if (f.iBits == 16)
+        target = FreeImage_AllocateT(FIT_RGB16, w, h);
+    else
+        target = FreeImage_AllocateT(FIT_RGBF, w, h);
+    if (target == nullptr) {
+        Report(NoMemoryText(), 2, 1.0f);
+        if (master)
+            FreeImage_Unload(master);
+        return false;
+    }
+    if (f.iBits == 8)
+        Fill8(target, picture, w, h, true);
+    else if (f.iBits == 16)
+        Fill16(target, picture, w, h);
+    else
+        MP_own_FreeImage_torgbf(w, h, target, const_cast<unsigned short*>(picture));
+
+    Report(path + " " + tr(f.pszMessage), 0, 0.5f);
+    StampMetadata(target, master, masterDpi);
+    if (f.bThumbnail)
+        AttachThumbnail(target);
+
+    const bool ok = Save(f.iFormat, target, FilePathForWriting(path), SaveFlags(path, quality, options));
+    FreeImage_Unload(target);
+    if (master)
+        FreeImage_Unload(master);
+    if (ok)
+        Report(tr("Speichern erfolgreich"), 0, 1.0f);
+    else
+        Report(FailText(path), 2);
+    return ok;
+}
+
+bool CImageWriter::SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap)
+{
+    if (Helper::OnApplicationThread())
+        MP_ClearBuffer();
+    SWriteFormat f;
+    if (!FormatForPath(path, &f) || f.iBits != 32)
+        return false;
+    if (bitmap == nullptr) {
+        Report(NoMemoryText(), 2, 1.0f);
+        return false;
+    }
+    std::printf("Saving %s\n", path.toLatin1().constData());
+    Report(path + " " + tr(f.pszMessage), 0, 0.5f);
+    const int flags = f.iFormat == FIF_EXR ? EXR_NONE : f.iFormat == FIF_TIFF ? TIFF_LZW : 0;
+    const bool ok = Save(f.iFormat, bitmap, FilePathForWriting(path), flags);
+    if (ok)
+        Report(tr("Speichern erfolgreich"), 0, 1.0f);
+    else
+        Report(FailText(path), 2);
+    return ok;
+}
+
+bool CImageWriter::SaveJpgImageFileSimple(const QString& path, const unsigned short* buffer, int quality,
+                                          int width, int height)
+{
+    // The library's scratch buffer is not ours to release from a worker
+    // thread: another thread may be using it, and this writer never does.
+    if (Helper::OnApplicationThread())
+        MP_ClearBuffer();
+    if (!path.toLower().endsWith(QLatin1String(".jpg")) || buffer == nullptr || width < 1 || height < 1)
+        return false;
+    FIBITMAP* target = FreeImage_Allocate(width, height, 24);
+    if (target == nullptr)
+        return false;
+    Fill8(target, buffer, width, height, false);
+    const bool ok = Save(FIF_JPEG, target, path, std::clamp(quality, 1, 100));
+    FreeImage_Unload(target);
+    return ok;
+}

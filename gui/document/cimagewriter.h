@@ -1,0 +1,84 @@
+// The program's one writer of 8-, 16- and 32-bit image files from a 16-bit
+// RGB buffer, and the small writers beside it. The extension of the target
+// path alone decides format and bit depth; ".pn8" (an 8-bit PNG) and ".tif32"
+// (a 32-bit float TIFF) are internal extensions written as ".png" and ".tif".
+// Every file is written under a temporary name in the target folder and then
+// renamed, so a failed save never destroys an existing file. A written file's
+// EXIF orientation is 1: its pixels are upright already.
+#ifndef CIMAGEWRITER_H
+#define CIMAGEWRITER_H
+
+#include <QCoreApplication>
+#include <QString>
+
+struct FIBITMAP;
+struct SCropData;
+
+// The save options of the options window, snapshotted on the GUI thread.
+struct SSaveOptions
+{
+    int iTifCompression = -1;    // 0 none, 1 packbits, 2 deflate, 3 LZW, else default
+    int iPngCompression = -1;    // 0 none, 1 fast, 2 normal, 3 maximal, else default
+    bool bPngInterlace = false;
+    float fJpgQuality = 0.9f;    // slider position 0..1
+    bool bJpgOptimize = false;
+    bool bJpgProgressive = false;
+};
+
+// One row of the extension table.
+struct SWriteFormat
+{
+    int iBits = 0;               // 8, 16 or 32
+    int iFormat = -1;            // FREE_IMAGE_FORMAT
+    bool bThumbnail = false;
+    bool bMetadata = false;      // the master's metadata, resolution and tags
+    const char* pszMessage = ""; // progress text (translated at use)
+};
+
+class CImageWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(CImageWriter)
+
+public:
+    // The table row for a path (case-insensitive ending); false: no format.
+    static bool FormatForPath(const QString& path, SWriteFormat* format);
+    // The path actually written: a trailing ".pn8" becomes ".png" and a
+    // trailing ".tif32" becomes ".tif"; folder names are never touched.
+    static QString FilePathForWriting(const QString& path);
+    // The JPEG quality: 1..99 as given, anything else from the options.
+    static int JpegQuality(int quality, const SSaveOptions& options);
+    // FreeImage save flags of a format row.
+    static int SaveFlags(const QString& path, int quality, const SSaveOptions& options);
+
+    // Writes the bitmap under a temporary name beside the target and renames
+    // it; true on success. The target stays untouched on failure.
+    static bool Save(int format, FIBITMAP* bitmap, const QString& path, int flags);
+    // Resolution in dots per inch, stored as dots per metre.
+    static void SetDpi(FIBITMAP* bitmap, int dpi);
+    static void AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    // "OriginatingProgram" and "ProgramVersion" in the IPTC model.
+    static void AddTags(FIBITMAP* bitmap);
+
+    // Crop rectangle of a picture W x H in pixels (x1 <= x < x2); false when
+    // the rectangle is empty.
+    static bool CropRectangle(const SCropData& crop, int width, int height, int* x1, int* y1, int* x2,
+                              int* y2);
+
+    // The writer: see the file comment. quality 1..99 is used as it is,
+    // anything else takes the options' quality. masterDpi <= 0: 300.
+    // Returns true when a file was written.
+    static bool SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
+                              int height, const QString& masterPath, const SCropData* crop,
+                              const SSaveOptions& options, int masterDpi);
+    // A ready 32-bit float bitmap to ".hdr", ".exr", ".tif32" or ".pfm".
+    static bool SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap);
+    // A silent 8-bit JPEG, for worker threads; true when written.
+    static bool SaveJpgImageFileSimple(const QString& path, const unsigned short* buffer, int quality,
+                                       int width, int height);
+
+    // Sets an existing EXIF orientation of a written file to 1 (the raw EXIF
+    // block of a JPEG is copied as it was read); false on a write error.
+    static bool ResetFileOrientation(const QString& path);
+};
+
+#endif

@@ -1,0 +1,85 @@
+#include "clastsaveformat.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+struct SRow
+{
+    const char* filter;
+    const char* ending;
+};
+const SRow kRows[10] = {
+    {"TIF 8-Bit (*.tif)", ".tif"},
+    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
+    {"TIFF 16-Bit (*.tiff)", ".tiff"},
+    {"Radiance RGBE (*.hdr)", ".hdr"},
+    {"Open EXR (*.exr)", ".exr"},
+    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
+    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
+    {"PNG 16-Bit (*.png)", ".png"},
+    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {"PPM 16-Bit (*.ppm)", ".ppm"},
+};
+const char* const kCodeKey = "lastSavedFormat";
+const char* const kFolderKey = "lastDialogPath";
+} // namespace
+
+CLastSaveFormat::CLastSaveFormat(const QString& appDataFolder)
+    : m_sPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastsaveformat.ini")
+{
+}
+
+unsigned int CLastSaveFormat::ReadCode() const
+{
+    if (!QFileInfo::exists(m_sPath))
+        return 1;
+    QSettings s(m_sPath, QSettings::IniFormat);
+    if (!s.contains(kCodeKey))
+        return 1;
+    bool ok = false;
+    const unsigned int v = s.value(kCodeKey).toUInt(&ok);
+    return ok ? v : 1;
+}
+
+void CLastSaveFormat::WriteCode(unsigned int code) const
+{
+    QSettings s(m_sPath, QSettings::IniFormat);
+    s.setValue(kCodeKey, code);
+}
+
+bool CLastSaveFormat::RememberPath(const QString& path) const
+{
+    const int code = CodeForPath(path);
+    if (code < 0)
+        return false;
+    WriteCode(unsigned(code));
+    return true;
+}
+
+QString CLastSaveFormat::ReadDialogPath() const
+{
+    QSettings s(m_sPath, QSettings::IniFormat);
+    return s.value(kFolderKey).toString();
+}
+
+void CLastSaveFormat::WriteDialogPathOfFile(const QString& filePath) const
+{
+    const int slash = filePath.lastIndexOf('/');
+    QSettings s(m_sPath, QSettings::IniFormat);
+    s.setValue(kFolderKey, slash >= 0 ? filePath.left(slash) : QString());
+}
+
+int CLastSaveFormat::CodeForPath(const QString& path)
+{
+    const QString lower = path.toLower();
+    for (int i = 0; i < 10; ++i)
+        if (lower.endsWith(QLatin1String(kRows[i].ending)))
+            return i;
+    return -1;
+}
+
+QString CLastSaveFormat::FilterForCode(unsigned int code)
+{
+    return code < 10 ? QString::fromLatin1(kRows[code].filter) : QString();
+}

@@ -1,0 +1,35 @@
+// "lastsaveformat.ini" in the application data folder: the format code of
+// the last saved result image (key lastSavedFormat) and the last folder of
+// the file dialogs (key lastDialogPath).
+#ifndef CLASTSAVEFORMAT_H
+#define CLASTSAVEFORMAT_H
+
+#include <QString>
+
+class CLastSaveFormat
+{
+public:
+    explicit CLastSaveFormat(const QString& appDataFolder);
+
+    QString FilePath() const { return m_sPath; }
+    // The remembered code; 1 (JPEG 8-bit) when the file or key is missing.
+    unsigned int ReadCode() const;
+    void WriteCode(unsigned int code) const;
+    // Stores the code of the path's ending; false (nothing stored) when the
+    // ending is none of the table's.
+    bool RememberPath(const QString& path) const;
+
+    QString ReadDialogPath() const;
+    // Stores the folder of a file path (cut at its last "/").
+    void WriteDialogPathOfFile(const QString& filePath) const;
+
+    // Code of a path's ending (case-insensitive), -1 for none.
+    static int CodeForPath(const QString& path);
+    // Preselected filter text of a code; empty above 9.
+    static QString FilterForCode(unsigned int code);
+
+private:
+    QString m_sPath;
+};
+
+#endif

@@ -1,0 +1,391 @@
+// The main window's document road: opening a picture as a new document,
+// processing it with the current filter stack into the preview, switching
+// between preview and full size, and saving the result.
+#include "tavmainwindow.h"
+
+#include "cimagefileaccess.h"
+#include "cimagewriter.h"
+#include "clastsaveformat.h"
+#include "scropdata.h"
+#include "tavexposuredockwidget.h"
+#include "tavimagepreview.h"
+#include "tavinfodockwidget.h"
+#include "tavmessagebox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cstdio>
+
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_OpenFileName;
+
+namespace {
+
+bool PreviewFlag()
+{
+    return COptions::getInstance()->m_bPreviewMode;
+}
+
+} // namespace
+
+FIBITMAP* TavMainWindow::LoadImageToFiBitmap(const QString& path, float* value)
+{
+    return CImageFileAccess::LoadImageToFiBitmap(path, value);
+}
+
+unsigned short* TavMainWindow::GetActualHDRBuffer(int* w, int* h)
+{
+    unsigned short* buffer = m_pExposureSeries ? m_pExposureSeries->GetModeBuffer() : nullptr;
+    if (w)
+        *w = buffer ? int(m_pExposureSeries->GetModeWidth()) : 0;
+    if (h)
+        *h = buffer ? int(m_pExposureSeries->GetModeHeight()) : 0;
+    return buffer;
+}
+
+unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
+{
+    unsigned short* buffer = m_pExposureSeries && m_pCurrentPostProcessing ? CPostProcessing::GetBuffer() : nullptr;
+    const QSize size = buffer ? CPostProcessing::GetBufferSize() : QSize(0, 0);
+    if (w)
+        *w = size.width();
+    if (h)
+        *h = size.height();
+    return buffer;
+}
+
+bool TavMainWindow::CloseDocument()
+{
+    if (m_pExposureSeries == nullptr)
+        return true;
+    if (HasUnsavedChanges() && !AskToSaveChanges())
+        return false;
+    m_pCurrentPostProcessing = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_bFirstCalculation = true;
+    if (m_pImagePreview)
+        m_pImagePreview->SetPixmap(QPixmap());
+    if (saveResultImageAct)
+        saveResultImageAct->setEnabled(false);
+    return true;
+}
+
+void TavMainWindow::ReleaseDocument()
+{
+    m_pCurrentPostProcessing = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    delete m_pDefaultPostProcessing;
+    m_pDefaultPostProcessing = nullptr;
+}
+
+bool TavMainWindow::prepareExposureSeries()
+{
+    if (m_pExposureSeries == nullptr)
+        m_pExposureSeries = new CExposureSeries();
+    return true;
+}
+
+void TavMainWindow::loadImageFromAction()
+{
+    loadImage(QString(), true);
+}
+
+void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    if (bForceNewProject && !CloseDocument())
+        return;
+    if (FilePath.isEmpty()) {
+        CLastSaveFormat settings(m_sAppDataPath);
+        QString folder = settings.ReadDialogPath();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString title = tr("torvale quorvels Einzelbild laden");
+        FilePath = s_OpenFileName ? s_OpenFileName(this, title, folder, m_sOpenFileFilter)
+                                  : QFileDialog::getOpenFileName(this, title, folder, m_sOpenFileFilter);
+        if (FilePath.isEmpty())
+            return;
+        settings.WriteDialogPathOfFile(FilePath);
+    }
+    HandleStatisticValue("m_iSingleImagesLoaded", 1);
+    loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
+}
+
+void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
+{
+    if (bForceNewProject && !CloseDocument())
+        return;
+    if (FilePaths.isEmpty())
+        return;
+    QVector<SExposure> requests;
+    {
+        TavProgressThread progress(1, 1000);
+        TavProgressThread::OpenCategory(1, false);
+        Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+        for (const QString& path : FilePaths) {
+            int format = mw.MP_FreeImage_GetFileType(path, 0);
+            if (format == FIF_UNKNOWN)
+                format = mw.MP_FreeImage_GetFIFFromFilename(path);
+            if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+                TavProgressThread::AddMessage(1, QFileInfo(path).fileName() + ": " + tr("Datei ist kein Bild"), 2,
+                                              1.0f);
+                continue;
+            }
+            SExposure request;
+            request.sFilePath = path;
+            requests.append(request);
+        }
+    }
+    if (requests.isEmpty())
+        return;
+    if (!prepareExposureSeries()) {
+        CloseDocument();
+        return;
+    }
+    {
+        TavProgressThread progress(3, 0);
+        m_pExposureSeries->RememberState();
+        m_pExposureSeries->AddSeries(requests);
+    }
+    if (m_pExposureSeries->GetExposures().isEmpty()) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    postLoad(false, false, bForceNewProject);
+}
+
+void TavMainWindow::postLoad(bool, bool, bool)
+{
+    MP_UI_SetDisplayGammaHDRMode(0);
+    m_pCurrentPostProcessing = nullptr;
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->hide();
+    if (m_pImagePreview) {
+        m_pImagePreview->show();
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+    }
+    if (m_pToolBarImage)
+        m_pToolBarImage->show();
+    if (saveProjectAsAct)
+        saveProjectAsAct->setEnabled(true);
+    if (saveResultImageAct)
+        saveResultImageAct->setEnabled(true);
+    if (postProcessingAct) {
+        postProcessingAct->setEnabled(true);
+        postProcessingAct->setChecked(true);
+    }
+    postProcessing();
+}
+
+void TavMainWindow::postProcessing()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    if (postProcessingAct && !postProcessingAct->isChecked())
+        postProcessingAct->setChecked(true);
+    MP_UI_SetDisplayGammaHDRMode(0);
+    // The series' working image, built once per document and size.
+    if (m_pExposureSeries->GetModeBuffer() == nullptr || m_pExposureSeries->HasStateChanged(true)) {
+        TavProgressThread progress(1, 0);
+        m_pExposureSeries->HDR(true);
+    }
+    if (m_pDefaultPostProcessing == nullptr)
+        m_pDefaultPostProcessing = new CPostProcessing();
+    CPostProcessing* stack = m_pCurrentPostProcessing ? m_pCurrentPostProcessing : m_pDefaultPostProcessing;
+    TavProgressThread progress(2, 0);
+    TavProgressThread::OpenCategory(5, false);
+    TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
+    TavProgressThread::OpenCategory(34, false);
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_bForceMainPass = true;
+    updatePostProcessing(stack, false);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void TavMainWindow::updatePostProcessing(CPostProcessing* stack, bool bPreview)
+{
+    if (stack == nullptr || m_pExposureSeries == nullptr)
+        return;
+    if (bPreview && !m_bForceMainPass)
+        return;
+    if (stack != m_pCurrentPostProcessing || m_bForceMainPass) {
+        int w = 0, h = 0;
+        unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+        if (buffer == nullptr)
+            return;
+        stack->SetAccordingExposureSeries(m_pExposureSeries);
+        CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), false);
+        stack->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, false);
+        ++m_iMainPassCount;
+        const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
+        if (m_pImagePreview && !pixmap.isNull())
+            m_pImagePreview->SetPixmap(pixmap);
+        if (m_bFirstCalculation && m_pImagePreview) {
+            m_pImagePreview->FitToScreen();
+            m_bFirstCalculation = false;
+        }
+        m_pCurrentPostProcessing = stack;
+    }
+    m_bForceMainPass = false;
+}
+
+void TavMainWindow::updateCurrentPostProcessing()
+{
+    if (m_pCurrentPostProcessing == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr)
+        return;
+    if (!COptions::getInstance()->m_bRealTimeMode) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
+    }
+    TavProgressThread progress(2, 0);
+    TavProgressThread::OpenCategory(5, false);
+    TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
+    TavProgressThread::OpenCategory(34, false);
+    m_bForceMainPass = true;
+    updatePostProcessing(m_pCurrentPostProcessing, false);
+}
+
+void TavMainWindow::previewModeToggled(bool bEnabled)
+{
+    COptions::getInstance()->m_bPreviewMode = bEnabled;
+    SyncEngineOptions();
+    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
+        return;
+    {
+        TavProgressThread progress(m_pCurrentPostProcessing ? 3 : 1, 0);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
+    if (m_pCurrentPostProcessing) {
+        m_bForceMainPass = true;
+        updatePostProcessing(m_pCurrentPostProcessing, false);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
+{
+    // The options window's file-format page is not built yet: its defaults.
+    return SSaveOptions();
+}
+
+void TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
+                                  int height, const QString& masterPath, SCropData* crop)
+{
+    int dpi = 300;
+    if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
+        dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
+    CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, SaveOptionsSnapshot(),
+                                dpi);
+}
+
+void TavMainWindow::saveResultImage(QString path, bool sendTo)
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
+    if (ppMode && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    CLastSaveFormat settings(m_sAppDataPath);
+    const unsigned int code = settings.ReadCode();
+    SCropResult crop;
+    if (path.isEmpty()) {
+        QString selected = CLastSaveFormat::FilterForCode(code);
+        const QString folder = settings.ReadDialogPath();
+        QString name = m_pExposureSeries->GetMergedFilename(30, true);
+        if (name.isEmpty())
+            name = tr("MyImage");
+        const QString title = tr("Ergebnisbild speichern");
+        const QString start = (folder.isEmpty() ? m_sHomePath : folder) + "/" + name;
+        path = s_SaveFileName ? s_SaveFileName(this, title, start, m_s16BitSaveFilter)
+                              : QFileDialog::getSaveFileName(this, title, start, m_s16BitSaveFilter, &selected);
+        if (!path.isEmpty() && !sendTo)
+            settings.WriteDialogPathOfFile(path);
+        if (path.isEmpty())
+            return;
+    }
+    if (!sendTo)
+        settings.RememberPath(path);
+
+    bool toggled = false;
+    if (PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
+                                 : tr("Preview-Modus! Neu berechnen?"),
+                          tr("Ja"), tr("Nein"));
+        box.SetYesIsStandardButton();
+        box.exec();
+        if (box.YesClicked()) {
+            previewModeToggled(false);
+            toggled = true;
+        }
+    }
+    const bool preview = PreviewFlag();
+    const int width = int(preview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
+    const int height = int(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
+    const bool fromSeries = m_pExposureSeries && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    unsigned short* buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
+    HandleStatisticValue("m_iImagesSaved", 1);
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(4, false);
+        TavProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0, 0.0f);
+        SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
+        const bool useCrop = crop.Data.IsCropInUse() || !crop.Data.strText.isEmpty();
+        // 0: the JPEG quality comes from the options.
+        SaveImageFile(path, buffer, 0, fromSeries, width, height, master, useCrop ? &crop.Data : nullptr);
+    }
+    if (toggled)
+        previewModeToggled(true);
+}
+
+void TavMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TavMainWindow::dropEvent(QDropEvent* event)
+{
+    if (m_sPluginType == QLatin1String("FILTER") || !event->mimeData() || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() > 1) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."),
+                          tr("Ok"), QString());
+        box.exec();
+        return;
+    }
+    const QString path = urls.first().toLocalFile();
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return;
+    HandleStatisticValue("m_iDragDropLoadImage", 1);
+    loadImage(path, true);
+}
