@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../tests/common/mp_fixture_pictures.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -15,16 +17,7 @@
 
 namespace {
 
-std::vector<uint16_t> makePicture(int W, int H)
-{
-    std::vector<uint16_t> p((size_t)W * H * 3);
-    std::mt19937 rng(9);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            for (int c = 0; c < 3; ++c)
-                p[((size_t)y * W + x) * 3 + c] = (uint16_t)((x * 7 + y * 5 + c * 9000) % 50000 + (rng() & 0x3FF));
-    return p;
-}
+std::vector<uint16_t> makePicture(int W, int H) { return mptest::rampNoisePic(W, H, 9); }
 
 std::unique_ptr<MP_Params> baseParams(int R)
 {

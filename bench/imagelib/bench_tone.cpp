@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../tests/common/mp_fixture_pictures.h"
+
 #include <cstring>
 #include <memory>
 #include <random>
@@ -17,15 +19,7 @@ constexpr int kW = 6000, kH = 4000;
 
 const std::vector<uint16_t> &tonePicture()
 {
-    static const std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> p((size_t)kW * kH * 3);
-        std::mt19937 rng(11);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c)
-                    p[((size_t)y * kW + x) * 3 + c] = (uint16_t)((x * 7 + y * 5 + c * 9000) % 60000 + (rng() & 0x3FF));
-        return p;
-    }();
+    static const std::vector<uint16_t> pic = mptest::rampNoisePic(kW, kH, 11, 60000);
     return pic;
 }
 

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../tests/common/mp_fixture_pictures.h"
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -17,16 +19,7 @@ extern "C" int MP_calcPixelLocalContrast(int, int, uint16_t *, uint16_t *, int, 
 
 namespace {
 
-std::vector<uint16_t> makePicture(int W, int H)
-{
-    std::vector<uint16_t> p((size_t)W * H * 3);
-    std::mt19937 rng(5);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            for (int c = 0; c < 3; ++c)
-                p[((size_t)y * W + x) * 3 + c] = (uint16_t)((x * 11 + y * 3 + c * 7000) % 52000 + (rng() & 0x7FF));
-    return p;
-}
+std::vector<uint16_t> makePicture(int W, int H) { return mptest::rampNoisePic(W, H, 5, 52000, 11, 3, 7000, 0x7FF); }
 
 void localContrast(benchmark::State &state, int W, int H, int threads)
 {

@@ -38,6 +38,7 @@ int MP_RenderTestPicture(int sizex, int sizey, unsigned short *dst, MP_Params *p
 #include "MP_calc.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_frame_rows.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 
@@ -79,49 +80,14 @@ inline void tableSinCos(float a, float &s, float &c)
     c = MP_temp_table[(k + 16384u) & 0xFFFFu];
 }
 
-/* A finite value, or `fallback` for NaN and infinities (damaged presets). */
-inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
 /* Parameter row cell p[r][i], finite. */
-inline float par(const MP_Params *p, int r, int i, float fallback = 0.5f) { return finiteOr(p->p[r][i], fallback); }
-
-inline int layerTypeOf(const MP_Params *p, int row)
-{
-    return row < 0 ? 0 : MP_ParamInt(p->p[row][0], -1, 1 << 20);
-}
-inline float layerOpacityOf(const MP_Params *p, int row)
-{
-    return row < 0 ? 1.0f : finiteOr(p->p[row][1], 100.0f) * 0.01f;
-}
+inline float par(const MP_Params *p, int r, int i, float fallback = 0.5f) { return mp_finite_or(p->p[r][i], fallback); }
 
 /* The full task runs when a layer mode is set, the opacity is below 1 or the
  * selective geometry is in use. */
 inline bool useFullTask(const MP_Params *p, int layerRow)
 {
-    return p->geometry_needed > 0 || layerTypeOf(p, layerRow) > 0 || layerOpacityOf(p, layerRow) < 1.0f;
-}
-
-inline MP_float3 pixel01(const uint16_t *p)
-{
-    return MP_float3{(float)p[0] * kInv65535, (float)p[1] * kInv65535, (float)p[2] * kInv65535};
-}
-
-/* Write-back of a normalised value: 65535 c truncated; below 0 (and NaN)
- * gives 0, above 1 gives 65535. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-inline void put01(uint16_t *d, MP_float3 c)
-{
-    d[0] = store01(c.x);
-    d[1] = store01(c.y);
-    d[2] = store01(c.z);
+    return p->geometry_needed > 0 || MP_LayerType(p, layerRow) > 0 || MP_LayerOpacity(p, layerRow) < 1.0f;
 }
 
 /* Values every remapping task reads. */
@@ -145,7 +111,7 @@ inline void finishPixel(const RemapFrame &fr, uint16_t *out, MP_float3 s, MP_flo
     MP_float3 c = mp_layer_method_opacity(fr.layerType, s, f, fr.layerOpacity);
     if (o < 1.0f)
         c = mp_geometry_blend(s, c, o);
-    put01(out, c);
+    mp_put01(out, c);
 }
 
 /* Full task over rows y_start..y_end; `Wrap` selects the wrapping sampler
@@ -160,12 +126,12 @@ void remapFullRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &ma
         const uint16_t *srow = fr.src + (size_t)y * fr.W * 3;
         uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
         for (int x = 0; x < fr.W; ++x) {
-            const MP_float3 s = pixel01(srow + 3 * x);
+            const MP_float3 s = mp_pixel01(srow + 3 * x);
             float o = 1.0f;
             if (geometry) {
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s);
+                    mp_put01(drow + 3 * x, s);
                     continue;
                 }
             }
@@ -187,23 +153,10 @@ void remapFullRows(const TaskFuncParams &tp, const RemapFrame &fr, const Map &ma
 template <class Effect>
 void effectFullRect(const MP_Params *params, const RemapFrame &fr, int x0, int x1, int y0, int y1, Effect &&effect)
 {
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = y0; y < y1; ++y) {
-        const uint16_t *srow = fr.src + (size_t)y * fr.W * 3;
-        uint16_t *drow = fr.dst + (size_t)y * fr.W * 3;
-        for (int x = x0; x < x1; ++x) {
-            const MP_float3 s = pixel01(srow + 3 * x);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s);
-                    continue;
-                }
-            }
-            finishPixel(fr, drow + 3 * x, s, effect(x, y, s), o);
-        }
-    }
+    MP_FullTaskRect<MP_Outside::RoundTrip>(params, fr.src, fr.dst, fr.W, x0, x1, y0, y1, fr.layerType,
+                                           fr.layerOpacity, [&effect](int x, int y, MP_float3 s, const uint16_t *) {
+                                               return effect(x, y, s);
+                                           });
 }
 
 /* Reduced task: the sampler's 16-bit result, or black. */
@@ -285,8 +238,8 @@ int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dst
     frame.H = H;
     frame.src = src;
     frame.dst = result;
-    frame.layerType = layerTypeOf(params, layerRow);
-    frame.layerOpacity = layerOpacityOf(params, layerRow);
+    frame.layerType = MP_LayerType(params, layerRow);
+    frame.layerOpacity = MP_LayerOpacity(params, layerRow);
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &frame;

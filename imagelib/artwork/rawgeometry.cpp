@@ -166,7 +166,7 @@ void MP_Task_calcPixelRAWGeometry(TaskFuncParams tp)
             MP_float3 c{0.0f, 0.0f, 0.0f};
             if (mapPixel(v, (float)x, (float)y, X, Y) && insideRAW(v, X, Y))
                 c = MP_tex2D16intBilinear(v.W, v.H, v.src, X, Y);
-            put01(row + 3 * x, c);
+            mp_put01(row + 3 * x, c);
         }
     }
 }

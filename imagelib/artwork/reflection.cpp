@@ -48,7 +48,7 @@ inline MP_float3 mirrorEffect(const RemapFrame &fr, const MirrorVars &v, int x, 
     if (w == 0.0f)
         return c;
     const uint16_t *q = v.columns ? fr.src + ((size_t)y * fr.W + j) * 3 : fr.src + ((size_t)j * fr.W + x) * 3;
-    const MP_float3 m = pixel01(q);
+    const MP_float3 m = mp_pixel01(q);
     return MP_float3{c.x * (1.0f - w) + m.x * w, c.y * (1.0f - w) + m.y * w, c.z * (1.0f - w) + m.z * w};
 }
 
@@ -64,7 +64,7 @@ void mirrorReduced(TaskFuncParams tp)
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = 0; x < Frame.W; ++x)
-            put01(drow + 3 * x, mirrorEffect(Frame, Mirror, x, y, pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, mirrorEffect(Frame, Mirror, x, y, mp_pixel01(srow + 3 * x)));
     }
 }
 
@@ -95,7 +95,7 @@ inline ReflRow reflectionRow(const ReflectionVars &v, int y, float W, float H)
     const float ripple = (sinf(67.73521f * w * v.f) + cosf(v.f * (w * 91.56325f))) * 0.05f * H *
                          (std::fabs(o - yf) / H) * v.f;
     const float Y = o - (3.0f * b * ripple / H + b) * (v.d + 1.0f) * H;
-    r.Y = MP_clamp(finiteOr(Y, 0.0f), 0.0f, H - 1.0f);
+    r.Y = MP_clamp(mp_finite_or(Y, 0.0f), 0.0f, H - 1.0f);
     r.k = (1.0f - fade) * v.e;
     return r;
 }
@@ -174,7 +174,7 @@ void MP_Task_calcPixelReflectionReduced(TaskFuncParams tp)
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = tp.x_start; x < tp.x_end; ++x)
-            put01(drow + 3 * x, reflectionEffect(r, x, pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, reflectionEffect(r, x, mp_pixel01(srow + 3 * x)));
     }
 }
 
@@ -196,8 +196,8 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     Frame.H = H;
     Frame.src = src;
     Frame.dst = result;
-    Frame.layerType = layerTypeOf(params, 4);
-    Frame.layerOpacity = layerOpacityOf(params, 4);
+    Frame.layerType = MP_LayerType(params, 4);
+    Frame.layerOpacity = MP_LayerOpacity(params, 4);
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &Frame;
@@ -259,8 +259,8 @@ int MP_calcPixelUnderWater(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     UW.W = W;
     UW.H = H;
     UW.depth = par(params, 0, 0, 0.3f);
-    UW.layerType = layerTypeOf(params, 1);
-    UW.layerOpacity = layerOpacityOf(params, 1);
+    UW.layerType = MP_LayerType(params, 1);
+    UW.layerOpacity = MP_LayerOpacity(params, 1);
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &UW;

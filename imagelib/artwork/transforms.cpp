@@ -159,7 +159,7 @@ void keystone(float W, float H, float kt, float kl, float st, float sl, bool pos
 
 /* A keystone or stretch value from a slider cell, limited to -1..1 (the
  * slider's range: beyond it the curves divide by zero). */
-float keystoneValue(float cell) { return MP_clamp((finiteOr(cell, 0.5f) - 0.5f) * 2.0f, -1.0f, 1.0f); }
+float keystoneValue(float cell) { return MP_clamp((mp_finite_or(cell, 0.5f) - 0.5f) * 2.0f, -1.0f, 1.0f); }
 
 } // namespace mpart
 

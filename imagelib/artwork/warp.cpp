@@ -88,7 +88,7 @@ void MP_Task_calcPixelWarpReduced(TaskFuncParams tp)
         const uint16_t *srow = Frame.src + (size_t)y * Frame.W * 3;
         uint16_t *drow = Frame.dst + (size_t)y * Frame.W * 3;
         for (int x = 0; x < Frame.W; ++x)
-            put01(drow + 3 * x, warpEffect(V, x, y, pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, warpEffect(V, x, y, mp_pixel01(srow + 3 * x)));
     }
 }
 
@@ -107,9 +107,9 @@ int MP_calcPixelWarp(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp
                            // walk stays inside.
                            V.cx = MP_clamp((float)W * par(params, 2, 0), 0.0f, (float)(W - 1));
                            V.cy = MP_clamp((float)H * par(params, 2, 1), 0.0f, (float)(H - 1));
-                           V.lumr = finiteOr(params->lumr, 0.0f);
-                           V.lumg = finiteOr(params->lumg, 0.0f);
-                           V.lumb = finiteOr(params->lumb, 0.0f);
+                           V.lumr = mp_finite_or(params->lumr, 0.0f);
+                           V.lumg = mp_finite_or(params->lumg, 0.0f);
+                           V.lumb = mp_finite_or(params->lumb, 0.0f);
                        });
 }
 

@@ -68,11 +68,11 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
     V.H = H;
     V.src = src;
     V.dst = dst;
-    V.layerType = layerType(params, layerRow);
-    V.layerOpacity = layerOpacity(params, layerRow);
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.layerType = MP_LayerType(params, layerRow);
+    V.layerOpacity = MP_LayerOpacity(params, layerRow);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
@@ -136,7 +136,7 @@ inline MP_float3 filterEffect(MP_float3 c, float one)
         mean = 0.001f;
     const float q = L / mean * V.colourkeep;
     const float t = (1.0f - V.colourkeep) * L;
-    return MP_float3{clampf(c.x * q + t, 0.0f, one), clampf(c.y * q + t, 0.0f, one), clampf(c.z * q + t, 0.0f, one)};
+    return MP_float3{mp_clampf(c.x * q + t, 0.0f, one), mp_clampf(c.y * q + t, 0.0f, one), mp_clampf(c.z * q + t, 0.0f, one)};
 }
 
 inline MP_float3 exchangeEffect(MP_float3 c)
@@ -163,37 +163,37 @@ inline MP_float3 mixEffect(const MP_Params *p, MP_float3 c)
 
 void MP_Task_calcPixelColorTint(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [&](int, int, MP_float3 s, const uint16_t *) { return tintEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelColorTintReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
-        const float D = MP_temp_table[lum14(s, V.wr, V.wg, V.wb)];
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+        const float D = MP_temp_table[mp_lum14(s, V.wr, V.wg, V.wb)];
         const float k = (1.0f - D) + D * (1.0f - V.bleach);
         const float a = 65535.0f * V.bleach * D;
         const uint16_t r = s[0], g = s[1], b = s[2];
-        d[0] = storeRaw((float)r * k + a);
-        d[1] = storeRaw((float)g * k + a);
-        d[2] = storeRaw((float)b * k + a);
+        d[0] = mp_store16((float)r * k + a);
+        d[1] = mp_store16((float)g * k + a);
+        d[2] = mp_store16((float)b * k + a);
     });
 }
 
 void MP_Task_calcPixelColorTemperature(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [&](int, int, MP_float3 s, const uint16_t *raw) { return temperatureEffect(tp.params, s, raw); });
 }
 
 void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t raw[3] = {s[0], s[1], s[2]};
-        const MP_float3 e = temperatureEffect(tp.params, pixel01(raw), raw);
-        d[0] = store01(e.x);
-        d[1] = store01(e.y);
-        d[2] = store01(e.z);
+        const MP_float3 e = temperatureEffect(tp.params, mp_pixel01(raw), raw);
+        d[0] = mp_store01(e.x);
+        d[1] = mp_store01(e.y);
+        d[2] = mp_store01(e.z);
     });
 }
 
@@ -201,7 +201,7 @@ void MP_Task_calcPixelWhitebalance(TaskFuncParams tp)
 {
     float kr, kg, kb;
     whitebalanceGains(1.0f / 3.0f, kr, kg, kb);
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [&](int, int, MP_float3 s, const uint16_t *) { return MP_float3{s.x * kr, s.y * kg, s.z * kb}; });
 }
 
@@ -209,84 +209,84 @@ void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp)
 {
     float kr, kg, kb;
     whitebalanceGains(0.33333f, kr, kg, kb);
-    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 c = pixel01(s);
-        d[0] = store01(c.x * kr);
-        d[1] = store01(c.y * kg);
-        d[2] = store01(c.z * kb);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = mp_pixel01(s);
+        d[0] = mp_store01(c.x * kr);
+        d[1] = mp_store01(c.y * kg);
+        d[2] = mp_store01(c.z * kb);
     });
 }
 
 void MP_Task_calcPixelColorBalance(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity, [](int, int, MP_float3, const uint16_t *raw) {
         return MP_float3{MP_temp_table[raw[0]], MP_temp2_table[raw[1]], MP_temp3_table[raw[2]]};
     });
 }
 
 void MP_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
         const uint16_t r = s[0], g = s[1], b = s[2];
-        d[0] = store01(MP_temp_table[r]);
-        d[1] = store01(MP_temp2_table[g]);
-        d[2] = store01(MP_temp3_table[b]);
+        d[0] = mp_store01(MP_temp_table[r]);
+        d[1] = mp_store01(MP_temp2_table[g]);
+        d[2] = mp_store01(MP_temp3_table[b]);
     });
 }
 
 void MP_Task_calcPixelColorFilter(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [](int, int, MP_float3 s, const uint16_t *) { return filterEffect(s, 1.0f); });
 }
 
 void MP_Task_calcPixelColorFilterReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
         const MP_float3 e = filterEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]}, 65535.0f);
-        d[0] = storeRaw(e.x);
-        d[1] = storeRaw(e.y);
-        d[2] = storeRaw(e.z);
+        d[0] = mp_store16(e.x);
+        d[1] = mp_store16(e.y);
+        d[2] = mp_store16(e.z);
     });
 }
 
 void MP_Task_calcPixelColorExchange(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [](int, int, MP_float3 s, const uint16_t *) { return exchangeEffect(s); });
 }
 
 void MP_Task_calcPixelColorExchangeReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [](const uint16_t *s, uint16_t *d) {
         const MP_float3 e = exchangeEffect(MP_float3{(float)s[0], (float)s[1], (float)s[2]});
-        d[0] = storeRaw(e.x);
-        d[1] = storeRaw(e.y);
-        d[2] = storeRaw(e.z);
+        d[0] = mp_store16(e.x);
+        d[1] = mp_store16(e.y);
+        d[2] = mp_store16(e.z);
     });
 }
 
 void MP_Task_calcPixelColorMix(TaskFuncParams tp)
 {
-    fullRows(tp, V.src, V.dst, V.W, V.layerType, V.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
              [&](int, int, MP_float3 s, const uint16_t *) { return mixEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)
 {
-    reducedRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 e = mixEffect(tp.params, pixel01(s));
-        d[0] = store01(e.x);
-        d[1] = store01(e.y);
-        d[2] = store01(e.z);
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 e = mixEffect(tp.params, mp_pixel01(s));
+        d[0] = mp_store01(e.x);
+        d[1] = mp_store01(e.y);
+        d[2] = mp_store01(e.z);
     });
 }
 
 /* A channel exponent limited to 0..4 (NaN gives 0). */
-inline float exponent04(float v) { return clampf(v, 0.0f, 4.0f); }
+inline float exponent04(float v) { return mp_clampf(v, 0.0f, 4.0f); }
 
 /* A colour channel of a picked or tone colour, limited to 0..1. */
-inline float colour01(float v, float fallback) { return clampf(finiteOr(v, fallback), 0.0f, 1.0f); }
+inline float colour01(float v, float fallback) { return mp_clampf(mp_finite_or(v, fallback), 0.0f, 1.0f); }
 
 } // namespace
 
@@ -297,7 +297,7 @@ int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    V.bleach = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    V.bleach = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     buildMaskCurve(params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
     return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
                     MP_Task_calcPixelColorTint, MP_Task_calcPixelColorTintReduced, 8);
@@ -329,7 +329,7 @@ int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *
     if (sizex <= 0 || sizey <= 0)
         return 0;
     float ER, EG, EB;
-    MP_colourTemperatureExponents(clampf(finiteOr(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
+    MP_colourTemperatureExponents(mp_clampf(mp_finite_or(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
     V.gammar = exponent04(ER - 0.5f * (std::fabs(1.0f - EG) - std::fabs(1.0f - EB)));
     V.gammag = exponent04(EG - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EB)));
     V.gammab = exponent04(EB - 0.5f * (std::fabs(1.0f - ER) - std::fabs(1.0f - EG)));
@@ -357,9 +357,9 @@ int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    const float gR = (1.0f - clampf(finiteOr(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
-    const float gG = (1.0f - clampf(finiteOr(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
-    const float gB = (1.0f - clampf(finiteOr(params->p[2][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    const float gR = (1.0f - mp_clampf(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    const float gG = (1.0f - mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
+    const float gB = (1.0f - mp_clampf(mp_finite_or(params->p[2][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     V.gammar = exponent04(gR - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gB)));
     V.gammag = exponent04(gG - 0.5f * (std::fabs(1.0f - gB) + std::fabs(1.0f - gR)));
     V.gammab = exponent04(gB - 0.5f * (std::fabs(1.0f - gG) + std::fabs(1.0f - gR)));
@@ -377,15 +377,15 @@ int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     static const float tr[6] = {1.0f, 1.0f, 0.1f, 0.1f, 0.1f, 1.0f};
     static const float tg[6] = {0.1f, 1.0f, 1.0f, 1.0f, 0.1f, 0.1f};
     static const float tb[6] = {0.1f, 0.1f, 0.1f, 1.0f, 1.0f, 1.0f};
-    const float h = 6.0f * clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    const float h = 6.0f * mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     const int s = ((int)h) % 6, t = ((int)h + 1) % 6;
     const float u = h - std::floor(h);
-    const float I = 4.0f * clampf(finiteOr(params->p[1][0], 0.3f), 0.0f, 1.0f);
+    const float I = 4.0f * mp_clampf(mp_finite_or(params->p[1][0], 0.3f), 0.0f, 1.0f);
     const float o = (1.0f - I) * 0.5f;
     V.filterr = (tr[s] * (1.0f - u) + tr[t] * u) * I + o;
     V.filterg = (tg[s] * (1.0f - u) + tg[t] * u) * I + o;
     V.filterb = (tb[s] * (1.0f - u) + tb[t] * u) * I + o;
-    V.colourkeep = 1.0f - clampf(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
+    V.colourkeep = 1.0f - mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
     return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorFilter, MP_ROW_LAYER_ColorFilter,
                     MP_Task_calcPixelColorFilter, MP_Task_calcPixelColorFilterReduced, 4);
 }
@@ -395,9 +395,9 @@ int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    V.exchangerg = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
-    V.exchangerb = clampf(finiteOr(params->p[1][0], 0.0f), 0.0f, 1.0f);
-    V.exchangegb = clampf(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
+    V.exchangerg = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    V.exchangerb = mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
+    V.exchangegb = mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
     return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorExchange, MP_ROW_LAYER_ColorExchange,
                     MP_Task_calcPixelColorExchange, MP_Task_calcPixelColorExchangeReduced, 8);
 }
@@ -407,7 +407,7 @@ int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    V.mixamount = clampf(finiteOr(params->p[0][0], 0.0f), 0.0f, 1.0f);
+    V.mixamount = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.mixr = colour01(params->p[1][2], 0.0f);
     V.mixg = colour01(params->p[1][3], 0.0f);
     V.mixb = colour01(params->p[1][4], 0.0f);

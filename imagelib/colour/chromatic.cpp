@@ -54,7 +54,7 @@ void MP_TaskPre2_calcPixelChromaticAberration(TaskFuncParams tp)
         const uint16_t *s = A.source + (size_t)y * A.W * 3;
         uint16_t *l = A.lumbuffer + (size_t)y * A.W;
         for (int x = 0; x < A.W; ++x)
-            l[x] = (uint16_t)lum14(s + 3 * x, A.wr, A.wg, A.wb);
+            l[x] = (uint16_t)mp_lum14(s + 3 * x, A.wr, A.wg, A.wb);
     }
 }
 
@@ -119,7 +119,7 @@ inline float aberrationAmount(int x, int y, const int c0[3], bool clip)
     // The centre always weighs at least 20 (its range entry is 1 / 0.05).
     float a = 5.085832e-6f * S / Wt - 0.02f;
     a *= v.caamount;
-    return clampf(a, 0.0f, 1.0f);
+    return mp_clampf(a, 0.0f, 1.0f);
 }
 
 /* Whether every window column of pixel x lies inside the row. */
@@ -127,7 +127,7 @@ inline bool interior(int x) { return x >= A.M && x + A.M <= A.W - 1; }
 
 void MP_Task_calcPixelChromaticAberration(TaskFuncParams tp)
 {
-    fullRows(tp, A.source, A.dest, A.W, A.layerType, A.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, A.source, A.dest, A.W, 0, A.W, tp.y_start, tp.y_end, A.layerType, A.layerOpacity,
              [](int x, int y, MP_float3 s, const uint16_t *) {
                  const int c0[3] = {(int)(65535.0f * s.x), (int)(65535.0f * s.y), (int)(65535.0f * s.z)};
                  const float a = aberrationAmount(x, y, c0, !interior(x));
@@ -152,7 +152,7 @@ void MP_Task_calcPixelChromaticAberrationReduced_split(TaskFuncParams tp)
             const float a = aberrationAmount(x, y, c0, clip);
             const float L = (float)l[x] * a;
             for (int c = 0; c < 3; ++c)
-                d[3 * x + c] = storeRaw((float)c0[c] * (1.0f - a) + L);
+                d[3 * x + c] = mp_store16((float)c0[c] * (1.0f - a) + L);
         };
         for (int x = 0; x < left; ++x)
             pixel(x, true);
@@ -201,7 +201,7 @@ inline MP_float3 zoomPixel(int x, int y)
 
 void MP_Task_calcPixelChromaticZoom(TaskFuncParams tp)
 {
-    fullRows(tp, Z.source, Z.dest, Z.W, Z.layerType, Z.layerOpacity,
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, Z.source, Z.dest, Z.W, 0, Z.W, tp.y_start, tp.y_end, Z.layerType, Z.layerOpacity,
              [](int x, int y, MP_float3, const uint16_t *) { return zoomPixel(x, y); });
 }
 
@@ -211,15 +211,15 @@ void MP_Task_calcPixelChromaticZoomReduced(TaskFuncParams tp)
         uint16_t *d = Z.dest + (size_t)y * Z.W * 3;
         for (int x = 0; x < Z.W; ++x) {
             const MP_float3 c = zoomPixel(x, y);
-            d[3 * x] = store01(c.x);
-            d[3 * x + 1] = store01(c.y);
-            d[3 * x + 2] = store01(c.z);
+            d[3 * x] = mp_store01(c.x);
+            d[3 * x + 1] = mp_store01(c.y);
+            d[3 * x + 2] = mp_store01(c.z);
         }
     }
 }
 
 /* A slider position 0..1 (damaged values count as the neutral middle). */
-inline float slider(float v) { return clampf(finiteOr(v, 0.5f), 0.0f, 1.0f); }
+inline float slider(float v) { return mp_clampf(mp_finite_or(v, 0.5f), 0.0f, 1.0f); }
 
 inline float zoomCoefficient(float p)
 {
@@ -251,7 +251,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.H = sizey;
     A.kernelsize = o;
     A.kernelfactor = 65535.0f / ((float)o * (float)o);
-    A.caamount = 20.0f * clampf(finiteOr(params->p[1][0], 0.0f), 0.0f, 1.0f);
+    A.caamount = 20.0f * mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
     A.M = 0;
     for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
         int w = 0;
@@ -280,11 +280,11 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.source = src;
     A.lumbuffer = (uint16_t *)block;
     A.dest = (uint16_t *)(block + px * 2);
-    A.layerType = layerType(params, MP_ROW_LAYER_ChromaticAberration);
-    A.layerOpacity = layerOpacity(params, MP_ROW_LAYER_ChromaticAberration);
-    A.wr = lumWeight14(params->lumr);
-    A.wg = lumWeight14(params->lumg);
-    A.wb = lumWeight14(params->lumb);
+    A.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticAberration);
+    A.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticAberration);
+    A.wr = mp_lum_weight14(params->lumr);
+    A.wg = mp_lum_weight14(params->lumg);
+    A.wb = mp_lum_weight14(params->lumb);
 
     TaskParamsCA = TaskFuncParams{};
     TaskParamsCA.params = params;
@@ -323,12 +323,12 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     Z.zoom = 1.0f + 0.015f * z;
     Z.W = sizex;
     Z.H = sizey;
-    Z.zoomcenterx = (float)sizex * clampf(finiteOr(params->p[4][0], 0.5f), -1.0e6f, 1.0e6f);
-    Z.zoomcentery = clampf(finiteOr(params->p[4][1], 0.5f), -1.0e6f, 1.0e6f) * (float)sizey;
+    Z.zoomcenterx = (float)sizex * mp_clampf(mp_finite_or(params->p[4][0], 0.5f), -1.0e6f, 1.0e6f);
+    Z.zoomcentery = mp_clampf(mp_finite_or(params->p[4][1], 0.5f), -1.0e6f, 1.0e6f) * (float)sizey;
     Z.source = src;
     Z.dest = result;
-    Z.layerType = layerType(params, MP_ROW_LAYER_ChromaticZoom);
-    Z.layerOpacity = layerOpacity(params, MP_ROW_LAYER_ChromaticZoom);
+    Z.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticZoom);
+    Z.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticZoom);
 
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
     TaskParamsZ = TaskFuncParams{};

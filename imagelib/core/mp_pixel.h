@@ -4,6 +4,8 @@
  * the clamped 16-bit stores and the clamps. One definition each, so a store
  * rounds and saturates the same way in every kernel.
  */
+#include "MP_calc.h"
+
 #include <stdint.h>
 
 /* 1/65535 as a float (the same value as 1.5259022e-05f). */
@@ -57,4 +59,37 @@ inline int mp_clampi(int v, int lo, int hi)
 inline float mp_finite_or(float v, float fallback)
 {
     return (v - v == 0.0f) ? v : fallback;
+}
+
+/* A 16-bit RGB pixel as a 0..1 colour (each channel x kInv65535). */
+inline MP_float3 mp_pixel01(const uint16_t *p)
+{
+    return MP_float3{(float)p[0] * kInv65535, (float)p[1] * kInv65535, (float)p[2] * kInv65535};
+}
+
+/* A 0..1 colour stored into a 16-bit RGB pixel with mp_store01. */
+inline void mp_put01(uint16_t *d, MP_float3 c)
+{
+    d[0] = mp_store01(c.x);
+    d[1] = mp_store01(c.y);
+    d[2] = mp_store01(c.z);
+}
+
+/* 14-bit fixed-point luminance weight of a 0..1 fraction, truncated and
+ * limited to 0..16384 (the weights come with the parameter block). */
+inline unsigned mp_lum_weight14(float w)
+{
+    const float v = w * 16384.0f;
+    if (!(v >= 0.0f))
+        return 0;
+    if (v >= 16384.0f)
+        return 16384;
+    return (unsigned)(int)v;
+}
+
+/* 14-bit fixed-point luminance of a 16-bit RGB pixel, limited to 16 bits. */
+inline unsigned mp_lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
+{
+    const unsigned v = (wr * px[0] + wg * px[1] + wb * px[2]) >> 14;
+    return v < 65535u ? v : 65535u;
 }

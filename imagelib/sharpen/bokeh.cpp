@@ -106,7 +106,7 @@ void weightedTask(TaskFuncParams tp)
             o[0] = (float)s[0];
             o[1] = (float)s[1];
             o[2] = (float)s[2];
-            o[3] = MP_temp_table[lum14(s, v.wr, v.wg, v.wb)];
+            o[3] = MP_temp_table[mp_lum14(s, v.wr, v.wg, v.wb)];
         }
     }
 }
@@ -166,7 +166,7 @@ inline void blurPixel(const BokehVars &v, const MP_Params *params, bool geometry
             sb += wt * px[2];
         }
     }
-    const MP_float3 s0 = pixel01(sp);
+    const MP_float3 s0 = mp_pixel01(sp);
     MP_float3 c = s0;
     if (sw > 0.0f) {
         const float f = kInv65535 / sw;
@@ -174,7 +174,7 @@ inline void blurPixel(const BokehVars &v, const MP_Params *params, bool geometry
     }
     if (E < 1.0f)
         c = mp_geometry_blend(s0, c, E);
-    put01(d, c);
+    mp_put01(d, c);
 }
 
 void blurTask(TaskFuncParams tp)
@@ -200,13 +200,13 @@ void blendTask(TaskFuncParams tp)
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         for (int x = c0; x < v.W; x += cs) {
             const size_t i = ((size_t)y * v.W + x) * 3;
-            const MP_float3 a = pixel01(v.src + i);
+            const MP_float3 a = mp_pixel01(v.src + i);
             uint16_t *d = v.dst + i;
             float K = 1.0f;
             if (geometry) {
                 K = mp_geometry_opacity(x, y, params);
                 if (!(K > 0.0f)) {
-                    put01(d, a);
+                    mp_put01(d, a);
                     continue;
                 }
             }
@@ -226,7 +226,7 @@ void blendTask(TaskFuncParams tp)
             MP_float3 out = mp_layer_method_opacity(v.layerType, a, c, v.layerOpacity);
             if (K < 1.0f)
                 out = mp_geometry_blend(a, out, K);
-            put01(d, out);
+            mp_put01(d, out);
         }
     }
 }
@@ -270,7 +270,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     if (!tex || tw < 1 || th < 1 || MP_UI_GetTextureItemsize(slot) < 6)
         return MP_ERR_MEMORY;
 
-    const float k = MP_clamp(0.2f * finiteOr(params->p[5][0], 0.0f) + 0.3f, 0.01f, 1.0f);
+    const float k = MP_clamp(0.2f * mp_finite_or(params->p[5][0], 0.0f) + 0.3f, 0.01f, 1.0f);
     const int w = std::max(1, (int)(k * (float)sizex));
     const int h = std::max(1, (int)(k * (float)sizey));
     const size_t tn = (size_t)tw * (size_t)th;
@@ -291,7 +291,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
         release();
         return MP_ERR_MEMORY;
     }
-    const float angle = finiteOr(params->p[2][0], 0.5f);
+    const float angle = mp_finite_or(params->p[2][0], 0.5f);
     if (MP_UI_RotateBuffer(tw, th, tex, rotated, 0, 1.0f - angle - 0.0166f, 0.0f, 0.0f, 0.5f, 0.5f) != 0) {
         release();
         return MP_ERR_MEMORY;
@@ -300,7 +300,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     MP_MT_zoomPreviewPicture(src, work, (float)w, (float)h, (float)w, (float)sizex, (float)sizey, 0.0f, 0.0f,
                              (float)sizex, (float)sizey);
 
-    const float glow = finiteOr(params->p[3][0], 0.0f);
+    const float glow = mp_finite_or(params->p[3][0], 0.0f);
     V.W = sizex;
     V.H = sizey;
     V.w = w;
@@ -309,22 +309,22 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.th = th;
     /* "Unschaerfe" is a 0..1 slider; beyond it the aperture (tw x b) would
      * grow without bound and every pixel would sum the whole picture. */
-    V.b = MP_clamp(finiteOr(params->p[1][0], 0.0f), 0.0f, 1.0f) * params->previewscalingfactor * 5.0f * k;
+    V.b = MP_clamp(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f) * params->previewscalingfactor * 5.0f * k;
     V.e1 = light ? 4.0f * glow : 2.0f * glow;
     V.e2 = 9.0f * glow + 1.0f;
     V.glow = glow;
-    V.sigma = (1.0f - finiteOr(params->p[4][0], 0.5f)) * 2.0f - 1.0f;
-    V.layerType = layerType(params, kBlendRow);
-    V.layerOpacity = layerOpacity(params, kBlendRow);
+    V.sigma = (1.0f - mp_finite_or(params->p[4][0], 0.5f)) * 2.0f - 1.0f;
+    V.layerType = MP_LayerType(params, kBlendRow);
+    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
     V.src = src;
     V.dst = dst;
     V.work = work;
     V.blur = blur;
     V.weighted = weighted;
     V.mask = mask;
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;

@@ -101,13 +101,13 @@ void MP_TaskPre1_calcPixelGradient(TaskFuncParams tp)
 void MP_TaskPre2_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = *(const MP_GradientVars *)tp.vars;
-    const unsigned wr = lumWeight14(tp.params->lumr), wg = lumWeight14(tp.params->lumg),
-                   wb = lumWeight14(tp.params->lumb);
+    const unsigned wr = mp_lum_weight14(tp.params->lumr), wg = mp_lum_weight14(tp.params->lumg),
+                   wb = mp_lum_weight14(tp.params->lumb);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.width * 3;
         float *o = v.lum + (size_t)y * v.width;
         for (int x = 0; x < v.width; ++x, s += 3)
-            o[x] = (float)lum14(s, wr, wg, wb) * kInv65535;
+            o[x] = (float)mp_lum14(s, wr, wg, wb) * kInv65535;
     }
 }
 
@@ -134,10 +134,10 @@ void MP_Taskblend_calcPixelGradientReduced(TaskFuncParams tp)
 void MP_Taskblend_calcPixelGradient(TaskFuncParams tp)
 {
     const MP_GradientVars &v = *(const MP_GradientVars *)tp.vars;
-    fullTaskRows(tp, v.src, v.dst, v.width, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 u) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.width, v.layerType, v.layerOpacity, [&v](int x, int y, MP_float3 u) {
         const size_t i = (size_t)y * v.width + x;
         const float b = (float)v.mask[i] * kInv65535 * v.weight;
-        const MP_float3 q = pixel01(v.processed + i * 3);
+        const MP_float3 q = mp_pixel01(v.processed + i * 3);
         return MP_float3{q.x * b + u.x * (1.0f - b), q.y * b + u.y * (1.0f - b), q.z * b + u.z * (1.0f - b)};
     });
 }
@@ -158,12 +158,12 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
         return 0;
     const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
     const int h = std::max(1, MP_ParamInt(50.0f * params->p[0][0] * psf * ukm, 0, kMaxGradientRadius));
-    const float c = MP_clamp(finiteOr(params->p[1][0], 0.5f), 0.0f, 1.0f);
+    const float c = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
     const float g = soften ? c * 0.75f : (1.0f - c) * 0.75f;
     const float gamma = g * g * 4.0f + 0.001f;
     /* the strength is a share of the mix; outside 0..1 the fixed-point mix
      * would leave the 16-bit range */
-    const float s = MP_clamp(finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f);
+    const float s = MP_clamp(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
 
     float spline[MP_MAX_PARAMETERSETS];
     std::memcpy(spline, params->p[MP_ROW_SPLINE_GradientHDSharpen], sizeof spline);
@@ -237,8 +237,8 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.dst = dst;
     V.processed = local;
     V.weight = s;
-    V.layerType = layerType(params, MP_ROW_LAYER_GradientHDSharpen);
-    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
+    V.layerType = MP_LayerType(params, MP_ROW_LAYER_GradientHDSharpen);
+    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;

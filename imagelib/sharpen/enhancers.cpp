@@ -50,37 +50,6 @@ struct EnhanceVars {
 EnhanceVars V;
 TaskFuncParams TaskParams;
 
-/* Calls f(dx, dy, index) for every tap of the window of (x, y); index is
- * the tap's pixel index. Outside panorama mode rows and columns start at the
- * first stepped offset inside the picture and end at its edge; in panorama
- * mode rows start at max(-R, -y) and columns wrap around. With clip false
- * the caller guarantees that every column lies inside the picture. */
-template <class F>
-inline void forWindow(const EnhanceVars &v, int x, int y, bool clip, F &&f)
-{
-    const int k = v.R, s = v.s;
-    const int last = std::min(k, v.H - 1 - y);
-    int dy = v.panorama ? std::max(-k, -y) : firstInside(k, s, y);
-    for (; dy <= last; dy += s) {
-        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-        const size_t row = (size_t)(y + dy) * (size_t)v.W;
-        if (v.panorama) {
-            const int *wr = v.wrap + v.M + x;
-            for (int dx = -w; dx <= w; dx += s)
-                f(dx, dy, row + (size_t)wr[dx]);
-        } else if (clip) {
-            const int e = std::min(w, v.W - 1 - x);
-            for (int dx = firstInside(w, s, x); dx <= e; dx += s)
-                f(dx, dy, row + (size_t)(x + dx));
-        } else {
-            for (int dx = -w; dx <= w; dx += s)
-                f(dx, dy, row + (size_t)(x + dx));
-        }
-    }
-}
-
-inline float spatial(int dx, int dy) { return localexp[(size_t)(dy + 500) * MP_LOCALEXP_SIZE + (dx + 500)]; }
-
 /* Over the window of (x, y): S = sum of a, T = sum of a * Q[L1], with the
  * weight a = spatial weight * Wt[L1] of each luminance L1 in the window. */
 inline void windowSums(const EnhanceVars &v, int x, int y, bool clip, const float *Wt, const float *Q, float &S,
@@ -88,9 +57,9 @@ inline void windowSums(const EnhanceVars &v, int x, int y, bool clip, const floa
 {
     S = 0.0f;
     T = 0.0f;
-    forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+    MP_WindowWalk(v, x, y, clip, [&](int dx, int dy, size_t i) {
         const int L1 = v.plane[i];
-        const float a = spatial(dx, dy) * Wt[L1];
+        const float a = MP_Spatial(dx, dy) * Wt[L1];
         S += a;
         T += a * Q[L1];
     });
@@ -134,9 +103,9 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
     } else {
         const float *Wt0 = MP_temp4_table + 65536 - L0;
         float S = 0.0f, A = 0.0f;
-        forWindow(v, x, y, clip, [&](int dx, int dy, size_t i) {
+        MP_WindowWalk(v, x, y, clip, [&](int dx, int dy, size_t i) {
             const int L1 = v.plane[i];
-            const float a = spatial(dx, dy) * Wt0[L1];
+            const float a = MP_Spatial(dx, dy) * Wt0[L1];
             S += a;
             A += a * (float)L1;
         });
@@ -165,13 +134,13 @@ void enhanceReducedSplit(TaskFuncParams tp)
         auto zone = [&](int x0, int x1, bool clip) {
             for (int x = x0; x < x1; ++x) {
                 bool keep;
-                const MP_float3 o = enhancePixel<K>(x, y, pixel01(srow + 3 * x), clip, keep);
+                const MP_float3 o = enhancePixel<K>(x, y, mp_pixel01(srow + 3 * x), clip, keep);
                 if (keep) {
                     drow[3 * x] = srow[3 * x];
                     drow[3 * x + 1] = srow[3 * x + 1];
                     drow[3 * x + 2] = srow[3 * x + 2];
                 } else {
-                    put01(drow + 3 * x, o);
+                    mp_put01(drow + 3 * x, o);
                 }
             }
         };
@@ -185,7 +154,7 @@ template <Kind K>
 void enhanceFull(TaskFuncParams tp)
 {
     const EnhanceVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
         bool keep;
         return enhancePixel<K>(x, y, s0, true, keep);
     });
@@ -198,14 +167,14 @@ void lumPlaneRows(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *o = v.plane + (size_t)y * v.W;
         for (int x = 0; x < v.W; ++x, s += 3)
-            o[x] = (uint16_t)lum14(s, v.wr, v.wg, v.wb);
+            o[x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
     }
 }
 
 void windowRows(TaskFuncParams tp)
 {
     const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
-    fillWindowRows(tp.y_start, tp.y_end, v.R, v.w);
+    MP_FillWindowRows(tp.y_start, tp.y_end, v.R, v.R, v.w);
 }
 
 /* Signed power table of the differences (entry 65536 + i: -(i/65535)^p,
@@ -255,7 +224,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     const int panorama = MP_UI_GetPanoramaMode() != 0;
     int *wrap = nullptr;
     if (panorama) {
-        wrap = makeWrapTable(sizex, V.M);
+        wrap = MP_MakeWrapTable(sizex, V.M);
         if (!wrap)
             return MP_ERR_MEMORY;
     }
@@ -270,9 +239,9 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.src = src;
     V.dst = dst;
     V.plane = plane;
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
     V.panorama = panorama;
     V.wrap = wrap;
     V.geoRow = geoRow;
@@ -283,20 +252,20 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     MP_RunRowBands(lumPlaneRows, TaskParams, sizey, K == Kind::Enhance ? MP_ThreadBands() : MP_RowBandCount());
     MP_RunWindowBands(windowRows, TaskParams, win.R);
 
-    V.macro = finiteOr(params->p[1][0], 0.0f);
-    V.micro = finiteOr(params->p[2][0], 0.0f);
+    V.macro = mp_finite_or(params->p[1][0], 0.0f);
+    V.micro = mp_finite_or(params->p[2][0], 0.0f);
     if (K == Kind::Color) {
-        V.power = 1.0f - 0.5f * finiteOr(params->p[1][0], 0.0f);
-        const float h0 = finiteOr(params->p[3][2], 1.0f) + 0.001f;
-        const float h1 = finiteOr(params->p[3][3], 1.0f) + 0.001f;
-        const float h2 = finiteOr(params->p[3][4], 1.0f) + 0.001f;
+        V.power = 1.0f - 0.5f * mp_finite_or(params->p[1][0], 0.0f);
+        const float h0 = mp_finite_or(params->p[3][2], 1.0f) + 0.001f;
+        const float h1 = mp_finite_or(params->p[3][3], 1.0f) + 0.001f;
+        const float h2 = mp_finite_or(params->p[3][4], 1.0f) + 0.001f;
         const float l = std::sqrt(h0 * h0 + h1 * h1 + h2 * h2);
         const float il = l > 0.0f && std::isfinite(l) ? 1.0f / l : 0.0f;
         V.hue[0] = h0 * il;
         V.hue[1] = h1 * il;
         V.hue[2] = h2 * il;
     } else if (K == Kind::Artwork) {
-        V.power = 0.5f - 0.5f * finiteOr(params->p[1][0], 0.0f) + 0.001f;
+        V.power = 0.5f - 0.5f * mp_finite_or(params->p[1][0], 0.0f) + 0.001f;
     }
     return 1; /* the caller posts the tables and the main pass */
 }
@@ -369,8 +338,8 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     MP_RunTableBands(pre1, TaskParams);
 
     const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
-    V.layerType = layerType(params, blendRow);
-    V.layerOpacity = layerOpacity(params, blendRow);
+    V.layerType = MP_LayerType(params, blendRow);
+    V.layerOpacity = MP_LayerOpacity(params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
     MP_TaskFunc task;
     if (K == Kind::Enhance)
@@ -403,11 +372,11 @@ void oilpaintRows(TaskFuncParams tp)
             MP_float3 s0{};
             int own;
             if (Full) {
-                s0 = pixel01(sp);
+                s0 = mp_pixel01(sp);
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        put01(dp, s0);
+                        mp_put01(dp, s0);
                         continue;
                     }
                 }
@@ -417,7 +386,7 @@ void oilpaintRows(TaskFuncParams tp)
             }
             unsigned u = 0, m = 0;
             uint64_t sr = 0, sg = 0, sb = 0;
-            forWindow(v, x, y, true, [&](int, int, size_t i) {
+            MP_WindowWalk(v, x, y, true, [&](int, int, size_t i) {
                 const uint16_t *t = v.src + i * 3;
                 ++u;
                 if ((int)t[0] + t[1] + t[2] < own)
@@ -448,7 +417,7 @@ void oilpaintRows(TaskFuncParams tp)
             MP_float3 out = mp_layer_method_opacity(v.layerType, s0, res, v.layerOpacity);
             if (o < 1.0f)
                 out = mp_geometry_blend(s0, out, o);
-            put01(dp, out);
+            mp_put01(dp, out);
         }
     }
 }
@@ -488,7 +457,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     const int panorama = MP_UI_GetPanoramaMode() != 0;
     int *wrap = nullptr;
     if (panorama) {
-        wrap = makeWrapTable(sizex, V.M);
+        wrap = MP_MakeWrapTable(sizex, V.M);
         if (!wrap)
             return MP_ERR_MEMORY;
     }
@@ -500,8 +469,8 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.s = win.step;
     V.src = src;
     V.dst = result;
-    V.layerType = layerType(params, MP_ROW_LAYER_Oilpaint);
-    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_Oilpaint);
+    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Oilpaint);
+    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Oilpaint);
     V.panorama = panorama;
     V.wrap = wrap;
 

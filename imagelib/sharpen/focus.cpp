@@ -53,11 +53,11 @@ inline bool blurred(int x, int y, float &r, float &g, float &b)
     const float *range = MP_temp4_table + 65536 - c;
     float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
     const int last = std::min(v.R, v.H - 1 - y);
-    for (int dy = firstInside(v.R, v.t, y); dy <= last; dy += v.t) {
+    for (int dy = MP_FirstInside(v.R, v.t, y); dy <= last; dy += v.t) {
         const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
         const size_t row = (size_t)(y + dy) * v.W;
         const float *sp = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
-        const int first = Clip ? firstInside(w, v.t, x) : -w;
+        const int first = Clip ? MP_FirstInside(w, v.t, x) : -w;
         const int end = Clip ? std::min(w, v.W - 1 - x) : w;
         for (int dx = first; dx <= end; dx += v.t) {
             const size_t i = row + (size_t)(x + dx);
@@ -129,14 +129,14 @@ void MP_TaskPre2_calcPixelFocus(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *o = v.plane + (size_t)y * v.W;
         for (int x = 0; x < v.W; ++x, s += 3)
-            o[x] = (uint16_t)lum14(s, v.wr, v.wg, v.wb);
+            o[x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
     }
 }
 
 void MP_TaskPre3_calcPixelFocus(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
-    fillWindowRows(tp.y_start, tp.y_end, v.R, v.f);
+    MP_FillWindowRows(tp.y_start, tp.y_end, v.R, v.R, v.f);
 }
 
 } // extern "C"
@@ -174,7 +174,7 @@ void MP_Task_calcPixelFocusReduced_split(TaskFuncParams tp) { focusReducedRows<t
 void MP_Task_calcPixelFocus(TaskFuncParams tp)
 {
     const FocusVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
         MP_float3 focused = s0;
         float r, g, b;
         if (blurred<true>(x, y, r, g, b)) {
@@ -209,18 +209,18 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.t = win.step;
     V.f = win.f;
     /* a radius slider above 1 would take a root of a negative number */
-    const float r = finiteOr(params->p[1][0], 0.0f);
+    const float r = mp_finite_or(params->p[1][0], 0.0f);
     V.vignette = powf(std::max(0.0f, 1.0f - r), 0.33f) * 1.99f;
-    V.cx = finiteOr(params->p[2][0], 0.5f);
-    V.cy = finiteOr(params->p[2][1], 0.5f);
-    V.layerType = layerType(params, MP_ROW_LAYER_Focus);
-    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_Focus);
+    V.cx = mp_finite_or(params->p[2][0], 0.5f);
+    V.cy = mp_finite_or(params->p[2][1], 0.5f);
+    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Focus);
+    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Focus);
     V.src = src;
     V.dst = result;
     V.plane = plane;
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
     int M = 0;
     for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
         const int w = (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, win.R) : 0;

@@ -140,7 +140,7 @@ template <class F>
 void fullRows(TaskFuncParams tp, F &&pixel)
 {
     const GradientSharpenVars &v = V;
-    fullTaskRows(tp, v.src, v.result, v.W, v.layerType, v.layerOpacity, [&pixel](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.result, v.W, v.layerType, v.layerOpacity, [&pixel](int x, int y, MP_float3 s0) {
         const MP_float3 r = pixel(x, y, s0);
         return MP_float3{mp_clamp01(r.x), mp_clamp01(r.y), mp_clamp01(r.z)};
     });
@@ -157,7 +157,7 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams tp)
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x, s += 3)
-            P[(size_t)y * v.W + x] = (uint16_t)lum14(s, v.wr, v.wg, v.wb);
+            P[(size_t)y * v.W + x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
     }
 }
 
@@ -167,7 +167,7 @@ void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams tp)
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
             const size_t i = ((size_t)y * v.W + x) * 3;
-            put01(v.result + i, sharpenPixel(x, y, pixel01(v.src + i)));
+            mp_put01(v.result + i, sharpenPixel(x, y, mp_pixel01(v.src + i)));
         }
 }
 
@@ -216,22 +216,22 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.H = sizey;
     /* the radius slider is a fraction: at most 24 x scale + 1 pixels */
     V.R = MP_ParamInt(params->p[0][0] * 24.0f * psf, 0, 24) + 1;
-    V.k = std::sqrt(std::max(0.0f, finiteOr(params->p[1][0], 0.0f))) * 4.0f;
-    V.a = finiteOr(params->p[3][0], 0.0f);
-    V.nr = finiteOr(params->p[4][0], 0.0f);
-    V.cc = finiteOr(params->p[5][0], 0.0f);
+    V.k = std::sqrt(std::max(0.0f, mp_finite_or(params->p[1][0], 0.0f))) * 4.0f;
+    V.a = mp_finite_or(params->p[3][0], 0.0f);
+    V.nr = mp_finite_or(params->p[4][0], 0.0f);
+    V.cc = mp_finite_or(params->p[5][0], 0.0f);
     V.src = src;
     V.result = result;
     V.P = P;
     V.B = B;
-    V.layerType = layerType(params, kBlendRow);
-    V.layerOpacity = layerOpacity(params, kBlendRow);
+    V.layerType = MP_LayerType(params, kBlendRow);
+    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
     V.lr = params->lumr;
     V.lg = params->lumg;
     V.lb = params->lumb;
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;

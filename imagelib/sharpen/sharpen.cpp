@@ -41,15 +41,7 @@ struct SharpenVars {
 SharpenVars V;
 TaskFuncParams TaskParams;
 
-/* Weight w (a fraction, 0..1) as a 14-bit integer; the weights come in with
- * the parameter block, so a value outside 0..1 is limited. */
-unsigned lumWeight14(float w) { return (unsigned)MP_ParamInt(w * 16384.0f, 0, 16384); }
-
-inline unsigned planeValue(const uint16_t *px)
-{
-    const unsigned v = (V.wr * px[0] + V.wg * px[1] + V.wb * px[2]) >> 14;
-    return v < 65535u ? v : 65535u;
-}
+inline unsigned planeValue(const uint16_t *px) { return mp_lum14(px, V.wr, V.wg, V.wb); }
 
 
 /* A finite strength; a non-finite one (a damaged preset) has no effect. */
@@ -289,9 +281,9 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.layerType = layerType;
     V.layerOpacity = layerOpacity;
     V.panorama = MP_panoramamode;
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
@@ -328,9 +320,9 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.dst = dst;
     V.plane = plane;
     V.panorama = MP_UI_GetPanoramaMode();
-    V.wr = lumWeight14(params->lumr);
-    V.wg = lumWeight14(params->lumg);
-    V.wb = lumWeight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;

@@ -60,11 +60,11 @@ inline MP_float3 tiltPixel(int x, int y, MP_float3 c)
         uint64_t sr = 0, sg = 0, sb = 0;
         unsigned n = 0;
         const int last = std::min(v.R, v.H - 1 - y);
-        for (int wy = firstInside(v.R, v.s, y); wy <= last; wy += v.s) {
+        for (int wy = MP_FirstInside(v.R, v.s, y); wy <= last; wy += v.s) {
             const int w = v.hw[wy + MP_MAX_KERNEL_HEIGHT];
             const int e = std::min(w, v.W - 1 - x);
             const uint16_t *row = v.src + (size_t)(y + wy) * v.W * 3;
-            for (int wx = firstInside(w, v.s, x); wx <= e; wx += v.s) {
+            for (int wx = MP_FirstInside(w, v.s, x); wx <= e; wx += v.s) {
                 const uint16_t *p = row + (size_t)(x + wx) * 3;
                 sr += p[0];
                 sg += p[1];
@@ -98,7 +98,7 @@ extern "C" {
 void MP_TaskPre3_calcPixelTiltShift(TaskFuncParams tp)
 {
     const TiltShiftVars &v = *(const TiltShiftVars *)tp.vars;
-    fillWindowRows(tp.y_start, tp.y_end, v.R, v.w);
+    MP_FillWindowRows(tp.y_start, tp.y_end, v.R, v.R, v.w);
 }
 
 void MP_TaskPre1_calcPixelTiltShift(TaskFuncParams tp)
@@ -119,14 +119,14 @@ void MP_Task_calcPixelTiltShiftReduced(TaskFuncParams tp)
         const uint16_t *srow = v.src + (size_t)y * v.W * 3;
         uint16_t *drow = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x)
-            put01(drow + 3 * x, tiltPixel(x, y, pixel01(srow + 3 * x)));
+            mp_put01(drow + 3 * x, tiltPixel(x, y, mp_pixel01(srow + 3 * x)));
     }
 }
 
 void MP_Task_calcPixelTiltShift(TaskFuncParams tp)
 {
     const TiltShiftVars &v = V;
-    fullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.layerType, v.layerOpacity, [](int x, int y, MP_float3 s0) {
         const MP_float3 r = tiltPixel(x, y, s0);
         return MP_float3{cap1(r.x), cap1(r.y), cap1(r.z)};
     });
@@ -137,7 +137,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    const float g = finiteOr(params->p[2][0], 0.5f);
+    const float g = mp_finite_or(params->p[2][0], 0.5f);
     const float cf = 10.0f * (g < 0.5f ? g * 0.25f : g - 0.375f);
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
@@ -161,17 +161,17 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_RunWindowBands(MP_TaskPre3_calcPixelTiltShift, TaskParams, win.R);
 
     V.cf = cf;
-    V.wf = 3.99f * finiteOr(params->p[1][0], 0.5f) + 0.001f;
+    V.wf = 3.99f * mp_finite_or(params->p[1][0], 0.5f) + 0.001f;
     MP_RunTableBands(MP_TaskPre1_calcPixelTiltShift, TaskParams);
 
-    V.x1 = finiteOr(params->p[3][0], 0.0f);
-    V.y1 = finiteOr(params->p[3][1], 0.0f);
-    V.x2 = finiteOr(params->p[3][2], 0.0f);
-    V.y2 = finiteOr(params->p[3][3], 0.0f);
+    V.x1 = mp_finite_or(params->p[3][0], 0.0f);
+    V.y1 = mp_finite_or(params->p[3][1], 0.0f);
+    V.x2 = mp_finite_or(params->p[3][2], 0.0f);
+    V.y2 = mp_finite_or(params->p[3][3], 0.0f);
     V.src = src;
     V.dst = result;
-    V.layerType = layerType(params, MP_ROW_LAYER_TiltShift);
-    V.layerOpacity = layerOpacity(params, MP_ROW_LAYER_TiltShift);
+    V.layerType = MP_LayerType(params, MP_ROW_LAYER_TiltShift);
+    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_TiltShift);
     const MP_TaskFunc task =
         MP_UseFullTask(params, MP_ROW_LAYER_TiltShift) ? MP_Task_calcPixelTiltShift : MP_Task_calcPixelTiltShiftReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);

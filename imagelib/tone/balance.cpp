@@ -57,7 +57,7 @@ void MP_Task_calcPixelBalanceShadowLight_reduced(TaskFuncParams tp)
 void MP_Task_calcPixelBalanceShadowLight(TaskFuncParams tp)
 {
     const BalanceVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int, int, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) {
         return MP_float3{(c.x - v.black[0]) * v.scale[0], (c.y - v.black[1]) * v.scale[1],
                          (c.z - v.black[2]) * v.scale[2]};
     });

@@ -50,14 +50,14 @@ void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *d = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x, s += 3, d += 3)
-            put01(d, basicPixel(v, pixel01(s)));
+            mp_put01(d, basicPixel(v, mp_pixel01(s)));
     }
 }
 
 void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 {
     const BasicVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
 }
 
 } // namespace
@@ -75,9 +75,9 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     // slider would give 0^-x.
     const float f = (1.0f - MP_clamp(slider(params, 2, 0, 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     V.e = f >= 1.0f ? f * f : f;
-    V.lumr = finiteOr(params->lumr, 0.0f);
-    V.lumg = finiteOr(params->lumg, 0.0f);
-    V.lumb = finiteOr(params->lumb, 0.0f);
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.blend = readBlend(params, 4);
     MP_calcPrepareGeometry(sizex, sizey, 5, params);
     TaskParams = TaskFuncParams{};

@@ -59,9 +59,9 @@ void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp)
         for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
             float ch[3] = {(float)s[0], (float)s[1], (float)s[2]};
             bleachPixel(v, ch, idx(v.lumr * ch[0] + v.lumg * ch[1] + v.lumb * ch[2]), 65535.0f);
-            d[0] = store65535(ch[0]);
-            d[1] = store65535(ch[1]);
-            d[2] = store65535(ch[2]);
+            d[0] = mp_store16(ch[0]);
+            d[1] = mp_store16(ch[1]);
+            d[2] = mp_store16(ch[2]);
         }
     }
 }
@@ -69,7 +69,7 @@ void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp)
 void MP_Task_calcPixelBleachBypass(TaskFuncParams tp)
 {
     const BleachVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int, int, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) {
         float ch[3] = {c.x, c.y, c.z};
         bleachPixel(v, ch, idx((v.lumr * c.x + v.lumg * c.y + v.lumb * c.z) * 65535.0f), 1.0f);
         return MP_float3{ch[0], ch[1], ch[2]};
@@ -92,9 +92,9 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.y[5] = 1.0f;
     V.e = slider(params, 1, 0, 0.5f);
     V.keep = 1.0f - V.e;
-    V.lumr = finiteOr(params->lumr, 0.0f);
-    V.lumg = finiteOr(params->lumg, 0.0f);
-    V.lumb = finiteOr(params->lumb, 0.0f);
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.W = sizex;
     V.H = sizey;
     V.src = src;

@@ -68,7 +68,7 @@ void MP_Task_calcPixelbwpoint(TaskFuncParams tp)
 void MP_Task_calcPixelmanualbwpoint(TaskFuncParams tp)
 {
     const BwVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
         const uint16_t *s = v.src + ((size_t)y * v.W + x) * 3;
         return MP_float3{(float)v.table[s[0]] * kInv, (float)v.table[s[1]] * kInv, (float)v.table[s[2]] * kInv};
     });
@@ -129,8 +129,8 @@ void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams tp)
 void MP_Task_calcPixelWeighedBW(TaskFuncParams tp)
 {
     const BwVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend,
-             [&v](int x, int y, MP_float3) { return pixel01(v.stretched + ((size_t)y * v.W + x) * 3); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+             [&v](int x, int y, MP_float3) { return mp_pixel01(v.stretched + ((size_t)y * v.W + x) * 3); });
 }
 
 void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams tp)
@@ -175,14 +175,14 @@ void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *d = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x, s += 3, d += 3)
-            put01(d, percentPixel(v, pixel01(s)));
+            mp_put01(d, percentPixel(v, mp_pixel01(s)));
     }
 }
 
 void MP_Task_calcPixelpercentbwpoint(TaskFuncParams tp)
 {
     const BwVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int, int, MP_float3 c) { return percentPixel(v, c); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return percentPixel(v, c); });
 }
 
 /* The first index whose running sum reaches t. */
@@ -372,9 +372,9 @@ extern "C" int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, u
 
     setup(sizex, sizey, src, dst, params);
     MP_tonePercentileLevels(cum.data(), n, params->p[0][0], params->p[1][0], params->p[2][0], &V.lo, &V.mid, &V.hi);
-    V.lumr = finiteOr(params->lumr, 0.0f);
-    V.lumg = finiteOr(params->lumg, 0.0f);
-    V.lumb = finiteOr(params->lumb, 0.0f);
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.blend = readBlend(params, 3);
     MP_RunRowBands(useFull(params, V.blend) ? MP_Task_calcPixelpercentbwpoint : MP_Task_calcPixelpercentbwpointReduced,
                    TaskParams, sizey);

@@ -33,8 +33,8 @@ TaskFuncParams TaskParams;
 void MP_TaskLayer_calcPixelHalftone(TaskFuncParams tp)
 {
     const HalftoneVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend,
-             [&v](int x, int y, MP_float3) { return pixel01(v.work + ((size_t)y * v.W + x) * 3); });
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+             [&v](int x, int y, MP_float3) { return mp_pixel01(v.work + ((size_t)y * v.W + x) * 3); });
 }
 
 struct Raster {
@@ -121,7 +121,7 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     r.work = work;
     // Sliders from files: a cell below 2 pixels would stall the raster, an
     // intensity outside 0..1 would wrap the channel products.
-    const float psf = MP_clamp(finiteOr(params->previewscalingfactor, 1.0f), 0.0f, 1.0f);
+    const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0f, 1.0f);
     r.psf = psf;
     r.d = MP_clamp(slider(params, 0, 0, 0.49f), 0.0f, 1.0f) * 48.0f * psf + 2.0f;
     r.v = std::max(1, (int)(r.d + 0.05f));

@@ -101,7 +101,7 @@ void tunerReducedSplit(TaskFuncParams tp)
 void tunerFull(TaskFuncParams tp)
 {
     const TunerVars &v = V;
-    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 s) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 s) {
         const float a = factorAt(v, x, y, true);
         return MP_float3{s.x * a, s.y * a, s.z * a};
     });
@@ -119,7 +119,7 @@ void MP_TaskPre2_calcPixelLightTuner(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * W * 3;
         float *o = v.lum + (size_t)y * W;
         for (int x = 0; x < W; ++x, s += 3)
-            o[x] = (float)lum14(s, v.wr, v.wg, v.wb) * kInv;
+            o[x] = (float)mp_lum14(s, v.wr, v.wg, v.wb) * kInv;
     }
 }
 
@@ -138,7 +138,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    const float r = (float)MP_MAX_LT_KERNELSIZE * finiteOr(params->p[0][0], 0.0f) * params->previewscalingfactor *
+    const float r = (float)MP_MAX_LT_KERNELSIZE * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     const int R = std::max(1, MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT));
     float *plane = (float *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 4);
@@ -159,9 +159,9 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.src = src;
     v.dst = dst;
     v.lum = plane;
-    v.wr = weight14(params->lumr);
-    v.wg = weight14(params->lumg);
-    v.wb = weight14(params->lumb);
+    v.wr = mp_lum_weight14(params->lumr);
+    v.wg = mp_lum_weight14(params->lumg);
+    v.wb = mp_lum_weight14(params->lumb);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &v;
@@ -177,11 +177,11 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
         v.w[j + MP_MAX_KERNEL_HEIGHT] = w;
         v.aw[j + MP_MAX_KERNEL_HEIGHT] = std::fabs(w);
     }
-    v.q = 2.0f * std::max(0.0f, std::min(finiteOr(params->p[1][0], 0.5f), 1000.0f)) + 0.001f;
+    v.q = 2.0f * std::max(0.0f, std::min(mp_finite_or(params->p[1][0], 0.5f), 1000.0f)) + 0.001f;
     MP_RunTableBands(MP_TaskPre1_calcPixelLightTuner, TaskParams);
 
-    v.Lx = (finiteOr(params->p[2][0], 0.5f) - 0.5f) * 0.5f;
-    v.Ly = 0.5f * (finiteOr(params->p[2][1], 0.5f) - 0.5f);
+    v.Lx = (mp_finite_or(params->p[2][0], 0.5f) - 0.5f) * 0.5f;
+    v.Ly = 0.5f * (mp_finite_or(params->p[2][1], 0.5f) - 0.5f);
     v.Lz = 0.1f;
     v.Llen = std::sqrt(v.Lx * v.Lx + v.Ly * v.Ly + v.Lz * v.Lz);
     v.blend = readBlend(params, 3);

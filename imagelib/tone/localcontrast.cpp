@@ -89,7 +89,7 @@ void lumRows(TaskFuncParams tp)
                 L[x] = (uint16_t)lumMap(s + 3 * x, m + 3 * x);
         } else {
             for (int x = 0; x < W; ++x)
-                L[x] = (uint16_t)lum14(s + 3 * x, v.wr, v.wg, v.wb);
+                L[x] = (uint16_t)mp_lum14(s + 3 * x, v.wr, v.wg, v.wb);
         }
     }
 }
@@ -97,7 +97,7 @@ void lumRows(TaskFuncParams tp)
 void windowRows(TaskFuncParams tp)
 {
     const LCVars &v = *(const LCVars *)tp.vars;
-    fillWindowRows(tp.y_start, tp.y_end, std::max(v.win.R, v.win.M), v.norm);
+    MP_FillWindowRows(tp.y_start, tp.y_end, MP_MAX_KERNEL_HEIGHT, std::max(v.win.R, v.win.M), v.norm);
 }
 
 /* ---- the per-pixel work ---- */
@@ -109,9 +109,9 @@ inline void meanLum(const LCVars &v, int x, int y, int Gc, bool clip, float &sw,
     const float *rw = MP_temp4_table + 65536 - Gc;
     sw = 0.0f;
     swm = 0.0f;
-    walk(v.win, x, y, clip, [&](int dx, int dy, size_t i) {
+    MP_WindowWalk(v.win, x, y, clip, [&](int dx, int dy, size_t i) {
         const int M = v.lum[i];
-        const float w = spatial(dx, dy) * rw[M];
+        const float w = MP_Spatial(dx, dy) * rw[M];
         sw += w;
         swm += w * (float)M;
     });
@@ -137,8 +137,8 @@ inline MP_float3 contrastFull(const LCVars &v, int x, int y, MP_float3 s)
         L = g + v.S * MP_temp3_table[(uint16_t)(int)(d * 65535.0f)];
     const float r = L / (g + 0.001f);
     const float K = (float)mk * MP_temp2_table[Gc] / 65535.0f;
-    return MP_float3{s.x * (1.0f - K) + K * clamp01(s.x * r), s.y * (1.0f - K) + K * clamp01(s.y * r),
-                     s.z * (1.0f - K) + K * clamp01(s.z * r)};
+    return MP_float3{s.x * (1.0f - K) + K * mp_clamp01(s.x * r), s.y * (1.0f - K) + K * mp_clamp01(s.y * r),
+                     s.z * (1.0f - K) + K * mp_clamp01(s.z * r)};
 }
 
 inline uint16_t scaled(uint16_t c, float X)
@@ -173,7 +173,7 @@ inline void contrastReduced(const LCVars &v, int x, int y, bool clip, const uint
 }
 
 /* Local contour in the float domain (c: a channel, F: the curve weight). */
-inline float contourChannel(float c, float q, float F) { return c * (1.0f - F) + F * clamp01(c * q * c + c); }
+inline float contourChannel(float c, float q, float F) { return c * (1.0f - F) + F * mp_clamp01(c * q * c + c); }
 
 inline MP_float3 contourPixel(const LCVars &v, int x, int y, bool clip, MP_float3 s)
 {
@@ -194,8 +194,8 @@ inline MP_float3 meanColour(const LCVars &v, int x, int y, int Gc, bool clip)
 {
     const float *rw = MP_temp4_table + 65536 - Gc;
     float sw = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
-    walk(v.win, x, y, clip, [&](int dx, int dy, size_t i) {
-        const float w = spatial(dx, dy) * rw[v.lum[i]];
+    MP_WindowWalk(v.win, x, y, clip, [&](int dx, int dy, size_t i) {
+        const float w = MP_Spatial(dx, dy) * rw[v.lum[i]];
         const uint16_t *p = v.src + i * 3;
         sw += w;
         r += w * (float)p[0];
@@ -225,7 +225,7 @@ template <Kind K>
 void fullRows(TaskFuncParams tp)
 {
     const LCVars &v = V;
-    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 s) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 s) {
         if (K == Kind::Contrast)
             return contrastFull(v, x, y, s);
         if (K == Kind::Contour)
@@ -254,7 +254,7 @@ void reducedSplitRows(TaskFuncParams tp)
                 if (K == Kind::Contrast) {
                     contrastReduced(v, x, y, clip, s, d);
                 } else if (K == Kind::Contour) {
-                    const MP_float3 f = contourPixel(v, x, y, clip, pixel01(s));
+                    const MP_float3 f = contourPixel(v, x, y, clip, mp_pixel01(s));
                     d[0] = (uint16_t)(int)(f.x * 65535.0f);
                     d[1] = (uint16_t)(int)(f.y * 65535.0f);
                     d[2] = (uint16_t)(int)(f.z * 65535.0f);
@@ -281,7 +281,7 @@ void reducedSplitRows(TaskFuncParams tp)
  * window is 3 x 3 with norm 32767.5. */
 void deriveWindow(const MP_Params *params)
 {
-    const float r = 500.0f * finiteOr(params->p[0][0], 0.0f) * params->previewscalingfactor *
+    const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     int h = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);
     const int step = MP_calcLoopstep(params->loopstep, h, params);
@@ -309,9 +309,9 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
     V.lum = nullptr;
     V.mask = nullptr;
     V.colmap = nullptr;
-    V.wr = weight14(params->lumr);
-    V.wg = weight14(params->lumg);
-    V.wb = weight14(params->lumb);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
@@ -321,7 +321,7 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
  * below, a 0.75 power curve above (7.5 at 1). */
 float contrastStrength(float p)
 {
-    p = std::max(-1000.0f, std::min(finiteOr(p, 0.25f), 1000.0f));
+    p = std::max(-1000.0f, std::min(mp_finite_or(p, 0.25f), 1000.0f));
     float s = p - 0.25f;
     if (s > 0.0f) {
         s = 0.75f * powf(s / 0.75f, 0.75f);
@@ -480,23 +480,23 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
         }
         MP_Mask_Normalize(mask, W, H, params);
     } else {
-        const float q = finiteOr(params->p[4][0], 0.5f) - 0.5f;
+        const float q = mp_finite_or(params->p[4][0], 0.5f) - 0.5f;
         const float t = (q > 0.0f ? 1.0f : (q < 0.0f ? -1.0f : 0.0f)) * (2.0f * q) * (2.0f * q);
-        const float detail = std::max(0.0f, std::min(finiteOr(params->p[2][0], 0.5f), 1.0f));
+        const float detail = std::max(0.0f, std::min(mp_finite_or(params->p[2][0], 0.5f), 1.0f));
         MP_Mask_CalcDetailMask(1, bands, W, H, lum, mask, detail, t, 1.0f, params);
-        const float R = prev * (50.0f * finiteOr(params->p[3][0], 0.0f));
+        const float R = prev * (50.0f * mp_finite_or(params->p[3][0], 0.0f));
         if (R >= 0.001f) {
             MP_Mask_Normalize(mask, W, H, params);
             MP_Mask_Blur(mask, W, H, std::min(R, 500.0f));
         }
         MP_Mask_Normalize(mask, W, H, params);
-        MP_Mask_Invert(mask, W, H, MP_ParamInt(0.4f + finiteOr(params->p[5][0], 0.0f), 0, 1), params);
+        MP_Mask_Invert(mask, W, H, MP_ParamInt(0.4f + mp_finite_or(params->p[5][0], 0.0f), 0, 1), params);
     }
 
     contrastPass(W, H, src, dst, lum, mask, S, params, cs);
 
     if (cs.maskControls) {
-        const int D = MP_ParamInt(16384.0f * finiteOr(params->p[6][0], 0.0f), 0, 16384);
+        const int D = MP_ParamInt(16384.0f * mp_finite_or(params->p[6][0], 0.0f), 0, 16384);
         if (D > 2) {
             MP_MaskPreVars mv{};
             mv.sizex = W;
@@ -552,9 +552,9 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
     MP_RunRowBands(lumRows, TaskParams, H);
     MP_RunWindowBands(windowRows, TaskParams, V.win.R);
     if (K == Kind::Contour)
-        V.S = (finiteOr(params->p[1][0], 0.5f) - 0.5f) * 3.0f;
+        V.S = (mp_finite_or(params->p[1][0], 0.5f) - 0.5f) * 3.0f;
     else
-        V.S = finiteOr(params->p[1][0], 0.0f);
+        V.S = mp_finite_or(params->p[1][0], 0.0f);
     V.S = std::max(-1000.0f, std::min(V.S, 1000.0f));
     MP_RunTableBands(
         [](TaskFuncParams tp) {

@@ -91,9 +91,9 @@ void greyReduced(TaskFuncParams tp)
 void greyFull(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
         const uint16_t *s = v.src + ((size_t)y * v.win.W + x) * 3;
-        const float g = clamp01(greyOf(v, (float)s[0], (float)s[1], (float)s[2]) * kInv);
+        const float g = mp_clamp01(greyOf(v, (float)s[0], (float)s[1], (float)s[2]) * kInv);
         return MP_float3{g, g, g};
     });
 }
@@ -104,7 +104,7 @@ inline float bwOf(const MonoVars &v, int x, int y, float L0)
     unsigned hist[256];
     std::memset(hist, 0, sizeof hist);
     unsigned n = 0;
-    walk(v.win, x, y, true, [&](int, int, size_t i) {
+    MP_WindowWalk(v.win, x, y, true, [&](int, int, size_t i) {
         ++hist[v.lum8[i] & 255];
         ++n;
     });
@@ -135,13 +135,13 @@ void bwReduced(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * W * 3;
         uint16_t *d = v.dst + (size_t)y * W * 3;
         for (int x = 0; x < W; ++x, s += 3, d += 3) {
-            const MP_float3 c = pixel01(s);
+            const MP_float3 c = mp_pixel01(s);
             const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
             const float m = bwMask(L0);
             const float bw = bwOf(v, x, y, L0);
-            d[0] = store01(c.x * (1.0f - m) + bw * m);
-            d[1] = store01(c.y * (1.0f - m) + bw * m);
-            d[2] = store01(c.z * (1.0f - m) + bw * m);
+            d[0] = mp_store01(c.x * (1.0f - m) + bw * m);
+            d[1] = mp_store01(c.y * (1.0f - m) + bw * m);
+            d[2] = mp_store01(c.z * (1.0f - m) + bw * m);
         }
     }
 }
@@ -149,7 +149,7 @@ void bwReduced(TaskFuncParams tp)
 void bwFull(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    fullRows(tp, v.src, v.dst, v.win.W, v.blend, [&v](int x, int y, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.win.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
         const float m = bwMask(L0);
         const float bw = bwOf(v, x, y, L0);
@@ -165,7 +165,7 @@ void bwLumRows(TaskFuncParams tp)
         const uint16_t *s = v.src + (size_t)y * W * 3;
         uint16_t *o = v.lum8 + (size_t)y * W;
         for (int x = 0; x < W; ++x, s += 3)
-            o[x] = (uint16_t)(lum14(s, v.wr, v.wg, v.wb) >> 8);
+            o[x] = (uint16_t)(mp_lum14(s, v.wr, v.wg, v.wb) >> 8);
     }
 }
 
@@ -209,7 +209,7 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_calcPrepareGeometry(sizex, sizey, 7, params);
     begin(sizex, sizey, src, dst, params, 6);
     for (int i = 0; i < 6; ++i)
-        V.w[i] = 2.0f * std::max(-1000.0f, std::min(finiteOr(params->p[i][0], 0.5f), 1000.0f));
+        V.w[i] = 2.0f * std::max(-1000.0f, std::min(mp_finite_or(params->p[i][0], 0.5f), 1000.0f));
     MP_RunBlocks(MP_UseFullTask(params, 6) ? MP_Task_calcPixelGreyscale : MP_Task_calcPixelGreyscaleReduced,
                  TaskParams, sizey, 4);
     return 0;
@@ -220,7 +220,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    const float r = 500.0f * finiteOr(params->p[0][0], 0.0f) * params->previewscalingfactor *
+    const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     int R = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);
     const int s = MP_calcLoopstep(params->loopstep, R, params);
@@ -238,13 +238,13 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     if (!makeWrap(V.win))
         V.win.panorama = 0; /* no wrap table: clamped edges rather than nothing */
     V.lum8 = plane;
-    V.f = std::max(0.0f, std::min(finiteOr(params->p[1][0], 0.5f), 1.0f));
-    V.lr = finiteOr(params->lumr, 0.0f);
-    V.lg = finiteOr(params->lumg, 0.0f);
-    V.lb = finiteOr(params->lumb, 0.0f);
-    V.wr = weight14(params->lumr);
-    V.wg = weight14(params->lumg);
-    V.wb = weight14(params->lumb);
+    V.f = std::max(0.0f, std::min(mp_finite_or(params->p[1][0], 0.5f), 1.0f));
+    V.lr = mp_finite_or(params->lumr, 0.0f);
+    V.lg = mp_finite_or(params->lumg, 0.0f);
+    V.lb = mp_finite_or(params->lumb, 0.0f);
+    V.wr = mp_lum_weight14(params->lumr);
+    V.wg = mp_lum_weight14(params->lumg);
+    V.wb = mp_lum_weight14(params->lumb);
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelBlackWhite : MP_Task_calcPixelBlackWhiteReduced,

@@ -12,8 +12,10 @@
  * Everything inline here is stateless, so tasks may use it freely.
  */
 #include "MP_calc.h"
+#include "core/mp_pixel.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_frame_rows.h"
 #include "dispatch/mp_geometry.h"
 
 #include <cmath>
@@ -22,8 +24,8 @@
 
 namespace mptone {
 
-/* The float nearest to 1/65535, as every tone kernel scales a sample. */
-constexpr float kInv = 0.000015259022f;
+/* 1/65535, as every tone kernel scales a sample. */
+constexpr float kInv = kInv65535;
 /* One unit of a colour-map weight (32767 = 1.0). */
 constexpr float kMapUnit = 0.000030518509f;
 
@@ -39,50 +41,6 @@ inline int idx(float v, int last = 65535)
     return (int)v;
 }
 
-/* Store of a 0..1 fraction: below 0 (and NaN) gives 0, above 1 gives 65535. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-/* Store of a value on the 0..65535 scale (truncated; NaN gives 0). */
-inline uint16_t store65535(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
-
-inline MP_float3 pixel01(const uint16_t *p) { return MP_float3{(float)p[0] * kInv, (float)p[1] * kInv, (float)p[2] * kInv}; }
-
-inline void put01(uint16_t *d, MP_float3 c)
-{
-    d[0] = store01(c.x);
-    d[1] = store01(c.y);
-    d[2] = store01(c.z);
-}
-
-/* A finite value, or `fallback` for NaN and infinities (damaged presets). */
-inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
-inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
-
-/* 14-bit fixed-point luminance weight, limited to 0..16384 (the weights come
- * with the parameter block). */
-inline unsigned weight14(float w) { return (unsigned)MP_ParamInt(w * 16384.0f, 0, 16384); }
-
-inline unsigned lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
-{
-    const unsigned v = (wr * px[0] + wg * px[1] + wb * px[2]) >> 14;
-    return v < 65535u ? v : 65535u;
-}
-
 /* Luminance from a colour-map weight triple (32767 = 1.0), limited to 16 bits. */
 inline unsigned lumMap(const uint16_t *px, const short *m)
 {
@@ -91,7 +49,7 @@ inline unsigned lumMap(const uint16_t *px, const short *m)
 }
 
 /* A parameter-row float as a finite slider value (NaN and infinities: def). */
-inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return finiteOr(p->p[row][i], def); }
+inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return mp_finite_or(p->p[row][i], def); }
 
 /* The layer blend of a row: type (integer part) and opacity (percent x 0.01,
  * a non-finite value counts as 100 %). */
@@ -102,43 +60,12 @@ struct Blend {
 
 inline Blend readBlend(const MP_Params *p, int row)
 {
-    return Blend{MP_ParamInt(p->p[row][0], -1, 1 << 20), finiteOr(p->p[row][1], 100.0f) * 0.01f};
+    return Blend{MP_LayerType(p, row), MP_LayerOpacity(p, row)};
 }
 
 /* The full task runs when a blend mode is chosen, the opacity is below 1 or
  * the selective geometry is active. */
 inline bool useFull(const MP_Params *p, const Blend &b) { return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0; }
-
-/* The full task's frame over rows y_start..y_end: each source pixel as a 0..1
- * colour s0; where the geometry's opacity is not above 0 the pixel is stored
- * from s0, elsewhere effect(x, y, s0) is laid over s0 with the blend mode at
- * its opacity and mixed back by the geometry's opacity. */
-template <class Effect>
-inline void fullRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, const Blend &blend,
-                     Effect &&effect)
-{
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = src + (size_t)y * W * 3;
-        uint16_t *drow = dst + (size_t)y * W * 3;
-        for (int x = 0; x < W; ++x) {
-            const MP_float3 s0 = pixel01(srow + 3 * x);
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    put01(drow + 3 * x, s0);
-                    continue;
-                }
-            }
-            MP_float3 out = mp_layer_method_opacity(blend.type, s0, effect(x, y, s0), blend.opacity);
-            if (o < 1.0f)
-                out = mp_geometry_blend(s0, out, o);
-            put01(drow + 3 * x, out);
-        }
-    }
-}
 
 /* A luminance-mask curve row (six interleaved points) as a table of 65536
  * entries, filled in table bands. */

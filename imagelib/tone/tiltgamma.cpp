@@ -67,7 +67,7 @@ void MP_Task_calcPixelTiltGammaReduced(TaskFuncParams tp)
 void MP_Task_calcPixelTiltGamma(TaskFuncParams tp)
 {
     const TiltVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         float g = weight(v, (float)x / (float)v.W, (float)y / (float)v.H);
         if (g > 1.0f)
             g = 1.0f;

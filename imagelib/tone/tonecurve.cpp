@@ -77,9 +77,9 @@ void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
         for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
             const float r = s[0], g = s[1], b = s[2];
             const float k = v.gain[idx(luminance(v, row + x, r, g, b))];
-            d[0] = store65535(r * k);
-            d[1] = store65535(g * k);
-            d[2] = store65535(b * k);
+            d[0] = mp_store16(r * k);
+            d[1] = mp_store16(g * k);
+            d[2] = mp_store16(b * k);
         }
     }
 }
@@ -93,9 +93,9 @@ void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
         const uint16_t *s = v.src + row * 3;
         uint16_t *d = v.dst + row * 3;
         for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const MP_float3 c = pixel01(s);
+            const MP_float3 c = mp_pixel01(s);
             const float k = v.gain[idx(luminance(v, row + x, c.x, c.y, c.z) * 65535.0f)];
-            put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
+            mp_put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
         }
     }
 }
@@ -103,7 +103,7 @@ void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 {
     const CurveVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, c.x, c.y, c.z) * 65535.0f)];
         return MP_float3{std::fmin(1.0f, c.x * k), std::fmin(1.0f, c.y * k), std::fmin(1.0f, c.z * k)};
     });
@@ -121,9 +121,9 @@ void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *
     V.gain = gain;
     V.map = map;
     V.blend = readBlend(params, blendRow);
-    V.lumr = finiteOr(params->lumr, 0.0f);
-    V.lumg = finiteOr(params->lumg, 0.0f);
-    V.lumb = finiteOr(params->lumb, 0.0f);
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;

@@ -78,9 +78,9 @@ void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
         for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
             float ch[3] = {(float)std::max<int>(1, s[0]), (float)std::max<int>(1, s[1]), (float)std::max<int>(1, s[2])};
             vignettePixel(v, colTerm(v, x), yq, ch);
-            d[0] = store65535(ch[0]);
-            d[1] = store65535(ch[1]);
-            d[2] = store65535(ch[2]);
+            d[0] = mp_store16(ch[0]);
+            d[1] = mp_store16(ch[1]);
+            d[2] = mp_store16(ch[2]);
         }
     }
 }
@@ -88,7 +88,7 @@ void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
 void MP_Task_calcPixelVignette(TaskFuncParams tp)
 {
     const VignetteVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         float ch[3] = {c.x, c.y, c.z};
         vignettePixel(v, colTerm(v, x), rowTerm(v, y), ch);
         return MP_float3{ch[0], ch[1], ch[2]};
@@ -114,8 +114,8 @@ void MP_Task_calcPixelCenterLightReduced(TaskFuncParams tp)
         uint16_t *d = v.dst + (size_t)y * v.W * 3;
         for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
             const float ex = centreExponent(v, colTerm(v, x), yq);
-            const MP_float3 c = pixel01(s);
-            put01(d, MP_float3{powf(c.x, ex), powf(c.y, ex), powf(c.z, ex)});
+            const MP_float3 c = mp_pixel01(s);
+            mp_put01(d, MP_float3{powf(c.x, ex), powf(c.y, ex), powf(c.z, ex)});
         }
     }
 }
@@ -123,7 +123,7 @@ void MP_Task_calcPixelCenterLightReduced(TaskFuncParams tp)
 void MP_Task_calcPixelCenterLight(TaskFuncParams tp)
 {
     const VignetteVars &v = V;
-    fullRows(tp, v.src, v.dst, v.W, v.blend, [&v](int x, int y, MP_float3 c) {
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3 c) {
         const float ex = centreExponent(v, colTerm(v, x), rowTerm(v, y));
         return MP_float3{powf(c.x, ex), powf(c.y, ex), powf(c.z, ex)};
     });
@@ -142,9 +142,9 @@ void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.ay = a + (1.0f - a) * (float)sizey / M;
     V.px = slider(params, posRow, 0, 0.5f);
     V.py = slider(params, posRow, 1, 0.5f);
-    V.lumr = finiteOr(params->lumr, 0.0f);
-    V.lumg = finiteOr(params->lumg, 0.0f);
-    V.lumb = finiteOr(params->lumb, 0.0f);
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;

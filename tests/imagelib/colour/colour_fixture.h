@@ -2,6 +2,7 @@
 // test, parameter blocks as the run-time fills them and small pictures.
 #pragma once
 #include "MP_calc.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -30,33 +31,9 @@ struct Library : ::testing::Test {
 
 /* Parameter block with Rec. 601 weights, scale and quality 1, the window
  * outline of half size R and full opacity in the blend row. */
-inline std::unique_ptr<MP_Params> params(int blendRow, int R = 0)
-{
-    std::unique_ptr<MP_Params> p(new MP_Params());
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 100000.0f;
-    for (int dy = -R; dy <= R; ++dy)
-        p->lx[500 + dy] = (short)R;
-    p->lx_max = (short)R;
-    if (blendRow >= 0)
-        p->p[blendRow][1] = 100.0f;
-    return p;
-}
+inline std::unique_ptr<MP_Params> params(int blendRow, int R = 0) { return mptest::windowParams(R, blendRow); }
 
-/* A flat masking curve at height y in the spline row. */
-inline void flatCurve(MP_Params &p, int row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * (float)k;
-        p.p[row][2 * k + 1] = y;
-    }
-}
+using mptest::flatCurve;
 
 /* A soft additive rectangle over the middle of the picture in geometry row
  * `row`: opacities 0, fractions and 1 all occur. */

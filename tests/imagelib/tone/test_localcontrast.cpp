@@ -4,6 +4,7 @@
 // the sharpen family that run the local contrast.
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 #include "tone/mp_tone.h"
 
@@ -37,31 +38,13 @@ struct LocalContrast : ::testing::Test {
 /* Square window of half-width R, step 1, weights of Rec. 601, quality 1. */
 std::unique_ptr<MP_Params> params(int R)
 {
-    std::unique_ptr<MP_Params> p(new MP_Params());
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 100000.0f;
+    auto p = mptest::windowParams(R, 3);
     p->kernel_exponent = 2.0f;
-    for (int dy = -R; dy <= R; ++dy)
-        p->lx[500 + dy] = (short)R;
-    p->lx_max = (short)R;
     p->p[0][0] = (float)R / 500.0f + 0.0001f; /* radius row gives h = R */
-    p->p[3][1] = 100.0f;
     return p;
 }
 
-void setCurve(MP_Params &p, int row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * (float)k;
-        p.p[row][2 * k + 1] = y;
-    }
-}
+constexpr auto &setCurve = mptest::flatCurve;
 
 std::vector<uint16_t> lumPlane(const Pic &s, const MP_Params &p)
 {

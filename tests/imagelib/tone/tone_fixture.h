@@ -3,6 +3,7 @@
 // the curve rows.
 #pragma once
 #include "MP_calc.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 #include "progressentry.h"
 
@@ -21,16 +22,7 @@ using mptest::ThreadCount;
 
 constexpr float kInv = 0.000015259022f;
 
-inline Pic flatPic(int W, int H, uint16_t r, uint16_t g, uint16_t b)
-{
-    Pic p((size_t)W * H * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
+using mptest::flatPic;
 
 /* Weights summing to 1, full opacity in blendRow, everything else zero. */
 inline std::unique_ptr<MP_Params> params(int blendRow)
