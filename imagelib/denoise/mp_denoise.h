@@ -12,6 +12,39 @@
 extern "C" {
 #endif
 
+/* Task block of the small-window kernels (average, sub-average, variance,
+ * min-max, iterative, median, gap fill). A driver fills it only while none
+ * of its tasks runs. */
+typedef struct MP_DeNoiseVars {
+    int sizex, sizey;
+    const uint16_t *source;    /* 16-bit RGB read by the tasks */
+    uint16_t *dest;            /* 16-bit RGB written by the tasks */
+    const uint16_t *processed; /* filtered picture of a blend pass */
+    uint16_t *lumplane;        /* 16-bit luminance, one value per pixel */
+    const int *coltab;         /* panorama: 3 sizex entries, entry i = (i mod sizex) * 3 */
+    int layertype;             /* blend type, 0 none */
+    float layeropa;            /* opacity 0..1 */
+    int kernelsize;            /* window radius */
+    int loopstep;              /* window step */
+    float noisefaktor;         /* average: exponent; median: median share */
+    float threshold, smoothing; /* gap fill, per iteration */
+    float strength;            /* min-max / iterative */
+    float smoothsharp;         /* variance: exponent of the mix table */
+    float substrength, submix; /* sub-average */
+} MP_DeNoiseVars;
+
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianPanorama(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianReducedPanorama(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillReduced(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+
 /* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
  * its denoise switch set). */
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
@@ -34,4 +67,14 @@ enum class MP_HDDenoiseKind { Chroma, Lum, UHDLum, IterLum };
  * chrominance and HD luminance K = 1, 1, 2, 2, ..., L = qi + 1; UHD K = 2,
  * L = qi + 11; iterated K = 1, L = qi + 1. */
 void MP_HDDenoiseRadii(MP_HDDenoiseKind kind, int qi, int *K, int *L);
+
+/* Exact median of nine values. */
+int MP_Median9(const int v[9]);
+/* Gap-fill iterations of the "Iterationen" slider: (int)(v * 9 + 0.1) + 1,
+ * limited to the catalogue's 1..10 (not a number: 1). */
+int MP_GapfillIterations(float v);
+/* Panorama column table of a picture W wide: 3 W entries, entry i holds
+ * (i mod W) * 3, so column x + dx (dx in -W..W) is entry x + W + dx. Null
+ * when memory is missing; free with free(). */
+int *MP_DeNoiseColumnTable(int W);
 #endif
