@@ -33,6 +33,17 @@ typedef struct MP_DeNoiseVars {
     float substrength, submix; /* sub-average */
 } MP_DeNoiseVars;
 
+void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp);
+void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp);
+
 void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp);
