@@ -31,6 +31,8 @@ typedef struct MP_DeNoiseVars {
     float strength;            /* min-max / iterative */
     float smoothsharp;         /* variance: exponent of the mix table */
     float substrength, submix; /* sub-average */
+    int windowcols;            /* variance: columns of localexp filled, 0..500 */
+    float windownorm;          /* variance: window weight factor */
 } MP_DeNoiseVars;
 
 void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp);
@@ -43,6 +45,16 @@ void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp);
 void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp);
 
 void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams tp);
@@ -88,4 +100,10 @@ int MP_GapfillIterations(float v);
  * (i mod W) * 3, so column x + dx (dx in -W..W) is entry x + W + dx. Null
  * when memory is missing; free with free(). */
 int *MP_DeNoiseColumnTable(int W);
+/* Radius of the variance denoise: (int)(50 * slider * preview scale * unit
+ * multiplier) limited to 1..500, and its window weight factor (32767.5 at
+ * radius 1 from a smaller value, else 65535 / (2 r^2)). */
+int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm);
+/* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
+int MP_DeNoiseIterations(float v);
 #endif

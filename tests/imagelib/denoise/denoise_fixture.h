@@ -1,6 +1,7 @@
 #pragma once
 // Shared pictures, parameter blocks and helpers of the denoise tests.
 #include "MP_calc.h"
+#include "core/mp_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,12 @@ inline void flatCurve(MP_Params *p, int row, float v)
     setCurve(p, row, y);
 }
 
-// A parameter block with the usual luminance weights, full size, no blend
+// The library's lookup tables are built on first use. A parameter block with the usual luminance weights, full size, no blend
 // (layer row at opacity 100) and a flat masking curve of 1.
 inline std::unique_ptr<MP_Params> baseParams(int splineRow, int layerRow)
 {
+    static const bool tables = (MP_BuildLookupTables(), true); // the library's exp table
+    (void)tables;
     std::unique_ptr<MP_Params> p(new MP_Params());
     p->lumr = 0.299f;
     p->lumg = 0.587f;
