@@ -43,11 +43,20 @@ constexpr int kGapLayerRow = 4;
 MP_DeNoiseVars V;
 TaskFuncParams TaskParams;
 
+/* Compare-exchange without branches: the window values are noise, a
+ * branch on them is mispredicted half the time. */
+inline void cmpx(int &a, int &b)
+{
+    const int lo = a < b ? a : b, hi = a < b ? b : a;
+    a = lo;
+    b = hi;
+}
+
 inline void sort3(int &a, int &b, int &c)
 {
-    if (a > b) { const int t = a; a = b; b = t; }
-    if (b > c) { const int t = b; b = c; c = t; }
-    if (a > b) { const int t = a; a = b; b = t; }
+    cmpx(a, b);
+    cmpx(b, c);
+    cmpx(a, b);
 }
 
 inline int med3(int a, int b, int c)
@@ -275,8 +284,9 @@ int MP_Median9(const int v[9])
     sort3(a0, a1, a2);
     sort3(b0, b1, b2);
     sort3(c0, c1, c2);
-    const int lo = a0 > b0 ? (a0 > c0 ? a0 : c0) : (b0 > c0 ? b0 : c0);
-    const int hi = a2 < b2 ? (a2 < c2 ? a2 : c2) : (b2 < c2 ? b2 : c2);
+    const int ab0 = a0 > b0 ? a0 : b0, ab2 = a2 < b2 ? a2 : b2;
+    const int lo = ab0 > c0 ? ab0 : c0;
+    const int hi = ab2 < c2 ? ab2 : c2;
     return med3(lo, med3(a1, b1, c1), hi);
 }
 
