@@ -1,5 +1,5 @@
 // HD luminance denoise (default and highest quality), UHD luminance denoise,
-// HD chrominance denoise, median, min-max and average denoise on a
+// HD chrominance denoise, median, min-max, average and iterative denoise on a
 // 1-megapixel preview and a 24-megapixel picture, on one thread and on all
 // threads. The counter ms_per_MP is the time per megapixel.
 #include "MP_calc.h"
@@ -101,6 +101,7 @@ void registerAll()
         {"DeNoiseMedian/default", MP_calcPixelDeNoiseMedian, 0.5f, 0.0f, 1, 2},
         {"DeNoiseMinMax/default", MP_calcPixelDeNoiseMinMax, 0.5f, 0.0f, 1, 2},
         {"DeNoiseAverage/default", MP_calcPixelDeNoiseAverage, 0.1f, 0.0f, 1, 2},
+        {"DeNoiseIterative/default", MP_calcPixelDeNoiseIterative, 0.2f, 0.334f, 3, 4},
     };
     for (const Size s : {kPreview, kFull}) {
         const char *sz = s.W == kFull.W ? "24MP" : "1MP";
@@ -108,6 +109,13 @@ void registerAll()
             for (const K &k : ks) {
                 const std::string name = std::string(k.name) + "/" + sz + "/" + (all ? "all" : "1thread");
                 std::shared_ptr<MP_Params> p(params(k.strength, k.quality, k.curve, k.layer).release());
+                if (k.fn == MP_calcPixelDeNoiseIterative) {
+                    /* "Schärfe" at its default and the window the run-time
+                     * sets for the radius 50 x 0.2 */
+                    p->p[2][0] = 0.25f;
+                    p->kernel_exponent = 2.0f;
+                    MP_setKernelSuperquadricTable(10, p.get());
+                }
                 const MP_KernelFunc fn = k.fn;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) { runKernel(st, fn, *p, s, all); })
                     ->Unit(benchmark::kMillisecond)
