@@ -12,7 +12,7 @@
  * Window rows are clamped; columns are clamped, or wrapped in panorama mode
  * (the sub-average takes only the pixels inside the picture, see there).
  * Average and sub-average write a scratch picture and copy it at the end;
- * the min-max reads its neighbours from a luminance plane. So source and
+ * the min-max reads its neighbours from a luminance plane of its own. So source and
  * destination may be one buffer in all three. A cancelled run leaves the
  * destination alone.
  */
@@ -415,7 +415,10 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    uint16_t *lum = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * sizeof(uint16_t));
+    /* Other kernels call the min-max denoise as a building block, some with
+     * their own picture in the shared scratch buffer: the plane is private
+     * memory so that picture survives the call. */
+    uint16_t *lum = (uint16_t *)std::malloc((size_t)sizex * (size_t)sizey * sizeof(uint16_t));
     if (!lum)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kMinMaxGeoRow, params);
@@ -438,6 +441,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     const bool full = MP_UseFullTask(params, kMinMaxLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, TaskParams, sizey,
                  8);
+    std::free(lum);
     return 0;
 }
 

@@ -251,3 +251,20 @@ TEST(SmallWindowDenoise, RefusesWhenMemoryIsMissing)
     auto s = subParams(0.5f, 0.5f);
     expectRefusesImpossibleSize(MP_calcPixelSubDeNoiseAverage, s.get());
 }
+
+// The min-max denoise is a building block of other kernels: a caller's
+// picture in the shared scratch buffer survives it, also as its source.
+TEST(SmallWindowDenoise, MinMaxLeavesTheSharedScratchAlone)
+{
+    const int W = 14, H = 9;
+    const Pic src = noisyPic(W, H, 12);
+    auto p = avgParams(0.6f);
+    const Pic want = run(MP_calcPixelDeNoiseMinMax, src, W, H, p.get());
+    uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(src.size() * 2);
+    ASSERT_NE(scratch, nullptr);
+    std::copy(src.begin(), src.end(), scratch);
+    Pic out(src.size());
+    ASSERT_EQ(MP_calcPixelDeNoiseMinMax(W, H, scratch, out.data(), 6, 6, p.get()), 0);
+    EXPECT_EQ(Pic(scratch, scratch + src.size()), src);
+    EXPECT_EQ(out, want);
+}
