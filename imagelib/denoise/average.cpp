@@ -17,7 +17,6 @@
  * destination alone.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_blend.h"
@@ -33,7 +32,7 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.5259022e-05f;
+constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kAvgGeoRow = MP_ROW_GEO_DeNoiseAverage;
 constexpr int kAvgCurveRow = MP_ROW_SPLINE_DeNoiseAverage;
 constexpr int kAvgLayerRow = MP_ROW_LAYER_DeNoiseAverage;
@@ -127,7 +126,7 @@ void averageRows(const TaskFuncParams &tp)
                     continue;
                 }
             }
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
             const int Lc = lumIndex((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
             int xs[3], ys[3];
             window3(x, y, W, H, pano, xs, ys);
@@ -215,7 +214,7 @@ void subAverageRows(const TaskFuncParams &tp)
             const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
             const int64_t dl = Lc - t / n;
             const float inv = 1.0f / (float)n;
-            const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
+            const float K = (float)(dl < 0 ? -dl : dl) * inv * kNorm16;
             float out[3];
             for (int ch = 0; ch < 3; ++ch)
                 out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
@@ -283,7 +282,7 @@ void minMaxRows(const TaskFuncParams &tp)
             }
             const float m = MP_temp2_table[Lc];
             if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
                 const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
                                    q.z * (1.0f - m) + q.z * factor * m};
                 const MP_float3 r = finishFull(v, q, fl, o);

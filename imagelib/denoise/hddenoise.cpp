@@ -17,7 +17,6 @@
  * scratch buffer, so source and destination may be one buffer.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_frame.h"

@@ -17,7 +17,6 @@
  * leaves the destination alone: part of the scratch was never computed.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_blend.h"
@@ -32,7 +31,7 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.5259022e-05f;
+constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kMedianGeoRow = MP_ROW_GEO_DeNoiseMedian;
 constexpr int kMedianCurveRow = MP_ROW_SPLINE_DeNoiseMedian;
 constexpr int kMedianLayerRow = MP_ROW_LAYER_DeNoiseMedian;
@@ -146,10 +145,10 @@ void medianRows(const TaskFuncParams &tp)
                 med[ch] = (float)MP_Median9(w);
             }
             if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-                const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
-                const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
-                const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
+                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+                const float m0 = med[0] * kNorm16 * s + q.x * (1.0f - s);
+                const float m1 = med[1] * kNorm16 * s + q.y * (1.0f - s);
+                const float m2 = med[2] * kNorm16 * s + q.z * (1.0f - s);
                 const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
                 const float K = MP_temp2_table[Lc & 0xFFFF];
                 MP_float3 f{m0, m1, m2};
@@ -202,7 +201,7 @@ void gapfillRows(const TaskFuncParams &tp)
                 std::memcpy(d, c, 3 * sizeof(uint16_t));
                 continue;
             }
-            const float q0 = c[0] * kInv65535, q1 = c[1] * kInv65535, q2 = c[2] * kInv65535;
+            const float q0 = c[0] * kNorm16, q1 = c[1] * kNorm16, q2 = c[2] * kNorm16;
             const int Lc = (int)((lr * q0 + lg * q1 + lb * q2) * 65535.0f);
             size_t off[9];
             windowOffsets<Pano>(v, x, y, off);
@@ -214,7 +213,7 @@ void gapfillRows(const TaskFuncParams &tp)
                 if (dl > dmax)
                     dmax = dl;
             }
-            const float m = (float)dmax * kInv65535;
+            const float m = (float)dmax * kNorm16;
             if (!(m >= lower && m < thr)) {
                 std::memcpy(d, c, 3 * sizeof(uint16_t));
                 continue;
@@ -227,8 +226,8 @@ void gapfillRows(const TaskFuncParams &tp)
                     w[k] = v.source[off[k] + ch];
                     sum += w[k];
                 }
-                const float nv = (float)sum * sm * kInv65535 * 0.11111111f +
-                                 (float)MP_Median9(w) * (1.0f - sm) * kInv65535;
+                const float nv = (float)sum * sm * kNorm16 * 0.11111111f +
+                                 (float)MP_Median9(w) * (1.0f - sm) * kNorm16;
                 d[ch] = store01(q[ch] * (1.0f - K) + nv * K);
             }
         }
@@ -252,8 +251,8 @@ void gapfillLayerRows(const TaskFuncParams &tp)
                     continue;
                 }
             }
-            const MP_float3 c0{s[0] * kInv65535, s[1] * kInv65535, s[2] * kInv65535};
-            const MP_float3 ce{f[0] * kInv65535, f[1] * kInv65535, f[2] * kInv65535};
+            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
+            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
             const MP_float3 r = finishFull(v, c0, ce, o);
             d[0] = store01(r.x);
             d[1] = store01(r.y);

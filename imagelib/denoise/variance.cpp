@@ -15,7 +15,6 @@
  * one buffer; a cancelled run leaves the destination alone.
  */
 #include "MP_calc.h"
-#include "core/mp_lock.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_blend.h"
@@ -31,7 +30,7 @@
 
 namespace {
 
-constexpr float kInv65535 = 1.5259022e-05f;
+constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kVarGeoRow = MP_ROW_GEO_DeNoiseVariance;
 constexpr int kVarCurveRow = MP_ROW_SPLINE_DeNoiseVariance;
 constexpr int kVarLayerRow = 3;
@@ -149,11 +148,11 @@ void varianceRows(const TaskFuncParams &tp)
             const float g = C / Ws, K = MP_temp2_table[Lc];
             const float S[3] = {SR, SG, SB};
             if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
                 const float qq[3] = {q.x, q.y, q.z};
                 float f[3];
                 for (int ch = 0; ch < 3; ++ch)
-                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kNorm16) * K;
                 const MP_float3 r = finishFull(v, q, MP_float3{f[0], f[1], f[2]}, o);
                 d[0] = store01(r.x);
                 d[1] = store01(r.y);
@@ -224,8 +223,8 @@ void blendRows(const TaskFuncParams &tp)
                     continue;
                 }
             }
-            const MP_float3 c0{s[0] * kInv65535, s[1] * kInv65535, s[2] * kInv65535};
-            const MP_float3 ce{f[0] * kInv65535, f[1] * kInv65535, f[2] * kInv65535};
+            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
+            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
             const MP_float3 r = finishFull(v, c0, ce, o);
             d[0] = store01(r.x);
             d[1] = store01(r.y);
@@ -270,7 +269,7 @@ void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
     curveTable(tp, kVarCurveRow);
     const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
     for (int i = tp.y_start < 0 ? 0 : tp.y_start; i < to; ++i) {
-        const float t = (float)i * kInv65535;
+        const float t = (float)i * kNorm16;
         MP_temp_table[65536 + i] = MP_temp_table[65535 - i] = std::pow(t, v.smoothsharp);
         MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.05f);
     }
