@@ -833,6 +833,36 @@ int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *
 float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src,
                                            uint32_t *argb, MP_Params *params);
 
+/* ---- denoise kernels ---------------------------------------------------- */
+/* Small-window denoise (3x3 average, sub-average, variance, min-max and the
+ * iterative min-max), median and gap fill, and the non-local-means HD
+ * family (chrominance, HD / UHD / iterated luminance, mask-guided). Source
+ * and destination may be one buffer. */
+int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                  MP_Params *params);
+int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
+int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelDeNoiseHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelDeNoiseLumUHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
+int MP_calcPixelMaskDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
+
 /* ---- display rendering for views and widgets --------------------------- */
 /* Display pixels are ARGB8888: one 32-bit word 0xAARRGGBB per pixel in native
  * byte order; 16-bit channels show their high byte. None of these allocates

@@ -186,6 +186,18 @@ inline void writePixel(uint16_t *d, MP_float3 c0, MP_float3 r, float o, const MP
     d[2] = mp_store01(r.z);
 }
 
+/* The curve-mixed result of the chrominance filter from the per-channel
+ * weighted means N: the sharpen pushes the pixel away from N, the denoise
+ * takes N. */
+inline MP_float3 chromaMix(const MP_HDSharpenVars &v, MP_float3 c0, float N0, float N1, float N2, float vv)
+{
+    const float iv = 1.0f - vv;
+    if (v.denoise)
+        return MP_float3{N0 * vv + c0.x * iv, N1 * vv + c0.y * iv, N2 * vv + c0.z * iv};
+    return MP_float3{c0.x * iv + (2.0f * c0.x - N0) * vv, c0.y * iv + (2.0f * c0.y - N1) * vv,
+                     c0.z * iv + (2.0f * c0.z - N2) * vv};
+}
+
 /* ---- chrominance: per channel distances ---- */
 
 /* Sum over the patch of wn (F(q + k) - F(p + k))^2 for the three channels;
@@ -286,12 +298,8 @@ void chromaRows(const TaskFuncParams &tp)
                     accumulate(qb, d0, d1, d2);
                 });
             }
-            const float N0 = s0 / w0, N1 = s1 / w1, N2 = s2 / w2;
             const float vv = MP_temp2_table[curveIndex(lr * c0.x + lg * c0.y + lb * c0.z)];
-            const float iv = 1.0f - vv;
-            const MP_float3 r{c0.x * iv + (2.0f * c0.x - N0) * vv, c0.y * iv + (2.0f * c0.y - N1) * vv,
-                              c0.z * iv + (2.0f * c0.z - N2) * vv};
-            writePixel<Full>(d, c0, r, o, v);
+            writePixel<Full>(d, c0, chromaMix(v, c0, s0 / w0, s1 / w1, s2 / w2, vv), o, v);
         }
     }
 }
@@ -339,9 +347,15 @@ template <bool Full>
 inline void lumFinish(uint16_t *d, MP_float3 c0, float Y, float s0, float s1, float s2, float ws, float o,
                       const MP_HDSharpenVars &v)
 {
-    const float N0 = s0 / ws, N1 = s1 / ws, N2 = s2 / ws;
     const float vv = MP_temp2_table[curveIndex(Y)];
     const float iv = 1.0f - vv;
+    if (v.denoise) {
+        /* the denoise takes the weighted mean itself */
+        const float t = vv / ws;
+        writePixel<Full>(d, c0, MP_float3{c0.x * iv + s0 * t, c0.y * iv + s1 * t, c0.z * iv + s2 * t}, o, v);
+        return;
+    }
+    const float N0 = s0 / ws, N1 = s1 / ws, N2 = s2 / ws;
     const float e0 = 2.0f * c0.x - N0, e1 = 2.0f * c0.y - N1, e2 = 2.0f * c0.z - N2;
     const float f0 = e0 + (e0 - c0.x) * 0.2f, f1 = e1 + (e1 - c0.y) * 0.2f, f2 = e2 + (e2 - c0.z) * 0.2f;
     const MP_float3 r{c0.x * iv + f0 * vv, c0.y * iv + f1 * vv, c0.z * iv + f2 * vv};
@@ -621,12 +635,8 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
                     }
                 }
                 const float *w = ws[r] + 3 * i, *a = sum[r] + 3 * i;
-                const float N0 = a[0] / w[0], N1 = a[1] / w[1], N2 = a[2] / w[2];
                 const float vv = MP_temp2_table[curveIndex(lr * c0.x + lg * c0.y + lb * c0.z)];
-                const float iv = 1.0f - vv;
-                const MP_float3 res{c0.x * iv + (2.0f * c0.x - N0) * vv, c0.y * iv + (2.0f * c0.y - N1) * vv,
-                                    c0.z * iv + (2.0f * c0.z - N2) * vv};
-                writePixel<Full>(d, c0, res, o, v);
+                writePixel<Full>(d, c0, chromaMix(v, c0, a[0] / w[0], a[1] / w[1], a[2] / w[2], vv), o, v);
             }
         }
     }
@@ -798,7 +808,9 @@ void lumTask(const TaskFuncParams &tp)
         lumColumns<0, Full>(tp);
 }
 
-void fillTables(const TaskFuncParams &tp, int curveRow)
+} // namespace
+
+void MP_HDFillTables(const TaskFuncParams &tp, int curveRow)
 {
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const int from = tp.y_start < 0 ? 0 : tp.y_start;
@@ -813,6 +825,8 @@ void fillTables(const TaskFuncParams &tp, int curveRow)
     MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
                         k[7], k[9], k[11]);
 }
+
+namespace {
 
 enum class HDKind { Chroma, Lum, UHDLum };
 
@@ -858,29 +872,8 @@ int runHD(HDKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *pa
     V.layerOpacity = params->p[kHDBlendRow][1] * 0.01f;
 
     if (kind == HDKind::Chroma) {
-        const MP_TaskFunc task = full ? MP_Task_calcPixelHDSharpen : MP_Task_calcPixelHDSharpenReduced;
-        const int T = MP_ThreadBands();
-        const int n = MP_RowBandCount();
-        int nb = (int)((float)H / (16.0f * (float)T));
-        if (nb < 1)
-            nb = 1;
-        int start = 0;
-        for (int k = 0; k < nb; ++k) {
-            for (int l = 1; l <= n; ++l) {
-                int end = (int)((float)l * (float)H / ((float)n * (float)nb) + (float)H * ((float)k / (float)nb));
-                if (end > H || (k == nb - 1 && l == n))
-                    end = H;
-                if (end <= start)
-                    continue;
-                TaskParams.y_start = start;
-                TaskParams.y_end = end;
-                C_AddTask(task, TaskParams);
-                start = end;
-            }
-            C_WaitTasks();
-            if (qi > 4 || k % 4 == 0)
-                C_AddMessage(category, MP_BlockProgress(start, H));
-        }
+        MP_HDChromaRunRowBlocks(full ? MP_Task_calcPixelHDSharpen : MP_Task_calcPixelHDSharpenReduced, TaskParams,
+                                H, qi);
     } else {
         MP_TaskFunc task;
         if (V.K == 1)
@@ -923,11 +916,37 @@ float MP_HDRangeWidth(float c, float strength, float pvs)
     return c * s * s * f * (1.0f - std::pow(1.0f - f, 0.5f)) + 0.000001f;
 }
 
-void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H)
+void MP_HDChromaRunRowBlocks(MP_TaskFunc task, TaskFuncParams &tp, int H, int qi)
 {
     const int T = MP_ThreadBands();
     const int n = MP_RowBandCount();
-    int nb = (int)((float)W / (64.0f * (float)T));
+    int nb = (int)((float)H / (16.0f * (float)T));
+    if (nb < 1)
+        nb = 1;
+    int start = 0;
+    for (int k = 0; k < nb; ++k) {
+        for (int l = 1; l <= n; ++l) {
+            int end = (int)((float)l * (float)H / ((float)n * (float)nb) + (float)H * ((float)k / (float)nb));
+            if (end > H || (k == nb - 1 && l == n))
+                end = H;
+            if (end <= start)
+                continue;
+            tp.y_start = start;
+            tp.y_end = end;
+            C_AddTask(task, tp);
+            start = end;
+        }
+        C_WaitTasks();
+        if (qi > 4 || k % 4 == 0)
+            C_AddMessage(category, MP_BlockProgress(start, H));
+    }
+}
+
+void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor)
+{
+    const int T = MP_ThreadBands();
+    const int n = MP_RowBandCount();
+    int nb = (blockFactor > 1 ? blockFactor : 1) * (int)((float)W / (64.0f * (float)T));
     if (nb < 1)
         nb = 1;
     tp.y_start = 0;
@@ -990,9 +1009,9 @@ void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams tp)
     }
 }
 
-void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams tp) { fillTables(tp, kHDCurveRow); }
-void MP_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams tp) { fillTables(tp, kHDCurveRow); }
-void MP_TaskPre2_calcPixelMaskHDLumSharpen(TaskFuncParams tp) { fillTables(tp, 7); }
+void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams tp) { MP_HDFillTables(tp, kHDCurveRow); }
+void MP_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams tp) { MP_HDFillTables(tp, kHDCurveRow); }
+void MP_TaskPre2_calcPixelMaskHDLumSharpen(TaskFuncParams tp) { MP_HDFillTables(tp, 7); }
 
 void MP_Task_calcPixelHDSharpen(TaskFuncParams tp) { chromaTask<true>(tp); }
 void MP_Task_calcPixelHDSharpenReduced(TaskFuncParams tp) { chromaTask<false>(tp); }

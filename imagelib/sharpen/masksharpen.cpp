@@ -1,5 +1,6 @@
 /*
- * Mask-guided HD luminance sharpen: the HD luminance sharpen into a picture
+ * Mask-guided HD luminance sharpen (and, with the same rows and mask, the
+ * mask-guided HD luminance denoise): the HD luminance filter into a picture
  * of its own, then a detail mask of the source decides per pixel how much of
  * the sharpened picture is taken (detail areas get it, flat areas keep the
  * source, or the reverse with the inverted mask).
@@ -47,8 +48,8 @@ float MP_MaskHDLumBias(float v)
     return MP_sign(v - 0.5f) * t * t;
 }
 
-extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                            int dstBpp, MP_Params *params)
+int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+                    bool denoise)
 {
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
@@ -96,6 +97,7 @@ extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src,
     V.geoRow = kMaskGeometryRow;
     V.layerType = MP_ParamInt(params->p[kMaskBlendRow][0], -1, 1 << 20);
     V.layerOpacity = params->p[kMaskBlendRow][1] * 0.01f;
+    V.denoise = denoise ? 1 : 0;
     MP_TaskFunc task;
     if (V.K == 1)
         task = full ? MP_Task_calcPixelHDLumSharpenk1 : MP_Task_calcPixelHDLumSharpenk1Reduced;
@@ -174,4 +176,10 @@ extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src,
     std::free(mask);
     std::free(colmap);
     return result;
+}
+
+extern "C" int MP_calcPixelMaskHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                            int dstBpp, MP_Params *params)
+{
+    return MP_HDMaskLumRun(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
 }

@@ -6,7 +6,8 @@
  *
  * The tasks read everything from the block their TaskFuncParams.vars points
  * to, so the mask-guided driver (its own source file) posts the luminance
- * tasks with its own block.
+ * tasks with its own block, and the HD denoise family (imagelib/denoise)
+ * runs the same non-local means with the block's denoise switch set.
  */
 #include "MP_calc.h"
 
@@ -29,6 +30,8 @@ typedef struct MP_HDSharpenVars {
     int geoRow;              /* selective-geometry row */
     int curveRow;            /* spline row of the masking curve */
     int generalOnly;         /* verification switch: every pixel through the clipped form */
+    int denoise;             /* 0: push the pixel away from the weighted mean (sharpen);
+                                1: take the weighted mean (denoise) */
     /* mask blend */
     const uint16_t *sharp;   /* sharpened picture, 16-bit RGB */
     const uint16_t *mask;    /* 16-bit grey detail mask */
@@ -65,8 +68,22 @@ float MP_MaskHDLumBias(float v);
 /* The luminance tasks take groups of neighbouring columns (first column
  * x_start, group width aux2, step aux1, below x_end), so that two tasks
  * rarely write into one cache line of the destination.
- * Posts the luminance pixel tasks of one driver in column blocks, each block
- * shared out evenly as one run of columns per task, and reports progress
- * after every block. */
-void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H);
+ * Posts the luminance pixel tasks of one driver in column blocks (blockFactor
+ * times the plain count, at least one), each block shared out evenly as one
+ * run of columns per task, and reports progress after every block. */
+void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor = 1);
+/* Posts the chrominance row tasks in blocks of 16 rows per thread (the last
+ * block ends at H); progress after every block from quality index 5 on,
+ * after every fourth below. */
+void MP_HDChromaRunRowBlocks(MP_TaskFunc task, TaskFuncParams &tp, int H, int qi);
+/* Table task body: the similarity table exp(-(i/65535)^2 / h^2) of the
+ * block's h into MP_temp_table and the masking curve of parameter row
+ * curveRow into MP_temp2_table, for the entries y_start..y_end. */
+void MP_HDFillTables(const TaskFuncParams &tp, int curveRow);
+/* The mask-guided HD luminance kernel (rows: 0 strength, 1 quality,
+ * 2 details, 3 mask blur, 4 luminance bias, 5 invert, 6 show mask, 7 curve,
+ * 8 layer, 9 geometry): the filter into a private picture, blended into the
+ * source through the detail mask. denoise selects the filter. */
+int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
+                    bool denoise);
 #endif

@@ -1,0 +1,109 @@
+#pragma once
+/*
+ * Denoise kernels: the task functions of the family, the task-variable
+ * block of the small-window kernels and the pure helpers the drivers and
+ * their tests use.
+ */
+#include "MP_calc.h"
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Task block of the small-window kernels (average, sub-average, variance,
+ * min-max, iterative, median, gap fill). A driver fills it only while none
+ * of its tasks runs. */
+typedef struct MP_DeNoiseVars {
+    int sizex, sizey;
+    const uint16_t *source;    /* 16-bit RGB read by the tasks */
+    uint16_t *dest;            /* 16-bit RGB written by the tasks */
+    const uint16_t *processed; /* filtered picture of a blend pass */
+    uint16_t *lumplane;        /* 16-bit luminance, one value per pixel */
+    const int *coltab;         /* panorama: 3 sizex entries, entry i = (i mod sizex) * 3 */
+    int layertype;             /* blend type, 0 none */
+    float layeropa;            /* opacity 0..1 */
+    int kernelsize;            /* window radius */
+    int loopstep;              /* window step */
+    float noisefaktor;         /* average: exponent; median: median share */
+    float threshold, smoothing; /* gap fill, per iteration */
+    float strength;            /* min-max / iterative */
+    float smoothsharp;         /* variance: exponent of the mix table */
+    float substrength, submix; /* sub-average */
+    int windowcols;            /* variance: columns of localexp filled, 0..500 */
+    float windownorm;          /* variance: window weight factor */
+} MP_DeNoiseVars;
+
+void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp);
+void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams tp);
+void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams tp);
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp);
+
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianPanorama(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseMedianReducedPanorama(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillReduced(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp);
+
+/* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
+ * its denoise switch set). */
+void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseHD(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseLumHD(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseLumHDk1(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseLumHDk1Reduced(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams tp);
+void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp);
+
+#ifdef __cplusplus
+}
+
+enum class MP_HDDenoiseKind { Chroma, Lum, UHDLum, IterLum };
+/* Patch radius K and search radius L of quality index qi (limited to 0..9):
+ * chrominance and HD luminance K = 1, 1, 2, 2, ..., L = qi + 1; UHD K = 2,
+ * L = qi + 11; iterated K = 1, L = qi + 1. */
+void MP_HDDenoiseRadii(MP_HDDenoiseKind kind, int qi, int *K, int *L);
+
+/* Exact median of nine values. */
+int MP_Median9(const int v[9]);
+/* Gap-fill iterations of the "Iterationen" slider: (int)(v * 9 + 0.1) + 1,
+ * limited to the catalogue's 1..10 (not a number: 1). */
+int MP_GapfillIterations(float v);
+/* Panorama column table of a picture W wide: 3 W entries, entry i holds
+ * (i mod W) * 3, so column x + dx (dx in -W..W) is entry x + W + dx. Null
+ * when memory is missing; free with free(). */
+int *MP_DeNoiseColumnTable(int W);
+/* Radius of the variance denoise: (int)(50 * slider * preview scale * unit
+ * multiplier) limited to 1..500, and its window weight factor (32767.5 at
+ * radius 1 from a smaller value, else 65535 / (2 r^2)). */
+int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm);
+/* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
+int MP_DeNoiseIterations(float v);
+#endif

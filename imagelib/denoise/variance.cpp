@@ -1,0 +1,422 @@
+/*
+ * Variance denoise and the iterative denoise built on it.
+ *
+ *  - Variance: a bilateral average over the superquadric window of the
+ *    given radius: window weight x a range weight 1 / (|dL| + 0.05) of the
+ *    luminance difference; the pixel moves toward the weighted mean by
+ *    1 - g, g the weighted mean of |dL|^exponent, so a flat neighbourhood
+ *    is smoothed and an edge kept.
+ *  - Iterative: one variance pass, then one to ten min-max passes of
+ *    falling strength on a picture of its own, then the layer blend.
+ *
+ * Window rows are clamped to the picture (never wrapped); columns are cut
+ * at the picture, or wrapped in panorama mode. Both kernels write their own
+ * buffers and blend or copy at the end, so source and destination may be
+ * one buffer; a cancelled run leaves the destination alone.
+ */
+#include "MP_calc.h"
+#include "core/mp_settings.h"
+#include "denoise/mp_denoise.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame.h"
+#include "dispatch/mp_geometry.h"
+#include "dispatch/mp_kernel_rows.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr float kNorm16 = 1.5259022e-05f;
+constexpr int kVarGeoRow = MP_ROW_GEO_DeNoiseVariance;
+constexpr int kVarCurveRow = MP_ROW_SPLINE_DeNoiseVariance;
+constexpr int kVarLayerRow = 3;
+constexpr int kIterGeoRow = MP_ROW_GEO_DeNoiseIterative;
+constexpr int kIterCurveRow = MP_ROW_SPLINE_DeNoiseIterative;
+constexpr int kIterLayerRow = 4;
+constexpr int kMaxR = 500;
+
+MP_DeNoiseVars V;
+TaskFuncParams TaskParams;
+
+inline uint16_t store01(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+inline uint16_t store16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : (uint16_t)(int)v;
+}
+
+inline MP_float3 finishFull(const MP_DeNoiseVars &v, MP_float3 c0, MP_float3 f, float o)
+{
+    const MP_float3 l = mp_layer_method_opacity(v.layertype, c0, f, v.layeropa);
+    return o < 1.0f ? mp_geometry_blend(c0, l, o) : l;
+}
+
+void curveTable(const TaskFuncParams &tp, int row)
+{
+    const float *k = tp.params->p[row];
+    const int from = tp.y_start < 0 ? 0 : tp.y_start;
+    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
+    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
+                        k[9], k[11]);
+}
+
+void lumRows(const TaskFuncParams &tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    const int LR = (int)(tp.params->lumr * 16384.0f), LG = (int)(tp.params->lumg * 16384.0f),
+              LB = (int)(tp.params->lumb * 16384.0f);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.sizex; ++x) {
+            const size_t i = (size_t)y * v.sizex + x;
+            const uint16_t *c = v.source + i * 3;
+            const int L = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
+            v.lumplane[i] = (uint16_t)(L < 0 ? 0 : (L > 65535 ? 65535 : L));
+        }
+}
+
+bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
+
+/* Half width of window row dy, limited to the filled part of localexp. */
+inline int halfWidth(const MP_Params *params, int dy, int cols)
+{
+    const int w = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    return w < 0 ? 0 : (w > cols ? cols : w);
+}
+
+template <bool Full>
+void varianceRows(const TaskFuncParams &tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    const MP_Params *params = tp.params;
+    const int W = v.sizex, H = v.sizey, h = v.kernelsize;
+    const bool pano = MP_UI_GetPanoramaMode() != 0;
+    const bool geometry = Full && params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const size_t i = (size_t)y * W + x;
+            const uint16_t *c = v.source + i * 3;
+            uint16_t *d = v.dest + i * 3;
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    std::memcpy(d, c, 3 * sizeof(uint16_t));
+                    continue;
+                }
+            }
+            const int Lc = v.lumplane[i];
+            const int y1 = -h > -y ? -h : -y;
+            const int y2 = h < H - 1 - y ? h : H - 1 - y;
+            float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
+            for (int dy = y1; dy <= y2; ++dy) {
+                const int w = halfWidth(params, dy, v.windowcols);
+                const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+                const size_t row = (size_t)(y + dy) * W;
+                int x1 = -w, x2 = w;
+                if (!pano) {
+                    x1 = x1 > -x ? x1 : -x;
+                    x2 = x2 < W - 1 - x ? x2 : W - 1 - x;
+                }
+                for (int dx = x1; dx <= x2; ++dx) {
+                    int xx = x + dx;
+                    if (pano)
+                        xx = ((xx % W) + W) % W;
+                    const size_t n = row + xx;
+                    const int t = 65536 + (int)v.lumplane[n] - Lc;
+                    const float wn = le[dx] * MP_temp4_table[t];
+                    const uint16_t *q = v.source + n * 3;
+                    Ws += wn;
+                    SR += wn * (float)q[0];
+                    SG += wn * (float)q[1];
+                    SB += wn * (float)q[2];
+                    C += wn * MP_temp_table[t];
+                }
+            }
+            const float g = C / Ws, K = MP_temp2_table[Lc];
+            const float S[3] = {SR, SG, SB};
+            if (Full) {
+                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+                const float qq[3] = {q.x, q.y, q.z};
+                float f[3];
+                for (int ch = 0; ch < 3; ++ch)
+                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kNorm16) * K;
+                const MP_float3 r = finishFull(v, q, MP_float3{f[0], f[1], f[2]}, o);
+                d[0] = store01(r.x);
+                d[1] = store01(r.y);
+                d[2] = store01(r.z);
+            } else {
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
+            }
+        }
+}
+
+/* One min-max step of the iterative denoise, in 16-bit units. */
+void iterativeRows(const TaskFuncParams &tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    const int W = v.sizex, H = v.sizey;
+    const bool pano = MP_UI_GetPanoramaMode() != 0;
+    const float P = std::pow(v.strength, 4.0f), Q = std::pow(v.strength, 0.25f);
+    const float spread = (1.0f - P) * 10.0f + 1.0f;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const int ys[3] = {y > 0 ? y - 1 : 0, y, y + 1 < H ? y + 1 : H - 1};
+        for (int x = 0; x < W; ++x) {
+            const size_t i = (size_t)y * W + x;
+            const int Lc = v.lumplane[i];
+            float factor = 1.0f;
+            if (Lc > 0) {
+                int xs[3] = {x > 0 ? x - 1 : (pano ? W - 1 : 0), x, x + 1 < W ? x + 1 : (pano ? 0 : W - 1)};
+                int mx = 0, mn = 65535, sum = 0;
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) {
+                        const int L = v.lumplane[(size_t)ys[r] * W + xs[k]];
+                        mx = L > mx ? L : mx;
+                        mn = L < mn ? L : mn;
+                        sum += L;
+                    }
+                if (mx > mn) {
+                    float f = (float)(mx - mn) / 65535.0f * spread;
+                    if (f > 1.0f)
+                        f = 1.0f;
+                    const float ratio = (float)sum * 0.111111f / ((float)Lc + 0.001f);
+                    factor = (ratio * (1.0f - f) + f) * Q + (1.0f - Q);
+                }
+            }
+            const float m = MP_temp2_table[Lc];
+            const uint16_t *c = v.source + i * 3;
+            uint16_t *d = v.dest + i * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = store16((float)c[ch] * (1.0f - m) + (float)c[ch] * factor * m);
+        }
+    }
+}
+
+void blendRows(const TaskFuncParams &tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.sizex; ++x) {
+            const size_t p = ((size_t)y * v.sizex + x) * 3;
+            const uint16_t *s = v.source + p, *f = v.processed + p;
+            uint16_t *d = v.dest + p;
+            float o = 1.0f;
+            if (geometry) {
+                o = mp_geometry_opacity(x, y, params);
+                if (!(o > 0.0f)) {
+                    std::memmove(d, s, 3 * sizeof(uint16_t));
+                    continue;
+                }
+            }
+            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
+            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
+            const MP_float3 r = finishFull(v, c0, ce, o);
+            d[0] = store01(r.x);
+            d[1] = store01(r.y);
+            d[2] = store01(r.z);
+        }
+}
+
+/* Restores the progress span a kernel narrowed for its own passes. */
+struct ProgressSpan {
+    float start = progressstart, delta = progressdelta;
+    ~ProgressSpan()
+    {
+        progressstart = start;
+        progressdelta = delta;
+    }
+};
+
+} // namespace
+
+int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm)
+{
+    const float r = 50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int R = MP_ParamInt(r, 0, kMaxR);
+    if (R < 1) {
+        *norm = 32767.5f;
+        return 1;
+    }
+    *norm = 65535.0f / ((float)R * 2.0f * (float)R);
+    return R;
+}
+
+int MP_DeNoiseIterations(float v)
+{
+    return MP_ParamInt(v * 9.0f + 1.0f, 1, 10);
+}
+
+extern "C" {
+
+void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    curveTable(tp, kVarCurveRow);
+    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
+    for (int i = tp.y_start < 0 ? 0 : tp.y_start; i < to; ++i) {
+        const float t = (float)i * kNorm16;
+        MP_temp_table[65536 + i] = MP_temp_table[65535 - i] = std::pow(t, v.smoothsharp);
+        MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.05f);
+    }
+}
+
+void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams tp) { lumRows(tp); }
+
+void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp)
+{
+    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
+    const int cols = v.windowcols;
+    for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
+        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+        for (int dx = -cols; dx <= cols; ++dx) {
+            const float e = (float)(dx * dx + dy * dy) * v.windownorm;
+            row[dx] = MP_exp_table[e < 65535.0f ? (int)e : 65535];
+        }
+    }
+}
+
+void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { varianceRows<true>(tp); }
+void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { varianceRows<false>(tp); }
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams tp) { curveTable(tp, kIterCurveRow); }
+void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams tp) { lumRows(tp); }
+void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams tp) { iterativeRows(tp); }
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) { blendRows(tp); }
+
+int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params)
+{
+    (void)srcBpp;
+    (void)dstBpp;
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    float norm = 0.0f;
+    const int r = MP_DeNoiseVarianceRadius(params, &norm);
+    const size_t pixels = (size_t)sizex * (size_t)sizey;
+    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    uint16_t *scratch = lum ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
+    if (!lum || !scratch) {
+        std::free(lum);
+        return MP_ERR_MEMORY;
+    }
+    MP_calcPrepareGeometry(sizex, sizey, kVarGeoRow, params);
+
+    V = MP_DeNoiseVars{};
+    V.sizex = sizex;
+    V.sizey = sizey;
+    V.source = src;
+    V.lumplane = lum;
+    V.kernelsize = r;
+    V.loopstep = 1;
+    V.windownorm = norm;
+    /* the walk reads row half widths up to the larger of r and lx_max */
+    const int lxMax = params->lx_max;
+    V.windowcols = lxMax > r ? (lxMax < kMaxR ? lxMax : kMaxR) : r;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseVariance, TaskParams, sizey);
+    MP_RunWindowBands(MP_TaskPre3_calcPixelDeNoiseVariance, TaskParams, r);
+    const float s = params->p[1][0];
+    V.smoothsharp = (s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f) * 0.999f + 0.001f;
+    MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseVariance, TaskParams);
+
+    V.dest = scratch;
+    V.layertype = MP_ParamInt(params->p[kVarLayerRow][0], -1, 1 << 20);
+    V.layeropa = params->p[kVarLayerRow][1] * 0.01f;
+    const bool full = MP_UseFullTask(params, kVarLayerRow);
+    MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseVariance : MP_Task_calcPixelDeNoiseVarianceReduced_split, TaskParams,
+                 sizey, 1);
+    if (!cancelled())
+        std::memcpy(dst, scratch, pixels * 3 * sizeof(uint16_t));
+    std::free(lum);
+    return 0;
+}
+
+int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (sizex <= 0 || sizey <= 0)
+        return 0;
+    const size_t pixels = (size_t)sizex * (size_t)sizey;
+    uint16_t *block = (uint16_t *)std::malloc(pixels * (3 + 3 + 1) * sizeof(uint16_t));
+    if (!block)
+        return MP_ERR_MEMORY;
+    uint16_t *A = block, *B = block + pixels * 3, *plane = block + pixels * 6;
+    ProgressSpan span;
+    progressdelta *= 0.5f;
+
+    /* the variance pass: strength from "Schärfe", the caller's curve, no
+     * blend and no geometry */
+    MP_Params *vp = (MP_Params *)std::malloc(sizeof(MP_Params));
+    if (!vp) {
+        std::free(block);
+        return MP_ERR_MEMORY;
+    }
+    std::memcpy(vp, params, sizeof(MP_Params));
+    vp->p[1][0] = params->p[2][0];
+    std::memcpy(vp->p[2], params->p[3], sizeof vp->p[2]);
+    std::memset(vp->p[3], 0, sizeof vp->p[3]);
+    vp->p[3][1] = 100.0f;
+    std::memset(vp->p[4], 0, sizeof vp->p[4]);
+    vp->geometry_needed = 0;
+    const int rv = MP_calcPixelDeNoiseVariance(sizex, sizey, src, A, srcBpp, dstBpp, vp);
+    std::free(vp);
+    if (rv != 0) {
+        std::free(block);
+        return MP_ERR_MEMORY;
+    }
+
+    progressstart += progressdelta;
+    MP_calcPrepareGeometry(sizex, sizey, kIterGeoRow, params);
+    V = MP_DeNoiseVars{};
+    V.sizex = sizex;
+    V.sizey = sizey;
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
+
+    const int iterations = MP_DeNoiseIterations(params->p[1][0]);
+    const float s = params->p[2][0];
+    const float vmax = 0.99f * (s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f);
+    for (int it = 0; it < iterations; ++it) {
+        V.source = A;
+        V.lumplane = plane;
+        MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseIterative, TaskParams, sizey);
+        V.strength = vmax - (float)it * vmax / (float)iterations;
+        V.dest = B;
+        MP_RunBlocks(MP_Task_calcPixelDeNoiseIterative, TaskParams, sizey, 0);
+        std::memcpy(A, B, pixels * 3 * sizeof(uint16_t));
+        C_AddMessage(category, (float)(it + 1) / (float)iterations * progressdelta + progressstart);
+    }
+
+    if (!cancelled()) {
+        V.source = src;
+        V.dest = dst;
+        V.processed = A;
+        V.layertype = MP_ParamInt(params->p[kIterLayerRow][0], -1, 1 << 20);
+        V.layeropa = params->p[kIterLayerRow][1] * 0.01f;
+        MP_RunBlocks(MP_Task_blendPixelDeNoiseIterative, TaskParams, sizey, 0);
+    }
+    std::free(block);
+    return 0;
+}
+
+} // extern "C"
