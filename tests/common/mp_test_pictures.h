@@ -4,6 +4,7 @@
 // check of a kernel.
 #pragma once
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +34,9 @@ inline std::vector<T> randomValues(size_t n, unsigned seed, unsigned mask = 0xFF
 // W x H RGB48 picture of random values with a fixed seed.
 inline Pic48 randomPic(int W, int H, unsigned seed) { return randomValues<uint16_t>((size_t)W * H * 3, seed); }
 
-// Sets an integer library setting for the lifetime of the guard and restores
-// the value it had before.
+// Integer library settings set for a guard's lifetime (see mp_test_guard.h).
 template <int (*Get)(), void (*Set)(int)>
-class SettingScope
-{
-public:
-    explicit SettingScope(int v) : old_(Get()) { Set(v); }
-    ~SettingScope() { Set(old_); }
-    SettingScope(const SettingScope &) = delete;
-    SettingScope &operator=(const SettingScope &) = delete;
-
-private:
-    int old_;
-};
+using SettingScope = SettingGuard<Get, Set>;
 
 using ThreadCount = SettingScope<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount>;
 using PanoramaMode = SettingScope<MP_UI_GetPanoramaMode, MP_UI_SetPanoramaMode>;

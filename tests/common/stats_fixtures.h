@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -55,14 +56,20 @@ struct Rng {
 
 using mptest::ThreadCount;
 
-struct LumWeights {
-    float r, g, b;
+using Rgb = std::array<float, 3>;
+
+// The luminance weights for the guard's lifetime; the previous ones come back.
+struct LumWeights : mptest::ScopedSetting<Rgb> {
     LumWeights(float nr, float ng, float nb)
+        : mptest::ScopedSetting<Rgb>(
+              [] {
+                  Rgb w{};
+                  MP_UI_GetLuminanzConvRGB(&w[0], &w[1], &w[2]);
+                  return w;
+              },
+              [](const Rgb &w) { MP_UI_SetLuminanzConvRGB(w[0], w[1], w[2]); }, Rgb{nr, ng, nb})
     {
-        MP_UI_GetLuminanzConvRGB(&r, &g, &b);
-        MP_UI_SetLuminanzConvRGB(nr, ng, nb);
     }
-    ~LumWeights() { MP_UI_SetLuminanzConvRGB(r, g, b); }
 };
 
 } // namespace statsfix

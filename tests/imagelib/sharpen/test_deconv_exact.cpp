@@ -4,6 +4,7 @@
 // shows up here as a changed hash. After a deliberate change of the results,
 // run with MP_PRINT_DECONV_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -142,12 +143,10 @@ const Case kCases[] = {
     {true, 200, 160, kGentle, 50, 1, 0x947a747377204f97ull},
 };
 
+// The cases change these two settings; the previous values come back.
 struct Restore {
-    ~Restore()
-    {
-        MP_UI_SetIdealThreadCount(4);
-        MP_UI_SetDeBlurSize(50);
-    }
+    mptest::SettingGuard<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount> threads{MP_UI_GetIdealThreadCount()};
+    mptest::SettingGuard<MP_UI_GetDeBlurSize, MP_UI_SetDeBlurSize> deblur{MP_UI_GetDeBlurSize()};
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // made of a shifted copy, neutral cases, one buffer against two, threads,
 // the layer pass, the wide-kernel sum and the memory failure.
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 #include "core/mp_core.h"
 #include "sharpen/mp_deconv.h"
 
@@ -26,14 +27,8 @@ namespace {
 using Pic = std::vector<uint16_t>;
 using KernelFn = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
-struct ThreadScope {
-    explicit ThreadScope(int n) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadScope() { MP_UI_SetIdealThreadCount(4); }
-};
-struct DeBlurSizeScope {
-    explicit DeBlurSizeScope(int n) { MP_UI_SetDeBlurSize(n); }
-    ~DeBlurSizeScope() { MP_UI_SetDeBlurSize(50); }
-};
+using ThreadScope = mptest::SettingGuard<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount>;
+using DeBlurSizeScope = mptest::SettingGuard<MP_UI_GetDeBlurSize, MP_UI_SetDeBlurSize>;
 
 // Smooth shapes plus noise, blurred horizontally like a small shake.
 Pic shakenPic(int W, int H, unsigned seed)

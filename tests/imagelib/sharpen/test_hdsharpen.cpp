@@ -3,6 +3,7 @@
 // the clipped form, full against reduced, threads, in place, the mask blend
 // arithmetic and the run by name.
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +85,7 @@ std::unique_ptr<MP_Params> maskParams(float strength)
     return p;
 }
 
-struct ThreadScope {
-    explicit ThreadScope(int n) { MP_UI_SetIdealThreadCount(n); }
-    ~ThreadScope() { MP_UI_SetIdealThreadCount(4); }
-};
+using ThreadScope = mptest::SettingGuard<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount>;
 
 Pic run(KernelFn fn, const Pic &src, int W, int H, const MP_Params &params)
 {

@@ -2,6 +2,7 @@
 // channel order, 8-bit scaling, the float range stretch with gamma, and float
 // files holding NaN and infinities.
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 #include "stats_fixtures.h"
 
 #include <FreeImage.h>
@@ -20,11 +21,7 @@ struct Bitmap {
     ~Bitmap() { FreeImage_Unload(b); }
 };
 
-struct Gamma {
-    float saved;
-    explicit Gamma(float g) : saved(MP_UI_GetHDRGammaValue()) { MP_UI_SetHDRGammaValue(g); }
-    ~Gamma() { MP_UI_SetHDRGammaValue(saved); }
-};
+using Gamma = mptest::SettingGuard<MP_UI_GetHDRGammaValue, MP_UI_SetHDRGammaValue>;
 
 float *frow(FIBITMAP *b, int i) { return (float *)(FreeImage_GetBits(b) + (size_t)i * FreeImage_GetPitch(b)); }
 

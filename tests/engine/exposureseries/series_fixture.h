@@ -2,6 +2,7 @@
 // Shared pieces of the series tests: library start-up, a recording progress
 // sink, a recording kernel hook on the dispatcher and small series built in
 // memory.
+#include "mp_test_guard.h"
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
 
@@ -59,8 +60,7 @@ public:
 struct SSinkScope
 {
     CRecordingSink sink;
-    SSinkScope() { Helper::SetProgressSink(&sink); }
-    ~SSinkScope() { Helper::SetProgressSink(nullptr); }
+    mptest::SettingGuard<Helper::ProgressSink, Helper::SetProgressSink> installed{&sink};
 };
 
 // One recorded kernel call.

@@ -1,5 +1,6 @@
 // Selective geometry: preparation of a geometry row and the per-pixel opacity.
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_geometry.h"
 
@@ -47,9 +48,8 @@ std::vector<float> opacityMap(MP_Params *p)
 // A hard-edged ellipse in the middle of the picture.
 const Set kCentre = {1, 0.2f, 0.3f, 1.0f, 0.5f, 0.8f, 0.5f, 0.5f};
 
-struct PanoramaOff {
-    ~PanoramaOff() { MP_panoramamode = 0; }
-};
+// Keeps the panorama mode a test switches on from reaching the next test.
+using PanoramaRestore = mptest::ScopedValue<int>;
 
 } // namespace
 
@@ -159,7 +159,7 @@ TEST(SelectiveGeometry, LowOpacitiesAreClipped)
 
 TEST(SelectiveGeometry, PanoramaWrapsAcrossTheSides)
 {
-    PanoramaOff restore;
+    PanoramaRestore restore(MP_panoramamode);
     const Set edge = {1, 0.05f, 0.3f, 1.0f, 0.5f, 1.0f, 0.02f, 0.5f};
     MP_panoramamode = 0;
     auto flat = params({edge});

@@ -1,6 +1,7 @@
 // The series' project keys and buffer files: a save/load round trip, the
 // stored framing, and the failure paths (unwritable folder, write errors with
 // old files present, truncated files, sizes and modes out of range).
+#include "mp_test_guard.h"
 #include "series_fixture.h"
 
 #include "exposure/seriesbufferfile.h"
@@ -363,8 +364,7 @@ struct SModeWindow : Helper::IMainWindowServices
 struct SWindowScope
 {
     SModeWindow window;
-    SWindowScope() { Helper::SetMainWindowServices(&window); }
-    ~SWindowScope() { Helper::SetMainWindowServices(nullptr); }
+    mptest::SettingGuard<Helper::MainWindowServices, Helper::SetMainWindowServices> installed{&window};
 };
 
 enum EOutcome { eOld, eNew, eRefused, eOther };

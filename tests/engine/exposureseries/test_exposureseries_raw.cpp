@@ -1,6 +1,7 @@
 // The RAW adjustment chain: which kernels run for which slots, the rows they
 // get, how the progress range is shared out, and the library settings it
 // switches and restores.
+#include "mp_test_guard.h"
 #include "series_fixture.h"
 
 #include <gtest/gtest.h>
@@ -292,8 +293,7 @@ struct SLuminanceWindow : Helper::IMainWindowServices
 struct SWindowScope
 {
     SLuminanceWindow window;
-    SWindowScope() { Helper::SetMainWindowServices(&window); }
-    ~SWindowScope() { Helper::SetMainWindowServices(nullptr); }
+    mptest::SettingGuard<Helper::MainWindowServices, Helper::SetMainWindowServices> installed{&window};
 };
 
 struct SWeights

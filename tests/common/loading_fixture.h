@@ -2,6 +2,7 @@
 // Fixtures of the loading tests: small pictures written by FreeImage into a
 // temporary folder at test time, a JPEG with an EXIF block of our own, and a
 // progress sink that records every message.
+#include "mp_test_guard.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
@@ -52,8 +53,7 @@ public:
 struct SSinkScope
 {
     CRecordingSink sink;
-    SSinkScope() { Helper::SetProgressSink(&sink); }
-    ~SSinkScope() { Helper::SetProgressSink(nullptr); }
+    mptest::SettingGuard<Helper::ProgressSink, Helper::SetProgressSink> installed{&sink};
 };
 
 // Calls MP_UI_Init once per process.

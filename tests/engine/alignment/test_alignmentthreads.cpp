@@ -4,6 +4,7 @@
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +73,7 @@ private:
     int m_iId;
 };
 
-struct SMultithreadingScope
-{
-    int old;
-    explicit SMultithreadingScope(int m) : old(MP_UI_GetUseMultithreadingMode()) { MP_UI_SetUseMultithreadingMode(m); }
-    ~SMultithreadingScope() { MP_UI_SetUseMultithreadingMode(old); }
-};
+using SMultithreadingScope = mptest::SettingGuard<MP_UI_GetUseMultithreadingMode, MP_UI_SetUseMultithreadingMode>;
 
 // The main window's parallel buffer save and load, as the GUI provides
 // them: one job 30 / 31 per entry with a buffer.

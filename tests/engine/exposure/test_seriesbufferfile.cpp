@@ -1,6 +1,7 @@
 #include "exposure/seriesbufferfile.h"
 
 #include "MP_calc.h"
+#include "mp_test_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,9 @@ namespace {
 
 struct SCompressionScope
 {
-    int mode, level;
-    SCompressionScope(int m)
-        : mode(MP_UI_GetBufferCompressionMode()), level(MP_UI_GetCompressionLevel())
-    {
-        MP_UI_SetBufferCompressionMode(m);
-        MP_UI_SetCompressionLevel(1);
-    }
-    ~SCompressionScope()
-    {
-        MP_UI_SetBufferCompressionMode(mode);
-        MP_UI_SetCompressionLevel(level);
-    }
+    explicit SCompressionScope(int m) : mode(m) {}
+    mptest::SettingGuard<MP_UI_GetBufferCompressionMode, MP_UI_SetBufferCompressionMode> mode;
+    mptest::SettingGuard<MP_UI_GetCompressionLevel, MP_UI_SetCompressionLevel> level{1};
 };
 
 std::vector<char> Pattern(unsigned n)
