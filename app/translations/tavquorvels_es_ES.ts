@@ -111,6 +111,82 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Suavizando zonas con imágenes fantasma</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Guardando el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Error de archivo:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>No se pudo escribir un archivo</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Comprimiendo imagen de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Proyecto guardado</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Cargando el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>No se pudo leer un archivo</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße in der Projektdatei</source>
+        <translation>Tamaño de imagen no válido en el archivo de proyecto</translation>
+    </message>
+    <message>
+        <source>Unbekannter Speichermodus</source>
+        <translation>Modo de almacenamiento desconocido</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Descomprimiendo imagen de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creando imágenes de vista previa</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creando imágenes sintéticas</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Proyecto cargado</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculando la alineación por rotación</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculando la alineación por desplazamiento</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculando la alineación por zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculando la alineación de detalle</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculando la alineación de microdetalle</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -125,6 +201,13 @@
     <message>
         <source>Prüfe Datei</source>
         <translation>Comprobando archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>El archivo no es una imagen</translation>
     </message>
 </context>
 <context>
@@ -151,6 +234,38 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Eliminando píxeles calientes</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>optimizando zonas oscuras</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculando el balance de blancos</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculando la reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße</source>
+        <translation>Tamaño de imagen no válido</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>No se pudo volver a cargar el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>El archivo de imagen recargado no tiene la resolución correspondiente</translation>
     </message>
 </context>
 <context>
@@ -186,12 +301,203 @@
         <source>Bilder laden</source>
         <translation>Cargar imágenes</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alineación de imágenes</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimización de la exposición</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Inicializando el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Inicios del programa</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Carga y guardado</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Imágenes individuales cargadas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Imágenes resultantes guardadas</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Proyectos existentes cargados</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Proyectos nuevos creados</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Mayor archivo de imagen cargado (en megapíxeles)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Archivos de imagen enviados a programas externos</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Archivos de imagen importados por el complemento</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración guardados</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración cargados</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Imágenes individuales cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Proyectos cargados arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Carpetas cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Complementos importados</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Complementos eliminados</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Posprocesado y ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Cálculo más largo (en segundos)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Ajustes preestablecidos creados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Ajustes preestablecidos eliminados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Ajustes preestablecidos renombrados</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Uso de módulos</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Explorador de datos de imagen abierto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Procesamiento por lotes abierto</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Información EXIF abierta</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histograma abierto</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Ventana de comparación abierta</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Revelado RAW abierto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Corrección de arañazos y defectos del sensor abierta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>ajustes locales abiertos</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Explorador del historial abierto</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Vista de píxeles recortados mostrada</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Configuración abierta</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Prueba de rendimiento abierta</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Ayuda abierta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Página web visitada</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Ventana Acerca de mostrada</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Ventanas restablecidas</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Datos de imagen de entrada recortados</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie de exposiciones volteada horizontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie de exposiciones volteada verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie de exposiciones girada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie de exposiciones girada a la derecha</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,82 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Levigatura delle aree con immagini fantasma</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Salvataggio del file di progetto.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Errore del file:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Impossibile scrivere un file</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressione dell&apos;immagine della serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Attendere prego</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Progetto salvato</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Caricamento del file di progetto.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere un file</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße in der Projektdatei</source>
+        <translation>Dimensione immagine non valida nel file di progetto</translation>
+    </message>
+    <message>
+        <source>Unbekannter Speichermodus</source>
+        <translation>Modalità di salvataggio sconosciuta</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressione dell&apos;immagine della serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creazione delle immagini di anteprima</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creazione delle immagini sintetiche</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Progetto caricato</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcolo dell&apos;allineamento per rotazione</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcolo dell&apos;allineamento per spostamento</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcolo dell&apos;allineamento per zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcolo dell&apos;allineamento dei dettagli</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcolo dell&apos;allineamento dei microdettagli</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -125,6 +201,13 @@
     <message>
         <source>Prüfe Datei</source>
         <translation>Verifica del file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Il file non è un&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -151,6 +234,38 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Memoria disponibile insufficiente.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Rimozione dei pixel caldi</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>ottimizzazione delle zone scure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcolo del bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcolo della riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße</source>
+        <translation>Dimensione immagine non valida</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Impossibile ricaricare il file immagine</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Il file immagine ricaricato non ha la risoluzione corrispondente</translation>
     </message>
 </context>
 <context>
@@ -186,12 +301,203 @@
         <source>Bilder laden</source>
         <translation>Carica immagini</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Allineamento delle immagini</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Ottimizzazione dell&apos;esposizione</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Inizializzazione del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Avvii del programma</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Caricamento e salvataggio</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Immagini singole caricate</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Immagini risultanti salvate</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Progetti esistenti caricati</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nuovi progetti creati</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>File immagine più grande caricato (in megapixel)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>File immagine passati a programmi esterni</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>File immagine importati dal plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino salvati</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino caricati</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Immagini singole caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Progetti caricati con trascinamento</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Cartelle caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Componenti aggiuntivi importati</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Componenti aggiuntivi rimossi</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-elaborazione e preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcolo più lungo (in secondi)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Preimpostazioni create</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Preimpostazioni eliminate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Preimpostazioni rinominate</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilizzo dei moduli</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Browser dei dati immagine aperto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Elaborazione in serie aperta</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informazioni EXIF aperte</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Istogramma aperto</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Finestra di confronto aperta</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Sviluppo RAW aperto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correzione di graffi e difetti del sensore aperta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>regolazioni locali aperte</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Browser della cronologia aperto</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Visualizzazione dei pixel al limite consultata</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Impostazioni aperte</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark aperto</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Guida aperta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Sito web visitato</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Finestra Informazioni mostrata</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Finestre ripristinate</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Dati immagine di ingresso ritagliati</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie di esposizioni capovolta orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie di esposizioni capovolta verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie di esposizioni ruotata a sinistra</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie di esposizioni ruotata a destra</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,82 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>ゴースト領域を滑らかにしています</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>プロジェクトファイルを保存しています。</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>ファイルエラー:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>露出シリーズ画像を圧縮しています</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>しばらくお待ちください</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>プロジェクトを保存しました</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>プロジェクトファイルを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße in der Projektdatei</source>
+        <translation>プロジェクトファイル内の画像サイズが無効です</translation>
+    </message>
+    <message>
+        <source>Unbekannter Speichermodus</source>
+        <translation>不明な保存モード</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>露出シリーズ画像を展開しています</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>プレビュー画像を作成しています</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>合成画像を作成しています</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>プロジェクトを読み込みました</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>回転による位置合わせを計算しています</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>移動による位置合わせを計算しています</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>ズームによる位置合わせを計算しています</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>詳細の位置合わせを計算しています</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>微細部の位置合わせを計算しています</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -125,6 +201,13 @@
     <message>
         <source>Prüfe Datei</source>
         <translation>ファイルを確認しています</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>ファイルは画像ではありません</translation>
     </message>
 </context>
 <context>
@@ -151,6 +234,38 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>使用可能なメモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>ホットピクセルを除去しています</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>暗部を最適化しています</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>ホワイトバランスを計算しています</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>ノイズ除去を計算しています</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße</source>
+        <translation>画像サイズが無効です</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>画像ファイルを再読み込みできませんでした</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>再読み込みした画像ファイルの解像度が一致しません</translation>
     </message>
 </context>
 <context>
@@ -186,12 +301,203 @@
         <source>Bilder laden</source>
         <translation>画像の読み込み</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>画像の位置合わせ</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>露出の最適化</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>システムを初期化しています</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>プログラム起動回数</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>読み込みと保存</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>読み込んだ単一画像</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>保存した結果画像</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>読み込んだ既存プロジェクト</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>作成した新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>読み込んだ最大の画像ファイル (メガピクセル)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>外部プログラムに渡した画像ファイル</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>プラグインから取り込んだ画像ファイル</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>保存した復元ポイント</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>読み込んだ復元ポイント</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>ドラッグ&amp;ドロップで読み込んだ単一画像</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>ドラッグ&amp;ドロップで読み込んだプロジェクト</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>ドラッグ&amp;ドロップで読み込んだフォルダー</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>インポートしたアドオン</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>削除したアドオン</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>後処理とプリセット</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>最も時間のかかった計算 (秒)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>作成したプリセット</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>削除したプリセット</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>名前を変更したプリセット</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>モジュールの使用状況</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>画像データブラウザーを開いた回数</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>バッチ処理を開いた回数</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF 情報を開いた回数</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>ヒストグラムを開いた回数</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>比較ウィンドウを開いた回数</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW 現像を開いた回数</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>傷とセンサー欠陥の補正を開いた回数</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>部分補正を開いた回数</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>履歴ブラウザーを開いた回数</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>限界ピクセル表示を見た回数</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>設定を開いた回数</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>ベンチマークを開いた回数</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>ヘルプを開いた回数</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>ホームページを開いた回数</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>バージョン情報ウィンドウを表示した回数</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>ウィンドウをリセットした回数</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>追加機能</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>入力画像データをトリミングした回数</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>露出シリーズを左右反転した回数</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>露出シリーズを上下反転した回数</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>露出シリーズを左に回転した回数</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>露出シリーズを右に回転した回数</translation>
     </message>
 </context>
 <context>

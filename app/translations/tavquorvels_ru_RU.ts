@@ -111,6 +111,82 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Сглаживание областей двоения</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Сохранение файла проекта.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Ошибка файла:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Сжатие снимка серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Проект сохранён</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Загрузка файла проекта.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße in der Projektdatei</source>
+        <translation>Недопустимый размер изображения в файле проекта</translation>
+    </message>
+    <message>
+        <source>Unbekannter Speichermodus</source>
+        <translation>Неизвестный режим сохранения</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Распаковка снимка серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Создание изображений предпросмотра</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Создание синтетических изображений</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Проект загружен</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Расчёт выравнивания поворотом</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Расчёт выравнивания сдвигом</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Расчёт выравнивания масштабом</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Расчёт детального выравнивания</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Расчёт выравнивания микродеталей</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -125,6 +201,13 @@
     <message>
         <source>Prüfe Datei</source>
         <translation>Проверка файла</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Файл не является изображением</translation>
     </message>
 </context>
 <context>
@@ -151,6 +234,38 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Недостаточно оперативной памяти.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Удаление горячих пикселей</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>оптимизация тёмных участков</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Расчёт баланса белого</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Расчёт шумоподавления</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildgröße</source>
+        <translation>Недопустимый размер изображения</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Не удалось перезагрузить файл изображения</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Перезагруженный файл изображения имеет неподходящее разрешение</translation>
     </message>
 </context>
 <context>
@@ -186,12 +301,203 @@
         <source>Bilder laden</source>
         <translation>Загрузка изображений</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Выравнивание изображений</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Оптимизация экспозиции</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Инициализация системы</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Запуски программы</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Загрузка и сохранение</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Загружено отдельных изображений</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Сохранено итоговых изображений</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Загружено существующих проектов</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Создано новых проектов</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Самый большой загруженный файл изображения (в мегапикселях)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Файлы изображений, переданные внешним программам</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Файлы изображений, импортированные плагином</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Сохранено точек восстановления</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Загружено точек восстановления</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Отдельных изображений загружено перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Проектов загружено перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Папок загружено перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Импортировано дополнений</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Удалено дополнений</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Постобработка и предустановки</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Самый долгий расчёт (в секундах)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Создано предустановок</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Удалено предустановок</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Переименовано предустановок</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Использование модулей</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Открытий обозревателя данных изображений</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Открытий пакетной обработки</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Открытий сведений EXIF</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Открытий гистограммы</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Открытий окна сравнения</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Открытий проявки RAW</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Открытий исправления царапин и дефектов сенсора</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>открытий локальных настроек</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Открытий обозревателя истории</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Просмотров отображения граничных пикселей</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Открытий настроек</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Открытий теста производительности</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Открытий справки</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Посещений домашней страницы</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Показов окна «О программе»</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Сбросов окон</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Дополнительные функции</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Обрезок исходных данных изображения</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Отражений серии экспозиций по горизонтали</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Отражений серии экспозиций по вертикали</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Поворотов серии экспозиций влево</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Поворотов серии экспозиций вправо</translation>
     </message>
 </context>
 <context>

@@ -267,7 +267,9 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
 bool CExposure::Load(QString const &path, FIBITMAP *bitmap)
 {
     if (bitmap == nullptr) {
-        Helper::PostMessage(1, ExtractFileName(path) + QStringLiteral(": ") + Tr("Datei konnte nicht geladen werden."),
+        Helper::PostMessage(1,
+                            ExtractFileName(path) + QStringLiteral(": ") +
+                                Tr(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")),
                             2);
         return false;
     }
@@ -327,7 +329,10 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         FreeImage_Unload(bitmap);
     if (!converted) {
         // A picture that cannot be read is an error, never a black picture.
-        Helper::PostMessage(1, m_sFileName + QStringLiteral(": ") + Tr("Datei konnte nicht geladen werden."), 2);
+        Helper::PostMessage(1,
+                            m_sFileName + QStringLiteral(": ") +
+                                Tr(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")),
+                            2);
         return false;
     }
 
@@ -367,7 +372,8 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     SetHeader(*params, 1, 1.0f);
 
     if (raw.bDenoise && raw.bDenoiseHotPixel) {
-        Helper::PostMessage(2, m_sFileName + QStringLiteral(": ") + Tr("Hotpixel werden entfernt"), 0);
+        Helper::PostMessage(
+            2, m_sFileName + QStringLiteral(": ") + Tr(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt")), 0);
         const int oldPanorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
         params->p[0][0] = 1.0f;
@@ -382,14 +388,19 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     int jobs = 0;
     params->p[1][0] = 0.0f;
     if (raw.bOptimize && raw.bOptimizeDarkGrey) {
-        Helper::PostMessage(2, m_sFileName + QStringLiteral(": ") + Tr("dunkle Bereiche werden optimiert"), 0);
+        Helper::PostMessage(2,
+                            m_sFileName + QStringLiteral(": ") +
+                                Tr(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert")),
+                            0);
         params->p[1][0] = 1.0f;
         jobs |= 1;
     }
 
     params->p[2][0] = params->p[2][1] = params->p[2][2] = 1.0f;
     if (raw.bWhiteBalance) {
-        Helper::PostMessage(2, m_sFileName + QStringLiteral(": ") + Tr("Weißabgleich wird berechnet"), 0);
+        Helper::PostMessage(
+            2, m_sFileName + QStringLiteral(": ") + Tr(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet")),
+            0);
         const float k = 0.353851854801178f;
         const float u = (raw.fWhiteBalanceTemperature - 1000.0f) / 15500.0f;
         const float v = u < k ? k + (k - u) / k * (1.0f - k) : k - (u - k) / (1.0f - k) * k;
@@ -404,7 +415,9 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
 
     params->p[0][0] = -1.0f;
     if (raw.bDenoise && raw.iDenoiseQuality == 0) {
-        Helper::PostMessage(2, m_sFileName + QStringLiteral(": ") + Tr("Entrauschen wird berechnet"), 0);
+        Helper::PostMessage(
+            2, m_sFileName + QStringLiteral(": ") + Tr(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet")),
+            0);
         jobs |= 4;
         const float b = std::sqrt(std::max(raw.fDenoise, 0.0f));
         params->p[0][0] = b;

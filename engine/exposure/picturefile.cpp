@@ -186,8 +186,10 @@ uint64_t AddressSpaceInUse()
 
 void Refuse(const QString &path, const QString &why)
 {
-    Helper::PostMessage(1, CExposure::ExtractFileName(path) + QStringLiteral(": ") +
-                               Tr("Datei konnte nicht geladen werden.") + QStringLiteral(" ") + why,
+    Helper::PostMessage(1,
+                        CExposure::ExtractFileName(path) + QStringLiteral(": ") +
+                            Tr(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")) +
+                            QStringLiteral(" ") + why,
                         2);
 }
 
@@ -295,11 +297,13 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (!headerOnly) {
         const SHeader h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
         if (h.known && h.damaged) {
-            Refuse(path, Tr("Ungültige Bildgröße") + QStringLiteral(": ") + SizeText(h));
+            Refuse(path,
+                   Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") + SizeText(h));
             return nullptr;
         }
         if (h.known && !PictureLimits::Fits(h.width, h.height)) {
-            Refuse(path, Tr("Ungültige Bildgröße") + QStringLiteral(": ") + SizeText(h) +
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") +
+                             SizeText(h) +
                              QStringLiteral(" (max. %1 x %1, %2 MP)")
                                  .arg(PictureLimits::kMaxSide)
                                  .arg(PictureLimits::kMaxPixels / 1000000));
@@ -307,8 +311,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         }
         // The decoded bitmap and the exposure's 16-bit picture.
         if (h.known && h.width * h.height * (h.bytesPerPixel + 6) > AvailableMemory()) {
-            Refuse(path, Tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung.") + QStringLiteral(" (") +
-                             SizeText(h) + QStringLiteral(")"));
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.")) +
+                             QStringLiteral(" (") + SizeText(h) + QStringLiteral(")"));
             return nullptr;
         }
     }

@@ -38,14 +38,15 @@ void OpenCategory(unsigned c, const QString &title)
 
 void PostOutOfMemory()
 {
-    Helper::PostMessage(2, TrIExposure("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+    Helper::PostMessage(
+        2, TrIExposure(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")), 2);
 }
 
 } // namespace
 
 void CExposureSeries::AddSeries(QVector<SExposure> &requests)
 {
-    OpenCategory(1, TrTitle("Ladevorgang"));
+    OpenCategory(1, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang")));
     if (!CreateDummyBuffer()) {
         PostOutOfMemory();
         ClearDummyBuffer();
@@ -58,7 +59,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
             loader.Enqueue(r.sFilePath, true);
     loader.Load();
 
-    OpenCategory(2, TrTitle("Bildvorbereitung"));
+    OpenCategory(2, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung")));
     int k = 0, r = 0, leftOver = 0;
     int fixedW = -1, fixedH = -1;
     for (SExposure &req : requests) {
@@ -351,14 +352,18 @@ bool CExposure::Reload()
         bitmap = g_pExposureSeries->RescaleFreeImage(bitmap, -1.0f, -1, -1);
     m_bExifLoaded = false;
     if (bitmap == nullptr) {
-        Helper::PostMessage(1, m_sFileName + QStringLiteral(": ") +
-                                   TrIExposure("Die Bilddatei konnte nicht neu geladen werden"),
-                            2);
+        Helper::PostMessage(
+            1,
+            m_sFileName + QStringLiteral(": ") +
+                TrIExposure(QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden")),
+            2);
         return false;
     }
     if (FreeImage_GetWidth(bitmap) != m_uiWidth || FreeImage_GetHeight(bitmap) != m_uiHeight) {
-        Helper::PostMessage(1, m_sFileName + QStringLiteral(": ") +
-                                   TrIExposure("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+        Helper::PostMessage(1,
+                            m_sFileName + QStringLiteral(": ") +
+                                TrIExposure(QT_TRANSLATE_NOOP(
+                                    "IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")),
                             2);
         FreeImage_Unload(bitmap);
         return false;

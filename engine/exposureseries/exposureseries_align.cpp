@@ -101,7 +101,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                             bool bMicroDetails, float fSearchRadius, float fAccuracy, bool bAutoCrop,
                             int iInterpolation, bool bMultiPass, CExposure *pExposure, bool)
 {
-    OpenCategory(6, "Bildausrichtung");
+    OpenCategory(6, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung"));
     const int quality = AlignSettings().iAlignQuality;
     MP_UI_SetAlignQualityValues(quality);
     std::unique_ptr<MP_Params> params(new MP_Params);
@@ -205,8 +205,11 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
     bool finished[eSearchCount] = {false, false, false, false, false};
     const double tFull = MP_UI_GetActualTime();
     static const char *const kStart[eSearchCount] = {
-        "Berechne Rotate-Bildausrichtung", "Berechne Verschiebungs-Bildausrichtung", "Berechne Zoom-Bildausrichtung",
-        "Berechne Detail-Bildausrichtung", "Berechne Mikrodetail-Bildausrichtung"};
+        QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"),
+        QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"),
+        QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"),
+        QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
+        QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung")};
     static const char *const kTime[eSearchCount] = {
         "%11.4f ms AlignRotate Gesamt\n", "%11.4f ms AlignScroll Gesamt\n", "%11.4f ms AlignZoom Gesamt\n",
         "%11.4f ms AlignDetail Gesamt\n", "%11.4f ms AlignMikro Gesamt\n"};
@@ -415,7 +418,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
 {
     MP_UI_SetShowExecuteKernelOutput(0);
     const double start = MP_UI_GetActualTime();
-    OpenCategory(7, "Belichtungsoptimierung");
+    OpenCategory(7, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung"));
     Helper::PostMessage(7, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
     Helper::PostMessage(7, tr("Belichtungen werden ermittelt"), 0);
     const float x = MP_UI_GetLatitudeOptimizeExponent();

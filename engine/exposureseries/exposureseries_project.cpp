@@ -280,7 +280,7 @@ bool FileBelongsToProject(const QString &path, unsigned w, unsigned h, int bytes
 
 void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder) const
 {
-    Helper::PostMessage(9, Tr("Speichere Projektdatei."), 0);
+    Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei.")), 0);
     const double start = MP_UI_GetActualTime();
     Log61();
     std::printf("Save Project\n");
@@ -295,8 +295,9 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     bool failed = false;
     auto writeFailed = [&] {
         failed = true;
-        Helper::PostMessage(9, Tr("Dateifehler:") + QStringLiteral(" ") +
-                                   Tr("Eine Datei konnte nicht geschrieben werden"),
+        Helper::PostMessage(9,
+                            Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
+                                Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
                             2);
     };
     auto giveUp = [&] {
@@ -317,10 +318,10 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         job->m_iMode = CurrentSaveMode();
         scheduler.Enqueue(job);
         Helper::PostMessage(9,
-                            Tr("Belichtungsreihenbild wird komprimiert") +
+                            Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert")) +
                                 QStringLiteral(" ... %1/%2").arg(1).arg(count),
                             0, 0.75f / float(count));
-        Helper::PostMessage(9, Tr("Bitte Geduld"), 1);
+        Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")), 1);
         scheduler.Process();
         if (job->m_bStopped)
             return;
@@ -398,13 +399,13 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         QFile::remove(picturePath);
     if (e == nullptr)
         QFile::remove(mapPath);
-    Helper::PostMessage(9, Tr("Projekt gespeichert"), 0);
+    Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")), 0);
     std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
 }
 
 void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder)
 {
-    Helper::PostMessage(10, Tr("Lade Projektdatei."), 0);
+    Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei.")), 0);
     auto fail = [&](const QString &why) {
         for (CExposure *e : m_Exposures)
             delete e;
@@ -415,7 +416,8 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         Helper::PostMessage(10, QStringLiteral("Projekt could not be loaded"), 2);
     };
     auto readError = [&](const QString &path) {
-        return Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Eine Datei konnte nicht gelesen werden") +
+        return Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
+               Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden")) +
                QStringLiteral(": ") + QDir::toNativeSeparators(path);
     };
 
@@ -429,7 +431,8 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     const bool sizesValid = ValidSize(w, h) && ValidSize(pw, ph);
     if (count > 0 && !sizesValid) {
         m_uiWidth = m_uiHeight = m_uiPreviewWidth = m_uiPreviewHeight = 0;
-        fail(Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Ungültige Bildgröße in der Projektdatei"));
+        fail(Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
+             Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Ungültige Bildgröße in der Projektdatei")));
         return;
     }
     m_uiWidth = sizesValid ? uint32_t(w) : 0;
@@ -464,7 +467,8 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     const bool hasMapChecksum = StoredChecksum(settings, kMapChecksum, &mapChecksum);
     if (count > 0) {
         if (!modeValid) {
-            fail(Tr("Dateifehler:") + QStringLiteral(" ") + Tr("Unbekannter Speichermodus"));
+            fail(Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
+                 Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Unbekannter Speichermodus")));
             return;
         }
         // The buffer files are checked before the buffers are allocated: a
@@ -528,11 +532,11 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
             job->m_uiMapChecksum = mapChecksum;
             scheduler.Enqueue(job);
             Helper::PostMessage(10,
-                                Tr("Belichtungsreihenbild wird dekomprimiert") +
+                                Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert")) +
                                     QStringLiteral(" ... %1/%2").arg(1).arg(count),
                                 0, 0.8f / float(count));
         }
-        Helper::PostMessage(10, Tr("Bitte Geduld"), 1);
+        Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")), 1);
         scheduler.Process();
         if (job != nullptr) {
             pictureFailed = job->m_bPictureFailed;
@@ -548,7 +552,7 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         return;
     }
 
-    Helper::PostMessage(10, Tr("Erzeuge Previewbilder"), 0, 0.8f);
+    Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder")), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", MP_UI_CalcTimeDifference(start));
 
     start = MP_UI_GetActualTime();
@@ -560,8 +564,8 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         }
         scheduler.Process();
     }
-    Helper::PostMessage(10, Tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder")), 0, 0.92f);
     UpdateSynthetics();
-    Helper::PostMessage(10, Tr("Projekt geladen"), 0, 1.0f);
+    Helper::PostMessage(10, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen")), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_UI_CalcTimeDifference(start));
 }

@@ -32,8 +32,9 @@ void CLoadThread::run()
     if (format == -1)
         format = mw.MP_FreeImage_GetFIFFromFilename(m_sPath);
     if (format == -1 || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
-        Helper::PostMessage(1, CExposure::ExtractFileName(m_sPath) + QStringLiteral(": ") +
-                                   Tr("CLoadThread", "Datei ist kein Bild"),
+        Helper::PostMessage(1,
+                            CExposure::ExtractFileName(m_sPath) + QStringLiteral(": ") +
+                                Tr("CLoadThread", QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")),
                             2);
         m_pResult = nullptr;
         return;
