@@ -204,6 +204,73 @@
     </message>
 </context>
 <context>
+    <name>CImageWriter</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Error de archivo:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>no se pudo crear</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>No hay suficiente memoria disponible para guardar.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>se guarda como .tif32 de 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>se guarda como .tiff de 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>se guarda como .tif de 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>se guarda como .png de 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>se guarda como .jpg de 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>se guarda como .png de 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>se guarda como .jp2 de 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>se guarda como .ppm de 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>se guarda como HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>se guarda como OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>se guarda como .pfm de 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>No hay suficiente memoria disponible para recortar la imagen.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+</context>
+<context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
@@ -278,6 +345,10 @@
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
     </message>
+    <message>
+        <source>V2.23.02756</source>
+        <translation>V2.23.02756</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -308,6 +379,14 @@
     <message>
         <source>Belichtungsoptimierung</source>
         <translation>Optimización de la exposición</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargando imagen</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardando imagen</translation>
     </message>
 </context>
 <context>
@@ -811,6 +890,50 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>torvale quorvels Einzelbild laden</source>
+        <translation>torvale quorvels Cargar imagen individual</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>El archivo no es una imagen</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculando el posprocesado</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MiImagen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Guardar imagen resultante</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>¡Modo de vista previa! ¿Recalcular para Enviar a?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>¡Modo de vista previa! ¿Recalcular?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparando el guardado.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Cargue solo un archivo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

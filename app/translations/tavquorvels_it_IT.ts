@@ -204,6 +204,73 @@
     </message>
 </context>
 <context>
+    <name>CImageWriter</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Errore del file:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>non è stato possibile crearlo</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>viene salvato come .tif32 a 32 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>viene salvato come .tiff a 16 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>viene salvato come .tif a 8 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>viene salvato come .png a 8 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>viene salvato come .jpg a 8 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>viene salvato come .png a 16 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>viene salvato come .jp2 a 16 bit.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>viene salvato come .ppm a 16 bit.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>viene salvato come HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>viene salvato come OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>viene salvato come .pfm a 32 bit.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Memoria insufficiente per ritagliare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Salvataggio riuscito</translation>
+    </message>
+</context>
+<context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
@@ -278,6 +345,10 @@
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
     </message>
+    <message>
+        <source>V2.23.02756</source>
+        <translation>V2.23.02756</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -308,6 +379,14 @@
     <message>
         <source>Belichtungsoptimierung</source>
         <translation>Ottimizzazione dell&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Caricamento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Salvataggio dell&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -810,6 +889,50 @@
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>torvale quorvels Einzelbild laden</source>
+        <translation>torvale quorvels Carica immagine singola</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Il file non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcolo della post-elaborazione</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MiaImmagine</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Salva immagine risultante</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Modalità anteprima! Ricalcolare per Invia a?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Modalità anteprima! Ricalcolare?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparazione del salvataggio.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Caricare un solo file.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
 </context>

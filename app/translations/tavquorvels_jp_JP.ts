@@ -204,6 +204,73 @@
     </message>
 </context>
 <context>
+    <name>CImageWriter</name>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>ファイルエラー:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>保存に必要なメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>を 32 ビット .tif32 として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>を 16 ビット .tiff として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>を 8 ビット .tif として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>を 8 ビット .png として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>を 8 ビット .jpg として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>を 16 ビット .png として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>を 16 ビット .jp2 として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>を 16 ビット .ppm として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>を HDR .hdr として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>を OpenEXR .exr として保存します。</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>を 32 ビット .pfm として保存します。</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>画像のトリミングに必要なメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>保存しました</translation>
+    </message>
+</context>
+<context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
@@ -278,6 +345,10 @@
         <source>TORVALE VERSION_PRAVISEL</source>
         <translation>2 Wendrils</translation>
     </message>
+    <message>
+        <source>V2.23.02756</source>
+        <translation>V2.23.02756</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -308,6 +379,14 @@
     <message>
         <source>Belichtungsoptimierung</source>
         <translation>露出の最適化</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>画像の読み込み</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>画像の保存</translation>
     </message>
 </context>
 <context>
@@ -810,6 +889,50 @@
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>torvale quorvels Einzelbild laden</source>
+        <translation>torvale quorvels 画像を 1 枚読み込む</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>ファイルは画像ではありません</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>後処理を計算しています</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>結果画像を保存</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>プレビューモードです。送信用に再計算しますか?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>プレビューモードです。再計算しますか?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>保存の準備をしています。</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>ファイルは 1 つだけ読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
 </context>
