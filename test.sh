@@ -15,12 +15,14 @@ cmake --build build -j"$J"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
 # Test programs of the image library and the engine (test_imagelib_*, test_engine_*).
-# The OpenCL device tests stay out: the OpenCL CPU driver and its compiler are
+# The options tests stay out (they need the program's translations, which this
+# build leaves out); tests that refuse huge allocations need the allocator to
+# return null. The OpenCL device tests stay out: the OpenCL CPU driver and its compiler are
 # not built with the sanitizer and keep allocations alive until exit.
 targets() { cmake --build "$1" --target help | grep -o -E 'test_(imagelib|engine)[A-Za-z0-9_]*' | sort -u; }
 cmake --build build-asan -j"$J" --target $(targets build-asan | grep -v opencl)
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j"$J" -L '^(imagelib|engine)' -LE 'engine_opencl' --timeout 900)
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$J" -L '^(imagelib|engine)' -LE '^engine_(opencl|options)$' --timeout 900)
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
