@@ -29,4 +29,7 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread 
 cmake --build build-tsan -j"$J" --target $(targets build-tsan | grep threads)
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
    ctest --output-on-failure -j"$J" -L 'threads' --timeout 900)
+
+# Every reader of outside files under libFuzzer for a bounded time.
+fuzz/run.sh
 echo "All tests passed."

@@ -112,16 +112,28 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
         expected.insert(e.first, e.second);
     if (keepOtherKeys && target.exists()) {
         QSettings old(path, QSettings::IniFormat);
+        Entries kept;
+        QHash<QString, QVariant> keptExpected;
         for (const QString &key : old.allKeys()) {
             if (expected.contains(key))
                 continue;
-            if (!RoundTrips(key, old.value(key))) {
+            kept.append({key, old.value(key)});
+            keptExpected.insert(key, old.value(key));
+        }
+        // Every probe is a file written through QSettings (with its lock
+        // file): try all kept keys in one probe and look at keys one by one
+        // only when that fails, so a sound file costs one probe per write.
+        QByteArray bytes;
+        const bool allRoundTrip = !kept.isEmpty() && !keptExpected.contains(QString()) && Render(kept, &bytes) &&
+                                  ParsesTo(bytes, keptExpected);
+        for (const auto &e : kept) {
+            if (!allRoundTrip && !RoundTrips(e.first, e.second)) {
                 qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
-                         qUtf8Printable(path), qUtf8Printable(key));
+                         qUtf8Printable(path), qUtf8Printable(e.first));
                 continue;
             }
-            all.append({key, old.value(key)});
-            expected.insert(key, old.value(key));
+            all.append(e);
+            expected.insert(e.first, e.second);
         }
     }
 

@@ -516,7 +516,7 @@ void MP_UI_GetPOIData(int *active, float *x, float *y, float *size)
 // ---- global progress: rises monotonically until reset --------------------
 void MP_UI_SetGlobalCalculationProgress(float p)
 {
-    const float v = mp_clampf(p, 0.0f, 1.0f);
+    float v = mp_clampf(p, 0.0f, 1.0f); // not const: clang wants a plain pointer for the desired value
     float cur = ld(MP_GlobalCalculationProgress);
     while (v > cur && !__atomic_compare_exchange(&MP_GlobalCalculationProgress, &cur, &v, false,
                                                  __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {

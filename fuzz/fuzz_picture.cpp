@@ -1,0 +1,34 @@
+// The picture loading road: format detection, the header checks that come
+// before FreeImage decodes, decoding with the flags the program uses, the
+// EXIF orientation, conversion to the internal 16-bit picture and the
+// metadata read.
+#include "fuzz_util.h"
+
+#include "exposure/exposure.h"
+#include "helper/helper_services.h"
+
+#include <FreeImage.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Init();
+    const QString path = fuzz::WriteFile(fuzz::ScratchFolder() + QStringLiteral("/picture"),
+                                         QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    const int format = mw.MP_FreeImage_GetFileType(path, 0);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return 0;
+    const int flags = format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : format == FIF_RAW ? RAW_DEFAULT : 0;
+    FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, path, flags);
+    if (bitmap == nullptr)
+        return 0;
+    CExposure exposure;
+    if (!exposure.Load(path, bitmap)) {
+        FreeImage_Unload(bitmap);
+        return 0;
+    }
+    // Prepare takes the bitmap over in every case.
+    if (exposure.Prepare(bitmap, -1.0f))
+        exposure.LoadExif();
+    return 0;
+}
