@@ -122,8 +122,12 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
     if (jpeg.size() < 4 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8)
         return false;
     while (at + 4 <= jpeg.size()) {
-        if (uchar(jpeg[at]) != 0xFF)
-            break; // not a marker: the decoder reports it
+        if (uchar(jpeg[at]) != 0xFF) {
+            // Stray bytes between segments: the decoder skips them to the
+            // next marker (with a warning), so the walk does as well.
+            ++at;
+            continue;
+        }
         const uchar marker = uchar(jpeg[at + 1]);
         if (marker == 0xFF) { // fill byte
             ++at;
@@ -136,10 +140,22 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
             continue;
         }
         const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
-        if (length < 2 || at + 2 + length > jpeg.size())
+        if (length < 2)
             break;
+        // A segment cut off by the end of the file is handed to the EXIF
+        // reader with what there is: check that part, and cut it to the end.
+        const bool cut = at + 2 + length > jpeg.size();
         const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
-        const int payloadSize = length - 2;
+        const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
+        if (cut) {
+            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+                !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+                std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+                jpeg.truncate(at);
+                dropped = true;
+            }
+            break;
+        }
         if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
             !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
             std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());

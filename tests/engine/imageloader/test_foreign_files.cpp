@@ -427,6 +427,54 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
         << ReadText(out).toStdString();
 }
 
+TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
+{
+    // The decoder skips stray bytes before a marker and hands a segment cut
+    // off by the end of the file to the EXIF reader with what there is: both
+    // reach FreeImage's EXIF walk unless the check finds them too.
+    FIBITMAP *rgb = MakeRGB24(8, 8, Coded);
+    const QString plain = Save(rgb, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYBAD | JPEG_BASELINE);
+    FreeImage_Unload(rgb);
+    QFile in(plain);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = in.readAll();
+    const QByteArray tiff = QByteArray("II*\0", 4) + Le(8, 4) + Le(0xFFFF, 2) + Le(0x0112, 2) + Le(3, 2) + Le(1, 4) + Le(6, 4);
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((app1.size() + 2) >> 8)).append(char((app1.size() + 2) & 0xFF)).append(app1);
+
+    QByteArray stray = jpeg;
+    stray.insert(2, QByteArray(15, '\xBE') + segment);
+    // The segment claims far more bytes than the file holds.
+    QByteArray cut = jpeg.left(2) + QByteArray("\xFF\xE1\x7F\xF0", 4) + app1;
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {{"stray.jpg", stray, true}, {"cut.jpg", cut, false}};
+    for (const Case &c : cases) {
+        const QString path = Write(c.name, c.bytes);
+        const QString out = dir.filePath("out.txt");
+        const int rc = InChild(
+            [&] {
+                FIBITMAP *b = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+                if ((b != nullptr) != c.loads)
+                    return 1;
+                if (b != nullptr && (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8))
+                    return 2;
+                if (b != nullptr)
+                    FreeImage_Unload(b);
+                return 0;
+            },
+            200u << 20, 20, out, dir.filePath("err.txt"));
+        EXPECT_EQ(rc, 0) << c.name;
+        EXPECT_TRUE(ReadText(out).contains(QString::fromLatin1(c.name) + ": the EXIF segment is damaged and is left out"))
+            << c.name << ": " << ReadText(out).toStdString();
+    }
+}
+
 TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
 {
     FIBITMAP *rgb = MakeRGB24(4, 4, Coded);
