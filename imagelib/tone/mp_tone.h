@@ -89,6 +89,45 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
                           MP_Params *params);
 int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
+
+/* The soft-light kernels and the highlight recovery read the picture from
+ * the destination buffer and write the result back into it; their source
+ * argument is not read. */
+#define MP_TONE_KERNEL(NAME)                                                                                        \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,             \
+                           MP_Params *params);
+MP_TONE_KERNEL(SoftContrast)
+MP_TONE_KERNEL(SoftDetail)
+MP_TONE_KERNEL(LuminanceContrast)
+MP_TONE_KERNEL(SoftContour)
+MP_TONE_KERNEL(SoftRGBContrast)
+MP_TONE_KERNEL(SoftBorderlight)
+MP_TONE_KERNEL(LightShadow)
+MP_TONE_KERNEL(DynamicLuminance)
+MP_TONE_KERNEL(DoubleDynamicLuminance)
+MP_TONE_KERNEL(HistogramEqualize)
+MP_TONE_KERNEL(HighlightRecover)
+MP_TONE_KERNEL(HighlightProtect)
+MP_TONE_KERNEL(FlattenLuminance)
+MP_TONE_KERNEL(ReduceFog)
+MP_TONE_KERNEL(BWcorrection)
+#undef MP_TONE_KERNEL
+
+/* Entries of the iterative tone mapping, with maps the caller owns: a guide
+ * map of W x H shorts, a weight map of W x H x 3 shorts and (soft-light
+ * entries) a scratch of at least W x H shorts for the blur. -1 when a
+ * required buffer is null (nothing computed). The light/shadow entry runs
+ * the curves without the clipping. */
+int MP_ITER_calcPixelSoftContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                  MP_Params *params, short *guideMap, short *weightMap, short *scratch);
+int MP_ITER_calcPixelSoftDetail(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params, short *guideMap, short *weightMap, short *scratch);
+int MP_ITER_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params, short *guideMap, short *weightMap);
+
+/* Brightness flattening's weight table in MP_itemp_table: 16383 x s at the
+ * base luminance a, falling to 0 at a distance 0.15 m + 0.1 from it. */
+void MP_table_calcPixelFlattenLuminance(float a, float s, float m);
 }
 
 /* ---- internal entries reached by the tests ---------------------------- */
@@ -108,6 +147,11 @@ void MP_tonePercentileLevels(const int64_t *cum, int64_t n, float shadow, float 
 void MP_toneWeighedLevels(const int64_t *hist, int64_t total, float e, float *black, float *white);
 
 extern "C" {
+/* The four inner curve points of the histogram equalisation at strength s
+ * from its 16384-bin sampled luminance histogram. */
+void MP_toneEqualizePoints(const int64_t *hist, float s, float y[4]);
+/* The median luminance shift M (-1..1) of the white and black correction. */
+float MP_toneMedianShift(const uint16_t *src, int W, int H, const MP_Params *params);
 /* The kernel strength S of the local contrast from its "Stärke" slider. */
 float MP_toneLocalContrastStrength(float slider);
 /* The local contrast's tables, window, geometry and main pass (rows 2, 3, 4
