@@ -1,8 +1,11 @@
 // Tone kernels on a 24-megapixel RGB48 picture, on one thread and on eight:
-// the tone curve, the black and white point stretch and the vignette, next to
-// a plain copy of the same picture as the floor a point kernel cannot beat.
+// the tone curve, the black and white point stretch, the vignette, the soft
+// contrast, the light/shadow adjustment and the highlight recovery (the last
+// two guided kernels at their catalogue defaults), next to a plain copy of
+// the same picture as the floor a point kernel cannot beat.
 // The ms-per-megapixel counter is the figure to compare.
 #include "MP_calc.h"
+#include "tone/mp_tone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,24 @@ std::unique_ptr<MP_Params> toneParams(const char *kernel)
             p->p[0][2 * k + 1] = x * x * (3 - 2 * x);
         }
         p->p[1][1] = 100.0f;
+    } else if (!std::strcmp(kernel, "soft")) {
+        p->p[0][0] = 0.75f;
+        p->p[1][0] = 0.375f;
+        for (int k = 0; k < 6; ++k) {
+            p->p[2][2 * k] = 0.2f * (float)k;
+            p->p[2][2 * k + 1] = 1.0f;
+        }
+        p->p[3][1] = 100.0f;
+    } else if (!std::strcmp(kernel, "lightshadow")) {
+        p->p[0][0] = 1.0f;
+        p->p[2][0] = 0.3f;
+        p->p[3][0] = 0.7f;
+        p->p[4][1] = 100.0f;
+    } else if (!std::strcmp(kernel, "recover")) {
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 1.0f;
+        p->p[3][1] = 100.0f;
     } else if (!std::strcmp(kernel, "bw")) {
         p->lummin = 0.1f;
         p->lummax = 0.8f;
@@ -59,9 +80,13 @@ void runTone(benchmark::State &state, const char *which)
     MP_UI_SetIdealThreadCount((int)state.range(0));
     std::vector<uint16_t> src = tonePicture(), dst(src.size());
     auto p = toneParams(which);
-    MP_KernelFunc k = !std::strcmp(which, "curve") ? MP_calcPixelGradationLagrange
-                      : !std::strcmp(which, "bw") ? MP_calcPixelbwpoint
-                                                  : MP_calcPixelVignette;
+    MP_KernelFunc k = !std::strcmp(which, "curve")         ? MP_calcPixelGradationLagrange
+                      : !std::strcmp(which, "bw")          ? MP_calcPixelbwpoint
+                      : !std::strcmp(which, "soft")        ? MP_calcPixelSoftContrast
+                      : !std::strcmp(which, "lightshadow") ? MP_calcPixelLightShadow
+                      : !std::strcmp(which, "recover")     ? MP_calcPixelHighlightRecover
+                                                           : MP_calcPixelVignette;
+    dst = src; /* the guided kernels read the destination */
     for (auto _ : state) {
         MP_Params copy = *p;
         benchmark::DoNotOptimize(k(kW, kH, src.data(), dst.data(), 6, 6, &copy));
@@ -74,6 +99,9 @@ void runTone(benchmark::State &state, const char *which)
 void BM_ToneCurve24MP(benchmark::State &s) { runTone(s, "curve"); }
 void BM_BlackWhitePoint24MP(benchmark::State &s) { runTone(s, "bw"); }
 void BM_Vignette24MP(benchmark::State &s) { runTone(s, "vignette"); }
+void BM_SoftContrast24MP(benchmark::State &s) { runTone(s, "soft"); }
+void BM_LightShadow24MP(benchmark::State &s) { runTone(s, "lightshadow"); }
+void BM_HighlightRecover24MP(benchmark::State &s) { runTone(s, "recover"); }
 
 void BM_Copy24MP(benchmark::State &state)
 {
@@ -91,4 +119,7 @@ void BM_Copy24MP(benchmark::State &state)
 BENCHMARK(BM_ToneCurve24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlackWhitePoint24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Vignette24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftContrast24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LightShadow24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HighlightRecover24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Copy24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
