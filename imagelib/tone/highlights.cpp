@@ -153,6 +153,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     /* The destination does not change during the iterations, so one map
      * serves all four. */
     if (adaptive) {
+        presetWeightMap(colmap, n, params);
         MP_calcTMcalcColmap(dst, colmap, sizex, sizey, srcBpp, dstBpp, s);
         v.colmap = colmap;
     }

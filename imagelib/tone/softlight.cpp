@@ -394,8 +394,10 @@ int plainSoft(int W, int H, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *pa
         std::free(colmap);
         return MP_ERR_MEMORY;
     }
-    if (colmap)
+    if (colmap) {
+        presetWeightMap(colmap, n, params);
         MP_calcTMcalcColmap(dst, colmap, W, H, srcBpp, dstBpp, mp_clampf(slider(params, 0), 0.0f, 1.0f));
+    }
     runSoft<K>(W, H, dst, guide, colmap, nullptr, params, 8);
     std::free(guide);
     std::free(colmap);
@@ -453,9 +455,11 @@ int MP_ITER_calcPixelSoftContrast(int sizex, int sizey, uint16_t *, uint16_t *ds
     if (sizex <= 0 || sizey <= 0)
         return 0;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    if (adaptive)
+    if (adaptive) {
+        presetWeightMap(weightMap, (size_t)sizex * sizey, params);
         MP_calcTMcalcColmap(dst, weightMap, sizex, sizey, srcBpp, dstBpp,
                             mp_clampf(slider(params, 0), 0.0f, 1.0f));
+    }
     runSoft<Kind::Contrast>(sizex, sizey, dst, guideMap, adaptive ? weightMap : nullptr, scratch, params, 8);
     return 0;
 }
@@ -470,9 +474,11 @@ int MP_ITER_calcPixelSoftDetail(int sizex, int sizey, uint16_t *, uint16_t *dst,
     }
     if (sizex > 0 && sizey > 0) {
         const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-        if (adaptive)
+        if (adaptive) {
+            presetWeightMap(weightMap, (size_t)sizex * sizey, params);
             MP_calcTMcalcColmap(dst, weightMap, sizex, sizey, srcBpp, dstBpp,
                                 mp_clampf(slider(params, 0), 0.0f, 1.0f));
+        }
         runSoft<Kind::Detail>(sizex, sizey, dst, guideMap, adaptive ? weightMap : nullptr, scratch, params, 0);
     }
     C_AddMessage(category, progressstart + progressdelta);

@@ -143,8 +143,10 @@ int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, in
         return -1;
     }
     const bool useMap = mode > 0 && map;
-    if (useMap)
+    if (useMap) {
+        presetWeightMap(map, px, params);
         MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+    }
     MP_calcPrepareGeometry(sizex, sizey, 2, params);
 
     setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 1);
@@ -210,8 +212,10 @@ extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, 
         return -1;
     }
     const bool useMap = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    if (useMap)
+    if (useMap) {
+        presetWeightMap(map, px, params);
         MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+    }
     MP_calcPrepareGeometry(sizex, sizey, 9, params);
 
     static const float xs[10] = {0.0f / 9, 1.0f / 9, 2.0f / 9, 3.0f / 9, 4.0f / 9,

@@ -105,8 +105,15 @@ TEST_F(Highlights, RecoveryIsThreadInvariantWithABlurredPlane)
         EXPECT_EQ(one, eight);
         EXPECT_GT(maxDiff(one, pic), 100);
     }
-    MP_UI_SetAdaptiveLumPerPixelMode(1);
+    /* adaptive weights: a mode with a power setting, and one without (whose
+     * map the colour map leaves unwritten: the plain weights stand in, 15-bit
+     * where the plain plane uses 14-bit ones; no plane blur, whose 8-bit
+     * fixed-point steps would magnify that unit) */
+    const Pic plain = runRecover(pic, W, H, *recoverParams(0.8f, 0.0f, 0.5f));
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100 | 0x1000 | 0x20);
     EXPECT_GT(maxDiff(runRecover(pic, W, H, *recoverParams(0.8f, 0.7f, 0.5f)), pic), 100);
+    MP_UI_SetAdaptiveLumPerPixelMode(1);
+    EXPECT_LE(maxDiff(runRecover(pic, W, H, *recoverParams(0.8f, 0.0f, 0.5f)), plain), 8);
 }
 
 std::unique_ptr<MP_Params> protectParams(float iter, float s, float colour)

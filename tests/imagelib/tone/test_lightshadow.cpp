@@ -113,6 +113,21 @@ TEST_F(LightShadow, SameResultInPlaceAndOnAnyThreadCount)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelLightShadow, pic, W, H, *p, 7);
 }
 
+TEST_F(LightShadow, AdaptiveWeightsAreThreadInvariant)
+{
+    const int W = 30, H = 140;
+    const Pic pic = randomPic(W, H, 9);
+    auto p = lsParams(0.7f, 0.2f, 0.3f, 0.6f);
+    const Pic plain = run(MP_calcPixelLightShadow, pic, W, H, *p);
+    MP_UI_SetAdaptiveLumPerPixelMode(0x100 | 0x1000 | 0x20);
+    mptest::expectThreadAndPlaceInvariant(MP_calcPixelLightShadow, pic, W, H, *p, 7);
+    /* without a power setting the colour map leaves the map alone: plain
+     * weights, 15-bit instead of the float ones (a few units) */
+    MP_UI_SetAdaptiveLumPerPixelMode(1);
+    EXPECT_LE(maxDiff(run(MP_calcPixelLightShadow, pic, W, H, *p), plain), 8);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+}
+
 TEST_F(LightShadow, IterEntryMatchesThePlainKernelWithoutClippingAndRefusesNullMaps)
 {
     const int W = 20, H = 12;

@@ -248,17 +248,46 @@ TEST_F(SoftLight, SameResultOnAnyThreadCountWithABlurredGuide)
     }
 }
 
-TEST_F(SoftLight, PanoramaAndAdaptiveModesRun)
+/* An adaptive mode with a power setting: the colour map's own weights. */
+constexpr int kAdaptiveMode = 0x100 | 0x1000 | 0x20;
+
+TEST_F(SoftLight, PanoramaAndAdaptiveModesAreThreadInvariant)
 {
     const int W = 40, H = 30;
     const Pic pic = randomPic(W, H, 9);
     MP_UI_SetPanoramaMode(1);
-    MP_UI_SetAdaptiveLumPerPixelMode(1);
+    MP_UI_SetAdaptiveLumPerPixelMode(kAdaptiveMode);
     for (const Case &c : kCases) {
         auto p = softParams(c, 0.8f);
         p->p[0][0] = 0.7f;
-        const Pic out = runSoft(c, pic, W, H, *p);
-        EXPECT_GT(maxDiff(out, pic), 0) << c.name;
+        Pic one, eight;
+        {
+            ThreadCount t(1);
+            one = runSoft(c, pic, W, H, *p);
+        }
+        {
+            ThreadCount t(8);
+            eight = runSoft(c, pic, W, H, *p);
+        }
+        EXPECT_EQ(one, eight) << c.name;
+        EXPECT_GT(maxDiff(one, pic), 0) << c.name;
+    }
+}
+
+TEST_F(SoftLight, AdaptiveModeWithoutAPowerSettingGivesThePlainLuminance)
+{
+    /* the colour map leaves such a map unwritten: the kernels preset it with
+     * the block's weights (15-bit where the plain luminance uses 14-bit
+     * ones, so a few units apart where the gain magnifies a unit); no guide
+     * blur, whose 8-bit fixed-point steps would magnify it further */
+    const int W = 40, H = 30;
+    const Pic pic = randomPic(W, H, 10);
+    for (const Case &c : kCases) {
+        auto p = softParams(c, 0.6f);
+        const Pic plain = runSoft(c, pic, W, H, *p);
+        MP_UI_SetAdaptiveLumPerPixelMode(1);
+        EXPECT_LE(maxDiff(runSoft(c, pic, W, H, *p), plain), 8) << c.name;
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
     }
 }
 

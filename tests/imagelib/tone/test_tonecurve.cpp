@@ -163,3 +163,27 @@ TEST_F(ToneCurve, AdjustmentAtItsDefaultsBrightensAHair)
 }
 
 } // namespace
+
+namespace {
+
+// An adaptive mode without a power setting leaves the colour map unwritten;
+// the curve kernels then use the block's own weights (15-bit in the map)
+// rather than whatever the map's memory held.
+TEST_F(ToneCurve, AdaptiveModeWithoutAPowerSettingUsesThePlainWeights)
+{
+    const int W = 31, H = 19;
+    const Pic src = randomPic(W, H, 7);
+    auto p = params(1);
+    setCurve(*p, 0, [](float x) { return std::sqrt(x); });
+    const Pic plain = run(MP_calcPixelGradationLagrange, src, W, H, *p);
+    mptest::AdaptiveLumMode mode(1);
+    EXPECT_LE(maxDiff(run(MP_calcPixelGradationLagrange, src, W, H, *p), plain), 8);
+    EXPECT_LE(maxDiff(run(MP_calcPixelLogGradationLagrange, src, W, H, *p),
+                      [&] {
+                          mptest::AdaptiveLumMode off(0);
+                          return run(MP_calcPixelLogGradationLagrange, src, W, H, *p);
+                      }()),
+              8);
+}
+
+} // namespace
