@@ -194,8 +194,9 @@ TEST_F(Highlights, ProtectionPassCountIsBoundedWhateverTheFileSays)
         b = pic;
         MP_Params c2 = *p;
         ASSERT_EQ(MP_calcPixelHighlightProtect(W, H, b.data(), b.data(), 6, 6, &c2), 0);
-        if (wild == 1e30f)
+        if (wild == 1e30f) {
             EXPECT_EQ(b, a); /* ten passes, not 10^31 */
+        }
     }
 }
 
