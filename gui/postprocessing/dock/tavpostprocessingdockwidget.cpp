@@ -207,13 +207,15 @@ void TavPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (!m_pFilterSearchLineEdit)
         return;
+    // The search field shows its magnifier as its own icon, so the sheet
+    // needs no background picture.
     const QString sheet = QStringLiteral(
         "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
         "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-        "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
+        "color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
         "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; "
         "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
-        "#STYLE_BACKGROUND+5); background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: "
+        "#STYLE_BACKGROUND+5); color: #STYLE_TEXTCOLOR; font-weight: "
         "bold; }");
     IKitHost* host = IKitHost::Current();
     m_pFilterSearchLineEdit->setStyleSheet(host ? host->ExpandStyleCodes(sheet) : sheet);

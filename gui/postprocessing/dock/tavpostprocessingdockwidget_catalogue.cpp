@@ -248,6 +248,9 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         combo->setToolTip(tip(e));
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        // The longest mode name must not widen the page past the dock.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
         combo->setStyleSheet("font: 10px;");
         combo->setVisible(shown);
         row->addWidget(combo);
@@ -288,7 +291,10 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         picker->ResetToDefaultValues(false);
         connect(picker, &TavPositionPicker::valueUpdated, this, &TavPostProcessingDockWidget::parameterValueChanged);
         set.apGeometryPickers.append(picker);
-        layout->addSpacing(-10);
+        // The button row tucks under a shown picker; nothing here shows the
+        // picker, and under a hidden one the pull would overlap the rows.
+        const int tuck = picker->isHidden() ? 0 : -10;
+        layout->addSpacing(tuck);
         auto* row = new QHBoxLayout;
         layout->addLayout(row);
         struct SButton
@@ -318,7 +324,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
             b.array->append(button);
         }
         set.apGeometryPasteButtons.last()->setEnabled(false);
-        layout->addSpacing(-10);
+        layout->addSpacing(tuck);
         hasParameters |= shown;
     }
 
