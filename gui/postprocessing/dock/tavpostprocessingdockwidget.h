@@ -182,6 +182,10 @@ private:
     static QString ToolTip(const QString& text);
 
     static SAddonCatalogues s_Addons;
+    // Time (ms) and element count per parameter kind while a catalogue is
+    // read, in the order combo, geometry, slider, line, position, spline, colour.
+    double m_adKindMs[7] = {};
+    int m_aiKindCount[7] = {};
 };
 
 extern TavPostProcessingDockWidget* g_pTavPostProcessingDockWidget;

@@ -163,9 +163,12 @@ SOperator TavPostProcessingDockWidget::CreateDefaultOperator(int i) const
 void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& doc)
 {
     STiming init, base;
+    for (int k = 0; k < 7; ++k) {
+        m_adKindMs[k] = 0.0;
+        m_aiKindCount[k] = 0;
+    }
     const QDomElement root = doc.documentElement();
     const QList<QDomElement> operators = root.isNull() ? QList<QDomElement>() : Descendants(root, "operator");
-    const double tStart = MP_UI_GetActualTime();
     for (const QDomElement& op : operators) {
         double t = MP_UI_GetActualTime();
         const bool accept = Shown(op);
@@ -209,8 +212,23 @@ void TavPostProcessingDockWidget::AddToStackedWidgetFromDoc(const QDomDocument& 
 
         BuildPage(op, displayName);
     }
-    (void)tStart;
-    std::printf(" init    %d ms (%d)\n base    %d ms (%d)\n", int(init.ms), init.count, int(base.ms), base.count);
+    struct SLine
+    {
+        const char* label;
+        double ms;
+        int count;
+    };
+    const SLine lines[] = {{" init    ", init.ms, init.count},           {" base    ", base.ms, base.count},
+                           {" eCOMBO  ", m_adKindMs[0], m_aiKindCount[0]}, {" eGEO    ", m_adKindMs[1], m_aiKindCount[1]},
+                           {" eSLIDER ", m_adKindMs[2], m_aiKindCount[2]}, {" eSPLINE ", m_adKindMs[5], m_aiKindCount[5]},
+                           {" eLINE   ", m_adKindMs[3], m_aiKindCount[3]}, {" ePOS    ", m_adKindMs[4], m_aiKindCount[4]},
+                           {" eCOLOR  ", m_adKindMs[6], m_aiKindCount[6]}};
+    double total = 0.0;
+    for (const SLine& l : lines) {
+        std::printf("%s%d ms (%d)\n", l.label, static_cast<int>(l.ms), l.count);
+        total += l.ms;
+    }
+    std::printf(" total   %d ms\n", static_cast<int>(total));
     std::fflush(stdout);
 }
 
@@ -227,12 +245,24 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
 
     SParameterSet set;
     bool hasParameters = false;
+    int kind = -1;
+    double last = MP_UI_GetActualTime();
+    auto mark = [&](int next) {
+        const double now = MP_UI_GetActualTime();
+        if (kind >= 0)
+            m_adKindMs[kind] += now - last;
+        kind = next;
+        last = now;
+    };
     auto tip = [](const QDomElement& e) {
         const QString key = e.attribute("tooltip");
         return key.isEmpty() ? QString() : ToolTip(Translate(key));
     };
 
-    for (const QDomElement& e : Descendants(op, "combo")) {
+    mark(0);
+    const QList<QDomElement> comboElements = Descendants(op, "combo");
+    m_aiKindCount[0] += comboElements.size();
+    for (const QDomElement& e : comboElements) {
         const bool shown = Shown(e);
         auto* row = new QHBoxLayout;
         layout->addLayout(row);
@@ -278,7 +308,10 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         hasParameters |= shown;
     }
 
-    for (const QDomElement& e : Descendants(op, "geometry")) {
+    mark(1);
+    const QList<QDomElement> geometryElements = Descendants(op, "geometry");
+    m_aiKindCount[1] += geometryElements.size();
+    for (const QDomElement& e : geometryElements) {
         const bool shown = Shown(e);
         auto* picker = new TavPositionPicker(TavPositionPicker::eGEOMETRY, Translate(e.attribute("name")), page);
         picker->setFixedWidth(kControlWidth);
@@ -328,7 +361,10 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         hasParameters |= shown;
     }
 
-    for (const QDomElement& e : Descendants(op, "slider")) {
+    mark(2);
+    const QList<QDomElement> sliderElements = Descendants(op, "slider");
+    m_aiKindCount[2] += sliderElements.size();
+    for (const QDomElement& e : sliderElements) {
         const bool shown = Shown(e);
         const bool texture = Flag(e, "hastexture");
         const int minimum = Int(e, "min");
@@ -385,21 +421,30 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         return p;
     };
 
-    for (const QDomElement& e : Descendants(op, "line")) {
+    mark(3);
+    const QList<QDomElement> lineElements = Descendants(op, "line");
+    m_aiKindCount[3] += lineElements.size();
+    for (const QDomElement& e : lineElements) {
         TavPositionPicker* p = picker(TavPositionPicker::eLINE, e);
         p->SetDefaultValue(Fraction(e, "x1"), Fraction(e, "y1"), 0u);
         p->SetDefaultValue(Fraction(e, "x2"), Fraction(e, "y2"), 1u);
         p->ResetToDefaultValues(false);
         set.apLinePickers.append(p);
     }
-    for (const QDomElement& e : Descendants(op, "position")) {
+    mark(4);
+    const QList<QDomElement> positionElements = Descendants(op, "position");
+    m_aiKindCount[4] += positionElements.size();
+    for (const QDomElement& e : positionElements) {
         TavPositionPicker* p = picker(TavPositionPicker::ePOSITION, e);
         p->SetPositionType(UInt(e, "type"));
         p->SetDefaultValue(Fraction(e, "x"), Fraction(e, "y"), 0u);
         p->ResetToDefaultValues(false);
         set.apPositionPickers.append(p);
     }
-    for (const QDomElement& e : Descendants(op, "spline")) {
+    mark(5);
+    const QList<QDomElement> splineElements = Descendants(op, "spline");
+    m_aiKindCount[5] += splineElements.size();
+    for (const QDomElement& e : splineElements) {
         const unsigned category = UInt(e, "category");
         const auto family = category == 0   ? TavPositionPicker::eSPLINE_GRADATION
                             : category == 1 ? TavPositionPicker::eSPLINE_EFFECT
@@ -411,13 +456,17 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         p->SetDisplayColorMode(ok ? colourMode : 0);
         set.apSplinePickers.append(p);
     }
-    for (const QDomElement& e : Descendants(op, "color")) {
+    mark(6);
+    const QList<QDomElement> colorElements = Descendants(op, "color");
+    m_aiKindCount[6] += colorElements.size();
+    for (const QDomElement& e : colorElements) {
         TavPositionPicker* p = picker(TavPositionPicker::eCOLOR, e);
         p->SetDefaultValue(Fraction(e, "r"), Fraction(e, "g"), Fraction(e, "b"));
         p->ResetToDefaultValues(false);
         set.apColorPickers.append(p);
     }
 
+    mark(-1);
     m_aParameterSets.append(set);
     if (!hasParameters) {
         auto* note = new QLabel(tr("keine Parameter verfügbar"), page);
