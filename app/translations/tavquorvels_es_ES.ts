@@ -336,6 +336,557 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Proporción de azul</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cian-rojo</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Proporción de cian</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Brillo dinámico</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturación</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducir ruido</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Reducir ruido (bandas)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Reducir ruido (color)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Reducir ruido (mediana)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Reducir nubes de color</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Reducir ruido de luminancia (HD)</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance de color</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Intensidad de color</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtro de color</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Luminosidad del color</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Paleta de colores</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Tono saturación exposición</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mezclar tono</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Degradado de color</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Corrección gamma</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Desenfoque gaussiano</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Amarillo-azul</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Proporción de amarillo</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva de tonos</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Curva de tonos (logarítm.)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversión a escala de grises</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Proporción de verde</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brillo contraste gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Degradado de brillo</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mapeo tonal iterativo brillantez</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mapeo tonal iterativo contraste</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Realce de bordes</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Azul real</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grano</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Añadir grano</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajustar luces/sombras</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Colorear luces/sombras</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Recortar luces</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajustar luces</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colorear luces</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compresión de luz</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Añadir luminancia</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-verde</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodetalle</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Máscara - detalles</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Máscara - proporción de azul</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Máscara - proporción de verde</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Máscara - proporción de rojo</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Máscara - tono</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Máscara - gradación</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Máscara - luces</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Máscara - luminancia</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Máscara - mín/máx</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Máscara - sombras</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Máscara - saturación</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostrar máscara</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Quitar máscara</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Suavizar máscara</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invertir máscara</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Enmascaramiento</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdetalle</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reducir neblina</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Mezclar imagen original</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtro polarizador</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribución de luz en bordes</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Proporción de rojo</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Recortar sombras</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajustar sombras</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colorear sombras</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto negro</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Enfocar luminancia (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virado sepia</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recuperar altas luces</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mapeo tonal constancia de color</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Proporción de violeta</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Detalles suaves</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste suave</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Corrección de blancos</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto blanco</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco automático</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corregir aberraciones cromáticas</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco ponderado</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Desenfoque que conserva bordes</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco manual</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance de blancos manual</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -960,6 +1511,388 @@
     </message>
 </context>
 <context>
+    <name>TavPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostrar todos los tipos de filtro</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtros de bordes</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtros de geometría</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtros de exposición</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtros de color</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtros de suavizado</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtros artísticos</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtros de máscara</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo filtros para panoramas de 360 grados</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Ocultar todos los tipos de filtro</translation>
+    </message>
+</context>
+<context>
+    <name>TavPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Los ajustes finales de la imagen: nitidez, grano y ajustes locales</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>La lista de filtros con todos los parámetros de cada filtro</translation>
+    </message>
+    <message>
+        <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
+        <translation>&lt;b&gt;Postprocesado&lt;/b&gt;&lt;br/&gt;Aquí se termina la imagen: nitidez, grano y ajustes locales.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Examinar los modos de capa</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacidad del filtro sobre la imagen en porcentaje</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Editar las zonas sobre las que actúa el filtro</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copiar las zonas</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pegar las zonas</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Borrar las zonas</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Elegir una textura</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no hay parámetros disponibles</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doble intensidad</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cúbico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclídeo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negación</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusión</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Suma inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luz suave</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luz fuerte</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luz lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luz puntual</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Sobreexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Subexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Sobreexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Subexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Resplandor</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expandir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mezcla definida</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>División cuadrática</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominan las sombras</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominan los medios tonos</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominan las luces</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominan los grises</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominan los colores</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal azul</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sin canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sin canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sin canal azul</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Efecto de capa: </translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtros elegidos</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Los filtros de la pila actual en el orden en que se aplican</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activar todos los filtros hasta el seleccionado</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activar solo el filtro seleccionado</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Desactivar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Calcular los filtros de modo que los bordes izquierdo y derecho se unan sin costura</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Mostrar radio sí/no</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Los filtros de mapeo tonal del catálogo</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtros de postprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Todos los demás filtros del catálogo, filtrados por tipo</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtros de máscara</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtros de bordes</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtros de geometría</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtros de exposición</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtros de color</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtros de suavizado</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtros artísticos</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Ocultar todos</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Buscar filtros por nombre</translation>
+    </message>
+</context>
+<context>
     <name>TavProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -986,6 +1919,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 </TS>

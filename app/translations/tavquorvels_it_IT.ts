@@ -336,6 +336,557 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Quota di blu</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Ciano-rosso</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Quota di ciano</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vividezza</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosità dinamica</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturazione</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Riduzione rumore (bande)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Riduzione rumore (colore)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Riduzione rumore (mediana)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Riduzione nuvole di colore</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Riduzione rumore luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Bilanciamento colore</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vividezza colore</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtro colore</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Luminosità del colore</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Tavolozza colori</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Tonalità saturazione esposizione</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Miscela tonalità</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Sfumatura colore</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correzione gamma</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Sfocatura gaussiana</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Giallo-blu</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Quota di giallo</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva di gradazione</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Curva di gradazione (logaritm.)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversione in scala di grigi</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Quota di verde</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosità contrasto gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Sfumatura di luminosità</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Azzurro cielo</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Tone mapping iterativo brillantezza</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Tone mapping iterativo contrasto</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Esaltazione bordi</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Blu reale</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grana</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Aggiungi grana</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Regola luci/ombre</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Colora luci/ombre</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Taglia luci</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Regola luci</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colora luci</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compressione luce</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contrasto locale</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Aggiungi luminanza</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-verde</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodettaglio</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Maschera - dettagli</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Maschera - quota di blu</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Maschera - quota di verde</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Maschera - quota di rosso</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Maschera - tonalità</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Maschera - gradazione</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Maschera - luci</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Maschera - luminanza</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Maschera - min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Maschera - ombre</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Maschera - saturazione</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostra maschera</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Rimuovi maschera</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Leviga maschera</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverti maschera</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Mascheratura</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdettaglio</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Riduci foschia</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Sopra</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Miscela immagine originale</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtro polarizzatore</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Colore del bordo</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribuzione luce ai bordi</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Quota di rosso</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrotondamento</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Taglia ombre</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Regola ombre</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colora ombre</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto del nero</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Nitidezza luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Viraggio seppia</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recupera alte luci</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Tone mapping costanza del colore</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Sotto</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettatura</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Quota di viola</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Dettagli morbidi</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contrasto morbido</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correzione del bianco</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto del bianco</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco automatico</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Correggi aberrazioni cromatiche</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco ponderato</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Sfocatura che preserva i bordi</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco manuale</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Bilanciamento del bianco manuale</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -960,6 +1511,388 @@
     </message>
 </context>
 <context>
+    <name>TavPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostra tutti i tipi di filtro</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtri bordi</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtri geometria</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtri esposizione</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtri colore</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtri levigatura</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtri artistici</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtri maschera</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo filtri per panorami a 360 gradi</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Nascondi tutti i tipi di filtro</translation>
+    </message>
+</context>
+<context>
+    <name>TavPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizza</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Le impostazioni finali dell&apos;immagine: nitidezza, grana e regolazioni locali</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>L&apos;elenco dei filtri con tutti i parametri di ciascun filtro</translation>
+    </message>
+    <message>
+        <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
+        <translation>&lt;b&gt;Post-elaborazione&lt;/b&gt;&lt;br/&gt;Qui l&apos;immagine viene completata: nitidezza, grana e regolazioni locali.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Sfoglia le modalità di livello</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacità del filtro sull&apos;immagine in percentuale</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifica le aree su cui agisce il filtro</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copia le aree</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Incolla le aree</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Elimina le aree</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Scegli una texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>nessun parametro disponibile</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Schiarisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppia intensità</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclideo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negazione</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Esclusione</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Somma inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Scolora</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luce soffusa</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luce lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luce vivida</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luce puntiforme</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colore scherma</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colore brucia</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Scherma lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Brucia lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Rifletti</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Bagliore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Espandi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Miscela netta</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Divisione quadratica</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fenice</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominano le ombre</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominano i mezzitoni</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominano le luci</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominano i grigi</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominano i colori</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canale blu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Senza canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Senza canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Senza canale blu</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponibile</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effetto livello: </translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtri scelti</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>I filtri della pila attuale nell&apos;ordine di applicazione</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Attiva tutti i filtri scelti</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Attiva tutti i filtri fino a quello selezionato</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Attiva solo il filtro selezionato</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Disattiva tutti i filtri scelti</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modalità panorama a 360 gradi</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Calcola i filtri in modo che i bordi sinistro e destro si uniscano senza giunture</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Visualizzazione raggio sì/no</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>I filtri di tone mapping del catalogo</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtri di post-elaborazione</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tutti gli altri filtri del catalogo, filtrati per tipo</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Mostra tutti</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtri maschera</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtri bordi</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtri geometria</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtri esposizione</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtri colore</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtri levigatura</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtri artistici</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Nascondi tutti</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Cerca filtri per nome</translation>
+    </message>
+</context>
+<context>
     <name>TavProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -986,6 +1919,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 </TS>

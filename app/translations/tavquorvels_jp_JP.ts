@@ -336,6 +336,557 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>暗くする</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>オーラ</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>青の割合</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>ブリーチバイパス</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>シアン-赤</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>シアンの割合</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>自然な彩度</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>ダイナミック明るさ</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>彩度低下</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>ノイズ除去（バンディング）</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>ノイズ除去（カラー）</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>ノイズ除去（メディアン）</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>カラーノイズ雲の除去</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>輝度ノイズ除去（HD）</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>カラーバランス</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>カラーの自然な彩度</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>色の鮮やかさ</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>カラーパレット</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>色相・彩度・露出</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>色相を混ぜる</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>カラーグラデーション</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>ガンマ補正</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>ガウスぼかし</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>黄-青</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>黄の割合</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>スムージング</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>トーンカーブ</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>トーンカーブ（対数）</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>グレースケール変換</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>緑の割合</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>明るさ・コントラスト・ガンマ</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>明るさグラデーション</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>反復トーンマッピング（輝き）</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>反復トーンマッピング（コントラスト）</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>エッジ強調</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>ロイヤルブルー</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>粒子を追加</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>ハイライト/シャドウ調整</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>ハイライト/シャドウの着色</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>ハイライトをクリップ</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>ハイライト調整</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>ハイライトの着色</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>光の圧縮</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>ローカルコントラスト</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>輝度を加算</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>マゼンタ-緑</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>マクロディテール</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>マスク - ディテール</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>マスク - 青の割合</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>マスク - 緑の割合</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>マスク - 赤の割合</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>マスク - 色相</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>マスク - 階調</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>マスク - ハイライト</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>マスク - 輝度</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>マスク - 最小/最大</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>マスク - シャドウ</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>マスク - 彩度</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>マスクを表示</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>マスクを削除</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>マスクを滑らかに</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>マスクを反転</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>マスキング</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>マイクロディテール</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>かすみを除去</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>ネガ</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>元画像をブレンド</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>偏光フィルター</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>枠の色</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>周辺光の分布</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>赤の割合</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>角の丸み</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>シャドウをクリップ</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>シャドウ調整</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>シャドウの着色</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>黒点</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>輝度シャープ（HD）</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>セピア調</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>ハイライトの復元</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>広がり</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>トーンマッピング（色の恒常性）</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>周辺減光</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>紫の割合</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>ソフトディテール</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>ソフトコントラスト</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>柔らかさ</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>白の補正</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>白点</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>自動黒点/白点</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>色収差の補正</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>加重黒点/白点</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>エッジ保持ぼかし</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>手動黒点/白点</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>手動ホワイトバランス</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -960,6 +1511,388 @@
     </message>
 </context>
 <context>
+    <name>TavPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>すべてのフィルター種類を表示</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>エッジフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>ジオメトリフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>露出フィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>スムージングフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>アートフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>マスクフィルター</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360度パノラマ用フィルターのみ</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>すべてのフィルター種類を非表示</translation>
+    </message>
+</context>
+<context>
+    <name>TavPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>仕上げ</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>画像の仕上げ設定：シャープネス、フィルム粒子、部分補正</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>各フィルターのすべてのパラメータを含むフィルタースタック</translation>
+    </message>
+    <message>
+        <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
+        <translation>&lt;b&gt;後処理&lt;/b&gt;&lt;br/&gt;ここで画像を仕上げます：シャープネス、フィルム粒子、部分補正。</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>レイヤーモードを参照</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>画像に対するフィルターの不透明度（パーセント）</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>フィルターを適用する範囲を編集</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>範囲をコピー</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>範囲を貼り付け</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>範囲を削除</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>テクスチャを選択</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>パラメータはありません</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>比較（明）</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>比較（暗）</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>乗算</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>2倍の強さ</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>3乗</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>ユークリッド</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>クロスフェード</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>差の絶対値</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>否定</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>逆加算</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>スクリーン</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>ソフトライト</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>ハードライト</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>リニアライト</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>ビビッドライト</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>ピンライト</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>覆い焼きカラー</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>焼き込みカラー</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>覆い焼き（リニア）</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>焼き込み（リニア）</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>光彩</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>色を拡張</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>色を圧縮</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>ハードミックス</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>二乗除算</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>フェニックス</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>除算</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>シャドウ優先</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>中間調優先</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>ハイライト優先</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>グレー優先</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>カラー優先</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>レッドチャンネル</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>グリーンチャンネル</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>ブルーチャンネル</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>レッドチャンネルなし</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>グリーンチャンネルなし</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>ブルーチャンネルなし</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>レイヤー効果: </translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>選択したフィルター</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>現在のスタックのフィルター（適用順）</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>選択したすべてのフィルターを有効にする</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>選択したフィルターまでをすべて有効にする</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>選択したフィルターのみ有効にする</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>選択したすべてのフィルターを無効にする</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360度パノラマモード</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>左右の端が継ぎ目なくつながるようにフィルターを計算</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>半径表示オン/オフ</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>トーンマッピング</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>カタログのトーンマッピングフィルター</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>後処理フィルター</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>カタログのその他のフィルター（種類で絞り込み）</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>マスクフィルター</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>エッジフィルター</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>ジオメトリフィルター</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>露出フィルター</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>スムージングフィルター</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>アートフィルター</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>すべて非表示</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>名前でフィルターを検索</translation>
+    </message>
+</context>
+<context>
     <name>TavProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -986,6 +1919,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>追加</translation>
     </message>
 </context>
 </TS>

@@ -336,6 +336,557 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Затемнение</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Аура</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Доля синего</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Отбеливание</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Голубой-красный</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Доля голубого</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Сочность</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Динамическая яркость</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Обесцвечивание</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Шумоподавление (полосы)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Шумоподавление (цвет)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Шумоподавление (медиана)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Подавление цветовых облаков</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Шумоподавление яркости (HD)</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Цветовой баланс</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Сочность цвета</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Цветной фильтр</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Яркость цвета</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Цветовая палитра</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Оттенок, насыщенность, экспозиция</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Подмешать оттенок</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Цветовой градиент</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Гамма-коррекция</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Размытие по Гауссу</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Жёлтый-синий</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Доля жёлтого</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Тоновая кривая</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Тоновая кривая (логарифм.)</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Преобразование в оттенки серого</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Доля зелёного</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Яркость, контраст, гамма</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Градиент яркости</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Небесно-голубой</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Итеративный тонмаппинг: блеск</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Итеративный тонмаппинг: контраст</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Усиление краёв</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Королевский синий</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Добавить зерно</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Настроить света/тени</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Тонировать света/тени</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Обрезать света</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Настроить света</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Тонировать света</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Сжатие светов</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Сиреневый</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Локальный контраст</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Добавить яркость</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Пурпурный-зелёный</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Макродетали</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Маска - детали</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Маска - доля синего</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Маска - доля зелёного</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Маска - доля красного</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Маска - оттенок</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Маска - градация</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Маска - света</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Маска - яркость</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Маска - мин/макс</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Маска - тени</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Маска - насыщенность</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Показать маску</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Удалить маску</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Сгладить маску</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Инвертировать маску</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Маскирование</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Микродетали</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Уменьшить дымку</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Негатив</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Подмешать оригинал</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Поляризационный фильтр</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Цвет рамки</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Распределение света по краям</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Доля красного</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Скругление</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Обрезать тени</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Настроить тени</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Тонировать тени</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Точка чёрного</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Повышение резкости яркости (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Тонирование сепией</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Восстановить блики</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Растяжение</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Тонмаппинг: постоянство цвета</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Виньетирование</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Доля фиолетового</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Мягкие детали</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Мягкий контраст</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Мягкость</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Коррекция белого</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Точка белого</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Автоматические точки чёрного/белого</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Исправить хроматические аберрации</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Взвешенные точки чёрного/белого</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Размытие с сохранением краёв</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Ручные точки чёрного/белого</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Ручной баланс белого</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME TORVALE</source>
@@ -960,6 +1511,388 @@
     </message>
 </context>
 <context>
+    <name>TavPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Показать все типы фильтров</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Фильтры краёв</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Геометрические фильтры</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Фильтры экспозиции</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Цветовые фильтры</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Фильтры сглаживания</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Художественные фильтры</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Фильтры масок</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Только фильтры для панорам 360 градусов</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Скрыть все типы фильтров</translation>
+    </message>
+</context>
+<context>
+    <name>TavPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Завершающие настройки снимка: резкость, зерно и локальные правки</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Стек фильтров со всеми параметрами каждого фильтра</translation>
+    </message>
+    <message>
+        <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
+        <translation>&lt;b&gt;Постобработка&lt;/b&gt;&lt;br/&gt;Здесь снимок доводится до конца: резкость, зерно и локальные правки.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Просмотреть режимы слоя</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Непрозрачность фильтра над снимком в процентах</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Изменить области действия фильтра</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Копировать области</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Вставить области</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Удалить области</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Выбрать текстуру</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>параметры отсутствуют</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Замена светлым</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Замена тёмным</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Двойная сила</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Кубический</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Евклидов</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Перекрёстное наложение</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Отрицание</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Исключение</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Обратное сложение</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Мягкий свет</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Жёсткий свет</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Линейный свет</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Яркий свет</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Точечный свет</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Осветление основы</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Затемнение основы</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Линейный осветлитель</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Линейный затемнитель</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Отражение</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Свечение</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Расширение цвета</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Сжатие цвета</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Жёсткое смешение</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Квадратичное деление</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Феникс</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Преобладание теней</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Преобладание полутонов</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Преобладание светов</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Преобладание серого</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Преобладание цветов</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Красный канал</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Зелёный канал</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Синий канал</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Без красного канала</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Без зелёного канала</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Без синего канала</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>недоступно</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>активно</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Эффект слоя: </translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Выбранные фильтры</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Фильтры текущего стека в порядке применения</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Включить все выбранные фильтры</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Включить все фильтры до выбранного</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Включить только выбранный фильтр</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Выключить все выбранные фильтры</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Режим панорамы 360 градусов</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Рассчитывать фильтры так, чтобы левый и правый края сходились без шва</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Показ радиуса вкл/выкл</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Тонмаппинг</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Фильтры тонмаппинга из каталога</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Фильтры постобработки</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Все прочие фильтры каталога с отбором по типу</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Фильтры масок</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Фильтры краёв</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Геометрические фильтры</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Фильтры экспозиции</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Цветовые фильтры</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Фильтры сглаживания</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Художественные фильтры</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>Скрыть все</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Искать фильтры по названию</translation>
+    </message>
+</context>
+<context>
     <name>TavProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -986,6 +1919,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,235 @@
 #include "tavpostprocessingdockwidget.h"
 
-TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+#include "MP_calc.h"
+#include "gui_kit.h"
+#include "ikithost.h"
+#include "_qlistwidget.h"
+#include "gui_lineeditext.h"
+#include "tavcollapsible.h"
+#include "tavmainwindow.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidgetItem>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <cstdio>
+
+TavPostProcessingDockWidget* g_pTavPostProcessingDockWidget = nullptr;
+
+TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Addons;
+
+void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues& addons) { s_Addons = addons; }
+
+TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, QWidget* parent,
+                                                         Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
+    const double t0 = MP_UI_GetActualTime();
+    m_vecOperators.reserve(256);
+    m_aParameterSets.reserve(256);
+
+    // The title bar: the mode buttons replace the standard title.
+    auto* titleBar = new QWidget(this);
+    titleBar->setFixedWidth(width() > 10 ? width() - 10 : 302);
+    auto* titleLayout = new QVBoxLayout(titleBar);
+    titleLayout->setContentsMargins(4, 4, 4, 4);
+    setTitleBarWidget(titleBar);
+
+    m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setSpacing(19);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    g_pTavPostProcessingDockWidget = this;
+    Log(t0, "Clear Data");
+
+    double t = MP_UI_GetActualTime();
+    InitializeEditingMode();
+    Log(t, "InitializeEditingMode");
+
+    t = MP_UI_GetActualTime();
+    InitializeTonemappingPostprocessList(parent);
+    Log(t, "InitializeTonemappingPostprocessList");
+
+    t = MP_UI_GetActualTime();
+    InitializeFilterStack(parent);
+    Log(t, "InitializeFilterStack");
+
+    t = MP_UI_GetActualTime();
+    LoadCatalogue(QStringLiteral(":/operators/PPOperators.xml"), false);
+    Log(t, "AddEffectsToStackedWidget");
+
+    t = MP_UI_GetActualTime();
+    if (s_Addons.xmlName && s_Addons.isValid) {
+        for (int slot = 0; slot < kAddonSlots; ++slot) {
+            const QString name = s_Addons.xmlName(slot);
+            if (name.isEmpty() || !s_Addons.isValid(slot))
+                continue;
+            QString folder = s_Addons.folder;
+            if (folder.isEmpty() && g_pTavMainWindow)
+                folder = g_pTavMainWindow->m_sAppDataPath;
+            LoadCatalogue(folder + "Addons/xml/" + name, true);
+        }
+    }
+    Log(t, "Addons AddEffectsToStackedWidget");
+
+    t = MP_UI_GetActualTime();
+    AddEffectsToListWidgets();
+    Log(t, "AddEffectsToListWidgets");
+
+    t = MP_UI_GetActualTime();
+    updateListHeader();
+    Log(t, "updateListHeader");
+    updateFilterTMList();
+
+    t = MP_UI_GetActualTime();
+    SetDynamicStyleSheets();
+    Log(t, "SetDynamicStyleSheets");
+
+    t = MP_UI_GetActualTime();
+    ResetAllFilterButtons();
+    Log(t, "ResetAllFilterButtons");
+
+    t = MP_UI_GetActualTime();
+    SetupDockWidgetByMode();
+    Log(t, "SetupDockWidgetByMode");
+
+    CPostProcessing::SetKernelCatalogue(this);
+}
+
+TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
+{
+    if (CPostProcessing::KernelCatalogue() == this)
+        CPostProcessing::SetKernelCatalogue(nullptr);
+    if (g_pTavPostProcessingDockWidget == this)
+        g_pTavPostProcessingDockWidget = nullptr;
+    // Items that no catalogue list took (none in practice) are freed here;
+    // the lists own the others.
+    for (QListWidgetItem* item : m_apOperatorListItems)
+        if (item && !item->listWidget())
+            delete item;
+}
+
+void TavPostProcessingDockWidget::Log(double t, const char* step)
+{
+    std::printf(" %d ms - %s\n", static_cast<int>(MP_UI_CalcTimeDifference(t)), step);
+    std::fflush(stdout);
+}
+
+void TavPostProcessingDockWidget::LoadCatalogue(const QString& path, bool addon)
+{
+    QDomDocument doc;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!addon)
+            AddToStackedWidgetFromDoc(doc);
+        return;
+    }
+    QString message;
+    int line = 0, column = 0;
+    const bool parsed = doc.setContent(&file, &message, &line, &column);
+    const QString where = addon ? path : QStringLiteral("PPOperators.xml");
+    if (!parsed) {
+        std::printf("ERROR in %s: %s at line %d column %d\n", qPrintable(where), qPrintable(message), line, column);
+        doc.clear();
+    } else if (addon) {
+        std::printf("Addon XML %s successful\n", qPrintable(path));
+    }
+    file.close();
+    AddToStackedWidgetFromDoc(doc);
+}
+
+QString TavPostProcessingDockWidget::ToolTip(const QString& text) { return GUI::TooltipFrame(text); }
+
+void TavPostProcessingDockWidget::InitializeEditingMode()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(titleBarWidget() ? titleBarWidget()->layout() : nullptr))
+        layout->addLayout(row);
+    m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
+    m_pFinishModeButton->setCheckable(true);
+    m_pFinishModeButton->setChecked(true);
+    m_pFinishModeButton->setFixedHeight(24);
+    m_pFinishModeButton->setToolTip(ToolTip(tr("tooltip Finalisieren Button")));
+    row->addWidget(m_pFinishModeButton);
+    m_pExpertModeButton = new QPushButton(tr("Experte"), this);
+    m_pExpertModeButton->setCheckable(true);
+    m_pExpertModeButton->setChecked(false);
+    m_pExpertModeButton->setFixedHeight(24);
+    m_pExpertModeButton->setToolTip(ToolTip(tr("tooltip Expertenmodus Button")));
+    row->addWidget(m_pExpertModeButton);
+    m_pExpertModeButton->hide();
+    connect(m_pFinishModeButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::modeButtonClicked);
+    connect(m_pExpertModeButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::modeButtonClicked);
+}
+
+void TavPostProcessingDockWidget::modeButtonClicked()
+{
+    if (sender() == m_pExpertModeButton) {
+        m_pExpertModeButton->setChecked(true);
+        m_pFinishModeButton->setChecked(false);
+    } else if (sender() == m_pFinishModeButton) {
+        m_pExpertModeButton->setChecked(false);
+        m_pFinishModeButton->setChecked(true);
+    }
+    SetupDockWidgetByMode();
+}
+
+bool TavPostProcessingDockWidget::IsExpertMode() const
+{
+    return m_pExpertModeButton && m_pExpertModeButton->isChecked();
+}
+
+void TavPostProcessingDockWidget::SetupDockWidgetByMode()
+{
+    if (IsExpertMode()) {
+        m_pFilterStackGroupBox->show();
+        m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
+        m_pTonemappingCollapsible->hide();
+        m_pFilterCollapsible->hide();
+    }
+    if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) {
+        m_pFilterStackGroupBox->hide();
+        m_pOperatorStackedWidget->hide();
+        m_pTonemappingCollapsible->hide();
+        m_pFilterCollapsible->hide();
+    }
+}
+
+void TavPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    if (!m_pFilterSearchLineEdit)
+        return;
+    // The search field shows its magnifier as its own icon, so the sheet
+    // needs no background picture.
+    const QString sheet = QStringLiteral(
+        "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
+        "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
+        "color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
+        "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; "
+        "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
+        "#STYLE_BACKGROUND+5); color: #STYLE_TEXTCOLOR; font-weight: "
+        "bold; }");
+    IKitHost* host = IKitHost::Current();
+    m_pFilterSearchLineEdit->setStyleSheet(host ? host->ExpandStyleCodes(sheet) : sheet);
+}
+
+void TavPostProcessingDockWidget::GetInfoText(QString& text)
+{
+    m_strInfoText = tr("TavPostProcessingDockWidget torvale VERSION_PRAVISEL");
+    m_strInfoText += "</br>";
+    text = m_strInfoText;
+}
+
+void TavPostProcessingDockWidget::Resize()
+{
+    if (m_pContentWidget)
+        m_pContentWidget->adjustSize();
 }

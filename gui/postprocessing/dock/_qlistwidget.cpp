@@ -1,0 +1,3 @@
+#include "_qlistwidget.h"
+
+_QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent) {}
