@@ -1,26 +1,19 @@
 #include "tavkernelnames.h"
 
+#include "MP_calc.h"
+
 #include <QHash>
 #include <QStringList>
 
 namespace {
 
-// The library's kernel list is the one place that names the kernels; only the
-// names are taken from it here.
-const char* const kKernelNames[] = {
-#define MP_KERNEL(ROW, NAME, ...) "MP_calcPixel" #NAME,
-#define MP_NAME_ONLY(ROW, NAME, ...) "MP_calcPixel" #NAME,
-#include "../../../imagelib/dispatch/mp_kernels.def"
-#undef MP_KERNEL
-#undef MP_NAME_ONLY
-};
-
 const QHash<QString, QString>& ByLowerCase()
 {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> h;
-        for (const char* n : kKernelNames) {
-            const QString name = QString::fromLatin1(n);
+        // The library's dispatcher is the one place that names the kernels.
+        for (int i = 0; i < MP_DispatchRowCount(); ++i) {
+            const QString name = QString::fromLatin1(MP_DispatchRowName(i));
             h.insert(name.toLower(), name);
         }
         return h;
