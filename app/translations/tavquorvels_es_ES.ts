@@ -611,6 +611,85 @@
     </message>
 </context>
 <context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Modo de vista previa activado/desactivado</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Calidad de visualización: escalado suavizado de la vista previa activado/desactivado</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Mostrar píxeles recortados</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>más pequeño</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>más grande</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Mostrar/ocultar funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recortar serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Reflejar horizontalmente</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Girar 90 grados a la izquierda</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Girar 90 grados a la derecha</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -986,6 +1065,41 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creando miniaturas de vista previa</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creando galería</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Espere un momento, por favor</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC para cancelar</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Tiempo de cálculo restante</translation>
     </message>
 </context>
 </TS>

@@ -611,6 +611,85 @@
     </message>
 </context>
 <context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Modalità anteprima on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualità di visualizzazione: ridimensionamento uniforme dell&apos;anteprima on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Mostra pixel tagliati</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>più piccolo</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>più grande</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Mostra/nascondi funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Ritaglia serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Rifletti orizzontalmente</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Ruota di 90 gradi a sinistra</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Ruota di 90 gradi a destra</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>SALVA</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -986,6 +1065,41 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creazione delle miniature di anteprima</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creazione della galleria</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Attendere un momento</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC per annullare</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Tempo di calcolo rimanente</translation>
     </message>
 </context>
 </TS>

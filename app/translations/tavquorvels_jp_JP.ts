@@ -611,6 +611,85 @@
     </message>
 </context>
 <context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>プレビューモード オン/オフ</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>表示品質: プレビューのスムーズな拡大縮小 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>クリップされたピクセルを表示</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>小さく</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>大きく</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>追加機能の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>露出シリーズをトリミング</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>左に90度回転</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>右に90度回転</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -986,6 +1065,41 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>プレビュー画像を作成中</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>ギャラリーを作成中</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>しばらくお待ちください</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESCでキャンセル</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>残りの計算時間</translation>
     </message>
 </context>
 </TS>

@@ -611,6 +611,85 @@
     </message>
 </context>
 <context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Режим предпросмотра вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Качество отображения: сглаженное масштабирование предпросмотра вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Показать обрезанные пиксели</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Показать/скрыть дополнительные функции</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Обрезать серию экспозиций</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Повернуть на 90 градусов влево</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Повернуть на 90 градусов вправо</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>МП</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -986,6 +1065,41 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Создание эскизов предпросмотра</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Создание галереи</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC для отмены</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Оставшееся время расчёта</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,32 @@ unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
     return buffer;
 }
 
+QPixmap TavMainWindow::GetSourceImage()
+{
+    if (m_pExposureSeries == nullptr)
+        return QPixmap();
+    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
+    const IExposure* picture = ppMode ? static_cast<IExposure*>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
+    unsigned short* buffer = picture ? picture->GetModeBuffer() : nullptr;
+    const unsigned int w = picture ? picture->GetModeWidth() : 0;
+    const unsigned int h = picture ? picture->GetModeHeight() : 0;
+    if (buffer == nullptr || w < 1 || h < 1)
+        return QPixmap();
+    return IExposure::CreatePixmap(buffer, w, h, w, h);
+}
+
+QPixmap TavMainWindow::GetResultImage()
+{
+    if (m_pExposureSeries == nullptr)
+        return QPixmap();
+    int w = 0, h = 0;
+    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
+    unsigned short* buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
+    if (buffer == nullptr || w < 1 || h < 1)
+        return QPixmap();
+    return IExposure::CreatePixmap(buffer, unsigned(w), unsigned(h), unsigned(w), unsigned(h));
+}
+
 bool TavMainWindow::CloseDocument()
 {
     if (m_pExposureSeries == nullptr)
@@ -179,6 +205,7 @@ void TavMainWindow::postLoad(bool, bool, bool)
 {
     MP_UI_SetDisplayGammaHDRMode(0);
     m_pCurrentPostProcessing = nullptr;
+    m_iRecalcCounter = 0;
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->hide();
     if (m_pImagePreview) {
