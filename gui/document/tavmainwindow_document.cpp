@@ -3,6 +3,7 @@
 // between preview and full size, and saving the result.
 #include "tavmainwindow.h"
 
+#include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
 #include "clastsaveformat.h"
@@ -68,6 +69,17 @@ unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
         *w = size.width();
     if (h)
         *h = size.height();
+    return buffer;
+}
+
+unsigned short* TavMainWindow::GetActualMasterBuffer(int* w, int* h)
+{
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    unsigned short* buffer = master ? master->GetModeBuffer() : nullptr;
+    if (w)
+        *w = buffer ? int(master->GetModeWidth()) : 0;
+    if (h)
+        *h = buffer ? int(master->GetModeHeight()) : 0;
     return buffer;
 }
 
@@ -206,6 +218,8 @@ void TavMainWindow::postLoad(bool, bool, bool)
     MP_UI_SetDisplayGammaHDRMode(0);
     m_pCurrentPostProcessing = nullptr;
     m_iRecalcCounter = 0;
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->hide();
     if (m_pImagePreview) {
@@ -270,6 +284,8 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* stack, bool bPreview)
         const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
         if (m_pImagePreview && !pixmap.isNull())
             m_pImagePreview->SetPixmap(pixmap);
+        if (m_pCompareDock)
+            m_pCompareDock->Refresh();
         if (m_bFirstCalculation && m_pImagePreview) {
             m_pImagePreview->FitToScreen();
             m_bFirstCalculation = false;

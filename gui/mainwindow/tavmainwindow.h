@@ -148,6 +148,7 @@ public:
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
     unsigned short* GetActualHDRBuffer(int* w, int* h) override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
+    unsigned short* GetActualMasterBuffer(int* w, int* h);
     // The picture before the filter stack and the current result, for the
     // preview's right-button comparison.
     QPixmap GetSourceImage();
