@@ -15,7 +15,8 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,19 +33,85 @@ namespace {
 
 const char* const kTransparent = "QWidget { background: transparent; }";
 
+// The program's own pictures for the view controls, used where the icon
+// theme has none.
+QPixmap DrawnViewIcon(const QString& name)
+{
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(215, 215, 225), dim(120, 120, 130), accent(120, 200, 255);
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QFont font = p.font();
+    font.setBold(true);
+    if (name == "Zoom1to1") {
+        font.setPixelSize(12);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 28, 28), Qt::AlignCenter, "1:1");
+        p.drawRect(QRectF(3, 5, 22, 18));
+    } else if (name == "ZoomFit2Screen") {
+        p.drawRect(QRectF(3, 5, 22, 18));
+        p.setPen(QPen(accent, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 9), QPointF(11, 13));
+        p.drawLine(QPointF(21, 9), QPointF(17, 13));
+        p.drawLine(QPointF(7, 19), QPointF(11, 15));
+        p.drawLine(QPointF(21, 19), QPointF(17, 15));
+    } else if (name == "DisplayQuality") {
+        p.drawRect(QRectF(3, 5, 22, 18));
+        p.setPen(QPen(accent, 2));
+        QPainterPath wave;
+        wave.moveTo(6, 18);
+        wave.cubicTo(11, 4, 17, 24, 22, 10);
+        p.drawPath(wave);
+    } else if (name == "BorderPixel") {
+        p.drawRect(QRectF(3, 5, 22, 18));
+        p.fillRect(QRectF(6, 8, 6, 6), QColor(255, 70, 70));
+        p.fillRect(QRectF(16, 14, 6, 6), QColor(70, 110, 255));
+    } else if (name.startsWith("PreviewMode")) {
+        const bool on = !name.endsWith("_off");
+        p.setPen(QPen(on ? ink : dim, 2));
+        p.drawEllipse(QRectF(4, 8, 20, 12));
+        p.setBrush(on ? accent : dim);
+        p.drawEllipse(QRectF(11, 11, 6, 6));
+    } else if (name == "Geometrie") {
+        // More functions: three dots.
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QRectF(4.5 + i * 8, 11.5, 5, 5));
+    } else if (name == "ImageCrop") {
+        p.drawLine(QPointF(8, 3), QPointF(8, 20));
+        p.drawLine(QPointF(8, 20), QPointF(25, 20));
+        p.drawLine(QPointF(3, 8), QPointF(20, 8));
+        p.drawLine(QPointF(20, 8), QPointF(20, 25));
+    } else if (name == "Mirror" || name == "Flip") {
+        if (name == "Flip") {
+            p.translate(28, 0);
+            p.rotate(90);
+        }
+        p.setBrush(dim);
+        p.drawPolygon(QPolygonF({QPointF(12, 5), QPointF(12, 23), QPointF(3, 23)}));
+        p.setBrush(accent);
+        p.drawPolygon(QPolygonF({QPointF(16, 5), QPointF(16, 23), QPointF(25, 23)}));
+    } else if (name == "RotateLeft" || name == "RotateRight") {
+        if (name == "RotateRight") {
+            p.translate(28, 0);
+            p.scale(-1, 1);
+        }
+        p.drawArc(QRectF(5, 6, 18, 18), 90 * 16, 270 * 16);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({QPointF(14, 2), QPointF(14, 10), QPointF(9, 6)}));
+    } else {
+        return TavIcons::Icon(name).pixmap(28, 28);
+    }
+    return pixmap;
+}
+
 QIcon ViewIcon(const QString& name)
 {
-    // Names of the freedesktop icon naming standard where one fits; the
-    // program's drawn icon otherwise.
-    static const QHash<QString, QString> names = {
-        {"Zoom1to1", "zoom-original"},          {"ZoomFit2Screen", "zoom-fit-best"},
-        {"Mirror", "object-flip-horizontal"},   {"Flip", "object-flip-vertical"},
-        {"RotateLeft", "object-rotate-left"},   {"RotateRight", "object-rotate-right"},
-    };
-    const QString theme = names.value(name);
-    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
-        return QIcon::fromTheme(theme);
-    return TavIcons::Icon(name);
+    return QIcon::fromTheme(name, QIcon(DrawnViewIcon(name)));
 }
 
 QString ToolTip(const QString& text)
