@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Cargue una imagen, una serie de exposiciones o un proyecto desde la barra de herramientas o el menú «Archivo».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Página web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Cargue una imagen, una serie de exposiciones o un proyecto desde la barra de herramientas o el menú «Archivo».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Página web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1926,6 +1926,159 @@
     <message>
         <source>hinzufügen</source>
         <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Ventana de comparación</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Divisor vertical: antes a la izquierda, después a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Divisor horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Divisor diagonal de arriba a la derecha a abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Divisor diagonal de arriba a la izquierda a abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Intercambiar las dos imágenes</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Vista de luminancia activada/desactivada</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marcado de luminancia: cerca de los umbrales, entre ellos o fuera de ellos</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Umbral de luminancia inferior y superior; doble clic en un control para restablecerlo</translation>
+    </message>
+</context>
+<context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Modo de vista previa activado/desactivado</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Calidad de visualización: escalado suavizado de la vista previa activado/desactivado</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Mostrar píxeles recortados</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>más pequeño</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>más grande</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Mostrar/ocultar funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recortar serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Reflejar horizontalmente</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Girar 90 grados a la izquierda</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Girar 90 grados a la derecha</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creando miniaturas de vista previa</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creando galería</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Espere un momento, por favor</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC para cancelar</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Tiempo de cálculo restante</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CExposureSeries</name>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation>Préparation de l&apos;image</translation>
+        <translation>Préparation de l'image</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+        <translation>Toutes les images n'ont pas pu être chargées.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
+        <translation>Le fichier image chargé n'a pas la résolution correspondante.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement des images</translation>
+        <translation>Calcul de l'alignement des images</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Réexposition temporaire de l&apos;image maître</translation>
+        <translation>Réexposition temporaire de l'image maître</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation>n&apos;a obtenu aucune amélioration</translation>
+        <translation>n'a obtenu aucune amélioration</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation>contient trop peu d&apos;informations</translation>
+        <translation>contient trop peu d'informations</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
@@ -65,15 +65,15 @@
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation>Restauration de l&apos;image maître</translation>
+        <translation>Restauration de l'image maître</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Création de l&apos;aperçu de la série d&apos;expositions</translation>
+        <translation>Création de l'aperçu de la série d'expositions</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+        <translation>Calcul de l'optimisation de la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+        <translation>Optimisation de la série d'expositions terminée</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation>Calcul de l&apos;image HDR</translation>
+        <translation>Calcul de l'image HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation>Fusion de la série d&apos;expositions</translation>
+        <translation>Fusion de la série d'expositions</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation>Lissage des zones d&apos;images fantômes</translation>
+        <translation>Lissage des zones d'images fantômes</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation>Impossible d&apos;écrire un fichier</translation>
+        <translation>Impossible d'écrire un fichier</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation>Compression de l&apos;image de la série d&apos;expositions</translation>
+        <translation>Compression de l'image de la série d'expositions</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
@@ -145,19 +145,19 @@
     </message>
     <message>
         <source>Ungültige Bildgröße in der Projektdatei</source>
-        <translation>Taille d&apos;image non valide dans le fichier de projet</translation>
+        <translation>Taille d'image non valide dans le fichier de projet</translation>
     </message>
     <message>
         <source>Unbekannter Speichermodus</source>
-        <translation>Mode d&apos;enregistrement inconnu</translation>
+        <translation>Mode d'enregistrement inconnu</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation>Décompression de l&apos;image de la série d&apos;expositions</translation>
+        <translation>Décompression de l'image de la série d'expositions</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation>Création des images d&apos;aperçu</translation>
+        <translation>Création des images d'aperçu</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
@@ -169,23 +169,23 @@
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement par rotation</translation>
+        <translation>Calcul de l'alignement par rotation</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement par décalage</translation>
+        <translation>Calcul de l'alignement par décalage</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement par zoom</translation>
+        <translation>Calcul de l'alignement par zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement des détails</translation>
+        <translation>Calcul de l'alignement des détails</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement des micro-détails</translation>
+        <translation>Calcul de l'alignement des micro-détails</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation>Chargement de l&apos;image</translation>
+        <translation>Chargement de l'image</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation>n&apos;a pas pu être créé</translation>
+        <translation>n'a pas pu être créé</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
+        <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -274,18 +274,18 @@
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Le fichier n&apos;est pas une image</translation>
+        <translation>Le fichier n'est pas une image</translation>
     </message>
 </context>
 <context>
     <name>CPostProcessing</name>
     <message>
         <source>Filter %1 konnte nicht berechnet werden (%2).</source>
-        <translation>Le filtre %1 n&apos;a pas pu être calculé (%2).</translation>
+        <translation>Le filtre %1 n'a pas pu être calculé (%2).</translation>
     </message>
     <message>
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
-        <translation>La retouche sélective n&apos;a pas pu être calculée (%1).</translation>
+        <translation>La retouche sélective n'a pas pu être calculée (%1).</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Ungültige Bildgröße</source>
-        <translation>Taille d&apos;image non valide</translation>
+        <translation>Taille d'image non valide</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation>Le fichier image rechargé n&apos;a pas la bonne résolution</translation>
+        <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
     </message>
 </context>
 <context>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation>Fondre l&apos;image d&apos;origine</translation>
+        <translation>Fondre l'image d'origine</translation>
     </message>
     <message>
         <source>Polfilter</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation>Rapport d&apos;aspect</translation>
+        <translation>Rapport d'aspect</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation>Préparation de l&apos;image</translation>
+        <translation>Préparation de l'image</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
@@ -929,15 +929,15 @@
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation>Optimisation de l&apos;exposition</translation>
+        <translation>Optimisation de l'exposition</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation>Chargement de l&apos;image</translation>
+        <translation>Chargement de l'image</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Enregistrement de l&apos;image</translation>
+        <translation>Enregistrement de l'image</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Navigateur de données d&apos;image ouvert</translation>
+        <translation>Navigateur de données d'image ouvert</translation>
     </message>
     <message>
         <source>Stapelverarbeitung geöffnet</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Verlaufs-Browser geöffnet</source>
-        <translation>Navigateur de l&apos;historique ouvert</translation>
+        <translation>Navigateur de l'historique ouvert</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
@@ -1111,34 +1111,34 @@
     </message>
     <message>
         <source>Eingangsbilddaten zugeschnitten</source>
-        <translation>Données d&apos;image d&apos;entrée recadrées</translation>
+        <translation>Données d'image d'entrée recadrées</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation>Série d&apos;expositions retournée horizontalement</translation>
+        <translation>Série d'expositions retournée horizontalement</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation>Série d&apos;expositions retournée verticalement</translation>
+        <translation>Série d'expositions retournée verticalement</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation>Série d&apos;expositions pivotée à gauche</translation>
+        <translation>Série d'expositions pivotée à gauche</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation>Série d&apos;expositions pivotée à droite</translation>
+        <translation>Série d'expositions pivotée à droite</translation>
     </message>
 </context>
 <context>
     <name>TavApplication</name>
     <message>
         <source>Betriebssystem</source>
-        <translation>Système d&apos;exploitation</translation>
+        <translation>Système d'exploitation</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Une erreur grave s&apos;est produite</translation>
+        <translation>Une erreur grave s'est produite</translation>
     </message>
     <message>
         <source>Client Version</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
+        <translation>Une grave erreur de mémoire s'est produite</translation>
     </message>
     <message>
         <source>Schwerwiegender Fehler</source>
@@ -1172,7 +1172,7 @@
     <name>TavMainWindow</name>
     <message>
         <source>Belichtungsreihe</source>
-        <translation>Série d&apos;expositions</translation>
+        <translation>Série d'expositions</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Chargez une image, une série d&apos;expositions ou un projet depuis la barre d&apos;outils ou le menu « Fichier ».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Chargez une image, une série d'expositions ou un projet depuis la barre d'outils ou le menu « Fichier ».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Site web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Startseite</source>
-        <translation>Page d&apos;accueil</translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
@@ -1252,35 +1252,35 @@
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation>Navigateur de données d&apos;image...</translation>
+        <translation>Navigateur de données d'image...</translation>
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation>Afficher l&apos;historique...</translation>
+        <translation>Afficher l'historique...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation>Enregistrer l&apos;image finale...</translation>
+        <translation>Enregistrer l'image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation>Imprimer l&apos;image finale...</translation>
+        <translation>Imprimer l'image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation>Copier l&apos;image finale dans le presse-papiers...</translation>
+        <translation>Copier l'image finale dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation>Ouvrir l&apos;image finale dans une autre application</translation>
+        <translation>Ouvrir l'image finale dans une autre application</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation>Définir un point d&apos;annulation</translation>
+        <translation>Définir un point d'annulation</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation>Restaurer le point d&apos;annulation</translation>
+        <translation>Restaurer le point d'annulation</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation>Fenêtre d&apos;informations</translation>
+        <translation>Fenêtre d'informations</translation>
     </message>
     <message>
         <source>Exif</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation>Afficher/masquer l&apos;interface</translation>
+        <translation>Afficher/masquer l'interface</translation>
     </message>
     <message>
         <source>Addon importieren</source>
@@ -1428,11 +1428,11 @@
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation>Barre d&apos;outils</translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation>Fonctions d&apos;image</translation>
+        <translation>Fonctions d'image</translation>
     </message>
     <message>
         <source>Das aktuelle Projekt wurde verändert. Wollen Sie die Änderungen vor dem Beenden speichern?</source>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Le fichier n&apos;est pas une image</translation>
+        <translation>Le fichier n'est pas une image</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation>Enregistrer l&apos;image finale</translation>
+        <translation>Enregistrer l'image finale</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1476,11 +1476,11 @@
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation>Préparation de l&apos;enregistrement.</translation>
+        <translation>Préparation de l'enregistrement.</translation>
     </message>
     <message>
         <source>Bitte nur eine Datei einladen.</source>
-        <translation>Veuillez ne charger qu&apos;un seul fichier.</translation>
+        <translation>Veuillez ne charger qu'un seul fichier.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation>Filtres d&apos;exposition</translation>
+        <translation>Filtres d'exposition</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation>Les réglages de finition de l&apos;image : netteté, grain et retouches locales</translation>
+        <translation>Les réglages de finition de l'image : netteté, grain et retouches locales</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
-        <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Ici l&apos;image est finalisée : netteté, grain et retouches locales.</translation>
+        <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Ici l'image est finalisée : netteté, grain et retouches locales.</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacité du filtre sur l&apos;image en pourcentage</translation>
+        <translation>Opacité du filtre sur l'image en pourcentage</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>Les filtres de la pile actuelle dans l&apos;ordre de leur application</translation>
+        <translation>Les filtres de la pile actuelle dans l'ordre de leur application</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation>Activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
+        <translation>Activer tous les filtres jusqu'au filtre sélectionné</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation>Filtres d&apos;exposition</translation>
+        <translation>Filtres d'exposition</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+        <translation>Une erreur s'est produite : consultez le journal ou continuez</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +1926,159 @@
     <message>
         <source>hinzufügen</source>
         <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Séparation verticale : avant à gauche, après à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Séparation horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Séparation diagonale du haut à droite vers le bas à gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Séparation diagonale du haut à gauche vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échanger les deux images</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Vue de luminance activée/désactivée</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marquage de luminance : près des seuils, entre eux ou en dehors</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuil de luminance inférieur et supérieur ; double-cliquez sur une poignée pour la réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualité d'affichage : mise à l'échelle lissée de l'aperçu activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés vers la gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés vers la droite</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des vignettes d'aperçu</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Temps de calcul restant</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CExposureSeries</name>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation>Preparazione dell&apos;immagine</translation>
+        <translation>Preparazione dell'immagine</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento delle immagini</translation>
+        <translation>Calcolo dell'allineamento delle immagini</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Riesposizione temporanea dell&apos;immagine master</translation>
+        <translation>Riesposizione temporanea dell'immagine master</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
@@ -65,15 +65,15 @@
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation>Ripristino dell&apos;immagine master</translation>
+        <translation>Ripristino dell'immagine master</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Creazione dell&apos;anteprima della serie di esposizioni</translation>
+        <translation>Creazione dell'anteprima della serie di esposizioni</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Calcolo dell&apos;ottimizzazione della serie di esposizioni</translation>
+        <translation>Calcolo dell'ottimizzazione della serie di esposizioni</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation>Calcolo dell&apos;immagine HDR</translation>
+        <translation>Calcolo dell'immagine HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation>Compressione dell&apos;immagine della serie di esposizioni</translation>
+        <translation>Compressione dell'immagine della serie di esposizioni</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation>Decompressione dell&apos;immagine della serie di esposizioni</translation>
+        <translation>Decompressione dell'immagine della serie di esposizioni</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
@@ -169,23 +169,23 @@
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento per rotazione</translation>
+        <translation>Calcolo dell'allineamento per rotazione</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento per spostamento</translation>
+        <translation>Calcolo dell'allineamento per spostamento</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento per zoom</translation>
+        <translation>Calcolo dell'allineamento per zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento dei dettagli</translation>
+        <translation>Calcolo dell'allineamento dei dettagli</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Calcolo dell&apos;allineamento dei microdettagli</translation>
+        <translation>Calcolo dell'allineamento dei microdettagli</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation>Caricamento dell&apos;immagine</translation>
+        <translation>Caricamento dell'immagine</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation>Memoria insufficiente per ritagliare l&apos;immagine.</translation>
+        <translation>Memoria insufficiente per ritagliare l'immagine.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -274,7 +274,7 @@
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Il file non è un&apos;immagine</translation>
+        <translation>Il file non è un'immagine</translation>
     </message>
 </context>
 <context>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation>Preparazione dell&apos;immagine</translation>
+        <translation>Preparazione dell'immagine</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
@@ -929,15 +929,15 @@
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation>Ottimizzazione dell&apos;esposizione</translation>
+        <translation>Ottimizzazione dell'esposizione</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation>Caricamento dell&apos;immagine</translation>
+        <translation>Caricamento dell'immagine</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Salvataggio dell&apos;immagine</translation>
+        <translation>Salvataggio dell'immagine</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Carica un&apos;immagine, una serie di esposizioni o un progetto dalla barra degli strumenti o dal menu «File».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Sito web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Carica un'immagine, una serie di esposizioni o un progetto dalla barra degli strumenti o dal menu «File».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Sito web&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation>Il file non è un&apos;immagine</translation>
+        <translation>Il file non è un'immagine</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation>Le impostazioni finali dell&apos;immagine: nitidezza, grana e regolazioni locali</translation>
+        <translation>Le impostazioni finali dell'immagine: nitidezza, grana e regolazioni locali</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -1569,11 +1569,11 @@
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation>L&apos;elenco dei filtri con tutti i parametri di ciascun filtro</translation>
+        <translation>L'elenco dei filtri con tutti i parametri di ciascun filtro</translation>
     </message>
     <message>
         <source>TavPostProcessingDockWidget torvale VERSION_PRAVISEL</source>
-        <translation>&lt;b&gt;Post-elaborazione&lt;/b&gt;&lt;br/&gt;Qui l&apos;immagine viene completata: nitidezza, grana e regolazioni locali.</translation>
+        <translation>&lt;b&gt;Post-elaborazione&lt;/b&gt;&lt;br/&gt;Qui l'immagine viene completata: nitidezza, grana e regolazioni locali.</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacità del filtro sull&apos;immagine in percentuale</translation>
+        <translation>Opacità del filtro sull'immagine in percentuale</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>I filtri della pila attuale nell&apos;ordine di applicazione</translation>
+        <translation>I filtri della pila attuale nell'ordine di applicazione</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -1926,6 +1926,159 @@
     <message>
         <source>hinzufügen</source>
         <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Finestra di confronto</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Divisore verticale: prima a sinistra, dopo a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Divisore orizzontale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Divisore diagonale dall'alto a destra al basso a sinistra</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Divisore diagonale dall'alto a sinistra al basso a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Scambia le due immagini</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Vista luminanza on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marcatura luminanza: vicino alle soglie, tra di esse o al di fuori</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Soglia di luminanza inferiore e superiore; doppio clic su una maniglia per ripristinarla</translation>
+    </message>
+</context>
+<context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Modalità anteprima on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualità di visualizzazione: ridimensionamento uniforme dell'anteprima on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Mostra pixel tagliati</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>più piccolo</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>più grande</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Mostra/nascondi funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Ritaglia serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Rifletti orizzontalmente</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Ruota di 90 gradi a sinistra</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Ruota di 90 gradi a destra</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>SALVA</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creazione delle miniature di anteprima</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creazione della galleria</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Attendere un momento</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC per annullare</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Tempo di calcolo rimanente</translation>
     </message>
 </context>
 </TS>

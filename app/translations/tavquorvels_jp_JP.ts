@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;ツールバーまたは「ファイル」メニューから、画像、露出ブラケット、またはプロジェクトを読み込んでください。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;ホームページ&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;ツールバーまたは「ファイル」メニューから、画像、露出ブラケット、またはプロジェクトを読み込んでください。&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;ホームページ&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1926,6 +1926,159 @@
     <message>
         <source>hinzufügen</source>
         <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>比較ウィンドウ</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>縦の区切り線: 左が処理前、右が処理後</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>横の区切り線</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>右上から左下への斜めの区切り線</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>左上から右下への斜めの区切り線</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>2つの画像を入れ替える</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>輝度表示 オン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>輝度マーク: しきい値付近、しきい値の間、またはその外側</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>輝度の下限と上限のしきい値。ハンドルをダブルクリックするとリセット</translation>
+    </message>
+</context>
+<context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>プレビューモード オン/オフ</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>表示品質: プレビューのスムーズな拡大縮小 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>クリップされたピクセルを表示</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>小さく</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>大きく</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>追加機能の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>露出シリーズをトリミング</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>左に90度回転</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>右に90度回転</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>プレビュー画像を作成中</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>ギャラリーを作成中</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>しばらくお待ちください</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESCでキャンセル</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>残りの計算時間</translation>
     </message>
 </context>
 </TS>

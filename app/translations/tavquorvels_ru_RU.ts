@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Torvale Quorvels Start</source>
-        <translation>&lt;html&gt;&lt;body style=&quot;text-align:center&quot;&gt;&lt;p&gt;&lt;img src=&quot;images/startup.png&quot;/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Загрузите изображение, серию экспозиций или проект с помощью панели инструментов или меню «Файл».&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Сайт&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body style="text-align:center"&gt;&lt;p&gt;&lt;img src="images/startup.png"/&gt;&lt;/p&gt;&lt;h2&gt;Torvale Quorvels 2 Wendrils&lt;/h2&gt;&lt;p&gt;Загрузите изображение, серию экспозиций или проект с помощью панели инструментов или меню «Файл».&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;Сайт&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Informationen</source>
@@ -1926,6 +1926,159 @@
     <message>
         <source>hinzufügen</source>
         <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Окно сравнения</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Вертикальный разделитель: до слева, после справа</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Горизонтальный разделитель</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Диагональный разделитель из правого верхнего в левый нижний угол</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Диагональный разделитель из левого верхнего в правый нижний угол</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Поменять изображения местами</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Просмотр яркости вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Отметка яркости: около порогов, между ними или вне их</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Нижний и верхний порог яркости; двойной щелчок по ползунку сбрасывает его</translation>
+    </message>
+</context>
+<context>
+    <name>TavImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Режим предпросмотра вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Качество отображения: сглаженное масштабирование предпросмотра вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Показать обрезанные пиксели</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Показать/скрыть дополнительные функции</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Обрезать серию экспозиций</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Повернуть на 90 градусов влево</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Повернуть на 90 градусов вправо</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>МП</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Создание эскизов предпросмотра</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Создание галереи</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC для отмены</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>Оставшееся время расчёта</translation>
     </message>
 </context>
 </TS>

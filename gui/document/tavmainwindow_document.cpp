@@ -3,6 +3,7 @@
 // between preview and full size, and saving the result.
 #include "tavmainwindow.h"
 
+#include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
 #include "clastsaveformat.h"
@@ -69,6 +70,43 @@ unsigned short* TavMainWindow::GetActualPPBuffer(int* w, int* h)
     if (h)
         *h = size.height();
     return buffer;
+}
+
+unsigned short* TavMainWindow::GetActualMasterBuffer(int* w, int* h)
+{
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    unsigned short* buffer = master ? master->GetModeBuffer() : nullptr;
+    if (w)
+        *w = buffer ? int(master->GetModeWidth()) : 0;
+    if (h)
+        *h = buffer ? int(master->GetModeHeight()) : 0;
+    return buffer;
+}
+
+QPixmap TavMainWindow::GetSourceImage()
+{
+    if (m_pExposureSeries == nullptr)
+        return QPixmap();
+    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
+    const IExposure* picture = ppMode ? static_cast<IExposure*>(m_pExposureSeries) : m_pExposureSeries->GetMaster();
+    unsigned short* buffer = picture ? picture->GetModeBuffer() : nullptr;
+    const unsigned int w = picture ? picture->GetModeWidth() : 0;
+    const unsigned int h = picture ? picture->GetModeHeight() : 0;
+    if (buffer == nullptr || w < 1 || h < 1)
+        return QPixmap();
+    return IExposure::CreatePixmap(buffer, w, h, w, h);
+}
+
+QPixmap TavMainWindow::GetResultImage()
+{
+    if (m_pExposureSeries == nullptr)
+        return QPixmap();
+    int w = 0, h = 0;
+    const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
+    unsigned short* buffer = ppMode ? GetActualPPBuffer(&w, &h) : GetActualHDRBuffer(&w, &h);
+    if (buffer == nullptr || w < 1 || h < 1)
+        return QPixmap();
+    return IExposure::CreatePixmap(buffer, unsigned(w), unsigned(h), unsigned(w), unsigned(h));
 }
 
 bool TavMainWindow::CloseDocument()
@@ -179,6 +217,9 @@ void TavMainWindow::postLoad(bool, bool, bool)
 {
     MP_UI_SetDisplayGammaHDRMode(0);
     m_pCurrentPostProcessing = nullptr;
+    m_iRecalcCounter = 0;
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->hide();
     if (m_pImagePreview) {
@@ -243,6 +284,8 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* stack, bool bPreview)
         const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
         if (m_pImagePreview && !pixmap.isNull())
             m_pImagePreview->SetPixmap(pixmap);
+        if (m_pCompareDock)
+            m_pCompareDock->Refresh();
         if (m_bFirstCalculation && m_pImagePreview) {
             m_pImagePreview->FitToScreen();
             m_bFirstCalculation = false;

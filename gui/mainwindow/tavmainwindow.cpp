@@ -149,6 +149,8 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pToolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &TavImagePreview::updateFrameColor);
+    m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
     LogStep(t, " ms - createImagePreview");

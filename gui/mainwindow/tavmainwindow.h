@@ -148,6 +148,11 @@ public:
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
     unsigned short* GetActualHDRBuffer(int* w, int* h) override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
+    unsigned short* GetActualMasterBuffer(int* w, int* h);
+    // The picture before the filter stack and the current result, for the
+    // preview's right-button comparison.
+    QPixmap GetSourceImage();
+    QPixmap GetResultImage();
     bool prepareExposureSeries();
     void postLoad(bool project, bool postProcessingFlag, bool unused);
     // Drops the document after asking to save a changed one; false when the
@@ -165,6 +170,9 @@ public:
     CPostProcessing* m_pDefaultPostProcessing = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
+    // Recalculations since the document was opened or an undo point saved;
+    // from the third on the undo timeline loses its selection.
+    int m_iRecalcCounter = 0;
     // Set around a call: process the stack even when it is current already.
     bool m_bForceMainPass = false;
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;

@@ -1,7 +1,8 @@
 // Stand-in until the position picker is built: the final class name, the
 // constructor and the calls the post-processing dock's parameter pages make.
 // It keeps the current and default points and colour, so a page can be reset
-// and read, and shows its title only.
+// and read, and shows its title only. The class-wide picking mode is read by
+// the main preview.
 #ifndef TAVPOSITIONPICKER_H
 #define TAVPOSITIONPICKER_H
 
@@ -57,6 +58,11 @@ private:
     float m_afColour[3] = {};
     float m_afDefaultColour[3] = {};
     QLabel* m_pTitle = nullptr;
+
+public:
+    // -1 while no pick runs, 0 during a position pick, 4 during a colour pick;
+    // the main preview reads it to decide on its colour magnifier.
+    static inline int s_ePickingMode = -1;
 };
 
 #endif

@@ -1,70 +1,146 @@
-// Stand-in for the main window's image preview until the views exist: the
-// constructor the main window calls, the signals it connects, the caption
-// of the radius that a radius slider reports while it paints, and a plain
-// display of the result picture scaled to fit the window.
+// The main window's central widget: the current picture scaled by a zoom
+// factor inside a scroll area, the view controls in the main tool bar
+// (preview mode, display quality, clipped pixels, 1:1, zoom slider, fit, and
+// the hideable crop, mirror, flip and rotate group), a large save button below
+// the picture and a status bar that reads out the pixel under the mouse.
+// Zoom is the slider value in percent (5..1000, 100 = one picture pixel per
+// screen pixel); the label is always pixmap size x zoom / 100.
 #ifndef TAVIMAGEPREVIEW_H
 #define TAVIMAGEPREVIEW_H
 
-#include <QPainter>
 #include <QPixmap>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
+class QAction;
+class QLabel;
+class QPushButton;
 class QToolBar;
+class TavSlider;
+class _QPreviewLabel;
+class _QScrollArea;
 
 class TavImagePreview : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TavImagePreview(QWidget* parent = nullptr) : QWidget(parent) {}
-    TavImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolBar*)
-        : QWidget(parent), m_pImageToolBar(imageToolBar)
-    {
-    }
+    // Without a tool bar the controls go into a hidden tool bar of its own.
+    explicit TavImagePreview(QWidget* parent = nullptr);
+    TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* secondToolBar);
+    ~TavImagePreview() override;
 
+    void SetPixmap(const QPixmap& pixmap);
+    QPixmap GetPixmap() const;
+    void Clear();
+    void FitToScreen();
+    void CenterImageToScreen();
+    void MoveToPosition(float x, float y);
+    void GetPosition(float* x, float* y) const;
+    void RememberImagePosition();
+    void RecoverImagePosition();
+    void SetIsHistogram(bool isHistogram);
+    void SetInitialButtonState();
+    void SetPreviewButtonVisible(bool visible);
+    void EnableShowLimits();
+    void DisableShowLimits();
+    void EnableShowHeatmap() {}
+    void DisableShowHeatmap() {}
+    void SetRefreshButtonEnabled(bool enabled);
+    bool GetRefreshButtonEnabled() const { return false; }
+    void SetNextRefreshButtonEnabledIgnore(bool ignore) { m_bNextRefreshIgnore = ignore; }
+    void SetDisplayText(QString text) { m_strDisplayText = text; }
     void SetRadiusText(QString text) { m_strRadiusText = text; }
     QString GetRadiusText() const { return m_strRadiusText; }
+    int GetZoom() const;
+    void SetButtonIconsByState();
 
-    void SetPixmap(const QPixmap& pixmap)
-    {
-        m_Pixmap = pixmap;
-        update();
-    }
-    QPixmap GetPixmap() const { return m_Pixmap; }
-    void SetPreviewButtonVisible(bool) {}
-    void SetRefreshButtonEnabled(bool) {}
-    void FitToScreen() {}
+    // Zoom arithmetic, shared with the tests.
+    static int ZoomInValue(int v);
+    static int ZoomOutValue(int v);
+    static int WheelZoomValue(int v, qint32 delta);
+    static int FitZoomValue(QSize area, QSize pixmap);
+
+    QPushButton* m_pPreviewModeButton = nullptr;
+    QAction* m_pPreviewModeAction = nullptr;
+    bool m_bNextRefreshIgnore = false;
+    unsigned char m_AmbientColor[3] = {46, 46, 46};
+    QPushButton* m_pDisplayQualityButton = nullptr;
+    QAction* m_pDisplayQualityAction = nullptr;
+    QPushButton* m_pBorderPixelButton = nullptr;
+    QAction* m_pBorderPixelAction = nullptr;
+    TavSlider* m_pZoomSlider = nullptr;
+    QPushButton* m_pZoom1to1Button = nullptr;
+    QPushButton* m_pFitToScreenButton = nullptr;
+    QPushButton* m_pAdditionalButton = nullptr;
+    QWidget* m_pAdditionalPlaceholder = nullptr;
+    QAction* m_pAdditionalPlaceholderAction = nullptr;
+    QPushButton* m_pCropButton = nullptr;
+    QPushButton* m_pMirrorButton = nullptr;
+    QPushButton* m_pFlipButton = nullptr;
+    QPushButton* m_pRotateLeftButton = nullptr;
+    QPushButton* m_pRotateRightButton = nullptr;
+    _QScrollArea* m_pScrollArea = nullptr;
+    _QPreviewLabel* m_pPreviewLabel = nullptr;
+    QSize m_PixmapSize = QSize(-1, -1);
+    bool m_bIsHistogram = false;
+    bool m_bAmbient = false;
+    QLabel* m_pStatusFileLabel = nullptr;
+    QLabel* m_pStatusCameraLabel = nullptr;
+    QLabel* m_pStatusPositionTitleLabel = nullptr;
+    QLabel* m_pStatusPositionLabel = nullptr;
+    QLabel* m_pStatusRedLabel = nullptr;
+    QLabel* m_pStatusGreenLabel = nullptr;
+    QLabel* m_pStatusBlueLabel = nullptr;
+    QLabel* m_pStatusColorLabel = nullptr;
+    float m_fRememberedZoom = 0.0f;
+    float m_fRememberedScrollX = 0.0f;
+    float m_fRememberedScrollY = 0.0f;
+    QPushButton* m_pSaveButton = nullptr;
+    QString m_strDisplayText;
+    QString m_strRadiusText;
+    // The tool-bar actions of crop, mirror, flip and the two rotations.
+    QAction* m_pAdditionalActions[5] = {};
 
 signals:
     void showLimitsClicked();
-    void showHeatmapClicked();
-    void geometryClicked();
-    void alignScrollClicked();
-    void alignRotateClicked();
-    void alignZoomClicked();
-    void alignDetailClicked();
-    void alignMikroClicked();
 
 public slots:
-    void updateFrameColor(bool) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(46, 46, 46));
-        if (m_Pixmap.isNull())
-            return;
-        const QSize s = m_Pixmap.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(r, m_Pixmap);
-    }
+    void zoomOutClicked();
+    void zoomInClicked();
+    void actualSizeClicked();
+    void fitToScreenClicked();
+    void fitToScreenResize();
+    void wheelZoom(qint32 iDelta, QPoint iPos);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY);
+    void doubleClick();
+    void previewModeToggled(bool bEnabled);
+    void sliderValueUpdated();
+    void resizeLabel(bool bKeepScrollBarPos);
+    void resizeLabel();
+    void updateFrameColor(bool bAmbient);
+    void updateDisplayQuality();
+    void updateShowLimits();
+    void updateMirror();
+    void updateFlip();
+    void updateRotateLeft();
+    void updateRotateRight();
+    void updateStatusBar(QPoint pos, QRgb rgb);
+    void clearStatusBar();
+    void saveResultImage();
+    void additionalButtonToggled(bool bChecked);
+    void OnSwapImage(bool bSource);
 
 private:
-    QPixmap m_Pixmap;
-    QToolBar* m_pImageToolBar = nullptr;
-    QString m_strRadiusText;
+    QPushButton* AddToolButton(QToolBar* toolBar, const QString& icon, const QString& toolTip,
+                               QAction** action);
+    void UncheckFit();
+    void UpdateRadar(QPoint pixel);
 };
+
+extern TavImagePreview* g_pTavImagePreview;
+extern class QLabel* g_pPreviewImage;
 
 #endif

@@ -12,6 +12,9 @@ class TavTimelineDockWidget : public TavDockWidget
     Q_OBJECT
 public:
     TavTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Clears the selected undo point; the stand-in only counts the calls.
+    void SetAllUnselected() { ++m_iAllUnselectedCalls; }
+    int m_iAllUnselectedCalls = 0;
 
 signals:
     void SigClosed();

@@ -1,0 +1,53 @@
+// The view of the compare dock: two versions of the current picture, split by
+// the divider line, rendered by the image library into an ARGB buffer.
+#ifndef CCOMPARELABEL_H
+#define CCOMPARELABEL_H
+
+#include "ccomparedivider.h"
+#include "gui_baselabel.h"
+#include "helper/helper_buffers.h"
+
+class CLuminanceLabel;
+
+class CCompareLabel : public GUI::CBaseLabel
+{
+    Q_OBJECT
+public:
+    explicit CCompareLabel(QWidget* parent);
+    ~CCompareLabel() override;
+
+    void Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel* pLuminance);
+    void SetOrientation(CCompareDivider::EOrientation orientation) { m_pDivider->SetOrientation(orientation); }
+    void Reset() { m_pDivider->Reset(); }
+    bool IsCompareAvailable() const { return m_pDivider->IsAvailable(); }
+    std::pair<Helper::SRangedPointRel, Helper::SRangedPointRel> GetDividerPointsRel() const
+    {
+        return m_pDivider->GetDividerPointsRel();
+    }
+    CCompareDivider* GetDivider() const { return m_pDivider; }
+
+    // The two pictures (16-bit RGB) from the main window: before and after
+    // the filter stack in post-processing mode, the loaded master and the
+    // merged picture otherwise.
+    virtual unsigned short* GetLeftBuffer(int& width, int& height) const;
+    virtual unsigned short* GetRightBuffer(int& width, int& height) const;
+    bool GetLeftShowGamma() const;
+    bool GetRightShowGamma() const;
+
+signals:
+    void SigUpdate();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool HasPixmap() const;
+    Helper::CGrowingBuffer<unsigned int> m_Buffer;
+    CCompareDivider* m_pDivider = nullptr;
+};
+
+#endif

@@ -1,0 +1,571 @@
+// The main preview: zoom steps, wheel, fit, label size, scroll position,
+// status-bar texts and the refresh bookkeeping.
+#include "tavimagepreview.h"
+
+#include "_qpreviewlabel.h"
+#include "_qscrollarea.h"
+#include "tavmainwindow.h"
+#include "tavslider.h"
+#include "tavtimelinedockwidget.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include "MP_calc.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPixmap Picture(int w, int h, QColor colour = QColor(90, 120, 150))
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+// A shown preview, so the scroll area lays out its label and scroll bars.
+struct ShownPreview
+{
+    explicit ShownPreview(QSize size = QSize(700, 500))
+    {
+        preview.resize(size);
+        preview.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    }
+    QScrollBar* H() { return preview.m_pScrollArea->horizontalScrollBar(); }
+    QScrollBar* V() { return preview.m_pScrollArea->verticalScrollBar(); }
+    TavImagePreview preview;
+};
+
+// The preview flag and the image-size mode, restored afterwards.
+struct OptionGuard
+{
+    OptionGuard() : previewFlag(COptions::getInstance()->m_bPreviewMode), sizeMode(MP_UI_GetImageSizeMode()) {}
+    ~OptionGuard()
+    {
+        COptions::getInstance()->m_bPreviewMode = previewFlag;
+        MP_UI_SetImageSizeMode(sizeMode);
+    }
+    bool previewFlag;
+    int sizeMode;
+};
+
+} // namespace
+
+TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
+{
+    TavImagePreview preview;
+    struct Case
+    {
+        int from;
+        bool in;
+        int to;
+    };
+    const Case cases[] = {{100, true, 125},  {110, true, 125},  {990, true, 1000}, {1000, true, 1000},
+                          {5, true, 25},     {100, false, 75},  {110, false, 100}, {30, false, 25},
+                          {25, false, 5},    {5, false, 5},     {1000, false, 975}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << (c.in ? " in" : " out"));
+        preview.m_pZoomSlider->SetValueInt(c.from);
+        preview.m_pFitToScreenButton->setChecked(true);
+        c.in ? preview.zoomInClicked() : preview.zoomOutClicked();
+        EXPECT_EQ(preview.GetZoom(), c.to);
+        EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+    }
+}
+
+TEST(TavImagePreviewZoom, WheelNotchesTakeTenPercentAndAlwaysMove)
+{
+    TavImagePreview preview;
+    struct Case
+    {
+        int from;
+        int delta;
+        int to;
+    };
+    const Case cases[] = {{100, 120, 110}, {10, 120, 11}, {5, 120, 6},     {5, -120, 5},  {100, -120, 90},
+                          {100, 0, 100},   {11, -120, 10}, {1000, 120, 1000}, {6, -120, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
+        preview.m_pZoomSlider->SetValueInt(c.from);
+        preview.m_pFitToScreenButton->setChecked(true);
+        preview.wheelZoom(c.delta, QPoint(0, 0));
+        EXPECT_EQ(preview.GetZoom(), c.to);
+        EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+    }
+}
+
+TEST(TavImagePreviewZoom, ActualSizeAndSliderMovesLeaveFitMode)
+{
+    TavImagePreview preview;
+    preview.m_pZoomSlider->SetValueInt(333);
+    preview.m_pFitToScreenButton->setChecked(true);
+    preview.actualSizeClicked();
+    EXPECT_EQ(preview.GetZoom(), 100);
+    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+
+    preview.m_pFitToScreenButton->setChecked(true);
+    emit preview.m_pZoomSlider->valueUpdated();
+    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+}
+
+TEST(TavImagePreviewFit, FactorUsesTheNarrowerSideAndNinetyNinePercent)
+{
+    struct Case
+    {
+        QSize area, picture;
+        int zoom;
+    };
+    const Case cases[] = {{{1000, 500}, {4000, 1000}, 24},  // width limits: 0.25 x 99
+                          {{1000, 500}, {1000, 1000}, 49},  // height limits: 0.5 x 99
+                          {{800, 600}, {400, 300}, 198},    // equal aspect: 2 x 99
+                          {{800, 600}, {0, 0}, 100}};       // no picture: unchanged default
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        EXPECT_EQ(TavImagePreview::FitZoomValue(c.area, c.picture), c.zoom);
+    }
+}
+
+TEST(TavImagePreviewFit, FitFollowsTheScrollAreaOnlyWhileChecked)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(4000, 1000));
+    p.FitToScreen();
+    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
+    const int fitted = TavImagePreview::FitZoomValue(p.m_pScrollArea->size(), QSize(4000, 1000));
+    EXPECT_EQ(p.GetZoom(), fitted);
+    EXPECT_EQ(p.m_pPreviewLabel->size(), QSize(int(4000 * (fitted / 100.0f)), int(1000 * (fitted / 100.0f))));
+
+    // A larger window refits.
+    p.resize(1100, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(p.GetZoom(), TavImagePreview::FitZoomValue(p.m_pScrollArea->size(), QSize(4000, 1000)));
+    EXPECT_NE(p.GetZoom(), fitted);
+
+    // After an explicit zoom, resizing leaves the zoom alone.
+    p.zoomInClicked();
+    const int zoomed = p.GetZoom();
+    p.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(p.GetZoom(), zoomed);
+}
+
+TEST(TavImagePreviewFit, DoubleClickSwitchesBetweenFitAndActualSize)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(3000, 2000));
+    p.doubleClick();
+    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
+    EXPECT_LT(p.GetZoom(), 100);
+    p.doubleClick();
+    EXPECT_FALSE(p.m_pFitToScreenButton->isChecked());
+    EXPECT_EQ(p.GetZoom(), 100);
+
+    // A left double click in the scroll area reaches the same switch.
+    QTest::mouseDClick(p.m_pScrollArea->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
+}
+
+TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
+{
+    TavImagePreview preview;
+    EXPECT_EQ(preview.m_PixmapSize, QSize(-1, -1));
+    preview.SetPixmap(Picture(333, 101));
+    struct Case
+    {
+        int zoom;
+        QSize label;
+    };
+    const Case cases[] = {{100, {333, 101}}, {150, {499, 151}}, {5, {16, 5}}, {1000, {3330, 1010}}, {33, {109, 33}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        preview.m_pZoomSlider->SetValueInt(c.zoom);
+        preview.resizeLabel(false);
+        EXPECT_EQ(preview.m_pPreviewLabel->size(), c.label);
+    }
+}
+
+TEST(TavImagePreviewLabel, SameSizeKeepsTheScrollPositionOtherSizeCentres)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(2000, 1500));
+    ASSERT_GT(shown.H()->maximum(), 100);
+    ASSERT_GT(shown.V()->maximum(), 100);
+    EXPECT_EQ(shown.H()->value(), shown.H()->maximum() / 2);
+    shown.H()->setValue(37);
+    shown.V()->setValue(59);
+
+    p.SetPixmap(Picture(2000, 1500, Qt::red));
+    EXPECT_EQ(shown.H()->value(), 37);
+    EXPECT_EQ(shown.V()->value(), 59);
+
+    p.SetPixmap(Picture(2400, 1500));
+    EXPECT_EQ(shown.H()->value(), shown.H()->maximum() / 2);
+    EXPECT_EQ(shown.V()->value(), shown.V()->maximum() / 2);
+}
+
+TEST(TavImagePreviewLabel, ZoomKeepsTheRelativeScrollPosition)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(2000, 1500));
+    shown.H()->setValue(shown.H()->maximum() / 4);
+    const float before = float(shown.H()->value()) / shown.H()->maximum();
+    p.zoomInClicked();
+    const float after = float(shown.H()->value()) / shown.H()->maximum();
+    EXPECT_NEAR(after, before, 0.01f);
+}
+
+TEST(TavImagePreviewPosition, SmallPictureSitsInTheMiddle)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(50, 40));
+    float x = -1.0f, y = -1.0f;
+    p.GetPosition(&x, &y);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.5f);
+    p.GetPosition(nullptr, &y); // only the non-null output is written
+    p.MoveToPosition(0.9f, 0.1f);
+    EXPECT_EQ(shown.H()->value(), 0);
+}
+
+TEST(TavImagePreviewPosition, MoveAndGetAreInverseAndClamp)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(3000, 2000));
+    const float A = float(p.m_pScrollArea->width());
+    const float M = float(shown.H()->maximum());
+    ASSERT_GT(M, 0.0f);
+    struct Case
+    {
+        float move;
+        float get;
+    };
+    // Outside the reachable centres the position clamps to the picture edge.
+    const Case cases[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.0f, A * 0.5f / (M + A)},
+                          {1.0f, (A * 0.5f + M) / (M + A)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        p.MoveToPosition(c.move, 0.5f);
+        float x = 0.0f;
+        p.GetPosition(&x, nullptr);
+        EXPECT_NEAR(x, c.get, 1.0f / (M + A));
+    }
+    p.CenterImageToScreen();
+    EXPECT_EQ(shown.H()->value(), int(M * 0.5f));
+}
+
+TEST(TavImagePreviewPosition, DragMovesFromTheStartValueAndClamps)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(3000, 2000));
+    p.cursorDrag(40, -30, 100, 200);
+    EXPECT_EQ(shown.H()->value(), 140);
+    EXPECT_EQ(shown.V()->value(), 170);
+    p.cursorDrag(-500, 0, 100, 200);
+    EXPECT_EQ(shown.H()->value(), 0);
+
+    // A picture without scroll range stays put.
+    p.SetPixmap(Picture(30, 20));
+    p.cursorDrag(40, 40, 10, 10);
+    EXPECT_EQ(shown.H()->value(), 0);
+    EXPECT_EQ(shown.V()->value(), 0);
+}
+
+TEST(TavImagePreviewPosition, RememberAndRecoverZoomAndScroll)
+{
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    p.SetPixmap(Picture(3000, 2000));
+    p.m_pZoomSlider->SetValueInt(150);
+    p.resizeLabel(false);
+    shown.H()->setValue(321);
+    shown.V()->setValue(123);
+    p.RememberImagePosition();
+    p.m_pZoomSlider->SetValueInt(40);
+    p.resizeLabel(false);
+    p.RecoverImagePosition();
+    EXPECT_EQ(p.GetZoom(), 150);
+    EXPECT_EQ(shown.H()->value(), 321);
+    EXPECT_EQ(shown.V()->value(), 123);
+}
+
+TEST(TavImagePreviewButtons, PreviewButtonIsHiddenByVisibleCallAndShownByInitialState)
+{
+    TavImagePreview preview;
+    preview.SetPreviewButtonVisible(true);
+    EXPECT_TRUE(preview.m_pPreviewModeButton->isHidden());
+    EXPECT_FALSE(preview.m_pPreviewModeAction->isVisible());
+    preview.EnableShowLimits();
+    preview.m_pBorderPixelButton->setChecked(true);
+    MP_UI_SetDisplayQualityMode(0);
+    preview.SetInitialButtonState();
+    EXPECT_FALSE(preview.m_pPreviewModeButton->isHidden());
+    EXPECT_TRUE(preview.m_pPreviewModeAction->isVisible());
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
+    EXPECT_FALSE(preview.m_pBorderPixelButton->isChecked());
+    EXPECT_TRUE(preview.m_pBorderPixelButton->isHidden());
+    EXPECT_FALSE(preview.m_pBorderPixelAction->isVisible());
+}
+
+TEST(TavImagePreviewButtons, AdditionalFunctionsAndPlaceholderAlternate)
+{
+    TavImagePreview preview;
+    EXPECT_FALSE(preview.m_pAdditionalButton->isChecked());
+    EXPECT_TRUE(preview.m_pAdditionalPlaceholderAction->isVisible());
+    for (QAction* a : preview.m_pAdditionalActions)
+        EXPECT_FALSE(a->isVisible());
+    preview.m_pAdditionalButton->click();
+    EXPECT_FALSE(preview.m_pAdditionalPlaceholderAction->isVisible());
+    for (QAction* a : preview.m_pAdditionalActions)
+        EXPECT_TRUE(a->isVisible());
+}
+
+TEST(TavImagePreviewButtons, DisplayQualityAndLimitsReachTheLibrary)
+{
+    TavImagePreview preview;
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
+    preview.m_pDisplayQualityButton->click();
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 0);
+    preview.m_pDisplayQualityButton->click();
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
+
+    QSignalSpy limits(&preview, &TavImagePreview::showLimitsClicked);
+    preview.EnableShowLimits();
+    preview.m_pBorderPixelButton->click();
+    preview.m_pBorderPixelButton->click();
+    EXPECT_EQ(limits.count(), 2);
+    preview.DisableShowLimits();
+}
+
+TEST(TavImagePreviewButtons, FrameTakesTheAmbientColourOfTheResult)
+{
+    TavImagePreview preview;
+    const unsigned char saved[3] = {IExposure::sm_pbBackgroundColor[0], IExposure::sm_pbBackgroundColor[1],
+                                    IExposure::sm_pbBackgroundColor[2]};
+    IExposure::sm_pbBackgroundColor[0] = 12;
+    IExposure::sm_pbBackgroundColor[1] = 34;
+    IExposure::sm_pbBackgroundColor[2] = 56;
+    preview.updateFrameColor(true);
+    preview.SetPixmap(Picture(10, 10));
+    EXPECT_TRUE(preview.m_pScrollArea->styleSheet().contains("rgb(12, 34, 56)"));
+    preview.updateFrameColor(false);
+    EXPECT_FALSE(preview.m_pScrollArea->styleSheet().contains("rgb("));
+    EXPECT_FALSE(preview.m_bAmbient);
+    std::copy(saved, saved + 3, IExposure::sm_pbBackgroundColor);
+}
+
+TEST(TavImagePreviewState, ClearReturnsToAnEmptyViewAtActualSize)
+{
+    TavImagePreview preview;
+    preview.SetPixmap(Picture(200, 100));
+    preview.m_pZoomSlider->SetValueInt(300);
+    preview.m_pFitToScreenButton->setChecked(true);
+    preview.m_pStatusFileLabel->setText("x");
+    preview.Clear();
+    EXPECT_TRUE(preview.GetPixmap().isNull());
+    EXPECT_EQ(preview.GetZoom(), 100);
+    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(preview.m_pStatusFileLabel->text().isEmpty());
+}
+
+TEST(TavImagePreviewState, HistogramFlagRefitsOnChangeAndResetsWithAPicture)
+{
+    TavImagePreview preview;
+    preview.SetPixmap(Picture(200, 100));
+    preview.m_pZoomSlider->SetValueInt(700);
+    preview.SetIsHistogram(false); // unchanged: no refit
+    EXPECT_EQ(preview.GetZoom(), 700);
+    preview.SetIsHistogram(true);
+    EXPECT_NE(preview.GetZoom(), 700);
+    EXPECT_TRUE(preview.m_bIsHistogram);
+    preview.SetPixmap(Picture(200, 100));
+    EXPECT_FALSE(preview.m_bIsHistogram);
+}
+
+TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
+{
+    TavMainWindow window;
+    TavTimelineDockWidget timeline(QString(), &window);
+    window.m_pTimelineDock = &timeline;
+    window.saveProjectAct = new QAction(&window);
+    window.saveProjectAct->setEnabled(false);
+    TavImagePreview preview;
+    window.m_iRecalcCounter = 0;
+
+    preview.SetNextRefreshButtonEnabledIgnore(true);
+    preview.SetRefreshButtonEnabled(false);
+    EXPECT_FALSE(preview.m_bNextRefreshIgnore);
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_EQ(window.m_iRecalcCounter, 0);
+
+    preview.SetRefreshButtonEnabled(true);
+    preview.SetRefreshButtonEnabled(true);
+    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    EXPECT_EQ(timeline.m_iAllUnselectedCalls, 0);
+    preview.SetRefreshButtonEnabled(true);
+    EXPECT_EQ(window.m_iRecalcCounter, 3);
+    EXPECT_EQ(timeline.m_iAllUnselectedCalls, 1);
+
+    // A false argument never disables the action.
+    preview.SetRefreshButtonEnabled(false);
+    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    EXPECT_FALSE(preview.GetRefreshButtonEnabled());
+    window.m_pTimelineDock = nullptr;
+}
+
+// ---- status bar
+
+namespace {
+
+// A document with a master exposure of the given facts.
+struct Document
+{
+    Document(const QString& path, int iso, const QString& model)
+    {
+        auto* master = new CExposure();
+        master->m_sFilePath = path;
+        master->m_iISOSpeedRatings = iso;
+        master->m_sCameraModel = model;
+        series.AddExposure(master);
+        series.SetMaster(master);
+        // Sizes whose fractions are exact in binary floating point.
+        series.m_uiWidth = 4096;
+        series.m_uiHeight = 3072;
+        series.m_uiPreviewWidth = 1024;
+        series.m_uiPreviewHeight = 768;
+    }
+    CExposureSeries series;
+};
+
+} // namespace
+
+TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
+{
+    OptionGuard guard;
+    MP_UI_SetImageSizeMode(1);
+    Document doc("/photos/a.jpg", 200, "X100");
+    ASSERT_EQ(g_pExposureSeries, &doc.series);
+    TavImagePreview preview;
+
+    struct Case
+    {
+        bool previewFlag;
+        int sizeMode;
+        QPoint pixel;
+        const char* position;
+    };
+    const Case cases[] = {
+        {true, 1, {499, 374}, "(1998,1498) -"},   // preview pixel -> full-size coordinates
+        {false, 1, {499, 374}, "(499,374) -"},    // full-size pixmap
+        {true, 2, {0, 0}, "(4,4) -"},             // reduced picture: coordinates of the unreduced one
+        {true, 1, {999, 749}, "(3998,2998) -"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        COptions::getInstance()->m_bPreviewMode = c.previewFlag;
+        MP_UI_SetImageSizeMode(c.sizeMode);
+        preview.updateStatusBar(c.pixel, qRgb(10, 200, 30));
+        EXPECT_EQ(preview.m_pStatusPositionLabel->text(), QString(c.position));
+    }
+    EXPECT_EQ(preview.m_pStatusFileLabel->text(), "/photos/a.jpg - 4096x3072 Pixel (12.58 Abkürzung Megapixel)");
+    EXPECT_EQ(preview.m_pStatusCameraLabel->text(), " - ISO 200 - X100");
+    EXPECT_EQ(preview.m_pStatusPositionTitleLabel->text(), "Position");
+    EXPECT_EQ(preview.m_pStatusRedLabel->text(), "10");
+    EXPECT_EQ(preview.m_pStatusGreenLabel->text(), "200");
+    EXPECT_EQ(preview.m_pStatusBlueLabel->text(), "30");
+    EXPECT_EQ(preview.m_pStatusRedLabel->styleSheet(), "QLabel { color: #ff3f3f; }");
+    EXPECT_EQ(preview.m_pStatusColorLabel->styleSheet(),
+              "QLabel { background: rgb(10, 200, 30); border: 1px solid; border-color: #6f6f7f; }");
+
+    preview.clearStatusBar();
+    for (QLabel* label : {preview.m_pStatusFileLabel, preview.m_pStatusCameraLabel,
+                          preview.m_pStatusPositionTitleLabel, preview.m_pStatusPositionLabel,
+                          preview.m_pStatusRedLabel, preview.m_pStatusGreenLabel, preview.m_pStatusBlueLabel})
+        EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(preview.m_pStatusColorLabel->styleSheet().isEmpty());
+}
+
+TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
+{
+    OptionGuard guard;
+    struct Case
+    {
+        int iso;
+        const char* model;
+        const char* text;
+    };
+    const Case cases[] = {{-1, "", ""}, {0, "", " - ISO 0"}, {-1, "Z9", " - Z9"}, {100, "Z9", " - ISO 100 - Z9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Document doc("p.tif", c.iso, c.model);
+        TavImagePreview preview;
+        preview.updateStatusBar(QPoint(1, 1), qRgb(0, 0, 0));
+        EXPECT_EQ(preview.m_pStatusCameraLabel->text(), QString(c.text));
+    }
+}
+
+TEST(TavImagePreviewStatusBar, WithoutADocumentNothingIsShown)
+{
+    ASSERT_EQ(g_pExposureSeries, nullptr);
+    TavImagePreview preview;
+    preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
+    EXPECT_TRUE(preview.m_pStatusFileLabel->text().isEmpty());
+    EXPECT_TRUE(preview.m_pStatusRedLabel->text().isEmpty());
+}
+
+TEST(TavImagePreviewStatusBar, DocumentWithoutSizeShowsNoPosition)
+{
+    OptionGuard guard;
+    Document doc("p.tif", 1, "");
+    doc.series.m_uiPreviewWidth = 0;
+    doc.series.m_uiWidth = 0;
+    COptions::getInstance()->m_bPreviewMode = true;
+    TavImagePreview preview;
+    preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
+    EXPECT_TRUE(preview.m_pStatusPositionLabel->text().isEmpty());
+    EXPECT_EQ(preview.m_pStatusRedLabel->text(), "1");
+}
+
+TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
+{
+    OptionGuard guard;
+    COptions::getInstance()->m_bPreviewMode = true;
+    Document doc("/p.png", -1, "");
+    ShownPreview shown;
+    TavImagePreview& p = shown.preview;
+    QImage image(1000, 750, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    image.setPixel(10, 20, qRgb(250, 0, 0));
+    p.SetPixmap(QPixmap::fromImage(image));
+    p.m_pZoomSlider->SetValueInt(200);
+    p.resizeLabel(false);
+
+    // Label position (21, 41) at 200 % is picture pixel (10, 20).
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41), p.m_pPreviewLabel->mapToGlobal(QPointF(21, 41)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p.m_pPreviewLabel, &move);
+    EXPECT_EQ(p.m_pStatusRedLabel->text(), "250");
+    EXPECT_EQ(p.m_pStatusBlueLabel->text(), "0");
+    EXPECT_EQ(p.m_pStatusPositionLabel->text(), "(42,82) -");
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(p.m_pPreviewLabel, &leave);
+    EXPECT_TRUE(p.m_pStatusRedLabel->text().isEmpty());
+    EXPECT_TRUE(p.m_pStatusFileLabel->text().isEmpty());
+    EXPECT_FALSE(p.m_pPreviewLabel->m_bMouseInside);
+}
