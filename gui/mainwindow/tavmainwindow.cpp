@@ -154,12 +154,16 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     LogStep(t, " ms - createImagePreview");
 
     t = MP_UI_GetActualTime();
+    createShortcuts();
     LogStep(t, " ms - createShortCuts");
 
     createFileFilters();
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    persistentWindowState(false);
+    hideAllSubWindows();
+    m_bCountWindowResets = true;
     MP_UI_SetToneMappingStyleMode(0);
 
     QTimer::singleShot(1000, this, &TavMainWindow::showInitialTonemappingStyleModeWindow);
@@ -379,33 +383,6 @@ void TavMainWindow::createFileFilters()
     m_sProjectFileFilter = tr("Torvale-Quorvels Projektdatei") + "(*" + ".torvaleProject" + ")";
     m_sProjectOpenFileFilter =
         m_sProjectFileFilter + ";;" + tr("Torvale-Quorvels Projektdatei") + "(*" + "UNUSED_STRING" + ")";
-}
-
-void TavMainWindow::restoreDefaultWindowState()
-{
-    addToolBar(Qt::TopToolBarArea, m_pToolBar);
-    addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureSeriesDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pTavOperatorDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pExifDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pTimelineDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pExposureSeriesDock->hide();
-    m_pTavOperatorDock->hide();
-    m_pPresetsDockWidget->hide();
-    m_pPostProcessingDockWidget->hide();
-    m_pExifDock->hide();
-    m_pHistogramDock->hide();
-    m_pInfoDockWidget->hide();
-    m_pTimelineDock->hide();
-    m_pCompareDock->hide();
-    m_pInfoDockWidgetStart->show();
-    resize(1280, 860);
 }
 
 void TavMainWindow::HandleRecoveryAndStartFile(const QString& startFile)
