@@ -366,10 +366,11 @@ void TavMainWindow::updateWindowTitle()
                 document += QString(" (+%1)").arg(exposures.size() - 1);
         }
     }
+    const QString width = "(" + tr("64-Bit") + ")";
     QString title = QString("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
                              QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
-                             "(" + tr("64-Bit") + ")", QString(), "V2.23.02756", QString(), m_sCaptionText, document);
+                             width, QString(), "V2.23.02756", QString(), m_sCaptionText, document);
     for (int i = 0; i < 5; ++i)
         title.replace("  ", " ");
     setWindowTitle(title);
