@@ -12,6 +12,7 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -79,6 +80,17 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
     if (parsed.m_eKind == CReceivedMessage::eNOTHING)
         return;
 
+    // A command line may carry words that are no files at all; only paths
+    // of existing files are handed to the loader.
+    QStringList paths;
+    for (const QString& path : parsed.m_eKind == CReceivedMessage::eIMAGES ? parsed.m_Paths : QStringList()) {
+        if (QFileInfo(path).isFile())
+            paths << path;
+        else
+            Log("No such file: " + path);
+    }
+    if (parsed.m_eKind == CReceivedMessage::eIMAGES && paths.isEmpty())
+        return;
     // A changed document is never replaced without the save question; the
     // question comes before anything of the new request is taken over.
     const bool handOverWhileRunning = parsed.m_eKind == CReceivedMessage::eHANDOVER && !atStart;
@@ -141,11 +153,11 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
 
     pushToFront();
     m_iWelcomeShown = 1;
-    if (parsed.m_Paths.size() == 1) {
-        loadImage(parsed.m_Paths.first(), true);
+    if (paths.size() == 1) {
+        loadImage(paths.first(), true);
         if (parsed.m_sExtension == QLatin1String(".ppm") || parsed.m_sExtension == QLatin1String(".pfm"))
             HandleStatisticValue("m_iImagesFromPlugin", 1);
     } else {
-        loadExposureLatitude(parsed.m_Paths, true);
+        loadExposureLatitude(paths, true);
     }
 }

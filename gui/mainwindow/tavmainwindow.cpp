@@ -13,6 +13,7 @@
 #include "cstencilpainter.h"
 #include "ctextureselector.h"
 #include "filedownloader.h"
+#include "gui_combobox.h"
 #include "options/options.h"
 #include "progressentry.h"
 #include "statistic/tavstatistic.h"
@@ -20,6 +21,7 @@
 #include "tavalgorithmbrowser.h"
 #include "tavbatchwindow.h"
 #include "tavbenchmarkwindow.h"
+#include "tavcursor.h"
 #include "tavexifdockwidget.h"
 #include "tavexposuredockwidget.h"
 #include "tavgradientwindow.h"
@@ -107,6 +109,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     m_sHomePath = QDir::homePath();
     std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);
+    TavCursor::Init();
 
     double t = MP_UI_GetActualTime();
     LogStep(t, " ms - LoadAllQuorvelsSeriesIniInformation");
@@ -195,6 +198,10 @@ TavMainWindow::~TavMainWindow()
             std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
     }
     ReleaseDocument();
+    // The family combo box belongs to the tool bar only while the working
+    // row holds it.
+    if (m_pQuorvelsComboBox && !m_pQuorvelsComboBox->parent())
+        delete m_pQuorvelsComboBox;
     delete m_pTavStatistic;
     m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);

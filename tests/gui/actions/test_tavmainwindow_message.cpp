@@ -103,6 +103,15 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
         EXPECT_TRUE(window.m_sImportApplication.isEmpty());
     }
     {
+        // A path that names no file neither asks nor drops the document.
+        Answers answers(false);
+        TavMainWindow window(-1, first, "Linux");
+        window.saveProjectAct->setEnabled(true);
+        window.receiveMessage(dir.path() + "/fehlt.jpg");
+        EXPECT_TRUE(answers.titles.isEmpty());
+        EXPECT_EQ(MasterPath(window), first);
+    }
+    {
         Answers answers(false); // "Nein": the changes are dropped, the new image loads
         TavMainWindow window(-1, first, "Linux");
         window.saveProjectAct->setEnabled(true);
