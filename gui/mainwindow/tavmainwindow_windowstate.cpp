@@ -36,6 +36,9 @@ void SetChecked(QAction* action, bool checked)
 
 void TavMainWindow::persistentWindowState(bool save)
 {
+    // The bare window of the widget-kit tests has no docks to remember.
+    if (!m_pPresetsDockWidget || !m_pInfoDockWidget || !showInfoAct)
+        return;
     QSettings settings(m_sAppDataPath + "window.ini", QSettings::IniFormat);
     if (save) {
         settings.setValue("window/geometry", saveGeometry());
