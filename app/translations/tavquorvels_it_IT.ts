@@ -1486,6 +1486,66 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Caricamento rifiutato</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Il caricamento non è possibile durante l&apos;elaborazione in serie.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Durante un calcolo non è possibile caricare nuovi dati immagine.</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
+        <translation>Invia l&apos;immagine corrente all&apos;applicazione selezionata della famiglia di prodotti &apos;quorvels&apos;.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Scegliete un&apos;applicazione della famiglia di prodotti &apos;quorvels&apos; per l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Le dimensioni dell&apos;immagine non possono essere modificate in modalità plug-in filtro.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Non è possibile caricare nuovi dati immagine in modalità plug-in filtro.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>L&apos;elaborazione in serie non può essere avviata in modalità plug-in filtro.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>I browser di immagini non possono essere usati in modalità plug-in filtro.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>I dati immagine del plug-in filtro non possono essere caricati in modalità autonoma. Chiudete la modalità autonoma.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In modalità plug-in filtro i dati immagine possono essere inviati solo al plug-in filtro.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bit</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Ripristina interfaccia</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Ripristinare tutte le impostazioni dell&apos;interfaccia ai valori predefiniti?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1486,6 +1486,66 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>読み込みが拒否されました</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>バッチ処理中は読み込みできません。</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>計算中は新しい画像データを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
+        <translation>現在の画像を選択した「quorvels」製品ファミリーのアプリケーションに送ります。</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>送信先の「quorvels」製品ファミリーのアプリケーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>フィルタープラグインモードでは画像サイズを変更できません。</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>フィルタープラグインモードでは新しい画像データを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>フィルタープラグインモードではバッチ処理を開始できません。</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>フィルタープラグインモードでは画像ブラウザーを使用できません。</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>フィルタープラグインの画像データはスタンドアロンモードでは読み込めません。スタンドアロンモードを終了してください。</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>フィルタープラグインモードでは、画像データはフィルタープラグインにのみ送信できます。</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64ビット</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>インターフェースをリセット</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>すべてのインターフェース設定を既定値に戻しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

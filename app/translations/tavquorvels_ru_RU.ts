@@ -1486,6 +1486,66 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Загрузка отклонена</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Загрузка невозможна во время пакетной обработки.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Во время расчёта нельзя загружать новые данные изображения.</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
+        <translation>Передаёт текущее изображение выбранному приложению семейства продуктов «quorvels».</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Выберите приложение семейства продуктов «quorvels» для передачи.</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>В режиме плагина-фильтра размер изображения изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>В режиме плагина-фильтра нельзя загружать новые данные изображения.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>В режиме плагина-фильтра нельзя запустить пакетную обработку.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>В режиме плагина-фильтра браузеры изображений недоступны.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Данные изображения из плагина-фильтра нельзя загрузить в автономном режиме. Закройте автономный режим.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>В режиме плагина-фильтра данные изображения можно передать только плагину-фильтру.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-бит</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Сбросить интерфейс</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Сбросить все настройки интерфейса на значения по умолчанию?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -228,6 +228,11 @@ void TavMainWindow::postLoad(bool, bool, bool)
     }
     if (m_pToolBarImage)
         m_pToolBarImage->show();
+    if (m_pToolBar)
+        setupToolBar(true);
+    for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct})
+        if (a)
+            a->setEnabled(true);
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
     if (saveResultImageAct)
@@ -237,6 +242,7 @@ void TavMainWindow::postLoad(bool, bool, bool)
         postProcessingAct->setChecked(true);
     }
     postProcessing();
+    updateWindowTitle();
 }
 
 void TavMainWindow::postProcessing()

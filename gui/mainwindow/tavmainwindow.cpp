@@ -13,6 +13,7 @@
 #include "cstencilpainter.h"
 #include "ctextureselector.h"
 #include "filedownloader.h"
+#include "gui_combobox.h"
 #include "options/options.h"
 #include "progressentry.h"
 #include "statistic/tavstatistic.h"
@@ -20,6 +21,7 @@
 #include "tavalgorithmbrowser.h"
 #include "tavbatchwindow.h"
 #include "tavbenchmarkwindow.h"
+#include "tavcursor.h"
 #include "tavexifdockwidget.h"
 #include "tavexposuredockwidget.h"
 #include "tavgradientwindow.h"
@@ -107,6 +109,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     m_sHomePath = QDir::homePath();
     std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);
+    TavCursor::Init();
 
     double t = MP_UI_GetActualTime();
     LogStep(t, " ms - LoadAllQuorvelsSeriesIniInformation");
@@ -156,12 +159,16 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     LogStep(t, " ms - createImagePreview");
 
     t = MP_UI_GetActualTime();
+    createShortcuts();
     LogStep(t, " ms - createShortCuts");
 
     createFileFilters();
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    persistentWindowState(false);
+    hideAllSubWindows();
+    m_bCountWindowResets = true;
     MP_UI_SetToneMappingStyleMode(0);
 
     QTimer::singleShot(1000, this, &TavMainWindow::showInitialTonemappingStyleModeWindow);
@@ -193,6 +200,10 @@ TavMainWindow::~TavMainWindow()
             std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
     }
     ReleaseDocument();
+    // The family combo box belongs to the tool bar only while the working
+    // row holds it.
+    if (m_pQuorvelsComboBox && !m_pQuorvelsComboBox->parent())
+        delete m_pQuorvelsComboBox;
     delete m_pTavStatistic;
     m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);
@@ -381,33 +392,6 @@ void TavMainWindow::createFileFilters()
     m_sProjectFileFilter = tr("Torvale-Quorvels Projektdatei") + "(*" + ".torvaleProject" + ")";
     m_sProjectOpenFileFilter =
         m_sProjectFileFilter + ";;" + tr("Torvale-Quorvels Projektdatei") + "(*" + "UNUSED_STRING" + ")";
-}
-
-void TavMainWindow::restoreDefaultWindowState()
-{
-    addToolBar(Qt::TopToolBarArea, m_pToolBar);
-    addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureSeriesDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pTavOperatorDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pExifDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pTimelineDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pExposureSeriesDock->hide();
-    m_pTavOperatorDock->hide();
-    m_pPresetsDockWidget->hide();
-    m_pPostProcessingDockWidget->hide();
-    m_pExifDock->hide();
-    m_pHistogramDock->hide();
-    m_pInfoDockWidget->hide();
-    m_pTimelineDock->hide();
-    m_pCompareDock->hide();
-    m_pInfoDockWidgetStart->show();
-    resize(1280, 860);
 }
 
 void TavMainWindow::HandleRecoveryAndStartFile(const QString& startFile)

@@ -20,6 +20,9 @@
 #include "ikithost.h"
 #include "postprocessing/postprocessing_seams.h"
 
+namespace GUI {
+class CComboBox;
+}
 class CCompareDockWidget;
 class CCropWindow;
 class CGeometryPainter;
@@ -143,6 +146,35 @@ public:
     void FreeAllTextures();
     void clearUndo();
     static bool removeDir(const QString& path);
+
+    // ---- hand-over messages, title and filter plug-in notices
+    // Shows the refusal of filter plug-in mode for the code (0..5); other
+    // codes show nothing.
+    void ShowFilterPluginModeInformation(int code);
+    static QString FilterPluginModeText(int code);
+    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+
+    // ---- tool bars, shortcuts, window state, docks and full screen
+    // Refills the main tool bar: true gives the working row, false the start screen.
+    void setupToolBar(bool working);
+    // Reads "shortcuts.ini" (the installation's, or the given file) once.
+    void createShortcuts(const QString& path = QString());
+    // Writes (true) or reads (false) "window.ini" in the application data folder.
+    void persistentWindowState(bool save);
+    void restoreDefaultWindowState();
+    // The dock pair of the mode (1 exposure, 2 HDR operator, 3 presets,
+    // 4 post-processing); other modes show neither pair.
+    void updateDockWidgets(int mode);
+    void hideAllSubWindows();
+    void SetFullscreenTo(bool fullscreen);
+    bool IsFullscreen() const;
+    // The installed programs of the product family (read at start).
+    QStringList m_QuorvelsSeriesPrograms;
+    QPushButton* m_pKestrowLogoButton = nullptr;
+    GUI::CComboBox* m_pQuorvelsComboBox = nullptr;
+    QAction* sendResultImageToQuorvelsAct = nullptr;
+    QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr, *m_pZoomFitShortcut = nullptr,
+              *m_pZoomActualShortcut = nullptr;
 
     // ---- the document road: opening, processing, saving
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
@@ -304,9 +336,15 @@ public slots:
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void updateHistogram() {}
     void showHistogram() {}
-    void OnCompareWindowClosed() {}
-    void OnTimelineWindowClosed() {}
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
     void showFullscreenClicked();
+    void resetWindowState();
+    void resetInterfaceSettings();
+    void showExifClicked();
+    void showHistogramClicked();
+    void OnCompareWindowAct();
+    void OnTimelineWindowAct();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -323,12 +361,15 @@ private:
     void createDocks();
     void createToolWindows();
     void createFileFilters();
-    void restoreDefaultWindowState();
     void HandleRecoveryAndStartFile(const QString& fileToOpen);
     void StartDownloads();
     void LogStep(double since, const char* text);
     void WriteStartTime();
     bool AskToSaveChanges();
+    // Loads what a message names (after the modes were saved).
+    void InterpretParsedMessage(const QString& message, bool atStart);
+    // Starts the counters only after the start-up layout, which is not a reset.
+    bool m_bCountWindowResets = false;
 
     QMutex m_PixmapMutex;
     QMutex m_PixmapRequestMutex; // one worker request at a time

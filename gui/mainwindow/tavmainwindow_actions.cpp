@@ -1,11 +1,24 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
 
+#include "cshortcuthelper.h"
+#include "gui_combobox.h"
 #include "tavicons.h"
+#include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavimagepreview.h"
+#include "tavshortcutwindow.h"
+
+#include "exposureseries/exposureseries.h"
+
+#include "MP_calc.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace {
@@ -21,6 +34,22 @@ QAction* MakeAction(QObject* parent, const char* icon, const QString& text, bool
 
 void TavMainWindow::createActions()
 {
+    m_pKestrowLogoButton = new QPushButton(TavIcons::Icon("Kestrow"), QString(), this);
+    m_pKestrowLogoButton->setFixedSize(68, 38);
+    m_pKestrowLogoButton->hide();
+    sendResultImageToQuorvelsAct = MakeAction(
+        this, "sendResultImageToQuorvels",
+        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie."), false);
+    sendResultImageToQuorvelsAct->setToolTip(TavIcons::ToolTip(sendResultImageToQuorvelsAct->text()));
+    m_pQuorvelsComboBox = new GUI::CComboBox(nullptr);
+    for (const QString& program : m_QuorvelsSeriesPrograms)
+        m_pQuorvelsComboBox->addItem(program);
+    m_pQuorvelsComboBox->setToolTip(
+        TavIcons::ToolTip(tr("Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.")));
+    m_pQuorvelsComboBox->adjustSize();
+    m_pQuorvelsComboBox->setFixedWidth(m_pQuorvelsComboBox->width());
+    m_pQuorvelsComboBox->setMaxVisibleItems(30);
+    m_pQuorvelsComboBox->hide();
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"), false);
@@ -108,6 +137,13 @@ void TavMainWindow::createMenus()
     m_pEditMenu->addAction(postProcessingAct);
 
     m_pViewMenu = menuBar()->addMenu(tr("Ansicht"));
+    connect(showExifAct, &QAction::triggered, this, &TavMainWindow::showExifClicked);
+    connect(histogramAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
+    connect(showHistogramMenuAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
+    connect(compareWindowAct, &QAction::triggered, this, &TavMainWindow::OnCompareWindowAct);
+    connect(timelineWindowAct, &QAction::triggered, this, &TavMainWindow::OnTimelineWindowAct);
+    connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &TavMainWindow::resetWindowState);
+    connect(resetInterfaceSettingsAct, &QAction::triggered, this, &TavMainWindow::resetInterfaceSettings);
     m_pViewMenu->addAction(showExifAct);
     m_pViewMenu->addAction(showHistogramMenuAct);
     m_pViewMenu->addAction(showFullscreenAct);
@@ -116,6 +152,7 @@ void TavMainWindow::createMenus()
     m_pStyleMenu->addAction(styleSheetFreeAct);
     for (QAction* a : styleSheetActs)
         m_pStyleMenu->addAction(a);
+
     m_pFontMenu = m_pViewMenu->addMenu(TavIcons::Icon("FontMenu"), tr("Fontsize..."));
     for (QAction* a : fontSizeActs)
         m_pFontMenu->addAction(a);
@@ -165,23 +202,176 @@ void TavMainWindow::createToolBar()
     };
     m_pToolBar = make("toolBar", tr("Werkzeugleiste"));
     m_pToolBarImage = make("toolBarImage", tr("Bildfunktionen"));
-    // The start screen's tool bar (no image loaded).
-    m_pToolBar->addAction(exposureSeriesBrowseAct);
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(historyShowAct);
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(loadImageAct);
-    m_pToolBar->addAction(openProjectAct);
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(batchProcessingAct);
+    setupToolBar(false);
+}
+
+void TavMainWindow::setupToolBar(bool working)
+{
+    // Clearing removes (and hides) the embedded widgets; each is shown again
+    // when its row takes it back.
+    m_pToolBar->clear();
+    if (!working) {
+        m_pKestrowLogoButton->show();
+        m_pToolBar->addWidget(m_pKestrowLogoButton);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(exposureSeriesBrowseAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(historyShowAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(loadImageAct);
+        m_pToolBar->addAction(openProjectAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(batchProcessingAct);
+    } else {
+        m_pToolBar->addAction(homepageAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(newProjectAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(historyShowAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(saveProjectAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(rawModuleAct);
+        m_pToolBar->addAction(postProcessingAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(saveResultImageAct);
+        m_pToolBar->addAction(printResultImageAct);
+        if (!m_QuorvelsSeriesPrograms.isEmpty()) {
+            m_pToolBar->addAction(sendResultImageToQuorvelsAct);
+            m_pQuorvelsComboBox->show();
+            m_pQuorvelsComboBox->adjustSize();
+            m_pQuorvelsComboBox->setFixedWidth(m_pQuorvelsComboBox->width());
+            m_pToolBar->addWidget(m_pQuorvelsComboBox);
+        }
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(sendResultImageToAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(setUndoAct);
+        m_pToolBar->addAction(timelineWindowAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(compareWindowAct);
+        m_pToolBar->addSeparator();
+        m_pToolBar->addAction(histogramAct);
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TavMainWindow::createShortcuts(const QString& path)
+{
+    CShortcutHelper helper(path.isEmpty() ? CShortcutHelper::DefaultFilePath() : path);
+    helper.SetCategory("Menu");
+    const std::pair<QAction*, const char*> menu[] = {
+        {newProjectAct, "newProjectAct"},
+        {openProjectAct, "openProjectAct"},
+        {saveProjectAct, "saveProjectAct"},
+        {saveProjectAsAct, "saveProjectAsAct"},
+        {loadImageAct, "loadImageAct"},
+        {saveResultImageAct, "saveResultImageAct"},
+        {sendResultImageToAct, "sendResultImageToAct"},
+        {setUndoAct, "setUndoAct"},
+        {timelineWindowAct, "timelineWindowAct"},
+        {printResultImageAct, "printResultImageAct"},
+        {clipboardResultImageAct, "clipboardResultImageAct"},
+        {exitAct, "exitAct"},
+        {rawModuleAct, "rawModuleAct"},
+        {postProcessingAct, "postProcessingAct"},
+        {rawDevelopmentAct, "rawDevelopmentAct"},
+        {restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct"},
+        {propertiesAct, "propertiesAct"},
+        {batchProcessingAct, "batchProcessingAct"},
+        {homepageAct, "homepageAct"},
+        {aboutAct, "aboutAct"},
+        {showExifAct, "showExifAct"},
+        {showHistogramMenuAct, "showHistogramMenuAct"},
+        {showFullscreenAct, "showFullscreenAct"},
+        {frameColorAct, "frameColorAct"},
+    };
+    for (const auto& entry : menu) {
+        const QKeySequence sequence = helper.GetShortcut(QString::fromLatin1(entry.second), CShortcutHelper::eNONE);
+        if (entry.first && !sequence.isEmpty())
+            entry.first->setShortcut(sequence);
+    }
+    helper.SetCategory("Other");
+    // The preview's zoom slots are reached by name: the preview belongs to
+    // another part of the window.
+    auto previewShortcut = [this, &helper](const char* key, const char* slot) {
+        QShortcut* shortcut = helper.CreateShortcut(this, QString::fromLatin1(key), CShortcutHelper::eNONE);
+        if (shortcut)
+            connect(shortcut, &QShortcut::activated, this, [this, slot] {
+                if (m_pImagePreview)
+                    QMetaObject::invokeMethod(m_pImagePreview, slot);
+            });
+        return shortcut;
+    };
+    m_pZoomInShortcut = previewShortcut("zoomIn", "zoomInClicked");
+    m_pZoomOutShortcut = previewShortcut("zoomOut", "zoomOutClicked");
+    m_pZoomFitShortcut = previewShortcut("zoomFitToScreen", "fitToScreenClicked");
+    m_pZoomActualShortcut = previewShortcut("zoomActualSize", "actualSizeClicked");
+    m_pRadarShortcut = helper.CreateShortcut(this, "magnifierLock", CShortcutHelper::eNONE);
+    if (m_pRadarShortcut)
+        connect(m_pRadarShortcut, &QShortcut::activated, this, [this] {
+            if (m_pPostProcessingDockWidget)
+                QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "OnRadarLock");
+        });
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CreateText(&helper);
+}
+
+QString TavMainWindow::FilterPluginModeText(int code)
+{
+    switch (code) {
+    case 0:
+        return tr("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.");
+    case 1:
+        return tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.");
+    case 2:
+        return tr("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    case 3:
+        return tr("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.");
+    case 4:
+        return tr("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                  "schließen Sie den Stand-Alone-Modus.");
+    case 5:
+        return tr("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
+                  "werden.");
+    default:
+        return QString();
+    }
+}
+
+void TavMainWindow::ShowFilterPluginModeInformation(int code)
+{
+    const QString text = FilterPluginModeText(code);
+    if (text.isEmpty())
+        return;
+    TavMessageBox box(this, QMessageBox::Information, tr("Info"), text, QString(), tr("Ok"));
+    box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
+    box.exec();
 }
 
 void TavMainWindow::updateWindowTitle()
 {
-    QString title = QString::fromUtf8("Torvale Quorvels 2 Wendrils");
-    if (!m_sCaptionText.isEmpty())
-        title += " " + m_sCaptionText;
-    if (!m_sProjectPath.isEmpty())
-        title += " - " + m_sProjectPath;
+    if (MP_UI_GetIsBatchMode() != 0)
+        return;
+    QString document;
+    if (!IsFilterPluginMode()) {
+        if (!m_sProjectPath.isEmpty()) {
+            document = " - " + QString(saveProjectAct && saveProjectAct->isEnabled() ? "*" : "") + m_sProjectPath;
+        } else if (m_pExposureSeries) {
+            document = " - ";
+            const QVector<CExposure*> &exposures = m_pExposureSeries->GetExposures();
+            if (m_pExposureSeries->GetMaster())
+                document += m_pExposureSeries->GetMaster()->m_sFilePath;
+            if (exposures.size() > 1)
+                document += QString(" (+%1)").arg(exposures.size() - 1);
+        }
+    }
+    const QString width = "(" + tr("64-Bit") + ")";
+    QString title = QString("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
+                             QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
+                             width, QString(), "V2.23.02756", QString(), m_sCaptionText, document);
+    for (int i = 0; i < 5; ++i)
+        title.replace("  ", " ");
     setWindowTitle(title);
 }

@@ -125,6 +125,7 @@ void TavMainWindow::closeEvent(QCloseEvent* event)
         m_pPostProcessingDockWidget->CollapsiblesToSettings();
     if (showFullscreenAct && showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
+    persistentWindowState(true);
     clearUndo();
     TavProgressThread::ForcedQuit();
     event->accept();
@@ -134,12 +135,6 @@ void TavMainWindow::closeEvent(QCloseEvent* event)
 void TavMainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-}
-
-void TavMainWindow::showFullscreenClicked()
-{
-    // Full-screen mode is built with the window state; the action only
-    // records the switch until then.
 }
 
 // ---------------------------------------------------------------- SIGTERM / SIGINT
@@ -191,84 +186,14 @@ bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && showFullscreenAct && showFullscreenAct->isChecked() &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        showFullscreenAct->setChecked(false);
+        SetFullscreenTo(false);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- info dock
-
-void TavMainWindow::SetShowInfoActChecked(bool checked)
-{
-    if (showInfoAct)
-        showInfoAct->setChecked(checked);
-    showInfoClicked();
-}
-
-void TavMainWindow::showInfoClicked()
-{
-    if (m_pInfoDockWidget && showInfoAct)
-        m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
-}
-
-void TavMainWindow::showInfoClickedExternal(bool show)
-{
-    if (showInfoAct)
-        showInfoAct->setChecked(show);
-}
-
-void TavMainWindow::infoDockClosed()
-{
-    if (showInfoAct)
-        showInfoAct->setChecked(false);
-}
-
-void TavMainWindow::exifDockClosed()
-{
-    if (showExifAct)
-        showExifAct->setChecked(false);
-}
-
-void TavMainWindow::histogramDockClosed()
-{
-    if (histogramAct)
-        histogramAct->setChecked(false);
-    if (showHistogramMenuAct)
-        showHistogramMenuAct->setChecked(false);
-}
-
-void TavMainWindow::dockVisibilityChanged(bool) {}
 
 // ---------------------------------------------------------------- documents
-
-void TavMainWindow::InterpretReceivedMessage(const QString& message, bool)
-{
-    // Until the full message syntax (projects, hand-over files, several
-    // images) is read here, a message naming one existing picture file by
-    // one of the image extensions opens it.
-    static const char* const kImageExtensions[] = {
-        ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
-        ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr",
-        ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf",
-        ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
-    m_sLastReceivedMessage = message;
-    QString path = message;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString lower = path.toLower();
-    bool image = false;
-    for (const char* ext : kImageExtensions)
-        image = image || lower.endsWith(QLatin1String(ext));
-    if (image && QFileInfo(path).isFile())
-        loadImage(path, true);
-}
-
-void TavMainWindow::receiveMessage(QString message)
-{
-    std::printf("Message received: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stdout);
-    InterpretReceivedMessage(message, false);
-}
 
 bool TavMainWindow::removeDir(const QString& path)
 {

@@ -1,0 +1,128 @@
+#include "clifparser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocumentFragment>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+QString PlainText(QXmlStreamReader& reader)
+{
+    const QString text = reader.readElementText();
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// The index of an image entry "Image%04d", or -1 for any other name. The
+// name is parsed, never searched for by counting up to the entry count, so
+// a huge count costs nothing.
+int ImageEntryIndex(QStringView name)
+{
+    if (!name.startsWith(QLatin1String("Image")))
+        return -1;
+    const QStringView digits = name.mid(5);
+    if (digits.size() < 4 || digits.size() > 9)
+        return -1;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    bool ok = false;
+    const int index = digits.toInt(&ok);
+    // Only the spelling "%04d" gives: no extra leading zeros beyond four digits.
+    if (!ok || QString::asprintf("%04d", index) != digits)
+        return -1;
+    return index;
+}
+
+} // namespace
+
+CLifParser::SResult CLifParser::Parse(const QString& text)
+{
+    SResult r;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            std::printf("Invalid token found\n");
+            break;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = reader.name();
+        if (name == QLatin1String("SourceApplication")) {
+            r.m_sSourceApplication = PlainText(reader);
+        } else if (name == QLatin1String("ImageCount")) {
+            bool ok = false;
+            const int count = PlainText(reader).trimmed().toInt(&ok);
+            r.m_iImageCount = ok ? count : 0;
+        } else if (name == QLatin1String("ImportPath")) {
+            r.m_sImportPath = PlainText(reader);
+        } else if (name == QLatin1String("ExportPath")) {
+            r.m_sExportPath = PlainText(reader);
+        } else if (name == QLatin1String("PluginType")) {
+            r.m_sPluginType = PlainText(reader);
+        } else if (name == QLatin1String("ExportImage")) {
+            r.m_sExportImage = PlainText(reader);
+        } else if (name == QLatin1String("SourcePath")) {
+            r.m_sSourcePath = PlainText(reader);
+        } else {
+            const int index = ImageEntryIndex(name);
+            // An entry is judged by the count known when it is read.
+            if (index >= 0 && index < r.m_iImageCount) {
+                const QString file = PlainText(reader);
+                if (IsPlainFileName(file))
+                    r.m_Images << r.m_sImportPath + "/" + file;
+                else
+                    r.m_Refused << file;
+            }
+        }
+    }
+    r.m_bXmlError = reader.hasError();
+    return r;
+}
+
+CLifParser::SResult CLifParser::ParseFile(const QString& path)
+{
+    QString text;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QTextStream stream(&file);
+        stream.setAutoDetectUnicode(true);
+        text = stream.readAll();
+    }
+    SResult r = Parse(text);
+    CheckPaths(r);
+    return r;
+}
+
+void CLifParser::CheckPaths(SResult& r)
+{
+    if (!r.m_Images.isEmpty() && (r.m_sImportPath.isEmpty() || !QFileInfo(r.m_sImportPath).isDir())) {
+        std::printf("Hand-over: import folder does not exist: %s\n", r.m_sImportPath.toLocal8Bit().constData());
+        r.m_Refused << r.m_Images;
+        r.m_Images.clear();
+    }
+    const bool exportSet = !r.m_sExportPath.isEmpty() || !r.m_sExportImage.isEmpty();
+    if (exportSet && (!IsPlainFileName(r.m_sExportImage) || r.m_sExportPath.isEmpty() ||
+                      !QFileInfo(r.m_sExportPath).isDir())) {
+        std::printf("Hand-over: export target refused: %s / %s\n", r.m_sExportPath.toLocal8Bit().constData(),
+                    r.m_sExportImage.toLocal8Bit().constData());
+        r.m_sExportPath.clear();
+        r.m_sExportImage.clear();
+    }
+}
+
+QString CLifParser::SourcePathMember(const QString& sourcePath)
+{
+    return sourcePath == QLatin1String("NA") ? QString() : sourcePath + "/";
+}
+
+bool CLifParser::IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}

@@ -1,0 +1,163 @@
+// Requests from outside to open something: the start file, a second start
+// of the program handing its command line over the local socket, and a
+// dropped hand-over file. Each arrives as one text message.
+#include "tavmainwindow.h"
+
+#include "clifparser.h"
+#include "creceivedmessage.h"
+#include "tavbatchwindow.h"
+#include "tavmessagebox.h"
+#include "tavprogressthread.h"
+
+#include "MP_calc.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void Log(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void TavMainWindow::receiveMessage(QString message)
+{
+    Log("Message received: " + message);
+    InterpretReceivedMessage(message, false);
+}
+
+void TavMainWindow::InterpretReceivedMessage(const QString& message, bool atStart)
+{
+    const double start = MP_UI_GetActualTime();
+    m_sLastReceivedMessage = message;
+    auto refuse = [this](const QString& text) {
+        TavMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"), text, QString(), tr("Ok"));
+        box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.exec();
+    };
+    if (m_pBatchWindow && m_pBatchWindow->isVisible()) {
+        refuse(tr("Der Ladevorgang konnte nicht während des Batch ausgeführt werden."));
+        return;
+    }
+    if (TavProgressThread::Instance()) {
+        refuse(tr("Während einer Berechnung können keine neue Bilddaten geladen werden."));
+        return;
+    }
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
+    const int askForSave = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    int suppressSynthetics = -1;
+    if (!message.isEmpty()) {
+        suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
+        MP_UI_SetSuppressAutoSyntheticsMode(1);
+        InterpretParsedMessage(message, atStart);
+    }
+    if (suppressSynthetics >= 0)
+        MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+    MP_UI_SetAskForSaveProjectMode(askForSave);
+    MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);
+    Log(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start))));
+}
+
+void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
+{
+    const CReceivedMessage::SParsed parsed = CReceivedMessage::Parse(message);
+    // Without the options' import switch a message loads without the RAW
+    // development step unless it carries the marker.
+    MP_UI_SetRawDevOnLoadMode(parsed.m_bRawDevelopment ? 1 : 0);
+    Log(message);
+    if (parsed.m_eKind == CReceivedMessage::eNOTHING)
+        return;
+
+    // A command line may carry words that are no files at all; only paths
+    // of existing files are handed to the loader.
+    QStringList paths;
+    for (const QString& path : parsed.m_eKind == CReceivedMessage::eIMAGES ? parsed.m_Paths : QStringList()) {
+        if (QFileInfo(path).isFile())
+            paths << path;
+        else
+            Log("No such file: " + path);
+    }
+    if (parsed.m_eKind == CReceivedMessage::eIMAGES && paths.isEmpty())
+        return;
+    // A changed document is never replaced without the save question; the
+    // question comes before anything of the new request is taken over.
+    const bool handOverWhileRunning = parsed.m_eKind == CReceivedMessage::eHANDOVER && !atStart;
+    if (!handOverWhileRunning && !CloseDocument()) {
+        Log("InterpretReceivedMessage: kept the changed document");
+        return;
+    }
+
+    if (parsed.m_eKind == CReceivedMessage::ePROJECT) {
+        MP_UI_SetAskForSaveProjectMode(1);
+        Log("OpenProject: " + parsed.m_Paths.first());
+        pushToFront();
+        m_iWelcomeShown = 1;
+        Log("OpenProject: projects cannot be opened by this build yet");
+        return;
+    }
+
+    Log("Command Line Load:" + message);
+    Log("Command Line Lower:" + message.toLower());
+
+    if (parsed.m_eKind == CReceivedMessage::eHANDOVER) {
+        const QString line(63, QLatin1Char('-'));
+        Log(line);
+        Log("Open .lif File: " + parsed.m_Paths.first());
+        const CLifParser::SResult lif = CLifParser::ParseFile(parsed.m_Paths.first());
+        Log("SourceApplication: " + lif.m_sSourceApplication);
+        Log(QString("ImageCount: %1").arg(lif.m_iImageCount));
+        Log("ImportPath: " + lif.m_sImportPath);
+        Log("ExportPath: " + lif.m_sExportPath);
+        Log("SourcePath: " + lif.m_sSourcePath);
+        Log("PluginType: " + lif.m_sPluginType);
+        Log("ExportFile: " + lif.m_sExportImage);
+        for (int i = 0; i < lif.m_Images.size(); ++i)
+            Log(QString("Path of Image %1: %2").arg(i).arg(lif.m_Images.at(i)));
+        for (const QString& refused : lif.m_Refused)
+            Log("Refused image entry: " + refused);
+        Log(line);
+        pushToFront();
+        if (lif.m_sPluginType == QLatin1String("FILTER") && !atStart) {
+            ShowFilterPluginModeInformation(4);
+            return;
+        }
+        if (!atStart && !CloseDocument()) {
+            Log("InterpretReceivedMessage: kept the changed document");
+            return;
+        }
+        m_iWelcomeShown = 1;
+        HandleStatisticValue("m_iLIFImports", 1);
+        HandleStatisticValue("m_iLIFImagesLoaded", int(lif.m_Images.size()));
+        m_sPluginType = lif.m_sPluginType;
+        loadExposureLatitude(lif.m_Images, true);
+        m_sPluginSourcePath = CLifParser::SourcePathMember(lif.m_sSourcePath);
+        m_sPluginExportImage = lif.m_sExportImage;
+        m_sPluginImportPath = lif.m_sImportPath;
+        m_sPluginExportPath = lif.m_sExportPath;
+        m_sImportApplication = lif.m_sSourceApplication;
+        updateWindowTitle();
+        return;
+    }
+
+    pushToFront();
+    m_iWelcomeShown = 1;
+    if (paths.size() == 1) {
+        loadImage(paths.first(), true);
+        if (parsed.m_sExtension == QLatin1String(".ppm") || parsed.m_sExtension == QLatin1String(".pfm"))
+            HandleStatisticValue("m_iImagesFromPlugin", 1);
+    } else {
+        loadExposureLatitude(paths, true);
+    }
+}

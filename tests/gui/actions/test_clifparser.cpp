@@ -1,0 +1,131 @@
+#include "clifparser.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Wrap(const QString& body)
+{
+    return "<?xml version=\"1.0\"?><Lightroom>" + body + "</Lightroom>";
+}
+
+} // namespace
+
+TEST(CLifParser, TableOfHandOverFiles)
+{
+    struct Row
+    {
+        const char* what;
+        QString text;
+        QStringList images;
+        int count;
+    };
+    const Row rows[] = {
+        {"count first, two entries in file order",
+         Wrap("<ImageCount>2</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"
+              "<Image0000>a.tif</Image0000>"),
+         {"/in/b.tif", "/in/a.tif"}, 2},
+        {"count after the entries: only Image0000 (default count 1)",
+         Wrap("<ImportPath>/in</ImportPath><Image0000>a.tif</Image0000><Image0001>b.tif</Image0001>"
+              "<ImageCount>2</ImageCount>"),
+         {"/in/a.tif"}, 2},
+        {"entity decoded", Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp; b.tif</Image0000>"),
+         {"/in/a & b.tif"}, 1},
+        {"entity inside the HTML text decoded",
+         Wrap("<ImportPath>/in</ImportPath><Image0000>a &amp;amp; b.tif</Image0000>"), {"/in/a & b.tif"}, 1},
+        {"not a number gives count 0", Wrap("<ImageCount>zwei</ImageCount><Image0000>a.tif</Image0000>"), {}, 0},
+        {"index at the count is ignored",
+         Wrap("<ImageCount>1</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"), {}, 1},
+        {"names other than Image%04d are no entries",
+         Wrap("<ImageCount>20000</ImageCount><ImportPath>/in</ImportPath><Image1>x</Image1><Image00001>y</Image00001>"
+              "<ImageABCD>z</ImageABCD><Image12345>c.tif</Image12345>"),
+         {"/in/c.tif"}, 20000},
+        {"nested at any depth, unknown elements skipped",
+         Wrap("<Outer><Unknown>1</Unknown><Inner><ImportPath>/in</ImportPath><Image0000>a.tif</Image0000></Inner>"
+              "</Outer>"),
+         {"/in/a.tif"}, 1},
+        {"invalid XML keeps what was read",
+         Wrap("<ImportPath>/in</ImportPath><Image0000>a.tif</Image0000></Wrong><ImageCount>5</ImageCount>"),
+         {"/in/a.tif"}, 1},
+        {"an entry leaving the import folder is refused",
+         Wrap("<ImageCount>3</ImageCount><ImportPath>/in</ImportPath><Image0000>../etc/passwd</Image0000>"
+              "<Image0001>sub/x.tif</Image0001><Image0002>ok.tif</Image0002>"),
+         {"/in/ok.tif"}, 3},
+    };
+    for (const Row& r : rows) {
+        const CLifParser::SResult result = CLifParser::Parse(r.text);
+        EXPECT_EQ(result.m_Images, r.images) << r.what;
+        EXPECT_EQ(result.m_iImageCount, r.count) << r.what;
+    }
+}
+
+TEST(CLifParser, AllFieldsAndTheSourcePathMember)
+{
+    const CLifParser::SResult r = CLifParser::Parse(
+        Wrap("<SourceApplication>Photoshop Elements</SourceApplication><PluginType>FILTER</PluginType>"
+             "<ExportPath>/out</ExportPath><ExportImage>result.tif</ExportImage><SourcePath>NA</SourcePath>"));
+    EXPECT_EQ(r.m_sSourceApplication, "Photoshop Elements");
+    EXPECT_EQ(r.m_sPluginType, "FILTER");
+    EXPECT_EQ(r.m_sExportPath, "/out");
+    EXPECT_EQ(r.m_sExportImage, "result.tif");
+    EXPECT_EQ(CLifParser::SourcePathMember(r.m_sSourcePath), "");
+    EXPECT_EQ(CLifParser::SourcePathMember("/src"), "/src/");
+    EXPECT_FALSE(r.m_bXmlError);
+}
+
+TEST(CLifParser, HugeImageCountDoesNotSpin)
+{
+    QString body = "<ImageCount>2147483647</ImageCount><ImportPath>/in</ImportPath>";
+    for (int i = 0; i < 200; ++i)
+        body += QString("<Other%1>x</Other%1>").arg(i);
+    body += "<Image0000>a.tif</Image0000>";
+    QElapsedTimer timer;
+    timer.start();
+    const CLifParser::SResult r = CLifParser::Parse(Wrap(body));
+    EXPECT_EQ(r.m_Images, QStringList{"/in/a.tif"});
+    EXPECT_LT(timer.elapsed(), 5000); // a loop up to the count would take minutes
+}
+
+TEST(CLifParser, FileChecksImportAndExportTargets)
+{
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in";
+    const QString out = dir.path() + "/out";
+    QDir().mkpath(in);
+    QDir().mkpath(out);
+    struct Row
+    {
+        QString importPath, exportPath, exportImage;
+        bool imagesKept;
+        bool exportKept;
+    };
+    const Row rows[] = {
+        {in, out, "result.tif", true, true},
+        {in, out, "../result.tif", true, false},        // not a plain file name
+        {in, out, "sub/result.tif", true, false},
+        {in, out, "", true, false},                     // a folder without a name
+        {in, dir.path() + "/missing", "r.tif", true, false}, // folder does not exist
+        {dir.path() + "/missing", out, "r.tif", false, true},
+        {in, "", "", true, false},                      // nothing to write: stays empty
+    };
+    for (const Row& r : rows) {
+        const QString lif = dir.path() + "/h.lif";
+        QFile f(lif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Wrap("<ImportPath>" + r.importPath + "</ImportPath><ExportPath>" + r.exportPath +
+                     "</ExportPath><ExportImage>" + r.exportImage + "</ExportImage><Image0000>a.tif</Image0000>")
+                    .toUtf8());
+        f.close();
+        const CLifParser::SResult result = CLifParser::ParseFile(lif);
+        EXPECT_EQ(result.m_Images.size(), r.imagesKept ? 1 : 0) << r.importPath.toStdString();
+        EXPECT_EQ(!result.m_sExportPath.isEmpty(), r.exportKept) << r.exportImage.toStdString();
+        EXPECT_EQ(result.m_sExportImage.isEmpty(), result.m_sExportPath.isEmpty());
+    }
+    // A file that cannot be opened reads as empty text.
+    EXPECT_TRUE(CLifParser::ParseFile(dir.path() + "/none.lif").m_Images.isEmpty());
+}

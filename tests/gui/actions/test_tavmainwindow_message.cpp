@@ -1,0 +1,190 @@
+// Messages reaching the running window: the start file, a second start's
+// command line and dropped hand-over files.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "tavbatchwindow.h"
+#include "tavmessagebox.h"
+
+#include "exposureseries/exposureseries.h"
+#include "exposure/exposure.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Answers
+{
+    explicit Answers(bool yes)
+    {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+            titles << box.windowTitle();
+            texts << box.text();
+            return yes;
+        });
+    }
+    ~Answers() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList titles, texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+QString WriteImage(const QString& path, int level = 120)
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(level, (level + 7 * x) % 256, (40 + 11 * y) % 256));
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+QString WriteLif(const QString& path, const QString& importPath, const QStringList& names, const QString& type)
+{
+    QString body = QString("<ImageCount>%1</ImageCount><ImportPath>%2</ImportPath>").arg(names.size()).arg(importPath);
+    for (int i = 0; i < names.size(); ++i)
+        body += QString::asprintf("<Image%04d>", i) + names.at(i) + QString::asprintf("</Image%04d>", i);
+    body += "<PluginType>" + type + "</PluginType><SourceApplication>Lightroom</SourceApplication>"
+            "<SourcePath>NA</SourcePath><ExportPath>" + importPath + "</ExportPath><ExportImage>out.tif</ExportImage>";
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("<Plugin>" + body + "</Plugin>").toUtf8());
+    return path;
+}
+
+QString MasterPath(const TavMainWindow& w)
+{
+    return w.m_pExposureSeries && w.m_pExposureSeries->GetMaster() ? w.m_pExposureSeries->GetMaster()->m_sFilePath
+                                                                   : QString();
+}
+
+} // namespace
+
+TEST(TavMainWindowMessage, StartFileAndSecondStartOpenImages)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/erstes bild.png");
+    const QString second = WriteImage(dir.path() + "/zweites.PNG");
+    Answers answers(false);
+    TavMainWindow window(-1, first, "Linux");
+    EXPECT_EQ(MasterPath(window), first);
+    EXPECT_EQ(window.m_iWelcomeShown, 1);
+    EXPECT_TRUE(window.windowTitle().endsWith(" - " + first)) << window.windowTitle().toStdString();
+
+    window.receiveMessage(second);
+    EXPECT_EQ(MasterPath(window), second);
+    // The only question is the one about the first, processed document.
+    EXPECT_EQ(answers.titles.size(), answers.titles.count("Projekt speichern")) << answers.titles.join(',').toStdString();
+}
+
+TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/a.png");
+    const QString second = WriteImage(dir.path() + "/b.png");
+    const QString lif = WriteLif(dir.path() + "/h.lif", dir.path(), {"b.png"}, "");
+    auto previous = TavMainWindow::s_SaveFileName;
+    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QDir::homePath() + "/p.torvaleProject";
+    };
+    for (const QString& message : {second, lif}) {
+        Answers answers(true); // "Ja", but saving projects fails in this build: keep the document
+        TavMainWindow window(-1, first, "Linux");
+        window.saveProjectAct->setEnabled(true);
+        window.receiveMessage(message);
+        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"}) << message.toStdString();
+        EXPECT_EQ(MasterPath(window), first) << message.toStdString();
+        EXPECT_TRUE(window.m_sPluginType.isEmpty());
+        EXPECT_TRUE(window.m_sImportApplication.isEmpty());
+    }
+    {
+        // A path that names no file neither asks nor drops the document.
+        Answers answers(false);
+        TavMainWindow window(-1, first, "Linux");
+        window.saveProjectAct->setEnabled(true);
+        window.receiveMessage(dir.path() + "/fehlt.jpg");
+        EXPECT_TRUE(answers.titles.isEmpty());
+        EXPECT_EQ(MasterPath(window), first);
+    }
+    {
+        Answers answers(false); // "Nein": the changes are dropped, the new image loads
+        TavMainWindow window(-1, first, "Linux");
+        window.saveProjectAct->setEnabled(true);
+        window.receiveMessage(second);
+        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
+        EXPECT_EQ(MasterPath(window), second);
+    }
+    TavMainWindow::s_SaveFileName = previous;
+}
+
+TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
+{
+    QTemporaryDir dir;
+    WriteImage(dir.path() + "/a.png");
+    const QString normal = WriteLif(dir.path() + "/n.lif", dir.path(), {"a.png"}, "");
+    const QString filter = WriteLif(dir.path() + "/f.lif", dir.path(), {"a.png"}, "FILTER");
+    {
+        // A plain hand-over to a running window loads and stores the host values.
+        Answers answers(true);
+        TavMainWindow window(-1, QString(), "Linux");
+        window.receiveMessage(normal);
+        EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
+        EXPECT_EQ(window.m_sImportApplication, "Lightroom");
+        EXPECT_EQ(window.m_sPluginSourcePath, "");
+        EXPECT_EQ(window.m_sPluginExportPath, dir.path());
+        EXPECT_EQ(window.m_sPluginExportImage, "out.tif");
+        EXPECT_TRUE(answers.titles.isEmpty());
+    }
+    {
+        // "FILTER" while running: notice 4, nothing loaded, no member changed.
+        Answers answers(true);
+        TavMainWindow window(-1, QString(), "Linux");
+        window.receiveMessage(filter);
+        EXPECT_EQ(answers.texts, QStringList{TavMainWindow::FilterPluginModeText(4)});
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_TRUE(window.m_sPluginType.isEmpty());
+        EXPECT_TRUE(window.m_sImportApplication.isEmpty());
+    }
+    {
+        // "FILTER" at start loads and enters filter mode; the title hides the
+        // document and every further message gets notice 1.
+        Answers answers(true);
+        TavMainWindow window(-1, filter, "Linux");
+        EXPECT_EQ(window.m_sPluginType, "FILTER");
+        EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
+        EXPECT_FALSE(window.windowTitle().contains("a.png"));
+        window.receiveMessage(dir.path() + "/a.png");
+        EXPECT_EQ(answers.texts, QStringList{TavMainWindow::FilterPluginModeText(1)});
+    }
+}
+
+TEST(TavMainWindowMessage, RefusedWhileTheBatchWindowIsOpen)
+{
+    QTemporaryDir dir;
+    const QString image = WriteImage(dir.path() + "/a.png");
+    Answers answers(true);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.m_pBatchWindow->show();
+    window.receiveMessage(image);
+    window.m_pBatchWindow->hide();
+    EXPECT_EQ(answers.titles, QStringList{"Ladevorgang abgelehnt"});
+    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+}
+
+TEST(TavMainWindowMessage, ModesAreRestoredAndTheMarkerSwitchesRawDevelopment)
+{
+    Answers answers(true);
+    TavMainWindow window(-1, QString(), "Linux");
+    MP_UI_SetRawDevOnLoadMode(0);
+    MP_UI_SetAskForSaveProjectMode(1);
+    MP_UI_SetSuppressAutoSyntheticsMode(0);
+    window.receiveMessage("-rawdevelopment /nicht/vorhanden.txt");
+    EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 0);
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
+    EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
+}
