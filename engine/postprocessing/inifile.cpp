@@ -81,18 +81,27 @@ bool Render(const Entries &entries, QByteArray *bytes)
     return true;
 }
 
-// Whether a key read from a file comes back as itself once written. A
-// damaged file can hold keys that do not (an empty key, doubled
-// backslashes, a key-less line under a group), and keeping such a key would
-// make every later read-back check fail.
-bool RoundTrips(const QString &key, const QVariant &value)
+// The entries that come back as themselves once written. A damaged file can
+// hold keys that do not (an empty key, doubled backslashes, a key-less line
+// under a group), and keeping such a key would make every later read-back
+// check fail.
+Entries RoundTripping(const Entries &entries)
 {
-    QByteArray bytes;
-    if (key.isEmpty() || !Render(Entries{{key, value}}, &bytes))
-        return false;
+    if (entries.isEmpty())
+        return entries;
     QHash<QString, QVariant> expected;
-    expected.insert(key, value);
-    return ParsesTo(bytes, expected);
+    bool emptyKey = false;
+    for (const auto &e : entries) {
+        expected.insert(e.first, e.second);
+        emptyKey |= e.first.isEmpty();
+    }
+    QByteArray bytes;
+    if (!emptyKey && expected.size() == entries.size() && Render(entries, &bytes) && ParsesTo(bytes, expected))
+        return entries;
+    if (entries.size() == 1)
+        return Entries();
+    const qsizetype half = entries.size() / 2;
+    return RoundTripping(entries.mid(0, half)) + RoundTripping(entries.mid(half));
 }
 
 } // namespace
@@ -113,28 +122,21 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     if (keepOtherKeys && target.exists()) {
         QSettings old(path, QSettings::IniFormat);
         Entries kept;
-        QHash<QString, QVariant> keptExpected;
-        for (const QString &key : old.allKeys()) {
-            if (expected.contains(key))
-                continue;
-            kept.append({key, old.value(key)});
-            keptExpected.insert(key, old.value(key));
-        }
+        for (const QString &key : old.allKeys())
+            if (!expected.contains(key))
+                kept.append({key, old.value(key)});
         // Every probe is a file written through QSettings (with its lock
-        // file): try all kept keys in one probe and look at keys one by one
-        // only when that fails, so a sound file costs one probe per write.
-        QByteArray bytes;
-        const bool allRoundTrip = !kept.isEmpty() && !keptExpected.contains(QString()) && Render(kept, &bytes) &&
-                                  ParsesTo(bytes, keptExpected);
-        for (const auto &e : kept) {
-            if (!allRoundTrip && !RoundTrips(e.first, e.second)) {
-                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
-                         qUtf8Printable(path), qUtf8Printable(e.first));
-                continue;
-            }
+        // file): a sound file costs one probe for all kept keys, a damaged
+        // one a few more per bad key (halves are probed until the bad keys
+        // are found), never one probe per key.
+        for (const auto &e : RoundTripping(kept)) {
             all.append(e);
             expected.insert(e.first, e.second);
         }
+        for (const auto &e : kept)
+            if (!expected.contains(e.first))
+                qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
+                         qUtf8Printable(path), qUtf8Printable(e.first));
     }
 
     // The new file is rendered beside the target so that the final rename
