@@ -1255,6 +1255,66 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     MP_Params *params);
 int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
     MP_Params *params);
+/* Palettes and motifs, channel curves, saturation and hue, shadow and light
+ * balance, RGB transforms: 0, or -1 when memory or a texture was missing. */
+int MP_calcPixelColorPalette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelFlags(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelHWMotiv(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
 /* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
  * are skipped. An empty picture reports white (1, 1, 1). */
 void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
