@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cstdlib>
 
-// A switch to make exactly one allocation of a chosen size fail. Sanitizer
-// builds bring their own allocator, so the hook (and its test) is left out.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define MP_TEST_ALLOC_HOOK 1
-static std::atomic<size_t> g_failAllocOfSize{0};
+#include "colour_alloc_hook.h"
+
+// The switch of colour_alloc_hook.h: this program's one malloc.
+#ifdef MP_TEST_ALLOC_HOOK
+std::atomic<size_t> g_failAllocOfSize{0};
 extern "C" void *__libc_malloc(size_t);
 extern "C" void *malloc(size_t n)
 {
