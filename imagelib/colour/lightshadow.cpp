@@ -169,20 +169,25 @@ void measureLevels(int W, int H, const uint16_t *src, const float a[3], const fl
             break;
         }
     }
+    /* The samples are sorted by the same integer grey the histogram counted:
+     * a float grey compared with the bin's lower edge would miss the very
+     * samples that make up the threshold bin (a uniform dark area would give
+     * no shadow colour at all). */
     double ss[3] = {0, 0, 0}, hs[3] = {0, 0, 0};
     long long sn = 0, hn = 0;
-    const float glo = (float)lo * kInv65535, ghi = (float)hi * kInv65535;
     for (int y = 0; y < H; y += m)
         for (int x = 0; x < W; x += m) {
-            const MP_float3 c = mp_pixel01(src + ((size_t)y * W + x) * 3);
-            const float g = (c.x + c.y + c.z) * 0.33333f;
-            if (g <= glo) {
+            const uint16_t *p = src + ((size_t)y * W + x) * 3;
+            const MP_float3 c = mp_pixel01(p);
+            int g = (int)((float)((int)p[0] + p[1] + p[2]) * 0.33333f);
+            g = g > 65535 ? 65535 : g;
+            if (g <= lo) {
                 ss[0] += c.x;
                 ss[1] += c.y;
                 ss[2] += c.z;
                 ++sn;
             }
-            if (g >= ghi) {
+            if (g >= hi) {
                 hs[0] += c.x;
                 hs[1] += c.y;
                 hs[2] += c.z;
