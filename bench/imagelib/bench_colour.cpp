@@ -1,6 +1,7 @@
 // Colour kernels on a 24-megapixel picture with one thread and with eight:
-// white balance and colour temperature (point kernels) and the chromatic
-// aberration filter at its default radius (a window kernel).
+// white balance and colour temperature (point kernels), the chromatic
+// aberration filter at its default radius (a window kernel), saturation and
+// hue, automatic levels and the automatic RGB transform.
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -94,5 +95,80 @@ void BM_ChromaticAberration(benchmark::State &state)
     });
 }
 BENCHMARK(BM_ChromaticAberration)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void flat(MP_Params &p, int row, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * k;
+        p.p[row][2 * k + 1] = y;
+    }
+}
+
+// Saturation: colour intensity and vibrance (curve and renormalisation per
+// pixel), hue / saturation / value, and the chroma balance's iterations.
+void BM_ColorIntensity(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelColorIntensity, [](MP_Params &p) {
+        p.p[0][0] = 0.7f;
+        flat(p, 1, 1.0f);
+        p.p[2][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_ColorIntensity)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ColorVibrance(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelColorVibrance, [](MP_Params &p) {
+        p.p[0][0] = 0.7f;
+        flat(p, 1, 1.0f);
+        p.p[2][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_ColorVibrance)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HSL(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelHSL, [](MP_Params &p) {
+        p.p[0][0] = 0.6f;
+        p.p[1][0] = 0.7f;
+        p.p[2][0] = 0.5f;
+        flat(p, 3, 1.0f);
+        p.p[4][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_HSL)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BalanceChroma(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelBalanceChroma, [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.49f; // 10 iterations
+        flat(p, 2, 1.0f);
+        p.p[3][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_BalanceChroma)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Levels and transforms: the automatic levels (analysis on the calling
+// thread, then table look-ups) and the automatic RGB transform (5..11 runs).
+void BM_BalanceRGBShadowLight(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelBalanceRGBShadowLight, [](MP_Params &p) {
+        for (int k = 0; k < 6; ++k)
+            p.p[k][0] = 0.5f;
+        p.p[6][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_BalanceRGBShadowLight)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AutoRGBTransform(benchmark::State &state)
+{
+    runKernel(state, MP_calcPixelAutoRGBTransform, [](MP_Params &p) {
+        p.p[0][0] = 0.15f;
+        p.p[1][0] = 0.5f;
+        p.p[2][1] = 100.0f;
+    });
+}
+BENCHMARK(BM_AutoRGBTransform)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
