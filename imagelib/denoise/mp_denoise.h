@@ -68,6 +68,50 @@ void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams tp);
 void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp);
 
+/* Task block of the bilateral smoothing kernels (sky, colour, edge-preserving
+ * and channel smoothing; chroma, banding, flatten, colour-cloud denoise and
+ * detail recovery). Filled by a driver only while none of its tasks runs. */
+typedef struct MP_SmoothVars {
+    int sizex, sizey;
+    const uint16_t *source;  /* 16-bit RGB read by the tasks */
+    uint16_t *dest;          /* 16-bit RGB written by the tasks */
+    const uint16_t *current; /* detail recovery: the current picture */
+    uint16_t *lumplane;      /* 16-bit luminance, one value per pixel */
+    int layertype;           /* blend type, 0 none */
+    float layeropa;          /* opacity 0..1 */
+    int kernelsize;          /* window half size, 1..500 */
+    int loopstep;            /* window step, at least 1 */
+    int windowcols;          /* columns of localexp filled, 0..500 */
+    float windownorm;        /* window weight factor */
+    float smoothsharp;       /* contrast exponent */
+    float smooth[3];         /* channel amounts */
+    float colrgb[3];         /* reference colour */
+    float strength;          /* chroma, banding, flatten, clouds, recovery */
+    int curveRow;            /* masking-curve row of the table pass */
+    int geoRow;              /* selective-geometry row of the full task */
+} MP_SmoothVars;
+
+void MP_TaskPre1_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_Task_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelColorSmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelImageSmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp);
+
 /* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
  * its denoise switch set). */
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
