@@ -112,6 +112,20 @@ void MP_TaskPre3_calcPixelChannelSmooth(TaskFuncParams tp);
 void MP_Task_calcPixelChannelSmooth(TaskFuncParams tp);
 void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp);
 
+void MP_TaskPre1_calcPixelErode(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelErode(TaskFuncParams tp);
+void MP_Task_calcPixelErodeReduced(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelErode(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDilate(TaskFuncParams tp);
+void MP_Task_calcPixelDilateReduced(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelDilate(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelDoppler(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDoppler(TaskFuncParams tp);
+void MP_Task_calcPixelDoppler(TaskFuncParams tp);
+void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp);
+
 /* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
  * its denoise switch set). */
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
@@ -148,6 +162,10 @@ int *MP_DeNoiseColumnTable(int W);
  * multiplier) limited to 1..500, and its window weight factor (32767.5 at
  * radius 1 from a smaller value, else 65535 / (2 r^2)). */
 int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm);
+/* Passes of erosion and dilation: (int)(9 v + 1.01) limited to 1..10. */
+int MP_MorphologyPasses(float v);
+/* Doppler window half size: (int)(9 v + 1.01) limited to 1..10. */
+int MP_DopplerRadius(float v);
 /* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
 int MP_DeNoiseIterations(float v);
 #endif

@@ -224,7 +224,7 @@ const char *const kUnboundRows[] = {
     "StructureCrack", "StructureStone", "StructurePaper", "StructureMetal", "StructureWave", "StructurePuzzle",
     "Flags", "Motiv", "HWMotiv", "LensFlare", "LensGlow", "Rain", "Hatching", "Snow", "AirBubbles",
     "SoapBubbles", "Regenbogen", "PolarLight", "Popart", "Psycho",
-    "RemoveArtifacts", "DitherFS", "Polygonize", "Erode", "Dilate", "Doppler", "RedEyes", "StyleIndianSummer", "StyleButtercream",
+    "RemoveArtifacts", "DitherFS", "Polygonize", "RedEyes", "StyleIndianSummer", "StyleButtercream",
     "StyleHolga", "StyleOrton", "StyleLomo", "StyleDragan", "StyleLithPrint", "StyleInfrared", "StyleHighKey",
     "StyleLowKey", "FotoMosaik", "ThemeMosaik", "StyleCross", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
