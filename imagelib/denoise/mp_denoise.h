@@ -126,6 +126,10 @@ void MP_TaskPre2_calcPixelDoppler(TaskFuncParams tp);
 void MP_Task_calcPixelDoppler(TaskFuncParams tp);
 void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp);
 
+void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams tp);
+void MP_Task_calcPixelGaussSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp);
+
 /* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
  * its denoise switch set). */
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
@@ -166,6 +170,14 @@ int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm);
 int MP_MorphologyPasses(float v);
 /* Doppler window half size: (int)(9 v + 1.01) limited to 1..10. */
 int MP_DopplerRadius(float v);
+/* Levels of the Floyd-Steinberg dither: (1 - v^0.001) x 65503 + 32, v
+ * limited to 0..1 (65535 levels at 0, 32 at 1). */
+float MP_DitherLevels(float v);
+/* Levels of the artefact removal's "Streuung": (int)(1 + 8 v), 1..9. */
+int MP_RemoveArtifactsLevels(float v);
+/* Blur radius of the Gauss smoothing: (int)(v^1.3 x min(W, H) x 0.48), v
+ * limited to 0..1. */
+int MP_GaussSmoothRadius(float v, int W, int H);
 /* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
 int MP_DeNoiseIterations(float v);
 #endif
