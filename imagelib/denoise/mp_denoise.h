@@ -112,6 +112,32 @@ void MP_TaskPre3_calcPixelChannelSmooth(TaskFuncParams tp);
 void MP_Task_calcPixelChannelSmooth(TaskFuncParams tp);
 void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp);
 
+void MP_TaskPre1_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseFlattenReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelColorClouds(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelColorClouds(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelColorClouds(TaskFuncParams tp);
+void MP_Task_calcPixelColorClouds(TaskFuncParams tp);
+void MP_Task_calcPixelColorCloudsReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams tp);
+
 void MP_TaskPre1_calcPixelErode(TaskFuncParams tp);
 void MP_TaskPre2_calcPixelErode(TaskFuncParams tp);
 void MP_Task_calcPixelErodeReduced(TaskFuncParams tp);
@@ -147,6 +173,11 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp);
 #ifdef __cplusplus
 }
 
+struct MP_KernelWindowC {
+    int R, step;
+    float f;
+};
+
 enum class MP_HDDenoiseKind { Chroma, Lum, UHDLum, IterLum };
 /* Patch radius K and search radius L of quality index qi (limited to 0..9):
  * chrominance and HD luminance K = 1, 1, 2, 2, ..., L = qi + 1; UHD K = 2,
@@ -178,6 +209,13 @@ int MP_RemoveArtifactsLevels(float v);
 /* Blur radius of the Gauss smoothing: (int)(v^1.3 x min(W, H) x 0.48), v
  * limited to 0..1. */
 int MP_GaussSmoothRadius(float v, int W, int H);
+/* Window of the chroma denoise: k = (int)(50 p / 3 x scale) limited to
+ * 1..500, step k for k = 1..3 and 4 from 4 on, k lowered to the step grid;
+ * factor 65535 / (2 k^2). */
+MP_KernelWindowC MP_DeNoiseColorWindow(const MP_Params *params);
+/* Window of the detail recovery: k = (int)(50 p x scale) limited to 0..500,
+ * lowered to a multiple of 4, 1 when below 1; step 4. */
+MP_KernelWindowC MP_DeNoiseRecoverWindow(const MP_Params *params);
 /* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
 int MP_DeNoiseIterations(float v);
 #endif

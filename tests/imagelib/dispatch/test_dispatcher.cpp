@@ -206,7 +206,7 @@ const char *const kUnboundRows[] = {
     "ColorLightShadow", "BalanceRGBShadowLight",
     "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint",
     "GaussAura", "ColorContrast",
-    "ColorClouds", "BalanceChroma", "DeNoiseBanding", "DeNoiseColor", "DeNoiseFlatten", "DeNoiseRecover",
+    "BalanceChroma",
     "ImageBloom", "NeonLight",
     "AddGrain", "FractalGrain", "AnalogGrain", "HSL", "AdjustHSL", "HueShift", "HueExpose", "LensCorrection", "ChromaticMove", "TiltFog", "Flash", "TiltColor",
     "ToneCalibrate", "RGBTransform", "AutoRGBTransform", "Retinex", "LumRetinex",
