@@ -136,10 +136,13 @@ void mainRows(const TaskFuncParams &tp)
                     sumD += (float)(Yn > Yc ? Yn - Yc : Yc - Yn);
                     ++cnt;
                 });
-                const float F = sumY / (float)cnt;
-                const int A = MP_ParamInt(16.0f * sumD / (float)cnt, 0, 65535);
-                const float qq = MP_temp_table[A];
-                const float gain = 1.0f - m + m * (F / (Yf + 0.001f) * (1.0f - qq) + qq);
+                float gain = 1.0f; /* a window that gathered nothing (see below) keeps the pixel */
+                if (cnt > 0) {
+                    const float F = sumY / (float)cnt;
+                    const int A = MP_ParamInt(16.0f * sumD / (float)cnt, 0, 65535);
+                    const float qq = MP_temp_table[A];
+                    gain = 1.0f - m + m * (F / (Yf + 0.001f) * (1.0f - qq) + qq);
+                }
                 for (int ch = 0; ch < 3; ++ch)
                     f[ch] = Full ? fminf(1.0f, cc[ch] * gain) : fminf(65535.0f, c16[ch] * gain);
             } else if (kind == Kind::Recover) {
@@ -179,6 +182,15 @@ void mainRows(const TaskFuncParams &tp)
                     S[1] += w * (float)nb[1];
                     S[2] += w * (float)nb[2];
                 });
+                if (!(Ws > 0.0f)) {
+                    /* a window that gathered nothing (a loop step beyond the
+                     * half size, at the top rows) takes the pixel itself as
+                     * its mean instead of dividing by zero */
+                    Ws = 1.0f;
+                    S[0] = c16[0];
+                    S[1] = c16[1];
+                    S[2] = c16[2];
+                }
                 const float M16[3] = {S[0] / Ws, S[1] / Ws, S[2] / Ws};
                 if (kind == Kind::Color) {
                     if (Full) {

@@ -112,7 +112,13 @@ void smoothRows(const TaskFuncParams &tp)
             });
             const float S[3] = {SR, SG, SB};
             float f[3];
-            if (kind == Kind::Channel) {
+            if (!(Ws > 0.0f)) {
+                /* a window that gathered nothing (a loop step beyond the half
+                 * size, at the top rows) keeps the pixel instead of dividing
+                 * by zero */
+                for (int ch = 0; ch < 3; ++ch)
+                    f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kNorm16 : (float)c[ch];
+            } else if (kind == Kind::Channel) {
                 for (int ch = 0; ch < 3; ++ch) {
                     const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
                     f[ch] = Full ? c[ch] * kNorm16 * (1.0f - a) + M * kNorm16 * a : (float)c[ch] * (1.0f - a) + M * a;

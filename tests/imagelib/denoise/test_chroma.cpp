@@ -139,6 +139,10 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
                 }
             }
             float f[3];
+            if (!(Ws > 0)) { // a window that gathered nothing: the pixel is its own mean
+                Ws = 1.0f;
+                std::copy(c16, c16 + 3, S);
+            }
             const float M16[3] = {S[0] / Ws, S[1] / Ws, S[2] / Ws};
             const float M[3] = {M16[0] * k16, M16[1] * k16, M16[2] * k16};
             if (kind == Color) {
@@ -172,10 +176,11 @@ Pic chromaReference(Kind kind, const Pic &src, const Pic &unprocessed, int W, in
                                                        P[ch] * m * (float)Yc / (lum(P[0], P[1], P[2]) + 0.001f));
                 }
             } else if (kind == Flatten) {
-                const float F = sumY / cnt;
-                const int A = std::min(65535, (int)(16.0f * sumD / cnt));
+                const float F = cnt ? sumY / cnt : 0.0f;
+                const int A = cnt ? std::min(65535, (int)(16.0f * sumD / cnt)) : 0;
                 const float q = std::pow(A * k16, 1.49f * s + 0.01f);
-                const float gain = 1.0f - m + m * (F / (Yf + 0.001f) * (1.0f - q) + q);
+                // a window that gathered nothing keeps the pixel
+                const float gain = cnt == 0 ? 1.0f : 1.0f - m + m * (F / (Yf + 0.001f) * (1.0f - q) + q);
                 for (int ch = 0; ch < 3; ++ch)
                     f[ch] = full ? std::min(1.0f, c[ch] * gain) : std::min(65535.0f, c16[ch] * gain);
             } else {
@@ -251,7 +256,8 @@ TEST(Chroma, MatchesThePlainLoop)
                     std::copy(tex.begin() + i, tex.begin() + i + 3, src.begin() + i);
             const Pic unprocessed = softened(src);
             const Pic got = runKind((Kind)kind, src, unprocessed, c.W, c.H, p.get());
-            EXPECT_LE(maxDiff(got, chromaReference((Kind)kind, src, unprocessed, c.W, c.H, *p, c.pano)), 1);
+            const Pic ref = chromaReference((Kind)kind, src, unprocessed, c.W, c.H, *p, c.pano);
+            EXPECT_LE(maxDiff(got, ref), 1);
             EXPECT_NE(got, src);
         }
 }
@@ -336,4 +342,25 @@ TEST(Chroma, ThreadCountsHeightsInPlaceUniformAndMemory)
         EXPECT_LE(maxDiff(runKind((Kind)kind, flat, flat, 20, 15, p.get()), flat), tol[kind]);
         expectRefusesImpossibleSize(kFns[kind], p.get());
     }
+}
+
+// A loop step beyond the half size (half size 1, step 3): the top row's
+// window gathers nothing and the pixel stays instead of turning black or
+// white through a division by zero.
+TEST(Chroma, EmptyWindowKeepsThePixel)
+{
+    const int W = 16, H = 9;
+    const Pic src = noisyPic(W, H, 8, 3000);
+    for (Kind kind : {Banding, Flatten, Clouds})
+        for (float opacity : {100.0f, 70.0f}) {
+            SCOPED_TRACE(std::string(kNames[kind]) + " opacity " + std::to_string(opacity));
+            auto p = chromaParams(kind, 0.0f, 0.5f, opacity);
+            p->loopstep = 3;
+            const Pic out = run(kFns[kind], src, W, H, p.get());
+            for (int i = 0; i < W * 3; ++i)
+                // clouds rescale to the pixel's luminance over lum + 0.001
+                EXPECT_LE(std::abs((int)out[i] - (int)src[i]), kind == Clouds ? 100 : 1) << i;
+            for (uint16_t v : out)
+                EXPECT_GT(v, 5000);
+        }
 }

@@ -331,3 +331,24 @@ TEST(Smooth, ThreadCountsHeightsInPlaceUniformAndMemory)
         expectRefusesImpossibleSize(kFns[kind], p.get());
     }
 }
+
+// A loop step beyond the half size (half size 1, step 3) samples only the
+// window row above the pixel: the top row gathers nothing and keeps its
+// pixels instead of dividing by zero (black or white pixels).
+TEST(Smooth, EmptyWindowKeepsThePixel)
+{
+    const int W = 16, H = 9;
+    const Pic src = noisyPic(W, H, 8, 3000);
+    for (int kind = Sky; kind <= Channel; ++kind)
+        for (float opacity : {100.0f, 70.0f}) {
+            SCOPED_TRACE(std::string(kNames[kind]) + " opacity " + std::to_string(opacity));
+            auto p = smoothParams((Kind)kind, 0.001f, opacity);
+            p->loopstep = 3;
+            p->p[2][2] = p->p[2][3] = p->p[2][4] = 1.0f;
+            const Pic out = run(kFns[kind], src, W, H, p.get());
+            for (int i = 0; i < W * 3; ++i)
+                EXPECT_LE(std::abs((int)out[i] - (int)src[i]), 1) << i;
+            for (uint16_t v : out)
+                EXPECT_GT(v, 5000);
+        }
+}
