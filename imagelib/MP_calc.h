@@ -862,6 +862,41 @@ int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *
                                  MP_Params *params);
 int MP_calcPixelMaskDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params);
+/* Bilateral smoothing (sky, colour, edge-preserving, channel), chroma,
+ * banding, flatten and colour-cloud denoise, detail recovery (source: the
+ * unprocessed picture, destination: the current one), Floyd-Steinberg
+ * dither and artefact removal (both work in place on the destination),
+ * Doppler, erosion, dilation and Gauss smoothing. */
+int MP_calcPixelSkySmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelColorSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelImageSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelChannelSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelDeNoiseColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelDeNoiseBanding(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelDeNoiseFlatten(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelColorClouds(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelDeNoiseRecover(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                      MP_Params *params);
+int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                       MP_Params *params);
+int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
 
 /* ---- display rendering for views and widgets --------------------------- */
 /* Display pixels are ARGB8888: one 32-bit word 0xAARRGGBB per pixel in native

@@ -1,7 +1,9 @@
 // HD luminance denoise (default and highest quality), UHD luminance denoise,
-// HD chrominance denoise, median, min-max, average and iterative denoise on a
-// 1-megapixel preview and a 24-megapixel picture, on one thread and on all
-// threads. The counter ms_per_MP is the time per megapixel.
+// HD chrominance denoise, median, min-max, average and iterative denoise, the
+// smoothing kernels (edge-preserving, sky, colour, channel, chroma denoise,
+// Doppler, erosion) and the Floyd-Steinberg dither on a 1-megapixel preview
+// and a 24-megapixel picture, on one thread and on all threads. The counter
+// ms_per_MP is the time per megapixel.
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -102,6 +104,14 @@ void registerAll()
         {"DeNoiseMinMax/default", MP_calcPixelDeNoiseMinMax, 0.5f, 0.0f, 1, 2},
         {"DeNoiseAverage/default", MP_calcPixelDeNoiseAverage, 0.1f, 0.0f, 1, 2},
         {"DeNoiseIterative/default", MP_calcPixelDeNoiseIterative, 0.2f, 0.334f, 3, 4},
+        {"ImageSmooth/default", MP_calcPixelImageSmooth, 0.5f, 0.25f, 2, 3},
+        {"SkySmooth/default", MP_calcPixelSkySmooth, 0.25f, 0.5f, 5, 3},
+        {"ColorSmooth/default", MP_calcPixelColorSmooth, 0.5f, 0.5f, 5, 3},
+        {"ChannelSmooth/default", MP_calcPixelChannelSmooth, 0.5f, 0.5f, 5, 4},
+        {"DeNoiseColor/default", MP_calcPixelDeNoiseColor, 1.0f, 1.0f, 2, 3},
+        {"Doppler/default", MP_calcPixelDoppler, 0.223f, 0.3f, 2, 3},
+        {"Erode/default", MP_calcPixelErode, 0.112f, 0.75f, 2, 3},
+        {"DitherFS/default", MP_calcPixelDitherFS, 0.5f, 0.0f, 5, 1},
     };
     for (const Size s : {kPreview, kFull}) {
         const char *sz = s.W == kFull.W ? "24MP" : "1MP";
@@ -116,6 +126,26 @@ void registerAll()
                     p->kernel_exponent = 2.0f;
                     MP_setKernelSuperquadricTable(10, p.get());
                 }
+                /* the smoothing windows: the run-time's loop-step
+                 * multiplier (about 11) and the superquadric row widths */
+                const bool windowed = k.fn == MP_calcPixelImageSmooth || k.fn == MP_calcPixelSkySmooth ||
+                                      k.fn == MP_calcPixelColorSmooth || k.fn == MP_calcPixelChannelSmooth ||
+                                      k.fn == MP_calcPixelDeNoiseColor;
+                if (windowed) {
+                    p->cpu_loopstep_mulitplier = 11.0f;
+                    p->kernel_exponent = 2.0f;
+                    const int r = k.fn == MP_calcPixelDeNoiseColor ? 16 : (int)(500.0f * k.strength);
+                    MP_setKernelSuperquadricTable(r, p.get());
+                }
+                if (k.fn == MP_calcPixelSkySmooth) {
+                    p->p[2][2] = 0.39f;
+                    p->p[2][3] = 0.50f;
+                    p->p[2][4] = 0.74f;
+                }
+                if (k.fn == MP_calcPixelColorSmooth)
+                    p->p[2][2] = p->p[2][3] = p->p[2][4] = 1.0f;
+                if (k.fn == MP_calcPixelChannelSmooth)
+                    p->p[2][0] = p->p[3][0] = 0.5f;
                 const MP_KernelFunc fn = k.fn;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) { runKernel(st, fn, *p, s, all); })
                     ->Unit(benchmark::kMillisecond)

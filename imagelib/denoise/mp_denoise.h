@@ -68,6 +68,94 @@ void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams tp);
 void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams tp);
 void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp);
 
+/* Task block of the bilateral smoothing kernels (sky, colour, edge-preserving
+ * and channel smoothing; chroma, banding, flatten, colour-cloud denoise and
+ * detail recovery). Filled by a driver only while none of its tasks runs. */
+typedef struct MP_SmoothVars {
+    int sizex, sizey;
+    const uint16_t *source;  /* 16-bit RGB read by the tasks */
+    uint16_t *dest;          /* 16-bit RGB written by the tasks */
+    const uint16_t *current; /* detail recovery: the current picture */
+    uint16_t *lumplane;      /* 16-bit luminance, one value per pixel */
+    int layertype;           /* blend type, 0 none */
+    float layeropa;          /* opacity 0..1 */
+    int kernelsize;          /* window half size, 1..500 */
+    int loopstep;            /* window step, at least 1 */
+    int windowcols;          /* columns of localexp filled, 0..500 */
+    float windownorm;        /* window weight factor */
+    float smoothsharp;       /* contrast exponent */
+    float smooth[3];         /* channel amounts */
+    float colrgb[3];         /* reference colour */
+    float strength;          /* chroma, banding, flatten, clouds, recovery */
+    int curveRow;            /* masking-curve row of the table pass */
+    int geoRow;              /* selective-geometry row of the full task */
+} MP_SmoothVars;
+
+void MP_TaskPre1_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_Task_calcPixelSkySmooth(TaskFuncParams tp);
+void MP_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelColorSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelColorSmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelImageSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelImageSmoothReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelChannelSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseColor(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseBanding(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseFlatten(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseFlattenReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelColorClouds(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelColorClouds(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelColorClouds(TaskFuncParams tp);
+void MP_Task_calcPixelColorClouds(TaskFuncParams tp);
+void MP_Task_calcPixelColorCloudsReduced_split(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_TaskPre3_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams tp);
+void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelErode(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelErode(TaskFuncParams tp);
+void MP_Task_calcPixelErodeReduced(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelErode(TaskFuncParams tp);
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDilate(TaskFuncParams tp);
+void MP_Task_calcPixelDilateReduced(TaskFuncParams tp);
+void MP_TaskLayer_calcPixelDilate(TaskFuncParams tp);
+
+void MP_TaskPre1_calcPixelDoppler(TaskFuncParams tp);
+void MP_TaskPre2_calcPixelDoppler(TaskFuncParams tp);
+void MP_Task_calcPixelDoppler(TaskFuncParams tp);
+void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp);
+
+void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams tp);
+void MP_Task_calcPixelGaussSmooth(TaskFuncParams tp);
+void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp);
+
 /* HD family (the block is MP_HDSharpenVars of sharpen/mp_hdsharpen.h with
  * its denoise switch set). */
 void MP_TaskPre1_calcPixelDeNoiseHD(TaskFuncParams tp);
@@ -84,6 +172,11 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp);
 
 #ifdef __cplusplus
 }
+
+struct MP_KernelWindowC {
+    int R, step;
+    float f;
+};
 
 enum class MP_HDDenoiseKind { Chroma, Lum, UHDLum, IterLum };
 /* Patch radius K and search radius L of quality index qi (limited to 0..9):
@@ -104,6 +197,25 @@ int *MP_DeNoiseColumnTable(int W);
  * multiplier) limited to 1..500, and its window weight factor (32767.5 at
  * radius 1 from a smaller value, else 65535 / (2 r^2)). */
 int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm);
+/* Passes of erosion and dilation: (int)(9 v + 1.01) limited to 1..10. */
+int MP_MorphologyPasses(float v);
+/* Doppler window half size: (int)(9 v + 1.01) limited to 1..10. */
+int MP_DopplerRadius(float v);
+/* Levels of the Floyd-Steinberg dither: (1 - v^0.001) x 65503 + 32, v
+ * limited to 0..1 (65535 levels at 0, 32 at 1). */
+float MP_DitherLevels(float v);
+/* Levels of the artefact removal's "Streuung": (int)(1 + 8 v), 1..9. */
+int MP_RemoveArtifactsLevels(float v);
+/* Blur radius of the Gauss smoothing: (int)(v^1.3 x min(W, H) x 0.48), v
+ * limited to 0..1. */
+int MP_GaussSmoothRadius(float v, int W, int H);
+/* Window of the chroma denoise: k = (int)(50 p / 3 x scale) limited to
+ * 1..500, step k for k = 1..3 and 4 from 4 on, k lowered to the step grid;
+ * factor 65535 / (2 k^2). */
+MP_KernelWindowC MP_DeNoiseColorWindow(const MP_Params *params);
+/* Window of the detail recovery: k = (int)(50 p x scale) limited to 0..500,
+ * lowered to a multiple of 4, 1 when below 1; step 4. */
+MP_KernelWindowC MP_DeNoiseRecoverWindow(const MP_Params *params);
 /* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
 int MP_DeNoiseIterations(float v);
 #endif

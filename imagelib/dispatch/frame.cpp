@@ -65,7 +65,7 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R)
     C_WaitTasks();
 }
 
-void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence)
+void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread)
 {
     tp.y_start = 0;
     MP_ForEachBlockBand(
@@ -79,7 +79,8 @@ void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence)
             C_WaitTasks();
             if (cadence > 0 && k % cadence == 0)
                 C_AddMessage(category, MP_BlockProgress(lastEnd, H));
-        });
+        },
+        rowsPerThread);
 }
 
 MP_KernelWindow MP_DeriveKernelWindow(float maxsize, float slider, const MP_Params *params)

@@ -91,12 +91,15 @@ void MP_ForEachWindowBand(int R, int n, F &&f)
     }
 }
 
-/* Number of blocks of the main pass: max(1, (int)(H / (threads * 64))). */
-inline int MP_BlockCount(int H, int threads)
+/* Number of blocks of the main pass: max(1, (int)(H / (threads * 64))); slow
+ * kernels use blocks of 16 rows per thread (rowsPerThread). */
+inline int MP_BlockCount(int H, int threads, int rowsPerThread = 64)
 {
     if (threads < 1)
         threads = 1;
-    const int nb = (int)((float)H / ((float)threads * 64.0f));
+    if (rowsPerThread < 1)
+        rowsPerThread = 1;
+    const int nb = (int)((float)H / ((float)threads * (float)rowsPerThread));
     return nb > 1 ? nb : 1;
 }
 
@@ -106,11 +109,11 @@ inline int MP_BlockCount(int H, int threads)
  * min(H, (int)(l * H / (n * nblocks) + H * (k / nblocks))); the last band of
  * the last block ends at H. */
 template <class F, class G>
-void MP_ForEachBlockBand(int H, int threads, int n, F &&band, G &&afterBlock)
+void MP_ForEachBlockBand(int H, int threads, int n, F &&band, G &&afterBlock, int rowsPerThread = 64)
 {
     if (n < 1)
         n = 1;
-    const int nblocks = MP_BlockCount(H, threads);
+    const int nblocks = MP_BlockCount(H, threads, rowsPerThread);
     int start = 0;
     for (int k = 0; k < nblocks; ++k) {
         for (int l = 1; l <= n; ++l) {
@@ -142,7 +145,7 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
 /* The main pass in blocks. Progress goes out after every block whose index is
  * a multiple of `cadence` (1, 4 or 8; 0 or less: no progress), as
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
-void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence);
+void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
 /* The progress value after rows 0..lastEnd of H are done (H <= 0: all done). */
 inline float MP_BlockProgress(int lastEnd, int H)

@@ -1,0 +1,181 @@
+/* ---- denoise family ------------------------------------------------------- */
+
+#ifndef CL_DISABLE_PixelDeNoiseMedian
+/* Median of the 3 x 3 window per channel, moved toward by the share p[0][0]
+ * and mixed in by the masking curve (row 1) at the pixel's luminance; layer
+ * blend row 2, selective geometry row 3. Rows are clamped at the picture
+ * edges; columns are clamped, or wrapped around the width in panorama mode,
+ * so the window always holds nine values. The curve is evaluated per pixel
+ * (the CPU kernel reads a 65536-entry table) and the result is clamped to
+ * 0..1 before it is stored. */
+#define MP_CX(a, b) { const float lo_ = fmin(a, b), hi_ = fmax(a, b); a = lo_; b = hi_; }
+float MP_median9f(float *v)
+{
+    MP_CX(v[1], v[2]); MP_CX(v[4], v[5]); MP_CX(v[7], v[8]);
+    MP_CX(v[0], v[1]); MP_CX(v[3], v[4]); MP_CX(v[6], v[7]);
+    MP_CX(v[1], v[2]); MP_CX(v[4], v[5]); MP_CX(v[7], v[8]);
+    MP_CX(v[0], v[3]); MP_CX(v[5], v[8]); MP_CX(v[4], v[7]);
+    MP_CX(v[3], v[6]); MP_CX(v[1], v[4]); MP_CX(v[2], v[5]);
+    MP_CX(v[4], v[7]); MP_CX(v[4], v[2]); MP_CX(v[6], v[4]);
+    MP_CX(v[4], v[2]);
+    return v[4];
+}
+#undef MP_CX
+
+__kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned int sizey,
+                                        __global const ushort *src, __global ushort *dst, MP_PARAMS params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const float s = params->p[0][0];
+    const int layerType = MP_paramInt(params->p[2][0], -1, 1 << 20);
+    const float layerOpacity = params->p[2][1] * 0.01f;
+    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0)
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 3, params);
+#endif
+    if (full && !(o > 0.0f)) {
+        MP_write3(dst, i0, c0);
+        return;
+    }
+    const int ys[3] = {max(y - 1, 0), y, min(y + 1, H - 1)};
+    int xs[3];
+    if (params->panoramamode) {
+        xs[0] = x > 0 ? x - 1 : W - 1;
+        xs[2] = x + 1 < W ? x + 1 : 0;
+    } else {
+        xs[0] = max(x - 1, 0);
+        xs[2] = min(x + 1, W - 1);
+    }
+    xs[1] = x;
+    float vr[9], vg[9], vb[9];
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) {
+            const int j = (ys[r] * W + xs[c]) * 3;
+            vr[3 * r + c] = (float)src[j];
+            vg[3 * r + c] = (float)src[j + 1];
+            vb[3 * r + c] = (float)src[j + 2];
+        }
+    const float k = 1.0f / 65535.0f;
+    const float3 med = (float3)(MP_median9f(vr), MP_median9f(vg), MP_median9f(vb)) * k;
+    const float3 m = med * s + c0 * (1.0f - s);
+    const float v = MP_cubicSplineFromCoefficients(params, params->lumr * c0.x + params->lumg * c0.y +
+                                                               params->lumb * c0.z);
+    float3 r = m * v + c0 * (1.0f - v);
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+/* Non-local means on the luminance: every position of a diamond search window
+ * of radius L weighs by the similarity of its diamond patch of radius K to the
+ * pixel's; the result is the weighted mean, mixed in by the masking curve
+ * (row 2), then layer blend (row 3) and selective geometry (row 4). Quality
+ * index, K, L and the range width as on the CPU; the exponentials and the
+ * curve are computed per pixel (the CPU kernel reads them from 65536-entry
+ * tables, quantising the patch distance to steps of 1/65535), and the result
+ * is clamped to 0..1 before it is stored. */
+__kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned int sizey,
+                                       __global const ushort *src, __global ushort *dst, MP_PARAMS params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float s = params->p[0][0];
+    const float pvs = params->previewscalingfactor;
+    const int qi = MP_paramInt(params->p[1][0] * 9.0f + 0.1f, 0, 9);
+    const int K = qi < 2 ? 1 : 2;
+    const int L = qi + 1;
+    const float f = MP_clamp01(pvs);
+    const float h = 0.09f * s * s * f * (1.0f - pow(1.0f - f, 0.5f)) + 0.000001f;
+    const float ih2 = 1.0f / (h * h);
+    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
+    const float layerOpacity = params->p[3][1] * 0.01f;
+    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0)
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+#endif
+    if (full && !(o > 0.0f)) {
+        MP_write3(dst, i0, c0);
+        return;
+    }
+
+    /* The patch inside the picture and its normalised weights. */
+    const int kxMin = max(-K, -x), kxMax = min(K, W - 1 - x);
+    const int kyMin = max(-K, -y), kyMax = min(K, H - 1 - y);
+    int koff[13][2];
+    float kw[13], py[13];
+    int nk = 0;
+    float wsum = 0.0f;
+    for (int ky = kyMin; ky <= kyMax; ky++) {
+        const int r = K - abs(ky);
+        for (int kx = max(kxMin, -r); kx <= min(kxMax, r); kx++) {
+            koff[nk][0] = kx;
+            koff[nk][1] = ky;
+            kw[nk] = exp(-(float)(kx * kx + ky * ky));
+            wsum += kw[nk];
+            const int j = ((y + ky) * W + x + kx) * 3;
+            py[nk] = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                     lb * (src[j + 2] * (1.0f / 65535.0f));
+            nk++;
+        }
+    }
+    for (int k = 0; k < nk; k++)
+        kw[k] = kw[k] * 65535.0f / wsum;
+
+    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
+    float wacc = 0.0f;
+    const int dyMin = max(-L, -y - kyMin), dyMax = min(L, H - 1 - kyMax - y);
+    for (int dy = dyMin; dy <= dyMax; dy++) {
+        const int n = L - abs(dy);
+        const int dxMin = max(-n, -x - kxMin), dxMax = min(n, W - 1 - kxMax - x);
+        for (int dx = dxMin; dx <= dxMax; dx++) {
+            float d = 0.0f;
+            for (int k = 0; k < nk; k++) {
+                const int j = ((y + dy + koff[k][1]) * W + x + dx + koff[k][0]) * 3;
+                const float yq = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                                 lb * (src[j + 2] * (1.0f / 65535.0f));
+                const float df = yq - py[k];
+                d += kw[k] * df * df;
+            }
+            const float dc = d * (1.0f / 65535.0f);
+            const float wq = exp(-(dc * dc) * ih2);
+            acc += wq * MP_load3(src, ((y + dy) * W + x + dx) * 3);
+            wacc += wq;
+        }
+    }
+    const float3 N = acc / wacc;
+    const float v = MP_cubicSplineFromCoefficients(params, lr * c0.x + lg * c0.y + lb * c0.z);
+    float3 r = c0 * (1.0f - v) + N * v;
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif

@@ -1,0 +1,204 @@
+// The denoise twins (median, HD luminance denoise) through
+// OpenCLManager::executeKernel on the OpenCL device against the CPU kernels.
+#include "opencl_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace ocltest;
+
+namespace {
+
+class DeviceDenoise : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mgr = deviceManager(&mode);
+        if (!mgr)
+            GTEST_SKIP() << "no OpenCL device";
+        savedMedian = forceCPU_MP_calcPixelDeNoiseMedian;
+        savedLumHD = forceCPU_MP_calcPixelDeNoiseLumHD;
+        forceCPU_MP_calcPixelDeNoiseMedian = 0;
+        forceCPU_MP_calcPixelDeNoiseLumHD = 0;
+    }
+    void TearDown() override
+    {
+        if (!mgr)
+            return;
+        forceCPU_MP_calcPixelDeNoiseMedian = savedMedian;
+        forceCPU_MP_calcPixelDeNoiseLumHD = savedLumHD;
+        MP_UI_SetPanoramaMode(0);
+        mgr->endChain();
+        restoreDeviceState();
+    }
+    // Runs the kernel through the manager; forced 1 = CPU, 0 = the device.
+    int runKernel(const char *name, unsigned W, unsigned H, std::vector<unsigned short> &pic, MP_Params *p, int forced,
+                  std::string *log = nullptr)
+    {
+        MP_UI_SetCalcForceMode(forced);
+        testing::internal::CaptureStdout();
+        float *b = reinterpret_cast<float *>(pic.data());
+        const int r = mgr->executeKernel(name, W, H, b, b, 6, 6, p, -1, 0.0f, 0.0f, true, true);
+        const std::string l = testing::internal::GetCapturedStdout();
+        if (log)
+            *log = l;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        return r;
+    }
+    OpenCLManager *mgr = nullptr;
+    int mode = 0;
+    int savedMedian = 1, savedLumHD = 1;
+};
+
+void curve(MP_Params *p, int row, float y)
+{
+    for (int k = 0; k < 6; k++) {
+        p->p[row][2 * k] = 0.2f * k;
+        p->p[row][2 * k + 1] = y;
+    }
+}
+
+// A picture with hot and dead pixels sprinkled over the texture.
+std::vector<unsigned short> spotted(unsigned W, unsigned H)
+{
+    auto pic = makePicture(W, H, 5);
+    for (size_t i = 0; i < pic.size(); i += 97)
+        pic[i] = (i / 97) % 2 ? 65535 : 0;
+    return pic;
+}
+
+TEST_F(DeviceDenoise, MedianTwinFollowsTheCPUKernel)
+{
+    const char *name = "MP_calcPixelDeNoiseMedian";
+    struct Case {
+        const char *label;
+        float share, curveY, layer, opacity;
+        int panorama;
+        unsigned W, H;
+    } cases[] = {
+        {"full share", 1.0f, 1.0f, 0.0f, 100.0f, 0, 61, 47},
+        {"half share, half curve", 0.5f, 0.5f, 0.0f, 100.0f, 0, 33, 29},
+        {"panorama columns wrap", 1.0f, 1.0f, 0.0f, 100.0f, 1, 40, 31},
+        {"opacity 40 %", 1.0f, 1.0f, 0.0f, 40.0f, 0, 37, 23},
+        {"damaged layer value", 1.0f, 1.0f, std::numeric_limits<float>::quiet_NaN(), 100.0f, 0, 29, 17},
+        {"one row", 1.0f, 1.0f, 0.0f, 100.0f, 0, 45, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        MP_UI_SetPanoramaMode(c.panorama);
+        const auto orig = spotted(c.W, c.H);
+        auto p = newParams();
+        p->p[0][0] = c.share;
+        curve(p.get(), 1, c.curveY);
+        p->p[2][0] = c.layer;
+        p->p[2][1] = c.opacity;
+        auto dev = orig;
+        std::string log;
+        ASSERT_EQ(0, runKernel(name, c.W, c.H, dev, p.get(), 0, &log));
+        ASSERT_NE(std::string::npos, log.find("/OCL_")) << log;
+        auto cpu = orig;
+        ASSERT_EQ(0, runKernel(name, c.W, c.H, cpu, p.get(), MP_CALCMODE_CPU));
+        EXPECT_GT(maxDiff(cpu, orig), 1000);
+        // float 0..1 on the device, 16-bit units on the CPU
+        EXPECT_LE(maxDiff(cpu, dev), 1);
+    }
+}
+
+// The luminance HD denoise written plainly from its formulas (every pixel on
+// the clipped-patch path, which equals the interior path inside): diamond
+// patch of radius K clipped at the edges with weights exp(-(dx^2 + dy^2)),
+// the search diamond of radius L cut so that each candidate's patch lies in
+// the picture, weight exp(-(D / 65535)^2 / h^2) of the normalised distance D,
+// and with a flat curve v the result c (1 - v) + mean v. `quantised` takes
+// the distance in whole steps as the CPU kernel's table does.
+std::vector<unsigned short> lumHDReference(const std::vector<unsigned short> &s, int W, int H, const MP_Params &p,
+                                           int K, int L, double h, double v, bool quantised)
+{
+    const double k = 1.5259022e-05;
+    std::vector<double> Y((size_t)W * H);
+    for (size_t i = 0; i < Y.size(); i++)
+        Y[i] = p.lumr * (float)(s[3 * i] * k) + p.lumg * (float)(s[3 * i + 1] * k) + p.lumb * (float)(s[3 * i + 2] * k);
+    std::vector<unsigned short> out(s.size());
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            const int ky0 = std::max(0, y - K) - y, ky1 = std::min(H - 1, y + K) - y;
+            const int kx0 = std::max(0, x - K) - x, kx1 = std::min(W - 1, x + K) - x;
+            double sw = 0, sr = 0, sg = 0, sb = 0;
+            const int cy0 = std::max(0, y - L + ky0) - ky0, cy1 = std::min(H - 1, y + L + ky1) - ky1;
+            for (int cy = cy0; cy <= cy1; cy++) {
+                const int ll = L - std::abs(cy - y);
+                const int cx0 = std::max(0, x + kx0 - ll) - kx0, cx1 = std::min(W - 1, x + kx1 + ll) - kx1;
+                for (int cx = cx0; cx <= cx1; cx++) {
+                    double dr = 0, ws = 0;
+                    for (int dy = ky0; dy <= ky1; dy++) {
+                        const int r = K - std::abs(dy);
+                        for (int dx = std::max(-r, kx0); dx <= std::min(r, kx1); dx++) {
+                            const double w = std::exp(-(double)(dx * dx + dy * dy));
+                            const double d =
+                                Y[(size_t)(cy + dy) * W + cx + dx] - Y[(size_t)(y + dy) * W + x + dx];
+                            dr += w * d * d;
+                            ws += w;
+                        }
+                    }
+                    double D = dr * (65535.0 / ws);
+                    if (quantised)
+                        D = std::floor(D);
+                    const double wq = std::exp(-(D / 65535.0) * (D / 65535.0) / (h * h));
+                    const size_t j = ((size_t)cy * W + cx) * 3;
+                    sw += wq;
+                    sr += wq * s[j];
+                    sg += wq * s[j + 1];
+                    sb += wq * s[j + 2];
+                }
+            }
+            const size_t i = ((size_t)y * W + x) * 3;
+            const double m[3] = {sr / sw, sg / sw, sb / sw};
+            for (int c = 0; c < 3; c++)
+                out[i + c] = (unsigned short)(int)((s[i + c] * (1 - v) + m[c] * v) * k * 65535.0);
+        }
+    return out;
+}
+
+TEST_F(DeviceDenoise, LumHDTwinFollowsTheCPUKernel)
+{
+    const char *name = "MP_calcPixelDeNoiseLumHD";
+    struct Case {
+        float strength, quality, curveY;
+        unsigned W, H;
+        float layer;
+    } cases[] = {{0.6f, 0.223f, 1.0f, 61, 45, 0.0f},  {0.9f, 0.0f, 1.0f, 40, 33, 0.0f},
+                 {0.4f, 1.0f, 0.7f, 37, 52, 0.0f},    {0.6f, 0.223f, 1.0f, 29, 31, 7.5f},
+                 {0.6f, 0.223f, 1.0f, 29, 31, std::numeric_limits<float>::quiet_NaN()},
+                 {0.6f, 7.5f, 1.0f, 23, 19, 0.0f}}; // damaged quality: the last table entry
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " quality " << c.quality << " layer "
+                                        << c.layer);
+        const auto orig = makePicture(c.W, c.H, 11);
+        auto p = newParams();
+        p->p[0][0] = c.strength;
+        p->p[1][0] = c.quality;
+        curve(p.get(), 2, c.curveY);
+        p->p[3][0] = c.layer;
+        p->p[3][1] = 100.0f;
+        auto dev = orig;
+        std::string log;
+        ASSERT_EQ(0, runKernel(name, c.W, c.H, dev, p.get(), 0, &log));
+        ASSERT_NE(std::string::npos, log.find("/OCL_")) << log;
+        auto cpu = orig;
+        ASSERT_EQ(0, runKernel(name, c.W, c.H, cpu, p.get(), MP_CALCMODE_CPU));
+        EXPECT_GT(maxDiff(cpu, orig), 300);
+        // The CPU quantises the patch distance for its weight table (whole
+        // steps, always down); the twin does not. Each follows its reference.
+        EXPECT_LE(maxDiff(cpu, dev), 10);
+        const int qi = std::isfinite(c.quality) ? std::min(9, (int)(c.quality * 9.0f + 0.1f)) : 0;
+        const int K = qi < 2 ? 1 : 2, L = qi + 1;
+        const double h = 0.09f * c.strength * c.strength + 0.000001f;
+        if (c.layer == 0.0f) {
+            EXPECT_LE(maxDiff(cpu, lumHDReference(orig, c.W, c.H, *p, K, L, h, c.curveY, true)), 1);
+            EXPECT_LE(maxDiff(dev, lumHDReference(orig, c.W, c.H, *p, K, L, h, c.curveY, false)), 1);
+        }
+    }
+}
+
+} // namespace
