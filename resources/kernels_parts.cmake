@@ -7,4 +7,5 @@ set(MP_OPENCL_PARTS
   ${CMAKE_SOURCE_DIR}/imagelib/dispatch/system.cl
   ${CMAKE_SOURCE_DIR}/imagelib/sharpen/sharpen.cl
   ${CMAKE_SOURCE_DIR}/imagelib/tone/tone.cl
-  ${CMAKE_SOURCE_DIR}/imagelib/colour/colour.cl)
+  ${CMAKE_SOURCE_DIR}/imagelib/colour/colour.cl
+  ${CMAKE_SOURCE_DIR}/imagelib/artwork/artwork.cl)
