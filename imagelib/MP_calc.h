@@ -1233,6 +1233,19 @@ int MP_calcPixelReflection(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 int MP_calcPixelUnderWater(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 int MP_calcPixelWarp(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* Waves, kaleidoscope, glass pane (-1 also when texture slot 2 holds no
+ * RGB48 structure texture), lens correction, chromatic aberration, border. */
+int MP_calcPixelWaveDistort(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelKaleidoskop(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelGlasStruct(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelLensCorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelChromaticMove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */

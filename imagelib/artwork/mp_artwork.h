@@ -201,10 +201,11 @@ void copyResult(uint16_t *dst, const uint16_t *result, int W, int H);
 /* The frame of a remapping kernel: the scratch picture (-1 when it can't be
  * had, nothing written), the selective geometry of row geoRow, setup() (the
  * kernel's values and tables), the full or reduced task over row blocks with
- * progress after every 8th block, the copy into the destination. */
+ * progress after every `cadence`-th block, the copy into the destination. */
 template <class Setup>
 int remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
-                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup);
+                int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup,
+                int cadence = 8);
 
 /* Fills MP_temp_table entries 0..65535 with a sine table task in table
  * bands (MP_TaskPre1_calcPixelRotate or MP_TaskPre1_calcPixelHorizon). */
@@ -223,7 +224,8 @@ void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
 
 template <class Setup>
 int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, int geoRow,
-                       int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup)
+                       int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup,
+                       int cadence)
 {
     MP_LibGuard guard;
     if (W <= 0 || H <= 0 || !src || !dst || !params)
@@ -243,7 +245,7 @@ int mpart::remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dst
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &frame;
-    MP_RunBlocks(useFullTask(params, layerRow) ? full : reduced, tp, H, 8);
+    MP_RunBlocks(useFullTask(params, layerRow) ? full : reduced, tp, H, cadence);
     copyResult(dst, result, W, H);
     return 0;
 }

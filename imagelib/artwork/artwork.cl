@@ -1,0 +1,81 @@
+/* ---- artwork: warp streaks ---------------------------------------------------- */
+
+/* A parameter cell, or `fallback` when it is not finite (cells come from
+ * preset and project files). */
+float MP_artFinite(float v, float fallback)
+{
+    return isfinite(v) ? v : fallback;
+}
+
+#ifndef CL_DISABLE_PixelWarp
+/* Warp streaks: each pixel averages the picture along the walk towards the
+ * centre (nearest texels, integer sums), brightens the average by the glow
+ * term and mixes it in by the masking curve of its luminance, evaluated per
+ * pixel from the spline coefficients where the CPU kernel reads a
+ * 65536-entry table. The length, centre and file values are limited as on
+ * the CPU, so the walk never leaves the picture. Layer row 4, geometry
+ * row 5; the result clamped to 0..1. */
+__kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
+                               __global ushort *dst, MP_PARAMS params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const float length = clamp(1.0f + MP_artFinite(params->p[0][0], 0.5f) * (float)MP_MAX_WARP_KERNELSIZE, 1.0f,
+                               (float)(MP_MAX_WARP_KERNELSIZE + 1));
+    const float glow = MP_artFinite(params->p[1][0], 0.8f);
+    const float cx = clamp((float)W * MP_artFinite(params->p[2][0], 0.5f), 0.0f, (float)(W - 1));
+    const float cy = clamp((float)H * MP_artFinite(params->p[2][1], 0.5f), 0.0f, (float)(H - 1));
+    const int layertype = MP_paramInt(params->p[4][0], -1, 1 << 20);
+    const float layeropa = MP_artFinite(params->p[4][1], 100.0f) * 0.01f;
+    const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0) {
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 5, params);
+        if (!(o > 0.0f)) {
+            MP_write3(dst, i0, c0);
+            return;
+        }
+    }
+#endif
+    const float D = sqrt((float)W * (float)W + (float)H * (float)H);
+    const int L = max(1, (int)length);
+    const float ex = cx - (float)x, ey = cy - (float)y;
+    const float dist = sqrt(ex * ex + ey * ey);
+    const int n = max(1, (int)((float)L * pow(dist / D, 0.6f)));
+    const float q = (float)L * 0.003f / (float)n;
+    float px = (float)x, py = (float)y;
+    uint sr = 0, sg = 0, sb = 0;
+    for (int i = 0; i < n; i++) {
+        const int ix = min((int)px, W - 1), iy = min((int)py, H - 1);
+        const int j = (iy * W + ix) * 3;
+        sr += src[j];
+        sg += src[j + 1];
+        sb += src[j + 2];
+        px = px + (cx - px) * q;
+        py = py + (cy - py) * q;
+    }
+    const float f = (1.0f / 65535.0f) / (float)n;
+    const float3 a = (float3)((float)sr * f, (float)sg * f, (float)sb * f);
+    const float3 gl = clamp((c0 * c0 + a * a) * 0.707f, 0.0f, 1.0f);
+    const float3 t = a * (1.0f - glow) + gl * glow;
+    const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+    const float mk = MP_cubicSplineFromCoefficients(params, lum0);
+    float3 r = clamp(c0 * (1.0f - mk) + t * mk, 0.0f, 1.0f);
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layertype, c0, r, layeropa);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        if (o < 1.0f)
+            r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif
