@@ -227,10 +227,13 @@ TEST(KitSlider, KeysStepAndRepeatsAreThrottled)
     EXPECT_EQ(f.Value(), 60);
     EXPECT_EQ(f.log, "vfvfvfvf");
 
+    // The longest delay, so that a slow machine cannot let the delay pass
+    // between the three presses.
+    f.inner->SetInputDelay(1000);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(f.inner, Qt::Key_Up);
     EXPECT_EQ(f.Value(), 65);  // one handled per input delay
-    QTest::qWait(150);
+    QTest::qWait(1100);
     QTest::keyClick(f.inner, Qt::Key_Up);
     EXPECT_EQ(f.Value(), 70);
 
