@@ -153,7 +153,26 @@ TEST(CImageWriter, MetadataOfTheMasterWithUprightOrientationAndDpi)
         // The file stores the resolution in its own unit: 96 dpi comes back.
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
+        // The program's IPTC tags in the JPEG (the terminating zero is part of
+        // each value).
+        for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
+                                  {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
+            if (QString(ext) != ".jpg")
+                break;
+            FITAG* tag = nullptr;
+            ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
+            EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), value);
+        }
         FreeImage_Unload(b);
+        if (QString(ext) == ".jpg") {
+            // Another library reads them from the JPEG as well.
+            auto image = Exiv2::ImageFactory::open(QFile::encodeName(out).toStdString());
+            image->readMetadata();
+            const Exiv2::IptcData& iptc = image->iptcData();
+            auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
+            ASSERT_NE(program, iptc.end());
+            EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
+        }
     }
 }
 
