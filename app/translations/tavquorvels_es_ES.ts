@@ -904,6 +904,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparando la impresión</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Carga</translation>
     </message>
@@ -1170,6 +1174,26 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Reflejando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Girando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recortando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>El área seleccionada es menor que el tamaño mínimo. Se ajustará el área</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Serie de exposiciones</translation>

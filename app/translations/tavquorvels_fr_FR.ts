@@ -904,6 +904,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -1170,6 +1174,26 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>La zone sélectionnée est inférieure à la taille minimale. La zone sera ajustée</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Série d'expositions</translation>

@@ -904,6 +904,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparazione della stampa</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Caricamento</translation>
     </message>
@@ -1170,6 +1174,26 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Specchiatura dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotazione dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Ritaglio dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>L&apos;area selezionata è inferiore alla dimensione minima. L&apos;area verrà adattata</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Serie di esposizioni</translation>

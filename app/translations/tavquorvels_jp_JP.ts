@@ -904,6 +904,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>印刷を準備しています</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>読み込み</translation>
     </message>
@@ -1170,6 +1174,26 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>画像データを反転しています</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>画像データを回転しています</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>画像データをトリミングしています</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>選択した範囲が最小サイズを下回っています。範囲を調整します</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>露出ブラケット</translation>

@@ -238,6 +238,16 @@ void TavMainWindow::postLoad(bool, bool, bool)
         saveProjectAsAct->setEnabled(true);
     if (saveResultImageAct)
         saveResultImageAct->setEnabled(true);
+    if (printResultImageAct) {
+        printResultImageAct->setEnabled(true);
+        connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage,
+                Qt::UniqueConnection);
+    }
+    if (clipboardResultImageAct) {
+        clipboardResultImageAct->setEnabled(true);
+        connect(clipboardResultImageAct, &QAction::triggered, this, &TavMainWindow::clipboardResultImage,
+                Qt::UniqueConnection);
+    }
     if (postProcessingAct) {
         postProcessingAct->setEnabled(true);
         postProcessingAct->setChecked(true);
