@@ -4,6 +4,30 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>ライトフレーム</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>フラットフレーム</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>ダークフレーム</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>どの種類の画像をスタックしますか？</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>画像シーケンスをスタック</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>画像を準備しています</translation>
     </message>
@@ -904,6 +928,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>画像シーケンスをスタック中</translation>
+    </message>
+    <message>
         <source>Druck wird vorbereitet</source>
         <translation>印刷を準備しています</translation>
     </message>
@@ -1174,6 +1202,50 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>スタック結果画像を読み込みますか？</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>スタック画像を読み込む</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>スタック画像を保存</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>ライトフレームを選択</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>フラットフレームを選択</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>ダークフレームを選択</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>画像の処理に必要なメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>スタック結果画像に必要なメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>メモリが不足しています。</translation>

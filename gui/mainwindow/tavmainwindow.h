@@ -221,6 +221,10 @@ public:
     // false when the user cancelled.
     static std::function<bool(TavMainWindow*, SCropResult*)> s_RunSeriesCropWindow;
     static std::function<bool(QPrinter*)> s_PrintDialog;
+    // The frame-kind box of the stacking run (0 dark, 1 flat, 2 light, -1
+    // cancelled) and its file dialog (tests answer them).
+    static std::function<int(TavMainWindow*)> s_ChooseStackKind;
+    static std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileNames;
 
     // ---- injectable outside effects (tests replace them)
     static std::function<bool(const QUrl&)> s_OpenUrl;
@@ -355,6 +359,8 @@ public slots:
     void geometryClicked();
     void printResultImage();
     void clipboardResultImage();
+    void loadAndStackImages();
+    void CalcLoadAndStackImages();
     void updateHistogram() {}
     void showHistogram() {}
     void OnCompareWindowClosed();
