@@ -203,6 +203,8 @@ void TavMainWindow::printResultImage()
 {
     COptions* options = COptions::getInstance();
     const bool wasPreview = options->m_bPreviewMode;
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
     // The page shows the full-size result, rendered before the dialog.
     if (wasPreview)
         previewModeToggled(false);
@@ -256,6 +258,8 @@ void TavMainWindow::printResultImage()
     argb.clear();
     if (wasPreview && !options->m_bPreviewMode)
         previewModeToggled(true);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
 }
 
 void TavMainWindow::clipboardResultImage()
