@@ -4,6 +4,30 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>¿Qué tipo de imágenes desea apilar?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Apilar secuencia de imágenes</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Preparando imagen</translation>
     </message>
@@ -904,6 +928,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Apilando secuencia de imágenes</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparando la impresión</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Carga</translation>
     </message>
@@ -1170,6 +1202,70 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>¿Desea abrir la imagen apilada resultante?</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Abrir imagen apilada</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Guardar imagen apilada</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Seleccionar light frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Seleccionar flat frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Seleccionar dark frames</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>No hay memoria suficiente para procesar la imagen</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>No hay memoria suficiente para la imagen apilada</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Reflejando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Girando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recortando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>El área seleccionada es menor que el tamaño mínimo. Se ajustará el área</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Serie de exposiciones</translation>

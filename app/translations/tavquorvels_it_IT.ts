@@ -4,6 +4,30 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frame</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frame</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quale tipo di immagini vuoi impilare?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Impila sequenza di immagini</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Preparazione dell'immagine</translation>
     </message>
@@ -904,6 +928,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Impilamento della sequenza di immagini</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparazione della stampa</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Caricamento</translation>
     </message>
@@ -1170,6 +1202,70 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Vuoi aprire l&apos;immagine impilata risultante?</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Apri immagine impilata</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Salva immagine impilata</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Seleziona i light frame</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Seleziona i flat frame</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Seleziona i dark frame</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Memoria insufficiente per elaborare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Memoria insufficiente per l&apos;immagine impilata</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Specchiatura dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotazione dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Ritaglio dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>L&apos;area selezionata è inferiore alla dimensione minima. L&apos;area verrà adattata</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Serie di esposizioni</translation>

@@ -4,6 +4,30 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>ライトフレーム</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>フラットフレーム</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>ダークフレーム</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>どの種類の画像をスタックしますか？</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>画像シーケンスをスタック</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>画像を準備しています</translation>
     </message>
@@ -904,6 +928,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>画像シーケンスをスタック中</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>印刷を準備しています</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>読み込み</translation>
     </message>
@@ -1170,6 +1202,70 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>スタック結果画像を読み込みますか？</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>スタック画像を読み込む</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>スタック画像を保存</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>ライトフレームを選択</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>フラットフレームを選択</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>ダークフレームを選択</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>画像の処理に必要なメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>スタック結果画像に必要なメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>画像データを反転しています</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>画像データを回転しています</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>画像データをトリミングしています</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>選択した範囲が最小サイズを下回っています。範囲を調整します</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>露出ブラケット</translation>

@@ -4,6 +4,30 @@
 <context>
     <name>CExposureSeries</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Световые кадры</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Плоские кадры</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Темновые кадры</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Какие изображения вы хотите сложить?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Сложить серию изображений</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Подготовка изображения</translation>
     </message>
@@ -904,6 +928,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Сложение серии изображений</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Подготовка печати</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Загрузка</translation>
     </message>
@@ -1170,6 +1202,70 @@
 </context>
 <context>
     <name>TavMainWindow</name>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Открыть полученное сложенное изображение?</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Открыть сложенное изображение</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Сохранить сложенное изображение</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Выбрать световые кадры</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Выбрать плоские кадры</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Выбрать темновые кадры</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Недостаточно памяти для обработки изображения</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Недостаточно памяти для итогового сложенного изображения</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Отражение данных изображения</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Поворот данных изображения</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Обрезка данных изображения</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Выбранная область меньше минимального размера. Область будет скорректирована</translation>
+    </message>
     <message>
         <source>Belichtungsreihe</source>
         <translation>Серия экспозиций</translation>

@@ -122,6 +122,101 @@ QString FailText(const QString& path)
 
 QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
 
+// Tags that describe the master file's own layout (or that the writer sets
+// itself); copying them would misdescribe the written file.
+bool IsLayoutTag(const std::string& name)
+{
+    static const char* const names[] = {
+        "NewSubfileType", "SubfileType", "ImageWidth", "ImageLength", "BitsPerSample", "Compression",
+        "PhotometricInterpretation", "FillOrder", "StripOffsets", "Orientation", "SamplesPerPixel",
+        "RowsPerStrip", "StripByteCounts", "XResolution", "YResolution", "PlanarConfiguration",
+        "ResolutionUnit", "Predictor", "TileWidth", "TileLength", "TileOffsets", "TileByteCounts", "SubIFDs",
+        "ExtraSamples", "SampleFormat", "JPEGInterchangeFormat", "JPEGInterchangeFormatLength", "ExifTag",
+        "GPSTag", "InteroperabilityTag", "XMLPacket", "IPTCNAA", "InterColorProfile", "ImageResources",
+        "PixelXDimension", "PixelYDimension", "MakerNote"};
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+// The written file carries the master's EXIF data (FreeImage passes it on
+// only from a JPEG into a JPEG), its orientation tag says 1, and the
+// program's IPTC tags survive the rewrite. False when the file could not be
+// read or written back.
+bool FinishMetadata(const QString& file, int format, const QString& masterPath, FIBITMAP* bitmap)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(file).constData()));
+        if (image.get() == nullptr)
+            return false;
+        image->readMetadata();
+        Exiv2::ExifData& exif = image->exifData();
+        bool changed = false;
+        if (!masterPath.isEmpty() && QFileInfo::exists(masterPath)) {
+            try {
+                auto master = Exiv2::ImageFactory::open(std::string(QFile::encodeName(masterPath).constData()));
+                master->readMetadata();
+                for (const Exiv2::Exifdatum& d : master->exifData()) {
+                    const std::string group = d.groupName();
+                    if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop")
+                        continue;
+                    if (IsLayoutTag(d.tagName()) || exif.findKey(Exiv2::ExifKey(d.key())) != exif.end())
+                        continue;
+                    exif.add(d);
+                    changed = true;
+                }
+            } catch (...) {
+                // A master whose metadata cannot be read leaves the file as FreeImage wrote it.
+            }
+        }
+        auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (it != exif.end() && it->toFloat(0) != 1.0f) {
+            it->setValue(std::string("1"));
+            changed = true;
+        } else if (it == exif.end() && changed) {
+            exif["Exif.Image.Orientation"] = uint16_t(1);
+        }
+        // FreeImage stores a TIFF's IPTC block as 32-bit words and cuts off
+        // its last bytes, which garbles the last dataset; exiv2 writes the
+        // block whole from the bitmap's IPTC tags.
+        const bool rewriteIptc =
+            format == FIF_TIFF && bitmap != nullptr && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
+        if (!changed && !rewriteIptc)
+            return true;
+        if (rewriteIptc) {
+            Exiv2::IptcData& iptc = image->iptcData();
+            iptc.clear();
+            FITAG* tag = nullptr;
+            FIMETADATA* handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+            if (handle != nullptr) {
+                do {
+                    const unsigned id = FreeImage_GetTagID(tag);
+                    const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+                    // Record 2 text datasets; the record version is written by exiv2.
+                    if (FreeImage_GetTagType(tag) != FIDT_ASCII || value == nullptr || (id >> 8) != 2 ||
+                        (id & 0xff) == 0)
+                        continue;
+                    const std::string text(value, strnlen(value, FreeImage_GetTagLength(tag)));
+                    // FreeImage joins repeated keywords and categories with ';'.
+                    const bool repeated = (id & 0xff) == 0x19 || (id & 0xff) == 0x14;
+                    const QStringList parts = repeated ? QString::fromStdString(text).split(QLatin1Char(';'))
+                                                       : QStringList{QString::fromStdString(text)};
+                    for (const QString& part : parts) {
+                        Exiv2::StringValue v(part.toStdString());
+                        iptc.add(Exiv2::IptcKey(uint16_t(id & 0xff), uint16_t(id >> 8)), &v);
+                    }
+                } while (FreeImage_FindNextMetadata(handle, &tag));
+                FreeImage_FindCloseMetadata(handle);
+            }
+        }
+        image->writeMetadata();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool CImageWriter::FormatForPath(const QString& path, SWriteFormat* format)
@@ -228,7 +323,7 @@ bool CImageWriter::ResetFileOrientation(const QString& path)
     }
 }
 
-bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int flags)
+bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int flags, const QString& masterPath)
 {
     if (bitmap == nullptr || path.isEmpty())
         return false;
@@ -245,9 +340,16 @@ bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int f
         temp = file.fileName();
     }
     bool ok = FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(temp).constData(), flags) != 0;
-    // The pixels of a written file are upright whatever metadata it carried.
+    // The pixels of a written file are upright whatever metadata it carried;
+    // a JPEG whose orientation could not be reset would show turned, so that
+    // fails the save. The other formats keep their pixels when the master's
+    // EXIF data cannot be added.
     if (ok && format == FIF_JPEG)
-        ok = ResetFileOrientation(temp);
+        ok = FinishMetadata(temp, format, masterPath, bitmap);
+    else if (ok && (format == FIF_TIFF || format == FIF_PNG) &&
+             (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) &&
+             !FinishMetadata(temp, format, masterPath, bitmap))
+        std::printf("EXIF data of %s not written\n", QFile::encodeName(path).constData());
     if (ok) {
         QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                         QFileDevice::ReadOther);
@@ -405,7 +507,8 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     if (f.bThumbnail)
         AttachThumbnail(target);
 
-    const bool ok = Save(f.iFormat, target, FilePathForWriting(path), SaveFlags(path, quality, options));
+    const bool ok =
+        Save(f.iFormat, target, FilePathForWriting(path), SaveFlags(path, quality, options), f.bMetadata ? masterPath : QString());
     FreeImage_Unload(target);
     if (master)
         FreeImage_Unload(master);

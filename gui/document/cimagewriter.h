@@ -51,8 +51,10 @@ public:
     static int SaveFlags(const QString& path, int quality, const SSaveOptions& options);
 
     // Writes the bitmap under a temporary name beside the target and renames
-    // it; true on success. The target stays untouched on failure.
-    static bool Save(int format, FIBITMAP* bitmap, const QString& path, int flags);
+    // it; true on success. The target stays untouched on failure. A JPEG,
+    // TIFF or PNG also receives the EXIF data of the master file, if given.
+    static bool Save(int format, FIBITMAP* bitmap, const QString& path, int flags,
+                     const QString& masterPath = QString());
     // Resolution in dots per inch, stored as dots per metre.
     static void SetDpi(FIBITMAP* bitmap, int dpi);
     static void AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value);

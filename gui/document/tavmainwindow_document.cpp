@@ -6,6 +6,7 @@
 #include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
+#include "cdropdecision.h"
 #include "clastsaveformat.h"
 #include "scropdata.h"
 #include "tavexposuredockwidget.h"
@@ -237,6 +238,16 @@ void TavMainWindow::postLoad(bool, bool, bool)
         saveProjectAsAct->setEnabled(true);
     if (saveResultImageAct)
         saveResultImageAct->setEnabled(true);
+    if (printResultImageAct) {
+        printResultImageAct->setEnabled(true);
+        connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage,
+                Qt::UniqueConnection);
+    }
+    if (clipboardResultImageAct) {
+        clipboardResultImageAct->setEnabled(true);
+        connect(clipboardResultImageAct, &QAction::triggered, this, &TavMainWindow::clipboardResultImage,
+                Qt::UniqueConnection);
+    }
     if (postProcessingAct) {
         postProcessingAct->setEnabled(true);
         postProcessingAct->setChecked(true);
@@ -421,20 +432,39 @@ void TavMainWindow::dragEnterEvent(QDragEnterEvent* event)
 
 void TavMainWindow::dropEvent(QDropEvent* event)
 {
-    if (m_sPluginType == QLatin1String("FILTER") || !event->mimeData() || !event->mimeData()->hasUrls())
+    QString path;
+    const QList<QUrl> urls =
+        event->mimeData() && event->mimeData()->hasUrls() ? event->mimeData()->urls() : QList<QUrl>();
+    const CDropDecision::EAction action = CDropDecision::Decide(m_sPluginType, urls, &path);
+    if (action == CDropDecision::eFilterModeNotice || action == CDropDecision::eNothing)
         return;
     event->acceptProposedAction();
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() > 1) {
+    pushToFront();
+    switch (action) {
+    case CDropDecision::eOnlyOneFile: {
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."),
                           tr("Ok"), QString());
         box.exec();
         return;
     }
-    const QString path = urls.first().toLocalFile();
-    std::printf("%s\n", path.toLocal8Bit().constData());
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    case CDropDecision::eHandOverFile:
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        InterpretReceivedMessage(path, false);
         return;
-    HandleStatisticValue("m_iDragDropLoadImage", 1);
-    loadImage(path, true);
+    case CDropDecision::eLoadImage:
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        HandleStatisticValue("m_iDragDropLoadImage", 1);
+        loadImage(path, true);
+        return;
+    case CDropDecision::eOpenProject:
+    case CDropDecision::eImportAddon:
+    case CDropDecision::eBrowseFolder:
+        // Projects, add-ons and the image-data browser are not part of this
+        // build yet; such a drop is logged and nothing is loaded.
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        qWarning("Drop of %s skipped: its window is not available", qPrintable(path));
+        return;
+    default:
+        return;
+    }
 }

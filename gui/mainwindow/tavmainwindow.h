@@ -34,6 +34,9 @@ class CStencilPainter;
 class CTextureSelector;
 class FileDownloader;
 class QAction;
+class QClipboard;
+class QPrinter;
+struct SCropResult;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -209,6 +212,20 @@ public:
     bool m_bForceMainPass = false;
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
 
+    // ---- geometry of the source picture, print and clipboard
+    int CalcCropRectCoordsFromCropData(SCropData* crop, int* x1, int* x2, int* y1, int* y2);
+    void CropExposureSeriesFromCropData(SCropData* crop);
+    void SetPixmapToClipboard(const QPixmap& pixmap);
+    QClipboard* GetClipboardPointer();
+    // The series crop window and the print dialog (tests answer them):
+    // false when the user cancelled.
+    static std::function<bool(TavMainWindow*, SCropResult*)> s_RunSeriesCropWindow;
+    static std::function<bool(QPrinter*)> s_PrintDialog;
+    // The frame-kind box of the stacking run (0 dark, 1 flat, 2 light, -1
+    // cancelled) and its file dialog (tests answer them).
+    static std::function<int(TavMainWindow*)> s_ChooseStackKind;
+    static std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileNames;
+
     // ---- injectable outside effects (tests replace them)
     static std::function<bool(const QUrl&)> s_OpenUrl;
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_SaveFileName;
@@ -334,6 +351,16 @@ public slots:
     void updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview);
     void previewModeToggled(bool bEnabled);
     void saveResultImage(QString path = QString(), bool sendTo = false);
+    void OnImageCrop();
+    void RotateLeft();
+    void RotateRight();
+    void Flip();
+    void Mirror();
+    void geometryClicked();
+    void printResultImage();
+    void clipboardResultImage();
+    void loadAndStackImages();
+    void CalcLoadAndStackImages();
     void updateHistogram() {}
     void showHistogram() {}
     void OnCompareWindowClosed();

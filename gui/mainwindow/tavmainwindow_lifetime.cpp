@@ -243,18 +243,6 @@ bool TavMainWindow::AskYesNo(QWidget* parent, const QString& title, const QStrin
 
 // ---------------------------------------------------------------- engine seams
 
-int TavMainWindow::MT_SaveDataBuffer(int, QString*, unsigned char**, int*, int*, int*)
-{
-    std::printf("MT_SaveDataBuffer: job buffer files are not built yet\n");
-    return -2;
-}
-
-int TavMainWindow::MT_LoadDataBuffer(int, QString*, unsigned char**, int*, int*, int*)
-{
-    std::printf("MT_LoadDataBuffer: job buffer files are not built yet\n");
-    return -2;
-}
-
 QPixmap TavMainWindow::CreatePixmap(const QImage& image)
 {
     QImage copy = image;

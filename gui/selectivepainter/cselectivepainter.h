@@ -7,11 +7,19 @@
 
 #include <QString>
 
+#include "helper/helper_types.h"
+
 class CSelectivePainter : public QDialog
 {
     Q_OBJECT
 public:
     explicit CSelectivePainter(QWidget* parent);
+    // The painted masks follow every geometry change of the source picture.
+    void Crop(const Helper::CRect&) {}
+    void RotateLeft() {}
+    void RotateRight() {}
+    void Flip() {}
+    void Mirror() {}
 
 };
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "scropdata.h"
+
 class CCropWindow : public QDialog
 {
     Q_OBJECT
@@ -14,6 +16,14 @@ public:
     CCropWindow(QWidget* parent, int mode);
     // 0: the document's crop window, 1: the series' crop window.
     int m_iMode = 0;
+    // Runs the window and returns the chosen crop; until the window is
+    // built nothing is chosen.
+    SCropResult Show()
+    {
+        SCropResult r;
+        r.bNotAccepted = true;
+        return r;
+    }
 
 };
 

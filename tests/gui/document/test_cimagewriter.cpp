@@ -38,11 +38,21 @@ int FileOrientation(const QString& path)
     return it == image->exifData().end() ? 0 : int(it->toFloat(0));
 }
 
+std::string FileExif(const QString& path, const char* key)
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    auto it = image->exifData().findKey(Exiv2::ExifKey(key));
+    return it == image->exifData().end() ? std::string() : it->toString();
+}
+
 void SetFileOrientation(const QString& path, int value)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
     image->exifData()["Exif.Image.Orientation"] = uint16_t(value);
+    image->exifData()["Exif.Image.Make"] = "Testkamera";
+    image->exifData()["Exif.Photo.DateTimeOriginal"] = "2026:12:18 01:00:00";
     image->writeMetadata();
 }
 
@@ -135,25 +145,49 @@ TEST(CImageWriter, MetadataOfTheMasterWithUprightOrientationAndDpi)
     QTemporaryDir dir;
     const int w = 8, h = 6;
     const auto pic = Picture(w, h);
-    // A master written by "another program": a JPEG turned by its EXIF tag.
-    const QString master = dir.path() + "/master.jpg";
-    ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(master, pic.data(), 90, w, h));
-    SetFileOrientation(master, 6);
-    ASSERT_EQ(FileOrientation(master), 6);
+    // Masters written by "another program": a JPEG and a TIFF turned by
+    // their EXIF tag, with a camera name and a capture time.
+    for (const char* masterExt : {".jpg", ".tiff"})
+    for (const char* ext : {".jpg", ".tiff", ".png"}) {
+        SCOPED_TRACE(std::string(masterExt) + " -> " + ext);
+        const QString master = dir.path() + "/master" + masterExt;
+        if (QString(masterExt) == ".jpg")
+            ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(master, pic.data(), 90, w, h));
+        else
+            ASSERT_TRUE(CImageWriter::SaveImageFile(master, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+        SetFileOrientation(master, 6);
+        ASSERT_EQ(FileOrientation(master), 6);
 
-    for (const char* ext : {".jpg", ".tiff"}) {
-        SCOPED_TRACE(ext);
         const QString out = dir.path() + "/result" + ext;
         ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, master, nullptr, SSaveOptions(), 96));
-        const int o = FileOrientation(out);
-        EXPECT_TRUE(o == 0 || o == 1) << o;
+        EXPECT_EQ(FileOrientation(out), 1);
+        EXPECT_EQ(FileExif(out, "Exif.Image.Make"), "Testkamera");
+        EXPECT_EQ(FileExif(out, "Exif.Photo.DateTimeOriginal"), "2026:12:18 01:00:00");
+        if (QString(ext) == ".png")
+            continue;
         FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(out).constData(), 0),
                                      QFile::encodeName(out).constData(), 0);
         ASSERT_NE(b, nullptr);
         // The file stores the resolution in its own unit: 96 dpi comes back.
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
+        // The program's IPTC tags (the terminating zero is part of each value).
+        for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
+                                  {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
+            FITAG* tag = nullptr;
+            ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
+            EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), value);
+        }
         FreeImage_Unload(b);
+        if (QString(ext) == ".jpg") {
+            // Another library reads them from the JPEG as well.
+            auto image = Exiv2::ImageFactory::open(QFile::encodeName(out).toStdString());
+            image->readMetadata();
+            const Exiv2::IptcData& iptc = image->iptcData();
+            auto program = iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Program"));
+            ASSERT_NE(program, iptc.end());
+            EXPECT_STREQ(program->toString().c_str(), "VERSION_NAME TORVALE");
+        }
     }
 }
 

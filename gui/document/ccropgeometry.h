@@ -1,0 +1,21 @@
+// The pixel rectangle of a crop of the source picture: the relative crop
+// settings fitted to their aspect ratio around the centre (as the image
+// writer fits them), kept inside the picture, and grown to the program's
+// minimum picture size of 500 x 500 pixels.
+#ifndef CCROPGEOMETRY_H
+#define CCROPGEOMETRY_H
+
+struct SCropData;
+
+class CCropGeometry
+{
+public:
+    enum { eUsed = 0, eNoData = -2, eEnlarged = -9 };
+    static const int kMinimumSide = 500;
+
+    // The rectangle x1 <= x < x2, y1 <= y < y2 of a picture W x H; each
+    // output may be null. Without crop data or picture: 0..500 and eNoData.
+    static int Calculate(const SCropData* crop, int width, int height, int* x1, int* x2, int* y1, int* y2);
+};
+
+#endif

@@ -1,0 +1,283 @@
+// The main window's commands that change the geometry of the source picture
+// (crop, quarter turns, flip and mirror) and that hand the result out
+// without a file (print, clipboard).
+#include "tavmainwindow.h"
+
+#include "ccropgeometry.h"
+#include "ccropwindow.h"
+#include "cprintlayout.h"
+#include "cselectivepainter.h"
+#include "scropdata.h"
+#include "tavexposuredockwidget.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+std::function<bool(TavMainWindow*, SCropResult*)> TavMainWindow::s_RunSeriesCropWindow;
+std::function<bool(QPrinter*)> TavMainWindow::s_PrintDialog;
+
+namespace {
+
+// Tile previews never run while the main window changes the picture.
+void StopPreviews(TavMainWindow* w)
+{
+    if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
+        w->m_pPresetsDockWidget->StopAllPreviews();
+}
+
+bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposureSeries->GetExposures().isEmpty(); }
+
+void ShowWarning(TavMainWindow* w, const QString& text)
+{
+    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, TavMainWindow::tr("Ok"),
+                      QString());
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+}
+
+} // namespace
+
+int TavMainWindow::CalcCropRectCoordsFromCropData(SCropData* crop, int* x1, int* x2, int* y1, int* y2)
+{
+    if (crop == nullptr || m_pExposureSeries == nullptr)
+        return CCropGeometry::Calculate(nullptr, 0, 0, x1, x2, y1, y2);
+    return CCropGeometry::Calculate(crop, int(m_pExposureSeries->m_uiWidth), int(m_pExposureSeries->m_uiHeight), x1,
+                                    x2, y1, y2);
+}
+
+void TavMainWindow::CropExposureSeriesFromCropData(SCropData* crop)
+{
+    if (crop == nullptr || m_pExposureSeries == nullptr)
+        return;
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const int rc = CalcCropRectCoordsFromCropData(crop, &x1, &x2, &y1, &y2);
+    if (rc == CCropGeometry::eNoData)
+        return;
+    if (rc == CCropGeometry::eEnlarged)
+        ShowWarning(this, tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
+    m_pExposureSeries->Resize(x1, y1, x2, y2, true);
+    m_pExposureSeries->UpdateSynthetics();
+    if (m_pImagePreview)
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+}
+
+void TavMainWindow::OnImageCrop()
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    HandleStatisticValue("m_iOriginalImageCropOpened", 1);
+    StopPreviews(this);
+    SCropResult result;
+    bool accepted = false;
+    if (s_RunSeriesCropWindow) {
+        accepted = s_RunSeriesCropWindow(this, &result) && !result.bNotAccepted;
+    } else if (m_pCropWindowSeries) {
+        result = m_pCropWindowSeries->Show();
+        accepted = !result.bNotAccepted;
+    }
+    if (!accepted)
+        return;
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(24, false);
+        SetTitle(tr("Bilddaten werden zugeschnitten"));
+        AddProgress(24, 0.0f);
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        CalcCropRectCoordsFromCropData(&result.Data, &x1, &x2, &y1, &y2);
+        AddProgress(24, 0.01f);
+        CropExposureSeriesFromCropData(&result.Data);
+        AddProgress(24, 0.5f);
+        if (m_pSelectivePainter)
+            m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+        AddProgress(24, 1.0f);
+    }
+    geometryClicked();
+}
+
+namespace {
+
+enum EGeometry { eLeft, eRight, eFlip, eMirror };
+
+void ChangeGeometry(TavMainWindow* w, EGeometry kind)
+{
+    static const struct
+    {
+        unsigned category;
+        const char* counter;
+    } rows[] = {{25, "m_iRotateLeftClicked"},
+                {25, "m_iRotateRightClicked"},
+                {26, "m_iVMirrorClicked"},
+                {26, "m_iHMirrorClicked"}};
+    StopPreviews(w);
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(rows[kind].category, false);
+        w->SetTitle(kind == eLeft || kind == eRight ? TavMainWindow::tr("Bilddaten werden gedreht")
+                                                    : TavMainWindow::tr("Bilddaten werden gespiegelt"));
+        w->AddProgress(int(rows[kind].category), 0.01f);
+        w->HandleStatisticValue(rows[kind].counter, 1);
+        if (HasImages(w)) {
+            CExposureSeries* s = w->m_pExposureSeries;
+            switch (kind) {
+            case eLeft: s->RotateLeft(); break;
+            case eRight: s->RotateRight(); break;
+            case eFlip: s->Flip(); break;
+            case eMirror: s->Mirror(); break;
+            }
+        }
+        w->AddProgress(int(rows[kind].category), 0.5f);
+        if (CSelectivePainter* painter = w->m_pSelectivePainter) {
+            switch (kind) {
+            case eLeft: painter->RotateLeft(); break;
+            case eRight: painter->RotateRight(); break;
+            case eFlip: painter->Flip(); break;
+            case eMirror: painter->Mirror(); break;
+            }
+        }
+        w->AddProgress(int(rows[kind].category), 1.0f);
+    }
+    w->geometryClicked();
+}
+
+} // namespace
+
+void TavMainWindow::RotateLeft()
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    ChangeGeometry(this, eLeft);
+}
+
+void TavMainWindow::RotateRight()
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    ChangeGeometry(this, eRight);
+}
+
+void TavMainWindow::Flip() { ChangeGeometry(this, eFlip); }
+
+void TavMainWindow::Mirror() { ChangeGeometry(this, eMirror); }
+
+void TavMainWindow::geometryClicked()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    {
+        TavProgressThread progress(1, 0);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(true, false);
+    }
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pCurrentPostProcessing) {
+        TavProgressThread progress(2, 0);
+        TavProgressThread::OpenCategory(5, false);
+        TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
+        TavProgressThread::OpenCategory(34, false);
+        m_bForceMainPass = true;
+        updatePostProcessing(m_pCurrentPostProcessing, false);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void TavMainWindow::printResultImage()
+{
+    COptions* options = COptions::getInstance();
+    const bool wasPreview = options->m_bPreviewMode;
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    // The page shows the full-size result, rendered before the dialog.
+    if (wasPreview)
+        previewModeToggled(false);
+    StopPreviews(this);
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    int W = 0, H = 0;
+    const bool fromSeries = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    unsigned short* result = fromSeries ? GetActualHDRBuffer(&W, &H) : GetActualPPBuffer(&W, &H);
+    printer.setPageOrientation(CPrintLayout::IsLandscape(QSize(W, H)) ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+    printer.setResolution(2);
+    std::vector<uint32_t> argb;
+    if (result != nullptr && W > 0 && H > 0) {
+        try {
+            argb.resize(std::size_t(W) * std::size_t(H));
+        } catch (const std::bad_alloc&) {
+            argb.clear();
+        }
+    }
+
+    const bool accepted = s_PrintDialog ? s_PrintDialog(&printer) : QPrintDialog(&printer).exec() == QDialog::Accepted;
+    if (accepted) {
+        if (argb.empty() || result == nullptr) {
+            ShowWarning(this, tr("Nicht genug Arbeitsspeicher vorhanden."));
+        } else {
+            TavProgressThread progress(1, 0);
+            TavProgressThread::OpenCategory(31, false);
+            SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Druck wird vorbereitet"));
+            AddProgress(31, 0.0f);
+            MP_UI_ConvertRGB48toARGB8888(W, H, result, argb.data());
+            AddProgress(31, 0.05f);
+            const QImage image(reinterpret_cast<const uchar*>(argb.data()), W, H, W * 4, QImage::Format_ARGB32);
+            const QPixmap pixmap = CreatePixmap(image);
+            AddProgress(31, 0.1f);
+            QPainter painter(&printer);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setViewport(CPrintLayout::PictureViewport(painter.viewport(), QSize(W, H)));
+            painter.setWindow(QRect(0, 0, W, H));
+            AddProgress(31, 0.15f);
+            if (!pixmap.isNull())
+                painter.drawPixmap(0, 0, pixmap);
+            else
+                painter.drawImage(0, 0, image);
+            AddProgress(31, 0.95f);
+            painter.end();
+            AddProgress(31, 1.0f);
+        }
+    }
+    argb.clear();
+    if (wasPreview && !options->m_bPreviewMode)
+        previewModeToggled(true);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+}
+
+void TavMainWindow::clipboardResultImage()
+{
+    if (m_pImagePreview == nullptr)
+        return;
+    const QPixmap shown = m_pImagePreview->GetPixmap();
+    if (!shown.isNull())
+        SetPixmapToClipboard(shown);
+}
+
+void TavMainWindow::SetPixmapToClipboard(const QPixmap& pixmap)
+{
+    if (QClipboard* clipboard = GetClipboardPointer())
+        clipboard->setPixmap(pixmap, QClipboard::Clipboard);
+}
+
+QClipboard* TavMainWindow::GetClipboardPointer()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}

@@ -1,0 +1,113 @@
+// The main window's side of stacking calibration frames: the kind box, the
+// file dialog, the run, saving the master and the offer to open it.
+#include "tavmainwindow.h"
+
+#include "cframestacker.h"
+#include "clastsaveformat.h"
+#include "tavmessagebox.h"
+
+#include "MP_calc.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+std::function<int(TavMainWindow*)> TavMainWindow::s_ChooseStackKind;
+std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> TavMainWindow::s_OpenFileNames;
+
+namespace {
+
+int AskStackKind(TavMainWindow* w)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    box.setText(QCoreApplication::translate("CExposureSeries", "Bildsequenz stapeln"));
+    box.setInformativeText(QCoreApplication::translate("CExposureSeries", "Welche Art von Bildern wollen Sie stapeln?"));
+    QPushButton* dark =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Darkframes"), QMessageBox::ActionRole);
+    QPushButton* flat =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Flatframes"), QMessageBox::ActionRole);
+    QPushButton* light =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Lightframes"), QMessageBox::ActionRole);
+    box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+    box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:150px; min-height: 30px; }")));
+    box.exec();
+    if (box.clickedButton() == dark)
+        return CFrameStacker::eDark;
+    if (box.clickedButton() == flat)
+        return CFrameStacker::eFlat;
+    if (box.clickedButton() == light)
+        return CFrameStacker::eLight;
+    return -1;
+}
+
+} // namespace
+
+void TavMainWindow::loadAndStackImages()
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    if (m_pExposureSeries != nullptr && !CloseDocument())
+        return;
+    CalcLoadAndStackImages();
+}
+
+void TavMainWindow::CalcLoadAndStackImages()
+{
+    const int kind = s_ChooseStackKind ? s_ChooseStackKind(this) : AskStackKind(this);
+    if (kind < CFrameStacker::eDark || kind > CFrameStacker::eLight)
+        return;
+    CLastSaveFormat settings(m_sAppDataPath);
+    QString folder = settings.ReadDialogPath();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    static const char* const captions[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
+                                           QT_TR_NOOP("LIGHTframes auswählen")};
+    const QString caption = tr(captions[kind]);
+    const QStringList files = s_OpenFileNames ? s_OpenFileNames(this, caption, folder, m_sOpenFileFilter)
+                                              : QFileDialog::getOpenFileNames(this, caption, folder, m_sOpenFileFilter);
+    if (files.isEmpty())
+        return;
+    settings.WriteDialogPathOfFile(files.first());
+
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    MP_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
+    const int output = MP_UI_GetShowExecuteKernelOutput();
+    MP_UI_SetShowExecuteKernelOutput(1);
+    CFrameStacker stacker{CFrameStacker::EKind(kind)};
+    const bool made = stacker.Stack(files);
+    MP_UI_SetLuminanzConvRGB(lumr, lumg, lumb);
+    MP_UI_SetShowExecuteKernelOutput(output);
+    if (!made)
+        return;
+
+    const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString saveFolder = settings.ReadDialogPath();
+    std::printf("%s\n", saveFolder.toLocal8Bit().constData());
+    const QString start =
+        saveFolder + "/" + CFrameStacker::ProposedName(stacker.FirstPath(), stacker.Processed(), CFrameStacker::EKind(kind));
+    const QString title = tr("gestapeltes Bild speichern");
+    const QString name = s_SaveFileName ? s_SaveFileName(this, title, start, filter)
+                                        : QFileDialog::getSaveFileName(this, title, start, filter, &selected);
+    if (name.isEmpty())
+        return;
+    settings.WriteDialogPathOfFile(name);
+    std::vector<unsigned short> master = stacker.Master();
+    SaveImageFile(name, master.data(), 100, false, stacker.Width(), stacker.Height(), stacker.FirstPath(), nullptr);
+    master.clear();
+
+    TavMessageBox box(this, QMessageBox::Question, tr("Gestapeltes Bild einladen"),
+                      tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.SetYesIsStandardButton();
+    box.exec();
+    if (box.YesClicked())
+        loadImage(name, true);
+}

@@ -1,0 +1,128 @@
+#include "cframestacker.h"
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "tavmessagebox.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<unsigned short> Frame(int w, int h, int seed)
+{
+    std::vector<unsigned short> p(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = (unsigned short)((i * 2654435761u + unsigned(seed) * 40503u) % 65536u);
+    return p;
+}
+
+} // namespace
+
+TEST(CFrameStacker, ProposedNames)
+{
+    const struct
+    {
+        const char* first;
+        int processed;
+        CFrameStacker::EKind kind;
+        const char* name;
+    } cases[] = {
+        {"/a/b/IMG_0001.CR2", 10, CFrameStacker::eLight, "IMG_0001_plus_9_Masterlight"},
+        {"/a/b/frame", 1, CFrameStacker::eDark, "frame_plus_0_Masterdark"},
+        {"C:\\shots\\flat.01.tif", 3, CFrameStacker::eFlat, "flat.01_plus_2_Masterflat"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFrameStacker::ProposedName(c.first, c.processed, c.kind), QString(c.name)) << c.first;
+}
+
+// Three dark frames, the second of another size: the master is the exact,
+// truncated average of the other two, saved as a 16-bit TIFF under the
+// proposed name.
+TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
+{
+    QTemporaryDir dir;
+    const int w = 40, h = 30;
+    const auto a = Frame(w, h, 1), b = Frame(w + 8, h, 2), c = Frame(w, h, 3);
+    const QString pa = dir.path() + "/dark_a.tiff", pb = dir.path() + "/dark_b.tiff", pc = dir.path() + "/dark_c.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pa, a.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pb, b.data(), 0, w + 8, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pc, c.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+
+    TavMainWindow window(-1, QString(), "Linux");
+    auto kind = TavMainWindow::s_ChooseStackKind;
+    auto open = TavMainWindow::s_OpenFileNames;
+    auto save = TavMainWindow::s_SaveFileName;
+    QString proposed;
+    const QString out = dir.path() + "/master.tiff";
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return int(CFrameStacker::eDark); };
+    // The dialog's order does not matter: the frames are sorted.
+    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{pc, pb, pa};
+    };
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+        proposed = start;
+        return out;
+    };
+    QStringList questions;
+    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+        questions << box.text();
+        return false; // do not open the master
+    });
+    window.loadAndStackImages();
+    TavMessageBox::SetAnswerHook(hook);
+    TavMainWindow::s_ChooseStackKind = kind;
+    TavMainWindow::s_OpenFileNames = open;
+    TavMainWindow::s_SaveFileName = save;
+
+    EXPECT_TRUE(proposed.endsWith("/dark_a_plus_1_Masterdark")) << proposed.toStdString();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+
+    FIBITMAP* m = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(m), FIT_RGB16);
+    ASSERT_EQ(int(FreeImage_GetWidth(m)), w);
+    ASSERT_EQ(int(FreeImage_GetHeight(m)), h);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(m, h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (std::size_t(y) * w + x) * 3;
+            wrong += row[x].red != (a[i] + c[i]) / 2;
+            wrong += row[x].green != (a[i + 1] + c[i + 1]) / 2;
+            wrong += row[x].blue != (a[i + 2] + c[i + 2]) / 2;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    FreeImage_Unload(m);
+}
+
+TEST(CFrameStacker, CancelledChoicesDoNothing)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    auto kind = TavMainWindow::s_ChooseStackKind;
+    auto open = TavMainWindow::s_OpenFileNames;
+    int dialogs = 0;
+    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+        ++dialogs;
+        return QStringList();
+    };
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return -1; };
+    window.loadAndStackImages();
+    EXPECT_EQ(dialogs, 0); // no file dialog after "Abbrechen"
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return int(CFrameStacker::eFlat); };
+    window.loadAndStackImages();
+    EXPECT_EQ(dialogs, 1);
+    window.m_sPluginType = "FILTER";
+    window.loadAndStackImages();
+    EXPECT_EQ(dialogs, 1);
+    TavMainWindow::s_ChooseStackKind = kind;
+    TavMainWindow::s_OpenFileNames = open;
+}

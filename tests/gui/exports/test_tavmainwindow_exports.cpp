@@ -1,0 +1,217 @@
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "scropdata.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QTemporaryDir& dir, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(((x * 7 + y * 13 + c * 4000) % 60000) + 2000);
+    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+std::vector<unsigned short> SeriesPicture(TavMainWindow& w)
+{
+    CExposureSeries* s = w.m_pExposureSeries;
+    const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
+    return std::vector<unsigned short>(b, b + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
+}
+
+// Answers every message box with its default and keeps the texts.
+struct Answers
+{
+    Answers()
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            texts << box.text();
+            return false;
+        });
+    }
+    ~Answers() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+} // namespace
+
+TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.RotateLeft(); // without a document nothing happens
+    window.loadImage(WritePicture(dir, 800, 600), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    const auto original = SeriesPicture(window);
+    const int passes = window.m_iMainPassCount;
+
+    window.RotateLeft();
+    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 600u);
+    EXPECT_EQ(window.m_pExposureSeries->m_uiHeight, 800u);
+    EXPECT_EQ(window.m_iMainPassCount, passes + 1); // recalculated after the change
+    // Turned counter-clockwise: the old top-right pixel is now the top-left one.
+    EXPECT_EQ(SeriesPicture(window)[0], original[(799) * 3]);
+    window.RotateRight();
+    EXPECT_EQ(SeriesPicture(window), original);
+
+    window.Flip();
+    EXPECT_EQ(SeriesPicture(window)[0], original[std::size_t(599) * 800 * 3]);
+    window.Flip();
+    EXPECT_EQ(SeriesPicture(window), original);
+    window.Mirror();
+    EXPECT_EQ(SeriesPicture(window)[0], original[799 * 3]);
+    window.Mirror();
+    EXPECT_EQ(SeriesPicture(window), original);
+    window.ReleaseDocument();
+}
+
+TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    int x1, x2, y1, y2;
+    SCropData crop;
+    EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
+
+    window.loadImage(WritePicture(dir, 1200, 900), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    const auto original = SeriesPicture(window);
+
+    int windows = 0;
+    auto previous = TavMainWindow::s_RunSeriesCropWindow;
+    TavMainWindow::s_RunSeriesCropWindow = [&windows](TavMainWindow*, SCropResult* r) {
+        ++windows;
+        r->Data.fLeft = 0.5f;
+        r->Data.fRight = 0.6f; // 600..720: too narrow
+        r->Data.fTop = 0.0f;
+        r->Data.fBottom = 1.0f;
+        return true;
+    };
+    // The filter plug-in mode refuses crop and quarter turns, not flips.
+    window.m_sPluginType = "FILTER";
+    window.OnImageCrop();
+    window.RotateLeft();
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 1200u);
+    window.Flip();
+    window.Flip();
+    window.m_sPluginType.clear();
+
+    {
+        Answers answers;
+        window.OnImageCrop();
+        EXPECT_EQ(windows, 1);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.first().contains("Mindestgröße") ||
+                    answers.texts.first().contains("minimum")) << answers.texts.first().toStdString();
+    }
+    // 600..720 grows by 190 pixels a side to 410..910.
+    ASSERT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
+    ASSERT_EQ(window.m_pExposureSeries->m_uiHeight, 900u);
+    const auto cropped = SeriesPicture(window);
+    for (int y : {0, 450, 899})
+        for (int x : {0, 250, 499})
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(cropped[(std::size_t(y) * 500 + x) * 3 + c],
+                          original[(std::size_t(y) * 1200 + 410 + x) * 3 + c]);
+
+    // A cancelled crop window changes nothing.
+    TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow*, SCropResult*) { return false; };
+    window.OnImageCrop();
+    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
+    TavMainWindow::s_RunSeriesCropWindow = previous;
+    window.ReleaseDocument();
+}
+
+TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    COptions* options = COptions::getInstance();
+    const bool wasPreview = options->m_bPreviewMode;
+    options->m_bPreviewMode = true;
+    window.SyncEngineOptions();
+    window.loadImage(WritePicture(dir, 2400, 1600), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+
+    auto previous = TavMainWindow::s_PrintDialog;
+    const QString pdf = dir.path() + "/page.pdf";
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSize printedBuffer;
+    bool previewWhilePrinting = true;
+    // Cancelled: nothing printed, the preview mode comes back.
+    TavMainWindow::s_PrintDialog = [&](QPrinter*) {
+        previewWhilePrinting = options->m_bPreviewMode;
+        return false;
+    };
+    window.printResultImage();
+    EXPECT_FALSE(previewWhilePrinting);
+    EXPECT_TRUE(options->m_bPreviewMode);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    TavMainWindow::s_PrintDialog = [&](QPrinter* printer) {
+        orientation = printer->pageLayout().orientation();
+        int w = 0, h = 0;
+        window.GetActualPPBuffer(&w, &h);
+        printedBuffer = QSize(w, h);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    window.printResultImage();
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(printedBuffer, QSize(2400, 1600)); // the full size, not the preview
+    EXPECT_TRUE(options->m_bPreviewMode);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    EXPECT_GT(bytes.size(), 10000); // the picture is in it
+
+    TavMainWindow::s_PrintDialog = previous;
+    window.ReleaseDocument();
+    options->m_bPreviewMode = wasPreview;
+    window.SyncEngineOptions();
+}
+
+TEST(TavMainWindowExports, ClipboardTakesWhatThePreviewShows)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    QClipboard* clipboard = window.GetClipboardPointer();
+    ASSERT_NE(clipboard, nullptr);
+    clipboard->clear();
+    window.clipboardResultImage(); // nothing shown: nothing copied
+    EXPECT_TRUE(clipboard->pixmap().isNull());
+    ASSERT_NE(window.m_pImagePreview, nullptr);
+    QPixmap shown(40, 30);
+    shown.fill(Qt::red);
+    window.m_pImagePreview->SetPixmap(shown);
+    window.clipboardResultImage();
+    const QImage copied = clipboard->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), QSize(40, 30));
+    EXPECT_EQ(copied.pixelColor(5, 5), QColor(Qt::red));
+}
