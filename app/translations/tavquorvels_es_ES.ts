@@ -2047,6 +2047,10 @@
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Buscar filtros por nombre</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>
@@ -2235,6 +2239,37 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>Tiempo de cálculo restante</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activar todos los filtros hasta este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activar solo este filtro</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Desactivar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Restablecer</translation>
     </message>
 </context>
 </TS>

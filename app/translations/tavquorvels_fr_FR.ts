@@ -2047,6 +2047,10 @@
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Rechercher des filtres par nom</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>
@@ -2235,6 +2239,37 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>Temps de calcul restant</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer tous les filtres jusqu'à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement ce filtre</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 </TS>

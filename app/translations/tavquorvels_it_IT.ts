@@ -2047,6 +2047,10 @@
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Cerca filtri per nome</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>
@@ -2235,6 +2239,37 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>Tempo di calcolo rimanente</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Attiva tutti i filtri scelti</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Attiva tutti i filtri fino a questo</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Attiva solo questo filtro</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Disattiva tutti i filtri scelti</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Ripristina</translation>
     </message>
 </context>
 </TS>

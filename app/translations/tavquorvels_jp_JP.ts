@@ -2047,6 +2047,10 @@
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>名前でフィルターを検索</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>エキスパートモード</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>
@@ -2235,6 +2239,37 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>残りの計算時間</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>選択したすべてのフィルターを有効にする</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>このフィルターまでをすべて有効にする</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>このフィルターのみ有効にする</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>選択したすべてのフィルターを無効にする</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>リセット</translation>
     </message>
 </context>
 </TS>

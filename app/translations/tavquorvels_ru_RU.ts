@@ -2047,6 +2047,10 @@
         <source>Tooltip PP Effekt Suchfilter</source>
         <translation>Искать фильтры по названию</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Экспертный режим</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>
@@ -2235,6 +2239,37 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>Оставшееся время расчёта</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Включить все выбранные фильтры</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Включить все фильтры до этого</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Включить только этот фильтр</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Выключить все выбранные фильтры</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Сбросить</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
 
@@ -116,6 +117,8 @@ bool TavMainWindow::CloseDocument()
         return true;
     if (HasUnsavedChanges() && !AskToSaveChanges())
         return false;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
@@ -129,6 +132,8 @@ bool TavMainWindow::CloseDocument()
 
 void TavMainWindow::ReleaseDocument()
 {
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
@@ -254,6 +259,11 @@ void TavMainWindow::postLoad(bool, bool, bool)
     }
     postProcessing();
     updateWindowTitle();
+    // The stack of the shown result is edited in the post-processing dock.
+    if (m_pPostProcessingDockWidget && m_pCurrentPostProcessing) {
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(m_pCurrentPostProcessing);
+        m_pPostProcessingDockWidget->ShowStackForEditing();
+    }
 }
 
 void TavMainWindow::postProcessing()

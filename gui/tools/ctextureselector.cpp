@@ -4,3 +4,9 @@ CTextureSelector::CTextureSelector(QWidget* parent)
     : QDialog(parent)
 {
 }
+
+int CTextureSelector::Show(TavSlider* slider)
+{
+    (void)slider;
+    return -1;
+}

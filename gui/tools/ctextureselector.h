@@ -7,11 +7,16 @@
 
 #include <QString>
 
+class TavSlider;
+
 class CTextureSelector : public QDialog
 {
     Q_OBJECT
 public:
     explicit CTextureSelector(QWidget* parent);
+    // Lets the user choose a texture for `slider`; the texture number, or -1
+    // when none was chosen (the stand-in never chooses one).
+    int Show(TavSlider* slider);
 
 };
 

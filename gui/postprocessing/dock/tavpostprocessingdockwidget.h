@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -36,6 +37,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class TavCollapsible;
 class TavPostProcessListWidget;
 class TavTonemappingListWidget;
@@ -96,6 +98,22 @@ public:
     // position, line, curve, colour, blend mode, geometry; an empty entry
     // when i is out of range.
     SOperator CreateDefaultOperator(int i) const;
+    // Catalogue index of the entry at stack-list row `row`, -1 when none.
+    int FindOperatorListItemIdxByRow(unsigned int row) const;
+
+    // --- the stack being edited ------------------------------------------------
+    // Makes `stack` (may be null) the stack the dock edits and rebuilds the
+    // list; the dock does not take ownership.
+    void SetCurrentPostProcessing(CPostProcessing* stack);
+    // Sets the request flags and asks the main window to process again.
+    void UpdatePostProcessing(bool changed, bool keepPresetButtons);
+    // A control change that arrived while the library was calculating waits
+    // here until the calculation has finished; then it is applied.
+    // Shows the dock in expert mode with the filter catalogue beside the
+    // stack, so operators can be added to the current stack and edited.
+    void ShowStackForEditing();
+    bool HasPendingParameterChanges() const { return !m_lstPendingControls.isEmpty(); }
+    void ApplyPendingParameterChanges();
 
     // --- layer blend modes and icons -----------------------------------------
     static constexpr int kBlendModes = 43;
@@ -169,11 +187,30 @@ public slots:
     void updateFilterTMList();
     void filterButtonClicked();
     void removeFilterButtonMargins();
-    void parameterValueChanged() {}
-    void opactiySpinBoxValueChanged() {}
-    void textureButtonPressed() {}
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void textureButtonPressed();
+    void resetOperator(QListWidgetItem* item);
+
+    // --- the filter stack list -----------------------------------------------
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool select = true);
+    // Appends catalogue operator `item` at its defaults to the current stack
+    // and reprocesses ("hinzufügen" of the catalogue lists).
+    void addOperatorFromCatalogue(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorItemChanged(QListWidgetItem* item);
+    void choosenFilterButtonClicked();
+    void listItemEntered(QListWidgetItem* item);
+    void removeOperator(QListWidgetItem* item) { (void)item; }
 
 private:
+    void ApplyParameterChange(QObject* control);
+    void DeferParameterChange(QObject* control);
+    void RebuildActiveFlags();
+
+    QList<QPointer<QObject>> m_lstPendingControls;
+    QTimer* m_pPendingTimer = nullptr;
+
     void BuildPage(const QDomElement& op, const QString& displayName);
     void LoadCatalogue(const QString& path, bool addon);
     void Log(double t, const char* step);

@@ -91,11 +91,32 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     connect(m_pOperatorList, &_QListWidget::contextFilterAllDeactivate, m_pStackAllInactiveButton,
             &QPushButton::click);
     for (QPushButton* b : {m_pStackAllActiveButton, m_pStackUpToThisButton, m_pStackOnlyThisButton,
-                           m_pStackAllInactiveButton})
+                           m_pStackAllInactiveButton}) {
         b->hide();
+        connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::choosenFilterButtonClicked);
+    }
+    // The list's own signals reach the stack slots at once, so the dock never
+    // sees a row that is already gone.
+    connect(m_pOperatorList, &QListWidget::itemChanged, this, &TavPostProcessingDockWidget::operatorItemChanged,
+            Qt::DirectConnection);
+    connect(m_pOperatorList, &QListWidget::currentRowChanged, this, &TavPostProcessingDockWidget::selectOperator,
+            Qt::DirectConnection);
+    connect(m_pOperatorList, &_QListWidget::itemContextResetClicked, this, &TavPostProcessingDockWidget::resetOperator,
+            Qt::DirectConnection);
+    connect(m_pOperatorList, &QListWidget::itemDoubleClicked, this, &TavPostProcessingDockWidget::removeOperator,
+            Qt::DirectConnection);
     for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pFilterList),
-                              static_cast<QListWidget*>(m_pOperatorList)})
+                              static_cast<QListWidget*>(m_pOperatorList)}) {
         list->setMouseTracking(true);
+        connect(list, &QListWidget::itemEntered, this, &TavPostProcessingDockWidget::listItemEntered);
+    }
+    // "hinzufügen" (or a double click) on a catalogue row appends the operator.
+    for (TavTonemappingListWidget* list : {static_cast<TavTonemappingListWidget*>(m_pTonemappingList),
+                                           static_cast<TavTonemappingListWidget*>(m_pFilterList)}) {
+        connect(list, &TavTonemappingListWidget::contextItemAdd, this,
+                &TavPostProcessingDockWidget::addOperatorFromCatalogue);
+        connect(list, &QListWidget::itemDoubleClicked, this, &TavPostProcessingDockWidget::addOperatorFromCatalogue);
+    }
 
     auto* panoRow = new QHBoxLayout;
     groupLayout->addLayout(panoRow);
