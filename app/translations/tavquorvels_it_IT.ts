@@ -2141,4 +2141,98 @@
         <translation>Tempo di calcolo rimanente</translation>
     </message>
 </context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreale</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paesaggio</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architettura</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Ritratto</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Cerca i preset per nome o etichetta</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Scegli un'etichetta di ricerca</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Ricerca libera</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tutte le etichette</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Fai clic per applicare questo preset</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>Preset: scegli una miniatura per applicare i suoi filtri all'immagine. Restringi l'elenco con la ricerca o un'etichetta.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Errore critico</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Nessun preset di post-elaborazione trovato! Reinstallare...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
 </TS>
