@@ -72,7 +72,9 @@ QString TavPresetsDockWidget::AddonPresetFolder() { return UserPresetFolder() + 
 
 QStringList TavPresetsDockWidget::getPresetsFromFolder(const QString& folder, const QString& nameFilter)
 {
-    QStringList names = QDir(folder).entryList(QStringList(nameFilter), QDir::Files | QDir::NoDotAndDotDot);
+    // Name filters compare case-sensitively, like the file system.
+    QStringList names =
+        QDir(folder).entryList(QStringList(nameFilter), QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
     // Character-code order, whatever the locale.
     std::sort(names.begin(), names.end());
     return names;
@@ -764,7 +766,7 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         files = QDir(folder).entryList(QStringList{SystemPattern(), QString::fromLatin1(kUserPattern),
                                                    QStringLiteral("*_va_*.ini")},
-                                       QDir::Files | QDir::NoDotAndDotDot);
+                                       QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
         std::sort(files.begin(), files.end());
     }
     QVector<bool> taken(m_vecPresetGroupBoxes.size(), false);
