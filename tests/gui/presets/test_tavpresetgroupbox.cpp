@@ -11,7 +11,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 TEST_F(PresetsFixture, TileButtonsExistByEditabilityAndAreNeverShown)
 {
@@ -139,4 +141,37 @@ TEST(InstalledPresets, EveryCategoryIsCoveredAndEveryKernelIsBound)
     for (const char* key : {"natural", "surreal", "landscape", "architecture", "portrait", "artistic"})
         EXPECT_TRUE(categories.contains(key)) << key;
     EXPECT_FALSE(categories.contains("user"));
+}
+
+// Each installed preset visibly changes a picture: a stack whose operators
+// all do nothing (a masking curve at zero, a strength of zero) is caught here.
+TEST(InstalledPresets, EveryPresetChangesThePicture)
+{
+    MP_UI_Init("", 4);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const int w = 96, h = 64;
+    std::vector<unsigned short> source(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                source[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(8000 + 40000 * ((x * 7 + y * 13 + c * 29) % 97) / 97);
+    const QString folder = Platform::InstallationFolder() + "/settings/";
+    for (const QString& f : TavPresetsDockWidget::getPresetsFromFolder(folder, "torvalepp_v1_*.ini")) {
+        CPostProcessing pp;
+        pp.SetSettingsPath(folder + f);
+        pp.FromSettings();
+        CPostProcessing::InitBuffer(source.data(), QSize(w, h), QSize(w, h), true);
+        const QSize size = CPostProcessing::GetPreviewBufferSize();
+        const std::size_t n = std::size_t(size.width()) * size.height() * 3;
+        const std::vector<unsigned short> before(CPostProcessing::GetPreviewBuffer(),
+                                                 CPostProcessing::GetPreviewBuffer() + n);
+        pp.Process(unsigned(w), unsigned(h), true);
+        long long diff = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            diff += std::abs(int(CPostProcessing::GetPreviewBuffer()[i]) - int(before[i]));
+        EXPECT_GT(diff / double(n), 64.0) << f.toStdString() << " leaves the picture as it is";
+    }
+    CPostProcessing::DeleteBuffer();
 }
