@@ -70,8 +70,6 @@ void BM_RenderAllPresetThumbnails(benchmark::State &state)
         }
     }
     state.counters["presets"] = double(presets.size());
-    state.counters["ms_per_thumbnail"] = benchmark::Counter(
-        double(presets.size()) * 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     CPostProcessing::DeleteBuffer();
 }
 
