@@ -1595,12 +1595,12 @@
         <translation>No se pueden cargar nuevos datos de imagen durante un cálculo.</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
-        <translation>Envía la imagen actual a la aplicación seleccionada de la familia de productos &apos;quorvels&apos;.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.</source>
+        <translation>Envía la imagen actual a la aplicación seleccionada de la familia de productos 'quorvels'.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Elija una aplicación de la familia de productos &apos;quorvels&apos; para el envío.</translation>
+        <source>Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.</source>
+        <translation>Elija una aplicación de la familia de productos 'quorvels' para el envío.</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
@@ -2270,6 +2270,100 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surrealista</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Buscar ajustes por nombre o etiqueta</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Elegir una etiqueta de búsqueda</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Búsqueda propia</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Todas las etiquetas</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Haga clic para aplicar este ajuste</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>Ajustes: elija una miniatura para aplicar su pila de filtros a la imagen. Filtre la lista con el campo de búsqueda o una etiqueta.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Error crítico</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No se encontraron ajustes de posprocesado. Vuelva a instalar el programa...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

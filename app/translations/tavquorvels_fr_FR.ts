@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+        <translation>Quel type d'images voulez-vous empiler ?</translation>
     </message>
     <message>
         <source>Bildsequenz stapeln</source>
-        <translation>Empiler une séquence d&apos;images</translation>
+        <translation>Empiler une séquence d'images</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
@@ -929,11 +929,11 @@
     <name>ProgressWindowTitle</name>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation>Empilement de la séquence d&apos;images</translation>
+        <translation>Empilement de la séquence d'images</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation>Préparation de l&apos;impression</translation>
+        <translation>Préparation de l'impression</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
@@ -1204,15 +1204,15 @@
     <name>TavMainWindow</name>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Voulez-vous ouvrir l&apos;image empilée obtenue ?</translation>
+        <translation>Voulez-vous ouvrir l'image empilée obtenue ?</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation>Ouvrir l&apos;image empilée</translation>
+        <translation>Ouvrir l'image empilée</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation>Enregistrer l&apos;image empilée</translation>
+        <translation>Enregistrer l'image empilée</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
@@ -1228,11 +1228,11 @@
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
+        <translation>Mémoire insuffisante pour traiter l'image</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
+        <translation>Mémoire insuffisante pour l'image empilée</translation>
     </message>
     <message>
         <source>Masterlight</source>
@@ -1252,15 +1252,15 @@
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation>Mise en miroir des données d&apos;image</translation>
+        <translation>Mise en miroir des données d'image</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation>Rotation des données d&apos;image</translation>
+        <translation>Rotation des données d'image</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation>Recadrage des données d&apos;image</translation>
+        <translation>Recadrage des données d'image</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
@@ -1592,23 +1592,23 @@
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation>Aucune nouvelle donnée d&apos;image ne peut être chargée pendant un calcul.</translation>
+        <translation>Aucune nouvelle donnée d'image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
-        <translation>Envoie l&apos;image actuelle à l&apos;application sélectionnée de la famille de produits &apos;quorvels&apos;.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.</source>
+        <translation>Envoie l'image actuelle à l'application sélectionnée de la famille de produits 'quorvels'.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choisissez une application de la famille de produits &apos;quorvels&apos; pour l&apos;envoi.</translation>
+        <source>Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la famille de produits 'quorvels' pour l'envoi.</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>La taille de l&apos;image ne peut pas être modifiée en mode plug-in de filtre.</translation>
+        <translation>La taille de l'image ne peut pas être modifiée en mode plug-in de filtre.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation>Aucune nouvelle donnée d&apos;image ne peut être chargée en mode plug-in de filtre.</translation>
+        <translation>Aucune nouvelle donnée d'image ne peut être chargée en mode plug-in de filtre.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
@@ -1616,15 +1616,15 @@
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode plug-in de filtre.</translation>
+        <translation>Les navigateurs d'images ne peuvent pas être utilisés en mode plug-in de filtre.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation>Les données d&apos;image du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+        <translation>Les données d'image du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation>En mode plug-in de filtre, les données d&apos;image ne peuvent être envoyées qu&apos;au plug-in de filtre.</translation>
+        <translation>En mode plug-in de filtre, les données d'image ne peuvent être envoyées qu'au plug-in de filtre.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1636,11 +1636,11 @@
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation>Réinitialiser l&apos;interface</translation>
+        <translation>Réinitialiser l'interface</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Réinitialiser tous les réglages de l&apos;interface aux valeurs par défaut ?</translation>
+        <translation>Réinitialiser tous les réglages de l'interface aux valeurs par défaut ?</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2270,100 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Rechercher les préréglages par nom ou mot-clé</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisir un mot-clé</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tous les mots-clés</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez pour appliquer ce préréglage</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>Préréglages : choisissez une vignette pour appliquer sa pile de filtres à l'image. Filtrez la liste avec la recherche ou un mot-clé.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

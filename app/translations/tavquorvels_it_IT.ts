@@ -1204,7 +1204,7 @@
     <name>TavMainWindow</name>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation>Vuoi aprire l&apos;immagine impilata risultante?</translation>
+        <translation>Vuoi aprire l'immagine impilata risultante?</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
@@ -1228,11 +1228,11 @@
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation>Memoria insufficiente per elaborare l&apos;immagine</translation>
+        <translation>Memoria insufficiente per elaborare l'immagine</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation>Memoria insufficiente per l&apos;immagine impilata</translation>
+        <translation>Memoria insufficiente per l'immagine impilata</translation>
     </message>
     <message>
         <source>Masterlight</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation>L&apos;area selezionata è inferiore alla dimensione minima. L&apos;area verrà adattata</translation>
+        <translation>L'area selezionata è inferiore alla dimensione minima. L'area verrà adattata</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -1588,23 +1588,23 @@
     </message>
     <message>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
-        <translation>Il caricamento non è possibile durante l&apos;elaborazione in serie.</translation>
+        <translation>Il caricamento non è possibile durante l'elaborazione in serie.</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Durante un calcolo non è possibile caricare nuovi dati immagine.</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
-        <translation>Invia l&apos;immagine corrente all&apos;applicazione selezionata della famiglia di prodotti &apos;quorvels&apos;.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.</source>
+        <translation>Invia l'immagine corrente all'applicazione selezionata della famiglia di prodotti 'quorvels'.</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Scegliete un&apos;applicazione della famiglia di prodotti &apos;quorvels&apos; per l&apos;invio.</translation>
+        <source>Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.</source>
+        <translation>Scegliete un'applicazione della famiglia di prodotti 'quorvels' per l'invio.</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>Le dimensioni dell&apos;immagine non possono essere modificate in modalità plug-in filtro.</translation>
+        <translation>Le dimensioni dell'immagine non possono essere modificate in modalità plug-in filtro.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
@@ -1612,7 +1612,7 @@
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation>L&apos;elaborazione in serie non può essere avviata in modalità plug-in filtro.</translation>
+        <translation>L'elaborazione in serie non può essere avviata in modalità plug-in filtro.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Ripristinare tutte le impostazioni dell&apos;interfaccia ai valori predefiniti?</translation>
+        <translation>Ripristinare tutte le impostazioni dell'interfaccia ai valori predefiniti?</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2270,100 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreale</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paesaggio</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architettura</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Ritratto</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Cerca i preset per nome o etichetta</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Scegli un'etichetta di ricerca</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Ricerca libera</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tutte le etichette</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Fai clic per applicare questo preset</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>Preset: scegli una miniatura per applicare i suoi filtri all'immagine. Restringi l'elenco con la ricerca o un'etichetta.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Errore critico</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Nessun preset di post-elaborazione trovato! Reinstallare...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 </TS>

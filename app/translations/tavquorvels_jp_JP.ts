@@ -1595,11 +1595,11 @@
         <translation>計算中は新しい画像データを読み込めません。</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.</source>
         <translation>現在の画像を選択した「quorvels」製品ファミリーのアプリケーションに送ります。</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
+        <source>Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.</source>
         <translation>送信先の「quorvels」製品ファミリーのアプリケーションを選択してください。</translation>
     </message>
     <message>
@@ -2270,6 +2270,100 @@
     <message>
         <source>zurücksetzen</source>
         <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>ナチュラル</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>シュール</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>風景</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>建築</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ポートレート</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>アート</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>名前またはタグでプリセットを検索</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>検索タグを選択</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>自由検索</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>すべてのタグ</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>クリックしてこのプリセットを適用</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>プリセット: タイルを選ぶとそのフィルターが画像に適用されます。検索欄やタグで絞り込めます。</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>重大なエラー</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>後処理プリセットが見つかりません。再インストールしてください...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>削除</translation>
     </message>
 </context>
 </TS>

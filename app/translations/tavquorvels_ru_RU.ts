@@ -1595,11 +1595,11 @@
         <translation>Во время расчёта нельзя загружать новые данные изображения.</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;quorvels&apos;-Produktfamilie.</source>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.</source>
         <translation>Передаёт текущее изображение выбранному приложению семейства продуктов «quorvels».</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;quorvels&apos;-Produktfamilie für die Übertragung.</source>
+        <source>Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.</source>
         <translation>Выберите приложение семейства продуктов «quorvels» для передачи.</translation>
     </message>
     <message>
@@ -2270,6 +2270,100 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Естественные</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Сюрреализм</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Пейзаж</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Портрет</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Художественные</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Поиск пресетов по имени или тегу</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Выберите тег поиска</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Свой поиск</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Все теги</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Щёлкните, чтобы применить пресет</translation>
+    </message>
+    <message>
+        <source>TavPresetsDockWidget torvale</source>
+        <translation>Пресеты: выберите плитку, чтобы применить её фильтры к снимку. Сузьте список поиском или тегом.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Критическая ошибка</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Пресеты постобработки не найдены! Переустановите программу...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,11 @@ void TavMainWindow::postProcessing()
         m_pPresetsDockWidget->StopAllPreviews();
     m_bForceMainPass = true;
     updatePostProcessing(stack, false);
+    if (m_pPresetsDockWidget) {
+        // The picked preset becomes current and the thumbnails follow.
+        m_pPresetsDockWidget->show();
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    }
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
 }

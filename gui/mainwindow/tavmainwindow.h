@@ -58,6 +58,7 @@ class TavPanoramaView;
 class TavPixmapCreator;
 class TavPostProcessingDockWidget;
 class TavPresetCombineWindow;
+class TavPresetGroupBox;
 class TavPresetsDockWidget;
 class TavRAWDevelopmentWindow;
 class TavRawformatWindow;
@@ -210,6 +211,7 @@ public:
     int m_iRecalcCounter = 0;
     // Set around a call: process the stack even when it is current already.
     bool m_bForceMainPass = false;
+    int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
@@ -349,6 +351,10 @@ public slots:
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void postProcessing();
     void updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview);
+    // The presets dock's picks: make a tile's stack current, or (bPreview)
+    // render it into the tile's thumbnail only.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox, bool bPreview);
     void previewModeToggled(bool bEnabled);
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void OnImageCrop();

@@ -1,0 +1,139 @@
+#include "tavpresetgroupbox.h"
+
+#include "exposureseries/exposureseries.h"
+#include "postprocessing/postprocessing.h"
+#include "tavexposurelabel.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QString ToolTipFrame(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
+} // namespace
+
+TavPresetGroupBox::TavPresetGroupBox(QWidget* parent, bool editable)
+    : QGroupBox(parent), m_pPostProcessing(new CPostProcessing()), m_bEditable(editable)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(8);
+
+    m_pLabel = new TavExposureLabel(this);
+    layout->addWidget(m_pLabel);
+    m_pLabel->SetFixedSize(254, 170);
+    m_pLabel->m_bKeepChecked = true;
+    m_pLabel->m_iBorderWidth = 3;
+    connect(m_pLabel, &TavExposureLabel::clicked, this, qOverload<>(&TavPresetGroupBox::labelClicked));
+
+    m_pCopyButton = CreateButton("PresetCopy", QT_TR_NOOP("Duplizieren"));
+    m_pResetButton = CreateButton("PresetToDefault", QT_TR_NOOP("Zurücksetzen"));
+    if (editable) {
+        m_pSaveButton = CreateButton("PresetSave", QT_TR_NOOP("Einstellungen speichern"));
+        m_pRenameButton = CreateButton("PresetEdit", QT_TR_NOOP("Umbenennen"));
+        m_pDeleteButton = CreateButton("PresetDelete", QT_TR_NOOP("Löschen"));
+    }
+    connect(m_pCopyButton, &QPushButton::clicked, this, &TavPresetGroupBox::copyClicked);
+    connect(m_pResetButton, &QPushButton::clicked, this, &TavPresetGroupBox::reloadButtonClicked);
+    if (editable) {
+        connect(m_pSaveButton, &QPushButton::clicked, this, &TavPresetGroupBox::saveClicked);
+        connect(m_pRenameButton, &QPushButton::clicked, this, &TavPresetGroupBox::renameClicked);
+        connect(m_pDeleteButton, &QPushButton::clicked, this, &TavPresetGroupBox::deleteClicked);
+    }
+    HideAllButtons();
+    m_pResetButton->hide();
+    m_pCopyButton->hide();
+    adjustSize();
+}
+
+TavPresetGroupBox::~TavPresetGroupBox() { delete m_pPostProcessing; }
+
+QPushButton* TavPresetGroupBox::CreateButton(const char* icon, const char* tip)
+{
+    auto* button = new QPushButton(this);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+    button->setMaximumSize(18, 18);
+    button->setToolTip(ToolTipFrame(tr(tip)));
+    return button;
+}
+
+void TavPresetGroupBox::SetSettingsPath(const QString& path)
+{
+    m_bUserPreset = path.contains(QLatin1String("_vu_"));
+    if (m_pRenameButton)
+        m_pRenameButton->hide();
+    m_pResetButton->setEnabled(false);
+    if (m_pSaveButton) {
+        m_pSaveButton->setEnabled(false);
+        m_pSaveButton->hide();
+    }
+    if (m_pDeleteButton)
+        m_pDeleteButton->hide();
+    m_pPostProcessing->SetSettingsPath(path);
+    m_bFaulty = !m_pPostProcessing->FromSettings();
+    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+}
+
+void TavPresetGroupBox::SetLabelHighlight(bool highlight) { m_pLabel->SetChecked(highlight); }
+
+bool TavPresetGroupBox::IsLabelHighlighted() const { return m_pLabel->m_bChecked; }
+
+void TavPresetGroupBox::labelClicked() { emit labelClicked(this); }
+
+void TavPresetGroupBox::reloadButtonClicked() { reloadClicked(true, true); }
+
+void TavPresetGroupBox::reloadClicked(bool, bool)
+{
+    // No safety-question option exists yet, so the reset is never asked.
+    m_bFaulty = !m_pPostProcessing->FromSettings();
+    m_pResetButton->setEnabled(false);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(false);
+    emit labelClicked(this);
+    m_pLabel->SetChecked(true);
+}
+
+void TavPresetGroupBox::UpdatePostProcessingInternal()
+{
+    CExposureSeries* series = g_pExposureSeries;
+    unsigned short* source = series ? series->GetModeBuffer() : nullptr;
+    // Without a loaded picture there is nothing to render: the buffer would be null.
+    if (source == nullptr || series->GetModeWidth() == 0 || series->GetModeHeight() == 0)
+        return;
+    const QSize sourceSize(int(series->GetModeWidth()), int(series->GetModeHeight()));
+    m_pPostProcessing->SetAccordingExposureSeries(series);
+    CPostProcessing::InitBuffer(source, sourceSize, m_pLabel->size(), true);
+    m_pPostProcessing->Process(series->m_uiWidth, series->m_uiHeight, true);
+    UpdateLabelPixmap();
+}
+
+void TavPresetGroupBox::UpdateLabelPixmap()
+{
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(false, true);
+    if (!pixmap.isNull())
+        m_pLabel->setPixmap(pixmap);
+}
+
+void TavPresetGroupBox::ClearLabel() { m_pLabel->clear(); }
+
+void TavPresetGroupBox::HideAllButtons()
+{
+    for (QPushButton* b : {m_pRenameButton, m_pResetButton, m_pCopyButton, m_pDeleteButton, m_pSaveButton})
+        if (b)
+            b->hide();
+    m_pLabel->UpdateStyle(false);
+}
+
+void TavPresetGroupBox::SetReloadButtonEnabledState(bool enabled) { m_pResetButton->setEnabled(enabled); }
+
+bool TavPresetGroupBox::IsChanged() const { return m_pResetButton->isEnabled(); }
+
+void TavPresetGroupBox::SetChanged()
+{
+    m_pResetButton->setEnabled(true);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(true);
+}
