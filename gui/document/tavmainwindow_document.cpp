@@ -288,12 +288,15 @@ void TavMainWindow::postProcessing()
     if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
         m_pPresetsDockWidget->StopAllPreviews();
     m_bForceMainPass = true;
-    updatePostProcessing(stack, false);
     if (m_pPresetsDockWidget) {
-        // The picked preset becomes current and the thumbnails follow.
+        // The picked preset becomes current (one main pass) and the
+        // thumbnails follow.
         m_pPresetsDockWidget->show();
         m_pPresetsDockWidget->CreateAllPreviews(true);
     }
+    // Without a preset to pick, the current stack is processed.
+    if (m_bForceMainPass)
+        updatePostProcessing(stack, false);
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
 }
