@@ -214,6 +214,35 @@ QString SizeText(const SHeader &h)
     return QStringLiteral("%1 x %2").arg(h.width).arg(h.height);
 }
 
+// Netpbm pictures store their pixels uncompressed: a file shorter than the
+// least its header's size needs (one digit per sample for the plain forms)
+// is damaged. FreeImage would decode it to a full-size picture of zeros, so
+// a few bytes could claim a picture of many megapixels.
+bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uint64_t height)
+{
+    if (fif != FIF_PBM && fif != FIF_PBMRAW && fif != FIF_PGM && fif != FIF_PGMRAW && fif != FIF_PPM &&
+        fif != FIF_PPMRAW)
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray magic = f.read(2);
+    if (magic.size() != 2 || magic[0] != 'P')
+        return false;
+    const uint64_t pixels = width * height;
+    uint64_t least = 0;
+    switch (magic[1]) {
+    case '1': least = pixels; break;                      // one digit per pixel
+    case '2': least = pixels; break;
+    case '3': least = 3 * pixels; break;
+    case '4': least = (width + 7) / 8 * height; break;    // packed bits
+    case '5': least = pixels; break;                      // one byte per sample at least
+    case '6': least = 3 * pixels; break;
+    default: return false;
+    }
+    return uint64_t(f.size()) < least;
+}
+
 // The header of a file, by the parsers above or FreeImage's read without
 // pixels; memory holds the file's bytes when they were read (JPEG).
 SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
@@ -246,6 +275,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
     h.height = FreeImage_GetHeight(header);
     h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
+    h.damaged = PnmTooShort(fif, path, h.width, h.height);
     return h;
 }
 

@@ -363,6 +363,11 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"short.tga", FIF_TARGA, tga(12000, 12000), "12000 x 12000"},
         {"huge.webp", FIF_WEBP, vp8x, "16777216 x 16777216"},
         {"short.webp", FIF_WEBP, vp8, "16383 x 16383"},
+        // Netpbm headers claiming megapixels in a few bytes: FreeImage would
+        // decode them to full-size pictures of zeros. FreeImage names every
+        // Netpbm form by one format.
+        {"short.ppm", FIF_PBM, QByteArray("P6\n2121 5621\n255\n") + QByteArray(16, 'm'), "2121 x 5621"},
+        {"short.pgm", FIF_PBM, QByteArray("P2\n4000 3000\n255\n1 2 3\n"), "4000 x 3000"},
     };
     EXPECT_LE(files[0].bytes.size(), 172);
     EXPECT_EQ(files[1].bytes.size(), 35);
@@ -387,6 +392,19 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
             200u << 20, 20, dir.filePath("out.txt"), dir.filePath("err.txt"));
         EXPECT_EQ(rc, 0) << f.name;
     }
+
+    // Whole Netpbm files still load.
+    FIBITMAP *rgb = MakeRGB24(5, 3, Coded);
+    for (int flags : {PNM_SAVE_RAW, PNM_SAVE_ASCII}) {
+        const QString path = Save(rgb, FIF_PPM, dir, flags == PNM_SAVE_RAW ? "whole.ppm" : "plain.ppm", flags);
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+        FIBITMAP *b = PictureFile::Load(fif, path, 0);
+        ASSERT_NE(b, nullptr) << flags;
+        EXPECT_EQ(FreeImage_GetWidth(b), 5u);
+        EXPECT_EQ(FreeImage_GetHeight(b), 3u);
+        FreeImage_Unload(b);
+    }
+    FreeImage_Unload(rgb);
 }
 
 TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
