@@ -96,3 +96,16 @@ int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
 int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
 }
+
+extern "C" {
+int MP_calcPixelStructureGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelStructureFirework(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                  MP_Params *params);
+int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+/* A texel (0..1) turned by h turns of hue and shifted by s in saturation; with
+ * keepBright and s > 0 the result is mixed back towards the texel by its mean
+ * brightness. */
+MP_float3 MP_textureRecolour(MP_float3 t, float h, float s, bool keepBright);
+}
