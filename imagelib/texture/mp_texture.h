@@ -109,3 +109,28 @@ int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, uint16_t *dst
  * brightness. */
 MP_float3 MP_textureRecolour(MP_float3 t, float h, float s, bool keepBright);
 }
+
+/* ---- the texture library ------------------------------------------------ */
+extern "C" {
+/* What a picture of a slot range shows (the generator draws by it). */
+enum MP_TextureKind {
+    MP_TEX_STRUCTURE, MP_TEX_CLOTH, MP_TEX_CRACK, MP_TEX_PAPER, MP_TEX_METAL, MP_TEX_PUZZLE, MP_TEX_DUST,
+    MP_TEX_APERTURE, MP_TEX_LIGHT, MP_TEX_TONING, MP_TEX_STONE, MP_TEX_VIGNETTE, MP_TEX_PHOTO, MP_TEX_PROJECTION,
+    MP_TEX_WAVE, MP_TEX_GLOW, MP_TEX_FIREWORK, MP_TEX_SPOT, MP_TEX_GRAIN
+};
+/* Slots first..last hold width x height pixels of itemsize bytes (3: 8-bit
+ * RGB, 6: 16-bit RGB). */
+struct MP_TextureRange {
+    int first, last;
+    int width, height;
+    int itemsize;
+    int kind;
+};
+const MP_TextureRange *MP_textureCatalogue(int *count);
+/* The range a slot belongs to, or null. */
+const MP_TextureRange *MP_textureRangeOf(int slot);
+/* The file name of a slot in the textures folder. */
+void MP_textureFileName(int slot, char *out, size_t size);
+/* Writes one texture file; 0, or -1 (nothing replaced) on failure. */
+int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
+}

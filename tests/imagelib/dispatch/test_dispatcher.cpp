@@ -209,7 +209,7 @@ const char *const kUnboundRows[] = {
     "Pointilize", "Dissolve",
     "SinCity", "InvSinCity", "Stars", "Ornament",
     "Moon", "Cubify", "LightBorder", "FaultExposure", "StructureTone", 
-    "StructureLight", "StructureGlow", "StructureSpot", "StructureFirework", "StructureDouble",
+    "StructureLight", "StructureDouble",
     "StructureFilmframe", "StructureProjection", "StructureVignette", "StructureCloth", "StructureLinen",
     "StructureCrack", "StructureStone", "StructurePaper", "StructureMetal", "StructureWave", "StructurePuzzle",
     "LensFlare", "LensGlow", "Rain", "Hatching", "Snow", "AirBubbles",
