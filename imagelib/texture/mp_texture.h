@@ -134,3 +134,12 @@ void MP_textureFileName(int slot, char *out, size_t size);
 /* Writes one texture file; 0, or -1 (nothing replaced) on failure. */
 int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
 }
+
+extern "C" {
+int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params);
+int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+}

@@ -3,6 +3,7 @@
 // for the test and emptied again afterwards, and a byte hash for pinning.
 #pragma once
 #include "MP_calc.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 #include "texture/mp_texture.h"
 
