@@ -143,3 +143,6 @@ int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, uint16_t *d
 int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
 }
+
+extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                             int dstBpp, MP_Params *params);

@@ -208,9 +208,8 @@ const char *const kUnboundRows[] = {
     "Painting", "Bubble",
     "Pointilize", "Dissolve",
     "SinCity", "InvSinCity", "Stars", "Ornament",
-    "Moon", "Cubify", "LightBorder", "FaultExposure", 
-    
-    "StructureFilmframe", "StructureProjection", "StructureVignette", "StructureCloth", "StructureLinen",
+    "Moon", "Cubify", "LightBorder", "FaultExposure",
+    "StructureFilmframe", "StructureProjection", "StructureCloth", "StructureLinen",
     "StructureCrack", "StructureStone", "StructurePaper", "StructureMetal", "StructureWave", "StructurePuzzle",
     "LensFlare", "LensGlow", "Rain", "Hatching", "Snow", "AirBubbles",
     "SoapBubbles", "Regenbogen", "PolarLight", "Popart", "Psycho",
