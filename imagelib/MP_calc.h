@@ -306,6 +306,11 @@ int MP_UI_GetTextureSizeY(int i);
 int MP_UI_GetTextureTyp(int i);
 int MP_UI_GetTextureItemsize(int i);
 double MP_UI_GetTextureMemory(void);            /* bytes held by all slots */
+/* Fills the texture slots from the files of `folder` (null: the folder given
+ * to MP_UI_Init). onlyNeeded != 0 loads just the slots flagged as needed, or
+ * every slot while none is flagged. A missing or damaged file leaves its slot
+ * empty and is logged. Returns the number of slots filled. */
+int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
 
 /* Time stamps in milliseconds; only differences are meaningful. */
 double MP_UI_GetActualTime(void);

@@ -204,14 +204,20 @@ bool TavMainWindow::removeDir(const QString& path)
 
 void TavMainWindow::LoadAllTexturesIfNeeded()
 {
-    // The texture catalogue comes with the texture library; until then there
-    // is nothing to load.
+    if (m_bTexturesLoaded)
+        return;
+    // From the textures folder given to the library at start-up; a missing
+    // or damaged file leaves its slot empty and is logged by the loader.
+    MP_UI_LoadTextures(nullptr, 1);
     m_bTexturesLoaded = true;
 }
 
 void TavMainWindow::FreeAllTextures()
 {
+    MP_UI_FreeTexturesData();
     m_bTexturesLoaded = false;
+    std::printf("FreeAllTextures - Texture Memory: %g MB\n", MP_UI_GetTextureMemory() / (1024.0 * 1024.0));
+    std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------- kit host

@@ -1,0 +1,212 @@
+/*
+ * The texture library: which slots exist with which size and pixel format
+ * (the catalogue), the file each slot is stored in, and the loader that fills
+ * the library's slots from those files.
+ *
+ * File format (ours): a 24-byte header of six little-endian 32-bit words
+ * (magic "MPTX", version 1, width, height, bytes per pixel 3 or 6, FNV-1a
+ * checksum of the pixels), then width x height pixels of three 8-bit or
+ * three little-endian 16-bit values, rows top to bottom. A file that is
+ * missing, short, long, of another size or format than its slot, or whose
+ * checksum does not match leaves its slot empty and is logged.
+ */
+#include "texture/mp_texture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const MP_TextureRange kCatalogue[] = {
+    {2, 2, 993, 993, 6, MP_TEX_STRUCTURE},
+    {4, 10, 512, 512, 3, MP_TEX_CLOTH},
+    {11, 17, 512, 512, 3, MP_TEX_CRACK},
+    {18, 24, 512, 512, 3, MP_TEX_PAPER},
+    {25, 31, 512, 512, 3, MP_TEX_METAL},
+    {33, 39, 512, 512, 3, MP_TEX_PUZZLE},
+    {46, 52, 512, 512, 3, MP_TEX_CLOTH},
+    {61, 67, 512, 512, 6, MP_TEX_DUST},
+    {68, 99, 256, 256, 6, MP_TEX_APERTURE},
+    {110, 139, 512, 512, 6, MP_TEX_LIGHT},
+    {140, 171, 128, 128, 6, MP_TEX_TONING},
+    {200, 227, 512, 512, 3, MP_TEX_STONE},
+    {240, 260, 320, 320, 3, MP_TEX_VIGNETTE},
+    {280, 291, 768, 768, 3, MP_TEX_PHOTO},
+    {340, 345, 512, 512, 3, MP_TEX_PROJECTION},
+    {400, 403, 512, 512, 3, MP_TEX_WAVE},
+    {600, 611, 640, 640, 3, MP_TEX_GLOW},
+    {660, 677, 256, 256, 6, MP_TEX_APERTURE},
+    {720, 737, 512, 512, 3, MP_TEX_FIREWORK},
+    {760, 767, 600, 600, 3, MP_TEX_SPOT},
+    {900, 917, 64, 64, 6, MP_TEX_GRAIN},
+};
+
+constexpr uint32_t kMagic = 0x5854504Du; /* "MPTX" read as a little-endian word */
+constexpr uint32_t kVersion = 1;
+constexpr int kHeaderWords = 6;
+
+uint32_t fnv1a(const uint8_t *p, size_t n)
+{
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ p[i]) * 16777619u;
+    return h;
+}
+
+void putWord(uint8_t *p, uint32_t v)
+{
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+    p[2] = (uint8_t)(v >> 16);
+    p[3] = (uint8_t)(v >> 24);
+}
+
+uint32_t getWord(const uint8_t *p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
+
+std::string joinPath(const char *folder, const char *name)
+{
+    std::string s = folder ? folder : "";
+    if (!s.empty() && s.back() != '/')
+        s += '/';
+    return s + name;
+}
+
+void logSkip(int slot, const std::string &path, const char *why)
+{
+    std::fprintf(stderr, "Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
+}
+
+/* Reads and checks one file for slot `slot` of range r; true with the slot
+ * filled, false with the slot emptied and the reason logged. */
+bool loadOne(const char *folder, int slot, const MP_TextureRange &r)
+{
+    char name[64];
+    MP_textureFileName(slot, name, sizeof name);
+    const std::string path = joinPath(folder, name);
+    MP_UI_FreeTextureData(slot);
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        logSkip(slot, path, "missing");
+        return false;
+    }
+    uint8_t head[kHeaderWords * 4];
+    const size_t payload = (size_t)r.width * r.height * r.itemsize;
+    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && getWord(head) == kMagic &&
+              getWord(head + 4) == kVersion && getWord(head + 8) == (uint32_t)r.width &&
+              getWord(head + 12) == (uint32_t)r.height && getWord(head + 16) == (uint32_t)r.itemsize;
+    if (!ok) {
+        std::fclose(f);
+        logSkip(slot, path, "damaged header or wrong size or format");
+        return false;
+    }
+    std::vector<uint8_t> data(payload);
+    ok = std::fread(data.data(), 1, payload, f) == payload && std::fgetc(f) == EOF;
+    std::fclose(f);
+    if (!ok || fnv1a(data.data(), payload) != getWord(head + 20)) {
+        logSkip(slot, path, "damaged pixels");
+        return false;
+    }
+    MP_UI_AllocTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0);
+    uint8_t *dst = (uint8_t *)MP_UI_GetTexturePointer(slot);
+    if (!dst) {
+        logSkip(slot, path, "no memory");
+        return false;
+    }
+    if (r.itemsize == 6) {
+        uint16_t *d16 = (uint16_t *)dst;
+        for (size_t i = 0; i < payload / 2; ++i)
+            d16[i] = (uint16_t)(data[2 * i] | (data[2 * i + 1] << 8));
+    } else {
+        std::memcpy(dst, data.data(), payload);
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+const MP_TextureRange *MP_textureCatalogue(int *count)
+{
+    *count = (int)(sizeof kCatalogue / sizeof kCatalogue[0]);
+    return kCatalogue;
+}
+
+const MP_TextureRange *MP_textureRangeOf(int slot)
+{
+    for (const MP_TextureRange &r : kCatalogue)
+        if (slot >= r.first && slot <= r.last)
+            return &r;
+    return nullptr;
+}
+
+void MP_textureFileName(int slot, char *out, size_t size)
+{
+    if (slot == 2)
+        std::snprintf(out, size, "2d_structure.dat");
+    else
+        std::snprintf(out, size, "texture_%03d.mptx", slot);
+}
+
+int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels)
+{
+    if (width <= 0 || height <= 0 || (itemsize != 3 && itemsize != 6) || !pixels)
+        return -1;
+    const size_t payload = (size_t)width * height * itemsize;
+    std::vector<uint8_t> data(payload);
+    if (itemsize == 6) {
+        const uint16_t *s = (const uint16_t *)pixels;
+        for (size_t i = 0; i < payload / 2; ++i) {
+            data[2 * i] = (uint8_t)s[i];
+            data[2 * i + 1] = (uint8_t)(s[i] >> 8);
+        }
+    } else {
+        std::memcpy(data.data(), pixels, payload);
+    }
+    uint8_t head[kHeaderWords * 4];
+    putWord(head, kMagic);
+    putWord(head + 4, kVersion);
+    putWord(head + 8, (uint32_t)width);
+    putWord(head + 12, (uint32_t)height);
+    putWord(head + 16, (uint32_t)itemsize);
+    putWord(head + 20, fnv1a(data.data(), payload));
+    // Written under a temporary name and renamed, so a half-written file
+    // never takes the place of a good one.
+    const std::string tmp = std::string(path) + ".tmp";
+    FILE *f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        return -1;
+    bool ok = std::fwrite(head, 1, sizeof head, f) == sizeof head &&
+              std::fwrite(data.data(), 1, payload, f) == payload;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path) != 0) {
+        std::remove(tmp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
+{
+    MP_LibGuard lock;
+    const char *dir = folder ? folder : MP_texturePath;
+    bool anyNeeded = false;
+    if (onlyNeeded)
+        for (const MP_TextureRange &r : kCatalogue)
+            for (int s = r.first; s <= r.last && !anyNeeded; ++s)
+                anyNeeded = MP_UI_GetTextureNeeded(s) != 0;
+    int loaded = 0;
+    for (const MP_TextureRange &r : kCatalogue)
+        for (int s = r.first; s <= r.last; ++s) {
+            if (anyNeeded && !MP_UI_GetTextureNeeded(s))
+                continue;
+            if (loadOne(dir, s, r))
+                ++loaded;
+        }
+    return loaded;
+}
+
+} // extern "C"

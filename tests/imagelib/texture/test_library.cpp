@@ -1,0 +1,158 @@
+// The texture library: the generated files of the build tree fill every slot
+// of the catalogue with the right size and format; damaged or missing files
+// leave their slot empty and are logged; the needed flags choose the slots.
+#include "texture_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace texturetest;
+
+namespace {
+
+std::string buildTextures()
+{
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return "";
+    std::string p(exe, (size_t)n);
+    p = p.substr(0, p.rfind('/'));         // build/tests
+    return p.substr(0, p.rfind('/')) + "/textures";
+}
+
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        char t[] = "/tmp/mptexXXXXXX";
+        path = mkdtemp(t);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    std::string file(int slot) const
+    {
+        char name[64];
+        MP_textureFileName(slot, name, sizeof name);
+        return path + "/" + name;
+    }
+};
+
+void writeDustFile(const std::string &path, uint16_t value)
+{
+    std::vector<uint16_t> px(512 * 512 * 3, value);
+    ASSERT_EQ(MP_textureWriteFile(path.c_str(), 512, 512, 6, px.data()), 0);
+}
+
+} // namespace
+
+TEST_F(Library, GeneratedTexturesFillEverySlotTheKernelsRead)
+{
+    const std::string dir = buildTextures();
+    int count = 0;
+    const MP_TextureRange *cat = MP_textureCatalogue(&count);
+    int slots = 0;
+    for (int i = 0; i < count; ++i)
+        slots += cat[i].last - cat[i].first + 1;
+    EXPECT_EQ(MP_UI_LoadTextures(dir.c_str(), 0), slots) << dir;
+    for (int i = 0; i < count; ++i)
+        for (int s = cat[i].first; s <= cat[i].last; ++s) {
+            EXPECT_NE(MP_UI_GetTexturePointer(s), nullptr) << s;
+            EXPECT_EQ(MP_UI_GetTextureSizeX(s), cat[i].width) << s;
+            EXPECT_EQ(MP_UI_GetTextureSizeY(s), cat[i].height) << s;
+            EXPECT_EQ(MP_UI_GetTextureItemsize(s), cat[i].itemsize) << s;
+        }
+    // The ranges the kernels of this family read, with the format each needs.
+    struct Need {
+        int base, n, itemsize, minW, minH, maxW, maxH;
+    } needs[] = {
+        {61, 6, 6, 512, 512, 0, 0},     {900, 17, 6, 1, 1, 0, 0},   {600, 11, 3, 2, 2, 0, 0},
+        {720, 17, 3, 2, 2, 0, 0},       {760, 7, 3, 1, 1, 1099, 1099}, {110, 29, 6, 1, 1, 0, 0},
+        {140, 31, 6, 1, 1, 0, 0},       {280, 11, 3, 1, 1, 0, 0},   {240, 20, 3, 1, 1, 0, 0},
+        {68, 31, 6, 1, 1, 0, 0},        {660, 17, 6, 1, 1, 0, 0},
+    };
+    for (const Need &nd : needs)
+        for (int j = 0; j <= nd.n; ++j) {
+            mptexture::TextureView v;
+            EXPECT_TRUE(mptexture::getTexture(nd.base + j, nd.itemsize, nd.minW, nd.minH, nd.maxW, nd.maxH, &v))
+                << nd.base + j;
+        }
+    // A generated dust atlas has particles (green below 65000) and background.
+    const uint16_t *dust = (const uint16_t *)MP_UI_GetTexturePointer(61);
+    int ink = 0;
+    for (int i = 0; i < 512 * 512; ++i)
+        ink += dust[i * 3 + 1] < 65000;
+    EXPECT_GT(ink, 1000);
+    EXPECT_LT(ink, 512 * 512 / 2);
+}
+
+TEST_F(Library, DamagedOrMissingFilesLeaveTheirSlotEmpty)
+{
+    TempDir dir;
+    writeDustFile(dir.file(61), 100);
+    writeDustFile(dir.file(62), 200);
+    writeDustFile(dir.file(63), 300);
+    writeDustFile(dir.file(64), 400);
+    {   // one pixel byte changed: the checksum no longer matches
+        std::fstream f(dir.file(62), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1000);
+        f.put('\x55');
+    }
+    {   // cut short
+        std::vector<char> data(1000);
+        std::ifstream in(dir.file(63), std::ios::binary);
+        in.read(data.data(), (std::streamsize)data.size());
+        in.close();
+        std::ofstream out(dir.file(63), std::ios::binary | std::ios::trunc);
+        out.write(data.data(), (std::streamsize)data.size());
+    }
+    {   // a 16-bit texture of the wrong size in a dust slot
+        std::vector<uint16_t> px(256 * 256 * 3, 0);
+        ASSERT_EQ(MP_textureWriteFile(dir.file(64).c_str(), 256, 256, 6, px.data()), 0);
+    }
+    {   // an 8-bit file where a 16-bit texture belongs
+        std::vector<uint8_t> px(512 * 512 * 3, 0);
+        ASSERT_EQ(MP_textureWriteFile(dir.file(65).c_str(), 512, 512, 3, px.data()), 0);
+    }
+    // A slot that held a texture before loses it when its file is damaged.
+    putTexture(62, 512, 512, 6, [](int, int, int) { return 1; });
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    ASSERT_NE(MP_UI_GetTexturePointer(61), nullptr);
+    EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(61))[5], 100);
+    for (int s : {62, 63, 64, 65, 66, 2, 900}) {
+        EXPECT_EQ(MP_UI_GetTexturePointer(s), nullptr) << s;
+        EXPECT_EQ(MP_UI_GetTextureSizeX(s), -1) << s;
+        EXPECT_NE(log.find("Texture slot " + std::to_string(s) + " left empty"), std::string::npos) << s;
+    }
+    EXPECT_EQ(log.find("Texture slot 61 "), std::string::npos);
+
+    // The dust kernel refuses the emptied slot.
+    const Pic src = randomPic(20, 20, 1);
+    auto p = params(6);
+    p->p[0][0] = 1.0f / 6.0f; // slot 62
+    int rc = 0;
+    EXPECT_EQ(run(MP_calcPixelStructureDust, src, 20, 20, *p, &rc, 7), Pic(src.size(), 7));
+    EXPECT_EQ(rc, -1);
+}
+
+TEST_F(Library, NeededFlagsChooseTheSlots)
+{
+    TempDir dir;
+    writeDustFile(dir.file(61), 100);
+    writeDustFile(dir.file(62), 200);
+    MP_UI_SetTextureNeeded(62, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 1), 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MP_UI_GetTexturePointer(61), nullptr) << "not flagged, not loaded";
+    EXPECT_NE(MP_UI_GetTexturePointer(62), nullptr);
+    EXPECT_EQ(log.find("slot 900 "), std::string::npos) << "unflagged slots are not even looked for";
+    MP_UI_SetTextureNeeded(62, 0);
+}
