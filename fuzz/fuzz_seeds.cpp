@@ -277,6 +277,23 @@ void Inis()
     Put("ini", "groupkey.ini", "[a]\n=1\n");
 }
 
+void HandOver()
+{
+    const QString in = fuzz::ScratchFolder();
+    Put("lif", "two.lif",
+        (QStringLiteral("<?xml version=\"1.0\"?><Lightroom><SourceApplication>Lightroom</SourceApplication>"
+                        "<ImageCount>2</ImageCount><ImportPath>") +
+         in + QStringLiteral("</ImportPath><ExportPath>") + in +
+         QStringLiteral("</ExportPath><ExportImage>result.tif</ExportImage><PluginType>FILTER</PluginType>"
+                        "<SourcePath>NA</SourcePath><Image0000>a.tif</Image0000><Image0001>b &amp; c.tif</Image0001>"
+                        "</Lightroom>"))
+            .toUtf8());
+    Put("lif", "refused.lif",
+        "<?xml version=\"1.0\"?><Lightroom><ImageCount>3</ImageCount><ImportPath>/tmp</ImportPath>"
+        "<Image0>../x.tif</Image0><Image1>a/b.tif</Image1><Image2>ok.tif</Image2>"
+        "<ExportPath>/tmp</ExportPath><ExportImage>../out.tif</ExportImage></Lightroom>");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -292,5 +309,6 @@ int main(int argc, char **argv)
     Project();
     Presets();
     Inis();
+    HandOver();
     return 0;
 }

@@ -3,14 +3,14 @@
 # them over their seed corpora, which the program's own writers produce.
 #   fuzz/run.sh                       every program for 60 s, all in parallel
 #   fuzz/run.sh <program> <minutes>   one program (picture, seriesfile,
-#                                     project, preset, ini) for longer
+#                                     project, preset, ini, lif) for longer
 # Inputs that once were findings stay in fuzz/regressions/<program>/.
 # A crash, a leak, an input slower than 10 s or a process above 2 GB is a
 # finding: the input is kept in build-fuzz/findings/ and the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 B=build-fuzz
-ALL=(picture seriesfile project preset ini)
+ALL=(picture seriesfile project preset ini lif)
 
 if [ $# -eq 0 ]; then
   programs=("${ALL[@]}"); seconds=60
@@ -34,7 +34,10 @@ pids=()
 for p in "${programs[@]}"; do
   mkdir -p "$B/corpus/$p"
   dict=()
-  case $p in preset|project|ini) dict=(-dict=fuzz/ini.dict) ;; esac
+  case $p in
+    preset|project|ini) dict=(-dict=fuzz/ini.dict) ;;
+    lif) dict=(-dict=fuzz/lif.dict) ;;
+  esac
   "$B/bin/fuzz_$p" "${dict[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -close_fd_mask=1 \
     -print_final_stats=1 -artifact_prefix="$B/findings/$p-" "$B/corpus/$p" "$B/seeds/$p" $( [ -d "fuzz/regressions/$p" ] && echo "fuzz/regressions/$p") \
     >"$B/fuzz_$p.log" 2>&1 &

@@ -43,6 +43,7 @@ int ImageEntryIndex(QStringView name)
 CLifParser::SResult CLifParser::Parse(const QString& text)
 {
     SResult r;
+    QStringList names;
     QXmlStreamReader reader(text);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -75,13 +76,17 @@ CLifParser::SResult CLifParser::Parse(const QString& text)
             if (index >= 0 && index < r.m_iImageCount) {
                 const QString file = PlainText(reader);
                 if (IsPlainFileName(file))
-                    r.m_Images << r.m_sImportPath + "/" + file;
+                    names << file;
                 else
                     r.m_Refused << file;
             }
         }
     }
     r.m_bXmlError = reader.hasError();
+    // Joined with the import folder the file names last, the one that
+    // CheckPaths looks at, wherever the element stands.
+    for (const QString& file : names)
+        r.m_Images << r.m_sImportPath + "/" + file;
     return r;
 }
 

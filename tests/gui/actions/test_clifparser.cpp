@@ -128,4 +128,16 @@ TEST(CLifParser, FileChecksImportAndExportTargets)
     }
     // A file that cannot be opened reads as empty text.
     EXPECT_TRUE(CLifParser::ParseFile(dir.path() + "/none.lif").m_Images.isEmpty());
+
+    // Entries are joined with the import folder that is checked, wherever
+    // the elements stand: an entry read before its folder is not left in
+    // the root folder.
+    const QString lif = dir.path() + "/late.lif";
+    QFile f(lif);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Wrap("<ImageCount>2</ImageCount><Image0000>a.tif</Image0000><ImportPath>" + in +
+                 "</ImportPath><Image0001>b.tif</Image0001>")
+                .toUtf8());
+    f.close();
+    EXPECT_EQ(CLifParser::ParseFile(lif).m_Images, QStringList({in + "/a.tif", in + "/b.tif"}));
 }
