@@ -165,6 +165,23 @@ bool DropDamagedExif(QByteArray &jpeg, const QString &name)
         }
         at += 2 + length;
     }
+    // The decoder finds markers in places the walk above cannot follow
+    // (after bytes that look like markers but are not). Every EXIF block
+    // anywhere in the file is checked as well; one that does not parse is
+    // made unrecognisable in place, which shifts nothing.
+    const QByteArray exifTag("Exif\0\0", 6);
+    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
+        if (uchar(jpeg[pos - 4]) != 0xFF || uchar(jpeg[pos - 3]) != 0xE1)
+            continue;
+        const qsizetype length = (uchar(jpeg[pos - 2]) << 8) | uchar(jpeg[pos - 1]);
+        const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
+        if (payloadSize >= 6 && ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
+            continue;
+        std::printf("%s: the EXIF segment is damaged and is left out\n", name.toLocal8Bit().constData());
+        jpeg[pos] = 'X';
+        dropped = true;
+    }
     return dropped;
 }
 
