@@ -236,6 +236,9 @@ void TavMainWindow::postLoad(bool, bool, bool)
         m_pToolBarImage->show();
     if (m_pToolBar)
         setupToolBar(true);
+    // The effects read their textures from the library; load them with the
+    // first picture rather than at start-up, where they would delay the window.
+    LoadAllTexturesIfNeeded();
     for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct})
         if (a)
             a->setEnabled(true);

@@ -42,6 +42,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     window.previewModeToggled(true);
     EXPECT_EQ(window.m_iMainPassCount, 0); // no document yet
 
+    EXPECT_FALSE(window.m_bTexturesLoaded);
     window.loadImage(path, true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     CExposureSeries* series = window.m_pExposureSeries;
@@ -52,6 +53,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     const QSize full(2400, 1600);
 
     EXPECT_EQ(window.m_iMainPassCount, 1);
+    EXPECT_TRUE(window.m_bTexturesLoaded); // the effects' textures come with the first picture
     EXPECT_EQ(CPostProcessing::GetBufferSize(), preview);
     CPostProcessing* stack = window.m_pCurrentPostProcessing;
     ASSERT_NE(stack, nullptr);
