@@ -146,3 +146,20 @@ int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                                              int dstBpp, MP_Params *params);
+
+/* Texture embossing, puzzle and projection (emboss.cpp). */
+extern "C" {
+#define MP_TEXTURE_EMBOSS_DECL(NAME)                                                                           \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,         \
+                           MP_Params *params);
+MP_TEXTURE_EMBOSS_DECL(StructureCloth)
+MP_TEXTURE_EMBOSS_DECL(StructureCrack)
+MP_TEXTURE_EMBOSS_DECL(StructureLinen)
+MP_TEXTURE_EMBOSS_DECL(StructureStone)
+MP_TEXTURE_EMBOSS_DECL(StructurePaper)
+MP_TEXTURE_EMBOSS_DECL(StructureMetal)
+MP_TEXTURE_EMBOSS_DECL(StructureWave)
+MP_TEXTURE_EMBOSS_DECL(StructurePuzzle)
+MP_TEXTURE_EMBOSS_DECL(StructureProjection)
+#undef MP_TEXTURE_EMBOSS_DECL
+}

@@ -245,13 +245,15 @@ TEST(Registry, LayerRowsAndTwins)
         EXPECT_EQ(MP_UI_getKernelTwinState(n.c_str()), c.twin) << n;
     }
     /* A layer row is always a row of the parameter block and never the
-     * geometry row the registry gives. */
+     * geometry row the registry gives (except where the registry's geometry
+     * row is not the one the kernel reads: bokeh and stone). */
     for (int i = 0; i < MP_DispatchRowCount(); ++i) {
         const char *n = MP_DispatchRowName(i);
         const int layer = MP_UI_getKernelLayerIndex(n);
         EXPECT_GE(layer, -1) << n;
         EXPECT_LT(layer, MP_MAX_PARAMETER) << n;
-        if (layer >= 0 && std::string(n).rfind("MP_calcPixelBokeh", 0) != 0) {
+        if (layer >= 0 && std::string(n).rfind("MP_calcPixelBokeh", 0) != 0 &&
+            std::string(n) != "MP_calcPixelStructureStone") {
             EXPECT_NE(layer, MP_UI_getKernelGeometryIndex(n)) << n;
         }
     }
@@ -306,7 +308,7 @@ TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
             differing.insert(r.name);
     }
     const std::set<std::string> marked = {"MP_calcPixelBokehBlur", "MP_calcPixelBokehLight",
-                                          "MP_calcPixelSubSharpen"};
+                                          "MP_calcPixelStructureStone", "MP_calcPixelSubSharpen"};
     EXPECT_EQ(differing, marked);
     EXPECT_EQ(MP_ROW_GEO_BokehBlur, 7);
     EXPECT_EQ(MP_ROW_GEO_SubSharpen, 2);
