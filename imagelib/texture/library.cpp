@@ -21,12 +21,18 @@
 namespace {
 
 const MP_TextureRange kCatalogue[] = {
+    {1, 1, 512, 512, 3, MP_TEX_MOON},
     {2, 2, 993, 993, 6, MP_TEX_STRUCTURE},
+    /* Cube sprites: the sprite of size m in rows 64 (m - 1) onwards. */
+    {3, 3, 64, 512, 6, MP_TEX_CUBE},
     {4, 10, 512, 512, 3, MP_TEX_CLOTH},
     {11, 17, 512, 512, 3, MP_TEX_CRACK},
     {18, 24, 512, 512, 3, MP_TEX_PAPER},
     {25, 31, 512, 512, 3, MP_TEX_METAL},
+    /* Snow: 64 x 64 flake tiles, shapes in columns 0..7, structure in column 8. */
+    {32, 32, 576, 640, 6, MP_TEX_SNOW},
     {33, 39, 512, 512, 3, MP_TEX_PUZZLE},
+    {40, 45, 256, 256, 6, MP_TEX_BUBBLE},
     {46, 52, 512, 512, 3, MP_TEX_CLOTH},
     {61, 67, 512, 512, 6, MP_TEX_DUST},
     {68, 99, 256, 256, 6, MP_TEX_APERTURE},
@@ -35,10 +41,18 @@ const MP_TextureRange kCatalogue[] = {
     {200, 227, 512, 512, 3, MP_TEX_STONE},
     {240, 260, 320, 320, 3, MP_TEX_VIGNETTE},
     {280, 291, 768, 768, 3, MP_TEX_PHOTO},
+    {300, 329, 600, 400, 3, MP_TEX_FILMFRAME},
     {340, 345, 512, 512, 3, MP_TEX_PROJECTION},
     {400, 403, 512, 512, 3, MP_TEX_WAVE},
+    {440, 471, 128, 128, 6, MP_TEX_BRUSH},
+    {510, 513, 512, 512, 3, MP_TEX_CHALKPAPER},
+    {520, 527, 512, 512, 3, MP_TEX_FOG},
+    /* Theme sheets: 6 x 6 small pictures each. */
+    {540, 542, 960, 640, 6, MP_TEX_THEME},
     {600, 611, 640, 640, 3, MP_TEX_GLOW},
+    {630, 639, 640, 427, 3, MP_TEX_LIGHTFRAME},
     {660, 677, 256, 256, 6, MP_TEX_APERTURE},
+    {680, 689, 640, 427, 3, MP_TEX_FAULT},
     {720, 737, 512, 512, 3, MP_TEX_FIREWORK},
     {760, 767, 600, 600, 3, MP_TEX_SPOT},
     {900, 917, 64, 64, 6, MP_TEX_GRAIN},

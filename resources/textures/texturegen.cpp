@@ -134,6 +134,130 @@ RGB texel(int kind, int k, float u, float v, int x, int y)
         return {std::min(1.0f, l * (0.6f + 0.4f * std::cos(h))), std::min(1.0f, l * (0.6f + 0.4f * std::cos(h + 2.1f))),
                 std::min(1.0f, l * (0.6f + 0.4f * std::cos(h + 4.2f)))};
     }
+    case MP_TEX_MOON: {
+        // A lit disc with maria and craters on black.
+        if (r > 0.46f)
+            return {0, 0, 0};
+        float g = 0.75f - 0.3f * fractal(u, v, 3, s);
+        for (int c = 0; c < 24; ++c) {
+            const float cx = 0.15f + 0.7f * noise01(c, 1, s), cy = 0.15f + 0.7f * noise01(c, 2, s);
+            const float cr = 0.01f + 0.04f * noise01(c, 3, s);
+            const float d = std::hypot(u - cx, v - cy);
+            if (d < cr)
+                g -= 0.15f * (1.0f - d / cr);
+            else if (d < cr * 1.2f)
+                g += 0.08f;
+        }
+        const float limb = std::sqrt(std::max(0.0f, 1.0f - (r / 0.46f) * (r / 0.46f)));
+        g *= 0.6f + 0.4f * limb;
+        return {g, g, g * 0.97f};
+    }
+    case MP_TEX_CUBE: {
+        // Block m - 1 holds an upright cube seen from above, 4m + 4 pixels a
+        // side: bright top, mid left, dark right face. Red 0 lies outside.
+        const int m = y / 64 + 1, side = 4 * m + 4;
+        const int px = x, py = y % 64;
+        if (px >= side || py >= side)
+            return {0, 0, 0};
+        const float fx = ((float)px + 0.5f) / (float)side, fy = ((float)py + 0.5f) / (float)side;
+        const float hx = std::fabs(fx - 0.5f);
+        // A hexagon: the rhombus of the top face above, two side faces below.
+        if (fy < 0.5f * hx || fy > 1.0f - 0.5f * hx)
+            return {0, 0, 0};
+        float shade = fy < 0.5f - 0.5f * hx ? 0.9f : (fx < 0.5f ? 0.67f : 0.45f);
+        if (px == 0 || py == 0 || px == side - 1 || py == side - 1)
+            shade *= 0.8f;
+        return {shade, shade, shade};
+    }
+    case MP_TEX_SNOW: {
+        // Column 8 (x >= 512): structure tiles; columns 0..7: flake shapes,
+        // growing with the tile row.
+        const int col = x / 64, row = y / 64;
+        const float tu = (float)(x % 64) / 64.0f - 0.5f, tv = (float)(y % 64) / 64.0f - 0.5f;
+        if (col >= 8) {
+            const float n = fractal((float)(x % 64) / 64.0f, (float)(y % 64) / 64.0f, 4, s + (uint32_t)row);
+            return {n, n, n};
+        }
+        const float rad = 0.08f + 0.04f * (float)row;
+        const float ang = std::atan2(tv, tu);
+        const float arms = 0.7f + 0.3f * std::pow(std::fabs(std::cos(ang * 3.0f + (float)col)), 4.0f);
+        const float d = std::sqrt(tu * tu + tv * tv) / (rad * arms);
+        const float g = d < 1.0f ? 1.0f - d * d : 0.0f;
+        return {g, g, g};
+    }
+    case MP_TEX_BUBBLE: {
+        // A thin-walled bubble: bright rim, a highlight, nearly clear inside.
+        const float rim = std::exp(-std::pow((r - 0.45f) / 0.03f, 2.0f));
+        const float hl = std::exp(-(std::pow(dx + 0.18f, 2.0f) + std::pow(dy + 0.18f, 2.0f)) / 0.004f);
+        const float film = r < 0.45f ? 0.08f * (1.0f + std::sin(a * (2 + k) + 10.0f * r)) : 0.0f;
+        const float h = (float)k * 1.05f;
+        return {std::min(1.0f, rim * (0.7f + 0.3f * std::cos(a + h)) + hl + film),
+                std::min(1.0f, rim * (0.7f + 0.3f * std::cos(a + h + 2.1f)) + hl + film),
+                std::min(1.0f, rim * (0.7f + 0.3f * std::cos(a + h + 4.2f)) + hl + film)};
+    }
+    case MP_TEX_FILMFRAME: {
+        // White picture area inside a dark film border with sprocket holes,
+        // the border width and wear varying per frame.
+        const float b = 0.06f + 0.01f * (float)(k % 5);
+        const bool inside = u > b && u < 1.0f - b && v > b * 1.4f && v < 1.0f - b * 1.4f;
+        if (inside) {
+            const float wear = 1.0f - 0.15f * std::pow(fractal(u, v, 4, s), 3.0f);
+            return {wear, wear, wear};
+        }
+        const float hole = (v < b * 1.2f || v > 1.0f - b * 1.2f) && std::fmod(u * 24.0f, 1.0f) > 0.35f &&
+                                   std::fmod(u * 24.0f, 1.0f) < 0.65f && std::fabs(std::fmod(v, 1.0f - b * 0.6f) - b * 0.6f) < b * 0.35f
+                               ? 0.9f
+                               : 0.05f + 0.05f * noise01(x, y, s);
+        return {hole, hole * 0.95f, hole * 0.85f};
+    }
+    case MP_TEX_BRUSH: {
+        // A brush stamp: an elongated dab of bristle lines fading at its ends.
+        const float ang = (float)k * 0.19f;
+        const float ru = dx * std::cos(ang) + dy * std::sin(ang), rv = -dx * std::sin(ang) + dy * std::cos(ang);
+        const float shape = 1.0f - std::pow(ru / 0.45f, 2.0f) - std::pow(rv / (0.18f + 0.006f * (float)k), 2.0f);
+        if (shape <= 0.0f)
+            return {0, 0, 0};
+        const float bristle = 0.6f + 0.4f * std::sin(rv * kPi * (40.0f + (float)k)) * (0.5f + 0.5f * noise01(0, (int)(rv * 200.0f), s));
+        const float g = std::min(1.0f, shape * 2.0f) * bristle;
+        return {g, g, g};
+    }
+    case MP_TEX_CHALKPAPER: {
+        const float n = 0.55f + 0.45f * fractal(u, v, 16 + 8 * k, s) * (0.6f + 0.4f * noise01(x, y, s));
+        return {n, n, n};
+    }
+    case MP_TEX_FOG: {
+        const float n = fractal(u, v, 2 + k % 3, s);
+        const float g = std::clamp((n - 0.3f) * 1.8f, 0.0f, 1.0f);
+        return {g, g, g};
+    }
+    case MP_TEX_THEME: {
+        // 6 x 6 small pictures: sky, horizon and ground in varying colours.
+        const int c = x * 6 / 960, rr = y * 6 / 640, idx = rr * 6 + c + k * 36;
+        const float lu = u * 6.0f - (float)c, lv = v * 6.0f - (float)rr;
+        const float hue = (float)idx * 0.61f;
+        const float horizon = 0.45f + 0.2f * noise01(idx, 0, s) + 0.05f * std::sin(lu * 7.0f + (float)idx);
+        const float n = fractal(u, v, 8, s);
+        if (lv < horizon)
+            return {0.5f + 0.3f * std::cos(hue), 0.6f + 0.3f * std::cos(hue + 2.1f), 0.8f + 0.2f * std::cos(hue + 4.2f)};
+        return {(0.3f + 0.3f * std::cos(hue + 1.0f)) * (0.6f + 0.4f * n), (0.4f + 0.3f * std::cos(hue + 3.1f)) * (0.6f + 0.4f * n),
+                (0.2f + 0.2f * std::cos(hue + 5.2f)) * (0.6f + 0.4f * n)};
+    }
+    case MP_TEX_LIGHTFRAME: {
+        // Light gathered along the frame's edges, dark in the middle.
+        const float edge = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
+        const float g = std::pow(std::max(0.0f, 1.0f - edge / (0.12f + 0.02f * (float)k)), 2.0f) *
+                        (0.7f + 0.3f * fractal(u, v, 4, s));
+        const float warm = (float)(k % 4) * 0.1f;
+        return {g, g * (1.0f - warm), g * (1.0f - 2.0f * warm)};
+    }
+    case MP_TEX_FAULT: {
+        // Light leaks: warm blooms entering from one or two edges.
+        const float side = (k % 2) ? u : 1.0f - u;
+        const float leak = std::pow(std::max(0.0f, 1.0f - side / (0.35f + 0.03f * (float)k)), 2.0f);
+        const float band = 0.6f + 0.4f * fractal(u * 0.5f, v, 2, s);
+        const float l = std::min(1.0f, leak * band * 1.3f);
+        return {l, l * (0.45f + 0.05f * (float)(k % 3)), l * 0.15f};
+    }
     case MP_TEX_GRAIN:
     default: {
         const float g = std::max(0.0f, 1.0f - 2.0f * r) * (0.7f + 0.3f * noise01(x, y, s));

@@ -204,8 +204,9 @@ TEST_F(Library, StoneTurnsItsTextureAndShiftsIt)
         for (size_t i = 0; i < copy.size(); ++i)
             copy[i] = (uint16_t)(t8[i] << 8);
         ASSERT_EQ(MP_UI_RotateBuffer(64, 64, copy.data(), turned.data(), 1, 0.5f + 0.5f * angle, 0.5f, 0.0f, 0.5f, 0.5f), 0);
-        if (angle == 0.5f) // a quarter turn: the texture is no longer its own copy
+        if (angle == 0.5f) { // a quarter turn: the texture is no longer its own copy
             EXPECT_NE(turned, copy);
+        }
         const float c = 1.0f + 3.0f * 0.25f, e = 0.7f, d = 20.0f * 0.3f, lx = 0.1f, ly = -0.3f;
         const float s = c / (2.0f * std::min(W, H));
         Pic want(src.size());
