@@ -179,3 +179,145 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
     MP_write3(dst, i0, r);
 }
 #endif
+
+#if !defined(CL_DISABLE_PixelDeNoiseBanding) || !defined(CL_DISABLE_PixelColorClouds)
+/* Banding and colour clouds: a wide average of the colour over the round
+ * window (rows of half width lx, both in loop steps), each neighbour weighted
+ * by exp(-(dx^2 + dy^2) / k^2) / (|Yc - Yn| + 0.01); the weighted mean
+ * luminance step A (times 32, at most 1) gives q = A^(1.45 s + 0.05)
+ * (banding) or (A^(1.95 s + 0.05))^2 (clouds), and the pixel becomes
+ * M (1 - q) + c q, mixed in by the masking curve (row 2); clouds rescale that
+ * blend to the pixel's luminance first. Layer blend row 3, geometry row 4.
+ * Unlike the CPU kernels, luminances are float dot products, the powers and
+ * reciprocals are computed (the CPU reads 65536-entry tables), the Gaussian
+ * uses k^2 rather than 2 k^2 and the loop step divides by the device's
+ * multiplier: results differ from the CPU by a few hundred units at most. */
+float3 MP_bandingMean(int x, int y, int W, int H, __global const ushort *src, MP_PARAMS params, float Yc,
+                      float *activity)
+{
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const int k0 = MP_paramInt(500.0f * params->p[0][0] * params->previewscalingfactor *
+                                   params->unit_kernel_multiplier,
+                               0, MP_MAX_KERNEL_HEIGHT);
+    const int s = MP_calcLoopstep(params->loopstep, k0, params->gpu_loopstep_mulitplier);
+    int k = k0 - k0 % s;
+    if (k < 1)
+        k = 1;
+    const float kf = 1.0f / ((float)k * (float)k);
+    int cols = params->lx_max > k ? params->lx_max : k;
+    cols = cols < 0 ? 0 : (cols > 500 ? 500 : cols);
+    const int pano = params->panoramamode != 0;
+    int dy0 = -k;
+    if (y + dy0 < 0)
+        dy0 = pano ? -y : dy0 + (-(y + dy0) + s - 1) / s * s;
+    const int dy1 = min(k, H - 1 - y);
+    float3 S = (float3)(0.0f, 0.0f, 0.0f);
+    float Ws = 0.0f, Ad = 0.0f;
+    for (int dy = dy0; dy <= dy1; dy += s) {
+        int w = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        w = w < 0 ? 0 : (w > cols ? cols : w);
+        int dx0 = -w, dx1 = w;
+        if (!pano) {
+            if (x + dx0 < 0)
+                dx0 += (-(x + dx0) + s - 1) / s * s;
+            dx1 = min(w, W - 1 - x);
+        }
+        const int row = (y + dy) * W;
+        for (int dx = dx0; dx <= dx1; dx += s) {
+            int xx = x + dx;
+            if (pano) {
+                xx %= W;
+                if (xx < 0)
+                    xx += W;
+            }
+            const float3 cn = MP_load3(src, (row + xx) * 3);
+            const float d = fabs(Yc - (lr * cn.x + lg * cn.y + lb * cn.z));
+            const float wt = exp(-(float)(dx * dx + dy * dy) * kf) / (d + 0.01f);
+            Ws += wt;
+            Ad += wt * d;
+            S += wt * cn;
+        }
+    }
+    if (!(Ws > 0.0f)) { /* nothing gathered: the pixel is its own mean */
+        *activity = 0.0f;
+        return MP_load3(src, (y * W + x) * 3);
+    }
+    *activity = fmin(1.0f, 32.0f * Ad / Ws);
+    return S / Ws;
+}
+
+float3 MP_bandingFinish(int x, int y, int W, int H, __global const ushort *src, MP_PARAMS params, int clouds)
+{
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float3 c0 = MP_load3(src, (y * W + x) * 3);
+    const float Yc = lr * c0.x + lg * c0.y + lb * c0.z;
+    float A;
+    const float3 M = MP_bandingMean(x, y, W, H, src, params, Yc, &A);
+    const float st = MP_clamp01(params->p[1][0]);
+    float q;
+    if (clouds) {
+        q = pow(A, 1.95f * st + 0.05f);
+        q *= q;
+    } else {
+        q = pow(A, 1.45f * st + 0.05f);
+    }
+    const float3 P = M * (1.0f - q) + c0 * q;
+    const float m = MP_cubicSplineFromCoefficients(params, Yc);
+    if (!clouds)
+        return c0 * (1.0f - m) + P * m;
+    const float ratio = Yc / (lr * P.x + lg * P.y + lb * P.z + 0.001f);
+    return c0 * (1.0f - m) + fmin(P * ratio, (float3)(1.0f, 1.0f, 1.0f)) * m;
+}
+
+void MP_bandingKernel(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
+                      __global ushort *dst, MP_PARAMS params, int clouds)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
+    const float lo = params->p[3][1] * 0.01f;
+    const float layerOpacity = isfinite(lo) ? lo : 1.0f;
+    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0)
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+#endif
+    if (full && !(o > 0.0f)) {
+        dst[i0] = src[i0];
+        dst[i0 + 1] = src[i0 + 1];
+        dst[i0 + 2] = src[i0 + 2];
+        return;
+    }
+    float3 r = MP_bandingFinish(x, y, W, H, src, params, clouds);
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(const unsigned int sizex, const unsigned int sizey,
+                                         __global const ushort *src, __global ushort *dst, MP_PARAMS params)
+{
+    MP_bandingKernel(sizex, sizey, src, dst, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const unsigned int sizex, const unsigned int sizey,
+                                      __global const ushort *src, __global ushort *dst, MP_PARAMS params)
+{
+    MP_bandingKernel(sizex, sizey, src, dst, params, 1);
+}
+#endif

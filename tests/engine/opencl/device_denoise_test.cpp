@@ -1,4 +1,4 @@
-// The denoise twins (median, HD luminance denoise) through
+// The denoise twins (median, HD luminance denoise, banding, colour clouds) through
 // OpenCLManager::executeKernel on the OpenCL device against the CPU kernels.
 #include "opencl_fixture.h"
 
@@ -197,6 +197,104 @@ TEST_F(DeviceDenoise, LumHDTwinFollowsTheCPUKernel)
         if (c.layer == 0.0f) {
             EXPECT_LE(maxDiff(cpu, lumHDReference(orig, c.W, c.H, *p, K, L, h, c.curveY, true)), 1);
             EXPECT_LE(maxDiff(dev, lumHDReference(orig, c.W, c.H, *p, K, L, h, c.curveY, false)), 1);
+        }
+    }
+}
+
+
+// Banding and colour clouds as the twins compute them, written plainly in
+// double precision: the round window of half width lx in loop steps, weights
+// exp(-(dx^2 + dy^2) / k^2) / (|dY| + 0.01), activity min(1, 32 mean |dY|),
+// the power curve of the strength and the flat masking curve m.
+std::vector<unsigned short> bandingReference(const std::vector<unsigned short> &s, int W, int H, const MP_Params &p,
+                                             bool clouds, double m)
+{
+    const int k0 = std::min(500, (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier));
+    const int dv = p.gpu_loopstep_mulitplier >= 1.0f ? (int)p.gpu_loopstep_mulitplier : 1;
+    const int st = std::max(1, p.loopstep + k0 / dv);
+    const int k = std::max(1, k0 - k0 % st);
+    const int cols = std::min(500, std::max((int)p.lx_max, k));
+    const double kn = 1.0 / 65535.0;
+    auto lum = [&](size_t i) { return p.lumr * (s[i] * kn) + p.lumg * (s[i + 1] * kn) + p.lumb * (s[i + 2] * kn); };
+    const double str = std::min(1.0f, std::max(0.0f, p.p[1][0]));
+    std::vector<unsigned short> out(s.size());
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            const size_t i = ((size_t)y * W + x) * 3;
+            const double Yc = lum(i);
+            double Ws = 0, Ad = 0, S[3] = {0, 0, 0};
+            int dy0 = -k;
+            if (y + dy0 < 0)
+                dy0 += (-(y + dy0) + st - 1) / st * st;
+            for (int dy = dy0; dy <= std::min(k, H - 1 - y); dy += st) {
+                const int w = std::min(cols, std::max(0, (int)p.lx[MP_MAX_KERNEL_HEIGHT + dy]));
+                int dx0 = -w;
+                if (x + dx0 < 0)
+                    dx0 += (-(x + dx0) + st - 1) / st * st;
+                for (int dx = dx0; dx <= std::min(w, W - 1 - x); dx += st) {
+                    const size_t j = ((size_t)(y + dy) * W + x + dx) * 3;
+                    const double d = std::fabs(Yc - lum(j));
+                    const double wt = std::exp(-(double)(dx * dx + dy * dy) / ((double)k * k)) / (d + 0.01);
+                    Ws += wt;
+                    Ad += wt * d;
+                    for (int c = 0; c < 3; c++)
+                        S[c] += wt * s[j + c] * kn;
+                }
+            }
+            const double A = std::min(1.0, 32.0 * Ad / Ws);
+            double q = std::pow(A, (clouds ? 1.95 : 1.45) * str + 0.05);
+            if (clouds)
+                q *= q;
+            double P[3];
+            for (int c = 0; c < 3; c++)
+                P[c] = S[c] / Ws * (1 - q) + s[i + c] * kn * q;
+            const double ratio = Yc / (p.lumr * P[0] + p.lumg * P[1] + p.lumb * P[2] + 0.001);
+            for (int c = 0; c < 3; c++) {
+                const double v = clouds ? std::min(1.0, P[c] * ratio) : P[c];
+                const double r = s[i + c] * kn * (1 - m) + v * m;
+                out[i + c] = (unsigned short)(int)(std::min(1.0, std::max(0.0, r)) * 65535.0);
+            }
+        }
+    return out;
+}
+
+TEST_F(DeviceDenoise, BandingAndCloudsTwinsFollowTheirFormula)
+{
+    for (const char *name : {"MP_calcPixelDeNoiseBanding", "MP_calcPixelColorClouds"}) {
+        const bool clouds = std::string(name) == "MP_calcPixelColorClouds";
+        struct Case {
+            float radius, strength, curveY, opacity;
+            unsigned W, H;
+            int change; // strength 0 smooths only nearly flat neighbourhoods
+        } cases[] = {{0.012f, 0.5f, 1.0f, 100.0f, 47, 39, 300}, {0.02f, 0.0f, 0.6f, 100.0f, 33, 41, 30},
+                     {0.008f, 1.0f, 1.0f, 100.0f, 29, 1, 300},  {0.012f, 0.5f, 1.0f, 40.0f, 31, 27, 300}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " strength " << c.strength
+                                            << " opacity " << c.opacity << " " << c.W << "x" << c.H);
+            const auto orig = makePicture(c.W, c.H, 17);
+            auto p = newParams();
+            p->p[0][0] = c.radius;
+            p->p[1][0] = c.strength;
+            curve(p.get(), 2, c.curveY);
+            p->p[3][1] = c.opacity;
+            auto dev = orig;
+            std::string log;
+            ASSERT_EQ(0, runKernel(name, c.W, c.H, dev, p.get(), 0, &log));
+            ASSERT_NE(std::string::npos, log.find("/OCL_")) << log;
+            auto cpu = orig;
+            ASSERT_EQ(0, runKernel(name, c.W, c.H, cpu, p.get(), MP_CALCMODE_CPU));
+            EXPECT_GT(maxDiff(dev, orig), c.change);
+            // The CPU reads tables and a wider Gaussian; both smooth the same
+            // picture the same way within a small share of the range.
+            EXPECT_LE(maxDiff(cpu, dev), 2500);
+            // The run-time has set the multipliers and the window rows of
+            // the block it handed to the device.
+            auto ref = bandingReference(orig, c.W, c.H, *p, clouds, c.curveY);
+            if (c.opacity < 100.0f)
+                for (size_t i = 0; i < ref.size(); i++)
+                    ref[i] = (unsigned short)(int)((orig[i] / 65535.0f * (1.0f - c.opacity * 0.01f) +
+                                                    ref[i] / 65535.0f * c.opacity * 0.01f) * 65535.0f);
+            EXPECT_LE(maxDiff(dev, ref), 3);
         }
     }
 }
