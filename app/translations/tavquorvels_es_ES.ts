@@ -2366,4 +2366,69 @@
         <translation>Eliminar</translation>
     </message>
 </context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vista dividida: original a la izquierda, resultado a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vista dividida: resultado a la izquierda, original a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>En paralelo: original a la izquierda, resultado a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>En paralelo: resultado a la izquierda, original a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Mostrar la vista general de toda la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupa bajo el ratón</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupa centrada en el ratón</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupa junto al ratón</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Processed Image FAMILY_TORVALE</source>
+        <translation>Imagen procesada</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image FAMILY_TORVALE</source>
+        <translation>Imagen original</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Cerrar la vista de comparación</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Cerrar la vista de comparación y descartar</translation>
+    </message>
+</context>
 </TS>

@@ -2366,4 +2366,69 @@
         <translation>Elimina</translation>
     </message>
 </context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vista divisa: originale a sinistra, risultato a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vista divisa: risultato a sinistra, originale a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Affiancati: originale a sinistra, risultato a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Affiancati: risultato a sinistra, originale a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Mostra la panoramica dell'intera immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lente sotto il mouse</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lente centrata sul mouse</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lente accanto al mouse</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Processed Image FAMILY_TORVALE</source>
+        <translation>Immagine elaborata</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image FAMILY_TORVALE</source>
+        <translation>Immagine originale</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Chiudi la vista di confronto</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Chiudi la vista di confronto e scarta</translation>
+    </message>
+</context>
 </TS>

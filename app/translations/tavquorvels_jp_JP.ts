@@ -2366,4 +2366,69 @@
         <translation>削除</translation>
     </message>
 </context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>分割表示：左にオリジナル、右に結果</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>分割表示：左に結果、右にオリジナル</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>並べて表示：左にオリジナル、右に結果</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>並べて表示：左に結果、右にオリジナル</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>画像全体の概観を表示</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>マウス位置の拡大鏡</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>マウスを中心に拡大鏡を表示</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>マウスの横に拡大鏡を表示</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Processed Image FAMILY_TORVALE</source>
+        <translation>処理後の画像</translation>
+    </message>
+    <message>
+        <source>Compare Window Original Image FAMILY_TORVALE</source>
+        <translation>元の画像</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>比較表示を閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>比較表示を閉じて破棄</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,8 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
 
+#include "csrcomparewindow.h"
+
 #include "cshortcuthelper.h"
 #include "gui_combobox.h"
 #include "tavicons.h"
@@ -313,6 +315,8 @@ void TavMainWindow::createShortcuts(const QString& path)
             if (m_pPostProcessingDockWidget)
                 QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "OnRadarLock");
         });
+    if (m_pSRCompareWindow)
+        m_pSRCompareWindow->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }
