@@ -74,6 +74,7 @@ int TavBenchmarkWindow::RunFrame()
     params->p[2][0] = 0.0f;
     params->p[3][0] = 0.5f;
     params->p[3][1] = 0.5f;
+    params->p[4][1] = 100.0f; // full opacity
     const double start = MP_UI_GetActualTime();
     int result = RunLibraryKernel("MP_calcPixelRotate", kSize, kSize, m_Picture.data(), m_Frame.data(), params.get());
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -83,6 +84,7 @@ int TavBenchmarkWindow::RunFrame()
     params->p[1][0] = 0.8f;
     params->p[2][0] = 0.5f;
     params->p[2][1] = 0.5f;
+    params->p[4][1] = 100.0f;
     result += RunLibraryKernel("MP_calcPixelWarp", kSize, kSize, m_Frame.data(), m_Frame.data(), params.get());
     m_dKernelMs += MP_UI_CalcTimeDifference(start);
     ++m_iFrames;

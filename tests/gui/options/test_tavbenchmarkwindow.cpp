@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -16,11 +18,16 @@ TEST(BenchmarkWindow, AnimationTurnsAndWarpsTheTestPicture)
     const auto& picture = w.TestPicture();
     ASSERT_EQ(picture.size(), size_t(TavBenchmarkWindow::kSize) * TavBenchmarkWindow::kSize * 3);
 
-    // The first frame turns the picture by a quarter: the grid's white line at
-    // the top-left stays white, the red ramp along x becomes a ramp along y.
+    // The first frame turns the picture.
     EXPECT_EQ(w.RunFrame(), 0);
     EXPECT_EQ(w.FrameCount(), 1);
     EXPECT_NE(w.Frame(), picture);
+    const int n = TavBenchmarkWindow::kSize;
+    auto red = [&](const std::vector<unsigned short>& p, int x, int y) { return int(p[(size_t(y) * n + x) * 3]); };
+    // Away from the grid lines and the centre, the red ramp along x no
+    // longer sits where it was: the picture was turned.
+    for (int x : {100, 420})
+        EXPECT_GT(std::abs(red(w.Frame(), x, 250) - red(picture, x, 250)), 20000) << x;
     EXPECT_EQ(w.TestPicture(), picture); // the source is never written
 
     // Start, run a few frames through the event loop, stop by closing.
