@@ -26,7 +26,7 @@ cmake --build build-asan -j"$J" --target $(targets build-asan | grep -v opencl)
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$J" --target $(targets build-tsan | grep threads)
+cmake --build build-tsan -j"$J" --target $(targets build-tsan | grep threads) test_gui_options_threads
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
    ctest --output-on-failure -j"$J" -L 'threads' --timeout 900)
 

@@ -1194,6 +1194,29 @@
     </message>
 </context>
 <context>
+    <name>TavBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>Benchmark starten</source>
+        <translation>Iniciar prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>Benchmark anhalten</source>
+        <translation>Detener prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>Bilder pro Sekunde: %1</source>
+        <translation>Imágenes por segundo: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1665,6 +1688,306 @@
         <source>ProgressBar Immer</source>
         <translation>Barra de progreso: siempre</translation>
     </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Acciones automáticas</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Mostrar la ventana de recorte al guardar</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Series de exposición</translation>
+    </message>
+    <message>
+        <source>Belichtungsspielraum</source>
+        <translation>Latitud de exposición</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Berechnungsmodus</source>
+        <translation>Modo de cálculo</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calidad de cálculo</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Editor de imágenes</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Editor de imágenes CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Editor de imágenes LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Editor de imágenes ELE11</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Mostrar la preparación de la imagen al importar</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Dateiformate</source>
+        <translation>Formatos de archivo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Imágenes sueltas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Imágenes de resultado</translation>
+    </message>
+    <message>
+        <source>Externe Bildbearbeitung</source>
+        <translation>Edición externa de imágenes</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Indicador de progreso</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR en la vista de imagen</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma</source>
+        <translation>Gamma HDR</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelazado</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Kompressionsstufe der Projektdaten</source>
+        <translation>Nivel de compresión de los datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Restablecer el motor de grano a los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Luminanzgewichte</source>
+        <translation>Pesos de luminancia</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimizado</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Elegir programa</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Guardar JPEG progresivo</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Schärfen Einstellungen automatisch zurücksetzen</source>
+        <translation>Restablecer automáticamente los ajustes de enfoque</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Preguntas de confirmación</translation>
+    </message>
+    <message>
+        <source>Standardverzeichnisse</source>
+        <translation>Carpetas predeterminadas</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activar/desactivar descripciones emergentes</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Guardar pasos de deshacer en los proyectos</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen</source>
+        <translation>Pasos de deshacer</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>añadir automáticamente la extensión del archivo</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automático</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>punto de deshacer automático antes de la pintura selectiva</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>punto de deshacer automático antes del revelado RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>punto de deshacer automático antes de la corrección de defectos del sensor</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>ilimitado</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>iniciar automáticamente el explorador de imágenes con la última carpeta usada</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plano</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>preciso</translation>
+    </message>
+    <message>
+        <source>gewählter Bildbearbeiter</source>
+        <translation>editor de imágenes elegido</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>buena</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>activar 'incluir subcarpetas' en el explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>máxima</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>pasos de deshacer máximos</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espacio libre mínimo en disco</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>sin comprimir</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nur CPU</source>
+        <translation>solo CPU</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>compresión PNG máxima</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>compresión PNG normal</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>compresión PNG rápida</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rápido</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>pronunciado</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>
@@ -2079,6 +2402,17 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

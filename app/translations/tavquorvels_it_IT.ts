@@ -1194,6 +1194,29 @@
     </message>
 </context>
 <context>
+    <name>TavBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark starten</source>
+        <translation>Avvia benchmark</translation>
+    </message>
+    <message>
+        <source>Benchmark anhalten</source>
+        <translation>Ferma benchmark</translation>
+    </message>
+    <message>
+        <source>Bilder pro Sekunde: %1</source>
+        <translation>Fotogrammi al secondo: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1665,6 +1688,306 @@
         <source>ProgressBar Immer</source>
         <translation>Barra di avanzamento: sempre</translation>
     </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Azioni automatiche</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Mostra la finestra di ritaglio al salvataggio</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Belichtungsspielraum</source>
+        <translation>Latitudine di esposizione</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Berechnungsmodus</source>
+        <translation>Modalità di calcolo</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualità di calcolo</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Editor di immagini</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Editor di immagini CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Editor di immagini LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Editor di immagini ELE11</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Mostra la preparazione dell'immagine all'importazione</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Dateiformate</source>
+        <translation>Formati di file</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Immagini singole</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Immagini risultanti</translation>
+    </message>
+    <message>
+        <source>Externe Bildbearbeitung</source>
+        <translation>Modifica esterna delle immagini</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Indicatore di avanzamento</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR nella visualizzazione dell'immagine</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma</source>
+        <translation>Gamma HDR</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlacciato</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>Kompressionsstufe der Projektdaten</source>
+        <translation>Livello di compressione dei dati di progetto</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Ripristina i valori predefiniti del motore della grana</translation>
+    </message>
+    <message>
+        <source>Luminanzgewichte</source>
+        <translation>Pesi di luminanza</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG ottimizzato</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Scegli programma</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Salva JPEG progressivo</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Schärfen Einstellungen automatisch zurücksetzen</source>
+        <translation>Ripristina automaticamente le impostazioni di nitidezza</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Richieste di conferma</translation>
+    </message>
+    <message>
+        <source>Standardverzeichnisse</source>
+        <translation>Cartelle predefinite</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Attiva/disattiva i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Salva i passaggi di annullamento nei progetti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen</source>
+        <translation>Passaggi di annullamento</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>aggiungi automaticamente l'estensione del file</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatico</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>punto di annullamento automatico prima della pittura selettiva</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>punto di annullamento automatico prima dello sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>punto di annullamento automatico prima della correzione dei difetti del sensore</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimitato</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>avvia automaticamente il browser di immagini con l'ultima cartella usata</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>piatto</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>preciso</translation>
+    </message>
+    <message>
+        <source>gewählter Bildbearbeiter</source>
+        <translation>editor di immagini scelto</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>buona</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>attiva 'includi sottocartelle' nel browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>massima</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>passaggi di annullamento massimi</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>spazio libero minimo su disco</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compresso</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>nur CPU</source>
+        <translation>solo CPU</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>compressione PNG massima</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>compressione PNG normale</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>compressione PNG veloce</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>veloce</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>ripido</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>
@@ -2079,6 +2402,17 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

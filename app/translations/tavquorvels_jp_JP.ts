@@ -1194,6 +1194,29 @@
     </message>
 </context>
 <context>
+    <name>TavBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>ベンチマーク</translation>
+    </message>
+    <message>
+        <source>Benchmark starten</source>
+        <translation>ベンチマークを開始</translation>
+    </message>
+    <message>
+        <source>Benchmark anhalten</source>
+        <translation>ベンチマークを停止</translation>
+    </message>
+    <message>
+        <source>Bilder pro Sekunde: %1</source>
+        <translation>1 秒あたりのフレーム数: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1665,6 +1688,306 @@
         <source>ProgressBar Immer</source>
         <translation>進行状況バー: 常に表示</translation>
     </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>自動処理</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>保存時に切り抜きウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>露出ブラケット</translation>
+    </message>
+    <message>
+        <source>Belichtungsspielraum</source>
+        <translation>露出ラチチュード</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Berechnungsmodus</source>
+        <translation>計算モード</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>計算品質</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>画像エディター</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>画像エディター CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>画像エディター LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>画像エディター ELE11</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>画像ブラウザー / バッチ処理</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>読み込み時に画像の準備を表示</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Dateiformate</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>単一画像</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>結果画像</translation>
+    </message>
+    <message>
+        <source>Externe Bildbearbeitung</source>
+        <translation>外部画像編集</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>進行状況の表示</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>画像表示に HDR ガンマを使用</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma</source>
+        <translation>HDR ガンマ</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>インターレース</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Kompressionsstufe der Projektdaten</source>
+        <translation>プロジェクトデータの圧縮レベル</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>粒状エンジンを既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Luminanzgewichte</source>
+        <translation>輝度の重み</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>最適化 JPEG</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>プログラムを選択</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>プログレッシブ JPEG で保存</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Schärfen Einstellungen automatisch zurücksetzen</source>
+        <translation>シャープ設定を自動的にリセット</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>確認メッセージ</translation>
+    </message>
+    <message>
+        <source>Standardverzeichnisse</source>
+        <translation>既定のフォルダー</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>ツールチップの有効/無効</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>元に戻す段階をプロジェクトに保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen</source>
+        <translation>元に戻す段階</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>分布</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>ファイル拡張子を自動的に追加</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>部分描画の前に自動で元に戻すポイントを作成</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>RAW 現像の前に自動で元に戻すポイントを作成</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>センサー欠陥補正の前に自動で元に戻すポイントを作成</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>画像ブラウザーを最後に使用したフォルダーで自動的に開始</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>平坦</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>精密</translation>
+    </message>
+    <message>
+        <source>gewählter Bildbearbeiter</source>
+        <translation>選択した画像エディター</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>良</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>画像ブラウザー / バッチ処理で「サブフォルダーを含める」を有効にする</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>元に戻す最大段階数</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>最小空きディスク容量</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>非圧縮</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>nur CPU</source>
+        <translation>CPU のみ</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>PNG 圧縮: 最大</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>PNG 圧縮: 標準</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>PNG 圧縮: 高速</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>急</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>適用</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>
@@ -2079,6 +2402,17 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,29 @@
     </message>
 </context>
 <context>
+    <name>TavBenchmarkWindow</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <source>Benchmark starten</source>
+        <translation>Запустить тест</translation>
+    </message>
+    <message>
+        <source>Benchmark anhalten</source>
+        <translation>Остановить тест</translation>
+    </message>
+    <message>
+        <source>Bilder pro Sekunde: %1</source>
+        <translation>Кадров в секунду: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>TavInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1665,6 +1688,306 @@
         <source>ProgressBar Immer</source>
         <translation>Индикатор выполнения: всегда</translation>
     </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Автоматические действия</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Показывать окно кадрирования при сохранении</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Серии экспозиций</translation>
+    </message>
+    <message>
+        <source>Belichtungsspielraum</source>
+        <translation>Фотографическая широта</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Вычисление</translation>
+    </message>
+    <message>
+        <source>Berechnungsmodus</source>
+        <translation>Режим вычисления</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Качество вычисления</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Графический редактор</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Графический редактор CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Графический редактор LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Графический редактор ELE11</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Обозреватель изображений / пакетная обработка</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Показывать подготовку изображения при импорте</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Dateiformate</source>
+        <translation>Форматы файлов</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Отдельные изображения</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Итоговые изображения</translation>
+    </message>
+    <message>
+        <source>Externe Bildbearbeitung</source>
+        <translation>Внешнее редактирование изображений</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Индикатор выполнения</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-гамма при отображении изображения</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma</source>
+        <translation>HDR-гамма</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Чересстрочный</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Kompressionsstufe der Projektdaten</source>
+        <translation>Уровень сжатия данных проекта</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Сбрасывать модуль зернистости к значениям по умолчанию</translation>
+    </message>
+    <message>
+        <source>Luminanzgewichte</source>
+        <translation>Веса яркости</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Оптимизированный JPEG</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Сохранять прогрессивный JPEG</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Проекты</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Schärfen Einstellungen automatisch zurücksetzen</source>
+        <translation>Автоматически сбрасывать настройки резкости</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Запросы подтверждения</translation>
+    </message>
+    <message>
+        <source>Standardverzeichnisse</source>
+        <translation>Папки по умолчанию</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Включить/выключить подсказки</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Сохранять шаги отмены в проектах</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen</source>
+        <translation>Шаги отмены</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Распределение</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Verzeichnisse</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>автоматически добавлять расширение файла</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>автоматически</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>автоматическая точка отмены перед выборочным рисованием</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>автоматическая точка отмены перед проявкой RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>автоматическая точка отмены перед исправлением дефектов сенсора</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>без ограничения</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>автоматически открывать обозреватель изображений в последней использованной папке</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>пологий</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>gewählter Bildbearbeiter</source>
+        <translation>выбранный графический редактор</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>хороший</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>высокий</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>включить «включая подпапки» в обозревателе изображений / пакетной обработке</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>максимальный</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>максимум шагов отмены</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>минимум свободного места на диске</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>без сжатия</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>низкое</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>nur CPU</source>
+        <translation>только ЦП</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>сжатие PNG: максимальное</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>сжатие PNG: обычное</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>сжатие PNG: быстрое</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>быстро</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>крутой</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>TavPostProcessListWidget</name>
@@ -2079,6 +2402,17 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TavStatisticWindow</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
+#include "coptionssnapshot.h"
 #include "cdropdecision.h"
 #include "clastsaveformat.h"
 #include "scropdata.h"
@@ -370,8 +371,16 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
 
 SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
 {
-    // The options window's file-format page is not built yet: its defaults.
-    return SSaveOptions();
+    // The applied file-format options; callable from the batch thread.
+    const SOptionsSnapshot o = COptionsSnapshot::Current();
+    SSaveOptions options;
+    options.iTifCompression = o.iTifCompression;
+    options.iPngCompression = o.iPngCompression;
+    options.bPngInterlace = o.bPngInterlace;
+    options.fJpgQuality = o.fJpgQuality;
+    options.bJpgOptimize = o.bJpgOptimize;
+    options.bJpgProgressive = o.bJpgProgressive;
+    return options;
 }
 
 void TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
