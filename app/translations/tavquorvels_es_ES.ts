@@ -971,6 +971,14 @@
         <source>Bild speichern</source>
         <translation>Guardando imagen</translation>
     </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animación web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1664,6 +1672,18 @@
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>¿Restablecer todos los ajustes de la interfaz a los valores predeterminados?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Creado con</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Guardar vídeo</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,14 @@
         <source>Bild speichern</source>
         <translation>Salvataggio dell'immagine</translation>
     </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animazione web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1664,6 +1672,18 @@
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Ripristinare tutte le impostazioni dell'interfaccia ai valori predefiniti?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Creato con</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Salva video</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,14 @@
         <source>Bild speichern</source>
         <translation>画像の保存</translation>
     </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Webアニメーション</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1664,6 +1672,18 @@
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>すべてのインターフェース設定を既定値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>作成ツール:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>動画を保存</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,14 @@
         <source>Bild speichern</source>
         <translation>Сохранение изображения</translation>
     </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Веб-анимация</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1664,6 +1672,18 @@
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Сбросить все настройки интерфейса на значения по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Создано в</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Сохранить видео</translation>
     </message>
 </context>
 <context>

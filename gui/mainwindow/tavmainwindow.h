@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <QDateTime>
 #include <functional>
 
 #include "helper/helper_services.h"
@@ -231,6 +232,22 @@ public:
     // ---- injectable outside effects (tests replace them)
     static std::function<bool(const QUrl&)> s_OpenUrl;
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_SaveFileName;
+    // The export of the before-and-after wipe: the folder dialog, the result's
+    // crop window and the clock, answerable by tests.
+    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
+    static std::function<bool(TavMainWindow*, SCropResult*)> s_RunResultCropWindow;
+    static std::function<QDateTime()> s_Now;
+    // The wipe as a web page of 14 frames in a folder the user picks, or as a
+    // Motion-JPEG movie; the arguments are the web animation panel's.
+    void CalcWebAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
+                     QString author, QString title);
+    void CalcVideoAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
+                       QString author, QString title);
+    // The results' start folder: the options' result folder, else the last
+    // dialog folder, else home.
+    QString ExportStartFolder() const;
+    QString LoadedImagePath() const;
+    bool OpenLocalFile(const QString& path);
     // The base address of the vendor's web server; empty: no downloads.
     static QString DownloadBaseUrl();
 

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -214,4 +216,71 @@ TEST(TavMainWindowExports, ClipboardTakesWhatThePreviewShows)
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(40, 30));
     EXPECT_EQ(copied.pixelColor(5, 5), QColor(Qt::red));
+}
+
+// The wipe written as a web page and as a movie from a loaded picture, with
+// the dialogs answered and the clock fixed; nothing is opened that was not
+// written.
+TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
+{
+    QTemporaryDir dir;
+    const QString picture = WritePicture(dir, 160, 120);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+
+    QList<QUrl> opened;
+    const auto openUrl = TavMainWindow::s_OpenUrl;
+    const auto saveName = TavMainWindow::s_SaveFileName;
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    };
+    TavMainWindow::s_Now = [] { return QDateTime(QDate(2024, 3, 2), QTime(9, 5, 3)); };
+    TavMainWindow::s_ExistingDirectory = [&dir](QWidget*, const QString&, const QString&) { return dir.path(); };
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+        r->bNotAccepted = false;
+        return true;
+    };
+    window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+    const QStringList made = QDir(dir.path()).entryList({"*_html_20240302_090503"}, QDir::Dirs);
+    ASSERT_EQ(made.size(), 1);
+    const QString base = dir.path() + "/" + made.first();
+    for (int i = 0; i < 14; ++i)
+        EXPECT_TRUE(QFile::exists(base + QString::asprintf("/ImageSequence/%04d.jpg", i))) << i;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QUrl::fromLocalFile(base + "/Web.html"));
+    QFile page(base + "/Web.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Br&#252;cke - Anna"));
+
+    // The movie: the chosen name gets its ".mov"; the frames are removed.
+    opened.clear();
+    TavMainWindow::s_SaveFileName = [&dir](QWidget*, const QString&, const QString&, const QString&) {
+        return dir.path() + "/wipe";
+    };
+    window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
+    const QString movie = dir.path() + "/wipe.mov";
+    ASSERT_TRUE(QFile::exists(movie));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QUrl::fromLocalFile(movie));
+    QFile mov(movie);
+    ASSERT_TRUE(mov.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mov.readAll();
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray("ftyp"));
+    EXPECT_GT(bytes.indexOf("moov"), 36 + 14 * 100);
+    // A movie that cannot be written is not opened.
+    opened.clear();
+    TavMainWindow::s_SaveFileName = [&dir](QWidget*, const QString&, const QString&, const QString&) {
+        return dir.path() + "/missing/folder/wipe.mov";
+    };
+    window.CalcVideoAnim(false, 1, 80, 0, 0, 0, 0, 0, "", "");
+    EXPECT_TRUE(opened.isEmpty());
+
+    TavMainWindow::s_OpenUrl = openUrl;
+    TavMainWindow::s_SaveFileName = saveName;
+    TavMainWindow::s_Now = nullptr;
+    TavMainWindow::s_ExistingDirectory = nullptr;
+    TavMainWindow::s_RunResultCropWindow = nullptr;
+    window.ReleaseDocument();
 }

@@ -1,0 +1,203 @@
+// The before-and-after wipe of the result, exported as a self-playing web
+// page of 14 JPEG frames or as a Motion-JPEG movie.
+#include "tavmainwindow.h"
+
+#include "ccropwindow.h"
+#include "clastsaveformat.h"
+#include "cmotionjpegmovie.h"
+#include "cwebanimation.h"
+#include "tavoptionswindow.h"
+#include "tavprogressthread.h"
+#include "MP_calc.h"
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+std::function<QString(QWidget*, const QString&, const QString&)> TavMainWindow::s_ExistingDirectory;
+std::function<bool(TavMainWindow*, SCropResult*)> TavMainWindow::s_RunResultCropWindow;
+std::function<QDateTime()> TavMainWindow::s_Now;
+
+namespace {
+
+QString ProgramText(const char* key) { return QCoreApplication::translate("Program", key); }
+
+} // namespace
+
+QString TavMainWindow::ExportStartFolder() const
+{
+    QString folder = CLastSaveFormat(m_sAppDataPath).ReadDialogPath();
+    if (g_pOptionsWindow) {
+        const QString results = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathResults);
+        if (!results.isEmpty())
+            folder = results;
+    }
+    return folder.isEmpty() ? m_sHomePath : folder;
+}
+
+QString TavMainWindow::LoadedImagePath() const
+{
+    const CExposure* m = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    return m ? m->m_sFilePath : QString();
+}
+
+bool TavMainWindow::OpenLocalFile(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    return s_OpenUrl ? s_OpenUrl(url) : QDesktopServices::openUrl(url);
+}
+
+void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int, int, int, QString author,
+                                QString title)
+{
+    MP_ClearBuffer();
+    int W = 0, H = 0;
+    unsigned short* R = GetActualPPBuffer(&W, &H);
+    unsigned short* O = GetActualHDRBuffer(&W, &H);
+    if (!R || !O || W <= 0 || H <= 0)
+        return;
+    const QSize frame = CWebAnimation::FrameSize(W, H);
+    std::vector<unsigned short> composite, scaled;
+    try {
+        composite.resize(std::size_t(W) * std::size_t(H) * 3);
+        scaled.resize(std::size_t(frame.width()) * std::size_t(frame.height()) * 3);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+
+    const QString title0 = tr("Speicherpfad auswählen");
+    const QString start = ExportStartFolder();
+    const QString folder = s_ExistingDirectory ? s_ExistingDirectory(this, title0, start)
+                                               : QFileDialog::getExistingDirectory(this, title0, start,
+                                                                                   QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    SCropResult crop;
+    bool accepted = false;
+    if (s_RunResultCropWindow)
+        accepted = s_RunResultCropWindow(this, &crop) && !crop.bNotAccepted;
+    else if (m_pCropWindow) {
+        crop = m_pCropWindow->Show();
+        accepted = !crop.bNotAccepted;
+    }
+    if (!accepted)
+        return;
+    HandleStatisticValue("m_iWebAnimCreated", 1);
+    TavProgressThread progress(1, 0);
+    TavProgressThread::OpenCategory(14, false);
+    SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Web-Animation"));
+
+    const QDateTime now = s_Now ? s_Now() : QDateTime::currentDateTime();
+    const QString name = CWebAnimation::ExportName(ProgramText("VERSION_NAME TORVALE"), now, true);
+    const QString base = folder + "/" + name;
+    const QString sequence = base + "/ImageSequence/";
+    QDir().mkpath(sequence);
+    SCropData* cropData = crop.Data.IsCropInUse() || !crop.Data.strText.isEmpty() ? &crop.Data : nullptr;
+    const QString master = masterFile ? LoadedImagePath() : QString();
+    for (int i = 0; i < CWebAnimation::iFRAMES; ++i) {
+        CWebAnimation::ComposeFrame(i, O, R, W, H, composite.data());
+        MP_MT_zoomPreviewPicture(composite.data(), scaled.data(), float(frame.width()), float(frame.height()),
+                                 float(frame.width()), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
+        SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false, frame.width(),
+                      frame.height(), master, cropData);
+        AddProgress(14, float(i + 1) / float(CWebAnimation::iFRAMES) * 0.995f);
+    }
+    const QString pagePath = base + "/Web.html";
+    QFile page(pagePath);
+    if (page.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        const QString pageTitle = QString("%1 %2 - %3")
+                                      .arg(ProgramText("VERSION_NAME TORVALE"), ProgramText("TORVALE VERSION_PRAVISEL"),
+                                           QStringLiteral("V2.23.02756"));
+        QTextStream out(&page);
+        out << CWebAnimation::PageText(pageTitle, title, author, tr("Erstellt mit"), m_sHomepageUrl, now);
+        out.flush();
+        const bool written = out.status() == QTextStream::Ok;
+        page.close();
+        AddProgress(14, 1.0f);
+        if (written)
+            OpenLocalFile(pagePath);
+    }
+    AddProgress(14, 1.0f);
+}
+
+void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWidth, int, int, int, int,
+                                  QString author, QString title)
+{
+    MP_ClearBuffer();
+    int W = 0, H = 0;
+    unsigned short* R = GetActualPPBuffer(&W, &H);
+    unsigned short* O = GetActualHDRBuffer(&W, &H);
+    if (!R || !O || W <= 0 || H <= 0)
+        return;
+    const QSize frame = CMotionJpegMovie::FrameSize(frameWidth, W, H);
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    std::vector<unsigned short> composite, scaled, canvas;
+    try {
+        composite.resize(std::size_t(W) * std::size_t(H) * 3);
+        scaled.resize(std::size_t(frame.width()) * std::size_t(frame.height()) * 3);
+        canvas.resize(std::size_t(CMotionJpegMovie::iCANVAS_W) * CMotionJpegMovie::iCANVAS_H * 3);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    const QDateTime now = s_Now ? s_Now() : QDateTime::currentDateTime();
+    const QString start =
+        ExportStartFolder() + "/" + CWebAnimation::ExportName(ProgramText("VERSION_NAME TORVALE"), now, false);
+    const QString dialogTitle = tr("Video speichern");
+    const QString filter = ";;Quicktime (*.mov)";
+    const QString chosen = s_SaveFileName ? s_SaveFileName(this, dialogTitle, start, filter)
+                                          : QFileDialog::getSaveFileName(this, dialogTitle, start, filter);
+    if (chosen.isEmpty())
+        return;
+    HandleStatisticValue("m_iVideoCreated", 1);
+    SCropData caption;
+    caption.bHasBackground = true;
+    caption.strText = CWebAnimation::Heading(title, author);
+    TavProgressThread progress(1, 0);
+    TavProgressThread::OpenCategory(14, false);
+    SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Video"));
+
+    const QString temp = m_sAppDataPath.isEmpty() ? QDir::tempPath() + "/" : m_sAppDataPath;
+    QDir().mkpath(temp);
+    const QPoint at = CMotionJpegMovie::Placement(frame);
+    const QString master = masterFile ? LoadedImagePath() : QString();
+    QStringList files;
+    for (int i = 0; i < CWebAnimation::iFRAMES; ++i) {
+        CWebAnimation::ComposeFrame(i, O, R, W, H, composite.data());
+        MP_MT_zoomPreviewPicture(composite.data(), scaled.data(), float(frame.width()), float(frame.height()),
+                                 float(frame.width()), float(W), float(H), 0.03f * W, 0.03f * H, 0.97f * W, 0.97f * H);
+        std::fill(canvas.begin(), canvas.end(), 0);
+        for (int y = 0; y < frame.height(); ++y)
+            std::memcpy(canvas.data() + (std::size_t(y + at.y()) * CMotionJpegMovie::iCANVAS_W + at.x()) * 3,
+                        scaled.data() + std::size_t(y) * frame.width() * 3,
+                        std::size_t(frame.width()) * 3 * sizeof(unsigned short));
+        const QString file = temp + QString::asprintf("%04d.jpg", i);
+        QFile::remove(file); // a stale frame of an earlier run must not stand in for one not written
+        SaveImageFile(file, canvas.data(), quality, false, CMotionJpegMovie::iCANVAS_W, CMotionJpegMovie::iCANVAS_H,
+                      master, caption.strText.isEmpty() ? nullptr : &caption);
+        files << file;
+        AddProgress(14, float(i + 1) / float(CWebAnimation::iFRAMES) * 0.995f);
+    }
+    const QString moviePath = CMotionJpegMovie::MoviePath(chosen);
+    const bool written = CMotionJpegMovie::Write(moviePath, files);
+    if (!written)
+        std::printf("CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
+    for (const QString& f : files)
+        if (QFile::exists(f))
+            std::printf("Removed: %d - %s\n", QFile::remove(f) ? 1 : 0, qPrintable(f));
+    std::fflush(stdout);
+    AddProgress(14, 1.0f);
+    // A movie that could not be written is not handed to the player.
+    if (written)
+        OpenLocalFile(moviePath);
+}
