@@ -2,6 +2,8 @@
 
 #include "tavprogressthread.h"
 
+#include "MP_calc.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -30,3 +32,5 @@ TavOptionsWindow::~TavOptionsWindow()
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways);
     }
 }
+
+void TavOptionsWindow::SetLuminanceRGBSliderValues(float r, float g, float b) { MP_UI_SetLuminanzConvRGB(r, g, b); }

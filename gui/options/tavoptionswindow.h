@@ -22,6 +22,10 @@ public:
     // "ProgressBar Immer" (the default). Every change is handed to the
     // progress reporting as a snapshot on the GUI thread.
     QComboBox* m_pProgressBarComboBox = nullptr;
+
+    // Makes r, g, b (0..1) the library's luminance weights (each divided by
+    // their sum).
+    void SetLuminanceRGBSliderValues(float r, float g, float b);
 };
 
 extern TavOptionsWindow* g_pOptionsWindow;
