@@ -3,6 +3,8 @@
 // quality. The panel only holds state; the processing reads it on every run.
 #include "tavpostprocessingdockwidget.h"
 
+#include "tavpanelicons.h"
+
 #include "MP_calc.h"
 #include "tavslider.h"
 
@@ -67,7 +69,7 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
     auto makeReset = [this](QHBoxLayout* row, const QString& tip, void (TavPostProcessingDockWidget::*slot)()) {
         auto* b = new QPushButton(this);
         row->addWidget(b);
-        b->setIcon(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault"), QIcon()));
+        b->setIcon(TavPanelIcons::Icon(QStringLiteral("FarbfilterToDefault")));
         b->setFixedSize(18, 18);
         b->setCheckable(false);
         b->setEnabled(false);
@@ -80,7 +82,7 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
         auto* b = new QPushButton("  " + text, this);
         row->addWidget(b);
         b->setToolTip(ToolTip(tip));
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+        b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
         b->setFixedHeight(24);
         b->setCheckable(true);
         b->setChecked(false);
@@ -91,7 +93,7 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
         auto* b = new QPushButton(this);
         row->addWidget(b);
         b->setToolTip(ToolTip(tr("Tooltip AnalogGrain Random")));
-        b->setIcon(QIcon::fromTheme(QStringLiteral("GrainRandom"), QIcon()));
+        b->setIcon(TavPanelIcons::Icon(QStringLiteral("GrainRandom")));
         b->setFixedSize(24, 24);
         b->setCheckable(false);
         connect(b, &QPushButton::clicked, this, slot);
@@ -101,7 +103,7 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
                              void (TavPostProcessingDockWidget::*slot)()) {
         auto* b = new QPushButton(this);
         row->addWidget(b);
-        b->setIcon(QIcon::fromTheme(icon, QIcon()));
+        b->setIcon(TavPanelIcons::Icon(icon));
         b->setToolTip(ToolTip(tip));
         b->setFlat(true);
         b->setCheckable(true);

@@ -5,6 +5,8 @@
 // controls are in tavpostprocessingdockwidget_sharpenpresets.cpp.
 #include "tavpostprocessingdockwidget.h"
 
+#include "tavpanelicons.h"
+
 #include "gui_combobox.h"
 #include "ikithost.h"
 #include "tavmainwindow.h"
@@ -59,7 +61,7 @@ QString ExpandCodes(const QString& sheet)
     if (g_pTavMainWindow)
         return g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
     IKitHost* host = IKitHost::Current();
-    return host ? host->ExpandStyleCodes(sheet) : sheet;
+    return host ? host->ExpandStyleCodes(sheet) : QString();
 }
 
 // Reset-button rule: a slider counts as moved when it is at least 0.001 (as a
@@ -119,7 +121,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member = new QPushButton(this);
         catRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
-        member->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+        member->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
         member->setFixedSize(46, 24);
         member->setCheckable(true);
         member->setChecked(checked);
@@ -157,7 +159,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member = new QPushButton(this);
         panel->addWidget(member);
         member->setToolTip(ToolTip(tip));
-        member->setIcon(QIcon::fromTheme(QStringLiteral("SharpenAutoDeBlur"), QIcon()));
+        member->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenAutoDeBlur")));
         member->setText(" " + tr("Automatisch einstellen"));
         member->setFixedHeight(44);
         member->setCheckable(false);
@@ -173,7 +175,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     auto* presetReset = new QPushButton(this);
     panel->addWidget(presetReset);
     presetReset->setToolTip(ToolTip(tr("Tooltip SharpenCat Reset")));
-    presetReset->setIcon(QIcon::fromTheme(QStringLiteral("SharpenAutoReset"), QIcon()));
+    presetReset->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenAutoReset")));
     presetReset->setText(" " + tr("Zurücksetzen"));
     presetReset->setFixedHeight(28);
     presetReset->setCheckable(false);
@@ -193,7 +195,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member = new QPushButton(this);
         methodRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
-        member->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+        member->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
         member->setFixedSize(82, 40);
         member->setCheckable(true);
         member->setChecked(checked);
@@ -216,14 +218,16 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenRGBLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rgbTitleRow->addWidget(m_pSharpenRGBLabel, 1);
     panel->addSpacing(-4);
+    // The ten 16-pixel buttons, the gap and the spacing must fit the panel's
+    // 285 pixels with its margins, or the last colours are cut off.
     auto* rgbRow = new QHBoxLayout;
-    rgbRow->setSpacing(19);
+    rgbRow->setSpacing(10);
     panel->addLayout(rgbRow);
     auto makeRGB = [&](QPushButton*& member, const char* icon, const QString& tip, bool checked) {
         member = new QPushButton(this);
         rgbRow->addWidget(member);
         member->setToolTip(ToolTip(tip));
-        member->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
+        member->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
         member->setFixedSize(16, 16);
         member->setCheckable(true);
         member->setChecked(checked);
@@ -257,7 +261,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member = new QPushButton(this);
         row->addWidget(member);
         member->setToolTip(ToolTip(tip));
-        member->setIcon(QIcon::fromTheme(QStringLiteral("ResetOptimizer"), QIcon()));
+        member->setIcon(TavPanelIcons::Icon(QStringLiteral("ResetOptimizer")));
         member->setFixedSize(18, 18);
         member->setCheckable(false);
         member->setEnabled(false);
@@ -342,7 +346,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenCat2RGBModeButton = new QPushButton(this);
     panel->addWidget(m_pSharpenCat2RGBModeButton);
     m_pSharpenCat2RGBModeButton->setToolTip(ToolTip(tr("Tooltip HD Farbschutz Button")));
-    m_pSharpenCat2RGBModeButton->setIcon(QIcon::fromTheme(QStringLiteral("SharpenRGBMode"), QIcon()));
+    m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBMode")));
     m_pSharpenCat2RGBModeButton->setFixedHeight(24);
     m_pSharpenCat2RGBModeButton->setCheckable(true);
     m_pSharpenCat2RGBModeButton->setFlat(true);

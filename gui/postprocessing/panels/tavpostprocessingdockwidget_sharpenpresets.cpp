@@ -3,6 +3,8 @@
 // colour-space, colour-protection and Prime controls.
 #include "tavpostprocessingdockwidget.h"
 
+#include "tavpanelicons.h"
+
 #include "MP_calc.h"
 #include "gui_combobox.h"
 #include "tavmessagebox.h"
@@ -353,10 +355,10 @@ void TavPostProcessingDockWidget::SetSharpenRGBModeButtonText()
         return;
     if (m_pSharpenCat2RGBModeButton->isChecked()) {
         m_pSharpenCat2RGBModeButton->setText(" " + tr("HD Farbschutz: aktiv"));
-        m_pSharpenCat2RGBModeButton->setIcon(QIcon::fromTheme(QStringLiteral("SharpenRGBMode"), QIcon()));
+        m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBMode")));
     } else {
         m_pSharpenCat2RGBModeButton->setText(" " + tr("HD Farbschutz: nicht aktiv"));
-        m_pSharpenCat2RGBModeButton->setIcon(QIcon::fromTheme(QStringLiteral("SharpenRGBModeOff"), QIcon()));
+        m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBModeOff")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MP_calc.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,29 @@ TEST(GrainPanel, ShownInFinishModeOnly)
     EXPECT_FALSE(d.m_pSharpenGroupBox->isHidden()) << "the mode never changes the sharpen panel";
     d.m_pFinishModeButton->click();
     EXPECT_FALSE(d.m_pGrainGroupBox->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// Every button of both panels shows a picture or a text, and the colour-space
+// row fits the panel once it is laid out.
+TEST(PanelLooks, NoButtonIsEmptyAndTheColourRowFits)
+{
+    PanelFixture f;
+    TavPostProcessingDockWidget& d = *f.dock;
+    for (QGroupBox* box : {d.m_pSharpenGroupBox, d.m_pGrainGroupBox}) {
+        ASSERT_NE(box, nullptr);
+        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        EXPECT_GE(buttons.size(), box == d.m_pGrainGroupBox ? 16 : 34);
+        for (QPushButton* b : buttons)
+            EXPECT_TRUE(!b->icon().isNull() || !b->text().trimmed().isEmpty()) << b->toolTip().toStdString();
+    }
+    d.m_pSharpenGroupBox->adjustSize();
+    d.m_pSharpenGroupBox->layout()->activate();
+    const QRect purple = d.m_pSharpenRGB8Button->geometry();
+    EXPECT_LE(purple.right(), d.m_pSharpenGroupBox->contentsRect().right());
 }
 
 } // namespace
