@@ -2394,6 +2394,550 @@
         <source>Expertenmodus</source>
         <translation>エキスパートモード</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>フィルム粒子</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>完成した画像にフィルム粒子を加えます</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>粒子の新しいランダムパターン</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>自然な粒子をリセット</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>自然なフィルム粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>自然な粒子のオン/オフ</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>粒子の形状</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>ISO値による粒子の強さ</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>粒子の大きさ</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>適用範囲</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>画像全体に粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>ハイライトのみに粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>シャドウのみに粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>ハイライトとシャドウに粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>フラクタル粒子をリセット</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>フラクタル粒子</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>フラクタル粒子のオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>ISO値によるフラクタル粒子の強さ</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>フラクタル粒子の細かさ</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1</source>
+        <translation>すべてのシャープ設定</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2</source>
+        <translation>一般的なシャープネス</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3</source>
+        <translation>かすみと霧の除去</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat4</source>
+        <translation>手ぶれの軽減</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat5</source>
+        <translation>ポートレートのシャープ</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat6</source>
+        <translation>風景のシャープ</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat7</source>
+        <translation>アート作品のシャープ</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Preset Combobox</source>
+        <translation>シャープ設定を選択</translation>
+    </message>
+    <message>
+        <source>Automatisch einstellen</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1 Auto</source>
+        <translation>写真に合わせてシャープを設定</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2 Auto</source>
+        <translation>写真に合わせて補正を設定</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3 Auto</source>
+        <translation>写真に合わせてポートレートのシャープを設定</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat Reset</source>
+        <translation>元の画像に戻す</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp1 Allgemein</source>
+        <translation>一般的なシャープネス</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp2 DeBlur</source>
+        <translation>手ぶれの軽減</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp3 Portrait</source>
+        <translation>ポートレートの最適化</translation>
+    </message>
+    <message>
+        <source>Schärfen-Farbraum</source>
+        <translation>シャープの色空間</translation>
+    </message>
+    <message>
+        <source>Tooltip SchärfenFarbraum Label</source>
+        <translation>シャープに使う明るさを決める色</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>色の平均</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>目が感じる明るさ</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>すべての色を均等に</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>赤を重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>オレンジを重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>黄を重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>緑を重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>シアンを重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>青を重視</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>紫を重視</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1 Reset</source>
+        <translation>一般的なシャープをリセット</translation>
+    </message>
+    <message>
+        <source>Allgemeine Bildschärfe</source>
+        <translation>一般的なシャープネス</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCatTypLum</source>
+        <translation>明るさのみシャープ</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCatTypRGB</source>
+        <translation>各色を個別にシャープ</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 Schärfe Slider</source>
+        <translation>シャープの強さ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 Qualität Slider</source>
+        <translation>シャープの品質</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 DeNoise Slider</source>
+        <translation>シャープ時のノイズを抑える</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2 Reset</source>
+        <translation>手ぶれ補正をリセット</translation>
+    </message>
+    <message>
+        <source>Verwacklung reduzieren</source>
+        <translation>手ぶれの軽減</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 1</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 2</source>
+        <translation>Prime HD</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 3</source>
+        <translation>Prime Plus</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 1 Button</source>
+        <translation>小さな手ぶれ、高速</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 2 Button</source>
+        <translation>中程度の手ぶれ</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 3 Button</source>
+        <translation>大きな手ぶれ、低速</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Schärfe Slider</source>
+        <translation>手ぶれ補正の強さ</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Radius Slider</source>
+        <translation>手ぶれの大きさ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Quality Slider</source>
+        <translation>補正の品質</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>細かさ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Feinheit Slider</source>
+        <translation>補正の細かさ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 DeNoise Slider</source>
+        <translation>補正時のノイズを抑える</translation>
+    </message>
+    <message>
+        <source>Tooltip HD Farbschutz Button</source>
+        <translation>補正時に色を保護</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3 Reset</source>
+        <translation>ポートレートのシャープをリセット</translation>
+    </message>
+    <message>
+        <source>Porträt optimieren</source>
+        <translation>ポートレートの最適化</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 Schärfe Slider</source>
+        <translation>ポートレートのシャープの強さ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 Feinheit Slider</source>
+        <translation>ポートレートのシャープの細かさ</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 DeNoise Slider</source>
+        <translation>肌をなめらかにしノイズを抑える</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenGeneral Reset</source>
+        <translation>写真設定をリセット</translation>
+    </message>
+    <message>
+        <source>Fotografische Einstellungen</source>
+        <translation>写真設定</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>かすみ除去</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Dunst Slider</source>
+        <translation>画像からかすみと霧を除去</translation>
+    </message>
+    <message>
+        <source>Brillance</source>
+        <translation>鮮やかさ</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Brillance Slider</source>
+        <translation>鮮やかさと奥行きを高める</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Brightness Slider</source>
+        <translation>画像を明るく/暗くする</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Color Slider</source>
+        <translation>画像の彩度</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>ストラクチャ</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Struktur Slider</source>
+        <translation>細かな構造を強調/平滑化</translation>
+    </message>
+    <message>
+        <source>ShPr: Benutzer</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Deblur</source>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Allg</source>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Portrait</source>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe leicht verbessern</source>
+        <translation>シャープを少し改善</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe verbessern</source>
+        <translation>シャープを改善</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe stark verbessern</source>
+        <translation>シャープを大きく改善</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe sehr stark verbessern</source>
+        <translation>シャープを非常に大きく改善</translation>
+    </message>
+    <message>
+        <source>ShPr: farbstarkes Bild schärfen</source>
+        <translation>色鮮やかな画像をシャープ</translation>
+    </message>
+    <message>
+        <source>ShPr: leichten Dunst entfernen</source>
+        <translation>軽いかすみを除去</translation>
+    </message>
+    <message>
+        <source>ShPr: deutlichen Dunst entfernen</source>
+        <translation>はっきりしたかすみを除去</translation>
+    </message>
+    <message>
+        <source>ShPr: starken Dunst entfernen</source>
+        <translation>強いかすみを除去</translation>
+    </message>
+    <message>
+        <source>ShPr: intensiven Dunst entfernen</source>
+        <translation>非常に強いかすみを除去</translation>
+    </message>
+    <message>
+        <source>ShPr: geringe Verwacklung korrigieren</source>
+        <translation>わずかな手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: feine Verwacklung korrigieren</source>
+        <translation>細かな手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: deutliche Verwacklung korrigieren</source>
+        <translation>はっきりした手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: starke Verwacklung korrigieren</source>
+        <translation>強い手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: intensive Verwacklung korrigieren</source>
+        <translation>非常に強い手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: maximale Verwacklung korrigieren</source>
+        <translation>最大の手ぶれを補正</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - geringe Schärfe</source>
+        <translation>ポートレート - 弱いシャープ</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - feine Schärfe</source>
+        <translation>ポートレート - 細かなシャープ</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - deutliche Schärfe</source>
+        <translation>ポートレート - はっきりしたシャープ</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - hohe Schärfe</source>
+        <translation>ポートレート - 強いシャープ</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - Soft-Look</source>
+        <translation>ポートレート - ソフト</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - Schwarz-Weiß</source>
+        <translation>ポートレート - 白黒</translation>
+    </message>
+    <message>
+        <source>Korrektur nicht notwendig</source>
+        <translation>補正は不要です</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ihr eingeladenes Foto macht einen scharfen Eindruck. Von einer Unschärfekorrektur wird abgeraten, um den Eindruck der Überschärfung zu vermeiden.</source>
+        <translation>写真はすでにシャープに見えます。シャープのかけすぎを避けるため、ぼけ補正はおすすめしません。</translation>
+    </message>
+    <message>
+        <source>Das Foto macht bereits einen brillanten Eindruck. Von einer Dunst &amp; Nebelkorrektur wird abgeraten.</source>
+        <translation>写真はすでに鮮やかに見えます。かすみと霧の補正はおすすめしません。</translation>
+    </message>
+    <message>
+        <source>HD Farbschutz: aktiv</source>
+        <translation>HD色保護: オン</translation>
+    </message>
+    <message>
+        <source>HD Farbschutz: nicht aktiv</source>
+        <translation>HD色保護: オフ</translation>
+    </message>
+    <message>
+        <source>Prime Plus aktivieren</source>
+        <translation>Prime Plus を有効にする</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Prime Plus Modus aktivieren?</source>
+        <translation>Prime Plus モードを有効にしますか?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

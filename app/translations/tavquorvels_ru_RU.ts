@@ -2394,6 +2394,550 @@
         <source>Expertenmodus</source>
         <translation>Экспертный режим</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Зерно плёнки</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Добавляет зерно плёнки к готовому изображению</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Новый случайный узор зерна</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Сбросить естественное зерно</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Естественное зерно</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Включить или выключить естественное зерно</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Форма зёрен</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Сила зерна в единицах ISO</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Размер зёрен</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Тональный диапазон</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Зерно по всему изображению</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Зерно только в светах</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Зерно только в тенях</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Зерно в светах и тенях</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Сбросить фрактальное зерно</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Фрактальное зерно</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Включить или выключить фрактальное зерно</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Сила фрактального зерна в ISO</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Тонкость фрактального зерна</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1</source>
+        <translation>Все предустановки резкости</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2</source>
+        <translation>Общая резкость</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3</source>
+        <translation>Удалить дымку и туман</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat4</source>
+        <translation>Уменьшить смазывание</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat5</source>
+        <translation>Резкость портретов</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat6</source>
+        <translation>Резкость пейзажей</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat7</source>
+        <translation>Резкость художественных работ</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Preset Combobox</source>
+        <translation>Выберите предустановку резкости</translation>
+    </message>
+    <message>
+        <source>Automatisch einstellen</source>
+        <translation>Настроить автоматически</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1 Auto</source>
+        <translation>Настроить резкость по фотографии</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2 Auto</source>
+        <translation>Настроить коррекцию по фотографии</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3 Auto</source>
+        <translation>Настроить резкость портрета по фотографии</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat Reset</source>
+        <translation>Вернуть исходное изображение</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp1 Allgemein</source>
+        <translation>Общая резкость</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp2 DeBlur</source>
+        <translation>Уменьшить смазывание</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenTyp3 Portrait</source>
+        <translation>Оптимизировать портрет</translation>
+    </message>
+    <message>
+        <source>Schärfen-Farbraum</source>
+        <translation>Цветовое пространство резкости</translation>
+    </message>
+    <message>
+        <source>Tooltip SchärfenFarbraum Label</source>
+        <translation>Какие цвета определяют яркость для резкости</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Среднее цветов</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Как глаз видит яркость</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Все цвета поровну</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Акцент на красном</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Акцент на оранжевом</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Акцент на жёлтом</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Акцент на зелёном</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Акцент на голубом</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Акцент на синем</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Акцент на фиолетовом</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat1 Reset</source>
+        <translation>Сбросить общую резкость</translation>
+    </message>
+    <message>
+        <source>Allgemeine Bildschärfe</source>
+        <translation>Общая резкость</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCatTypLum</source>
+        <translation>Повышать резкость только яркости</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCatTypRGB</source>
+        <translation>Повышать резкость каждого цвета отдельно</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 Schärfe Slider</source>
+        <translation>Сила повышения резкости</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 Qualität Slider</source>
+        <translation>Качество повышения резкости</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat1 DeNoise Slider</source>
+        <translation>Подавлять шум при повышении резкости</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat2 Reset</source>
+        <translation>Сбросить коррекцию смазывания</translation>
+    </message>
+    <message>
+        <source>Verwacklung reduzieren</source>
+        <translation>Уменьшить смазывание</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 1</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 2</source>
+        <translation>Prime HD</translation>
+    </message>
+    <message>
+        <source>Sharpen Prime 3</source>
+        <translation>Prime Plus</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 1 Button</source>
+        <translation>Небольшое смазывание, быстро</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 2 Button</source>
+        <translation>Среднее смазывание</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen PrimeMode 3 Button</source>
+        <translation>Сильное смазывание, медленно</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Schärfe Slider</source>
+        <translation>Сила коррекции смазывания</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Radius Slider</source>
+        <translation>Величина смазывания</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Quality Slider</source>
+        <translation>Качество коррекции</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Тонкость</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 Feinheit Slider</source>
+        <translation>Тонкость коррекции</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat2 DeNoise Slider</source>
+        <translation>Подавлять шум при коррекции</translation>
+    </message>
+    <message>
+        <source>Tooltip HD Farbschutz Button</source>
+        <translation>Защищать цвета при коррекции</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenCat3 Reset</source>
+        <translation>Сбросить резкость портрета</translation>
+    </message>
+    <message>
+        <source>Porträt optimieren</source>
+        <translation>Оптимизировать портрет</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 Schärfe Slider</source>
+        <translation>Сила резкости портрета</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 Feinheit Slider</source>
+        <translation>Тонкость резкости портрета</translation>
+    </message>
+    <message>
+        <source>Tooltip Cat3 DeNoise Slider</source>
+        <translation>Сгладить кожу и подавить шум</translation>
+    </message>
+    <message>
+        <source>Tooltip SharpenGeneral Reset</source>
+        <translation>Сбросить фотографические настройки</translation>
+    </message>
+    <message>
+        <source>Fotografische Einstellungen</source>
+        <translation>Фотографические настройки</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Удалить дымку</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Dunst Slider</source>
+        <translation>Удалить дымку и туман с изображения</translation>
+    </message>
+    <message>
+        <source>Brillance</source>
+        <translation>Сочность</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Brillance Slider</source>
+        <translation>Больше сочности и глубины</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Brightness Slider</source>
+        <translation>Сделать изображение светлее или темнее</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Color Slider</source>
+        <translation>Насыщенность цветов изображения</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Структура</translation>
+    </message>
+    <message>
+        <source>Tooltip Sharpen Struktur Slider</source>
+        <translation>Подчеркнуть или сгладить мелкие структуры</translation>
+    </message>
+    <message>
+        <source>ShPr: Benutzer</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Deblur</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Allg</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>ShPr: Originalbild-Portrait</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe leicht verbessern</source>
+        <translation>Немного улучшить резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe verbessern</source>
+        <translation>Улучшить резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe stark verbessern</source>
+        <translation>Сильно улучшить резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Schärfe sehr stark verbessern</source>
+        <translation>Очень сильно улучшить резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: farbstarkes Bild schärfen</source>
+        <translation>Резкость для яркого цветного снимка</translation>
+    </message>
+    <message>
+        <source>ShPr: leichten Dunst entfernen</source>
+        <translation>Убрать лёгкую дымку</translation>
+    </message>
+    <message>
+        <source>ShPr: deutlichen Dunst entfernen</source>
+        <translation>Убрать заметную дымку</translation>
+    </message>
+    <message>
+        <source>ShPr: starken Dunst entfernen</source>
+        <translation>Убрать сильную дымку</translation>
+    </message>
+    <message>
+        <source>ShPr: intensiven Dunst entfernen</source>
+        <translation>Убрать интенсивную дымку</translation>
+    </message>
+    <message>
+        <source>ShPr: geringe Verwacklung korrigieren</source>
+        <translation>Исправить слабое смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: feine Verwacklung korrigieren</source>
+        <translation>Исправить тонкое смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: deutliche Verwacklung korrigieren</source>
+        <translation>Исправить заметное смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: starke Verwacklung korrigieren</source>
+        <translation>Исправить сильное смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: intensive Verwacklung korrigieren</source>
+        <translation>Исправить интенсивное смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: maximale Verwacklung korrigieren</source>
+        <translation>Исправить максимальное смазывание</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - geringe Schärfe</source>
+        <translation>Портрет - слабая резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - feine Schärfe</source>
+        <translation>Портрет - тонкая резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - deutliche Schärfe</source>
+        <translation>Портрет - заметная резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - hohe Schärfe</source>
+        <translation>Портрет - высокая резкость</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - Soft-Look</source>
+        <translation>Портрет - мягкий вид</translation>
+    </message>
+    <message>
+        <source>ShPr: Porträt - Schwarz-Weiß</source>
+        <translation>Портрет - чёрно-белый</translation>
+    </message>
+    <message>
+        <source>Korrektur nicht notwendig</source>
+        <translation>Коррекция не нужна</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Ihr eingeladenes Foto macht einen scharfen Eindruck. Von einer Unschärfekorrektur wird abgeraten, um den Eindruck der Überschärfung zu vermeiden.</source>
+        <translation>Фотография уже выглядит резкой. Коррекция размытия не рекомендуется, чтобы избежать пересушенного вида.</translation>
+    </message>
+    <message>
+        <source>Das Foto macht bereits einen brillanten Eindruck. Von einer Dunst &amp; Nebelkorrektur wird abgeraten.</source>
+        <translation>Фотография уже выглядит сочной. Коррекция дымки и тумана не рекомендуется.</translation>
+    </message>
+    <message>
+        <source>HD Farbschutz: aktiv</source>
+        <translation>HD-защита цвета: вкл.</translation>
+    </message>
+    <message>
+        <source>HD Farbschutz: nicht aktiv</source>
+        <translation>HD-защита цвета: выкл.</translation>
+    </message>
+    <message>
+        <source>Prime Plus aktivieren</source>
+        <translation>Включить Prime Plus</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Prime Plus Modus aktivieren?</source>
+        <translation>Включить режим Prime Plus?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

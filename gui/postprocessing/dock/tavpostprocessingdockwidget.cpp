@@ -58,6 +58,14 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeTonemappingPostprocessList");
 
     t = MP_UI_GetActualTime();
+    InitializeSharpenArea();
+    Log(t, "InitializeSharpenArea");
+
+    t = MP_UI_GetActualTime();
+    InitializeGrainEngine();
+    Log(t, "InitializeGrainEngine");
+
+    t = MP_UI_GetActualTime();
     InitializeFilterStack(parent);
     Log(t, "InitializeFilterStack");
 
@@ -101,12 +109,15 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "SetupDockWidgetByMode");
 
     CPostProcessing::SetKernelCatalogue(this);
+    CPostProcessing::SetDock(this);
 }
 
 TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
 {
     if (CPostProcessing::KernelCatalogue() == this)
         CPostProcessing::SetKernelCatalogue(nullptr);
+    if (CPostProcessing::Dock() == this)
+        CPostProcessing::SetDock(nullptr);
     if (g_pTavPostProcessingDockWidget == this)
         g_pTavPostProcessingDockWidget = nullptr;
     // Items that no catalogue list took (none in practice) are freed here;
@@ -194,17 +205,22 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
+        if (m_pGrainGroupBox)
+            m_pGrainGroupBox->hide();
     }
     if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) {
         m_pFilterStackGroupBox->hide();
         m_pOperatorStackedWidget->hide();
         m_pTonemappingCollapsible->hide();
         m_pFilterCollapsible->hide();
+        if (m_pGrainGroupBox)
+            m_pGrainGroupBox->show();
     }
 }
 
 void TavPostProcessingDockWidget::SetDynamicStyleSheets()
 {
+    SetSharpenAreaStyleSheets();
     if (!m_pFilterSearchLineEdit)
         return;
     // The search field shows its magnifier as its own icon, so the sheet

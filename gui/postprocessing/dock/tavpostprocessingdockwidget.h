@@ -15,6 +15,7 @@
 #define TAVPOSTPROCESSINGDOCKWIDGET_H
 
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessing_seams.h"
 #include "sparameterset.h"
 #include "tavdockwidget.h"
 
@@ -33,13 +34,16 @@ class QDomDocument;
 class QDomElement;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class TavCollapsible;
 class TavPostProcessListWidget;
+class TavSlider;
 class TavTonemappingListWidget;
 class _QListWidget;
 
@@ -48,7 +52,7 @@ class CComboBox;
 class QLineEditExt;
 }
 
-class TavPostProcessingDockWidget : public TavDockWidget, public IKernelCatalogue
+class TavPostProcessingDockWidget : public TavDockWidget, public IKernelCatalogue, public IPostProcessingDock
 {
     Q_OBJECT
 public:
@@ -176,6 +180,214 @@ public:
     QStringList m_lstTypeNames;
     QMap<QString, QList<QListWidgetItem*>> m_mapTypeItems;
 
+    // --- the sharpen panel "Bildschärfe" ---------------------------------------
+    // Categories (index 0..6: All, General sharpness, DeFog, DeBlur, Portrait,
+    // Landscape, Artwork) choose which presets the combo box offers; the
+    // method (0 general sharpness, 1 camera shake, 2 portrait) is chosen by
+    // the presets and shows through which method's controls are visible.
+    static constexpr int kSharpenCategories = 7;
+    static constexpr int kSharpenPresets = 25;
+    static constexpr int kSharpenPresetColumns = 18;
+    // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.
+    static const float SharpenPresetTable[kSharpenPresets][kSharpenPresetColumns];
+    // The ten colour-space buttons' luminance weights R, G, B.
+    static const float SharpenRGBWeights[10][3];
+
+    void InitializeSharpenArea();
+    // Current category index 0..6 (the highest checked button), -1 with none.
+    int SharpenCurrentCategory() const;
+    // Category button by index 0..6 and colour-space button by member number
+    // 0..9; null out of range.
+    QPushButton* SharpenCategoryButton(int index) const;
+    QPushButton* SharpenRGBButton(int index) const;
+    int GetSharpenCategory() const;
+    int GetSharpenCat1Typ() const;
+    int GetSharpenIterations() const { return 1; }
+    float GetSharpenCat2GradientValue() const { return 0.0f; }
+    float GetSharpenGeneralFogValue() const;
+    float GetSharpenGeneralBrillanceValue() const;
+    float GetSharpenGeneralBrightnessValue() const;
+    float GetSharpenGeneralColorValue() const;
+    float GetSharpenGeneralDetailValue() const;
+    float GetSharpenCat1IntensityValue() const;
+    float GetSharpenCat1QualityValue() const;
+    float GetSharpenCat1DeNoiseValue() const;
+    float GetSharpenCat2IntensityValue() const;
+    float GetSharpenCat2RadiusValue() const;
+    float GetSharpenCat2QualityValue() const;
+    float GetSharpenCat2FeinheitValue() const;
+    float GetSharpenCat2DeNoiseValue() const;
+    float GetSharpenCat3IntensityValue() const;
+    float GetSharpenCat3FeinheitValue() const;
+    float GetSharpenCat3DeNoiseValue() const;
+
+    void SharpenSetVisibleCategoryElements();
+    void SharpenCat1SliderEnabled();
+    void SharpenCat2SliderEnabled();
+    void SharpenCat3SliderEnabled();
+    void SharpenResetGeneralButtonEnable();
+    void SharpenResetCat1ButtonEnable();
+    void SharpenResetCat2ButtonEnable();
+    void SharpenResetCat3ButtonEnable();
+    void SharpenResetGeneralSliderValues();
+    void SharpenResetCat1SliderValues();
+    void SharpenResetCat2SliderValues();
+    void SharpenResetCat3SliderValues();
+    void SetSharpenCategoryRestoreValues();
+    void RestoreSharpenCategoryValues();
+    bool IsRestoreSharpenCategoryValuesFilled() const;
+    void ClearSharpenCategoryRestoreValues();
+    void SharpenRecalcImage();
+    void SetSharpenAreaStyleSheets();
+
+    void SetSharpenPresetComboBoxByCategory();
+    void SetSharpenPresetByIndex(int n);
+    void SetSharpenPresetByComboBoxIndex();
+    void SharpenPresetComboBoxToIndex(int index);
+    void SharpenSetPresetResetVisibility();
+    void SetSharpenDefaultCategory();
+
+    void SetSharpenRGBByButtonState();
+    void ResetSharpenRGBButtons();
+    void SetSharpenRGBModeButtonText();
+    void ResetSharpenRGBModeButton();
+    void SharpenCat2PrimeValuesByButton();
+    void ResetSharpenPrimeButton();
+    void SetSharpenCat2PSFKernelDivStepByValues();
+
+    QGroupBox* m_pSharpenGroupBox = nullptr;
+    QPushButton* m_pSharpenPresetCat1Button = nullptr;
+    QPushButton* m_pSharpenPresetCat2Button = nullptr;
+    QPushButton* m_pSharpenPresetCat3Button = nullptr;
+    QPushButton* m_pSharpenPresetCat4Button = nullptr;
+    QPushButton* m_pSharpenPresetCat5Button = nullptr;
+    QPushButton* m_pSharpenPresetCat6Button = nullptr;
+    QPushButton* m_pSharpenPresetCat7Button = nullptr;
+    GUI::CComboBox* m_pSharpenPresetComboBox = nullptr;
+    QPushButton* m_pSharpenPresetResetButton = nullptr;
+    QPushButton* m_pSharpenCat1AutoButton = nullptr;
+    QPushButton* m_pSharpenCat2AutoButton = nullptr;
+    QPushButton* m_pSharpenCat3AutoButton = nullptr;
+    QLabel* m_pSharpenMethodLabel = nullptr;
+    QPushButton* m_pSharpenCategory1Button = nullptr;
+    QPushButton* m_pSharpenCategory2Button = nullptr;
+    QPushButton* m_pSharpenCategory3Button = nullptr;
+    QLabel* m_pSharpenRGBLabel = nullptr;
+    QPushButton* m_pSharpenRGB0Button = nullptr;
+    QPushButton* m_pSharpenRGB1Button = nullptr;
+    QPushButton* m_pSharpenRGB2Button = nullptr;
+    QPushButton* m_pSharpenRGB3Button = nullptr;
+    QPushButton* m_pSharpenRGB4Button = nullptr;
+    QPushButton* m_pSharpenRGB5Button = nullptr;
+    QPushButton* m_pSharpenRGB6Button = nullptr;
+    QPushButton* m_pSharpenRGB7Button = nullptr;
+    QPushButton* m_pSharpenRGB8Button = nullptr;
+    QPushButton* m_pSharpenRGB9Button = nullptr;
+    QWidget* m_pSharpenSeparator1 = nullptr;
+    QWidget* m_pSharpenSeparator2 = nullptr;
+    QPushButton* m_pSharpenCat1ResetButton = nullptr;
+    QLabel* m_pSharpenCat1Label = nullptr;
+    QPushButton* m_pSharpenCat1TypLumButton = nullptr;
+    QPushButton* m_pSharpenCat1TypRGBButton = nullptr;
+    TavSlider* m_pSharpenCat1IntensitySlider = nullptr;
+    TavSlider* m_pSharpenCat1QualitySlider = nullptr;
+    TavSlider* m_pSharpenCat1DeNoiseSlider = nullptr;
+    QPushButton* m_pSharpenCat2ResetButton = nullptr;
+    QLabel* m_pSharpenCat2Label = nullptr;
+    QPushButton* m_pSharpenCat2PrimeButton1 = nullptr;
+    QPushButton* m_pSharpenCat2PrimeButton2 = nullptr;
+    QPushButton* m_pSharpenCat2PrimeButton3 = nullptr;
+    TavSlider* m_pSharpenCat2IntensitySlider = nullptr;
+    TavSlider* m_pSharpenCat2RadiusSlider = nullptr;
+    TavSlider* m_pSharpenCat2QualitySlider = nullptr;
+    TavSlider* m_pSharpenCat2FeinheitSlider = nullptr;
+    TavSlider* m_pSharpenCat2DeNoiseSlider = nullptr;
+    QPushButton* m_pSharpenCat2RGBModeButton = nullptr;
+    QPushButton* m_pSharpenCat3ResetButton = nullptr;
+    QLabel* m_pSharpenCat3Label = nullptr;
+    TavSlider* m_pSharpenCat3IntensitySlider = nullptr;
+    TavSlider* m_pSharpenCat3FeinheitSlider = nullptr;
+    TavSlider* m_pSharpenCat3DeNoiseSlider = nullptr;
+    QPushButton* m_pSharpenGeneralResetButton = nullptr;
+    QLabel* m_pSharpenGeneralLabel = nullptr;
+    TavSlider* m_pSharpenGeneralFogSlider = nullptr;
+    TavSlider* m_pSharpenGeneralBrillanceSlider = nullptr;
+    TavSlider* m_pSharpenGeneralBrightnessSlider = nullptr;
+    TavSlider* m_pSharpenGeneralColorSlider = nullptr;
+    TavSlider* m_pSharpenGeneralDetailSlider = nullptr;
+
+    // Values remembered per category index.
+    bool m_pSharpenGeneralActiveValues[kSharpenCategories] = {};
+    int m_pSharpenPresetComboBoxValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralFogValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralBrillanceValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralBrightnessValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralColorValues[kSharpenCategories] = {};
+    float m_pSharpenGeneralDetailValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory1ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory2ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCategory3ButtonValues[kSharpenCategories] = {};
+    bool m_pSharpenCat1LumValues[kSharpenCategories] = {};
+    bool m_pSharpenCat1RGBValues[kSharpenCategories] = {};
+    float m_pSharpenCat1IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat1QualityValues[kSharpenCategories] = {};
+    float m_pSharpenCat1DeNoiseValues[kSharpenCategories] = {};
+    float m_pSharpenCat2IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat2RadiusValues[kSharpenCategories] = {};
+    float m_pSharpenCat2QualityValues[kSharpenCategories] = {};
+    float m_pSharpenCat2FeinheitValues[kSharpenCategories] = {};
+    float m_pSharpenCat2DeNoiseValues[kSharpenCategories] = {};
+    float m_pSharpenCat3IntensityValues[kSharpenCategories] = {};
+    float m_pSharpenCat3FeinheitValues[kSharpenCategories] = {};
+    float m_pSharpenCat3DeNoiseValues[kSharpenCategories] = {};
+
+    // Measurements of the last full-size run, read by the automatic buttons.
+    float m_fSharpenBlurEstimate = 0.0f;
+    float m_fHistogramPercentil05 = 0.0f;
+    float m_fHistogramPercentil50 = 0.0f;
+    float m_fHistogramPercentil95 = 0.0f;
+
+    // --- the grain panel "Filmkorn" ----------------------------------------------
+    void InitializeGrainEngine();
+    void GrainAreaUpdate();
+    void GrainRecalcImage();
+    void GrainAnalogReset();
+    void GrainFraktalReset();
+    // The next value of a grain random sequence: seeds the library's
+    // generator from r and draws a new value in 0..1.
+    static float GrainNextRandomValue(float r);
+
+    QGroupBox* m_pGrainGroupBox = nullptr;
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QLabel* m_pGrainAnalogFormLabel = nullptr;
+    QPushButton* m_pGrainAnalogFormButton1 = nullptr;
+    QPushButton* m_pGrainAnalogFormButton2 = nullptr;
+    QPushButton* m_pGrainAnalogFormButton3 = nullptr;
+    QPushButton* m_pGrainAnalogFormButton4 = nullptr;
+    QPushButton* m_pGrainAnalogFormButton5 = nullptr;
+    QPushButton* m_pGrainAnalogFormButton6 = nullptr;
+    TavSlider* m_pGrainAnalogISOSlider = nullptr;
+    TavSlider* m_pGrainAnalogSizeSlider = nullptr;
+    QLabel* m_pGrainAnalogMaskLabel = nullptr;
+    QPushButton* m_pGrainAnalogMaskButton1 = nullptr;
+    QPushButton* m_pGrainAnalogMaskButton2 = nullptr;
+    QPushButton* m_pGrainAnalogMaskButton3 = nullptr;
+    QPushButton* m_pGrainAnalogMaskButton4 = nullptr;
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    TavSlider* m_pGrainFraktalISOSlider = nullptr;
+    TavSlider* m_pGrainFraktalIterationSlider = nullptr;
+
+    // --- what the processing reads (GUI thread) ----------------------------------
+    SPostProcessingDockState Snapshot() const override;
+    void SetMeasuredBlurValue(float value) override;
+    void SetPercentileValues(float q1, float q2, float q3) override;
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -203,7 +415,52 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     void removeOperator(QListWidgetItem* item) { (void)item; }
 
+    // --- sharpen panel -------------------------------------------------------
+    void SharpenCatButtonClicked();
+    void SharpenTypButtonClicked();
+    void SharpenCat1TypButtonClicked();
+    void SharpenGeneralSliderChanged();
+    void SharpenCat1SliderChanged();
+    void SharpenCat2SliderChanged();
+    void SharpenCat3SliderChanged();
+    void SharpenGeneralResetButtonClicked();
+    void SharpenCat1ResetButtonClicked();
+    void SharpenCat2ResetButtonClicked();
+    void SharpenCat3ResetButtonClicked();
+    void SharpenPresetComboBoxChanged(int);
+    void SharpenCatResetButtonClicked();
+    void SharpenCat1AutoButtonClicked();
+    void SharpenCat2AutoButtonClicked();
+    void SharpenCat3AutoButtonClicked();
+    void SharpenRGBButtonClicked();
+    void SharpenCat2RGBModeButtonClicked();
+    void SharpenCat2PrimeButtonClicked();
+
+    // --- grain panel -----------------------------------------------------------
+    void GrainAnalogButtonClicked();
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainAnalogMaskButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+
 private:
+
+    // Sharpen panel helpers.
+    TavSlider* MakeSharpenSlider(QVBoxLayout* layout, const QString& caption, const QString& low,
+                                 const QString& high, const QString& unit, int minimum, int maximum, int step,
+                                 const QString& gradient, const QString& tooltip, void (TavPostProcessingDockWidget::*slot)());
+    void ShowSharpenMessage(const QString& text);
+    TavSlider* MakeGrainSlider(QVBoxLayout* layout, const QString& caption, const QString& unit, int maximum,
+                               const QString& gradient, float centre, const QString& tooltip,
+                               void (TavPostProcessingDockWidget::*slot)());
+    void GrainExclusiveChoice(QPushButton* const* buttons, int count);
     void ApplyParameterChange(QObject* control);
     void DeferParameterChange(QObject* control);
     void RebuildActiveFlags();

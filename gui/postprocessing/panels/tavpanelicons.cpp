@@ -1,0 +1,229 @@
+#include "tavpanelicons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSize = 32;
+const QColor kInk(225, 225, 225);
+const QColor kDark(40, 40, 40);
+
+void Circle(QPainter& p, QPointF c, double r, const QColor& fill)
+{
+    p.setBrush(fill);
+    p.drawEllipse(c, r, r);
+}
+
+// A circular arrow: the reset pictures.
+void DrawReset(QPainter& p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(6, 6, 20, 20), 60 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPolygon(QPolygonF({QPointF(17, 2), QPointF(24, 7), QPointF(16, 11)}));
+}
+
+void DrawCategory(QPainter& p, int n)
+{
+    p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (n) {
+    case 1: // all: four tiles
+        p.setBrush(kInk);
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(6 + (i % 2) * 11, 6 + (i / 2) * 11, 8, 8));
+        break;
+    case 2: // general sharpness: a crisp diamond
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF({QPointF(16, 3), QPointF(29, 16), QPointF(16, 29), QPointF(3, 16)}));
+        break;
+    case 3: // haze: wavy lines
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath path(QPointF(3, 9 + k * 7));
+            for (int x = 3; x <= 29; x += 2)
+                path.lineTo(x, 9 + k * 7 + 2.5 * std::sin(x * 0.5));
+            p.drawPath(path);
+        }
+        break;
+    case 4: // camera shake: a shape and its shaken copy
+        p.setPen(QPen(QColor(150, 150, 150), 2));
+        p.drawRect(QRectF(10, 6, 16, 16));
+        p.setPen(QPen(kInk, 2.2));
+        p.drawRect(QRectF(6, 10, 16, 16));
+        break;
+    case 5: // portrait: head and shoulders
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(16, 11), 6, 6);
+        p.drawChord(QRectF(5, 19, 22, 18), 0, 180 * 16);
+        break;
+    case 6: // landscape: mountains
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF({QPointF(2, 27), QPointF(12, 10), QPointF(18, 19), QPointF(22, 14), QPointF(30, 27)}));
+        break;
+    default: // artwork: a palette
+        p.setBrush(kInk);
+        p.drawEllipse(QRectF(4, 6, 24, 20));
+        p.setPen(Qt::NoPen);
+        Circle(p, QPointF(11, 12), 2.5, QColor(200, 60, 60));
+        Circle(p, QPointF(18, 10), 2.5, QColor(60, 160, 60));
+        Circle(p, QPointF(23, 16), 2.5, QColor(60, 90, 200));
+        break;
+    }
+}
+
+QColor SpaceColour(const QString& name)
+{
+    static const QHash<QString, QColor> colours = {
+        {"DeNoiseRGB_weiss", QColor(240, 240, 240)}, {"DeNoiseRGB_rot", QColor(220, 40, 40)},
+        {"DeNoiseRGB_orange", QColor(240, 140, 30)}, {"DeNoiseRGB_gelb", QColor(235, 220, 40)},
+        {"DeNoiseRGB_grun", QColor(50, 190, 60)},    {"DeNoiseRGB_cyan", QColor(40, 200, 210)},
+        {"DeNoiseRGB_blau", QColor(50, 80, 230)},    {"DeNoiseRGB_violett", QColor(160, 60, 200)}};
+    return colours.value(name);
+}
+
+void DrawColourSpace(QPainter& p, const QString& name)
+{
+    p.setPen(QPen(kDark, 1.5));
+    if (name == "DeNoiseRGB_Auto") { // the mean of the three channels
+        p.setBrush(QColor(220, 60, 60));
+        p.drawPie(QRectF(3, 3, 26, 26), 90 * 16, 120 * 16);
+        p.setBrush(QColor(60, 180, 60));
+        p.drawPie(QRectF(3, 3, 26, 26), 210 * 16, 120 * 16);
+        p.setBrush(QColor(60, 90, 220));
+        p.drawPie(QRectF(3, 3, 26, 26), 330 * 16, 120 * 16);
+        return;
+    }
+    if (name == "DeNoiseRGB_Eye") {
+        QPainterPath eye(QPointF(2, 16));
+        eye.quadTo(16, 2, 30, 16);
+        eye.quadTo(16, 30, 2, 16);
+        p.setBrush(QColor(240, 240, 240));
+        p.drawPath(eye);
+        Circle(p, QPointF(16, 16), 6, QColor(70, 130, 190));
+        p.setPen(Qt::NoPen);
+        Circle(p, QPointF(16, 16), 2.5, kDark);
+        return;
+    }
+    Circle(p, QPointF(16, 16), 13, SpaceColour(name));
+}
+
+void DrawGrainShape(QPainter& p, int n)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    const QPointF centres[5] = {{9, 9}, {23, 9}, {16, 16}, {9, 23}, {23, 23}};
+    for (const QPointF& c : centres) {
+        switch (n) {
+        case 1: p.drawEllipse(c, 3.5, 3.5); break;
+        case 2: p.drawRect(QRectF(c.x() - 3, c.y() - 3, 6, 6)); break;
+        case 3:
+            p.drawPolygon(QPolygonF({c + QPointF(0, -4), c + QPointF(4, 3), c + QPointF(-4, 3)}));
+            break;
+        case 4: p.drawEllipse(c, 5, 1.8); break;
+        case 5: p.drawEllipse(c, 1.8, 5); break;
+        default: p.drawEllipse(c, 2, 2); p.drawEllipse(c + QPointF(3, 2), 1.5, 1.5); break;
+        }
+    }
+}
+
+void DrawGrainMask(QPainter& p, int n)
+{
+    QLinearGradient g(0, 0, kSize, 0);
+    g.setColorAt(0, QColor(20, 20, 20));
+    g.setColorAt(1, QColor(240, 240, 240));
+    p.setPen(QPen(kDark, 1));
+    p.setBrush(g);
+    p.drawRect(QRectF(2, 8, 28, 16));
+    // Dots where the grain acts.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 150, 40));
+    for (int x = 4; x < 30; x += 4) {
+        const bool light = x >= 18, dark = x <= 13;
+        const bool on = n == 1 || (n == 2 && light) || (n == 3 && dark) || (n == 4 && (light || dark));
+        if (on) {
+            p.drawEllipse(QPointF(x, 13), 1.3, 1.3);
+            p.drawEllipse(QPointF(x + 2, 19), 1.3, 1.3);
+        }
+    }
+}
+
+QIcon Draw(const QString& name)
+{
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (name.startsWith("SharpenCat") && name.size() == 11) {
+        DrawCategory(p, name.right(1).toInt());
+    } else if (name.startsWith("SharpenTyp") && name.size() == 11) {
+        // The methods look like the categories they serve.
+        static const int categories[4] = {2, 2, 4, 5};
+        DrawCategory(p, categories[qBound(0, name.right(1).toInt(), 3)]);
+    } else if (name.startsWith("DeNoiseRGB_")) {
+        DrawColourSpace(p, name);
+    } else if (name == "ResetOptimizer" || name == "FarbfilterToDefault" || name == "SharpenAutoReset") {
+        DrawReset(p);
+    } else if (name == "SharpenAutoDeBlur") { // a wand with a spark
+        p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 27), QPointF(19, 13));
+        p.setPen(QPen(QColor(250, 220, 90), 2, Qt::SolidLine, Qt::RoundCap));
+        for (int a = 0; a < 8; ++a) {
+            const double r = a * 3.14159265 / 4;
+            p.drawLine(QPointF(24 + 2 * std::cos(r), 8 + 2 * std::sin(r)),
+                       QPointF(24 + 6 * std::cos(r), 8 + 6 * std::sin(r)));
+        }
+    } else if (name == "SharpenRGBMode" || name == "SharpenRGBModeOff") {
+        const bool on = name == "SharpenRGBMode";
+        p.setPen(Qt::NoPen);
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        Circle(p, QPointF(12, 12), 8, on ? QColor(200, 0, 0) : QColor(90, 90, 90));
+        Circle(p, QPointF(20, 12), 8, on ? QColor(0, 200, 0) : QColor(90, 90, 90));
+        Circle(p, QPointF(16, 20), 8, on ? QColor(0, 0, 200) : QColor(90, 90, 90));
+    } else if (name == "InfoArea_Grain" || name == "InfoArea_GrainFraktal") {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (int i = 0; i < 40; ++i) {
+            const double x = 4 + std::fmod(i * 7.31, 24.0), y = 4 + std::fmod(i * 11.7, 24.0);
+            const double r = name == "InfoArea_Grain" ? 1.4 : 0.6 + std::fmod(i * 0.37, 1.6);
+            p.drawEllipse(QPointF(x, y), r, r);
+        }
+    } else if (name == "GrainRandom") { // a die
+        p.setPen(QPen(kDark, 1.5));
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(4, 4, 24, 24), 5, 5);
+        p.setPen(Qt::NoPen);
+        for (QPointF c : {QPointF(10, 10), QPointF(16, 16), QPointF(22, 22), QPointF(22, 10), QPointF(10, 22)})
+            Circle(p, c, 2.3, kDark);
+    } else if (name.startsWith("GrainForm")) {
+        DrawGrainShape(p, name.mid(9).toInt());
+    } else if (name.startsWith("GrainMask")) {
+        DrawGrainMask(p, name.mid(9).toInt());
+    } else {
+        return QIcon();
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+bool TavPanelIcons::IsDrawn(const QString& name) { return !Draw(name).isNull(); }
+
+QIcon TavPanelIcons::Icon(const QString& name)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return *it;
+    QIcon icon = QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : Draw(name);
+    cache.insert(name, icon);
+    return icon;
+}

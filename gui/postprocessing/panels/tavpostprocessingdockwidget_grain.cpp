@@ -1,0 +1,344 @@
+// The grain panel "Filmkorn" of the post-processing dock: natural (analog)
+// grain with shape, ISO, size and tonal range, and fractal grain with ISO and
+// quality. The panel only holds state; the processing reads it on every run.
+#include "tavpostprocessingdockwidget.h"
+
+#include "tavpanelicons.h"
+
+#include "MP_calc.h"
+#include "tavslider.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const char* const kGradientISO =
+    "stop:0 #7f7f7f, stop:0.049 #7f7f7f, stop:0.051 #7b7b7b, stop:0.099 #7b7b7b, stop:0.101 #848484, stop:0.149 "
+    "#848484, stop:0.151 #777777, stop:0.199 #777777, stop:0.201 #888888, stop:0.249 #888888, stop:0.251 #737373, "
+    "stop:0.299 #737373, stop:0.301 #8c8c8c, stop:0.349 #8c8c8c, stop:0.351 #6f6f6f, stop:0.399 #6f6f6f, stop:0.401 "
+    "#909090, stop:0.449 #909090, stop:0.451 #6b6b6b, stop:0.499 #6b6b6b, stop:0.501 #949494, stop:0.549 #949494, "
+    "stop:0.551 #676767, stop:0.599 #676767, stop:0.601 #989898, stop:0.649 #989898, stop:0.651 #636363, stop:0.699 "
+    "#636363, stop:0.701 #9c9c9c, stop:0.749 #9c9c9c, stop:0.751 #5f5f5f, stop:0.799 #5f5f5f, stop:0.801 #a0a0a0, "
+    "stop:0.849 #a0a0a0, stop:0.851 #5b5b5b, stop:0.899 #5b5b5b, stop:0.901 #a4a4a4, stop:0.949 #a4a4a4, stop:0.951 "
+    "#575757, stop:0.999 #575757";
+const char* const kGradientSize =
+    "stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, stop:0.26 #575757, stop:0.35 #a7a7a7, "
+    "stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, stop:0.68 #5f5f5f, stop:0.82 #9f9f9f, stop:1 #5b5b5b";
+const char* const kGradientQuality = "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf";
+
+// Reset rule of the grain panel: strictly more than 0.001 away from the centre.
+bool Moved(const TavSlider* s) { return std::fabs(s->GetValueF() - s->GetCenterValueF()) > 0.001f; }
+
+} // namespace
+
+TavSlider* TavPostProcessingDockWidget::MakeGrainSlider(QVBoxLayout* layout, const QString& caption,
+                                                        const QString& unit, int maximum, const QString& gradient,
+                                                        float centre, const QString& tooltip,
+                                                        void (TavPostProcessingDockWidget::*slot)())
+{
+    auto* s = new TavSlider(this, caption, tr("-"), tr("+"), unit, 0, maximum, 10, 1, false, QString(), false);
+    layout->addWidget(s);
+    s->setToolTip(ToolTip(tooltip));
+    s->SetStyleSheet(gradient);
+    s->SetCenterValueF(centre);
+    s->SetToCenterValue();
+    if (auto* inner = dynamic_cast<_QSlider*>(s->findChild<QSlider*>()))
+        inner->m_dKeyDelay = 400.0;
+    connect(s, &TavSlider::valueUpdated, this, slot);
+    return s;
+}
+
+void TavPostProcessingDockWidget::InitializeGrainEngine()
+{
+    m_pGrainGroupBox = new QGroupBox(tr("Filmkorn"), this);
+    m_pGrainGroupBox->setMinimumWidth(285);
+    m_pGrainGroupBox->setMaximumWidth(285);
+    m_pContentLayout->addWidget(m_pGrainGroupBox);
+    m_pGrainGroupBox->setToolTip(ToolTip(tr("tooltip Natural Grain Engine")));
+    auto* panel = new QVBoxLayout(m_pGrainGroupBox);
+
+    auto makeReset = [this](QHBoxLayout* row, const QString& tip, void (TavPostProcessingDockWidget::*slot)()) {
+        auto* b = new QPushButton(this);
+        row->addWidget(b);
+        b->setIcon(TavPanelIcons::Icon(QStringLiteral("FarbfilterToDefault")));
+        b->setFixedSize(18, 18);
+        b->setCheckable(false);
+        b->setEnabled(false);
+        b->setToolTip(ToolTip(tip));
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    auto makeSwitch = [this](QHBoxLayout* row, const QString& text, const QString& tip, const char* icon,
+                             void (TavPostProcessingDockWidget::*slot)()) {
+        auto* b = new QPushButton("  " + text, this);
+        row->addWidget(b);
+        b->setToolTip(ToolTip(tip));
+        b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(icon)));
+        b->setFixedHeight(24);
+        b->setCheckable(true);
+        b->setChecked(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    auto makeRandom = [this](QHBoxLayout* row, void (TavPostProcessingDockWidget::*slot)()) {
+        auto* b = new QPushButton(this);
+        row->addWidget(b);
+        b->setToolTip(ToolTip(tr("Tooltip AnalogGrain Random")));
+        b->setIcon(TavPanelIcons::Icon(QStringLiteral("GrainRandom")));
+        b->setFixedSize(24, 24);
+        b->setCheckable(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    auto makeChoice = [this](QHBoxLayout* row, const QString& icon, const QString& tip, int height, bool checked,
+                             void (TavPostProcessingDockWidget::*slot)()) {
+        auto* b = new QPushButton(this);
+        row->addWidget(b);
+        b->setIcon(TavPanelIcons::Icon(icon));
+        b->setToolTip(ToolTip(tip));
+        b->setFlat(true);
+        b->setCheckable(true);
+        b->setChecked(checked);
+        b->setFixedHeight(height);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+
+    // Natural grain.
+    auto* analogRow = new QHBoxLayout;
+    panel->addLayout(analogRow);
+    m_pGrainAnalogResetButton = makeReset(analogRow, tr("Tooltip AnalogGrain Reset"),
+                                          &TavPostProcessingDockWidget::GrainAnalogResetButtonClicked);
+    m_pGrainAnalogButton = makeSwitch(analogRow, tr("Natürliches Filmkorn"), tr("Tooltip AnalogGrain"),
+                                      "InfoArea_Grain", &TavPostProcessingDockWidget::GrainAnalogButtonClicked);
+    m_pGrainAnalogRandomValue = 0.5f;
+    m_pGrainAnalogRandomButton = makeRandom(analogRow, &TavPostProcessingDockWidget::GrainAnalogRandomButtonClicked);
+
+    m_pGrainAnalogFormLabel = new QLabel(tr("Form"), this);
+    m_pGrainAnalogFormLabel->hide();
+    auto* shapeRow = new QHBoxLayout;
+    panel->addLayout(shapeRow);
+    std::array<QPushButton**, 6> shapes{{&m_pGrainAnalogFormButton1, &m_pGrainAnalogFormButton2,
+                                         &m_pGrainAnalogFormButton3, &m_pGrainAnalogFormButton4,
+                                         &m_pGrainAnalogFormButton5, &m_pGrainAnalogFormButton6}};
+    for (int i = 0; i < 6; ++i)
+        *shapes[static_cast<size_t>(i)] =
+            makeChoice(shapeRow, QStringLiteral("GrainForm%1").arg(i + 1), tr("Tooltip AnalogGrain Formbutton"),
+                       i == 0 ? 25 : 24, i == 0, &TavPostProcessingDockWidget::GrainAnalogFormButtonClicked);
+
+    m_pGrainAnalogISOSlider = MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.015625f,
+                                              tr("tooltip AnalogGrain Iso Slider"),
+                                              &TavPostProcessingDockWidget::GrainAnalogISOSliderChanged);
+    m_pGrainAnalogSizeSlider = MakeGrainSlider(panel, tr("Größe"), "%", 100, kGradientSize, 0.05f,
+                                               tr("tooltip AnalogGrain Size Slider"),
+                                               &TavPostProcessingDockWidget::GrainAnalogSizeSliderChanged);
+
+    m_pGrainAnalogMaskLabel = new QLabel(tr("Wirkungsbereich"), this);
+    m_pGrainAnalogMaskLabel->hide();
+    auto* maskRow = new QHBoxLayout;
+    panel->addLayout(maskRow);
+    const QString maskTips[4] = {tr("Tooltip AnalogGrain maskbutton vollständig"),
+                                 tr("Tooltip AnalogGrain maskbutton lichter"),
+                                 tr("Tooltip AnalogGrain maskbutton schatten"),
+                                 tr("Tooltip AnalogGrain maskbutton lichter+schatten")};
+    std::array<QPushButton**, 4> masks{{&m_pGrainAnalogMaskButton1, &m_pGrainAnalogMaskButton2,
+                                        &m_pGrainAnalogMaskButton3, &m_pGrainAnalogMaskButton4}};
+    for (int i = 0; i < 4; ++i)
+        *masks[static_cast<size_t>(i)] =
+            makeChoice(maskRow, QStringLiteral("GrainMask%1").arg(i + 1), maskTips[i], 25, i == 0,
+                       &TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
+
+    panel->addSpacing(8);
+
+    // Fractal grain.
+    auto* fractalRow = new QHBoxLayout;
+    panel->addLayout(fractalRow);
+    m_pGrainFraktalResetButton = makeReset(fractalRow, tr("Tooltip FraktalGrain Reset"),
+                                           &TavPostProcessingDockWidget::GrainFraktalResetButtonClicked);
+    m_pGrainFraktalButton = makeSwitch(fractalRow, tr("Fraktales Filmkorn"), tr("Tooltip FraktalGrain"),
+                                       "InfoArea_GrainFraktal", &TavPostProcessingDockWidget::GrainFraktalButtonClicked);
+    m_pGrainFraktalRandomValue = 0.5f;
+    m_pGrainFraktalRandomButton =
+        makeRandom(fractalRow, &TavPostProcessingDockWidget::GrainFraktalRandomButtonClicked);
+    m_pGrainFraktalISOSlider = MakeGrainSlider(panel, tr("ISO"), " ", 6400, kGradientISO, 0.03125f,
+                                               tr("tooltip FraktalGrain Iso Slider"),
+                                               &TavPostProcessingDockWidget::GrainFraktalISOSliderChanged);
+    m_pGrainFraktalIterationSlider = MakeGrainSlider(panel, tr("Qualität"), "%", 100, kGradientQuality, 0.5f,
+                                                     tr("tooltip FraktalGrain Iteration Slider"),
+                                                     &TavPostProcessingDockWidget::GrainFraktalIterationSliderChanged);
+
+    GrainAnalogReset();
+    GrainFraktalReset();
+    GrainAreaUpdate();
+}
+
+float TavPostProcessingDockWidget::GrainNextRandomValue(float r)
+{
+    // Seeded from the current value, so the series of values from the start
+    // value 0.5 is the same on every run. A value from a project file may be
+    // anything; only 0..1 keeps the seed inside an int.
+    if (!std::isfinite(r))
+        r = 0.5f;
+    r = std::min(1.0f, std::max(0.0f, r));
+    const float x = 16384.0f * r + 11111.0f;
+    const float seed = x + x * 65536.0f;
+    MP_UI_SetRandomSeed(static_cast<int>(seed));
+    return static_cast<float>(MP_rand() & 0x7fff) / 32767.0f;
+}
+
+void TavPostProcessingDockWidget::GrainAreaUpdate()
+{
+    if (!m_pGrainGroupBox)
+        return;
+    const bool a = m_pGrainAnalogButton->isChecked();
+    const bool f = m_pGrainFraktalButton->isChecked();
+    m_pGrainAnalogRandomButton->setEnabled(a);
+    m_pGrainAnalogFormLabel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2,
+                                                      m_pGrainAnalogFormButton3, m_pGrainAnalogFormButton4,
+                                                      m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6,
+                                                      m_pGrainAnalogISOSlider, m_pGrainAnalogSizeSlider})
+        w->setVisible(a);
+    m_pGrainAnalogMaskLabel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2,
+                                                      m_pGrainAnalogMaskButton3, m_pGrainAnalogMaskButton4})
+        w->setVisible(a);
+    m_pGrainAnalogResetButton->setEnabled(Moved(m_pGrainAnalogISOSlider) || Moved(m_pGrainAnalogSizeSlider) ||
+                                          !m_pGrainAnalogFormButton1->isChecked() || a);
+    m_pGrainFraktalRandomButton->setEnabled(f);
+    m_pGrainFraktalISOSlider->setVisible(f);
+    m_pGrainFraktalIterationSlider->setVisible(f);
+    m_pGrainFraktalResetButton->setEnabled(Moved(m_pGrainFraktalISOSlider) ||
+                                           Moved(m_pGrainFraktalIterationSlider) || f);
+}
+
+void TavPostProcessingDockWidget::GrainRecalcImage() { UpdatePostProcessing(true, true); }
+
+void TavPostProcessingDockWidget::GrainAnalogReset()
+{
+    m_pGrainAnalogButton->setChecked(false);
+    for (QPushButton* b : {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
+                           m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6})
+        b->setChecked(b == m_pGrainAnalogFormButton1);
+    m_pGrainAnalogRandomValue = 0.5f;
+    m_pGrainAnalogISOSlider->SetToCenterValue();
+    m_pGrainAnalogSizeSlider->SetToCenterValue();
+    for (QPushButton* b : {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
+                           m_pGrainAnalogMaskButton4})
+        b->setChecked(b == m_pGrainAnalogMaskButton1);
+}
+
+void TavPostProcessingDockWidget::GrainFraktalReset()
+{
+    m_pGrainFraktalButton->setChecked(false);
+    m_pGrainFraktalRandomValue = 0.5f;
+    m_pGrainFraktalISOSlider->SetToCenterValue();
+    m_pGrainFraktalIterationSlider->SetToCenterValue();
+}
+
+void TavPostProcessingDockWidget::GrainExclusiveChoice(QPushButton* const* buttons, int count)
+{
+    auto* s = qobject_cast<QPushButton*>(sender());
+    bool known = false;
+    for (int i = 0; i < count; ++i)
+        known = known || buttons[i] == s;
+    if (!known)
+        return;
+    const bool pressed = s->isChecked();
+    for (int i = 0; i < count; ++i)
+        buttons[i]->setChecked(buttons[i] == s);
+    GrainAreaUpdate();
+    if (pressed)
+        GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainAnalogButtonClicked()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainAnalogResetButtonClicked()
+{
+    const bool wasOn = m_pGrainAnalogButton->isChecked();
+    GrainAnalogReset();
+    GrainAreaUpdate();
+    if (wasOn)
+        GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainAnalogRandomButtonClicked()
+{
+    m_pGrainAnalogRandomValue = GrainNextRandomValue(m_pGrainAnalogRandomValue);
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainAnalogFormButtonClicked()
+{
+    QPushButton* const shapes[6] = {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
+                                    m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6};
+    GrainExclusiveChoice(shapes, 6);
+}
+
+void TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked()
+{
+    QPushButton* const masks[4] = {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
+                                   m_pGrainAnalogMaskButton4};
+    GrainExclusiveChoice(masks, 4);
+}
+
+void TavPostProcessingDockWidget::GrainAnalogISOSliderChanged()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainAnalogSizeSliderChanged()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainFraktalButtonClicked()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainFraktalResetButtonClicked()
+{
+    const bool wasOn = m_pGrainFraktalButton->isChecked();
+    GrainFraktalReset();
+    GrainAreaUpdate();
+    if (wasOn)
+        GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainFraktalRandomButtonClicked()
+{
+    m_pGrainFraktalRandomValue = GrainNextRandomValue(m_pGrainFraktalRandomValue);
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainFraktalISOSliderChanged()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
+
+void TavPostProcessingDockWidget::GrainFraktalIterationSliderChanged()
+{
+    GrainAreaUpdate();
+    GrainRecalcImage();
+}
