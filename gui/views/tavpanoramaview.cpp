@@ -51,14 +51,15 @@ QPushButton* IconButton(QWidget* parent, const QString& icon, const QString& too
 
 void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int* width, int* height)
 {
-    double f = 0.9;
+    // f = 0.9, 0.85, ... 0.1, each computed afresh: repeated subtraction of
+    // 0.05 drifts below the intended factor and loses a 32-pixel step.
     int w = 0, h = 0;
     for (int i = 0; i < 17; ++i) {
+        const double f = double(18 - i) / 20.0;
         w = int(f * screenWidth) / 32 * 32;
         h = int(f * screenWidth * 0.5) / 32 * 32;
         if (h < screenHeight)
             break;
-        f -= 0.05;
     }
     *width = w > 0 ? w : 0;
     *height = h > 0 ? h : 0;
