@@ -25,7 +25,8 @@ QIcon CViewIcons::Icon(const QString& name)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(225, 225, 225);
+    // A mid blue that reads on the dark styles and on the light one alike.
+    const QColor ink(70, 140, 210);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     if (name == QLatin1String("SequencePlay")) {

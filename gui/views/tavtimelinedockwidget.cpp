@@ -108,7 +108,10 @@ TavTimelineDockWidget::TavTimelineDockWidget(const QString& title, QWidget* pare
     m_pScrollWidget = new QWidget(m_pScrollArea);
     m_pEntryLayout = new QHBoxLayout(m_pScrollWidget);
     m_pEntryLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pEntryLayout->setContentsMargins(10, 20, 10, 0);
+    // The top margin is smaller than the 20 pixels of the macOS layout: with
+    // the group-box titles and the scroll bar of this platform's styles the
+    // 120-pixel thumbnails would otherwise be cut off at the fixed height.
+    m_pEntryLayout->setContentsMargins(10, 4, 10, 0);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
