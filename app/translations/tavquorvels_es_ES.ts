@@ -3329,4 +3329,159 @@
         <translation>Cerrar la vista de comparación y descartar</translation>
     </message>
 </context>
+<context>
+    <name>TavTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Cargar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Eliminar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrada de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entradas de deshacer</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Eliminar un punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>¿Seguro que desea eliminar este punto de deshacer?</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</source>
+        <translation>No se pudo eliminar el punto de deshacer. La línea de tiempo no cambia.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Cargar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als Undo-Punkt gesichert werden?</source>
+        <translation>El último cambio no está guardado en ningún punto de deshacer. ¿Guardarlo como punto de deshacer antes de cargar?</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Reproductor de secuencias</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Reproducir adelante y atrás</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Reproducir hacia delante</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Reproducir hacia atrás</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Reproducir o pausar</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fundido entre imágenes vecinas</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Cuánto pesa cada píxel según su peso de fusión</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Volver a los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Cerrar el reproductor de secuencias</translation>
+    </message>
+</context>
+<context>
+    <name>TavPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visor de panoramas</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Volver a la vista inicial</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invertir la dirección vertical de arrastre</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invertir la dirección horizontal de arrastre</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Mirar alrededor automáticamente</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Salir del visor de panoramas</translation>
+    </message>
+</context>
 </TS>

@@ -3329,4 +3329,159 @@
         <translation>Chiudi la vista di confronto e scarta</translation>
     </message>
 </context>
+<context>
+    <name>TavTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Carica questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Elimina questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>voce di annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>voci di annullamento</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibili</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Elimina un punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero questo punto di annullamento?</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</source>
+        <translation>Impossibile eliminare il punto di annullamento. La timeline resta invariata.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Carica punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als Undo-Punkt gesichert werden?</source>
+        <translation>L'ultima modifica non è salvata in alcun punto di annullamento. Salvarla come punto di annullamento prima di caricare?</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lettore di sequenze</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Riproduci avanti e indietro</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Riproduci in avanti</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Riproduci all'indietro</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Riproduci o metti in pausa</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Dissolvenza tra immagini vicine</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Ponderazione</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Quanto ogni pixel è pesato dal suo peso di fusione</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Torna alle impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Chiudi il lettore di sequenze</translation>
+    </message>
+</context>
+<context>
+    <name>TavPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visualizzatore di panorami</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Torna alla vista iniziale</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverti la direzione verticale di trascinamento</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverti la direzione orizzontale di trascinamento</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Guarda intorno automaticamente</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Esci dal visualizzatore di panorami</translation>
+    </message>
+</context>
 </TS>

@@ -3329,4 +3329,159 @@
         <translation>比較表示を閉じて破棄</translation>
     </message>
 </context>
+<context>
+    <name>TavTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>この取り消しポイントを読み込む</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>この取り消しポイントを削除する</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>件の取り消し項目</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>件の取り消し項目</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>取り消しポイントの削除</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>この取り消しポイントを本当に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</source>
+        <translation>取り消しポイントを削除できませんでした。タイムラインは変更されません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>取り消しポイントの読み込み</translation>
+    </message>
+    <message>
+        <source>Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als Undo-Punkt gesichert werden?</source>
+        <translation>最後の変更はどの取り消しポイントにも保存されていません。読み込む前に取り消しポイントとして保存しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>シーケンスプレーヤー</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>往復再生</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>順方向に再生</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>逆方向に再生</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>再生または一時停止</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>再生速度</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>隣り合う画像をクロスフェード</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>重み付け</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>各ピクセルを合成の重みでどれだけ重み付けするか</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>既定の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>シーケンスプレーヤーを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TavPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>パノラマビューアー</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>最初の視点に戻す</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>縦方向のドラッグを反転</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>横方向のドラッグを反転</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>自動で見回す</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>パノラマビューアーを終了</translation>
+    </message>
+</context>
 </TS>

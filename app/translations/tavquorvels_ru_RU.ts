@@ -3329,4 +3329,159 @@
         <translation>Закрыть сравнение и отменить</translation>
     </message>
 </context>
+<context>
+    <name>TavTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Загрузить эту точку отмены</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Удалить эту точку отмены</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>точка отмены</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>точек отмены</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Удаление точки отмены</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Действительно удалить эту точку отмены?</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert.</source>
+        <translation>Не удалось удалить точку отмены. Шкала времени не изменена.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Загрузка точки отмены</translation>
+    </message>
+    <message>
+        <source>Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als Undo-Punkt gesichert werden?</source>
+        <translation>Последнее изменение не сохранено ни в одной точке отмены. Сохранить его как точку отмены перед загрузкой?</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Проигрыватель последовательности</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Воспроизводить вперёд и назад</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Воспроизводить вперёд</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Воспроизводить назад</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Воспроизведение или пауза</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Скорость воспроизведения</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Плавный переход между соседними снимками</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Взвешивание</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Насколько каждый пиксель взвешивается весом слияния</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Вернуть настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Закрыть проигрыватель последовательности</translation>
+    </message>
+</context>
+<context>
+    <name>TavPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Просмотр панорам</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Вернуться к исходному виду</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Инвертировать вертикальное перетаскивание</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Инвертировать горизонтальное перетаскивание</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Автоматический обзор</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Закрыть просмотр панорам</translation>
+    </message>
+</context>
 </TS>

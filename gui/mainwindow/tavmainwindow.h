@@ -152,6 +152,21 @@ public:
     void clearUndo();
     static bool removeDir(const QString& path);
 
+    // ---- undo points and their timeline
+    // Saves an undo point of the current document and lists it in the timeline.
+    void SaveUndo();
+    // Opens undo point level as the document, keeping the timeline's entries.
+    void RestoreTimeline(int level);
+    // Stores the undo level (-1: none) and enables the get-undo action by it.
+    void setUndoLevel(int level);
+    // The size of the timeline's large preview: a third of the screen, 4:3.
+    void GetTimeLineImageSize(int* width, int* height) const;
+    // Shows the timeline exactly when it has at least one entry.
+    void SetTimelineVisibleByEntryAmount();
+    // Undo points restored so far and the last one (-1 before the first).
+    int m_iRestoredUndoPoints = 0;
+    int m_iLastRestoredUndoPoint = -1;
+
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
     // codes show nothing.
@@ -185,6 +200,8 @@ public:
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
     unsigned short* GetActualHDRBuffer(int* w, int* h) override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
+    // The current result picture (16-bit RGB) and its size; null without one.
+    unsigned short* GetActualResultBuffer(int* w, int* h);
     unsigned short* GetActualMasterBuffer(int* w, int* h);
     // The picture before the filter stack and the current result, for the
     // preview's right-button comparison.

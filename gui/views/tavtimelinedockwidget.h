@@ -1,25 +1,97 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The undo timeline: one entry per undo point of the current document (date,
+// thumbnail, load and delete buttons), oldest on the left. Entry i stands for
+// the folder "temp<i>" of the application data folder; the entries and the
+// folders are numbered from 0 without gaps, and deleting an entry renumbers
+// the later folders. The title tells how many points there are, what they
+// take on disk and what is still free; the automatic clean-up removes the
+// oldest points when there are too many or the disk runs short.
 #ifndef TAVTIMELINEDOCKWIDGET_H
 #define TAVTIMELINEDOCKWIDGET_H
 
-#include "tavdockwidget.h"
-
+#include <QDockWidget>
 #include <QString>
+#include <QVector>
 
-class TavTimelineDockWidget : public TavDockWidget
+#include <functional>
+
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
+class QScrollArea;
+class TavExposureLabel;
+
+class TavTimelineDockWidget : public QDockWidget
 {
     Q_OBJECT
 public:
     TavTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
-    // Clears the selected undo point; the stand-in only counts the calls.
-    void SetAllUnselected() { ++m_iAllUnselectedCalls; }
-    int m_iAllUnselectedCalls = 0;
+    ~TavTimelineDockWidget() override;
+
+    // Appends the entry of undo point level (the new newest one) with its
+    // 16-bit RGB thumbnail of width x height.
+    void AddItem(unsigned short* thumbnail, int width, int height, int level, QString title, bool updateTitle);
+    // Deletes entry index and its folder and renumbers the later folders.
+    // False (and nothing changed, the user told) when the folders could not
+    // be moved: the entries always stay in step with the folders.
+    bool DeleteItem(int index);
+    void Reset();
+    void SetTitle();
+    int GetEntryAmount() const { return m_vGroupBoxes.size(); }
+    double GetUsedHDDMemoryInGB();
+    int GetAutoDeleteAmount(int keepEntries, double minFreeGB);
+    void AutoDeleteCheck(int keepEntries, double minFreeGB, int amount);
+    void SetAllUnselected();
+    void SetSelectedByIndex(int index);
+    void SetDefaultSizing(bool adjust);
+
+    // The application data folder with a trailing "/", and the folder of
+    // undo point level in it.
+    static QString AppDataFolder();
+    static QString UndoFolder(int level);
+
+    // Free and total space in GiB of the file system holding path (-1 when
+    // unknown); tests install a fake, an empty function restores the library's.
+    using DiskSpaceQuery = std::function<void(const QByteArray& path, double* total, double* free)>;
+    static void SetDiskSpaceQuery(DiskSpaceQuery query);
+    // Folder renaming; tests install a failing one, an empty function restores QDir's.
+    using RenameFunction = std::function<bool(const QString& from, const QString& to)>;
+    static void SetRenameFunction(RenameFunction rename);
+
+    QString m_sTitle;
+    int m_iUndoLevel = -1;
+    bool m_bKeepEntries = false;
+    QHBoxLayout* m_pEntryLayout = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pScrollWidget = nullptr;
+    QVector<TavExposureLabel*> m_vLabels;
+    QVector<QPushButton*> m_vLoadButtons;
+    QVector<QPushButton*> m_vDeleteButtons;
+    QVector<QGroupBox*> m_vGroupBoxes;
+    QVector<QString> m_vToolTips;
+    // Bytes each point's folder takes, measured once (-1: not yet); the
+    // folders do not change after their entry was added.
+    QVector<double> m_vFolderBytes;
+    // Folder walks done so far (each entry is measured once).
+    int m_iFolderWalks = 0;
 
 signals:
     void SigClosed();
+
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
+    void labelEntered();
+    void labelLeft();
+    void loadButtonClicked();
+    void deleteButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void RemoveEntryWidgets(int index);
+    void FreeSpace(double* free) const;
+    static QString ToolTipText(const QString& title, int level);
+    bool MoveFolders(int index);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "_qscrollarea.h"
 #include "tavmainwindow.h"
 #include "tavslider.h"
+#include "tavexposurelabel.h"
 #include "tavtimelinedockwidget.h"
 
 #include "exposureseries/exposureseries.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -406,6 +409,9 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     window.saveProjectAct->setEnabled(false);
     TavImagePreview preview;
     window.m_iRecalcCounter = 0;
+    std::vector<unsigned short> thumbnail(160 * 120 * 3, 30000);
+    timeline.AddItem(thumbnail.data(), 160, 120, 0, "entry", false);
+    ASSERT_TRUE(timeline.m_vLabels[0]->m_bChecked);
 
     preview.SetNextRefreshButtonEnabledIgnore(true);
     preview.SetRefreshButtonEnabled(false);
@@ -416,10 +422,10 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetRefreshButtonEnabled(true);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(window.saveProjectAct->isEnabled());
-    EXPECT_EQ(timeline.m_iAllUnselectedCalls, 0);
+    EXPECT_TRUE(timeline.m_vLabels[0]->m_bChecked);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_EQ(window.m_iRecalcCounter, 3);
-    EXPECT_EQ(timeline.m_iAllUnselectedCalls, 1);
+    EXPECT_FALSE(timeline.m_vLabels[0]->m_bChecked);
 
     // A false argument never disables the action.
     preview.SetRefreshButtonEnabled(false);

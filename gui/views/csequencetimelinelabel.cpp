@@ -1,0 +1,120 @@
+#include "csequencetimelinelabel.h"
+
+#include "MP_calc.h"
+#include "csequenceplayer.h"
+#include "tavpixmapcreator.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent)
+    : GUI::CBaseLabel(parent), m_pPlayer(player)
+{
+}
+
+void CSequenceTimelineLabel::Update()
+{
+    m_TimelineRect = QRectF();
+    const QRectF safe = fSafeContentsRect();
+    if (!(safe.width() > 0.0) || !(safe.height() > 0.0))
+        return;
+    m_TimelineRect = safe;
+    const int w = int(std::lround(safe.width())), h = int(std::lround(safe.height()));
+    if (w <= 0 || h <= 0)
+        return;
+    m_Buffer.tCreate(uint32_t(w) * uint32_t(h));
+    if (m_bUpdateTimeline) {
+        const int n = m_pPlayer->ImageCount();
+        const int pw = m_pPlayer->PictureWidth(), ph = m_pPlayer->PictureHeight();
+        if (n > 1 && pw > 0 && ph > 0 && m_Buffer.GetData()) {
+            std::vector<const unsigned short*> frames(std::size_t(n), nullptr);
+            bool complete = true;
+            for (int i = 0; i < n; ++i) {
+                frames[std::size_t(i)] = m_pPlayer->ImageBuffer(i);
+                complete = complete && frames[std::size_t(i)];
+            }
+            if (complete &&
+                MP_UI_previewSequenceTimeline(pw, ph, w, h, n, frames.data(), m_Buffer.GetData(),
+                                              m_pPlayer->m_PlayParam.bImageBlend ? 1 : 0) == 0) {
+                QImage image(reinterpret_cast<uchar*>(m_Buffer.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
+                TavPixmapCreator creator(&image);
+                setPixmap(creator.m_Pixmap);
+            }
+        }
+        m_bUpdateTimeline = false;
+    }
+    repaint();
+}
+
+float CSequenceTimelineLabel::PosRel(double x) const
+{
+    const QRectF r = m_TimelineRect.toRect();
+    if (!(r.width() > 0.0))
+        return 0.0f;
+    return std::clamp(float((x - r.left()) / r.width()), 0.0f, 1.0f);
+}
+
+void CSequenceTimelineLabel::OnUpdateTimeline()
+{
+    std::printf("CSequenceTimelineLabel::OnUpdateTimeline:\n");
+    std::fflush(stdout);
+    m_bUpdateTimeline = true;
+}
+
+void CSequenceTimelineLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (m_TimelineRect.toRect().contains(event->position().toPoint())) {
+        m_bDragging = true;
+        emit SigSequencePosRel(PosRel(event->position().x()));
+    }
+    GUI::CBaseLabel::mousePressEvent(event);
+}
+
+void CSequenceTimelineLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bDragging = false;
+    GUI::CBaseLabel::mouseReleaseEvent(event);
+}
+
+void CSequenceTimelineLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bDragging)
+        emit SigSequencePosRel(PosRel(event->position().x()));
+    GUI::CBaseLabel::mouseMoveEvent(event);
+}
+
+void CSequenceTimelineLabel::enterEvent(QEnterEvent* event)
+{
+    emit SigShowFileName(true);
+    GUI::CBaseLabel::enterEvent(event);
+}
+
+void CSequenceTimelineLabel::leaveEvent(QEvent* event)
+{
+    emit SigShowFileName(false);
+    GUI::CBaseLabel::leaveEvent(event);
+}
+
+void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
+{
+    const QPixmap pm = pixmap();
+    if (pm.isNull())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    DrawBorder(painter);
+    const QRect strip = m_TimelineRect.toRect();
+    if (strip.width() <= 0 || strip.height() <= 0)
+        return;
+    painter.drawPixmap(strip, pm);
+    const double x = std::clamp(double(m_pPlayer->m_PlayParam.fPosRel) * m_TimelineRect.width() + m_TimelineRect.left(),
+                                m_TimelineRect.left(), m_TimelineRect.right());
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(QPointF(x, m_TimelineRect.top()), QPointF(x, m_TimelineRect.bottom()));
+}

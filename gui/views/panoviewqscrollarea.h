@@ -1,0 +1,29 @@
+// The panorama viewer's view frame: turns a held drag into a joystick-like
+// offset from the press point and the wheel into zoom steps.
+#ifndef PANOVIEWQSCROLLAREA_H
+#define PANOVIEWQSCROLLAREA_H
+
+#include <QPoint>
+#include <QScrollArea>
+
+class panoviewQScrollArea : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit panoviewQScrollArea(QWidget* parent);
+
+    QPoint m_PressPos;
+
+signals:
+    void wheelZoom(qint32 iDelta);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+#endif

@@ -1,0 +1,408 @@
+// The undo timeline: title texts, the cached folder sizes, deleting and
+// renumbering real undo folders in the test's temporary HOME (also when a
+// rename fails), the automatic clean-up against a fake disk, and the load
+// and delete buttons with their questions.
+#include "tavtimelinedockwidget.h"
+
+#include "tavexposurelabel.h"
+#include "tavmainwindow.h"
+#include "tavmessagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Answers every message box with a fixed choice and records the titles.
+struct Answers
+{
+    explicit Answers(bool yes)
+    {
+        previous = TavMessageBox::SetAnswerHook([this, yes](const TavMessageBox& box) {
+            titles << box.windowTitle();
+            texts << box.text();
+            return yes;
+        });
+    }
+    ~Answers() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList titles, texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+// A disk whose free space the test sets; counts the queries.
+struct FakeDisk
+{
+    FakeDisk()
+    {
+        TavTimelineDockWidget::SetDiskSpaceQuery([this](const QByteArray& path, double* total, double* free) {
+            lastPath = path;
+            ++queries;
+            *total = 100.0;
+            *free = freeGB;
+        });
+    }
+    ~FakeDisk() { TavTimelineDockWidget::SetDiskSpaceQuery({}); }
+    double freeGB = 50.0;
+    int queries = 0;
+    QByteArray lastPath;
+};
+
+const double kGiB = 1024.0 * 1048576.0;
+
+// A window with the timeline and n undo points in real folders; each point's
+// folder holds "marker" naming the point it was made as, and a sparse file
+// so that it takes bytes GiB on paper.
+class TimelineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+        QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
+        window.m_pTimelineDock = &dock;
+    }
+    void TearDown() override
+    {
+        window.m_pTimelineDock = nullptr;
+        TavTimelineDockWidget::SetRenameFunction({});
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+    }
+    void AddPoints(int n, double gib = 0.25)
+    {
+        std::vector<unsigned short> thumbnail(160 * 120 * 3, 20000);
+        for (int i = 0; i < n; ++i) {
+            const int level = dock.GetEntryAmount();
+            const QString folder = TavTimelineDockWidget::UndoFolder(level);
+            QDir().mkpath(folder);
+            QFile marker(folder + "/marker");
+            EXPECT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(QByteArray::number(level));
+            marker.close();
+            QFile big(folder + "/undo.pn8");
+            EXPECT_TRUE(big.open(QIODevice::WriteOnly));
+            EXPECT_TRUE(big.resize(qint64(gib * kGiB) - 1));
+            big.close();
+            window.m_iUndoLevel = level;
+            dock.AddItem(thumbnail.data(), 160, 120, level, QString("point %1").arg(level), i == n - 1);
+        }
+    }
+    static QString Marker(int level)
+    {
+        QFile f(TavTimelineDockWidget::UndoFolder(level) + "/marker");
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("-");
+    }
+    QStringList Markers() const
+    {
+        QStringList list;
+        for (int i = 0; QDir(TavTimelineDockWidget::UndoFolder(i)).exists(); ++i)
+            list << Marker(i);
+        return list;
+    }
+
+    TavMainWindow window;
+    TavTimelineDockWidget dock{"Timeline", &window};
+    FakeDisk disk;
+};
+
+} // namespace
+
+TEST_F(TimelineTest, TitleTexts)
+{
+    EXPECT_EQ(dock.windowTitle(), "Timeline");
+    AddPoints(1);
+    EXPECT_EQ(dock.windowTitle(), "Timeline - 1 Undo-Eintrag - 0.25 GB (50.00 GB verfügbar)");
+    EXPECT_EQ(disk.lastPath, TavTimelineDockWidget::AppDataFolder().toLocal8Bit());
+    EXPECT_TRUE(disk.lastPath.endsWith('/'));
+    AddPoints(1);
+    EXPECT_EQ(dock.windowTitle(), "Timeline - 2 Undo-Einträge - 0.50 GB (50.00 GB verfügbar)");
+
+    // A failed disk query leaves the free space out.
+    disk.freeGB = -1.0;
+    dock.SetTitle();
+    EXPECT_EQ(dock.windowTitle(), "Timeline - 2 Undo-Einträge - 0.50 GB ");
+
+    dock.Reset();
+    EXPECT_EQ(dock.windowTitle(), "Timeline");
+    EXPECT_EQ(dock.GetEntryAmount(), 0);
+    EXPECT_EQ(dock.m_iUndoLevel, -1);
+}
+
+TEST_F(TimelineTest, EmptyFoldersLeaveTheSizeOutOfTheTitle)
+{
+    std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
+    QDir().mkpath(TavTimelineDockWidget::UndoFolder(0));
+    dock.AddItem(thumbnail.data(), 160, 120, 0, "empty", true);
+    EXPECT_EQ(dock.windowTitle(), "Timeline - 1 Undo-Eintrag(50.00 GB verfügbar)");
+    EXPECT_LT(dock.GetUsedHDDMemoryInGB(), 0.0);
+    EXPECT_EQ(dock.GetAutoDeleteAmount(1, 60.0), -1);
+}
+
+TEST_F(TimelineTest, FolderSizesAreWalkedOncePerEntry)
+{
+    AddPoints(3);
+    const int walks = dock.m_iFolderWalks;
+    EXPECT_EQ(walks, 3);
+    for (int i = 0; i < 20; ++i)
+        dock.SetTitle();
+    EXPECT_NEAR(dock.GetUsedHDDMemoryInGB(), 0.75, 1e-6);
+    EXPECT_EQ(dock.m_iFolderWalks, walks);
+    // After a deletion the remaining sizes move with their entries.
+    ASSERT_TRUE(dock.DeleteItem(0));
+    EXPECT_NEAR(dock.GetUsedHDDMemoryInGB(), 0.5, 1e-6);
+    EXPECT_EQ(dock.m_iFolderWalks, walks);
+}
+
+TEST_F(TimelineTest, SymbolicLinksAreNeitherCountedNorFollowedWhenDeleting)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QFile keep(outside.path() + "/keep");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(keep.resize(qint64(kGiB)));
+    keep.close();
+    AddPoints(2);
+    ASSERT_TRUE(QFile::link(outside.path(), TavTimelineDockWidget::UndoFolder(0) + "/link"));
+    dock.Reset();
+    window.m_iUndoLevel = 1;
+    std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
+    dock.AddItem(thumbnail.data(), 160, 120, 0, "a", false);
+    dock.AddItem(thumbnail.data(), 160, 120, 1, "b", true);
+    EXPECT_NEAR(dock.GetUsedHDDMemoryInGB(), 0.5, 1e-6);
+    ASSERT_TRUE(dock.DeleteItem(0));
+    EXPECT_TRUE(QFile::exists(outside.path() + "/keep"));
+}
+
+TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
+{
+    AddPoints(4);
+    ASSERT_EQ(Markers(), QStringList({"0", "1", "2", "3"}));
+    EXPECT_EQ(dock.m_iUndoLevel, 3);
+    EXPECT_TRUE(dock.DeleteItem(1));
+    EXPECT_EQ(Markers(), QStringList({"0", "2", "3"}));
+    EXPECT_FALSE(QDir(TavTimelineDockWidget::UndoFolder(3)).exists());
+    EXPECT_EQ(dock.m_iUndoLevel, 2);
+    EXPECT_EQ(window.m_iUndoLevel, 2);
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(dock.m_vLabels.size(), 3);
+    EXPECT_EQ(dock.m_vToolTips.size(), 3);
+    EXPECT_EQ(dock.m_vGroupBoxes[1]->title(), "point 2");
+    // The tool tips name the folders by their new numbers.
+    EXPECT_TRUE(dock.m_vToolTips[1].contains("/temp1/undo.jpg"));
+    EXPECT_TRUE(dock.m_vToolTips[2].contains("/temp2/undo.jpg"));
+    EXPECT_TRUE(dock.windowTitle().startsWith("Timeline - 3 Undo-Einträge - 0.75 GB "));
+    // Nothing is left beside the renumbered folders.
+    EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"temp0", "temp1", "temp2"}));
+}
+
+TEST_F(TimelineTest, AFailedRenameKeepsFoldersAndEntriesInStepAndSaysSo)
+{
+    AddPoints(4);
+    // The folder of the newest point has gone: renumbering cannot finish.
+    ASSERT_TRUE(QDir(TavTimelineDockWidget::UndoFolder(3)).removeRecursively());
+    Answers answers(true);
+    EXPECT_FALSE(dock.DeleteItem(1));
+    EXPECT_EQ(answers.titles, QStringList({"Löschen eines Undo-Punktes"}));
+    EXPECT_EQ(Markers(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(dock.GetEntryAmount(), 4);
+    EXPECT_EQ(dock.m_iUndoLevel, 3);
+    EXPECT_EQ(window.m_iUndoLevel, 3);
+    EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"temp0", "temp1", "temp2"}));
+}
+
+TEST_F(TimelineTest, RenameFailuresAtEachStepAreRolledBack)
+{
+    // Fail the first, the second and the third rename of deleting entry 1 of 4.
+    for (int failAt = 0; failAt < 3; ++failAt) {
+        dock.Reset();
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+        AddPoints(4);
+        int calls = 0;
+        TavTimelineDockWidget::SetRenameFunction([&](const QString& from, const QString& to) {
+            if (calls++ == failAt)
+                return false;
+            return QDir().rename(from, to);
+        });
+        Answers answers(true);
+        EXPECT_FALSE(dock.DeleteItem(1)) << failAt;
+        TavTimelineDockWidget::SetRenameFunction({});
+        EXPECT_EQ(Markers(), QStringList({"0", "1", "2", "3"})) << failAt;
+        EXPECT_EQ(dock.GetEntryAmount(), 4) << failAt;
+        EXPECT_EQ(answers.titles.size(), 1) << failAt;
+    }
+}
+
+TEST_F(TimelineTest, AutoDeleteEstimates)
+{
+    AddPoints(4); // 1 GiB in all, L = 3
+    struct Case
+    {
+        double free;
+        int keep;
+        double minFree;
+        int expected;
+    } cases[] = {
+        {50.0, 10, 10.0, -1}, // enough space, fewer than keep
+        {50.0, 2, 10.0, 2},   // two above the two to keep
+        {9.5, 10, 10.0, 2},   // 0.5 GiB short at 0.25 GiB a point
+        {9.9, 10, 10.0, 0},   // short by less than one point: nothing
+        {8.0, 3, 10.0, 8},    // shortage beats excess
+        {0.0, 1, 10.0, -1},   // disk unknown
+        {-1.0, 1, 10.0, -1},
+    };
+    for (const Case& c : cases) {
+        disk.freeGB = c.free;
+        EXPECT_EQ(dock.GetAutoDeleteAmount(c.keep, c.minFree), c.expected) << c.free << " " << c.keep;
+    }
+    dock.Reset();
+    AddPoints(1);
+    disk.freeGB = 1.0;
+    EXPECT_EQ(dock.GetAutoDeleteAmount(1, 10.0), -1); // one entry is never estimated
+}
+
+TEST_F(TimelineTest, CleanUpKeepsTheNewestEntries)
+{
+    AddPoints(7);
+    disk.freeGB = 50.0;
+    const int amount = dock.GetAutoDeleteAmount(5, 10.0);
+    EXPECT_EQ(amount, 2);
+    dock.AutoDeleteCheck(5, 10.0, amount);
+    EXPECT_EQ(dock.GetEntryAmount(), 5);
+    EXPECT_EQ(Markers(), QStringList({"2", "3", "4", "5", "6"}));
+}
+
+TEST_F(TimelineTest, CleanUpNeverDeletesTheLastEntry)
+{
+    AddPoints(4);
+    disk.freeGB = 1.0; // stays below the minimum whatever is deleted
+    dock.AutoDeleteCheck(1000, 10.0, 3);
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+    EXPECT_EQ(Markers(), QStringList({"3"}));
+    EXPECT_EQ(dock.m_iUndoLevel, 0);
+}
+
+TEST_F(TimelineTest, CleanUpStopsAtOnceWithoutDiskInformationOrAmount)
+{
+    AddPoints(3);
+    disk.freeGB = -1.0;
+    dock.AutoDeleteCheck(1, 10.0, 5);
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    disk.freeGB = 1.0;
+    dock.AutoDeleteCheck(1, 10.0, 0);
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+}
+
+TEST_F(TimelineTest, DeleteButtonAsksAndNoChangesNothing)
+{
+    AddPoints(3);
+    {
+        Answers no(false);
+        dock.m_vDeleteButtons[0]->click();
+        EXPECT_EQ(no.titles, QStringList({"Löschen eines Undo-Punktes"}));
+        EXPECT_EQ(no.texts, QStringList({"Soll dieser Undo-Punkt wirklich gelöscht werden?"}));
+    }
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(Markers(), QStringList({"0", "1", "2"}));
+    {
+        Answers yes(true);
+        dock.m_vDeleteButtons[0]->click();
+    }
+    EXPECT_EQ(dock.GetEntryAmount(), 2);
+    EXPECT_EQ(Markers(), QStringList({"1", "2"}));
+}
+
+TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
+{
+    AddPoints(3);
+    window.m_iRecalcCounter = 4;
+    Answers answers(false);
+    dock.m_vLoadButtons[1]->click();
+    EXPECT_TRUE(answers.titles.isEmpty());
+    EXPECT_EQ(dock.GetEntryAmount(), 4);
+    EXPECT_TRUE(QFile::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat"));
+    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
+    EXPECT_EQ(dock.m_iUndoLevel, 3);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dock.m_vLabels[i]->m_bChecked, i == 1) << i;
+    EXPECT_FALSE(dock.m_bKeepEntries);
+}
+
+TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt)
+{
+    AddPoints(3);
+    window.m_iRecalcCounter = 3;
+    {
+        Answers no(false);
+        dock.m_vLoadButtons[0]->click();
+        EXPECT_EQ(no.titles, QStringList({"Undo-Punkt laden"}));
+    }
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
+
+    window.m_iRecalcCounter = 3;
+    {
+        Answers yes(true);
+        dock.m_vLoadButtons[2]->click();
+    }
+    EXPECT_EQ(dock.GetEntryAmount(), 4);
+    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 2);
+
+    // Right after loading or saving nothing is asked.
+    window.m_iRecalcCounter = 2;
+    Answers none(true);
+    dock.m_vLoadButtons[0]->click();
+    EXPECT_TRUE(none.titles.isEmpty());
+    EXPECT_EQ(dock.GetEntryAmount(), 4);
+}
+
+TEST_F(TimelineTest, EntriesAndSelection)
+{
+    AddPoints(2);
+    EXPECT_FALSE(dock.m_vLabels[0]->m_bChecked);
+    EXPECT_TRUE(dock.m_vLabels[1]->m_bChecked);
+    EXPECT_TRUE(dock.m_vLabels[1]->m_bIgnoreClicks);
+    EXPECT_FALSE(dock.m_vLabels[1]->pixmap().isNull());
+    EXPECT_EQ(dock.m_vGroupBoxes[0]->title(), "point 0");
+    EXPECT_TRUE(dock.m_vToolTips[0].startsWith("<H3>point 0<br/></H3><img src = '"));
+    dock.SetAllUnselected();
+    dock.SetSelectedByIndex(0);
+    EXPECT_TRUE(dock.m_vLabels[0]->m_bChecked);
+    EXPECT_FALSE(dock.m_vLabels[1]->m_bChecked);
+
+    // A missing thumbnail leaves an empty label and no tool tip.
+    dock.AddItem(nullptr, 160, 120, 2, "no picture", true);
+    EXPECT_TRUE(dock.m_vLabels[2]->pixmap().isNull());
+    EXPECT_TRUE(dock.m_vToolTips[2].isEmpty());
+    EXPECT_EQ(dock.m_iUndoLevel, 2);
+
+    // The keep flag spares the entries once.
+    dock.m_bKeepEntries = true;
+    dock.Reset();
+    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(dock.m_iUndoLevel, -1);
+    EXPECT_FALSE(dock.m_bKeepEntries);
+    dock.Reset();
+    EXPECT_EQ(dock.GetEntryAmount(), 0);
+}
+
+TEST_F(TimelineTest, ConstructionAndUndoPng)
+{
+    EXPECT_EQ(dock.allowedAreas(), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(dock.minimumWidth(), 640);
+    EXPECT_EQ(dock.height(), 193);
+    QDir().mkpath(TavTimelineDockWidget::UndoFolder(0));
+    QFile png(TavTimelineDockWidget::UndoFolder(0) + "/undo.png");
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.close();
+    std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
+    dock.AddItem(thumbnail.data(), 160, 120, 0, "x", true);
+    EXPECT_TRUE(dock.m_vToolTips[0].contains("/temp0/undo.png'"));
+}
