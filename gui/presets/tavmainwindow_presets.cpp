@@ -6,6 +6,7 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavpresetcombinewindow.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavimagepreview.h"
@@ -73,4 +74,15 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
         m_pPresetsDockWidget->resetCalculatedStates();
     if (pPresetGroupBox)
         pPresetGroupBox->m_bCalculated = true;
+}
+
+void TavMainWindow::presetCombineClicked()
+{
+    if (m_pPresetCombineWindow == nullptr)
+        return;
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->PausePreviewTimer();
+    m_pPresetCombineWindow->exec();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->ResumePreviewTimer();
 }
