@@ -70,6 +70,10 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
     updatePostProcessing(pPostProcessing, false);
     if (m_pCurrentPostProcessing != pPostProcessing)
         return;
+    // The picked preset is the stack the expert-mode dock edits, so that a
+    // changed slider changes this preset and its save writes the change.
+    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->resetCalculatedStates();
     if (pPresetGroupBox)

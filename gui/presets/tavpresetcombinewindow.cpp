@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -27,6 +28,21 @@
 namespace {
 
 QString ToolTipFrame(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
+// The sign between A and B: the theme's icon, or a plus drawn for it.
+QPixmap PlusPixmap()
+{
+    if (QIcon::hasThemeIcon(QStringLiteral("PresetCombineAdd")))
+        return QIcon::fromTheme(QStringLiteral("PresetCombineAdd")).pixmap(32, 32);
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 200, 200), 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(16, 6), QPointF(16, 26));
+    painter.drawLine(QPointF(6, 16), QPointF(26, 16));
+    return pixmap;
+}
 
 TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->m_pInfoDockWidget : nullptr; }
 
@@ -68,8 +84,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
                                 QT_TR_NOOP("tooltip Preset Groupbox A")));
     first->addSpacing(10);
     auto* plus = new QLabel(page);
-    plus->setPixmap(QIcon::fromTheme(QStringLiteral("PresetCombineAdd"), TavIcons::Icon("PresetCombineAdd"))
-                        .pixmap(32, 32));
+    plus->setPixmap(PlusPixmap());
     plus->setAlignment(Qt::AlignCenter);
     plus->setScaledContents(false);
     first->addWidget(plus);

@@ -7,6 +7,7 @@
 #include "tavmainwindow.h"
 #include "tavmessagebox.h"
 #include "tavoptionswindow.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
 
 #include <QCheckBox>
@@ -152,8 +153,14 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox* pPresetGroupBo
     m_vecPresetGroupBoxes.remove(index);
     m_pGrid->removeWidget(pPresetGroupBox);
     pPresetGroupBox->hide();
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
-        g_pTavMainWindow->m_pCurrentPostProcessing = nullptr;
+    // Nothing may keep the stack that goes with the tile.
+    if (g_pTavMainWindow) {
+        if (g_pTavMainWindow->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
+            g_pTavMainWindow->m_pCurrentPostProcessing = nullptr;
+        TavPostProcessingDockWidget* editor = g_pTavMainWindow->m_pPostProcessingDockWidget;
+        if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
+            editor->SetCurrentPostProcessing(nullptr);
+    }
     // The tile may be the sender of this call: it goes once the call is over.
     pPresetGroupBox->deleteLater();
     EnableFilterButtons();

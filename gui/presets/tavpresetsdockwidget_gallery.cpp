@@ -48,7 +48,9 @@ QString TavPresetsDockWidget::SafeFileNamePart(const QString& text)
     out.reserve(text.size());
     for (const QChar c : text) {
         const bool reserved = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-                              c == '>' || c == '|' || c.unicode() < 0x20 || c.unicode() == 0x7f;
+                              c == '>' || c == '|' || c.unicode() < 0x20 || c.unicode() == 0x7f ||
+                              // These two would cut the page's links short.
+                              c == '#' || c == '%';
         out += reserved ? QChar('_') : c;
     }
     out = out.trimmed();

@@ -89,12 +89,28 @@ TEST_F(CombineFixture, SamePresetTwiceDoublesTheStack)
 
 TEST_F(CombineFixture, CancelLeavesOnlyTheFilesThatWereThereBefore)
 {
+    // An unnumbered name last in name order must not lead the window to a
+    // file that exists: it would be overwritten and then deleted.
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000001.ini"), {"Zwei", "user", "", 6}));
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_zz.ini"), {"Ohne Nummer", "user", "", 7}));
+    auto contents = [this] {
+        QStringList all;
+        for (const QString& f : Files(UserFolder())) {
+            QFile file(UserFile(f));
+            file.open(QIODevice::ReadOnly);
+            all << f + ":" + QString::fromUtf8(file.readAll());
+        }
+        return all;
+    };
+    const QStringList original = contents();
     const QStringList before = Files(UserFolder());
     m_pWindow->Prepare();
     m_pWindow->m_pComboBoxA->setCurrentIndex(2);
     ASSERT_NE(Files(UserFolder()), before);
+    EXPECT_EQ(m_pWindow->m_sResultPath, UserFile("torvalepp_vu_000002.ini"));
     m_pWindow->cancelClicked();
     EXPECT_EQ(Files(UserFolder()), before);
+    EXPECT_EQ(contents(), original);
     EXPECT_EQ(m_pDock->TileCount(), 4);
 }
 

@@ -433,6 +433,27 @@ TEST_F(PresetFiles, ImportListsEveryOutcomeAndAddsTilesOnlyForCopies)
     EXPECT_EQ(answers.boxTitles, QStringList{"Preset Import Messagetitle"});
 }
 
+TEST_F(PresetFiles, ImportBesideAnUnnumberedNameAddsOneTileAndAltersNoFile)
+{
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000000.ini"), {"Null", "user", "", 5}));
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_000001.ini"), {"Eins", "user", "", 6}));
+    ASSERT_TRUE(WritePreset(UserFile("torvalepp_vu_zz.ini"), {"Ohne Nummer", "user", "", 7}));
+    auto dock = MakeDock();
+    ASSERT_EQ(dock->TileCount(), 5);
+    SAnswers answers;
+    QTemporaryDir outside;
+    const QString ok = outside.path() + "/ok.ini";
+    WriteKeys(ok, {});
+    TavMainWindow::s_OpenFileNames = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{ok};
+    };
+    dock->importButtonClicked();
+    TavMainWindow::s_OpenFileNames = {};
+    EXPECT_EQ(dock->TileCount(), 6);
+    EXPECT_EQ(Key(UserFile("torvalepp_vu_000001.ini"), "DisplayName"), "Eins");
+    EXPECT_EQ(Key(UserFile("torvalepp_vu_000002.ini"), "DisplayName"), "Importiert");
+}
+
 TEST_F(PresetFiles, ImportWithNothingChosenShowsNothing)
 {
     auto dock = MakeDock();

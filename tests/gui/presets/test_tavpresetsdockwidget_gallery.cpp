@@ -101,6 +101,7 @@ TEST(PresetGallery, NamesBecomeOnePlainFileName)
         {"", "_"},
         {"   ", "_"},
         {".versteckt", "_versteckt"},
+        {"100% #1", "100_ _1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dock::SafeFileNamePart(c.first), c.second) << c.first.toStdString();
