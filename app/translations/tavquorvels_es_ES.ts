@@ -3240,6 +3240,158 @@
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Selección vacía</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No hay ajustes seleccionados en este momento</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Muchas imágenes para calcular</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Hay muchísimos ajustes activos para el explorador. ¿Desea calcularlos todos?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Vorschaubilder wirklich abgebrochen werden?</source>
+        <translation>¿Desea cancelar realmente el cálculo de las vistas previas?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>No se pudo escribir, renombrar o eliminar el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copiar ajuste</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Eliminar ajuste</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importar ajustes</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exportar ajuste</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combinar ajustes</translation>
+    </message>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Explorador de variantes</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen</source>
+        <translation>Crear galería HTML</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Ajustes importados:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Ajustes ya existentes:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Ajustes incompatibles:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Ajustes defectuosos:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Ajustes que pertenecen a complementos:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importación de ajustes</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MiAjuste</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>creado con</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>¿Cancelar el cálculo?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galería</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>No hay ninguna imagen cargada.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>¿Modo de vista previa?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>¿Crear la galería con el tamaño de vista previa?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Imagen original</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>¿Desea cancelar realmente el cálculo de la galería?</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Cámara</translation>
+    </message>
 </context>
 <context>
     <name>TavPresetGroupBox</name>
@@ -3262,6 +3414,132 @@
     <message>
         <source>Löschen</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Restablecer ajuste</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>¿Desea restablecer realmente el ajuste &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copiar ajuste</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Introduzca un nombre:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renombrar ajuste</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Introduzca un nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Eliminar ajuste</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>¿Desea eliminar realmente el ajuste &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>No se pudo escribir el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TavAlgorithmBrowser</name>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Explorador de variantes</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combinar ajustes</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Ajuste A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Ajuste A aplicado a la imagen actual</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Ajuste B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Ajuste B aplicado a la imagen actual</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>La combinación: los filtros de A seguidos de los de B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Combinar los ajustes</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Cancelar la combinación</translation>
+    </message>
+    <message>
+        <source>TavPresetCombineWindow Addition</source>
+        <translation>Elija dos ajustes, A y B. El nuevo ajuste aplica los filtros de A seguidos de los de B. Confirme con &quot;Combinar&quot; y asígnele un nombre; se guarda como ajuste de usuario.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Introduzca un nombre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

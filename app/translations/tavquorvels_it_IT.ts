@@ -3240,6 +3240,158 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Selezione vuota</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Al momento non è selezionato alcun preset</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Molte immagini da calcolare</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Per il browser sono attivi moltissimi preset. Calcolarli davvero tutti?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Vorschaubilder wirklich abgebrochen werden?</source>
+        <translation>Annullare davvero il calcolo delle anteprime?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>Impossibile scrivere, rinominare o eliminare il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copia preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Elimina preset</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importa preset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Esporta preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combina preset</translation>
+    </message>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen</source>
+        <translation>Crea galleria HTML</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Preset importati:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Preset già presenti:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Preset incompatibili:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Preset difettosi:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Preset appartenenti ai componenti aggiuntivi:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importazione preset</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MioPreset</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>creato con</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Annullare il calcolo?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galleria</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>Nessuna immagine caricata.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Modalità anteprima?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Creare la galleria alle dimensioni di anteprima?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Immagine originale</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Annullare davvero il calcolo della galleria?</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Fotocamera</translation>
+    </message>
 </context>
 <context>
     <name>TavPresetGroupBox</name>
@@ -3262,6 +3414,132 @@
     <message>
         <source>Löschen</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Ripristina preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Ripristinare davvero il preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copia preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Inserire un nome:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rinomina preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Inserire un nuovo nome:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Elimina preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero il preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Impossibile scrivere il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavAlgorithmBrowser</name>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combina preset</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Preset A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preset A applicato all&apos;immagine corrente</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preset B applicato all&apos;immagine corrente</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>La combinazione: i filtri di A seguiti da quelli di B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combina</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Combina i preset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Annulla la combinazione</translation>
+    </message>
+    <message>
+        <source>TavPresetCombineWindow Addition</source>
+        <translation>Scegliere due preset, A e B. Il nuovo preset applica i filtri di A seguiti da quelli di B. Confermare con &quot;Combina&quot; e assegnare un nome; viene salvato come preset utente.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Inserire un nome:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -3240,6 +3240,158 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>選択なし</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>現在選択されているプリセットはありません</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>計算する画像が多数あります</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>ブラウザーで有効なプリセットが非常に多くあります。本当にすべて計算しますか?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Vorschaubilder wirklich abgebrochen werden?</source>
+        <translation>プレビューの計算を本当にキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>ファイル &quot;%1&quot; の書き込み、名前変更、または削除ができませんでした。</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>プリセットをコピー</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>プリセットをインポート</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>プリセットをエクスポート</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>プリセットを結合</translation>
+    </message>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>バリエーションブラウザー</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen</source>
+        <translation>HTML ギャラリーを作成</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>インポートしたプリセット:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>既に存在するプリセット:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>互換性のないプリセット:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>不正なプリセット:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>アドオンに属するプリセット:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>プリセットのインポート</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>マイプリセット</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>作成ツール:</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>計算をキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>ギャラリー</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>画像が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>プレビューモード?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>プレビューサイズでギャラリーを作成しますか?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>元画像</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>ギャラリーの計算を本当にキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>カメラ</translation>
+    </message>
 </context>
 <context>
     <name>TavPresetGroupBox</name>
@@ -3262,6 +3414,132 @@
     <message>
         <source>Löschen</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>プリセットをリセット</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>プリセット &quot;%1&quot; を本当にリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>プリセットをコピー</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>プリセット名を変更</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>新しい名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>プリセット &quot;%1&quot; を本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>ファイル &quot;%1&quot; を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TavAlgorithmBrowser</name>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>バリエーションブラウザー</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>プリセットを結合</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>プリセット A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>現在の画像に適用したプリセット A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>プリセット B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>現在の画像に適用したプリセット B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>結合結果: A のフィルターの後に B のフィルター</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>加算</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>プリセットを結合</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>結合をキャンセル</translation>
+    </message>
+    <message>
+        <source>TavPresetCombineWindow Addition</source>
+        <translation>プリセット A と B を選択します。新しいプリセットは A のフィルターの後に B のフィルターを適用します。「結合」で確定して名前を付けると、ユーザープリセットとして保存されます。</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

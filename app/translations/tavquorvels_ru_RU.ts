@@ -3240,6 +3240,158 @@
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Пустой выбор</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Сейчас не выбрано ни одной предустановки</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Много изображений для расчёта</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Для обозревателя активно очень много предустановок. Действительно рассчитать их все?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Vorschaubilder wirklich abgebrochen werden?</source>
+        <translation>Действительно прервать расчёт превью?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>Не удалось записать, переименовать или удалить файл «%1».</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Копировать предустановку</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Удалить предустановку</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Импортировать предустановки</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Экспортировать предустановку</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Объединить предустановки</translation>
+    </message>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Обозреватель вариантов</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen</source>
+        <translation>Создать HTML-галерею</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Импортированные предустановки:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Уже имеющиеся предустановки:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Несовместимые предустановки:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Ошибочные предустановки:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Предустановки дополнений:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Импорт предустановок</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>МояПредустановка</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>создано с помощью</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Прервать расчёт?</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Галерея</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>Изображение не загружено.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Режим превью?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Создать галерею в размере превью?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Действительно прервать создание галереи?</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Камера</translation>
+    </message>
 </context>
 <context>
     <name>TavPresetGroupBox</name>
@@ -3262,6 +3414,132 @@
     <message>
         <source>Löschen</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Сбросить предустановку</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Действительно сбросить предустановку «%1»?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Копировать предустановку</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Введите имя:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Переименовать предустановку</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Введите новое имя:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Удалить предустановку</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Действительно удалить предустановку «%1»?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Не удалось записать файл «%1».</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TavAlgorithmBrowser</name>
+    <message>
+        <source>Variantenbrowser</source>
+        <translation>Обозреватель вариантов</translation>
+    </message>
+</context>
+<context>
+    <name>TavPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Объединить предустановки</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Предустановка A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Предустановка A на текущем изображении</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Предустановка B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Предустановка B на текущем изображении</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Результат: фильтры A, затем фильтры B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Объединить предустановки</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Отменить объединение</translation>
+    </message>
+    <message>
+        <source>TavPresetCombineWindow Addition</source>
+        <translation>Выберите две предустановки, A и B. Новая предустановка применяет фильтры A, а затем фильтры B. Подтвердите кнопкой «Объединить» и задайте имя; она сохраняется как пользовательская.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Введите имя:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

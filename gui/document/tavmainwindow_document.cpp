@@ -15,6 +15,7 @@
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
 
@@ -338,6 +339,12 @@ void TavMainWindow::updateCurrentPostProcessing()
 {
     if (m_pCurrentPostProcessing == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr)
         return;
+    // A changed filter parameter marks the selected preset as changed.
+    if (m_pPresetsDockWidget) {
+        TavPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (tile && tile->m_pPostProcessing == m_pCurrentPostProcessing)
+            tile->SetChanged();
+    }
     if (!COptions::getInstance()->m_bRealTimeMode) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
         return;

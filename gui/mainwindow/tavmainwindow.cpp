@@ -369,7 +369,7 @@ void TavMainWindow::createToolWindows()
     m_pCropWindow->setObjectName("crop_window");
     step(m_pCropWindowSeries = new CCropWindow(this, 1), "crop_window_es", " ms - createCropWindow");
     step(m_pBatchWindow = new TavBatchWindow(this), "batch_window", " ms - createBatchWindow");
-    step(m_pPresetCombineWindow = new TavPresetCombineWindow(this), "preset_combine_window",
+    step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
 }
 

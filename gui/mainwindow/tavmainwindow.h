@@ -378,7 +378,7 @@ public slots:
     void histogramDockClosed();
     void dockVisibilityChanged(bool visible);
     void showInitialTonemappingStyleModeWindow() {}
-    void presetCombineClicked() {}
+    void presetCombineClicked();
     void updateCurrentPostProcessing();
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);

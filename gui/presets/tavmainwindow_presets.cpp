@@ -6,6 +6,7 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavpresetcombinewindow.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavimagepreview.h"
@@ -69,8 +70,23 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
     updatePostProcessing(pPostProcessing, false);
     if (m_pCurrentPostProcessing != pPostProcessing)
         return;
+    // The picked preset is the stack the expert-mode dock edits, so that a
+    // changed slider changes this preset and its save writes the change.
+    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->resetCalculatedStates();
     if (pPresetGroupBox)
         pPresetGroupBox->m_bCalculated = true;
+}
+
+void TavMainWindow::presetCombineClicked()
+{
+    if (m_pPresetCombineWindow == nullptr)
+        return;
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->PausePreviewTimer();
+    m_pPresetCombineWindow->exec();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->ResumePreviewTimer();
 }

@@ -3,15 +3,21 @@
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
+#include "tavinputdialog.h"
+#include "tavmessagebox.h"
+#include "tavpresetsdockwidget.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
 
 QString ToolTipFrame(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
+
+const char* const kDialogButtonSheet = "QPushButton{min-width:80px; min-height: 25px}";
 
 } // namespace
 
@@ -85,9 +91,18 @@ void TavPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
 void TavPresetGroupBox::reloadButtonClicked() { reloadClicked(true, true); }
 
-void TavPresetGroupBox::reloadClicked(bool, bool)
+void TavPresetGroupBox::reloadClicked(bool, bool askforreload)
 {
-    // No safety-question option exists yet, so the reset is never asked.
+    if (askforreload && TavPresetsDockWidget::AskSafetyQuestions()) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Voreinstellung zurücksetzen"),
+                          tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
+                              .arg(m_pPostProcessing->GetDisplayName()),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(kDialogButtonSheet);
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
     m_bFaulty = !m_pPostProcessing->FromSettings();
     m_pResetButton->setEnabled(false);
     if (m_pSaveButton)
@@ -136,4 +151,63 @@ void TavPresetGroupBox::SetChanged()
     m_pResetButton->setEnabled(true);
     if (m_pSaveButton)
         m_pSaveButton->setEnabled(true);
+}
+
+// --- edit operations ---------------------------------------------------------------
+
+void TavPresetGroupBox::copyClicked()
+{
+    TavInputDialog dialog(this, tr("Voreinstellung kopieren"), tr("Vergeben sie einen Namen:"),
+                          m_pPostProcessing->GetDisplayName() + " (" + tr("Kopie") + ")", tr("OK"), tr("Abbrechen"));
+    dialog.setStyleSheet(kDialogButtonSheet);
+    if (!dialog.exec())
+        return;
+    TavPresetsDockWidget::CountUsage("m_iPresetCreated");
+    emit copyPresetClicked(this, dialog.textValue());
+}
+
+void TavPresetGroupBox::renameClicked()
+{
+    TavInputDialog dialog(this, tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"),
+                          m_pPostProcessing->GetDisplayName(), tr("OK"), tr("Abbrechen"));
+    dialog.setStyleSheet(kDialogButtonSheet);
+    if (!dialog.exec())
+        return;
+    TavPresetsDockWidget::CountUsage("m_iPresetRenamed");
+    m_pPostProcessing->SetDisplayName(dialog.textValue());
+    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+    saveClicked();
+}
+
+void TavPresetGroupBox::deleteClicked()
+{
+    if (TavPresetsDockWidget::AskSafetyQuestions()) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Voreinstellung löschen"),
+                          tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
+                              .arg(m_pPostProcessing->GetDisplayName()),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(kDialogButtonSheet);
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    TavPresetsDockWidget::CountUsage("m_iPresetDeleted");
+    emit deletePresetClicked(this);
+}
+
+bool TavPresetGroupBox::saveClicked()
+{
+    if (!m_pPostProcessing->ToSettings(false)) {
+        // The changed mark stays: the preset in memory still differs.
+        TavMessageBox box(this, QMessageBox::Warning, tr("Einstellungen speichern"),
+                          tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                              .arg(QDir::toNativeSeparators(m_pPostProcessing->GetSettingsPath())),
+                          QString(), tr("Ok"));
+        box.exec();
+        return false;
+    }
+    m_pResetButton->setEnabled(false);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(false);
+    return true;
 }

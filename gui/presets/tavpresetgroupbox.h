@@ -53,12 +53,13 @@ signals:
 
 public slots:
     void labelClicked();
-    void renameClicked() {}
+    void renameClicked();
     void reloadButtonClicked();
     void reloadClicked(bool bForceUpdate, bool askforreload);
-    void saveClicked() {}
-    void copyClicked() {}
-    void deleteClicked() {}
+    // Writes the preset to its file; false (and a message) when it cannot.
+    bool saveClicked();
+    void copyClicked();
+    void deleteClicked();
 
 private:
     QPushButton* CreateButton(const char* icon, const char* tip);

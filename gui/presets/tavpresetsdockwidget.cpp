@@ -248,6 +248,9 @@ TavPresetGroupBox* TavPresetsDockWidget::CreateTavPresetGroupBox(const QString& 
             &TavPresetsDockWidget::resetLabelHighlights);
     connect(tile, &TavPresetGroupBox::copyPresetClicked, this, &TavPresetsDockWidget::copyPresetClicked);
     connect(tile, &TavPresetGroupBox::deletePresetClicked, this, &TavPresetsDockWidget::deletePresetClicked);
+    // The tile's edit operations are offered by its context menu.
+    tile->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tile, &QWidget::customContextMenuRequested, this, &TavPresetsDockWidget::tileContextMenuRequested);
     if (!m_vecPresetGroupBoxes.isEmpty())
         tile->setFixedSize(m_vecPresetGroupBoxes.first()->size());
     tile->hide();

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QSize>
 #include <QTimer>
 #include <QVector>
 
@@ -19,6 +20,8 @@ class CPostProcessing;
 class QGridLayout;
 class QResizeEvent;
 class QScrollArea;
+class QSettings;
+class QPoint;
 class TavPresetGroupBox;
 
 namespace GUI {
@@ -102,6 +105,63 @@ public:
     void PausePreviewTimer() { m_PreviewTimer.stop(); }
     void ResumePreviewTimer() { m_PreviewTimer.start(20); }
 
+    // --- user preset files, import, export ------------------------------------
+    // The next free user preset file of the folder: the highest numeric name
+    // + 1 (names without a number are passed over), and never a name that
+    // exists already.
+    static QString NextUserPresetPath(const QString& folder);
+    // The options' "Sicherheitsabfragen immer anzeigen" (on without options).
+    static bool AskSafetyQuestions();
+    // Adds 1 to a usage counter when the main window keeps them.
+    static void CountUsage(const char* key);
+    // 0 importable, 1..3 a header key missing, 4 incompatible, 5 already
+    // present, 6 an add-on's file. Reads only.
+    int CheckSettingsImportable(const QString& path) const;
+    // The file's version number; false when a version key is missing. Each
+    // part is bounded, so no crafted value wraps into an older version.
+    static bool ReadVersionNumber(const QSettings& settings, int& family, qint64& number);
+    static constexpr qint64 kProgramVersion = 22302756;
+    // Folder dialogs (tests answer them); empty: the platform dialog.
+    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
+    // The last import report (rich text), for tests.
+    const QString& LastImportReport() const { return m_sLastImportReport; }
+
+    // --- HTML gallery ------------------------------------------------------------
+    struct SGalleryPage
+    {
+        QString title;       // product name and title suffix
+        QString galleryWord; // "Gallery", translated
+        QString category;    // category word as used in the folder names
+        QString cameraLine;  // empty: no camera line
+        QString footerUrl;
+        QString dateText;
+        QStringList files; // image file names: the source first, then one per preset
+    };
+    static QString GalleryPageText(const SGalleryPage& page);
+    static QString HtmlEscaped(const QString& text);
+    // One plain file-name part: no separators, control or reserved characters.
+    static QString SafeFileNamePart(const QString& text);
+    // Writes the page; false (nothing to open) when the file cannot be written.
+    static bool WriteGalleryPage(const QString& path, const QString& text);
+    // The maker's web address in the page footer.
+    static QString GalleryHomepage();
+
+    // --- variants browser ------------------------------------------------------
+    static constexpr int kBrowserSlots = 512;
+    static constexpr int kBrowserQuestionAbove = 100;
+    // Tiles offered to the browser, in dock order, at most kBrowserSlots.
+    QVector<int> BrowserList() const;
+    // The current result for the browser and the gallery (tests supply one).
+    using ResultBufferHook = std::function<unsigned short*(int*, int*)>;
+    static void SetResultBufferHook(ResultBufferHook hook);
+    // Runs the browser on the given images; returns its selection (-2, -1 or
+    // an index). Tests answer it; empty: the main window's browser.
+    using BrowserHook = std::function<int(const QVector<unsigned char*>&, const QVector<QSize>&,
+                                          const QStringList&, int)>;
+    static void SetBrowserHook(BrowserHook hook);
+    // Bytes the browser may hold at once: a share of the available memory.
+    static qint64 BrowserMemoryBudget();
+
     // --- shared settings pushed into every preset -------------------------------
     void SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool sw, int c0, int c1,
                              int c2, int c3);
@@ -126,11 +186,18 @@ public slots:
     void labelClicked(TavPresetGroupBox* pPresetGroupBox);
     void resetLabelHighlights();
     void resetCalculatedStates();
-    void copyPresetClicked(TavPresetGroupBox*, QString) {}
-    void deletePresetClicked(TavPresetGroupBox*) {}
+    void copyPresetClicked(TavPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(TavPresetGroupBox* pPresetGroupBox);
+    QString createNewPresetFilePath();
+    void importButtonClicked();
+    void exportButtonClicked();
+    void galleryButtonClicked();
+    void presetBrowserButtonClicked();
+    void combineButtonClicked();
 
 private slots:
     void createOnePreview();
+    void tileContextMenuRequested(const QPoint& pos);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +209,14 @@ private:
     bool BelongsTo(const TavPresetGroupBox* tile, int category) const;
     bool RenderOnePending(const QString& category);
 
+    void ReportFileError(const QString& title, const QString& path);
+    bool AskToCancel(const QString& text);
+    QString DialogStartFolder() const;
+    TavPresetGroupBox* LastHighlightedTile() const;
+
+    static ResultBufferHook s_ResultBuffer;
+    static BrowserHook s_Browser;
+    QString m_sLastImportReport;
     QVector<TavPresetGroupBox*> m_vecPresetGroupBoxes;
     QVector<SCategory> m_vecCategories;
     QStringList m_lstTags;
