@@ -110,6 +110,11 @@ public:
     bool StyleBorderFromFolderSettings();
     int StyleFontSizeFromFolderSettings();
     void StyleCodeToFolderSettings(int code, int colour, bool border, int fontSize);
+    // Titles the "Styles..." submenu and checks the entry of m_iStyleCode.
+    void setStyleCodeMenuActTextIcon();
+    // Gives the "Fontsize..." submenu its icon and checks the current step.
+    void setStyleFontSizeMenuActTextIcon();
+    static void SetButtonFontSize(QPushButton* button, int pointSize);
 
     // ---- widget-kit host
     QString ExpandStyleCodes(const QString& text) override;
@@ -150,6 +155,19 @@ public:
     void FreeAllTextures();
     void clearUndo();
     static bool removeDir(const QString& path);
+
+    // ---- history store: the entry files and what they hold
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects, bool withImages,
+                            bool showProgress);
+    QString GetHistoryEntryCameraData(const QString& entry);
+    QStringList GetHistoryEntryFilePaths(const QString& entry);
+    int GetHistoryEntryImages(const QString& entry);
+    int GetHistoryEntryJulianDay(const QString& entry);
+    QString GetHistoryEntryProjectPath(const QString& entry);
+    QString GetHistoryEntryTimeDate(const QString& entry);
+    int GetHistoryEntryWidth(const QString& entry);
+    int GetHistoryEntryHeight(const QString& entry);
+    void HistoryClearAll();
 
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
@@ -344,6 +362,9 @@ public slots:
     void histogramDockClosed();
     void dockVisibilityChanged(bool visible);
     void showInitialTonemappingStyleModeWindow() {}
+    void styleSheetActClicked();
+    void frameColorClicked(bool bAmbient);
+    void about();
     void presetCombineClicked() {}
     void updateCurrentPostProcessing();
     void loadImageFromAction();
@@ -388,6 +409,7 @@ protected:
 
 private:
     void InitStyleState();
+    void connectStyleActions();
     void createActions();
     void createMenus();
     void createToolBar();

@@ -162,6 +162,7 @@ void TavMainWindow::createMenus()
     m_pViewMenu->addAction(frameColorAct);
     m_pViewMenu->addSeparator();
     m_pViewMenu->addAction(restoreDefaultWindowStateAct);
+    connectStyleActions();
 
     m_pExtrasMenu = menuBar()->addMenu(tr("Extras"));
     m_pExtrasMenu->addAction(batchProcessingAct);
