@@ -22,7 +22,7 @@ class TavAlgorithmBrowser : public TavInfoDialog
 {
     Q_OBJECT
 public:
-    static const int kMaxImages = 512;
+    static constexpr int kMaxImages = 512;
 
     explicit TavAlgorithmBrowser(QWidget* parent);
 

@@ -30,7 +30,7 @@ public:
     static QString SignedLatitude(const CExposure* exposure);
     static QString SignedLongitude(const CExposure* exposure);
 
-    static const int kSections = 8;
+    static constexpr int kSections = 8;
     TavCollapsible* m_pSections[kSections] = {};
     QTextBrowser* m_pBrowsers[kSections] = {};
     QPushButton* m_pGPSButton = nullptr;

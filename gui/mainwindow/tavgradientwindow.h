@@ -15,7 +15,7 @@ public:
 
     void CloseControlled() override { reject(); }
 
-    static const int kCount = 56;
+    static constexpr int kCount = 56;
     int m_iSelectedGradient = -1;
     QPushButton* m_pGradientButtons[kCount] = {};
     QPushButton* m_pCloseButton = nullptr;

@@ -27,8 +27,8 @@ class TavHistoryView : public TavInfoDialog
 {
     Q_OBJECT
 public:
-    static const int kCacheSlots = 500;
-    static const int kAllDays = 134217727;
+    static constexpr int kCacheSlots = 500;
+    static constexpr int kAllDays = 134217727;
 
     explicit TavHistoryView(QWidget* parent);
 
