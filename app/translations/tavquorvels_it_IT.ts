@@ -1665,6 +1665,14 @@
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Ripristinare tutte le impostazioni dell'interfaccia ai valori predefiniti?</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Colore cornice: ambiente</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Colore cornice: cartoncino grigio</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -2763,6 +2771,334 @@
     <message>
         <source>tooltip Compare Window Discard</source>
         <translation>Chiudi la vista di confronto e scarta</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>Informazioni su Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Questo programma utilizza: Qt 6, FreeImage, Exiv2, OpenCL e PoCL.</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TavAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Chiudi browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Chiude il browser senza scelta</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Apri la posizione GPS sulla mappa</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Mostra su una mappa nel browser dove è stata scattata la foto</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Scegli un gradiente predefinito</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Scegli questo gradiente</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Mostra la distribuzione della luminanza</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Mostra la distribuzione del canale rosso</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Mostra la distribuzione del canale verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Mostra la distribuzione del canale blu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulativo</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Mostra la distribuzione cumulativa</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visualizzatore cronologia</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Mostra le immagini caricate di recente</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Mostra i progetti salvati di recente</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Periodo delle voci mostrate</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 settimana</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mesi</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tutte</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Elimina tutte le voci della cronologia</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Scorre automaticamente tutte le voci</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Chiude la cronologia senza scelta</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>nessuna voce trovata</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Cancellare la cronologia?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Eliminare definitivamente tutte le voci della cronologia?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personalizza lo stile dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personalizza stile</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Fai clic o trascina per scegliere il colore di base</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Il colore di base scelto</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design chiaro</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Colori più chiari per un&apos;interfaccia chiara</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrotondato</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Angoli arrotondati per pulsanti e cornici</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applica il colore scelto</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Chiude la finestra senza modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Scegli uno stile HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quale stile HDR preferisci?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivace</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Drammatico</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Scegli questo stile HDR</translation>
     </message>
 </context>
 </TS>
