@@ -328,7 +328,10 @@ void TavAlgorithmBrowser::calcView()
     }
     painter.end();
     m_iHoveredIndex = hovered;
-    TavPixmapCreator creator(&frame);
+    // The frame lives in the library's shared scratch buffer, which other
+    // operations reuse and reallocate: the pixmap must not share its pixels.
+    QImage owned = frame.copy();
+    TavPixmapCreator creator(&owned);
     if (!creator.m_Pixmap.isNull() && m_pViewLabel)
         m_pViewLabel->setPixmap(creator.m_Pixmap);
 }

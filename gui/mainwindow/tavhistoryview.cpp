@@ -588,7 +588,10 @@ void TavHistoryView::calcView()
             m_SliderBand[2] = W;
             m_SliderBand[3] = H + 10;
         }
-        TavPixmapCreator creator(&frame);
+        // The frame lives in the library's shared scratch buffer, which other
+    // operations reuse and reallocate: the pixmap must not share its pixels.
+    QImage owned = frame.copy();
+    TavPixmapCreator creator(&owned);
         m_pLabel->setPixmap(creator.m_Pixmap);
     }
     m_HoveredEntry = hoveredPath;

@@ -13,7 +13,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include <vector>
 
 std::function<int(TavStyleSelectWindow*)> TavStyleSelectWindow::s_RunHook;
 
@@ -104,11 +103,12 @@ void TavStyleSelectWindow::showEvent(QShowEvent* event)
 
 void TavStyleSelectWindow::updateColorSelectLabel(float x, float y)
 {
-    std::vector<uint32_t> field(size_t(kFieldW) * kFieldH, 0xff000000u);
-    m_iSelectedColor = MP_UI_paintStyleColorSelect(field.data(), kFieldW, kFieldH, kFieldW,
-                                                   m_pBrightCheckBox->isChecked() ? 1 : 0, x, y);
-    QImage fieldImage(reinterpret_cast<const uchar*>(field.data()), kFieldW, kFieldH, kFieldW * 4,
-                      QImage::Format_ARGB32);
+    // The image owns its pixels, so the pixmap made from it never points
+    // into memory that is gone.
+    QImage fieldImage(kFieldW, kFieldH, QImage::Format_ARGB32);
+    fieldImage.fill(0xff000000u);
+    m_iSelectedColor = MP_UI_paintStyleColorSelect(reinterpret_cast<uint32_t*>(fieldImage.bits()), kFieldW, kFieldH,
+                                                   kFieldW, m_pBrightCheckBox->isChecked() ? 1 : 0, x, y);
     TavPixmapCreator fieldPixmap(&fieldImage);
     m_pColorSelectLabel->setPixmap(fieldPixmap.m_Pixmap);
 

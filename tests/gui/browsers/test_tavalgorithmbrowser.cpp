@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <cstring>
+
+#include "MP_calc.h"
+#include "algorithmviewqlabel.h"
 
 namespace {
 
@@ -168,4 +172,21 @@ TEST(AlgorithmBrowser, FramePeriods)
                         {60.0f, 66.66f}, {65.0f, 100.0f}, {500.0f, 100.0f}};
     for (const Row& r : rows)
         EXPECT_FLOAT_EQ(TavAlgorithmBrowser::FramePeriod(r.x), r.period) << r.x;
+}
+
+// The frame is drawn in the library's shared scratch buffer; what the view
+// shows must not change when another operation reuses that buffer.
+TEST(AlgorithmBrowser, ShownFrameDoesNotShareTheScratchBuffer)
+{
+    TavMainWindow main;
+    TavAlgorithmBrowser b(&main);
+    Pictures p(b, 1, 40, 30);
+    b.calcView();
+    const QImage before = b.m_pViewLabel->pixmap().toImage().copy();
+    ASSERT_FALSE(before.isNull());
+    const size_t bytes = size_t(b.m_iViewWidth) * size_t(b.m_iViewHeight) * 4;
+    void* scratch = MP_UpdateBuffer(bytes);
+    ASSERT_NE(scratch, nullptr);
+    std::memset(scratch, 0x5a, bytes);
+    EXPECT_EQ(b.m_pViewLabel->pixmap().toImage(), before);
 }

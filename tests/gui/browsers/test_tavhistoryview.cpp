@@ -10,6 +10,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "MP_calc.h"
+
+#include <climits>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -296,4 +301,21 @@ TEST(HistoryView, ClearingAsksFirst)
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(v.GetImageCacheIndex("/nowhere/x.png"), -1);
     EXPECT_TRUE(v.m_ChosenEntry.isEmpty());
+}
+
+TEST(HistoryView, ShownFrameDoesNotShareTheScratchBuffer)
+{
+    TavMainWindow main;
+    History h;
+    h.Add(false, 0);
+    TavHistoryView v(&main);
+    v.resetData();
+    v.calcView();
+    const QImage before = v.m_pLabel->pixmap().toImage().copy();
+    ASSERT_FALSE(before.isNull());
+    const size_t bytes = size_t(v.m_iWidth) * size_t(v.m_iHeight) * 4;
+    void* scratch = MP_UpdateBuffer(bytes);
+    ASSERT_NE(scratch, nullptr);
+    std::memset(scratch, 0x5a, bytes);
+    EXPECT_EQ(v.m_pLabel->pixmap().toImage(), before);
 }
