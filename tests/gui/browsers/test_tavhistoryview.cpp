@@ -4,6 +4,11 @@
 #include "tavhistoryview.h"
 #include "tavmainwindow.h"
 #include "tavmessagebox.h"
+#include "tavalgorithmbrowser.h"
+#include "cshortcuthelper.h"
+
+#include <QFile>
+#include <QShortcut>
 
 #include <QImage>
 #include <QPushButton>
@@ -318,4 +323,36 @@ TEST(HistoryView, ShownFrameDoesNotShareTheScratchBuffer)
     ASSERT_NE(scratch, nullptr);
     std::memset(scratch, 0x5a, bytes);
     EXPECT_EQ(v.m_pLabel->pixmap().toImage(), before);
+}
+
+TEST(HistoryView, ShortcutsComeFromTheirCategory)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.path() + "/shortcuts.ini";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[HistoryViewer]\npreviousPage=PgUp\nnextPage=PgDown\ntoStart=Home\ntoPrev=Left\ntoNext=Right\n"
+                "[TavAlgorithmBrowser]\nzoomIn=Qt::Key_Plus\nselect=Qt::Key_Enter\n");
+    }
+    TavMainWindow main;
+    TavHistoryView v(&main);
+    v.CreateShortcuts(nullptr);
+    CShortcutHelper helper(ini);
+    v.CreateShortcuts(&helper);
+    ASSERT_NE(v.m_pShortcuts[0], nullptr);
+    EXPECT_EQ(v.m_pShortcuts[0]->key(), QKeySequence(Qt::Key_PageUp));
+    EXPECT_EQ(v.m_pShortcuts[3], nullptr); // "toEnd" has no key
+    ASSERT_NE(v.m_pShortcuts[5], nullptr);
+    v.m_fImageLast = 9.0f;
+    v.m_fImageTarget = 2.0f;
+    emit v.m_pShortcuts[5]->activated();
+    EXPECT_FLOAT_EQ(v.m_fImageTarget, 3.0f);
+
+    TavAlgorithmBrowser b(&main);
+    b.CreateShortcuts(&helper);
+    ASSERT_NE(b.m_pShortcuts[0], nullptr);
+    EXPECT_EQ(b.m_pShortcuts[1], nullptr);
+    ASSERT_NE(b.m_pShortcuts[8], nullptr);
+    EXPECT_EQ(b.m_pShortcuts[8]->key(), QKeySequence(Qt::Key_Enter));
 }
