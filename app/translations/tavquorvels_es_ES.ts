@@ -1685,6 +1685,14 @@
         <source>Video speichern</source>
         <translation>Guardar vídeo</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Color del marco: ambiente</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Color del marco: carta gris</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -3269,8 +3277,8 @@
         <translation>¿Desea cancelar realmente el cálculo de las vistas previas?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
-        <translation>No se pudo escribir, renombrar o eliminar el archivo &quot;%1&quot;.</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>No se pudo escribir, renombrar o eliminar el archivo "%1".</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -3420,8 +3428,8 @@
         <translation>Restablecer ajuste</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>¿Desea restablecer realmente el ajuste &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>¿Desea restablecer realmente el ajuste "%1"?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -3464,12 +3472,12 @@
         <translation>Eliminar ajuste</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>¿Desea eliminar realmente el ajuste &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>¿Desea eliminar realmente el ajuste "%1"?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation>No se pudo escribir el archivo &quot;%1&quot;.</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
+        <translation>No se pudo escribir el archivo "%1".</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3481,6 +3489,18 @@
     <message>
         <source>Variantenbrowser</source>
         <translation>Explorador de variantes</translation>
+    </message>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Explorador de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Cerrar explorador</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Cierra el explorador sin elegir</translation>
     </message>
 </context>
 <context>
@@ -3531,7 +3551,7 @@
     </message>
     <message>
         <source>TavPresetCombineWindow Addition</source>
-        <translation>Elija dos ajustes, A y B. El nuevo ajuste aplica los filtros de A seguidos de los de B. Confirme con &quot;Combinar&quot; y asígnele un nombre; se guarda como ajuste de usuario.</translation>
+        <translation>Elija dos ajustes, A y B. El nuevo ajuste aplica los filtros de A seguidos de los de B. Confirme con "Combinar" y asígnele un nombre; se guarda como ajuste de usuario.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -3760,6 +3780,319 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Salir del visor de panoramas</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. Todos los derechos reservados.&lt;br/&gt;Página web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>Acerca de Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Este programa utiliza: Qt 6, FreeImage, Exiv2, OpenCL y PoCL.</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Abrir la posición GPS en el mapa</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Muestra en un mapa del navegador dónde se tomó la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Seleccionar un degradado</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Elegir este degradado</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Muestra la distribución de la luminancia</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Muestra la distribución del canal rojo</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Muestra la distribución del canal verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Muestra la distribución del canal azul</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>acumulativo</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Muestra la distribución acumulada</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visor del historial</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Muestra las imágenes cargadas recientemente</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Muestra los proyectos guardados recientemente</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Periodo de las entradas mostradas</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Borra todas las entradas del historial</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Recorre todas las entradas automáticamente</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Cierra el historial sin elegir</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapíxeles</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no se encontraron entradas</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>¿Borrar historial?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>¿Desea borrar definitivamente todas las entradas del historial?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personalizar el estilo de la interfaz</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personalizar estilo</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Haga clic o arrastre para elegir el color base</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>El color base elegido</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>diseño claro</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Colores más claros para una interfaz clara</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>diseño redondeado</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Esquinas redondeadas para botones y marcos</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Aplica el color elegido</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Cierra la ventana sin cambios</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Seleccionar un estilo HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>¿Qué estilo HDR prefiere?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Intenso</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramático</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Elegir este estilo HDR</translation>
     </message>
 </context>
 </TS>

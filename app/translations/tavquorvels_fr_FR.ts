@@ -1685,6 +1685,14 @@
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -2420,7 +2428,7 @@
     </message>
     <message>
         <source>tooltip Natural Grain Engine</source>
-        <translation>Ajoute du grain argentique à l&apos;image finie</translation>
+        <translation>Ajoute du grain argentique à l'image finie</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Random</source>
@@ -2464,7 +2472,7 @@
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
-        <translation>Grain sur toute l&apos;image</translation>
+        <translation>Grain sur toute l'image</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton lichter</source>
@@ -2556,7 +2564,7 @@
     </message>
     <message>
         <source>Tooltip SharpenCat Reset</source>
-        <translation>Revenir à l&apos;image d&apos;origine</translation>
+        <translation>Revenir à l'image d'origine</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2592,7 +2600,7 @@
     </message>
     <message>
         <source>Tooltip DeNoiseRGB Auge</source>
-        <translation>Comme l&apos;œil voit la luminosité</translation>
+        <translation>Comme l'œil voit la luminosité</translation>
     </message>
     <message>
         <source>Tooltip DeNoiseRGB weiss</source>
@@ -2604,7 +2612,7 @@
     </message>
     <message>
         <source>Tooltip DeNoiseRGB orange</source>
-        <translation>Accent sur l&apos;orange</translation>
+        <translation>Accent sur l'orange</translation>
     </message>
     <message>
         <source>Tooltip DeNoiseRGB gelb</source>
@@ -2656,11 +2664,11 @@
     </message>
     <message>
         <source>Tooltip Cat1 Schärfe Slider</source>
-        <translation>Intensité de l&apos;accentuation</translation>
+        <translation>Intensité de l'accentuation</translation>
     </message>
     <message>
         <source>Tooltip Cat1 Qualität Slider</source>
-        <translation>Qualité de l&apos;accentuation</translation>
+        <translation>Qualité de l'accentuation</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -2668,7 +2676,7 @@
     </message>
     <message>
         <source>Tooltip Cat1 DeNoise Slider</source>
-        <translation>Supprimer le bruit pendant l&apos;accentuation</translation>
+        <translation>Supprimer le bruit pendant l'accentuation</translation>
     </message>
     <message>
         <source>Tooltip SharpenCat2 Reset</source>
@@ -2772,7 +2780,7 @@
     </message>
     <message>
         <source>Tooltip Sharpen Dunst Slider</source>
-        <translation>Supprimer brume et brouillard de l&apos;image</translation>
+        <translation>Supprimer brume et brouillard de l'image</translation>
     </message>
     <message>
         <source>Brillance</source>
@@ -2784,11 +2792,11 @@
     </message>
     <message>
         <source>Tooltip Sharpen Brightness Slider</source>
-        <translation>Éclaircir ou assombrir l&apos;image</translation>
+        <translation>Éclaircir ou assombrir l'image</translation>
     </message>
     <message>
         <source>Tooltip Sharpen Color Slider</source>
-        <translation>Saturation des couleurs de l&apos;image</translation>
+        <translation>Saturation des couleurs de l'image</translation>
     </message>
     <message>
         <source>Struktur</source>
@@ -2804,15 +2812,15 @@
     </message>
     <message>
         <source>ShPr: Originalbild-Deblur</source>
-        <translation>Image d&apos;origine</translation>
+        <translation>Image d'origine</translation>
     </message>
     <message>
         <source>ShPr: Originalbild-Allg</source>
-        <translation>Image d&apos;origine</translation>
+        <translation>Image d'origine</translation>
     </message>
     <message>
         <source>ShPr: Originalbild-Portrait</source>
-        <translation>Image d&apos;origine</translation>
+        <translation>Image d'origine</translation>
     </message>
     <message>
         <source>ShPr: Schärfe leicht verbessern</source>
@@ -3246,11 +3254,11 @@
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation>Aucun préréglage n&apos;est sélectionné actuellement</translation>
+        <translation>Aucun préréglage n'est sélectionné actuellement</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation>Beaucoup d&apos;images à calculer</translation>
+        <translation>Beaucoup d'images à calculer</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
@@ -3269,8 +3277,8 @@
         <translation>Voulez-vous vraiment annuler le calcul des aperçus ?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
-        <translation>Impossible d&apos;écrire, de renommer ou de supprimer le fichier « %1 ».</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>Impossible d'écrire, de renommer ou de supprimer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -3362,7 +3370,7 @@
     </message>
     <message>
         <source>Es ist kein Bild geladen.</source>
-        <translation>Aucune image n&apos;est chargée.</translation>
+        <translation>Aucune image n'est chargée.</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
@@ -3370,7 +3378,7 @@
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>Créer la galerie à la taille d&apos;aperçu ?</translation>
+        <translation>Créer la galerie à la taille d'aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
@@ -3420,7 +3428,7 @@
         <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
         <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
@@ -3464,12 +3472,12 @@
         <translation>Supprimer le préréglage</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 ».</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
+        <translation>Impossible d'écrire le fichier « %1 ».</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3481,6 +3489,18 @@
     <message>
         <source>Variantenbrowser</source>
         <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans choix</translation>
     </message>
 </context>
 <context>
@@ -3495,7 +3515,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation>Préréglage A appliqué à l&apos;image actuelle</translation>
+        <translation>Préréglage A appliqué à l'image actuelle</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
@@ -3503,7 +3523,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation>Préréglage B appliqué à l&apos;image actuelle</translation>
+        <translation>Préréglage B appliqué à l'image actuelle</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -3760,6 +3780,319 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Quitter la visionneuse de panoramas</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>À propos de Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Ce programme utilise : Qt 6, FreeImage, Exiv2, OpenCL et PoCL.</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS sur la carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Affiche sur une carte dans le navigateur l'endroit de la prise de vue</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choisir ce dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Affiche la répartition de la luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Affiche la répartition du canal rouge</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Affiche la répartition du canal vert</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Affiche la répartition du canal bleu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Affiche la répartition cumulée</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visionneuse d'historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Affiche les images chargées récemment</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Affiche les projets enregistrés récemment</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Période des entrées affichées</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd'hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprime toutes les entrées de l'historique</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Parcourt automatiquement toutes les entrées</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Ferme l'historique sans choix</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l'historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l'interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Cliquez ou faites glisser pour choisir la couleur de base</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur de base choisie</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>thème clair</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Couleurs plus claires pour une interface claire</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>thème arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Coins arrondis pour les boutons et les cadres</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applique la couleur choisie</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Ferme la fenêtre sans modification</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style HDR</translation>
     </message>
 </context>
 </TS>

@@ -1685,6 +1685,14 @@
         <source>Video speichern</source>
         <translation>Salva video</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Colore cornice: ambiente</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Colore cornice: cartoncino grigio</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -2420,7 +2428,7 @@
     </message>
     <message>
         <source>tooltip Natural Grain Engine</source>
-        <translation>Aggiunge grana della pellicola all&apos;immagine finita</translation>
+        <translation>Aggiunge grana della pellicola all'immagine finita</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Random</source>
@@ -2464,7 +2472,7 @@
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
-        <translation>Grana su tutta l&apos;immagine</translation>
+        <translation>Grana su tutta l'immagine</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton lichter</source>
@@ -2532,7 +2540,7 @@
     </message>
     <message>
         <source>Tooltip SharpenCat7</source>
-        <translation>Nitidezza per opere d&apos;arte</translation>
+        <translation>Nitidezza per opere d'arte</translation>
     </message>
     <message>
         <source>Tooltip Sharpen Preset Combobox</source>
@@ -2556,7 +2564,7 @@
     </message>
     <message>
         <source>Tooltip SharpenCat Reset</source>
-        <translation>Ripristina l&apos;immagine originale</translation>
+        <translation>Ripristina l'immagine originale</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2592,7 +2600,7 @@
     </message>
     <message>
         <source>Tooltip DeNoiseRGB Auge</source>
-        <translation>Come l&apos;occhio vede la luminosità</translation>
+        <translation>Come l'occhio vede la luminosità</translation>
     </message>
     <message>
         <source>Tooltip DeNoiseRGB weiss</source>
@@ -2604,7 +2612,7 @@
     </message>
     <message>
         <source>Tooltip DeNoiseRGB orange</source>
-        <translation>Enfasi sull&apos;arancione</translation>
+        <translation>Enfasi sull'arancione</translation>
     </message>
     <message>
         <source>Tooltip DeNoiseRGB gelb</source>
@@ -2772,7 +2780,7 @@
     </message>
     <message>
         <source>Tooltip Sharpen Dunst Slider</source>
-        <translation>Rimuovi foschia e nebbia dall&apos;immagine</translation>
+        <translation>Rimuovi foschia e nebbia dall'immagine</translation>
     </message>
     <message>
         <source>Brillance</source>
@@ -2784,11 +2792,11 @@
     </message>
     <message>
         <source>Tooltip Sharpen Brightness Slider</source>
-        <translation>Schiarisci o scurisci l&apos;immagine</translation>
+        <translation>Schiarisci o scurisci l'immagine</translation>
     </message>
     <message>
         <source>Tooltip Sharpen Color Slider</source>
-        <translation>Saturazione dei colori dell&apos;immagine</translation>
+        <translation>Saturazione dei colori dell'immagine</translation>
     </message>
     <message>
         <source>Struktur</source>
@@ -3269,8 +3277,8 @@
         <translation>Annullare davvero il calcolo delle anteprime?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
-        <translation>Impossibile scrivere, rinominare o eliminare il file &quot;%1&quot;.</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>Impossibile scrivere, rinominare o eliminare il file "%1".</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -3420,8 +3428,8 @@
         <translation>Ripristina preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Ripristinare davvero il preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Ripristinare davvero il preset "%1"?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -3464,12 +3472,12 @@
         <translation>Elimina preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Eliminare davvero il preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero il preset "%1"?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation>Impossibile scrivere il file &quot;%1&quot;.</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
+        <translation>Impossibile scrivere il file "%1".</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3481,6 +3489,18 @@
     <message>
         <source>Variantenbrowser</source>
         <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Chiudi browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Chiude il browser senza scelta</translation>
     </message>
 </context>
 <context>
@@ -3495,7 +3515,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation>Preset A applicato all&apos;immagine corrente</translation>
+        <translation>Preset A applicato all'immagine corrente</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
@@ -3503,7 +3523,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation>Preset B applicato all&apos;immagine corrente</translation>
+        <translation>Preset B applicato all'immagine corrente</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -3531,7 +3551,7 @@
     </message>
     <message>
         <source>TavPresetCombineWindow Addition</source>
-        <translation>Scegliere due preset, A e B. Il nuovo preset applica i filtri di A seguiti da quelli di B. Confermare con &quot;Combina&quot; e assegnare un nome; viene salvato come preset utente.</translation>
+        <translation>Scegliere due preset, A e B. Il nuovo preset applica i filtri di A seguiti da quelli di B. Confermare con "Combina" e assegnare un nome; viene salvato come preset utente.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -3760,6 +3780,319 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Esci dal visualizzatore di panorami</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>Informazioni su Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Questo programma utilizza: Qt 6, FreeImage, Exiv2, OpenCL e PoCL.</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Apri la posizione GPS sulla mappa</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Mostra su una mappa nel browser dove è stata scattata la foto</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Scegli un gradiente predefinito</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Scegli questo gradiente</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Mostra la distribuzione della luminanza</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Mostra la distribuzione del canale rosso</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Mostra la distribuzione del canale verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Mostra la distribuzione del canale blu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulativo</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Mostra la distribuzione cumulativa</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visualizzatore cronologia</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Mostra le immagini caricate di recente</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Mostra i progetti salvati di recente</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Periodo delle voci mostrate</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 settimana</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mesi</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tutte</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Elimina tutte le voci della cronologia</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Scorre automaticamente tutte le voci</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Chiude la cronologia senza scelta</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>nessuna voce trovata</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Cancellare la cronologia?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Eliminare definitivamente tutte le voci della cronologia?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personalizza lo stile dell'interfaccia</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personalizza stile</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Fai clic o trascina per scegliere il colore di base</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Il colore di base scelto</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design chiaro</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Colori più chiari per un'interfaccia chiara</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrotondato</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Angoli arrotondati per pulsanti e cornici</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applica il colore scelto</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Chiude la finestra senza modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Scegli uno stile HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quale stile HDR preferisci?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivace</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Drammatico</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Scegli questo stile HDR</translation>
     </message>
 </context>
 </TS>

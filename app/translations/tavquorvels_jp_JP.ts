@@ -1685,6 +1685,14 @@
         <source>Video speichern</source>
         <translation>動画を保存</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>枠の色: アンビエント</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>枠の色: グレーカード</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -3269,8 +3277,8 @@
         <translation>プレビューの計算を本当にキャンセルしますか?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
-        <translation>ファイル &quot;%1&quot; の書き込み、名前変更、または削除ができませんでした。</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <translation>ファイル "%1" の書き込み、名前変更、または削除ができませんでした。</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -3420,8 +3428,8 @@
         <translation>プリセットをリセット</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>プリセット &quot;%1&quot; を本当にリセットしますか?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>プリセット "%1" を本当にリセットしますか?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -3464,12 +3472,12 @@
         <translation>プリセットを削除</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>プリセット &quot;%1&quot; を本当に削除しますか?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>プリセット "%1" を本当に削除しますか?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation>ファイル &quot;%1&quot; を書き込めませんでした。</translation>
+        <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
+        <translation>ファイル "%1" を書き込めませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3481,6 +3489,18 @@
     <message>
         <source>Variantenbrowser</source>
         <translation>バリエーションブラウザー</translation>
+    </message>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>バリエーションブラウザー</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>ブラウザーを閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>選択せずにブラウザーを閉じます</translation>
     </message>
 </context>
 <context>
@@ -3760,6 +3780,319 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>パノラマビューアーを終了</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. All rights reserved.&lt;br/&gt;ホームページ: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>Torvale Quorvels について</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>このプログラムは Qt 6、FreeImage、Exiv2、OpenCL、PoCL を使用しています。</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS 位置を地図で開く</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>撮影場所をウェブブラウザーの地図で表示します</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>グラデーションのプリセットを選択</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>このグラデーションを選択</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>輝度の分布を表示します</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>赤チャンネルの分布を表示します</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>緑チャンネルの分布を表示します</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>青チャンネルの分布を表示します</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>累積</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>累積分布を表示します</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>履歴ビューアー</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>最近読み込んだ画像を表示します</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>最近保存したプロジェクトを表示します</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>表示する項目の期間</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 週間</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 か月</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 年</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>履歴を削除</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>すべての履歴項目を削除します</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>すべての項目を自動的に巡回します</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>選択せずに履歴を閉じます</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>メガピクセル</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>追加日時</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>項目が見つかりません</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>履歴を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>すべての履歴項目を完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>インターフェイスのスタイルを調整</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>スタイルを調整</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>クリックまたはドラッグして基本色を選択します</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>選択した基本色</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>明るいデザイン</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>明るいインターフェイス用の明るい色</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>丸みのあるデザイン</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>ボタンと枠の角を丸くします</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>選択した色を適用します</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>変更せずにウィンドウを閉じます</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR スタイルを選択</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>どの HDR スタイルがお好みですか?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>ナチュラル</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>鮮やか</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>ドラマチック</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>アート</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>この HDR スタイルを選択</translation>
     </message>
 </context>
 </TS>

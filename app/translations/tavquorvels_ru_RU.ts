@@ -1685,6 +1685,14 @@
         <source>Video speichern</source>
         <translation>Сохранить видео</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Цвет рамки: окружение</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Цвет рамки: серая карта</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -3269,7 +3277,7 @@
         <translation>Действительно прервать расчёт превью?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
+        <source>Die Datei "%1" konnte nicht geschrieben, umbenannt oder gelöscht werden.</source>
         <translation>Не удалось записать, переименовать или удалить файл «%1».</translation>
     </message>
     <message>
@@ -3420,7 +3428,7 @@
         <translation>Сбросить предустановку</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
         <translation>Действительно сбросить предустановку «%1»?</translation>
     </message>
     <message>
@@ -3464,11 +3472,11 @@
         <translation>Удалить предустановку</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
         <translation>Действительно удалить предустановку «%1»?</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <source>Die Datei "%1" konnte nicht geschrieben werden.</source>
         <translation>Не удалось записать файл «%1».</translation>
     </message>
     <message>
@@ -3481,6 +3489,18 @@
     <message>
         <source>Variantenbrowser</source>
         <translation>Обозреватель вариантов</translation>
+    </message>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Обозреватель вариантов</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Закрыть обозреватель</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Закрывает обозреватель без выбора</translation>
     </message>
 </context>
 <context>
@@ -3760,6 +3780,319 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Закрыть просмотр панорам</translation>
+    </message>
+</context>
+<context>
+    <name>TavAboutWindow</name>
+    <message>
+        <source>About Legal Text</source>
+        <translation>&lt;br/&gt;© TORVALE. Все права защищены.&lt;br/&gt;Сайт: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+    </message>
+    <message>
+        <source>Über Torvale Quorvels</source>
+        <translation>О программе Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Благодарности</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Лицензии</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>Эта программа использует: Qt 6, FreeImage, Exiv2, OpenCL и PoCL.</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>Qt 6: LGPL v3&lt;br/&gt;FreeImage: FreeImage Public License&lt;br/&gt;Exiv2: GPL v2&lt;br/&gt;PoCL: MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Закрыть окно</translation>
+    </message>
+</context>
+<context>
+    <name>TavExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Открыть GPS-позицию на карте</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Показывает место съёмки на карте в веб-браузере</translation>
+    </message>
+</context>
+<context>
+    <name>TavGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Выберите градиент</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Выбрать этот градиент</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Закрыть окно</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Показывает распределение яркости</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Показывает распределение красного канала</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Показывает распределение зелёного канала</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Показывает распределение синего канала</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>накопительная</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Показывает накопленное распределение</translation>
+    </message>
+</context>
+<context>
+    <name>TavHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Просмотр истории</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Показывает недавно загруженные изображения</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Проекты</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Показывает недавно сохранённые проекты</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Период показанных записей</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 неделя</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 месяц</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 месяца</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Удаляет все записи истории</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Автоматически проходит по всем записям</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Закрывает историю без выбора</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>мегапикселей</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Добавлено</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>записи не найдены</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Очистить историю?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Удалить все записи истории безвозвратно?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TavStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Настройка стиля интерфейса</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Настройка стиля</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Щёлкните или перетащите, чтобы выбрать основной цвет</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Выбранный основной цвет</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>светлое оформление</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Более светлые цвета для светлого интерфейса</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>скруглённое оформление</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Скруглённые углы кнопок и рамок</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Применяет выбранный цвет</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Закрывает окно без изменений</translation>
+    </message>
+</context>
+<context>
+    <name>TavTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Выберите стиль HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Какой стиль HDR вы предпочитаете?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Естественный</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Сбалансированный</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Насыщенный</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Драматичный</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Художественный</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Выбрать этот стиль HDR</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // processing it with the current filter stack into the preview, switching
 // between preview and full size, and saving the result.
 #include "tavmainwindow.h"
+#include "tavexifdockwidget.h"
 
 #include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
@@ -262,6 +263,8 @@ void TavMainWindow::postLoad(bool, bool, bool)
         postProcessingAct->setEnabled(true);
         postProcessingAct->setChecked(true);
     }
+    if (m_pExifDock && m_pExposureSeries && m_pExposureSeries->GetMaster())
+        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
     postProcessing();
     updateWindowTitle();
     // The stack of the shown result is edited in the post-processing dock.

@@ -1,5 +1,5 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The program's about box: product, version and legal notice, the credits and
+// the licences, each in its own framed box, and an OK button.
 #ifndef TAVABOUTWINDOW_H
 #define TAVABOUTWINDOW_H
 
@@ -7,12 +7,34 @@
 
 #include <QString>
 
+#include <functional>
+
+class QPushButton;
+class QTextBrowser;
+
 class TavAboutWindow : public TavInfoDialog
 {
     Q_OBJECT
 public:
     explicit TavAboutWindow(QWidget* parent);
 
+    void CloseControlled() override { reject(); }
+    // The first box's text: product, variant, version and the legal notice,
+    // with the homepage address filled in.
+    static QString VersionText(const QString& homepageUrl);
+    // Runs the window modally, or through the installed hook (tests).
+    static int Run(TavAboutWindow* window);
+    static std::function<int(TavAboutWindow*)> s_RunHook;
+
+    QPushButton* m_pOkButton = nullptr;
+    QTextBrowser* m_pBrowsers[3] = {};
+
+public slots:
+    void confirmClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 #endif

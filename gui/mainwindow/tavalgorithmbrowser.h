@@ -1,5 +1,6 @@
-// The variants browser: a grid of captioned 8-bit RGB images that the caller
-// lends it; a double click on an image chooses it and closes the browser.
+// The variants browser: up to 512 rendered variants of the current image in
+// an animated grid that the user zooms, drags and picks from. The callers
+// hand the pictures over, run it modally and read the selected index.
 #ifndef TAVALGORITHMBROWSER_H
 #define TAVALGORITHMBROWSER_H
 
@@ -7,44 +8,83 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
-class QListWidget;
-class QListWidgetItem;
-class QShowEvent;
+#include <functional>
+
+class CShortcutHelper;
+class QPushButton;
+class QShortcut;
+class QTimer;
+class algorithmviewQLabel;
+class algorithmviewQScrollArea;
 
 class TavAlgorithmBrowser : public TavInfoDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kSlots = 512;
+    static constexpr int kMaxImages = 512;
+
     explicit TavAlgorithmBrowser(QWidget* parent);
 
-    // Registers image `index` (3 bytes per pixel, no row gaps); the buffer
-    // stays the caller's and must live until the browser has closed.
+    // Picture `index` (8-bit RGB, rows packed); ignored for a null buffer
+    // or an index outside 0..511.
     void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height);
     void CloseControlled() override;
+    void CreateShortcuts(CShortcutHelper* helper);
+    // Runs the browser modally, or through the installed hook (tests).
+    static int Run(TavAlgorithmBrowser* browser);
+    static std::function<int(TavAlgorithmBrowser*)> s_RunHook;
 
+    // The grid (columns x rows) for n pictures of the given orientation.
+    static void GridFor(int n, bool portrait, int* columns, int* rows);
+    // The timer period for a mean frame time x 1.5 (ms).
+    static float FramePeriod(float x);
+
+    algorithmviewQScrollArea* m_pViewArea = nullptr;
+    algorithmviewQLabel* m_pViewLabel = nullptr;
+    QPushButton* m_pExitButton = nullptr;
+    QTimer* m_pViewTimer = nullptr;
+    int m_iViewWidth = 0, m_iViewHeight = 0;
+    int m_iColumns = 1, m_iRows = 1;
+    float m_fFramePeriod = 1.0f;
     int m_iImageCount = 0;
-    QStringList m_lNames;
-    int m_iCurrentIndex = -1;
-    // -1 closed without a choice, -2 closed by the program, else the choice.
+    unsigned char* m_pImageBuffers[kMaxImages] = {};
+    int m_iImageWidths[kMaxImages] = {};
+    int m_iImageHeights[kMaxImages] = {};
+    float m_fGrow[kMaxImages] = {};
+    int m_iHoveredIndex = -1;
     int m_iSelectedIndex = -1;
+    QStringList m_Names;
+    float m_fTargetZoom = 1.0f, m_fTargetX = 0.5f, m_fTargetY = 0.5f;
+    float m_fZoom = 1.0f, m_fX = 0.5f, m_fY = 0.5f;
+    float m_fMaxZoom = 2.2f;
+    float m_fMarginX = 0.1f, m_fMarginY = 0.1f;
+    QShortcut* m_pShortcuts[9] = {};
+
+public slots:
+    void calcView();
+    void exitClicked();
+    void doubleClick();
+    void wheelZoom(qint32 iDelta);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
+    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
+    void shortcutZoomIn();
+    void shortcutZoomOut();
+    void shortcutMoveLeft();
+    void shortcutMoveRight();
+    void shortcutMoveUp();
+    void shortcutMoveDown();
+    void shortcutToStart();
+    void shortcutToCenter();
+    void shortcutSelect();
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void itemActivated(QListWidgetItem* item);
-
-    struct SImage
-    {
-        unsigned char* buffer = nullptr;
-        int width = 0;
-        int height = 0;
-    };
-    QVector<SImage> m_vecImages;
-    QListWidget* m_pList = nullptr;
+    void ClampTargets();
 };
 
 #endif

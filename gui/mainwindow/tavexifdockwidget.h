@@ -1,11 +1,19 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The EXIF dock: the metadata of the loaded image in eight collapsible
+// sections (one per metadata model), and a button that opens the image's GPS
+// position in a web map.
 #ifndef TAVEXIFDOCKWIDGET_H
 #define TAVEXIFDOCKWIDGET_H
 
 #include "tavdockwidget.h"
 
 #include <QString>
+#include <QUrl>
+
+class CExposure;
+class QPushButton;
+class QTextBrowser;
+class TavCollapsible;
+struct SExifData;
 
 class TavExifDockwidget : public TavDockWidget
 {
@@ -13,10 +21,35 @@ class TavExifDockwidget : public TavDockWidget
 public:
     TavExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    void UpdateExif(CExposure* exposure);
+    void ShowDefaultCategories();
+    // The web map page centred on a position given as signed decimal degrees.
+    static QUrl MapUrl(const QString& latitude, const QString& longitude);
+    // The exposure's position as signed decimal degrees ("%.8f"): south and
+    // west count negative; empty when the picture has no position.
+    static QString SignedLatitude(const CExposure* exposure);
+    static QString SignedLongitude(const CExposure* exposure);
+
+    static constexpr int kSections = 8;
+    TavCollapsible* m_pSections[kSections] = {};
+    QTextBrowser* m_pBrowsers[kSections] = {};
+    QPushButton* m_pGPSButton = nullptr;
+    SExifData* m_pExif = nullptr;
+
 signals:
     void closeClicked();
+
 public slots:
     void GetInfoText(QString& text) override { text.clear(); }
+    void resizeContent();
+    void gpsButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    CExposure* MasterExposure() const;
 };
 
 #endif

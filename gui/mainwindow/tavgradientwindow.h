@@ -1,11 +1,11 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// A picker of 56 gradient presets shown as small icon buttons; it records the
+// index of the button clicked and closes.
 #ifndef TAVGRADIENTWINDOW_H
 #define TAVGRADIENTWINDOW_H
 
 #include "tavinfodialog.h"
 
-#include <QString>
+class QPushButton;
 
 class TavGradientWindow : public TavInfoDialog
 {
@@ -13,6 +13,20 @@ class TavGradientWindow : public TavInfoDialog
 public:
     explicit TavGradientWindow(QWidget* parent);
 
+    void CloseControlled() override { reject(); }
+
+    static constexpr int kCount = 56;
+    int m_iSelectedGradient = -1;
+    QPushButton* m_pGradientButtons[kCount] = {};
+    QPushButton* m_pCloseButton = nullptr;
+
+public slots:
+    void gradientButtonClicked();
+    void confirmClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 #endif

@@ -1,5 +1,5 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The histogram dock: the histogram picture that the main window draws, and
+// five check boxes choosing what it shows.
 #ifndef TAVHISTOGRAMDOCKWIDGET_H
 #define TAVHISTOGRAMDOCKWIDGET_H
 
@@ -7,18 +7,36 @@
 
 #include <QString>
 
+class QCheckBox;
+class _QLabel;
+
 class TavHistogramDockWidget : public TavDockWidget
 {
     Q_OBJECT
 public:
     TavHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    void SetPixmap(const QPixmap& pixmap);
+
+    QCheckBox* m_pLuminanceCheckBox = nullptr;
+    QCheckBox* m_pRedCheckBox = nullptr;
+    QCheckBox* m_pGreenCheckBox = nullptr;
+    QCheckBox* m_pBlueCheckBox = nullptr;
+    QCheckBox* m_pCumulativeCheckBox = nullptr;
+    _QLabel* m_pHistogramLabel = nullptr;
+
 signals:
     void updateHistogram();
     void showHistogram();
     void closeClicked();
+
 public slots:
     void GetInfoText(QString& text) override { text.clear(); }
+    void checkBoxToggled();
+    void labelClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 #endif

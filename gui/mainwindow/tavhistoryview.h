@@ -1,18 +1,117 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The history viewer: the recent image sets or saved projects as an animated
+// strip of thumbnails gliding towards a target, with reflections, a caption
+// for the entry under the pointer and a position bar. A double click on a
+// thumbnail chooses its entry; the caller reads m_ChosenEntry after exec().
 #ifndef TAVHISTORYVIEW_H
 #define TAVHISTORYVIEW_H
 
 #include "tavinfodialog.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace GUI {
+class CComboBox;
+}
+class CShortcutHelper;
+class QPushButton;
+class QShortcut;
+class QTimer;
+class historyviewQLabel;
+class historyviewQScrollArea;
 
 class TavHistoryView : public TavInfoDialog
 {
     Q_OBJECT
 public:
+    static constexpr int kCacheSlots = 500;
+    static constexpr int kAllDays = 134217727;
+
     explicit TavHistoryView(QWidget* parent);
 
+    void CreateShortcuts(CShortcutHelper* helper);
+    void ResetPosition(bool project);
+    void CloseControlled() override { reject(); }
+
+    int GetImageCacheIndex(const QString& path) const;
+    int AddImageToCache(const QString& path);
+    void ClearImageCache();
+    void resetData();
+    void filterEntryLists(int daysBack);
+    // The days back of a filter index (0..4; anything else: all).
+    static int DaysBack(int index);
+    // The timer period for a mean frame time x 1.5 (ms).
+    static float FramePeriod(float x);
+    // The thumbnail beside an entry file: "hist" -> "image", ".ini" -> ".png" in its name.
+    static QString ThumbnailPath(const QString& entry);
+    // The caption text of an entry, shortened to the drawing width.
+    static QString CaptionText(const QString& entry, int width);
+
+    // Outside effects a test replaces: the history store's lists, today's
+    // Julian day number and the modal run.
+    static std::function<void(QStringList* projects, QStringList* images)> s_CreateHistoryLists;
+    static std::function<qint64()> s_Today;
+    static std::function<int(TavHistoryView*)> s_RunHook;
+    static int Run(TavHistoryView* view);
+
+    historyviewQScrollArea* m_pScrollArea = nullptr;
+    historyviewQLabel* m_pLabel = nullptr;
+    QPushButton* m_pImageButton = nullptr;
+    QPushButton* m_pProjectButton = nullptr;
+    GUI::CComboBox* m_pDaysBackComboBox = nullptr;
+    QPushButton* m_pClearButton = nullptr;
+    QPushButton* m_pAutoButton = nullptr;
+    QPushButton* m_pExitButton = nullptr;
+    QStringList m_ImageEntries;
+    QStringList m_ProjectEntries;
+    QStringList m_AllImageEntries;
+    QStringList m_AllProjectEntries;
+    QImage m_ImageCache[kCacheSlots];
+    QString m_ImageCachePaths[kCacheSlots];
+    int m_iNextCacheSlot = 0;
+    QString m_HoveredEntry;
+    QString m_ChosenEntry;
+    QString m_Caption;
+    float m_fCaptionOpacity = 0.0f;
+    float m_fAutoPhase = 0.01f;
+    QTimer* m_pTimer = nullptr;
+    int m_iWidth = 0, m_iHeight = 0;
+    float m_fImagePos = -1.0f, m_fProjectPos = -1.0f;
+    float m_fImageLast = -1.0f, m_fProjectLast = -1.0f;
+    float m_fImageTarget = 0.0f, m_fProjectTarget = 0.0f;
+    int m_SliderBand[4] = {2147483647, 2147483647, 0, 0};
+    float m_fSyncTime = 1.0f;
+    QShortcut* m_pShortcuts[6] = {};
+
+public slots:
+    void calcView();
+    void imageButtonClicked();
+    void projectButtonClicked();
+    void daysBackIndexChanged();
+    void clearClicked();
+    void exitClicked();
+    void previousPage();
+    void nextPage();
+    void toStart();
+    void toEnd();
+    void toPrev();
+    void toNext();
+    void doubleClick();
+    void wheelZoom(qint32 iDelta);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
+    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool ShowingImages() const;
+    float& Target();
+    void ClampTargets();
 };
 
 #endif

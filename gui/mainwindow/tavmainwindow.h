@@ -111,6 +111,11 @@ public:
     bool StyleBorderFromFolderSettings();
     int StyleFontSizeFromFolderSettings();
     void StyleCodeToFolderSettings(int code, int colour, bool border, int fontSize);
+    // Titles the "Styles..." submenu and checks the entry of m_iStyleCode.
+    void setStyleCodeMenuActTextIcon();
+    // Gives the "Fontsize..." submenu its icon and checks the current step.
+    void setStyleFontSizeMenuActTextIcon();
+    static void SetButtonFontSize(QPushButton* button, int pointSize);
 
     // ---- widget-kit host
     QString ExpandStyleCodes(const QString& text) override;
@@ -166,6 +171,18 @@ public:
     // Undo points restored so far and the last one (-1 before the first).
     int m_iRestoredUndoPoints = 0;
     int m_iLastRestoredUndoPoint = -1;
+    // ---- history store: the entry files and what they hold
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects, bool withImages,
+                            bool showProgress);
+    QString GetHistoryEntryCameraData(const QString& entry);
+    QStringList GetHistoryEntryFilePaths(const QString& entry);
+    int GetHistoryEntryImages(const QString& entry);
+    int GetHistoryEntryJulianDay(const QString& entry);
+    QString GetHistoryEntryProjectPath(const QString& entry);
+    QString GetHistoryEntryTimeDate(const QString& entry);
+    int GetHistoryEntryWidth(const QString& entry);
+    int GetHistoryEntryHeight(const QString& entry);
+    void HistoryClearAll();
 
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
@@ -379,6 +396,10 @@ public slots:
     void dockVisibilityChanged(bool visible);
     void showInitialTonemappingStyleModeWindow() {}
     void presetCombineClicked();
+    void styleSheetActClicked();
+    void frameColorClicked(bool bAmbient);
+    void about();
+    void presetCombineClicked() {}
     void updateCurrentPostProcessing();
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
@@ -422,6 +443,7 @@ protected:
 
 private:
     void InitStyleState();
+    void connectStyleActions();
     void createActions();
     void createMenus();
     void createToolBar();

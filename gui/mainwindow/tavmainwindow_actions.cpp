@@ -10,6 +10,8 @@
 #include "tavpostprocessingdockwidget.h"
 #include "tavimagepreview.h"
 #include "tavshortcutwindow.h"
+#include "tavalgorithmbrowser.h"
+#include "tavhistoryview.h"
 
 #include "exposureseries/exposureseries.h"
 
@@ -162,6 +164,7 @@ void TavMainWindow::createMenus()
     m_pViewMenu->addAction(frameColorAct);
     m_pViewMenu->addSeparator();
     m_pViewMenu->addAction(restoreDefaultWindowStateAct);
+    connectStyleActions();
 
     m_pExtrasMenu = menuBar()->addMenu(tr("Extras"));
     m_pExtrasMenu->addAction(batchProcessingAct);
@@ -315,6 +318,12 @@ void TavMainWindow::createShortcuts(const QString& path)
             if (m_pPostProcessingDockWidget)
                 QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "OnRadarLock");
         });
+    // The windows with shortcuts of their own, in their order; each selects
+    // its category.
+    if (m_pHistoryView)
+        m_pHistoryView->CreateShortcuts(&helper);
+    if (m_pAlgorithmBrowser)
+        m_pAlgorithmBrowser->CreateShortcuts(&helper);
     if (m_pSRCompareWindow)
         m_pSRCompareWindow->CreateShortcuts(&helper);
     if (m_pShortcutWindow)

@@ -4,6 +4,16 @@
 #include "tavmainwindow.h"
 
 #include "MP_calc.h"
+#include "tavicons.h"
+#include "tavimagepreview.h"
+#include "tavinfodockwidget.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavaboutwindow.h"
+#include "tavstyleselectwindow.h"
+
+#include <QAction>
 
 #include <QFile>
 #include <QMenu>
@@ -254,4 +264,151 @@ void TavMainWindow::StyleCodeToFolderSettings(int code, int colour, bool border,
     m_iStyleColor = colour;
     m_bStyleBorder = border;
     m_iStyleFontSize = fontSize;
+}
+
+namespace {
+// What choosing a preset entry stores: its code, the colour and the corner
+// flag with which the style select window opens next time.
+struct SPresetEntry
+{
+    int code;
+    int colour;
+    bool border;
+};
+const SPresetEntry kPresetEntries[7] = {{0, 0x635f67, true},  {1, 0x67675f, false}, {2, 0x676767, true},
+                                        {3, 0xbfbfbf, false}, {4, 0x5f5f67, true},  {5, 0x6f5f5f, false},
+                                        {6, 0x6f675f, true}};
+} // namespace
+
+void TavMainWindow::connectStyleActions()
+{
+    for (int i = 0; i < 7; ++i) {
+        styleSheetActs[i]->setIcon(TavIcons::Icon(QString("StyleSheet%1").arg(i + 1)));
+        connect(styleSheetActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
+    }
+    styleSheetFreeAct->setIcon(TavIcons::Icon("StyleSheetFree"));
+    connect(styleSheetFreeAct, &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
+    for (int i = 0; i < 3; ++i) {
+        fontSizeActs[i]->setIcon(TavIcons::Icon(QString("FontSize%1").arg(i + 1)));
+        connect(fontSizeActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
+    }
+    connect(frameColorAct, &QAction::toggled, this, &TavMainWindow::frameColorClicked);
+    frameColorClicked(frameColorAct->isChecked());
+    connect(aboutAct, &QAction::triggered, this, &TavMainWindow::about);
+    setStyleCodeMenuActTextIcon();
+    setStyleFontSizeMenuActTextIcon();
+}
+
+void TavMainWindow::styleSheetActClicked()
+{
+    const int oldCode = StyleCodeFromFolderSettings();
+    const int oldColour = StyleColorFromFolderSettings();
+    const bool oldBorder = StyleBorderFromFolderSettings();
+    const int oldStep = StyleFontSizeFromFolderSettings();
+
+    int code = oldCode, colour = oldColour, step = oldStep;
+    // A font-size entry keeps the stored corner flag: starting from "round"
+    // would turn the free style's corners round on every font-size change.
+    bool border = oldBorder;
+    QObject* from = sender();
+    for (int i = 0; i < 7; ++i)
+        if (from && from == styleSheetActs[i]) {
+            code = kPresetEntries[i].code;
+            colour = kPresetEntries[i].colour;
+            border = kPresetEntries[i].border;
+        }
+    if (from && from == styleSheetFreeAct && m_pStyleSelectWindow) {
+        m_pStyleSelectWindow->SetData(oldColour, oldBorder);
+        TavStyleSelectWindow::Run(m_pStyleSelectWindow);
+        colour = m_pStyleSelectWindow->m_iColor;
+        border = m_pStyleSelectWindow->m_bBorder;
+        if (colour != oldColour || border != oldBorder)
+            code = 99;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (from && from == fontSizeActs[i])
+            step = i;
+
+    StyleCodeToFolderSettings(code, colour, border, step);
+    if (code == oldCode && colour == oldColour && border == oldBorder && step == oldStep) {
+        // The entry's own check mark was toggled by the click: put it back.
+        setStyleCodeMenuActTextIcon();
+        setStyleFontSizeMenuActTextIcon();
+        return;
+    }
+
+    setStyleCodeMenuActTextIcon();
+    setStyleFontSizeMenuActTextIcon();
+    setStyleSheetFromCSS();
+    if (m_pImagePreview && frameColorAct)
+        m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
+    SetStylesheetSendResultImageToMenu();
+    if (m_pPresetsDockWidget) {
+        if (m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing) {
+            if (TavPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
+                m_pPresetsDockWidget->labelClicked(tile);
+                tile->SetLabelHighlight(true);
+                tile->update();
+            }
+        }
+    }
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->update();
+    }
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->UpdateText(m_sStartScreenText);
+    if (m_pImagePreview && m_pExposureSeries)
+        m_pImagePreview->OnSwapImage(false);
+}
+
+void TavMainWindow::setStyleCodeMenuActTextIcon()
+{
+    QAction* current = nullptr;
+    if (m_iStyleCode >= 0 && m_iStyleCode <= 6)
+        current = styleSheetActs[m_iStyleCode];
+    else if (m_iStyleCode == 99)
+        current = styleSheetFreeAct;
+    if (current && m_pStyleMenu) {
+        const QString name = m_iStyleCode == 99 ? QString("StyleSheetFree") : QString("StyleSheet%1").arg(m_iStyleCode + 1);
+        m_pStyleMenu->setTitle(tr("Styles...") + " (" + current->text() + ")");
+        m_pStyleMenu->setIcon(TavIcons::Icon(name));
+    }
+    for (int i = 0; i < 7; ++i)
+        if (styleSheetActs[i])
+            styleSheetActs[i]->setChecked(m_iStyleCode == i);
+    if (styleSheetFreeAct)
+        styleSheetFreeAct->setChecked(m_iStyleCode == 99);
+}
+
+void TavMainWindow::setStyleFontSizeMenuActTextIcon()
+{
+    if (m_pFontMenu && m_iStyleFontSize >= 0 && m_iStyleFontSize <= 2)
+        m_pFontMenu->setIcon(TavIcons::Icon(QString("FontSize%1").arg(m_iStyleFontSize + 1)));
+    for (int i = 0; i < 3; ++i)
+        if (fontSizeActs[i])
+            fontSizeActs[i]->setChecked(m_iStyleFontSize == i);
+}
+
+void TavMainWindow::frameColorClicked(bool bAmbient)
+{
+    if (frameColorAct)
+        frameColorAct->setText(bAmbient ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
+}
+
+void TavMainWindow::SetButtonFontSize(QPushButton* button, int pointSize)
+{
+    if (!button)
+        return;
+    QFont font = button->font();
+    font.setPointSize(pointSize);
+    button->setFont(font);
+}
+
+void TavMainWindow::about()
+{
+    HandleStatisticValue("m_iAboutOpened", 1);
+    if (m_pAboutWindow)
+        TavAboutWindow::Run(m_pAboutWindow);
 }

@@ -1,11 +1,12 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// A picker of five tone-mapping style presets shown as large picture buttons;
+// it records the index of the button clicked and closes.
 #ifndef TAVTMSTYLEWINDOW_H
 #define TAVTMSTYLEWINDOW_H
 
 #include "tavinfodialog.h"
 
-#include <QString>
+class QLabel;
+class QPushButton;
 
 class TavTMStyleWindow : public TavInfoDialog
 {
@@ -13,6 +14,20 @@ class TavTMStyleWindow : public TavInfoDialog
 public:
     explicit TavTMStyleWindow(QWidget* parent);
 
+    void CloseControlled() override { reject(); }
+
+    int m_iSelectedStyle = -1;
+    QLabel* m_pQuestionLabel = nullptr;
+    QLabel* m_pNameLabels[5] = {};
+    QPushButton* m_pStyleButtons[5] = {};
+
+public slots:
+    void tmstyleButtonClicked();
+    void confirmClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 #endif

@@ -172,9 +172,8 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();
-            browser->m_lNames = captions;
-            browser->m_iCurrentIndex = highlighted;
-            browser->exec();
+            browser->m_Names = captions;
+            TavAlgorithmBrowser::Run(browser);
             selection = browser->m_iSelectedIndex;
         }
     }

@@ -1,0 +1,149 @@
+#include "tavcollapsible.h"
+#include "tavexifdockwidget.h"
+#include "tavmainwindow.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A small JPEG with main and advanced EXIF data and, when asked, a GPS block.
+QString WriteFixtureJpeg(const QString& folder, bool withGps, const char* latRef = "S")
+{
+    const QString path = folder + (withGps ? "/gps.jpg" : "/plain.jpg");
+    FIBITMAP* b = FreeImage_Allocate(16, 12, 24);
+    RGBQUAD c{40, 120, 200, 0};
+    for (unsigned y = 0; y < 12; ++y)
+        for (unsigned x = 0; x < 16; ++x)
+            FreeImage_SetPixelColor(b, x, y, &c);
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_TRUE(FreeImage_Save(FIF_JPEG, b, name.constData(), JPEG_QUALITYGOOD));
+    FreeImage_Unload(b);
+    auto image = Exiv2::ImageFactory::open(name.toStdString());
+    image->readMetadata();
+    Exiv2::ExifData& exif = image->exifData();
+    exif["Exif.Image.Make"] = std::string("Testcam");
+    exif["Exif.Image.Model"] = std::string("T1");
+    exif["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 100);
+    exif["Exif.Photo.FNumber"] = Exiv2::Rational(28, 10);
+    exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(200);
+    if (withGps) {
+        exif["Exif.GPSInfo.GPSLatitudeRef"] = std::string(latRef);
+        exif["Exif.GPSInfo.GPSLatitude"] = std::string("33/1 52/1 0/1");
+        exif["Exif.GPSInfo.GPSLongitudeRef"] = std::string("E");
+        exif["Exif.GPSInfo.GPSLongitude"] = std::string("151/1 12/1 0/1");
+    }
+    image->writeMetadata();
+    return path;
+}
+
+int Rows(const QString& table)
+{
+    return int(table.count("<tr>", Qt::CaseInsensitive));
+}
+
+} // namespace
+
+TEST(ExifDock, SectionsFollowTheMetadataAndTheirRows)
+{
+    QTemporaryDir dir;
+    TavMainWindow main;
+    CExposure exposure;
+    exposure.SetFilePath(WriteFixtureJpeg(dir.path(), true));
+    TavExifDockwidget dock("Exif-Informationen", &main);
+    dock.UpdateExif(&exposure);
+    SExifData* exif = exposure.GetExif();
+    ASSERT_TRUE(exif->mapTitles.contains(1));
+    ASSERT_TRUE(exif->mapTitles.contains(2));
+    ASSERT_TRUE(exif->mapTitles.contains(3));
+    EXPECT_TRUE(dock.windowTitle().endsWith(": " + exposure.m_sFilePath));
+
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(!dock.m_pSections[n - 1]->isHidden(), exif->mapTitles.contains(n)) << n;
+    EXPECT_TRUE(dock.m_pSections[6]->isHidden()); // XMP never
+    // The first two open and sized to their rows, GPS closed.
+    const int h1 = 17 * Rows(exif->mapTables.value(1)) + 67;
+    const int h2 = 17 * Rows(exif->mapTables.value(2)) + 67;
+    EXPECT_GT(Rows(exif->mapTables.value(1)), 0);
+    EXPECT_EQ(dock.m_pSections[0]->height(), h1);
+    EXPECT_EQ(dock.m_pSections[1]->height(), h2);
+    EXPECT_EQ(dock.m_pSections[2]->height(), 50);
+    EXPECT_EQ(dock.m_pSections[0]->width(), 580);
+    EXPECT_EQ(dock.ContentWidget()->width(), 600);
+    EXPECT_EQ(dock.ContentWidget()->height(), h1 + h2 + 50 + 50);
+    EXPECT_EQ(dock.maximumWidth(), 620);
+
+    // Closing the first section shrinks the content.
+    dock.m_pSections[0]->collapseClicked();
+    EXPECT_EQ(dock.m_pSections[0]->height(), 50);
+    EXPECT_EQ(dock.ContentWidget()->height(), 50 + h2 + 50 + 50);
+}
+
+TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
+{
+    QTemporaryDir dir;
+    TavMainWindow main;
+    std::unique_ptr<CExposureSeries> series(new CExposureSeries());
+    auto* plain = new CExposure();
+    plain->SetFilePath(WriteFixtureJpeg(dir.path(), false));
+    auto* gps = new CExposure();
+    gps->SetFilePath(WriteFixtureJpeg(dir.path(), true));
+    series->AddExposure(plain);
+    series->AddExposure(gps);
+    series->SetMaster(plain);
+    main.m_pExposureSeries = series.get();
+
+    TavExifDockwidget dock("Exif-Informationen", &main);
+    dock.setFloating(true);
+    dock.UpdateExif(plain);
+    dock.show();
+    EXPECT_FALSE(dock.m_pGPSButton->isVisibleTo(&dock));
+    dock.hide();
+
+    series->SetMaster(gps);
+    dock.UpdateExif(gps);
+    dock.show();
+    EXPECT_TRUE(dock.m_pGPSButton->isVisibleTo(&dock));
+    EXPECT_GE(dock.width(), 312);
+    EXPECT_EQ(dock.maximumWidth(), dock.ContentWidget()->width() + 20); // floating: up to the whole content
+
+    QUrl opened;
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    };
+    dock.m_pGPSButton->click();
+    TavMainWindow::s_OpenUrl = nullptr;
+    // 33 deg 52 min south, 151 deg 12 min east: south counts negative.
+    const QUrlQuery query(opened);
+    EXPECT_NEAR(query.queryItemValue("mlat").toDouble(), -(33.0 + 52.0 / 60.0), 1e-5);
+    EXPECT_NEAR(query.queryItemValue("mlon").toDouble(), 151.0 + 12.0 / 60.0, 1e-5);
+    EXPECT_TRUE(opened.fragment().startsWith("map=17/" + query.queryItemValue("mlat") + "/"));
+    EXPECT_EQ(opened.scheme(), QString("https"));
+    dock.hide();
+    main.m_pExposureSeries = nullptr;
+}
+
+TEST(ExifDock, SignedPositions)
+{
+    CExposure e;
+    e.SetGPSData("N", "W", "10:30:0.0", "20:15:0.0");
+    EXPECT_EQ(TavExifDockwidget::SignedLatitude(&e), QString("10.50000000"));
+    EXPECT_EQ(TavExifDockwidget::SignedLongitude(&e), QString("-20.25000000"));
+    CExposure none;
+    EXPECT_TRUE(TavExifDockwidget::SignedLatitude(&none).isEmpty());
+    EXPECT_TRUE(TavExifDockwidget::SignedLatitude(nullptr).isEmpty());
+}

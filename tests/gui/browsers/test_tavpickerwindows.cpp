@@ -1,0 +1,44 @@
+#include "tavgradientwindow.h"
+#include "tavmainwindow.h"
+#include "tavtmstylewindow.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(TMStyleWindow, ClickRecordsTheIndexAndShowResets)
+{
+    TavMainWindow main;
+    TavTMStyleWindow win(&main);
+    EXPECT_EQ(win.m_iSelectedStyle, -1);
+    win.show();
+    win.m_pStyleButtons[3]->click();
+    EXPECT_EQ(win.m_iSelectedStyle, 3);
+    EXPECT_FALSE(win.isVisible());
+    win.show();
+    EXPECT_EQ(win.m_iSelectedStyle, -1);
+    win.close();
+    EXPECT_EQ(win.m_iSelectedStyle, -1);
+    win.show();
+    win.CloseControlled();
+    EXPECT_FALSE(win.isVisible());
+    EXPECT_EQ(win.m_iSelectedStyle, -1);
+}
+
+TEST(GradientWindow, LastButtonAndCloseButton)
+{
+    TavMainWindow main;
+    TavGradientWindow win(&main);
+    win.show();
+    win.m_pGradientButtons[55]->click();
+    EXPECT_EQ(win.m_iSelectedGradient, 55);
+    EXPECT_FALSE(win.isVisible());
+    win.show();
+    EXPECT_EQ(win.m_iSelectedGradient, -1);
+    win.m_pCloseButton->click();
+    EXPECT_FALSE(win.isVisible());
+    EXPECT_EQ(win.m_iSelectedGradient, -1);
+    win.show();
+    win.m_pGradientButtons[0]->click();
+    EXPECT_EQ(win.m_iSelectedGradient, 0);
+}
