@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -723,6 +725,14 @@ TEST_F(StyleTest, DaytimeBlendPathAndThreads)
 
 // ---- the real chains ----
 
+int rowOf(MP_KernelFunc fn)
+{
+    for (int i = 0; i < MP_DispatchRowCount(); ++i)
+        if (MP_DispatchRowKernel(i) == fn)
+            return i;
+    return -1;
+}
+
 TEST_F(StyleTest, EveryStyleRunsOnAMegapixelPhoto)
 {
     // The real kernels behind every step, on a photo-like picture of one
@@ -739,6 +749,8 @@ TEST_F(StyleTest, EveryStyleRunsOnAMegapixelPhoto)
         {MP_calcPixelStyleLowKey, 4, 500}, {MP_calcPixelStyleHighKey, 5, 500},    {MP_calcPixelStyleLithPrint, 4, 500},
         {MP_calcPixelStyleDragan, 4, 500}, {MP_calcPixelStyleOrton, 3, 100},      {MP_calcPixelYeartime, 1, 0},
         {MP_calcPixelPolfilter, 3, 250},   {MP_calcPixelDaytime, 2, 0},
+        {MP_calcPixelLocalWhitebalance, 2, 150}, {MP_calcPixelColorContrast, 3, 150},
+        {MP_calcPixelAddReflector, 2, 25},
     };
     for (const K &k : kernels) {
         auto p = callerParams(k.combo);
@@ -751,8 +763,10 @@ TEST_F(StyleTest, EveryStyleRunsOnAMegapixelPhoto)
         if (k.fn == MP_calcPixelDaytime)
             mptest::flatCurve(*p, 1, 1.0f);
         std::vector<uint16_t> dst(src.size(), 0);
-        std::vector<uint16_t> same(src);
+        const auto t0 = std::chrono::steady_clock::now();
         ASSERT_EQ(k.fn(W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("%s: %.1f ms\n", MP_DispatchRowName(rowOf(k.fn)), ms);
         EXPECT_NE(dst, src) << "the style changed the picture";
     }
 }
