@@ -1368,6 +1368,47 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
     MP_Params *params);
 int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
     MP_Params *params);
+/* Photo styles, season and polarising filter: chains of other kernels over
+ * a working copy, laid over the source at the end. 0, or -1 when the working
+ * copy could not be had or a step failed (the destination is then untouched).
+ * Time of day and the neighbourhood colour kernels: 0, or -1 without memory. */
+int MP_calcPixelStyleCross(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleLomo(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleHolga(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleInfrared(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleButtercream(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleIndianSummer(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleLowKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleHighKey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleLithPrint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleDragan(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelStyleOrton(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelYeartime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelPolfilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelDaytime(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelLocalWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelColorContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+int MP_calcPixelAddReflector(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+    MP_Params *params);
+/* The Indian Summer colour map over a whole picture (calling thread). */
+void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uint16_t *out, float a, float ds,
+                                           float dv);
 /* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
  * are skipped. An empty picture reports white (1, 1, 1). */
 void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
