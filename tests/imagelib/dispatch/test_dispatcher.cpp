@@ -197,12 +197,11 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 // change may add one (a stand-in never binds a row, and a bound kernel is
 // never unbound again). The list must reach zero.
 const char *const kUnboundRows[] = {
-    "TMmeandiff", "TMmeanlog", "TMmeanlin", "TMmeanexp", "TMfattal", "TMgradlum", "TMconstgradlum",
-    "TMsigmoid", "TMlummeangrad", "TMintense", "TMitercontrast", "TMiterbrillance", "MaskRemove", "MaskDetail",
+    "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation", "LocalWhitebalance", "Daytime", "Yeartime", "Polfilter",
     "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint", "GaussAura", "ColorContrast", "ImageBloom",
-    "NeonLight", "TiltFog", "Flash", "Retinex", "LumRetinex",
+    "NeonLight", "TiltFog", "Flash",
     "Posterize", "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief",
     "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "AddReflector", "ColorSolarize", "Mandelbrot",
     "Painting", "Bubble",
