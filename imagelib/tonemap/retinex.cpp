@@ -432,16 +432,31 @@ void MP_RX_gausssmooth(const float *in, float *out, float *w, float *y, int coun
 {
     if (count < 1)
         return;
-    const float B = c->B, b0 = c->b0, b1 = c->b1, b2 = c->b2, b3 = c->b3;
-    /* forward, three leading slots */
-    w[0] = w[1] = w[2] = in[0];
-    for (int i = 0; i < count; ++i)
-        w[i + 3] = B * in[(size_t)i * step] + (b1 * w[i + 2] + b2 * w[i + 1] + b3 * w[i]) / b0;
-    /* backward, three trailing slots */
-    y[count] = y[count + 1] = y[count + 2] = w[count + 2];
+    /* The recursion runs in double with the feedback normalised by b0 and the
+     * gain taken as one minus the feedback sum: for the large scales the
+     * three poles lie close to 1, and in single precision the rounding of
+     * every step is amplified by 1 / gain (about 1 % at scale 127), so a
+     * constant line would not keep its value. The line buffers hold the
+     * values as floats between the two sweeps. */
+    const double a1 = (double)c->b1 / c->b0, a2 = (double)c->b2 / c->b0, a3 = (double)c->b3 / c->b0;
+    const double B = 1.0 - (a1 + a2 + a3);
+    double w1 = in[0], w2 = in[0], w3 = in[0];
+    for (int i = 0; i < count; ++i) {
+        const double v = B * in[(size_t)i * step] + a1 * w1 + a2 * w2 + a3 * w3;
+        w3 = w2;
+        w2 = w1;
+        w1 = v;
+        w[i + 3] = (float)v;
+    }
+    double y1 = w1, y2 = w1, y3 = w1;
+    y[count] = y[count + 1] = y[count + 2] = (float)w1;
     for (int i = count - 1; i >= 0; --i) {
-        y[i] = B * w[i + 3] + (b1 * y[i + 1] + b2 * y[i + 2] + b3 * y[i + 3]) / b0;
-        out[(size_t)i * step] = y[i];
+        const double v = B * w[i + 3] + a1 * y1 + a2 * y2 + a3 * y3;
+        y3 = y2;
+        y2 = y1;
+        y1 = v;
+        y[i] = (float)v;
+        out[(size_t)i * step] = (float)v;
     }
 }
 
