@@ -1494,6 +1494,31 @@ void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst
 void MP_LibLock(void);
 void MP_LibUnlock(void);
 
+/* ---- tone-mapping operators --------------------------------------------
+ * Local operators on a bilateral luminance window (radius p[0][0], strength
+ * p[1][0], light compression p[2][0], masking curve row 5, layer blend row 6,
+ * selective geometry row 7), the iterative chain and multi-scale Retinex.
+ * Source and destination may be one buffer; -1 when a buffer is missing
+ * (destination untouched). */
+#define MP_TM_KERNEL_DECL(NAME)                                                                     \
+    int MP_calcPixel##NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, \
+                           MP_Params *params);
+MP_TM_KERNEL_DECL(TMlummeangrad)
+MP_TM_KERNEL_DECL(TMsigmoid)
+MP_TM_KERNEL_DECL(TMconstgradlum)
+MP_TM_KERNEL_DECL(TMgradlum)
+MP_TM_KERNEL_DECL(TMintense)
+MP_TM_KERNEL_DECL(TMmeanexp)
+MP_TM_KERNEL_DECL(TMmeanlin)
+MP_TM_KERNEL_DECL(TMmeanlog)
+MP_TM_KERNEL_DECL(TMfattal)
+MP_TM_KERNEL_DECL(TMmeandiff)
+MP_TM_KERNEL_DECL(TMitercontrast)
+MP_TM_KERNEL_DECL(TMiterbrillance)
+MP_TM_KERNEL_DECL(Retinex)
+MP_TM_KERNEL_DECL(LumRetinex)
+#undef MP_TM_KERNEL_DECL
+
 /* ---- the task layer (provided by the engine) --------------------------- */
 typedef struct TaskFuncParams {
     int32_t x_start, x_end;   /* column range, end exclusive */

@@ -9,4 +9,5 @@ set(MP_OPENCL_PARTS
   ${CMAKE_SOURCE_DIR}/imagelib/tone/tone.cl
   ${CMAKE_SOURCE_DIR}/imagelib/colour/colour.cl
   ${CMAKE_SOURCE_DIR}/imagelib/denoise/denoise.cl
-  ${CMAKE_SOURCE_DIR}/imagelib/artwork/artwork.cl)
+  ${CMAKE_SOURCE_DIR}/imagelib/artwork/artwork.cl
+  ${CMAKE_SOURCE_DIR}/imagelib/tonemap/tonemap.cl)

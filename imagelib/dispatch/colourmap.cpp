@@ -1,8 +1,7 @@
 /*
  * The adaptive colour map (per-pixel luminance weights that follow the
  * dominant channel, optionally smoothed and kept sharp in detailed areas) and
- * the three tone tables of the tone-mapping family: light compression (LI),
- * edge protection (EP) and the signed mask weights (MW).
+ * the signed mask weights (MW) of the exposure merge.
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
@@ -15,11 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" {
-float MP_litemp_table[MP_TABLE_PADDED];
-float MP_eptemp_table[MP_TABLE_PADDED];
-}
-
 namespace {
 
 // Buffers kept between calls, grown with the largest picture seen.
@@ -29,10 +23,6 @@ short *st_colmap2 = nullptr;
 short *st_colmapb = nullptr;
 int st_sizex = 0;
 int st_sizey = 0;
-
-float licomp_act = -1.0f;
-float exponent_act = -1.0f;
-float multiplier_act = -1.0f;
 
 struct ColmapVars {
     int width = 0;
@@ -185,22 +175,7 @@ void MP_task_calcTMblendDetailBlurColmap(TaskFuncParams tp)
     }
 }
 
-/* ---- tone table tasks ------------------------------------------------------ */
-
-void MP_TaskPre_calcPixelLItable(TaskFuncParams tp)
-{
-    const float q = static_cast<ColmapVars *>(tp.vars)->tablePar1;
-    for (int i = tp.y_start; i < tp.y_end; ++i)
-        MP_litemp_table[i] = powf((float)i * kIndexScale, q);
-}
-
-void MP_TaskPre_calcPixelEPtable(TaskFuncParams tp)
-{
-    const ColmapVars &v = *static_cast<ColmapVars *>(tp.vars);
-    const float e = v.tablePar1, m = v.tablePar2;
-    for (int i = tp.y_start; i < tp.y_end; ++i)
-        MP_eptemp_table[i] = 1.0f - powf((float)i * kIndexScale, e) * m;
-}
+/* ---- mask-weight table task ------------------------------------------------ */
 
 void MP_TaskPre_calcPixelMWtable(TaskFuncParams tp)
 {
@@ -385,29 +360,6 @@ int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int
     v.detail = st_detpic;
     postBands(MP_task_calcTMblendDetailBlurColmap, rowBandCount(), sizey);
     return 0;
-}
-
-void MP_Pre_calcPixelLItable(float s)
-{
-    MP_LibGuard g;
-    if (s == licomp_act)
-        return;
-    licomp_act = s;
-    s_vars.tablePar1 = s * 0.999f + 1.0f + 0.001f;
-    postBands(MP_TaskPre_calcPixelLItable, MP_ThreadBands(), 65536);
-}
-
-void MP_Pre_calcPixelEPtable(float e, float m)
-{
-    MP_LibGuard g;
-    const bool changed = e != exponent_act || m != multiplier_act;
-    exponent_act = e;
-    multiplier_act = m;
-    if (!changed || !(m >= 0.001f))
-        return;
-    s_vars.tablePar1 = e;
-    s_vars.tablePar2 = m;
-    postBands(MP_TaskPre_calcPixelEPtable, MP_ThreadBands(), 65536);
 }
 
 void MP_Pre_calcPixelMWtable(float x)

@@ -1,7 +1,7 @@
 #pragma once
 /*
- * Inside view of the adaptive colour map and the tone tables: the kept tone
- * tables and the task functions the builders post.
+ * Inside view of the adaptive colour map and the mask-weight table: the task
+ * functions the builders post.
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
@@ -10,14 +10,10 @@
 extern "C" {
 #endif
 
-extern float MP_litemp_table[MP_TABLE_PADDED];
-extern float MP_eptemp_table[MP_TABLE_PADDED];
 void MP_task_calcTMcalcColmap(TaskFuncParams p);
 void MP_hor_BlurColmap(TaskFuncParams p);
 void MP_vert_BlurColmap(TaskFuncParams p);
 void MP_task_calcTMblendDetailBlurColmap(TaskFuncParams p);
-void MP_TaskPre_calcPixelLItable(TaskFuncParams p);
-void MP_TaskPre_calcPixelEPtable(TaskFuncParams p);
 void MP_TaskPre_calcPixelMWtable(TaskFuncParams p);
 
 #ifdef __cplusplus

@@ -4,6 +4,7 @@
 #include "opencl_fixture.h"
 
 #include "dispatch/mp_blend.h"
+#include "tonemap/mp_tonemap.h"
 
 #include <cmath>
 
@@ -42,6 +43,17 @@ __kernel void t_spline(__global const struct Params *prm, __global const float *
 {
     int i = get_global_id(0);
     out[i] = MP_cubicSplineFromCoefficients(prm, xs[i]);
+}
+__kernel void t_tonemap(__global const float *in, __global float *out)
+{
+    int i = get_global_id(0);
+    __global const float *v = in + 8 * i;
+    const float3 b = (float3)(v[0], v[1], v[2]), e = (float3)(v[3], v[4], v[5]);
+    const float3 c = MP_calcTMtonecompression(b, v[6], v[7]);
+    const float3 d = MP_calcTMdarkcompression(b, MP_calcTMdampbrightness(b, e, (float3)(0.299f, 0.587f, 0.114f), 0.7f), v[6]);
+    const float3 p = MP_calcTMedgeprotect(b, e, v[6], 0.8f, 1.5f, 0.6f);
+    __global float *o = out + 9 * i;
+    o[0] = c.x; o[1] = c.y; o[2] = c.z; o[3] = d.x; o[4] = d.y; o[5] = d.z; o[6] = p.x; o[7] = p.y; o[8] = p.z;
 }
 )CL";
 
@@ -176,6 +188,35 @@ TEST(DeviceHelpers, BlendModesFollowTheCPU)
         EXPECT_NEAR(r.x, out[3 * i], tol);
         EXPECT_NEAR(r.y, out[3 * i + 1], tol);
         EXPECT_NEAR(r.z, out[3 * i + 2], tol);
+    }
+}
+
+// The tone-mapping operators' shared functions: the device computes the
+// powers and the edge weight directly where the CPU reads its tables.
+TEST(DeviceHelpers, ToneMappingFunctionsFollowTheCPU)
+{
+    NEED_PROBE();
+    std::vector<float> in;
+    for (float lum0 : {0.0f, 0.2f, 0.5f, 0.75f, 0.9f, 1.0f})
+        for (float licomp : {0.0f, 0.3f, 1.0f}) {
+            const float v[8] = {0.9f, 0.4f * lum0 + 0.1f, 0.7f, 1.3f * lum0, 0.5f, 0.2f, lum0, licomp};
+            in.insert(in.end(), v, v + 8);
+        }
+    const size_t n = in.size() / 8;
+    std::vector<float> out(9 * n);
+    ASSERT_TRUE(probe->run("t_tonemap", n, 0, {{in.data(), in.size() * 4}, {out.data(), out.size() * 4}}, {}, 1));
+    MP_Pre_calcPixelEPtable(1.5f, 0.6f);
+    for (size_t i = 0; i < n; i++) {
+        const float *v = &in[8 * i];
+        MP_Pre_calcPixelLItable(v[7]);
+        const MP_float3 b{v[0], v[1], v[2]}, e{v[3], v[4], v[5]};
+        const MP_float3 c = MP_calcTMtonecompressionfromtable(b, v[6], v[7]);
+        const MP_float3 d = MP_calcTMdampdark(b, e, 0.299f, 0.587f, 0.114f, 0.7f, v[6]);
+        const MP_float3 p = MP_calcTMedgeprotect_table(b, e, v[6], 0.8f);
+        SCOPED_TRACE(testing::Message() << "lum0 " << v[6] << " licomp " << v[7]);
+        const float want[9] = {c.x, c.y, c.z, d.x, d.y, d.z, p.x, p.y, p.z};
+        for (int k = 0; k < 9; k++)
+            EXPECT_NEAR(want[k], out[9 * i + k], 1e-4f) << k;
     }
 }
 

@@ -197,12 +197,10 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 // change may add one (a stand-in never binds a row, and a bound kernel is
 // never unbound again). The list must reach zero.
 const char *const kUnboundRows[] = {
-    "TMmeandiff", "TMmeanlog", "TMmeanlin", "TMmeanexp", "TMfattal", "TMgradlum", "TMconstgradlum",
-    "TMsigmoid", "TMlummeangrad", "TMintense", "TMitercontrast", "TMiterbrillance", "MaskRemove", "MaskDetail",
+    "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation",
-    "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint", "GaussAura", "ImageBloom",
-    "NeonLight", "TiltFog", "Flash", "Retinex", "LumRetinex",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "LightPaint", "ComicPaint", "PencilPaint",
+    "ColorPencilPaint", "GaussAura", "ImageBloom", "NeonLight", "TiltFog", "Flash",
     "Posterize", "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief",
     "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "ColorSolarize", "Mandelbrot",
     "Painting", "Bubble",

@@ -1,0 +1,50 @@
+#pragma once
+/*
+ * Inside view of the tone-mapping operators: the light-compression and
+ * edge-protection tables, the per-pixel functions every operator shares,
+ * the iteration pass of the gradient-domain operator (lent its buffers by
+ * the iterative chain), the chain's style values and the Retinex helpers.
+ */
+#include "MP_calc.h"
+#include "core/mp_core.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Light-compression powers (i/65535)^q and edge-protection weights
+ * 1 - (i/65535)^e * m, rebuilt only when their parameters change. */
+extern float MP_litemp_table[MP_TABLE_PADDED];
+extern float MP_eptemp_table[MP_TABLE_PADDED];
+void MP_TaskPre_calcPixelLItable(TaskFuncParams p);
+void MP_TaskPre_calcPixelEPtable(TaskFuncParams p);
+
+/* Shared per-pixel functions (colours 0..1). */
+MP_float3 MP_calcTMtonecompressionfromtable(MP_float3 c, float lum0, float licomp);
+void MP_calcTMtonecompressionfromtable_Pointer(const float *src, float *dst, float lum0, float licomp);
+MP_float3 MP_calcTMdampdark(MP_float3 base, MP_float3 effect, float lumr, float lumg, float lumb, float damping,
+                            float lum0);
+void MP_calcTMdampdark_Pointer(const float *base, float *effect, const float *lumw, float damping, float lum0);
+MP_float3 MP_calcTMedgeprotect_table(MP_float3 base, MP_float3 effect, float measure, float strength);
+
+/* The gradient-domain iteration pass with the caller's luminance picture
+ * (W x H) and colour map (W x H x 3); -1 when either is null. */
+int MP_ITER_calcPixelTMfattal(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params, unsigned short *lumpic, short *colmap);
+
+/* The iterative chain behind TMitercontrast / TMiterbrillance. */
+int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                       MP_Params *params, int brillance, int contrast);
+void MP_SetToneStyleParameters(void);
+void MP_TMiterSplineBlend(int sizex, int sizey, const uint16_t *src, uint16_t *work, MP_Params *params);
+
+/* Retinex smoothing (Young / van Vliet recursive Gaussian). */
+typedef struct MP_RXcoefs { float B, b0, b1, b2, b3; } MP_RXcoefs;
+void MP_RX_retinex_scales_distribution(float *table, int n, float largest);
+void MP_RX_compute_coefs3(MP_RXcoefs *c, float sigma);
+void MP_RX_gausssmooth(const float *in, float *out, float *w, float *y, int count, int step, const MP_RXcoefs *c);
+void MP_RX_gausssmooth_hor(const float *in, float *out, float *w, float *y, int count, const MP_RXcoefs *c);
+
+#ifdef __cplusplus
+}
+#endif
