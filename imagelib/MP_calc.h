@@ -1251,6 +1251,12 @@ int MP_calcPixelLensCorrection(int sizex, int sizey, uint16_t *src, uint16_t *ds
 int MP_calcPixelChromaticMove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
 int MP_calcPixelBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* Glow and light kernels: Gaussian aura and image bloom (-1 when memory is
+ * missing; destination then untouched). */
+int MP_calcPixelGaussAura(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelImageBloom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */

@@ -201,7 +201,7 @@ const char *const kUnboundRows[] = {
     "TMsigmoid", "TMlummeangrad", "TMintense", "TMitercontrast", "TMiterbrillance", "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation", "LocalWhitebalance", "Daytime", "Yeartime", "Polfilter",
-    "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint", "GaussAura", "ColorContrast", "ImageBloom",
+    "LightPaint", "ComicPaint", "PencilPaint", "ColorPencilPaint", "ColorContrast",
     "NeonLight", "TiltFog", "Flash", "Retinex", "LumRetinex",
     "Posterize", "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief",
     "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "AddReflector", "ColorSolarize", "Mandelbrot",
