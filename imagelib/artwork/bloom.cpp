@@ -132,10 +132,7 @@ extern "C" {
 
 void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp)
 {
-    int C = 0;
-    for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
-        C = std::max(C, (int)V.lx[i]);
-    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, C, V.F);
+    MP_FillWindowRows(tp.y_start, tp.y_end, V.R, V.lxMax, V.F);
 }
 
 void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp)
@@ -224,9 +221,9 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.colmap = colmap;
     V.adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     V.panorama = MP_UI_GetPanoramaMode() > 0;
-    // The window reads half widths from the block; they are held to the
-    // radius (plus the odd-width rounding) so every offset read has a weight.
-    const int limit = std::min(R + 1, MP_MAX_KERNEL_HEIGHT);
+    // The window reads half widths from the block: they are held to the
+    // weight table, and the weights are filled as wide as the widest row read.
+    const int limit = MP_MAX_KERNEL_HEIGHT;
     for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i) {
         const int w = std::min(std::max((int)params->lx[i], 0), limit);
         V.lx[i] = (short)w;
