@@ -1257,6 +1257,14 @@ int MP_calcPixelGaussAura(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
                           MP_Params *params);
 int MP_calcPixelImageBloom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
+/* Neon glow, fog band (-1 also when the chosen fog texture slot is empty),
+ * light drawing. */
+int MP_calcPixelNeonLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */
