@@ -34,12 +34,23 @@ struct AuraVars {
 AuraVars V;
 TaskFuncParams TaskParams;
 
-inline float auraChannel(const AuraVars &v, uint16_t s, uint16_t b)
+/* The darkened base x moved by S towards its screen blend with the blurred
+ * value b, clamped to 0..1. */
+inline float auraEffect(const AuraVars &v, float x, uint16_t b)
 {
-    const float a = MP_temp_table[s];
     const float bl = (float)b * kInv65535;
-    const float e = a + v.S * ((1.0f - (1.0f - a) * (1.0f - bl)) - a);
+    const float e = (1.0f - (1.0f - x) * (1.0f - bl) - x) * v.S + x;
     return std::min(std::max(e, 0.0f), 1.0f);
+}
+
+/* Reduced: the base looked up by the 16-bit channel itself. */
+inline float auraChannel(const AuraVars &v, uint16_t s, uint16_t b) { return auraEffect(v, MP_temp_table[s], b); }
+
+/* Full: the base looked up from the normalised channel, as the full tasks
+ * of the glow family do (it may lie one table step below). */
+inline float auraChannel01(const AuraVars &v, float s, uint16_t b)
+{
+    return auraEffect(v, MP_temp_table[MP_ParamInt(65535.0f * s, 0, 65535)], b);
 }
 
 } // namespace
@@ -69,11 +80,11 @@ void MP_Task_calcPixelGaussAura(TaskFuncParams tp)
 {
     const AuraVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
-                                         v.opacity, [&v](int x, int y, MP_float3, const uint16_t *sp) {
+                                         v.opacity, [&v](int x, int y, MP_float3 s, const uint16_t *) {
                                              const uint16_t *bp = v.blur + ((size_t)y * v.W + x) * 3;
-                                             return MP_float3{auraChannel(v, sp[0], bp[0]),
-                                                              auraChannel(v, sp[1], bp[1]),
-                                                              auraChannel(v, sp[2], bp[2])};
+                                             return MP_float3{auraChannel01(v, s.x, bp[0]),
+                                                              auraChannel01(v, s.y, bp[1]),
+                                                              auraChannel01(v, s.z, bp[2])};
                                          });
 }
 

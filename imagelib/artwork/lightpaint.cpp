@@ -36,7 +36,7 @@ inline float grey(const LightPaintVars &v, int x, int y)
     x = std::min(std::max(x, 0), v.W - 1);
     y = std::min(std::max(y, 0), v.H - 1);
     const uint16_t *s = v.src + ((size_t)y * v.W + x) * 3;
-    return ((float)s[0] + (float)s[1] + (float)s[2]) / 3.0f / 65535.0f;
+    return (float)((int)s[0] + (int)s[1] + (int)s[2]) * (1.0f / 65535.0f) / 3.0f;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void MP_TaskSobel_calcPixelLightPaint(TaskFuncParams tp)
             const float d = grey(v, x - 1, y), e = grey(v, x + 1, y);
             const float f = grey(v, x - 1, y + 1), g = grey(v, x, y + 1), h = grey(v, x + 1, y + 1);
             const float gx = a - c + 3.0f * (d - e) + f - h;
-            const float gy = a + 3.0f * b + c - f - 3.0f * g - h;
+            const float gy = 3.0f * b + a + c - f - 3.0f * g - h;
             const float u = MP_clamp((std::sqrt(gx * gx + gy * gy) - v.c) * inv, 0.0f, 1.0f);
             const size_t i = ((size_t)y * v.W + x) * 3;
             for (int k = 0; k < 3; ++k)

@@ -26,7 +26,8 @@ struct NeonVars {
 NeonVars V;
 TaskFuncParams TaskParams;
 
-inline float neonChannel(const NeonVars &v, uint16_t s, float n, float g) { return MP_temp_table[s] + n * g; }
+inline float neonChannel(const NeonVars &v, unsigned s, float n, float g) { return n * g + MP_temp_table[s]; }
+inline unsigned index01(float s) { return (unsigned)MP_ParamInt(65535.0f * s, 0, 65535); }
 
 } // namespace
 
@@ -67,7 +68,7 @@ void MP_Task_calcPixelNeonLightReduced(TaskFuncParams tp)
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
             const size_t i = (size_t)y * v.W + x;
-            const float g = v.S * (float)v.mask[i] / 32767.0f;
+            const float g = (1.0f / 32767.0f) * v.S * (float)v.mask[i];
             for (int c = 0; c < 3; ++c) {
                 const float o = neonChannel(v, v.src[i * 3 + c], v.colour[c], g);
                 v.dst[i * 3 + c] = o > 1.0f ? 65535 : (o > 0.0f ? (uint16_t)(int)(o * 65535.0f) : 0);
@@ -80,11 +81,11 @@ void MP_Task_calcPixelNeonLight(TaskFuncParams tp)
     const NeonVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(
         tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
-        [&v](int x, int y, MP_float3, const uint16_t *sp) {
-            const float g = v.S * (float)v.mask[(size_t)y * v.W + x] / 32767.0f;
-            return MP_float3{std::min(neonChannel(v, sp[0], v.colour[0], g), 1.0f),
-                             std::min(neonChannel(v, sp[1], v.colour[1], g), 1.0f),
-                             std::min(neonChannel(v, sp[2], v.colour[2], g), 1.0f)};
+        [&v](int x, int y, MP_float3 s, const uint16_t *) {
+            const float g = (1.0f / 32767.0f) * v.S * (float)v.mask[(size_t)y * v.W + x];
+            return MP_float3{std::min(neonChannel(v, index01(s.x), v.colour[0], g), 1.0f),
+                             std::min(neonChannel(v, index01(s.y), v.colour[1], g), 1.0f),
+                             std::min(neonChannel(v, index01(s.z), v.colour[2], g), 1.0f)};
         });
 }
 

@@ -33,14 +33,14 @@ Pic lpReference(const Pic &src, int W, int H, const MP_Params &p, float opacity 
         x = std::min(std::max(x, 0), W - 1);
         y = std::min(std::max(y, 0), H - 1);
         const uint16_t *s = &src[((size_t)y * W + x) * 3];
-        return ((float)s[0] + s[1] + s[2]) / 3.0f / 65535.0f;
+        return (float)(s[0] + s[1] + s[2]) * (1.0f / 65535.0f) / 3.0f;
     };
     Pic edges(src.size()), acc(src.size(), 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float gx = g(x - 1, y - 1) - g(x + 1, y - 1) + 3 * (g(x - 1, y) - g(x + 1, y)) + g(x - 1, y + 1) -
                              g(x + 1, y + 1);
-            const float gy = g(x - 1, y - 1) + 3 * g(x, y - 1) + g(x + 1, y - 1) - g(x - 1, y + 1) - 3 * g(x, y + 1) -
+            const float gy = 3 * g(x, y - 1) + g(x - 1, y - 1) + g(x + 1, y - 1) - g(x - 1, y + 1) - 3 * g(x, y + 1) -
                              g(x + 1, y + 1);
             const float u = std::min(std::max((std::sqrt(gx * gx + gy * gy) - c) / (1 - c), 0.0f), 1.0f);
             for (int k = 0; k < 3; ++k) {
