@@ -1265,6 +1265,12 @@ int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
                         MP_Params *params);
 int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
+/* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
+ * the source is only read). */
+int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelFire(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSmoke(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */
