@@ -1271,6 +1271,10 @@ int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
                         MP_Params *params);
 int MP_calcPixelFire(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSmoke(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSoftKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelFluidKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */

@@ -54,6 +54,8 @@ struct StreakVars {
     int layerType;
     float opacity;
     bool fixed;            /* fixed-point walks */
+    int L;                 /* averaging walks: step budget */
+    float c;               /* averaging walks: cohesion */
     MP_Params *params;
 };
 
@@ -100,6 +102,103 @@ int stepCap(float g, float h, int cap)
 
 double timerStart() { return MP_UI_GetActualTime(); }
 void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(t0), what); }
+
+
+/* Averaging walks: each seed of rows y_start..y_end, columns aux1, aux1 +
+ * aux2, ..., gets the mean source colour along its own walk. Fluid walks
+ * move vertically first, with twice the horizontal pull and an upward
+ * drift. Every task writes only its own seeds' entries. */
+template <bool Fluid>
+void averagingWalks(const TaskFuncParams &tp)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const bool geometry = v.params->geometry_needed > 0;
+    const float hmul = Fluid ? 2.0f : 1.0f, drift = Fluid ? 0.15f : 0.0f;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = tp.aux1; x < W; x += step) {
+            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
+            const int M = std::max(1, MP_ParamInt(o * (float)v.L, 0, 1 << 30));
+            float sum[3] = {0, 0, 0};
+            int count = 0;
+            auto add = [&](int cx, int cy) {
+                const uint16_t *sp = v.src + ((size_t)cy * W + cx) * 3;
+                sum[0] += (float)sp[0];
+                sum[1] += (float)sp[1];
+                sum[2] += (float)sp[2];
+                ++count;
+            };
+            if (v.fixed) {
+                int X = (int)(((float)x + 0.5f) * kFix), Y = (int)(((float)y + 0.5f) * kFix);
+                int vX = 0, vY = 0;
+                for (;;) {
+                    const int cx = X >> 15, cy = Y >> 15;
+                    add(cx, cy);
+                    if (count >= M)
+                        break;
+                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
+                    const int pullX = (int)(((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul * kFix);
+                    const int pullY = (int)((((float)w[2] - 32767.0f) * v.c / 65535.0f - drift) * kFix);
+                    if (Fluid) {
+                        vY += pullY;
+                        Y += vY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                        vX += pullX;
+                        X += vX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                    } else {
+                        vX += pullX;
+                        X += vX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                        vY += pullY;
+                        Y += vY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                    }
+                }
+            } else {
+                float px = (float)x + 0.5f, py = (float)y + 0.5f, vx = 0.0f, vy = 0.0f;
+                int cx = x, cy = y;
+                for (;;) {
+                    add(cx, cy);
+                    if (count >= M)
+                        break;
+                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
+                    const float ax = ((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul;
+                    const float ay = ((float)w[2] - 32767.0f) * v.c / 65535.0f - drift;
+                    if (Fluid) {
+                        vy += ay;
+                        py += vy;
+                        cy = (int)py;
+                        if (!(py > -1.0f && cy >= 0 && cy < H))
+                            break;
+                        vx += ax;
+                        px += vx;
+                        cx = (int)px;
+                        if (!(px > -1.0f && cx >= 0 && cx < W))
+                            break;
+                    } else {
+                        vx += ax;
+                        px += vx;
+                        cx = (int)px;
+                        if (!(px > -1.0f && cx >= 0 && cx < W))
+                            break;
+                        vy += ay;
+                        py += vy;
+                        cy = (int)py;
+                        if (!(py > -1.0f && cy >= 0 && cy < H))
+                            break;
+                    }
+                }
+            }
+            float *out = v.acc + ((size_t)y * W + x) * 3;
+            for (int k = 0; k < 3; ++k)
+                out[k] = sum[k] / (float)count;
+        }
+}
 
 } // namespace
 
@@ -441,6 +540,31 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
         }
 }
 
+void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp) { averagingWalks<false>(tp); }
+void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp) { averagingWalks<true>(tp); }
+
+void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t px = (size_t)y * v.W + x;
+            const float *a = v.acc + px * 3;
+            const MP_float3 e{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, mp_pixel01(v.src + px * 3), e, v.opacity));
+        }
+}
+
+void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                         v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
+                                             const float *a = v.acc + ((size_t)y * v.W + x) * 3;
+                                             return MP_float3{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+                                         });
+}
+
 } // extern "C"
 
 namespace {
@@ -495,6 +619,53 @@ void normaliseGlow(float *acc, size_t n, float target)
         acc[i] *= f;
 }
 
+/* The frame every streak kernel shares: the grey plane and the gradient
+ * words of `base`, the relief rows, and the smoothing of words 0 and 2. */
+void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params, float psf,
+                    float ukm, int l, int layerRow, double t)
+{
+    V = StreakVars{};
+    V.W = W;
+    V.H = H;
+    V.R = std::min(kReliefMax, std::max(1, MP_ParamInt(25.0f * psf * ukm, 0, 1 << 20)));
+    V.base = base;
+    V.grey = grey;
+    V.grad = grad;
+    V.params = params;
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
+    V.wr = MP_ParamInt(V.lumr * 16384.0f, 0, 16384);
+    V.wg = MP_ParamInt(V.lumg * 16384.0f, 0, 16384);
+    V.wb = MP_ParamInt(V.lumb * 16384.0f, 0, 16384);
+    // Half widths of the window, held to the relief rows.
+    for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
+        V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
+    V.fixed = W <= 32766 && H <= 32766;
+    V.layerType = MP_LayerType(params, layerRow);
+    V.opacity = MP_LayerOpacity(params, layerRow);
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
+
+    float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;
+    for (int j = -kReliefMax; j <= kReliefMax; ++j) {
+        const float w = (float)V.R / (float)(std::abs(j) + 1);
+        row0[j] = j > 0 ? w : (j < 0 ? -w : 0.0f);
+        row1[j] = std::fabs(row0[j]);
+    }
+    timerPrint(t, "create tables");
+
+    t = timerStart();
+    MP_RunBlocks(MP_Task_calcPixelKirlianData, TaskParams, H, 0);
+    timerPrint(t, "create gradient data");
+    t = timerStart();
+    if (l > 0)
+        MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * l, 5, W, H, grad, grad, 6, 6);
+    timerPrint(t, "smooth gradient data");
+}
+
 int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
     const size_t px = (size_t)W * (size_t)H;
@@ -535,51 +706,12 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
         return -1;
     MP_calcPrepareGeometry(W, H, 9, params);
 
-    V = StreakVars{};
+    const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
+    gradientPasses(W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
     V.kind = kind;
-    V.W = W;
-    V.H = H;
-    V.R = std::min(kReliefMax, std::max(1, MP_ParamInt(25.0f * psf * ukm, 0, 1 << 20)));
     V.src = src;
     V.dst = dst;
-    V.base = b.base;
-    V.grey = grey;
-    V.grad = b.grad;
     V.acc = b.acc;
-    V.params = params;
-    V.lumr = mp_finite_or(params->lumr, 0.0f);
-    V.lumg = mp_finite_or(params->lumg, 0.0f);
-    V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.wr = MP_ParamInt(V.lumr * 16384.0f, 0, 16384);
-    V.wg = MP_ParamInt(V.lumg * 16384.0f, 0, 16384);
-    V.wb = MP_ParamInt(V.lumb * 16384.0f, 0, 16384);
-    // Half widths of the window, held to the relief rows.
-    for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
-        V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
-    V.fixed = W <= 32766 && H <= 32766;
-    V.layerType = MP_LayerType(params, 8);
-    V.opacity = MP_LayerOpacity(params, 8);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
-    MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
-
-    float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;
-    for (int j = -kReliefMax; j <= kReliefMax; ++j) {
-        const float w = (float)V.R / (float)(std::abs(j) + 1);
-        row0[j] = j > 0 ? w : (j < 0 ? -w : 0.0f);
-        row1[j] = j == 0 ? w : std::fabs(row0[j]);
-    }
-    timerPrint(t, "create tables");
-
-    t = timerStart();
-    MP_RunBlocks(MP_Task_calcPixelKirlianData, TaskParams, H, 0);
-    timerPrint(t, "create gradient data");
-    t = timerStart();
-    const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
-    if (l > 0)
-        MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * l, 5, W, H, b.grad, b.grad, 6, 6);
-    timerPrint(t, "smooth gradient data");
 
     // Walk values.
     float col[3];
@@ -726,4 +858,77 @@ extern "C" int MP_calcPixelSmoke(int W, int H, uint16_t *src, uint16_t *dst, int
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     return streakKernel(Kind::Smoke, W, H, src, dst, srcBpp, dstBpp, params);
+}
+
+namespace {
+
+/* Soft Kirlian (and, with Fluid, the melting form): every pixel becomes the
+ * mean colour along its own walk through the source's gradient field. The
+ * source is only read, so a failed allocation leaves both pictures alone. */
+int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    const size_t px = (size_t)W * (size_t)H;
+    const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0001f, 64.0f);
+    const float ukm = MP_clamp(mp_finite_or(params->unit_kernel_multiplier, 1.0f), 0.0f, 64.0f);
+    auto slider = [params](int r, float def) { return MP_clamp(mp_finite_or(params->p[r][0], def), 0.0f, 1.0f); };
+    Buffers b;
+    double t = timerStart();
+    float *grey = (float *)MP_UpdateBuffer(px * 4);
+    b.grad = (uint16_t *)std::malloc(px * 6);
+    b.acc = (float *)std::calloc(px * 3, sizeof(float));
+    if (!grey || !b.grad || !b.acc)
+        return -1;
+    MP_calcPrepareGeometry(W, H, 4, params);
+    const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);
+    gradientPasses(W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
+    V.src = src;
+    V.dst = dst;
+    V.acc = b.acc;
+    V.L = std::max(1, MP_ParamInt(std::sqrt(psf) * slider(1, 0.5f) * 100.0f, 0, 1 << 20));
+    V.c = (slider(2, 0.5f) - 0.5f) * 2.0f;
+
+    t = timerStart();
+    const int P = MP_ThreadBands(), T = MP_RowBandCount();
+    const int blocks = std::max(1, (int)((float)H / ((float)P * 8.0f)));
+    int start = 0;
+    for (int j = 1; j <= blocks; ++j) {
+        const int end = j == blocks ? H : std::min(H, (int)((float)j / (float)blocks * (float)H));
+        if (end <= start)
+            continue;
+        for (int k = 0; k < T; ++k) {
+            TaskParams.y_start = start;
+            TaskParams.y_end = end;
+            TaskParams.aux1 = k;
+            TaskParams.aux2 = T;
+            C_AddTask(fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, TaskParams);
+        }
+        C_WaitTasks();
+        C_AddMessage(category, progressstart + progressdelta * ((float)end / (float)H));
+        start = end;
+    }
+    timerPrint(t, "calc streaks");
+    t = timerStart();
+    TaskParams.aux1 = TaskParams.aux2 = 0;
+    MP_RunRowBands(fluid ? MP_Task_calcPixelFluidKirlianMergeReduced : MP_Task_calcPixelSoftKirlianMergeReduced,
+                   TaskParams, H);
+    timerPrint(t, "merge");
+    return 0;
+}
+
+} // namespace
+
+extern "C" int MP_calcPixelSoftKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return softKirlian(false, W, H, src, dst, params);
+}
+
+extern "C" int MP_calcPixelFluidKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return softKirlian(true, W, H, src, dst, params);
 }

@@ -203,7 +203,7 @@ const char *const kUnboundRows[] = {
     "MaskChannelB", "MaskMinMax", "MaskGradation", "LocalWhitebalance", "Daytime", "Yeartime", "Polfilter",
     "ComicPaint", "PencilPaint", "ColorPencilPaint", "ColorContrast",
     "Flash", "Retinex", "LumRetinex",
-    "Posterize", "WaxPaint", "SoftKirlian", "FluidKirlian", "SoftRelief",
+    "Posterize", "WaxPaint", "SoftRelief",
     "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "AddReflector", "ColorSolarize", "Mandelbrot",
     "Painting", "Bubble",
     "Pointilize", "Dissolve",
