@@ -1251,6 +1251,30 @@ int MP_calcPixelLensCorrection(int sizex, int sizey, uint16_t *src, uint16_t *ds
 int MP_calcPixelChromaticMove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params);
 int MP_calcPixelBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* Glow and light kernels: Gaussian aura and image bloom (-1 when memory is
+ * missing; destination then untouched). */
+int MP_calcPixelGaussAura(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelImageBloom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+/* Neon glow, fog band (-1 also when the chosen fog texture slot is empty),
+ * light drawing. */
+int MP_calcPixelNeonLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+/* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
+ * the source is only read). */
+int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelFire(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSmoke(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSoftKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelFluidKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */

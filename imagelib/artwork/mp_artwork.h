@@ -15,6 +15,21 @@ extern "C" {
  * count. Not a kernel: it never binds the kernel's dispatcher row. Returns 0. */
 int MP_RenderTestPicture(int sizex, int sizey, unsigned short *dst, MP_Params *params);
 
+/* The Gaussian aura with a chosen number of blur passes (the kernel uses 4). */
+int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                               int dstBpp, MP_Params *params);
+/* The aura for the iterative tone mapping: the blurred picture goes into
+ * `blur` (sizex x sizey x 3 values) and the blur's intermediate into
+ * `scratch` (sizex x sizey x dstBpp bytes), both the caller's; nothing is
+ * allocated but a copy of the parameter block. -1 when either buffer is null
+ * (nothing done). The caller's parameter rows are left as they came in; the
+ * measured luminance range goes into lummin and lummax. */
+int MP_ITER_calcPixelGaussAura_SoftenIterations(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst,
+                                                int srcBpp, int dstBpp, MP_Params *params, uint16_t *blur,
+                                                uint16_t *scratch);
+int MP_ITER_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
+                                    int dstBpp, MP_Params *params, uint16_t *blur, uint16_t *scratch);
+
 #ifdef __cplusplus
 }
 #endif

@@ -199,10 +199,9 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "LightPaint", "ComicPaint", "PencilPaint",
-    "ColorPencilPaint", "GaussAura", "ImageBloom", "NeonLight", "TiltFog", "Flash",
-    "Posterize", "WaxPaint", "Kirlian", "Fire", "Smoke", "SoftKirlian", "FluidKirlian", "SoftRelief",
-    "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "ColorSolarize", "Mandelbrot",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "ComicPaint", "PencilPaint", "ColorPencilPaint", "Flash",
+    "Posterize", "WaxPaint", "SoftRelief", "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "ColorSolarize",
+    "Mandelbrot",
     "Painting", "Bubble",
     "Pointilize", "Dissolve",
     "SinCity", "InvSinCity", "Stars", "Ornament",

@@ -1,0 +1,934 @@
+/*
+ * Streak effects: Kirlian glow, fire and smoke. The picture's structure is
+ * drawn with walks that start at every seed pixel and follow the luminance
+ * gradients of a local-contrast-reduced copy of the picture; the walks
+ * deposit decaying light (Kirlian, fire) or smoke density into an
+ * accumulator that a merge then lays over the picture.
+ *
+ * Fire and smoke walk upwards, one task per set of picture columns. They
+ * read the caller's source in place through column-major indices and never
+ * write it.
+ *
+ * Walks of different tasks can reach the same accumulator entry at the same
+ * moment, so every deposit is an atomic addition: none is lost, and 1 and
+ * many threads differ only in the order of the float additions.
+ */
+#include "artwork/mp_artwork.h"
+#include "tone/mp_tone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum class Kind { Kirlian, Fire, Smoke };
+
+constexpr int kReliefMax = 50; /* the relief rows hold offsets -50..50 */
+
+struct StreakVars {
+    Kind kind;
+    int W, H;
+    int R;                 /* gradient radius */
+    const uint16_t *src;   /* caller's source */
+    uint16_t *dst;
+    const uint16_t *base;  /* local-contrast-reduced copy */
+    float *grey;
+    uint16_t *grad;        /* words: horizontal, contrast, vertical */
+    float *acc;            /* glow (3 per pixel) or density (1 per pixel) */
+    const short *rnd;      /* Kirlian's random field */
+    const float *field;    /* smoke field: fx, fy, tx, ty */
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    float lumr, lumg, lumb;
+    int wr, wg, wb;
+    float g, h;            /* start weight, decay per step */
+    int m;                 /* step cap */
+    float bs, e, u;        /* Kirlian: basis, cohesion, unrest */
+    float pull;            /* fire / smoke gradient pull */
+    float wind;
+    float colour[3];
+    float factor;          /* merge strength */
+    const uint16_t *mergeSrc;
+    int layerType;
+    float opacity;
+    bool fixed;            /* fixed-point walks */
+    int L;                 /* averaging walks: step budget */
+    float c;               /* averaging walks: cohesion */
+    MP_Params *params;
+};
+
+StreakVars V;
+TaskFuncParams TaskParams;
+
+inline void atomicAdd(float *p, float v)
+{
+    uint32_t *u = reinterpret_cast<uint32_t *>(p);
+    uint32_t expected = __atomic_load_n(u, __ATOMIC_RELAXED);
+    for (;;) {
+        float cur;
+        std::memcpy(&cur, &expected, 4);
+        const float next = cur + v;
+        uint32_t desired;
+        std::memcpy(&desired, &next, 4);
+        if (__atomic_compare_exchange_n(u, &expected, desired, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
+            return;
+    }
+}
+
+/* Fixed-point walks: positions and velocities in 1/32768 pixel, so the
+ * pixel of a position is its value shifted right by 15 (a scale of 32767
+ * would put every streak one pixel left of and above its seed). */
+constexpr float kFix = 32768.0f;
+
+inline const float *reliefRow(int r) { return localexp + (size_t)r * MP_LOCALEXP_SIZE + kReliefMax; }
+
+inline uint16_t word01(float v) { return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(v * 65535.0f)); }
+
+/* Step cap: multiplications of g by h until below 0.0001, at most cap. */
+int stepCap(float g, float h, int cap)
+{
+    if (!(g >= 0.0001f))
+        return 0;
+    int m = 0;
+    float q = g;
+    while (q >= 0.0001f && m < cap) {
+        q *= h;
+        ++m;
+    }
+    return m;
+}
+
+double timerStart() { return MP_UI_GetActualTime(); }
+void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(t0), what); }
+
+
+/* Averaging walks: each seed of rows y_start..y_end, columns aux1, aux1 +
+ * aux2, ..., gets the mean source colour along its own walk. Fluid walks
+ * move vertically first, with twice the horizontal pull and an upward
+ * drift. Every task writes only its own seeds' entries. */
+template <bool Fluid>
+void averagingWalks(const TaskFuncParams &tp)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const bool geometry = v.params->geometry_needed > 0;
+    const float hmul = Fluid ? 2.0f : 1.0f, drift = Fluid ? 0.15f : 0.0f;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = tp.aux1; x < W; x += step) {
+            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
+            const int M = std::max(1, MP_ParamInt(o * (float)v.L, 0, 1 << 30));
+            float sum[3] = {0, 0, 0};
+            int count = 0;
+            auto add = [&](int cx, int cy) {
+                const uint16_t *sp = v.src + ((size_t)cy * W + cx) * 3;
+                sum[0] += (float)sp[0];
+                sum[1] += (float)sp[1];
+                sum[2] += (float)sp[2];
+                ++count;
+            };
+            if (v.fixed) {
+                int X = (int)(((float)x + 0.5f) * kFix), Y = (int)(((float)y + 0.5f) * kFix);
+                int vX = 0, vY = 0;
+                for (;;) {
+                    const int cx = X >> 15, cy = Y >> 15;
+                    add(cx, cy);
+                    if (count >= M)
+                        break;
+                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
+                    const int pullX = (int)(((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul * kFix);
+                    const int pullY = (int)((((float)w[2] - 32767.0f) * v.c / 65535.0f - drift) * kFix);
+                    if (Fluid) {
+                        vY += pullY;
+                        Y += vY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                        vX += pullX;
+                        X += vX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                    } else {
+                        vX += pullX;
+                        X += vX;
+                        if (X < 0 || (X >> 15) >= W)
+                            break;
+                        vY += pullY;
+                        Y += vY;
+                        if (Y < 0 || (Y >> 15) >= H)
+                            break;
+                    }
+                }
+            } else {
+                float px = (float)x + 0.5f, py = (float)y + 0.5f, vx = 0.0f, vy = 0.0f;
+                int cx = x, cy = y;
+                for (;;) {
+                    add(cx, cy);
+                    if (count >= M)
+                        break;
+                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
+                    const float ax = ((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul;
+                    const float ay = ((float)w[2] - 32767.0f) * v.c / 65535.0f - drift;
+                    if (Fluid) {
+                        vy += ay;
+                        py += vy;
+                        cy = (int)py;
+                        if (!(py > -1.0f && cy >= 0 && cy < H))
+                            break;
+                        vx += ax;
+                        px += vx;
+                        cx = (int)px;
+                        if (!(px > -1.0f && cx >= 0 && cx < W))
+                            break;
+                    } else {
+                        vx += ax;
+                        px += vx;
+                        cx = (int)px;
+                        if (!(px > -1.0f && cx >= 0 && cx < W))
+                            break;
+                        vy += ay;
+                        py += vy;
+                        cy = (int)py;
+                        if (!(py > -1.0f && cy >= 0 && cy < H))
+                            break;
+                    }
+                }
+            }
+            float *out = v.acc + ((size_t)y * W + x) * 3;
+            for (int k = 0; k < 3; ++k)
+                out[k] = sum[k] / (float)count;
+        }
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelKirlian(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t i = (size_t)y * v.W + x;
+            const uint16_t *s = v.base + i * 3;
+            v.grey[i] = (float)((s[0] * v.wr + s[1] * v.wg + s[2] * v.wb) >> 14) / 65535.0f;
+        }
+}
+
+void MP_Task_calcPixelKirlianData(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    const int R = v.R, W = v.W, H = v.H;
+    const float *row0 = reliefRow(0), *row1 = reliefRow(1);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint16_t *s = v.base + ((size_t)y * W + x) * 3;
+            const float D = ((float)s[0] * v.lumr + (float)s[1] * v.lumg + (float)s[2] * v.lumb) / 65535.0f;
+            float hs = 0, hw = 0, vs = 0, vw = 0, total = 0;
+            int count = 0;
+            const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                const int half = v.lx[dy + MP_MAX_KERNEL_HEIGHT];
+                const int dx0 = std::max(-half, -x), dx1 = std::min(half, W - 1 - x);
+                const float *grow = v.grey + (size_t)(y + dy) * W + x;
+                float rs = 0;
+                for (int dx = dx0; dx <= dx1; ++dx) {
+                    const float d = D - grow[dx];
+                    rs += d;
+                    hs += d * row0[dx];
+                    hw += row1[dx];
+                }
+                const int n = dx1 >= dx0 ? dx1 - dx0 + 1 : 0;
+                count += n;
+                total += rs;
+                vs += rs * row0[dy];
+                vw += (float)n * row1[dy];
+            }
+            const float hv = hw > 0.0f ? 10.0f * hs / hw + 0.5f : hs + 0.5f;
+            const float vv = vw > 0.0f ? 10.0f * vs / vw + 0.5f : vs + 0.5f;
+            const float inv = count > 0 ? 1.0f / (float)count : 0.0f;
+            const float cv = total / (D + 0.001f) * inv * 0.5f + 0.5f;
+            uint16_t *g = v.grad + ((size_t)y * W + x) * 3;
+            g[0] = word01(hv);
+            g[1] = word01(cv);
+            g[2] = word01(vv);
+        }
+}
+
+/* Rows y_start..y_end, seeds x = aux1, aux1 + aux2, ... */
+void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const float s = 0.5f * std::pow((float)W * (float)H, 0.25f);
+    const bool straight = std::fabs(v.e) < 0.001f && v.u < 0.001f;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = tp.aux1; x < W; x += step) {
+            const size_t si = (size_t)y * W + x;
+            const uint16_t *w = v.grad + si * 3;
+            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.005f) * s * 5000.0f;
+            if (!(E >= 1.0f))
+                continue;
+            const float len = std::min((float)v.m, E);
+            const int n = (int)len;
+            if (n <= 0)
+                continue;
+            float vx = ((float)w[0] / 65535.0f - 0.5f) * v.bs * 2.0f;
+            float vy = ((float)w[2] / 65535.0f - 0.5f) * v.bs * 2.0f;
+            float k[3], dk[3];
+            for (int c = 0; c < 3; ++c) {
+                k[c] = (float)v.base[si * 3 + c] / 65535.0f;
+                dk[c] = (v.colour[c] - k[c]) / len;
+            }
+            float q = v.g;
+            auto deposit = [&](int px, int py) {
+                float *a = v.acc + ((size_t)py * W + px) * 3;
+                atomicAdd(a, k[0] * q);
+                atomicAdd(a + 1, k[1] * q);
+                atomicAdd(a + 2, k[2] * q);
+                q *= v.h;
+                k[0] += dk[0];
+                k[1] += dk[1];
+                k[2] += dk[2];
+            };
+            if (straight) {
+                const float ex = (float)x + (float)n * vx, ey = (float)y + (float)n * vy;
+                const bool inside = ex >= 0.0f && ex <= (float)(W - 1) && ey >= 0.0f && ey <= (float)(H - 1);
+                if (v.fixed) {
+                    int X = (int)(kFix * (float)x), Y = (int)(kFix * (float)y);
+                    const int dX = (int)(kFix * vx), dY = (int)(kFix * vy);
+                    for (int i = 0; i < n; ++i) {
+                        deposit(X >> 15, Y >> 15);
+                        X += dX;
+                        if (!inside && !((X >> 15) >= 0 && (X >> 15) < W))
+                            break;
+                        Y += dY;
+                        if (!inside && !((Y >> 15) >= 0 && (Y >> 15) < H))
+                            break;
+                    }
+                } else {
+                    float fx = (float)x, fy = (float)y;
+                    for (int i = 0; i < n; ++i) {
+                        deposit((int)fx, (int)fy);
+                        fx += vx;
+                        if (!inside && !((int)fx >= 0 && (int)fx < W))
+                            break;
+                        fy += vy;
+                        if (!inside && !((int)fy >= 0 && (int)fy < H))
+                            break;
+                    }
+                }
+                continue;
+            }
+            float fx = (float)x, fy = (float)y;
+            for (int i = 0;;) {
+                const int px = (int)fx, py = (int)fy;
+                deposit(px, py);
+                if (++i >= n)
+                    break;
+                const size_t ci = (size_t)py * W + px;
+                const short *r = v.rnd + ci * 2;
+                const uint16_t *cw = v.grad + ci * 3;
+                vx += (float)r[0] * v.u / 65535.0f + ((float)cw[0] - 32767.0f) * v.e / 65535.0f;
+                fx += vx;
+                if (!((int)fx >= 0 && (int)fx < W))
+                    break;
+                vy += (float)r[1] * v.u / 65535.0f + ((float)cw[2] - 32767.0f) * v.e / 65535.0f;
+                fy += vy;
+                if (!((int)fy >= 0 && (int)fy < H))
+                    break;
+            }
+        }
+}
+
+/* Picture columns y_start..y_end (the walk's rows), seeds y = aux1, aux1 +
+ * aux2, ... below the height. */
+void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const float s4 = std::pow((float)W * (float)H, 0.25f);
+    const bool geometry = v.params->geometry_needed > 0;
+    for (int x = tp.y_start; x < tp.y_end; ++x)
+        for (int y = tp.aux1; y < H; y += step) {
+            const size_t si = (size_t)y * W + x;
+            const uint16_t *w = v.grad + si * 3;
+            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
+            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.005f) * s4 * (float)W * o;
+            if (!(E >= 1.0f))
+                continue;
+            const float len = std::min((float)v.m, E);
+            const int n = (int)len;
+            if (n <= 0)
+                continue;
+            float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
+            float k[3], dk[3];
+            for (int c = 0; c < 3; ++c) {
+                k[c] = (float)v.src[si * 3 + c] / 65535.0f;
+                dk[c] = (v.colour[c] - k[c]) / len;
+            }
+            float q = v.g;
+            auto deposit = [&](int px, int py) {
+                float *a = v.acc + ((size_t)py * W + px) * 3;
+                atomicAdd(a, k[0] * q);
+                atomicAdd(a + 1, k[1] * q);
+                atomicAdd(a + 2, k[2] * q);
+                q *= v.h;
+                k[0] += dk[0];
+                k[1] += dk[1];
+                k[2] += dk[2];
+            };
+            if (v.fixed) {
+                int X = (int)(kFix * (float)x), Y = (int)(kFix * (float)y);
+                int vX = (int)(kFix * vx), vY = (int)(kFix * -0.8f);
+                for (int i = 0;;) {
+                    const int px = X >> 15, py = Y >> 15;
+                    deposit(px, py);
+                    if (++i >= n)
+                        break;
+                    const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
+                    vY += (int)(((float)cw[2] - 32767.0f) * v.pull / 65535.0f * kFix);
+                    Y += vY;
+                    if (Y < 0 || (Y >> 15) >= H)
+                        break;
+                    vX += (int)(((float)cw[0] - 32767.0f) * v.pull / 65535.0f * kFix);
+                    X += vX;
+                    if (X < 0 || (X >> 15) >= W)
+                        break;
+                }
+            } else {
+                float fx = (float)x, fy = (float)y;
+                for (int i = 0;;) {
+                    const int px = (int)fx, py = (int)fy;
+                    deposit(px, py);
+                    if (++i >= n)
+                        break;
+                    const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
+                    vy += ((float)cw[2] - 32767.0f) * v.pull / 65535.0f;
+                    fy += vy;
+                    if (!((int)fy >= 0 && (int)fy < H))
+                        break;
+                    vx += ((float)cw[0] - 32767.0f) * v.pull / 65535.0f;
+                    fx += vx;
+                    if (!((int)fx >= 0 && (int)fx < W))
+                        break;
+                }
+            }
+        }
+}
+
+/* Every second picture column from y_start below y_end; seeds y = aux1,
+ * aux1 + aux2, ... (one seed per 2 x 2 pixels). */
+void MP_Task_calcPixelSmokeStreaks(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const float s4 = std::pow((float)W * (float)H, 0.25f);
+    const bool geometry = v.params->geometry_needed > 0;
+    for (int x = tp.y_start; x < tp.y_end; x += 2)
+        for (int y = tp.aux1; y < H; y += step) {
+            const uint16_t *w = v.grad + ((size_t)y * W + x) * 3;
+            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
+            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.001f) * s4 * (float)W * o;
+            if (!(E >= 1.0f))
+                continue;
+            const float len = std::min((float)v.m, E);
+            const int n = (int)len;
+            if (n <= 0)
+                continue;
+            float fx = (float)x + 0.5f, fy = (float)y + 0.5f;
+            float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
+            float f = 0.0f, q = v.g;
+            for (int i = 0;;) {
+                const size_t ci = (size_t)(int)fy * W + (int)fx;
+                atomicAdd(v.acc + ci, f * q);
+                const float *fl = v.field + ci * 4;
+                q *= v.h;
+                if (++i >= n)
+                    break;
+                const float V2 = f * f;
+                vy = (1.0f - V2) * (-0.008f) + (fl[3] * V2 * V2 + fl[1] + vy) * 0.998f;
+                fy += vy;
+                if (!(fy >= 0.0f && fy < (float)H))
+                    break;
+                vx = (fl[2] * V2 * V2 + fl[0] + vx) * 0.998f;
+                fx += vx;
+                if (!(fx >= 0.0f && fx < (float)W))
+                    break;
+                f += 1.0f / len;
+            }
+        }
+}
+
+void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t i = ((size_t)y * v.W + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const float val = (float)v.base[i + c] / 65535.0f * v.factor + v.acc[i + c];
+                v.dst[i + c] = val > 1.0f ? 65535 : (val > 0.0f ? (uint16_t)(int)(65535.0f * val) : 0);
+            }
+        }
+}
+
+void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    MP_FullTaskRect<MP_Outside::KeepRaw>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.opacity,
+        [&v](int x, int y, MP_float3, const uint16_t *) {
+            const size_t i = ((size_t)y * v.W + x) * 3;
+            float e[3];
+            for (int c = 0; c < 3; ++c)
+                e[c] = std::min(1.0f, (float)v.base[i + c] / 65535.0f * v.factor + v.acc[i + c]);
+            return MP_float3{e[0], e[1], e[2]};
+        });
+}
+
+inline MP_float3 alphaEffect(const StreakVars &v, size_t px, MP_float3 s)
+{
+    const float *gl = v.acc + px * 3;
+    const float ratio = (v.factor * (gl[0] + gl[1] + gl[2]) + 1.0f) / (s.x + s.y + s.z + 1.0f);
+    return MP_float3{s.x + v.factor * gl[0] * ratio, s.y + v.factor * gl[1] * ratio, s.z + v.factor * gl[2] * ratio};
+}
+
+void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t px = (size_t)y * v.W + x;
+            const MP_float3 e = alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3));
+            uint16_t *d = v.dst + px * 3;
+            d[0] = mp_store01(e.x);
+            d[1] = mp_store01(e.y);
+            d[2] = mp_store01(e.z);
+        }
+}
+
+void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t px = (size_t)y * v.W + x;
+            const MP_float3 s = mp_pixel01(v.mergeSrc + px * 3);
+            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, alphaEffect(v, px, s), v.opacity));
+        }
+}
+
+void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t px = (size_t)y * v.W + x;
+            float a = 1.0f - std::sqrt(std::max(0.0f, 3.0f * v.acc[px]));
+            float cover;
+            if (a < 0.0f) {
+                a = 0.0f;
+                cover = 1.0f;
+            } else {
+                cover = 1.0f - a;
+            }
+            const MP_float3 s = mp_pixel01(v.src + px * 3);
+            const MP_float3 e{s.x * a + v.colour[0] * cover, s.y * a + v.colour[1] * cover,
+                              s.z * a + v.colour[2] * cover};
+            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, e, v.opacity));
+        }
+}
+
+void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp) { averagingWalks<false>(tp); }
+void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp) { averagingWalks<true>(tp); }
+
+void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.W; ++x) {
+            const size_t px = (size_t)y * v.W + x;
+            const float *a = v.acc + px * 3;
+            const MP_float3 e{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, mp_pixel01(v.src + px * 3), e, v.opacity));
+        }
+}
+
+void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
+{
+    const StreakVars &v = V;
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
+                                         v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
+                                             const float *a = v.acc + ((size_t)y * v.W + x) * 3;
+                                             return MP_float3{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+                                         });
+}
+
+} // extern "C"
+
+namespace {
+
+/* All buffers of one call, freed together. */
+struct Buffers {
+    uint16_t *base = nullptr;
+    uint16_t *grad = nullptr;
+    float *acc = nullptr;
+    MP_Params *copy = nullptr;
+    ~Buffers()
+    {
+        std::free(base);
+        std::free(grad);
+        std::free(acc);
+        std::free(copy);
+    }
+};
+
+/* Walk blocks over N rows (Kirlian) or columns (fire, smoke): every block
+ * goes to all tasks at once, task k taking every tasks-th seed from `first`
+ * x k; progress after each block. */
+void runWalks(MP_TaskFunc fn, int N, int firstMul)
+{
+    const int P = MP_ThreadBands(), T = MP_RowBandCount();
+    const int blocks = std::max(1, (int)((float)N / ((float)P * 8.0f)));
+    int start = 0;
+    for (int j = 1; j <= blocks; ++j) {
+        const int end = j == blocks ? N : std::min(N, (int)((float)j / (float)blocks * (float)N));
+        if (end <= start)
+            continue;
+        for (int k = 0; k < T; ++k) {
+            TaskParams.y_start = start;
+            TaskParams.y_end = end;
+            TaskParams.aux1 = firstMul * k;
+            TaskParams.aux2 = firstMul * T;
+            C_AddTask(fn, TaskParams);
+        }
+        C_WaitTasks();
+        C_AddMessage(category, progressstart + progressdelta * ((float)end / (float)N));
+        start = end;
+    }
+}
+
+void normaliseGlow(float *acc, size_t n, float target)
+{
+    float mx = 0.0f;
+    for (size_t i = 0; i < n; ++i)
+        mx = std::max(mx, acc[i]);
+    const float f = mx > 0.0f ? target / mx : 0.0f;
+    for (size_t i = 0; i < n; ++i)
+        acc[i] *= f;
+}
+
+/* The frame every streak kernel shares: the grey plane and the gradient
+ * words of `base`, the relief rows, and the smoothing of words 0 and 2. */
+void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *grad, MP_Params *params, float psf,
+                    float ukm, int l, int layerRow, double t)
+{
+    V = StreakVars{};
+    V.W = W;
+    V.H = H;
+    V.R = std::min(kReliefMax, std::max(1, MP_ParamInt(25.0f * psf * ukm, 0, 1 << 20)));
+    V.base = base;
+    V.grey = grey;
+    V.grad = grad;
+    V.params = params;
+    V.lumr = mp_finite_or(params->lumr, 0.0f);
+    V.lumg = mp_finite_or(params->lumg, 0.0f);
+    V.lumb = mp_finite_or(params->lumb, 0.0f);
+    V.wr = MP_ParamInt(V.lumr * 16384.0f, 0, 16384);
+    V.wg = MP_ParamInt(V.lumg * 16384.0f, 0, 16384);
+    V.wb = MP_ParamInt(V.lumb * 16384.0f, 0, 16384);
+    // Half widths of the window, held to the relief rows.
+    for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
+        V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
+    V.fixed = W <= 32766 && H <= 32766;
+    V.layerType = MP_LayerType(params, layerRow);
+    V.opacity = MP_LayerOpacity(params, layerRow);
+    TaskParams = TaskFuncParams{};
+    TaskParams.params = params;
+    TaskParams.vars = &V;
+    MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
+
+    float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;
+    for (int j = -kReliefMax; j <= kReliefMax; ++j) {
+        const float w = (float)V.R / (float)(std::abs(j) + 1);
+        row0[j] = j > 0 ? w : (j < 0 ? -w : 0.0f);
+        row1[j] = std::fabs(row0[j]);
+    }
+    timerPrint(t, "create tables");
+
+    t = timerStart();
+    MP_RunBlocks(MP_Task_calcPixelKirlianData, TaskParams, H, 0);
+    timerPrint(t, "create gradient data");
+    t = timerStart();
+    if (l > 0)
+        MP_MT_BlurUnsignedShort3RBBufferKernelSize(5 * l, 5, W, H, grad, grad, 6, 6);
+    timerPrint(t, "smooth gradient data");
+}
+
+int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
+{
+    const size_t px = (size_t)W * (size_t)H;
+    const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0001f, 64.0f);
+    const float ukm = MP_clamp(mp_finite_or(params->unit_kernel_multiplier, 1.0f), 0.0f, 64.0f);
+    const float rpsf = std::sqrt(psf);
+    auto slider = [params](int r, float def) { return MP_clamp(mp_finite_or(params->p[r][0], def), 0.0f, 1.0f); };
+
+    Buffers b;
+    double t = timerStart();
+    b.copy = (MP_Params *)std::malloc(sizeof(MP_Params));
+    b.base = (uint16_t *)std::malloc(px * 6);
+    if (!b.copy || !b.base)
+        return -1;
+    std::memcpy(b.copy, params, sizeof(MP_Params));
+    b.copy->p[0][0] = 0.2f;
+    b.copy->p[1][0] = 0.0f;
+    std::memset(b.copy->p[2], 0, sizeof b.copy->p[2]);
+    for (int i = 0; i < 6; ++i) {
+        b.copy->p[2][2 * i] = 0.2f * (float)i;
+        b.copy->p[2][2 * i + 1] = 1.0f;
+    }
+    b.copy->p[3][0] = 0.0f;
+    b.copy->p[3][1] = 100.0f;
+    std::memset(b.copy->p[4], 0, sizeof b.copy->p[4]);
+    if (MP_calcPixelLocalContrast(W, H, src, b.base, srcBpp, dstBpp, b.copy) < 0)
+        return -1;
+    timerPrint(t, "reduce LocalContrast");
+
+    t = timerStart();
+    b.grad = (uint16_t *)std::malloc(px * 6);
+    b.acc = (float *)std::malloc(px * (kind == Kind::Smoke ? 1 : 3) * sizeof(float));
+    // The scratch buffer holds the grey plane, then the random or smoke
+    // field: the larger of the two is taken at once so it never moves.
+    const size_t scratch = kind == Kind::Smoke ? px * 16 : px * 4;
+    float *grey = (float *)MP_UpdateBuffer(scratch);
+    if (!b.grad || !b.acc || !grey)
+        return -1;
+    MP_calcPrepareGeometry(W, H, 9, params);
+
+    const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
+    gradientPasses(W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
+    V.kind = kind;
+    V.src = src;
+    V.dst = dst;
+    V.acc = b.acc;
+
+    // Walk values.
+    float col[3];
+    for (int c = 0; c < 3; ++c)
+        col[c] = MP_clamp(mp_finite_or(params->p[7][2 + c], 1.0f), 0.0f, 1.0f);
+    const float norm = std::sqrt(std::max(col[0] * col[0] + col[1] * col[1] + col[2] * col[2], 0.001f));
+    for (int c = 0; c < 3; ++c)
+        V.colour[c] = kind == Kind::Smoke ? col[c] : col[c] / norm;
+    const float p2 = slider(2, 0.35f);
+    if (kind == Kind::Smoke) {
+        const float d = 1.2f * p2;
+        V.g = d * d / rpsf * 2.0f * 0.006f + 0.001f;
+        V.h = 0.989f + 0.70710677f * 0.01f * rpsf;
+    } else {
+        V.g = p2 / rpsf * 2.0f * 0.006f + 0.001f;
+        V.h = std::sqrt(slider(1, 0.5f)) * rpsf * 0.01f + 0.989f;
+    }
+    V.m = stepCap(V.g, V.h, kind == Kind::Kirlian ? 5000 : W);
+
+    t = timerStart();
+    const float swirl = 0.1f + slider(5, 0.7f);
+    if (kind == Kind::Kirlian) {
+        short *rnd = (short *)grey;
+        MP_UI_SetRandomSeed(305419896);
+        for (size_t i = 0; i < px * 2; ++i)
+            rnd[i] = (short)(2 * MP_rand() - 32767);
+        V.rnd = rnd;
+        V.bs = 1.0f - 2.0f * slider(4, 1.0f);
+        const float sg = V.bs > 0.0f ? 1.0f : (V.bs < 0.0f ? -1.0f : 0.0f);
+        V.e = -sg * (2.0f * slider(5, 0.5f) - 1.0f) * 0.02f;
+        V.u = 0.02f * slider(6, 0.0f);
+        timerPrint(t, "create random vector field");
+    } else if (kind == Kind::Fire) {
+        V.pull = 0.1f * (slider(5, 0.5f) + 0.1f);
+        V.wind = 1.5f * (2.0f * slider(4, 0.5f) - 1.0f);
+        timerPrint(t, "create random vector field");
+    } else {
+        float *field = grey;
+        const float ks = 0.2f * (slider(4, 0.4f) + 0.1f);
+        V.wind = 1.5f * (2.0f * slider(3, 0.5f) - 1.0f);
+        MP_UI_SetRandomSeed(305419896);
+        const int reseeds = MP_ParamInt(100.0f * slider(6, 0.0f) + 9.0f, 0, 1000);
+        for (int i = 0; i < reseeds; ++i) {
+            const int a = MP_rand();
+            const int c = MP_rand();
+            MP_UI_SetRandomSeed((int)(((unsigned)a << 16) & 0x7fffffffu) | (c & 0x7fff));
+        }
+        const float base = 3.14159265f * swirl / (float)(W + H);
+        const float cs[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+        float f[6];
+        for (int i = 0; i < 6; ++i)
+            f[i] = (1.5f + (float)(MP_rand() % 32767) / 32767.0f) * cs[i] * base;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const size_t i = (size_t)y * W + x;
+                const float u = (float)(x + y), vv = (float)(H - y + x);
+                const uint16_t *w = b.grad + i * 3;
+                float *o = field + i * 4;
+                o[0] = ks * ((float)w[0] / 65535.0f - 0.5f);
+                o[1] = ks * ((float)w[2] / 65535.0f - 0.5f);
+                o[2] = (-std::sin(u * f[0]) + std::cos(vv * f[1]) + std::sin(vv * f[2])) * 0.333f * swirl * 1.4f;
+                o[3] = ((std::cos(vv * f[3]) + std::sin(u * f[4]) + std::cos(u * f[5])) * 0.333f - 0.2f) * swirl * 1.4f;
+            }
+        V.field = field;
+        timerPrint(t, "create alldata vector field");
+    }
+
+    t = timerStart();
+    std::memset(b.acc, 0, px * (kind == Kind::Smoke ? 1 : 3) * sizeof(float));
+    if (kind == Kind::Kirlian)
+        runWalks(MP_Task_calcPixelKirlianStreaks, H, 1);
+    else if (kind == Kind::Fire)
+        runWalks(MP_Task_calcPixelFireStreaks, W, 1);
+    else
+        runWalks(MP_Task_calcPixelSmokeStreaks, W, 2);
+    timerPrint(t, "calc streaks");
+
+    t = timerStart();
+    TaskParams.aux1 = TaskParams.aux2 = 0;
+    if (kind == Kind::Kirlian) {
+        normaliseGlow(b.acc, px * 3, p2 * p2 * 12.0f * (1.0f + psf) + 0.25f);
+        timerPrint(t, "normalize glow");
+        t = timerStart();
+        V.factor = MP_clamp(mp_finite_or(params->p[3][0], 1.0f), 0.0f, 1.0f);
+        MP_RunRowBands(MP_UseFullTask(params, 8) ? MP_Task_calcPixelKirlianMergeAdditive
+                                                 : MP_Task_calcPixelKirlianMergeAdditiveReduced,
+                       TaskParams, H);
+        timerPrint(t, "merge");
+    } else if (kind == Kind::Fire) {
+        normaliseGlow(b.acc, px * 3, p2 * p2 * 10.0f * (1.0f + psf) + 0.25f);
+        timerPrint(t, "normalize glow");
+        t = timerStart();
+        const float aura = slider(3, 0.5f);
+        const int B = MP_ParamInt((float)(W + H) * 0.2f * rpsf, 0, 1 << 24);
+        V.mergeSrc = src;
+        V.factor = 1.0f - 0.5f * aura;
+        MP_RunRowBands(B > 0 ? MP_Task_calcPixelKirlianMergeAlphaReduced : MP_Task_calcPixelKirlianMergeAlpha,
+                       TaskParams, H);
+        timerPrint(t, "merge base");
+        if (B > 0) {
+            t = timerStart();
+            MP_MT_BlurFloat3BufferKernelSize(B, 5, W, H, b.acc, b.acc, 12, 12);
+            timerPrint(t, "soften");
+            t = timerStart();
+            V.mergeSrc = dst;
+            V.factor = 2.0f * aura;
+            MP_RunRowBands(MP_Task_calcPixelKirlianMergeAlpha, TaskParams, H);
+            timerPrint(t, "merge");
+        }
+    } else {
+        MP_BlurFloatBufferKernelSize(2 * l + 6, 3, W, H, b.acc, b.acc, 4, 4);
+        timerPrint(t, "soften");
+        t = timerStart();
+        MP_RunRowBands(MP_Task_calcPixelKirlianMergeDarkenReduced, TaskParams, H);
+        timerPrint(t, "merge");
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" int MP_calcPixelKirlian(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                   MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return streakKernel(Kind::Kirlian, W, H, src, dst, srcBpp, dstBpp, params);
+}
+
+extern "C" int MP_calcPixelFire(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return streakKernel(Kind::Fire, W, H, src, dst, srcBpp, dstBpp, params);
+}
+
+extern "C" int MP_calcPixelSmoke(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return streakKernel(Kind::Smoke, W, H, src, dst, srcBpp, dstBpp, params);
+}
+
+namespace {
+
+/* Soft Kirlian (and, with Fluid, the melting form): every pixel becomes the
+ * mean colour along its own walk through the source's gradient field. The
+ * source is only read, so a failed allocation leaves both pictures alone. */
+int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    const size_t px = (size_t)W * (size_t)H;
+    const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0001f, 64.0f);
+    const float ukm = MP_clamp(mp_finite_or(params->unit_kernel_multiplier, 1.0f), 0.0f, 64.0f);
+    auto slider = [params](int r, float def) { return MP_clamp(mp_finite_or(params->p[r][0], def), 0.0f, 1.0f); };
+    Buffers b;
+    double t = timerStart();
+    float *grey = (float *)MP_UpdateBuffer(px * 4);
+    b.grad = (uint16_t *)std::malloc(px * 6);
+    b.acc = (float *)std::calloc(px * 3, sizeof(float));
+    if (!grey || !b.grad || !b.acc)
+        return -1;
+    MP_calcPrepareGeometry(W, H, 4, params);
+    const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);
+    gradientPasses(W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
+    V.src = src;
+    V.dst = dst;
+    V.acc = b.acc;
+    V.L = std::max(1, MP_ParamInt(std::sqrt(psf) * slider(1, 0.5f) * 100.0f, 0, 1 << 20));
+    V.c = (slider(2, 0.5f) - 0.5f) * 2.0f;
+
+    t = timerStart();
+    const int P = MP_ThreadBands(), T = MP_RowBandCount();
+    const int blocks = std::max(1, (int)((float)H / ((float)P * 8.0f)));
+    int start = 0;
+    for (int j = 1; j <= blocks; ++j) {
+        const int end = j == blocks ? H : std::min(H, (int)((float)j / (float)blocks * (float)H));
+        if (end <= start)
+            continue;
+        for (int k = 0; k < T; ++k) {
+            TaskParams.y_start = start;
+            TaskParams.y_end = end;
+            TaskParams.aux1 = k;
+            TaskParams.aux2 = T;
+            C_AddTask(fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, TaskParams);
+        }
+        C_WaitTasks();
+        C_AddMessage(category, progressstart + progressdelta * ((float)end / (float)H));
+        start = end;
+    }
+    timerPrint(t, "calc streaks");
+    t = timerStart();
+    TaskParams.aux1 = TaskParams.aux2 = 0;
+    MP_RunRowBands(fluid ? MP_Task_calcPixelFluidKirlianMergeReduced : MP_Task_calcPixelSoftKirlianMergeReduced,
+                   TaskParams, H);
+    timerPrint(t, "merge");
+    return 0;
+}
+
+} // namespace
+
+extern "C" int MP_calcPixelSoftKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return softKirlian(false, W, H, src, dst, params);
+}
+
+extern "C" int MP_calcPixelFluidKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard lock;
+    if (W <= 0 || H <= 0 || !src || !dst || !params)
+        return 0;
+    return softKirlian(true, W, H, src, dst, params);
+}
