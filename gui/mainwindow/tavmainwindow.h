@@ -399,7 +399,6 @@ public slots:
     void styleSheetActClicked();
     void frameColorClicked(bool bAmbient);
     void about();
-    void presetCombineClicked() {}
     void updateCurrentPostProcessing();
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
