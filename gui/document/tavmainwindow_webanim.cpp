@@ -62,7 +62,7 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
 {
     MP_ClearBuffer();
     int W = 0, H = 0;
-    unsigned short* R = GetActualPPBuffer(&W, &H);
+    unsigned short* R = GetActualResultBuffer(&W, &H);
     unsigned short* O = GetActualHDRBuffer(&W, &H);
     if (!R || !O || W <= 0 || H <= 0)
         return;
@@ -135,7 +135,7 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
 {
     MP_ClearBuffer();
     int W = 0, H = 0;
-    unsigned short* R = GetActualPPBuffer(&W, &H);
+    unsigned short* R = GetActualResultBuffer(&W, &H);
     unsigned short* O = GetActualHDRBuffer(&W, &H);
     if (!R || !O || W <= 0 || H <= 0)
         return;

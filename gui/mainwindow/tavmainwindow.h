@@ -35,6 +35,7 @@ class CStencilPainter;
 class CTextureSelector;
 class FileDownloader;
 class QAction;
+class QDialog;
 class QClipboard;
 class QPrinter;
 struct SCropResult;
@@ -271,6 +272,10 @@ public:
     static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
     static std::function<bool(TavMainWindow*, SCropResult*)> s_RunResultCropWindow;
     static std::function<QDateTime()> s_Now;
+    // Runs a tool window modally, or through this hook (tests).
+    static std::function<int(QDialog*)> s_RunToolWindow;
+    static int RunToolWindow(QDialog* window);
+    bool IsPostProcessingModeActive() const;
     // The wipe as a web page of 14 frames in a folder the user picks, or as a
     // Motion-JPEG movie; the arguments are the web animation panel's.
     void CalcWebAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
@@ -396,6 +401,16 @@ public slots:
     void dockVisibilityChanged(bool visible);
     void showInitialTonemappingStyleModeWindow() {}
     void presetCombineClicked();
+    // Tool windows of the menus (modal).
+    void shortcut();
+    void rawformat();
+    void statistic();
+    void benchmark();
+    void panoramaView();
+    void sequencePlayer();
+    void properties();
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
     void styleSheetActClicked();
     void frameColorClicked(bool bAmbient);
     void about();

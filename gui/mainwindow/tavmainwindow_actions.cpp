@@ -81,14 +81,18 @@ void TavMainWindow::createActions()
     rawDevelopmentAct = MakeAction(this, "rawdevelopment", tr("RAW-Entwicklung torvale..."));
     restoreDefaultWindowStateAct = MakeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"));
     propertiesAct = MakeAction(this, "properties", tr("Einstellungen..."));
+    connect(propertiesAct, &QAction::triggered, this, &TavMainWindow::properties);
     resetInterfaceSettingsAct = MakeAction(this, "GlobalReset_Interface", tr("Interface"));
     batchProcessingAct = MakeAction(this, "batch", tr("Stapelverarbeitung..."));
     homepageAct = MakeAction(this, "Web", tr("Torvale Quorvels Homepage"));
     benchmarkAct = MakeAction(this, "Benchmark", tr("Benchmark"));
+    connect(benchmarkAct, &QAction::triggered, this, &TavMainWindow::benchmark);
     updateCheckAct = MakeAction(this, "UpdateCheck", tr("Updateprüfung"));
     aboutAct = MakeAction(this, "About", tr("Über Torvale Quorvels..."));
     shortcutWindowAct = MakeAction(this, "ShortCutWindow", tr("Shortcut Window..."));
+    connect(shortcutWindowAct, &QAction::triggered, this, &TavMainWindow::shortcut);
     rawformatWindowAct = MakeAction(this, "RawFormatWindow", tr("Rawformat Window..."));
+    connect(rawformatWindowAct, &QAction::triggered, this, &TavMainWindow::rawformat);
     showInfoAct = MakeAction(this, "help", tr("Informationsfenster"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &TavMainWindow::showInfoClicked);
     showExifAct = MakeAction(this, "showExifInfo", tr("Exif"), false, true);

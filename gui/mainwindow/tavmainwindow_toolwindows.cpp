@@ -1,0 +1,122 @@
+// The main window's openers of its tool windows: each counts its use where
+// the statistic keeps a counter, pauses the preset thumbnails while a long
+// window runs, and runs the window modally.
+#include "tavmainwindow.h"
+
+#include "csequenceplayer.h"
+#include "tavbenchmarkwindow.h"
+#include "tavoptionswindow.h"
+#include "tavpanoramaview.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavrawformatwindow.h"
+#include "tavimagepreview.h"
+#include "tavshortcutwindow.h"
+#include "tavstatisticwindow.h"
+
+#include "exposureseries/exposureseries.h"
+#include "project/iproject.h"
+
+#include <cstdio>
+
+std::function<int(QDialog*)> TavMainWindow::s_RunToolWindow;
+
+namespace {
+
+// The preset thumbnails stop while a window runs in post-processing mode and
+// are made again afterwards.
+class CPreviewPause
+{
+public:
+    CPreviewPause(TavPresetsDockWidget* dock, bool active)
+        : m_pDock(active ? dock : nullptr)
+    {
+        if (m_pDock)
+            m_pDock->StopAllPreviews();
+    }
+    ~CPreviewPause()
+    {
+        if (m_pDock)
+            m_pDock->CreateAllPreviews(true);
+    }
+
+private:
+    TavPresetsDockWidget* m_pDock;
+};
+
+} // namespace
+
+int TavMainWindow::RunToolWindow(QDialog* window)
+{
+    if (!window)
+        return -1;
+    return s_RunToolWindow ? s_RunToolWindow(window) : window->exec();
+}
+
+bool TavMainWindow::IsPostProcessingModeActive() const { return postProcessingAct && postProcessingAct->isChecked(); }
+
+void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
+
+void TavMainWindow::rawformat() { RunToolWindow(m_pRawformatWindow); }
+
+void TavMainWindow::statistic() { RunToolWindow(m_pStatisticWindow); }
+
+void TavMainWindow::benchmark()
+{
+    HandleStatisticValue("m_iBenchmarkOpened", 1);
+    std::printf("IsPostProcessingModeActive(): %d\n", IsPostProcessingModeActive() ? 1 : 0);
+    std::fflush(stdout);
+    CPreviewPause pause(m_pPresetsDockWidget, IsPostProcessingModeActive());
+    RunToolWindow(m_pBenchmarkWindow);
+}
+
+void TavMainWindow::panoramaView()
+{
+    HandleStatisticValue("m_iPanoramaViewerOpened", 1);
+    CPreviewPause pause(m_pPresetsDockWidget, IsPostProcessingModeActive());
+    RunToolWindow(m_pPanoramaView);
+}
+
+void TavMainWindow::sequencePlayer()
+{
+    HandleStatisticValue("m_iSequencePlayerOpened", 1);
+    CPreviewPause pause(m_pPresetsDockWidget, IsPostProcessingModeActive());
+    RunToolWindow(m_pSequencePlayer);
+}
+
+void TavMainWindow::properties()
+{
+    HandleStatisticValue("m_iOptionsOpened", 1);
+    const bool withImage = m_pExposureSeries != nullptr;
+    {
+        CPreviewPause pause(m_pPresetsDockWidget, withImage && IsPostProcessingModeActive());
+        RunToolWindow(m_pOptionsWindow);
+        if (!withImage || !m_pOptionsWindow || !m_pOptionsWindow->IsApplied())
+            return;
+        // Applied options change how the working picture is made: rebuild it
+        // and process the current stack again.
+        {
+            TavProgressThread progress(1, 0);
+            m_pExposureSeries->HasStateChanged(true);
+            m_pExposureSeries->HDR(false, true);
+        }
+        m_bForceMainPass = true;
+        updateCurrentPostProcessing();
+        m_bForceMainPass = false;
+        if (m_pImagePreview)
+            m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+void TavMainWindow::highlightPresetsDockWidget()
+{
+    if (!IProject::IsLoading() && IsPostProcessingModeActive())
+        updateDockWidgets(3);
+}
+
+void TavMainWindow::highlightPostProcessingDockWidget()
+{
+    if (!IProject::IsLoading() && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
+        updateDockWidgets(4);
+}

@@ -1,0 +1,61 @@
+// The menu openers of the tool windows and the dock highlight requests.
+#include "tavmainwindow.h"
+
+#include "project/iproject.h"
+#include "tavpostprocessingdockwidget.h"
+
+#include <QAction>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    QStringList run;
+    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+        run << w->objectName();
+        return 0;
+    };
+    const struct {
+        QAction* action;
+        const char* window;
+    } menu[] = {{window.propertiesAct, "options_window"},
+                {window.benchmarkAct, "benchmark_window"},
+                {window.shortcutWindowAct, "shortcut_window"},
+                {window.rawformatWindowAct, "Rawformat window"}}; // stored names kept as they are
+    for (const auto& m : menu) {
+        ASSERT_NE(m.action, nullptr) << m.window;
+        run.clear();
+        m.action->trigger();
+        EXPECT_EQ(run, QStringList{m.window});
+    }
+    // Windows without a menu entry of their own.
+    run.clear();
+    window.statistic();
+    window.panoramaView();
+    window.sequencePlayer();
+    EXPECT_EQ(run.size(), 3);
+    EXPECT_EQ(run.first(), QString("statistic_window"));
+    TavMainWindow::s_RunToolWindow = nullptr;
+}
+
+// While a project loads, the highlight requests leave the docks alone.
+TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    window.updateDockWidgets(1); // the series pair
+    ASSERT_FALSE(window.postProcessingAct->isChecked());
+    window.m_pPostProcessingDockWidget->show();
+    window.updateDockWidgets(1);
+    IProject::s_bLoading = true;
+    window.highlightPostProcessingDockWidget();
+    EXPECT_FALSE(window.postProcessingAct->isChecked());
+    IProject::s_bLoading = false;
+    window.m_pPostProcessingDockWidget->setVisible(true);
+    window.highlightPostProcessingDockWidget();
+    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    window.highlightPresetsDockWidget(); // in post-processing mode: the presets dock leads
+    EXPECT_TRUE(window.postProcessingAct->isChecked());
+}
