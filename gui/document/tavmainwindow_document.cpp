@@ -123,6 +123,9 @@ bool TavMainWindow::CloseDocument()
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
+    // The EXIF dock shows data the series owns: it lets go first.
+    if (m_pExifDock)
+        m_pExifDock->ResetExif();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     m_bFirstCalculation = true;
@@ -138,6 +141,9 @@ void TavMainWindow::ReleaseDocument()
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
+    // The EXIF dock shows data the series owns: it lets go first.
+    if (m_pExifDock)
+        m_pExifDock->ResetExif();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     delete m_pDefaultPostProcessing;

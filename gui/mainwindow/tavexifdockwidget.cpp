@@ -80,6 +80,18 @@ void TavExifDockwidget::UpdateExif(CExposure* exposure)
     resizeContent();
 }
 
+void TavExifDockwidget::ResetExif()
+{
+    m_pExif = nullptr;
+    setWindowTitle(m_sTitle);
+    for (int n = 0; n < kSections; ++n) {
+        m_pBrowsers[n]->clear();
+        m_pSections[n]->hide();
+    }
+    if (m_pGPSButton)
+        m_pGPSButton->hide();
+}
+
 void TavExifDockwidget::resizeContent()
 {
     if (!m_pExif)

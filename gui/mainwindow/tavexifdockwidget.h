@@ -22,6 +22,9 @@ public:
     TavExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void UpdateExif(CExposure* exposure);
+    // Forgets the exposure whose data it shows (it is about to go): empty
+    // sections and the plain title, so nothing reads the freed data later.
+    void ResetExif();
     void ShowDefaultCategories();
     // The web map page centred on a position given as signed decimal degrees.
     static QUrl MapUrl(const QString& latitude, const QString& longitude);

@@ -147,3 +147,22 @@ TEST(ExifDock, SignedPositions)
     EXPECT_TRUE(TavExifDockwidget::SignedLatitude(&none).isEmpty());
     EXPECT_TRUE(TavExifDockwidget::SignedLatitude(nullptr).isEmpty());
 }
+
+// Closing the document lets the dock go of the data it shows before the
+// series is freed: nothing reads freed data afterwards (ASan watches).
+TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(WriteFixtureJpeg(dir.path(), true), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    TavExifDockwidget* dock = window.m_pExifDock;
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(dock->m_pExif, nullptr);
+    window.ReleaseDocument();
+    EXPECT_EQ(dock->m_pExif, nullptr);
+    dock->resizeContent();
+    dock->show();
+    EXPECT_FALSE(dock->m_pGPSButton->isVisibleTo(dock));
+    dock->hide();
+}
