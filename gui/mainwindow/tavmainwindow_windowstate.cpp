@@ -8,6 +8,8 @@
 #include "tavexposuredockwidget.h"
 #include "tavhistogramdockwidget.h"
 #include "tavimagepreview.h"
+
+#include <QPushButton>
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
 #include "tavoperatordockwidget.h"
@@ -51,6 +53,8 @@ void TavMainWindow::persistentWindowState(bool save)
         settings.setValue("exifact/checked", showExifAct->isChecked());
         settings.setValue("histogramact/checked", histogramAct->isChecked());
         settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+        if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+            settings.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
         settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
         settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
         settings.sync();
@@ -78,6 +82,8 @@ void TavMainWindow::persistentWindowState(bool save)
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();
+    if (settings.contains("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+        m_pImagePreview->m_pAdditionalButton->setChecked(settings.value("imagepreview/additional/checked").toBool());
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
     if (settings.contains(pcCOMPARE_WINDOW_CHECKED_ID))
@@ -121,6 +127,8 @@ void TavMainWindow::restoreDefaultWindowState()
 
     if (frameColorAct->isChecked())
         frameColorAct->toggle();
+    if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
+        m_pImagePreview->m_pAdditionalButton->setChecked(false);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) {

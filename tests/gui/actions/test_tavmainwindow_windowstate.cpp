@@ -5,6 +5,7 @@
 #include "tavexifdockwidget.h"
 #include "tavexposuredockwidget.h"
 #include "tavhistogramdockwidget.h"
+#include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
@@ -12,6 +13,7 @@
 #include "tavtimelinedockwidget.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -63,13 +65,15 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
         window.histogramAct->setChecked(true);
         window.compareWindowAct->setChecked(true);
         window.frameColorAct->setChecked(true);
+        window.m_pImagePreview->m_pAdditionalButton->setChecked(true);
         window.persistentWindowState(true);
     }
     QSettings ini(WindowIni(), QSettings::IniFormat);
     const QStringList keys = {"window/geometry",      "window/state",        "presetsdock/width",
                               "presetsdock/height",   "infoact/checked",     "infodock/width",
                               "infodock/height",      "exifact/checked",     "histogramact/checked",
-                              "framecoloract/checked", "comparewindowact/checked", "timelinewindowact/checked"};
+                              "framecoloract/checked", "comparewindowact/checked", "timelinewindowact/checked",
+                              "imagepreview/additional/checked"};
     for (const QString& k : keys)
         EXPECT_TRUE(ini.contains(k)) << k.toStdString();
 
@@ -81,11 +85,13 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
     EXPECT_TRUE(window.compareWindowAct->isChecked());
     EXPECT_TRUE(window.frameColorAct->isChecked());
     EXPECT_FALSE(window.timelineWindowAct->isChecked());
+    EXPECT_TRUE(window.m_pImagePreview->m_pAdditionalButton->isChecked());
 
     // "Fenster zurücksetzen" lays the window out afresh.
     window.restoreDefaultWindowStateAct->trigger();
     EXPECT_EQ(window.dockWidgetArea(window.m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
     EXPECT_FALSE(window.frameColorAct->isChecked());
+    EXPECT_FALSE(window.m_pImagePreview->m_pAdditionalButton->isChecked());
     QFile::remove(WindowIni());
 }
 
