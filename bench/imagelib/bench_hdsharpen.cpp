@@ -1,12 +1,14 @@
 // HD chrominance, HD / UHD luminance sharpen (default and highest quality)
-// and the camera-shake reduction at its defaults, on a 1-megapixel preview
-// and a 24-megapixel picture, on one thread and on all threads. The counter
-// ms_per_MP is the time per megapixel.
+// and the camera-shake reduction at its defaults, on a 1-megapixel preview,
+// a 6- and a 24-megapixel picture, on one thread and on all threads. Times are
+// warm medians (see runKernel); ms_per_MP is the median per megapixel.
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <random>
@@ -17,14 +19,16 @@ namespace {
 
 struct Size {
     int W, H;
+    const char *name;
 };
-constexpr Size kPreview{1224, 816};
-constexpr Size kFull{6000, 4000};
+constexpr Size kPreview{1224, 816, "1MP"};
+constexpr Size kMid{3000, 2000, "6MP"};
+constexpr Size kFull{6000, 4000, "24MP"};
 
 const std::vector<uint16_t> &picture(Size s)
 {
-    static std::vector<uint16_t> cache[2];
-    std::vector<uint16_t> &p = cache[s.W == kFull.W ? 1 : 0];
+    static std::map<int, std::vector<uint16_t>> cache;
+    std::vector<uint16_t> &p = cache[s.W];
     if (p.empty()) {
         p.resize((size_t)s.W * s.H * 3);
         std::mt19937 rng(7);
@@ -80,26 +84,41 @@ int allThreads()
     return n ? (int)n : 1;
 }
 
+/* Every case first makes one untimed call at its own size: the scratch
+ * memory's first use (page faults) is not the steady state behind a slider
+ * or of a batch at one size. Each timed call starts from the same input; the
+ * case reports the median of the warm calls (the manual time) and the cold
+ * first call beside it. */
 void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &params, Size s, bool all)
 {
     MP_UI_SetIdealThreadCount(all ? allThreads() : 1);
-    std::vector<uint16_t> buf = picture(s);
-    if (s.W != kFull.W) {
-        /* untimed warm-up on the preview: the scratch buffer's first use
-         * (page faults) is not part of the steady state behind a slider */
+    const std::vector<uint16_t> &input = picture(s);
+    std::vector<uint16_t> buf = input;
+    MP_ClearBuffer(); /* the first call below is cold whatever ran before */
+    double coldMs;
+    {
         MP_Params warm = params;
-        std::vector<uint16_t> out(buf.size());
-        fn(s.W, s.H, buf.data(), out.data(), 6, 6, &warm);
+        const auto t0 = std::chrono::steady_clock::now();
+        fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &warm);
+        coldMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    double ms = 0.0;
+    std::vector<double> times;
     for (auto _ : state) {
+        std::copy(input.begin(), input.end(), buf.begin());
         MP_Params copy = params;
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &copy));
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(sec);
+        times.push_back(sec * 1000.0);
     }
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
     const double mp = (double)s.W * s.H / 1e6;
-    state.counters["ms_per_MP"] = ms / (mp * (double)state.iterations());
+    state.counters["warm_median_ms"] = median;
+    state.counters["cold_ms"] = coldMs;
+    state.counters["ms_per_MP"] = median / mp;
     state.counters["threads"] = all ? allThreads() : 1;
 }
 
@@ -112,9 +131,11 @@ void registerAll()
     const K hd[] = {{"HDSharpen", MP_calcPixelHDSharpen},
                     {"HDLumSharpen", MP_calcPixelHDLumSharpen},
                     {"UHDLumSharpen", MP_calcPixelUHDLumSharpen}};
-    const Size sizes[] = {kPreview, kFull};
+    const Size sizes[] = {kPreview, kMid, kFull};
     for (const Size s : sizes) {
-        const char *sz = s.W == kFull.W ? "24MP" : "1MP";
+        const char *sz = s.name;
+        /* warm medians over a few calls; fewer at the large sizes */
+        const int iters = s.W == kPreview.W ? 7 : (s.W == kMid.W ? 5 : 3);
         for (bool all : {false, true}) {
             const char *th = all ? "all" : "1thread";
             for (const K &k : hd) {
@@ -126,7 +147,7 @@ void registerAll()
                     std::shared_ptr<MP_Params> p(hdParams(quality).release());
                     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
                         runKernel(st, k.fn, *p, s, all);
-                    })->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+                    })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
                 }
             }
             std::shared_ptr<MP_Params> d(deblurParams().release());
@@ -135,7 +156,7 @@ void registerAll()
                 const std::string name = std::string(k.name) + "/" + sz + "/default/" + th;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
                     runKernel(st, k.fn, *d, s, all);
-                })->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+                })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
             }
         }
     }

@@ -2,6 +2,7 @@
 // 1024 texture slots, the time base of every log timing, disk and memory
 // queries, the halving of oversized pictures and the preview budget.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ long long c1, c2, c3, c4, c5, c6, c7, c8, c9;
 
 constexpr int kMaxSide = 16383;
 constexpr double kMaxPixels = 536870911.0;
+
+// The kernels' scratch slots (MP_ScratchSlot); grow only, freed by MP_ClearBuffer.
+void *g_slot[MP_SCRATCH_SLOTS];
+size_t g_slotSize[MP_SCRATCH_SLOTS];
 
 inline bool slotInside(int i) { return i >= 0 && i < MP_TEXTURE_SLOTS; }
 
@@ -76,12 +81,32 @@ void *MP_UpdateBuffer(size_t bytes)
     return MP_buffer;
 }
 
+void *MP_ScratchSlot(int slot, size_t bytes)
+{
+    MP_LibGuard guard;
+    if (slot < 0 || slot >= MP_SCRATCH_SLOTS)
+        return nullptr;
+    if (bytes == 0)
+        bytes = 1; /* a valid pointer for an empty request, as malloc(0) may not give */
+    if (g_slotSize[slot] >= bytes)
+        return g_slot[slot];
+    free(g_slot[slot]);
+    g_slot[slot] = malloc(bytes);
+    g_slotSize[slot] = g_slot[slot] ? bytes : 0;
+    return g_slot[slot];
+}
+
 void MP_ClearBuffer(void)
 {
     MP_LibGuard guard;
     free(MP_buffer);
     MP_buffer = nullptr;
     MP_buffer_size = 0;
+    for (int i = 0; i < MP_SCRATCH_SLOTS; ++i) {
+        free(g_slot[i]);
+        g_slot[i] = nullptr;
+        g_slotSize[i] = 0;
+    }
 }
 
 // ---- texture slots ---------------------------------------------------------

@@ -32,6 +32,17 @@ extern short MP_mwtemp_table[MP_MWTEMP_TABLE_SIZE];
  * least 1 and the result at least 1 (a step of 0 would never advance). */
 int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
 
+/* Kernel scratch kept between calls, beside the shared buffer of
+ * MP_UpdateBuffer: each slot grows only, so repeated calls at one picture size
+ * fault their memory in once. The contents are undefined on return (clear
+ * what must start at zero). A slot is valid during one library operation; a
+ * kernel that holds slots calls no other code that takes them, so kernels
+ * share the slots and the memory kept is that of the largest user, not the
+ * sum. MP_ClearBuffer (and so MP_UI_Release) frees them all. Returns NULL
+ * (the slot left empty) when memory runs out or the slot is unknown. */
+#define MP_SCRATCH_SLOTS 4
+void *MP_ScratchSlot(int slot, size_t bytes);
+
 #ifdef __cplusplus
 }
 #endif

@@ -315,6 +315,10 @@ void correct(const TaskFuncParams &tp)
 
 /* ---- driver pieces ---- */
 
+/* The per-call working memory: the detail planes, the colour map and the
+ * PSF tables. It comes from the library's scratch slots, which keep their
+ * memory between calls, so a preview or a batch at one size faults it in
+ * once; what started zeroed from calloc is cleared here. */
 struct Work {
     uint16_t *P = nullptr, *D = nullptr;
     short *colmap = nullptr;
@@ -325,44 +329,61 @@ struct Work {
     uint16_t *tapW = nullptr;
     ptrdiff_t *tapOff = nullptr;
 
+    static size_t up(size_t n) { return (n + 63) & ~(size_t)63; }
+
     bool take(size_t pixels, int Z, bool withColmap, bool withKernel)
     {
-        const size_t g = stride(Z) * stride(Z);
-        P = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
-        D = (uint16_t *)std::calloc(pixels, sizeof(uint16_t));
-        grid = (float *)std::calloc(g, sizeof(float));
-        bool ok = P && D && grid;
+        const size_t S = stride(Z);
+        const size_t g = S * S;
+        P = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
+        D = (uint16_t *)MP_ScratchSlot(1, pixels * sizeof(uint16_t));
+        if (!P || !D)
+            return false;
+        std::memset(D, 0, pixels * sizeof(uint16_t));
         if (withColmap) {
-            colmap = (short *)std::malloc(pixels * 3 * sizeof(short));
-            ok = ok && colmap;
+            colmap = (short *)MP_ScratchSlot(2, pixels * 3 * sizeof(short));
+            if (!colmap)
+                return false;
         }
+        /* the small tables share one slot, each part 64-byte aligned */
+        const size_t oGrid = 0;
+        size_t end = up(g * sizeof(float));
+        size_t oWgrid = 0, oFirst = 0, oLast = 0, oRowsum = 0, oStart = 0, oDx = 0, oW = 0, oOff = 0;
         if (withKernel) {
-            wgrid = (int *)std::calloc(g, sizeof(int));
-            first = (int *)std::malloc(stride(Z) * sizeof(int));
-            last = (int *)std::malloc(stride(Z) * sizeof(int));
-            rowsum = (int64_t *)std::malloc(stride(Z) * sizeof(int64_t));
-            tapStart = (int *)std::malloc((stride(Z) + 1) * sizeof(int));
-            tapDx = (int *)std::malloc(g * sizeof(int));
-            tapW = (uint16_t *)std::malloc(g * sizeof(uint16_t));
-            tapOff = (ptrdiff_t *)std::malloc(g * sizeof(ptrdiff_t));
-            ok = ok && wgrid && first && last && rowsum && tapStart && tapDx && tapW && tapOff;
+            oWgrid = end;
+            end += up(g * sizeof(int));
+            oFirst = end;
+            end += up(S * sizeof(int));
+            oLast = end;
+            end += up(S * sizeof(int));
+            oRowsum = end;
+            end += up(S * sizeof(int64_t));
+            oStart = end;
+            end += up((S + 1) * sizeof(int));
+            oDx = end;
+            end += up(g * sizeof(int));
+            oW = end;
+            end += up(g * sizeof(uint16_t));
+            oOff = end;
+            end += up(g * sizeof(ptrdiff_t));
         }
-        return ok;
-    }
-    ~Work()
-    {
-        std::free(P);
-        std::free(D);
-        std::free(colmap);
-        std::free(grid);
-        std::free(wgrid);
-        std::free(first);
-        std::free(last);
-        std::free(rowsum);
-        std::free(tapStart);
-        std::free(tapDx);
-        std::free(tapW);
-        std::free(tapOff);
+        char *t = (char *)MP_ScratchSlot(3, end);
+        if (!t)
+            return false;
+        grid = (float *)(t + oGrid);
+        std::memset(grid, 0, g * sizeof(float));
+        if (withKernel) {
+            wgrid = (int *)(t + oWgrid);
+            std::memset(wgrid, 0, g * sizeof(int));
+            first = (int *)(t + oFirst);
+            last = (int *)(t + oLast);
+            rowsum = (int64_t *)(t + oRowsum);
+            tapStart = (int *)(t + oStart);
+            tapDx = (int *)(t + oDx);
+            tapW = (uint16_t *)(t + oW);
+            tapOff = (ptrdiff_t *)(t + oOff);
+        }
+        return true;
     }
 };
 

@@ -1,5 +1,6 @@
 // Scratch buffer, texture slots, time base, system queries and size rules.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,47 @@ TEST_F(ScratchBuffer, GrowsOnlyAndKeepsItsBlock)
     EXPECT_EQ(MP_buffer, nullptr);
     EXPECT_EQ(MP_buffer_size, 0u);
     MP_ClearBuffer(); // twice is harmless
+}
+
+// The kernels' scratch slots: each grows only and keeps its block for
+// smaller or equal requests, slots are independent, an unknown slot or an
+// impossible size gives null (and the next request tries again), and
+// MP_ClearBuffer empties them all.
+TEST_F(ScratchBuffer, SlotsGrowOnlyAndAreFreedByClearBuffer)
+{
+    EXPECT_EQ(MP_ScratchSlot(-1, 10), nullptr);
+    EXPECT_EQ(MP_ScratchSlot(MP_SCRATCH_SLOTS, 10), nullptr);
+
+    void *a = MP_ScratchSlot(0, 1000);
+    void *b = MP_ScratchSlot(1, 1000);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(MP_ScratchSlot(0, 500), a);
+    EXPECT_EQ(MP_ScratchSlot(0, 1000), a);
+    EXPECT_NE(MP_ScratchSlot(0, 0), nullptr);
+    unsigned char *c = static_cast<unsigned char *>(MP_ScratchSlot(0, 1 << 20));
+    ASSERT_NE(c, nullptr);
+    c[(1 << 20) - 1] = 3; // the whole requested size is usable
+    EXPECT_EQ(MP_ScratchSlot(1, 1000), b); // the other slot kept its block
+
+    EXPECT_EQ(MP_ScratchSlot(1, kImpossible), nullptr);
+    void *again = MP_ScratchSlot(1, 64);
+    EXPECT_NE(again, nullptr);
+
+    // the shared buffer and the slots are separate blocks
+    void *shared = MP_UpdateBuffer(1000);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_NE(shared, MP_ScratchSlot(0, 10));
+
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_buffer, nullptr);
+    for (int s = 0; s < MP_SCRATCH_SLOTS; ++s) {
+        unsigned char *m = static_cast<unsigned char *>(MP_ScratchSlot(s, 32));
+        ASSERT_NE(m, nullptr) << s;
+        m[31] = 1;
+    }
+    MP_UI_Release(); // release frees them as well (checked by the leak sanitizer)
 }
 
 TEST_F(ScratchBuffer, FailedRequestLeavesItEmptyAndLaterRequestsTryAgain)

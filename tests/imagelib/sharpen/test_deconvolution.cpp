@@ -1,6 +1,7 @@
 // Camera-shake reduction: the level schedule, the PSF estimate on a picture
 // made of a shifted copy, neutral cases, one buffer against two, threads,
-// the layer pass, the wide-kernel sum and the memory failure.
+// the layer pass, the wide-kernel sum, scratch memory kept between calls and
+// the memory failure.
 #include "MP_calc.h"
 #include "mp_test_guard.h"
 #include "core/mp_core.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -345,6 +347,52 @@ TEST(DeconvTasks, WideKernelSumDoesNotWrap)
             const double expect = std::min(65535.0, X * F);
             EXPECT_NEAR(dst[((size_t)y * W + x) * 3], expect, 2.0) << x << "," << y;
         }
+}
+
+// The working planes and tables are kept between calls: whatever an earlier
+// call (of any size, or another kernel) left in them must not reach the
+// result, and the repeated call at one size reuses the same memory.
+TEST(DeconvKernels, KeptScratchMemoryDoesNotChangeTheResult)
+{
+    using AdaptiveScope = mptest::SettingGuard<MP_UI_GetAdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode>;
+    const int W = 140, H = 100;
+    const Pic src = shakenPic(W, H, 11);
+    const Pic other = shakenPic(2 * W, H + 7, 12);
+    // adaptive luminance off, and on with the colour map's power bit
+    for (int adaptive : {0, 0x100}) {
+        AdaptiveScope as(adaptive);
+        for (KernelFn fn : kKernels) {
+            for (float type : {0.0f, 0.5f}) {
+                auto p = deblurParams();
+                p->p[1][0] = type;
+                MP_ClearBuffer();
+                const Pic fresh = runTwo(fn, src, W, H, *p);
+                // the same size again, then after a larger picture, then
+                // over slots filled with garbage
+                EXPECT_EQ(runTwo(fn, src, W, H, *p), fresh) << adaptive << " " << type;
+                runInPlace(fn, other, 2 * W, H + 7, *p);
+                EXPECT_EQ(runTwo(fn, src, W, H, *p), fresh) << adaptive << " " << type;
+                for (int s = 0; s < MP_SCRATCH_SLOTS; ++s) {
+                    void *m = MP_ScratchSlot(s, (size_t)4 * W * H * 6);
+                    ASSERT_NE(m, nullptr);
+                    std::memset(m, 0xA5, (size_t)4 * W * H * 6);
+                }
+                EXPECT_EQ(runTwo(fn, src, W, H, *p), fresh) << adaptive << " " << type;
+            }
+        }
+    }
+    // the PSF preview takes the same memory
+    auto p = deblurParams();
+    std::vector<uint32_t> a(101 * 101), b(101 * 101);
+    Pic in = src;
+    MP_ClearBuffer();
+    const float fa = MP_calcPixelKernelSharpenPSFtobuffer(0, W, H, in.data(), a.data(), p.get());
+    for (int s = 0; s < MP_SCRATCH_SLOTS; ++s)
+        std::memset(MP_ScratchSlot(s, (size_t)W * H * 6), 0x5A, (size_t)W * H * 6);
+    const float fb = MP_calcPixelKernelSharpenPSFtobuffer(0, W, H, in.data(), b.data(), p.get());
+    EXPECT_EQ(fa, fb);
+    EXPECT_EQ(a, b);
+    MP_ClearBuffer();
 }
 
 TEST(DeconvKernels, MissingMemoryReturnsMinusOneAndWritesNothing)
