@@ -67,13 +67,13 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     const int show = MP_ParamInt(16384.0f * params->p[6][0], 0, 16384);
     const float amount = 1.0f + 0.75f * strength;
 
-    float *fbuf = (float *)std::malloc(pixels * 4 * sizeof(float));
-    uint16_t *sharp = (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t));
-    if (!fbuf || !sharp) {
-        std::free(fbuf);
-        std::free(sharp);
+    /* The working memory comes from the library's scratch slots, kept
+     * between calls so a preview at one size faults it in once. The float
+     * planes' slot later holds the colour map. */
+    float *fbuf = (float *)MP_ScratchSlot(0, pixels * 4 * sizeof(float));
+    uint16_t *sharp = (uint16_t *)MP_ScratchSlot(1, pixels * 3 * sizeof(uint16_t));
+    if (!fbuf || !sharp)
         return MP_ERR_MEMORY;
-    }
 
     MP_calcPrepareGeometry(W, H, kMaskGeometryRow, params);
 
@@ -105,16 +105,14 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         task = full ? MP_Task_calcPixelHDLumSharpenk2 : MP_Task_calcPixelHDLumSharpenk2Reduced;
     MP_HDLumRunColumnBlocks(task, TaskParams, W, H);
 
-    std::free(fbuf);
-    fbuf = nullptr;
-
     int result = 0;
-    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
-    uint16_t *mask = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    uint16_t *lum = (uint16_t *)MP_ScratchSlot(2, pixels * sizeof(uint16_t));
+    uint16_t *mask = (uint16_t *)MP_ScratchSlot(3, pixels * sizeof(uint16_t));
     short *colmap = nullptr;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive)
-        colmap = (short *)std::malloc(pixels * 3 * sizeof(short));
+        colmap = (short *)fbuf; /* the float planes are done with */
+    fbuf = nullptr;
     /* Without its colour map the mask would silently be a different one:
      * a failed allocation is a failure like the others. */
     const bool maskReady = lum && mask && (colmap || !adaptive);
@@ -171,10 +169,6 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         MP_RunRowBands(MP_TaskPreDetShow_calcPixelMask, TaskParams, H);
     }
 
-    std::free(sharp);
-    std::free(lum);
-    std::free(mask);
-    std::free(colmap);
     return result;
 }
 

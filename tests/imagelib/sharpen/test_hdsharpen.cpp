@@ -4,6 +4,7 @@
 // arithmetic and the run by name.
 #include "MP_calc.h"
 #include "mp_test_guard.h"
+#include "core/mp_core.h"
 #include "sharpen/mp_hdsharpen.h"
 
 #include <gtest/gtest.h>
@@ -484,6 +485,38 @@ TEST(HDSharpenMask, BiasAndNeutralCases)
     MP_Params copy = *params;
     ASSERT_EQ(MP_calcPixelMaskHDLumSharpen(W, H, inPlace.data(), inPlace.data(), 6, 6, &copy), 0);
     EXPECT_EQ(inPlace, c);
+}
+
+// The mask sharpen keeps its working memory between calls (the library's
+// scratch slots, shared with other kernels): what is left in it, after a
+// larger picture or as garbage, must not reach the result, the shown mask
+// included, with and without the adaptive colour map.
+TEST(HDSharpenMask, KeptScratchMemoryDoesNotChangeTheResult)
+{
+    using AdaptiveScope = mptest::SettingGuard<MP_UI_GetAdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode>;
+    const int W = 64, H = 48;
+    const Pic src = photoPic(W, H, 21);
+    const Pic big = photoPic(3 * W, 2 * H, 22);
+    for (int adaptive : {0, 0x100}) {
+        AdaptiveScope as(adaptive);
+        for (float show : {0.0f, 1.0f}) {
+            auto p = maskParams(1.0f);
+            p->p[6][0] = show;
+            MP_ClearBuffer();
+            const Pic fresh = run(MP_calcPixelMaskHDLumSharpen, src, W, H, *p);
+            EXPECT_EQ(run(MP_calcPixelMaskHDLumSharpen, src, W, H, *p), fresh);
+            run(MP_calcPixelMaskHDLumSharpen, big, 3 * W, 2 * H, *p);
+            EXPECT_EQ(run(MP_calcPixelMaskHDLumSharpen, src, W, H, *p), fresh);
+            for (int s = 0; s < MP_SCRATCH_SLOTS; ++s) {
+                const size_t bytes = (size_t)W * H * 20;
+                void *m = MP_ScratchSlot(s, bytes);
+                ASSERT_NE(m, nullptr);
+                std::memset(m, 0xC3, bytes);
+            }
+            EXPECT_EQ(run(MP_calcPixelMaskHDLumSharpen, src, W, H, *p), fresh) << adaptive << " " << show;
+        }
+    }
+    MP_ClearBuffer();
 }
 
 TEST(HDSharpenKernels, RunsByNameThroughTheDispatcher)
