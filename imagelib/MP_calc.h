@@ -1265,6 +1265,19 @@ int MP_calcPixelTiltFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
                         MP_Params *params);
 int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
+/* Drawing and relief painters: comic style, pencil and colour-pencil
+ * drawing, wax relief, foil (-1 when memory is missing; destination then
+ * untouched; source and destination may be the same picture). */
+int MP_calcPixelComicPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelColorPencilPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                 MP_Params *params);
+int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
 int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,

@@ -199,8 +199,8 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "ComicPaint", "PencilPaint", "ColorPencilPaint", "Flash",
-    "Posterize", "WaxPaint", "SoftRelief", "Oelbild", "Paintbrush", "ChalkPaint", "Plastics", "ColorSolarize",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "Flash",
+    "Posterize", "SoftRelief", "Oelbild", "Paintbrush", "ChalkPaint", "ColorSolarize",
     "Mandelbrot",
     "Painting", "Bubble",
     "Pointilize", "Dissolve",
