@@ -1268,6 +1268,9 @@ int MP_calcPixelLightPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 /* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
  * can't be had); snow and soap/air bubbles (-1 when the copy of the source
  * can't be had; nothing written then). */
+/* Rain (-1 only when an in-place call needs the layer blend and the copy of
+ * the source can't be had; a separate source is only read). */
+int MP_calcPixelRain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelMoon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSnow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelSoapBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,

@@ -277,10 +277,10 @@ TEST_F(Sprites, SeededAndSameOnOneAndEightThreads)
     }
 }
 
-// Without the copy of the source the kernels draw nothing and answer -1,
-// also where a layer blend was asked for. The child limits its address
+// Without the copy of the source the kernels draw nothing and answer -1
+// rather than leave a drawing at full strength where a blend was asked for. The child limits its address
 // space so that the pictures fit but the copy does not.
-void missingCopyChild(MP_KernelFunc k, int layerRow)
+void missingCopyChild(MP_KernelFunc k, int layerRow, bool inPlace = false)
 {
     const int W = 4000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);
@@ -295,7 +295,7 @@ void missingCopyChild(MP_KernelFunc k, int layerRow)
     const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
     struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
     setrlimit(RLIMIT_AS, &rl);
-    const int rc = k(W, H, src.data(), dst.data(), 6, 6, p.get());
+    const int rc = k(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, p.get());
     bool untouched = true;
     for (uint16_t v : dst)
         untouched = untouched && v == 7;
@@ -313,6 +313,8 @@ TEST_F(Sprites, MissingCopyAnswersMinusOneBeforeDrawing)
     EXPECT_EXIT(missingCopyChild(MP_calcPixelSnow, 3), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(missingCopyChild(MP_calcPixelSoapBubbles, 5), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(missingCopyChild(MP_calcPixelAirBubbles, 5), ::testing::ExitedWithCode(0), "");
+    // Rain needs the copy only in place (a separate source is only read).
+    EXPECT_EXIT(missingCopyChild(MP_calcPixelRain, 4, true), ::testing::ExitedWithCode(0), "");
 #endif
 }
 

@@ -207,7 +207,7 @@ const char *const kUnboundRows[] = {
     "SinCity", "InvSinCity", "Stars", "Ornament",
     "Cubify", "LightBorder", "FaultExposure",
     "StructureFilmframe",
-    "LensFlare", "LensGlow", "Rain", "Hatching",
+    "LensFlare", "LensGlow", "Hatching",
     "Regenbogen", "PolarLight", "Popart", "Psycho",
     "Polygonize",
     "FotoMosaik", "ThemeMosaik", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
