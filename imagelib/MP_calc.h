@@ -1278,6 +1278,18 @@ int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
                          MP_Params *params);
 int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                          MP_Params *params);
+/* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
+ * can't be had); snow and soap/air bubbles (-1 when the copy of the source
+ * can't be had; nothing written then). */
+/* Rain (-1 only when an in-place call needs the layer blend and the copy of
+ * the source can't be had; a separate source is only read). */
+int MP_calcPixelRain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelMoon(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSnow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelSoapBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelAirBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
 int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
