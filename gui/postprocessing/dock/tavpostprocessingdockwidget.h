@@ -403,6 +403,17 @@ public:
     TavSlider* m_pGrainFraktalISOSlider = nullptr;
     TavSlider* m_pGrainFraktalIterationSlider = nullptr;
 
+    // --- the grey-conversion panel "Grauwandlung" (hidden) -----------------------
+    static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
+    void InitializeGreyConversion();
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    QGroupBox* m_pGreyGroupBox = nullptr;
+    QPushButton* m_pGreyResetButton = nullptr;
+    QPushButton* m_apGreyFilterButtons[kGreyFilterButtons] = {};
+    TavSlider* m_pGreyHueSlider = nullptr;
+    TavSlider* m_pGreyIntensitySlider = nullptr;
+
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
@@ -469,6 +480,11 @@ public slots:
     void GrainFraktalRandomButtonClicked();
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
+
+    // --- grey-conversion panel ---------------------------------------------------
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
 
 private:
 

@@ -12,6 +12,7 @@
 #include "gui_combobox.h"
 #include "tavcollapsible.h"
 #include "tavmainwindow.h"
+#include "tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QCheckBox>
@@ -259,6 +260,10 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
     s.setValue(Key("ParnoramaMode"), m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked());
     SaveButton(s, QStringLiteral("RadiusDisplay"), m_pRadiusDisplayButton);
 
+    if (m_pGreyHueSlider) {
+        s.setValue(Key("GreyScaleColor"), QVariant::fromValue(m_pGreyHueSlider->GetValueF()));
+        s.setValue(Key("GreyScaleSaturation"), QVariant::fromValue(m_pGreyIntensitySlider->GetValueF()));
+    }
     s.setValue(Key("FilmTypPrePost"), MP_UI_GetFilmTypeAfterPPMode());
     s.setValue(Key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
 
@@ -365,6 +370,21 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
         if (s.contains(Key("RadiusDisplay")) && s.value(Key("RadiusDisplay"), QVariant()).toBool())
             m_pRadiusDisplayButton->setChecked(true);
         MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    }
+
+    // Grey conversion: both values or the neutral filter.
+    if (m_pGreyHueSlider) {
+        const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
+        if (s.contains(Key("GreyScaleColor")) && s.contains(Key("GreyScaleSaturation"))) {
+            m_pGreyHueSlider->SetValueF(ReadFraction(s, Key("GreyScaleColor"), 0.5f));
+            m_pGreyIntensitySlider->SetValueF(ReadFraction(s, Key("GreyScaleSaturation"), 0.0f));
+        } else {
+            m_pGreyHueSlider->SetValueF(0.5f);
+            m_pGreyIntensitySlider->SetValueF(0.0f);
+        }
+        SetGreyScaleResetEnabled();
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(), m_pGreyIntensitySlider->GetValueF());
     }
 
     // Multiple tone mapping starts over; the film type follows the filter
