@@ -2946,6 +2946,78 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversión a escala de grises</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Restablecer el filtro de color</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Sin filtro de color (blanco)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtro rojo</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtro naranja</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtro amarillo</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtro verde</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtro cian</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtro azul</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtro violeta</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Tono del filtro para la conversión a blanco y negro</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensidad del filtro de color para la conversión a blanco y negro</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -2946,6 +2946,78 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversione in scala di grigi</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Ripristina il filtro colore</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Nessun filtro colore (bianco)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtro rosso</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtro arancione</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtro giallo</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtro verde</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtro ciano</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtro blu</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtro viola</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Tonalità del filtro per la conversione in bianco e nero</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensità del filtro colore per la conversione in bianco e nero</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

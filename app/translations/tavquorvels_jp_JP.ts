@@ -2946,6 +2946,78 @@
         <source>Nein</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>グレースケール変換</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>カラーフィルターをリセット</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>カラーフィルターなし（白）</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>レッドフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>オレンジフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>イエローフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>グリーンフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>シアンフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>ブルーフィルター</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>バイオレットフィルター</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>白黒変換用フィルターの色相</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>白黒変換用カラーフィルターの強さ</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

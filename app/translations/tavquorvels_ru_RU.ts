@@ -2946,6 +2946,78 @@
         <source>Nein</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Преобразование в оттенки серого</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Сбросить цветной фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Без цветного фильтра (белый)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Красный фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Оранжевый фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Жёлтый фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Зелёный фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Голубой фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Синий фильтр</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Фиолетовый фильтр</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Оттенок фильтра для чёрно-белого преобразования</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>слабо</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>сильно</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Сила цветного фильтра для чёрно-белого преобразования</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

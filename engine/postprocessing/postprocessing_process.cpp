@@ -578,9 +578,9 @@ void RunStencils(unsigned short *buffer, int w, int h)
         return;
     const double ts = MP_UI_GetActualTime();
     IPostProcessingHost *host = CPostProcessing::Host();
-    std::unique_ptr<SStencilData> stencils(new SStencilData);
+    std::unique_ptr<SStencilRawData> stencils(new SStencilRawData);
     if (host != nullptr && host->GetStencilData(*stencils)) {
-        const int count = std::clamp(stencils->iCount, 0, int(SStencilData::MAX_STENCILS));
+        const int count = std::clamp(stencils->iCount, 0, int(SStencilRawData::MAX_STENCILS));
         MP_UI_StencilCopyAll(count, stencils->afDestX, stencils->afDestY, stencils->afRadius, stencils->afSourceX,
                              stencils->afSourceY, w, h, buffer, buffer);
     }

@@ -62,7 +62,7 @@ public:
 };
 
 // A copy of the stencil painter's valid clone stencils.
-struct SStencilData
+struct SStencilRawData
 {
     static constexpr int MAX_STENCILS = 200;
     int iCount = 0;
@@ -109,7 +109,7 @@ public:
     }
     // Any thread: a copy of the stencil painter's valid stencils; false when
     // there is no stencil painter.
-    virtual bool GetStencilData(SStencilData &data) const
+    virtual bool GetStencilData(SStencilRawData &data) const
     {
         data.iCount = 0;
         return false;

@@ -58,6 +58,10 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeTonemappingPostprocessList");
 
     t = MP_UI_GetActualTime();
+    InitializeGreyConversion();
+    Log(t, "InitializeGreyConversion");
+
+    t = MP_UI_GetActualTime();
     InitializeSharpenArea();
     Log(t, "InitializeSharpenArea");
 
@@ -200,6 +204,8 @@ bool TavPostProcessingDockWidget::IsExpertMode() const
 
 void TavPostProcessingDockWidget::SetupDockWidgetByMode()
 {
+    if (m_pGreyGroupBox)
+        m_pGreyGroupBox->hide();
     if (IsExpertMode()) {
         m_pFilterStackGroupBox->show();
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);

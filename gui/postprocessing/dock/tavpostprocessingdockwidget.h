@@ -16,6 +16,7 @@
 
 #include "postprocessing/postprocessing.h"
 #include "postprocessing/postprocessing_seams.h"
+#include "project/iproject.h"
 #include "sparameterset.h"
 #include "tavdockwidget.h"
 
@@ -29,6 +30,7 @@
 
 #include <functional>
 
+class CStencilPainter;
 class QCheckBox;
 class QDomDocument;
 class QDomElement;
@@ -52,7 +54,10 @@ class CComboBox;
 class QLineEditExt;
 }
 
-class TavPostProcessingDockWidget : public TavDockWidget, public IKernelCatalogue, public IPostProcessingDock
+class TavPostProcessingDockWidget : public TavDockWidget,
+                                    public IKernelCatalogue,
+                                    public IPostProcessingDock,
+                                    public IProject
 {
     Q_OBJECT
 public:
@@ -81,8 +86,23 @@ public:
     ~TavPostProcessingDockWidget() override;
 
     void SetInitialUserPath(const QString& path) { m_strInitialUserPath = path; }
-    void CollapsiblesFromSettings() {}
-    void CollapsiblesToSettings() {}
+    // The magnifier section's open state survives from one run to the next
+    // in "collapsibles.ini" in the user path; a project does not carry it.
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
+    QString CollapsiblesFile() const { return m_strInitialUserPath + QStringLiteral("collapsibles.ini"); }
+
+    // --- project keys (group "PostProcessingDock") -------------------------------
+    // The filter stack is not part of these keys; the stack travels with the
+    // document. Loading starts no recalculation.
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The stencil painter whose stencils a project carries: the one set here,
+    // else the main window's.
+    void SetStencilPainter(CStencilPainter* painter) { m_pProjectStencilPainter = painter; }
+    CStencilPainter* StencilPainter() const;
+    // The magnifier section ("Lupe"); null until it is built.
+    TavCollapsible* m_pRadarCollapsible = nullptr;
     void Resize();
 
     // --- catalogue ---------------------------------------------------------
@@ -383,6 +403,17 @@ public:
     TavSlider* m_pGrainFraktalISOSlider = nullptr;
     TavSlider* m_pGrainFraktalIterationSlider = nullptr;
 
+    // --- the grey-conversion panel "Grauwandlung" (hidden) -----------------------
+    static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
+    void InitializeGreyConversion();
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    QGroupBox* m_pGreyGroupBox = nullptr;
+    QPushButton* m_pGreyResetButton = nullptr;
+    QPushButton* m_apGreyFilterButtons[kGreyFilterButtons] = {};
+    TavSlider* m_pGreyHueSlider = nullptr;
+    TavSlider* m_pGreyIntensitySlider = nullptr;
+
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
@@ -450,6 +481,11 @@ public slots:
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
 
+    // --- grey-conversion panel ---------------------------------------------------
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+
 private:
 
     // Sharpen panel helpers.
@@ -465,6 +501,7 @@ private:
     void DeferParameterChange(QObject* control);
     void RebuildActiveFlags();
 
+    CStencilPainter* m_pProjectStencilPainter = nullptr;
     QList<QPointer<QObject>> m_lstPendingControls;
     QTimer* m_pPendingTimer = nullptr;
 

@@ -34,6 +34,10 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
     SetHighlighted(false);
     m_pCurrentPostProcessing = stack;
     m_pOperatorList->clear();
+    if (stack && m_pGreyHueSlider) {
+        stack->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
+        stack->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
+    }
     if (stack) {
         const int n = stack->m_veOperators.size();
         for (int i = 0; i < n; ++i) {

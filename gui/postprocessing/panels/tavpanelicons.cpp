@@ -202,6 +202,16 @@ QIcon Draw(const QString& name)
         p.setPen(Qt::NoPen);
         for (QPointF c : {QPointF(10, 10), QPointF(16, 16), QPointF(22, 22), QPointF(22, 10), QPointF(10, 22)})
             Circle(p, c, 2.3, kDark);
+    } else if (name.startsWith("Farbfilter_")) { // a glass filter of the colour
+        static const QHash<QString, QColor> colours = {
+            {"weiss", QColor(245, 245, 245)}, {"rot", QColor(220, 30, 30)},   {"orange", QColor(240, 140, 20)},
+            {"gelb", QColor(240, 220, 30)},   {"grun", QColor(40, 180, 60)},  {"cyan", QColor(30, 200, 220)},
+            {"blau", QColor(40, 70, 220)},    {"violett", QColor(150, 50, 200)}};
+        const auto it = colours.find(name.mid(11));
+        if (it == colours.end())
+            return QIcon();
+        p.setPen(QPen(kDark, 2));
+        Circle(p, QPointF(16, 16), 13, *it);
     } else if (name.startsWith("GrainForm")) {
         DrawGrainShape(p, name.mid(9).toInt());
     } else if (name.startsWith("GrainMask")) {

@@ -135,7 +135,7 @@ public:
         paintedH = h;
         return paintResult;
     }
-    bool GetStencilData(SStencilData &data) const override
+    bool GetStencilData(SStencilRawData &data) const override
     {
         data.iCount = 0;
         return true;
