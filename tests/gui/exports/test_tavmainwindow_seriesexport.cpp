@@ -147,8 +147,9 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
                 opaque += line[x * 4 + FI_RGBA_ALPHA] == 255;
             }
         }
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(opaque, fw * fh);
+        }
         FreeImage_Unload(b);
     }
     window.ReleaseDocument();
