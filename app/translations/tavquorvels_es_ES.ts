@@ -979,6 +979,18 @@
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportar serie de exposiciones</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1692,6 +1704,38 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Color del marco: carta gris</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Guardando máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Guardando mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>No hay suficiente RAM disponible para guardar.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportar serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportando la serie de exposiciones.</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
+        <translation>Una serie de exposiciones solo se puede exportar como TIF 8-Bit (*.tif) o TIFF 16-Bit (*.tiff).</translation>
     </message>
 </context>
 <context>

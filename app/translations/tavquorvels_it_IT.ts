@@ -979,6 +979,18 @@
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Esporta serie di esposizioni</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1692,6 +1704,38 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Colore cornice: cartoncino grigio</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Salvataggio della maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Salvataggio della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>RAM insufficiente per il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Esporta serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Esportazione della serie di esposizioni.</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
+        <translation>Una serie di esposizioni può essere esportata solo come TIF 8-Bit (*.tif) o TIFF 16-Bit (*.tiff).</translation>
     </message>
 </context>
 <context>

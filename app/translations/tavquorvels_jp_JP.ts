@@ -979,6 +979,18 @@
         <source>Video</source>
         <translation>動画</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>マスクを保存</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>深度マップを保存</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>露出ブラケットを書き出す</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1692,6 +1704,38 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>枠の色: グレーカード</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>マスクを保存</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>マスクを保存しています</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>深度マップを保存</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>深度マップを保存しています</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>保存に必要なRAMが不足しています。</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>露出ブラケットを書き出す</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>露出ブラケットを書き出しています。</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
+        <translation>露出ブラケットは TIF 8-Bit (*.tif) または TIFF 16-Bit (*.tiff) でのみ書き出せます。</translation>
     </message>
 </context>
 <context>

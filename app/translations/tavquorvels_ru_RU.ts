@@ -979,6 +979,18 @@
         <source>Video</source>
         <translation>Видео</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Сохранить маску</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Сохранить карту глубины</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Экспортировать экспозиционную серию</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1692,6 +1704,38 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Цвет рамки: серая карта</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Сохранить маску</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Маска сохраняется</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Сохранить карту глубины</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Карта глубины сохраняется</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Недостаточно оперативной памяти для сохранения.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Экспортировать экспозиционную серию</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Экспозиционная серия экспортируется.</translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
+        <translation>Экспозиционную серию можно экспортировать только как TIF 8-Bit (*.tif) или TIFF 16-Bit (*.tiff).</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,19 @@ public:
                      QString author, QString title);
     void CalcVideoAnim(bool masterFile, int unused, int quality, int frameWidth, int e1, int e2, int e3, int e4,
                        QString author, QString title);
+    // One exposure as an RGBA TIFF whose alpha carries its merge weight
+    // (".tif" 8-bit, ".tiff" 16-bit), with the master file's metadata.
+    void ExportExposureFile(const QString& path, unsigned short* picture, unsigned short* weights, short* manual,
+                            int width, int height, int index, const QString& masterPath);
+    // A 16-bit map (a painting mask, or the document's depth map) saved as a
+    // grey picture under a name the user picks; without a map nothing happens.
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* mask);
+    void SaveDepthMap();
+    // Starts an outside program on files, without a shell.
+    void startExternalProgram(QString application, QStringList files);
+    // How outside programs are started (tests replace it); false when the
+    // program could not be started.
+    static std::function<bool(const QString&, const QStringList&)> s_StartDetached;
     // The results' start folder: the options' result folder, else the last
     // dialog folder, else home.
     QString ExportStartFolder() const;
@@ -447,6 +460,11 @@ public slots:
     void showHistogramClicked();
     void OnCompareWindowAct();
     void OnTimelineWindowAct();
+
+private slots:
+    // Every exposure of the document as an RGBA TIFF carrying its merge
+    // weight, handed to the outside editor; an empty path asks for one.
+    void exportExposureSeries(QString FilePath = QString());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,19 @@
+// Starting outside programs (the editors chosen in the options) on files.
+#include "tavmainwindow.h"
+
+#include <QProcess>
+
+#include <cstdio>
+
+std::function<bool(const QString&, const QStringList&)> TavMainWindow::s_StartDetached;
+
+void TavMainWindow::startExternalProgram(QString application, QStringList files)
+{
+    // The program and every file are separate arguments: nothing passes a shell.
+    const bool started = s_StartDetached ? s_StartDetached(application, files)
+                                         : !application.isEmpty() && QProcess::startDetached(application, files);
+    if (!started) {
+        std::printf("startExternalProgram: cannot start %s\n", qPrintable(application));
+        std::fflush(stdout);
+    }
+}

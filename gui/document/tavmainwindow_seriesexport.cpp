@@ -1,0 +1,128 @@
+// The exposures of the open document written as a numbered series of RGBA
+// TIFFs and handed to the outside editor chosen in the options.
+#include "tavmainwindow.h"
+
+#include "cexposurefileexport.h"
+#include "clastsaveformat.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavprogressthread.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
+#include "options/options.h"
+
+#include "MP_calc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include <cstdio>
+
+namespace {
+
+// The series save dialog; empty when the user cancelled.
+QString AskSeriesPath(TavMainWindow* w)
+{
+    const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
+    CLastSaveFormat settings(w->m_sAppDataPath);
+    QString folder = settings.ReadDialogPath();
+    const QString results = g_pOptionsWindow ? g_pOptionsWindow->GetPath(TavOptionsWindow::ePathResults) : QString();
+    if (!results.isEmpty())
+        folder = results;
+    if (folder.isEmpty())
+        folder = w->m_sHomePath;
+    const QString merged = w->m_pExposureSeries ? w->m_pExposureSeries->GetMergedFilename(30, true) : QString();
+    const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
+    const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString path = TavMainWindow::s_SaveFileName
+                             ? TavMainWindow::s_SaveFileName(w, caption, start, filter)
+                             : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
+    if (!path.isEmpty() && results.isEmpty())
+        settings.WriteDialogPathOfFile(path);
+    return path;
+}
+
+} // namespace
+
+void TavMainWindow::exportExposureSeries(QString FilePath)
+{
+    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
+        return;
+    if (FilePath.isEmpty())
+        FilePath = AskSeriesPath(this);
+    if (FilePath.isEmpty())
+        return;
+    // Only TIFF carries the weight as alpha; any other ending would write
+    // nothing, so nothing is started either.
+    if (CExposureFileExport::BitsForPath(FilePath) == 0) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) "
+                             "exportiert werden."),
+                          tr("Ok"), QString());
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        return;
+    }
+
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
+    if (toggled)
+        previewModeToggled(false);
+
+    QStringList files;
+    {
+        TavProgressThread progress(1, 0);
+        Helper::IProgressSink* sink = Helper::ProgressSink();
+        if (sink) {
+            sink->OpenCategory(4, false);
+            sink->AddMessage(4, tr("Belichtungsreihe wird exportiert."), 0);
+            sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
+            sink->AddProgress(4, 0.0f);
+        }
+        const QVector<CExposure*>& exposures = m_pExposureSeries->GetExposures();
+        const CExposure* master = m_pExposureSeries->GetMaster();
+        const QString masterPath = master ? master->m_sFilePath : QString();
+        const bool previewSize = MP_UI_GetPreviewScalingFactor() < 1.0f;
+        for (int i = 0; i < exposures.size(); ++i) {
+            CExposure* e = exposures[i];
+            const QString name = CExposureFileExport::SeriesFileName(FilePath, i + 1);
+            const bool usePreview = previewSize && e->m_pusPreviewBuffer != nullptr;
+            const int width = int(usePreview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
+            const int height =
+                int(usePreview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
+            unsigned short* picture = usePreview ? e->m_pusPreviewBuffer : e->m_pusBuffer;
+            unsigned short* weights = usePreview ? e->m_pusAWeightPreview : e->m_pusAWeight;
+            short* manual = reinterpret_cast<short*>(usePreview ? e->m_pusMWeightPreview : e->m_pusMWeight);
+            int dpi = master && master->m_iDestDPIValue > 0 ? master->m_iDestDPIValue : 0;
+            const bool written =
+                CExposureFileExport::Export(name, picture, weights, manual, width, height, i, masterPath, dpi);
+            std::printf("Exportiere %s\n", qPrintable(name));
+            std::fflush(stdout);
+            if (sink)
+                sink->AddProgress(4, float(i + 1) / float(exposures.size()));
+            if (written)
+                files << QDir::toNativeSeparators(name);
+        }
+        if (sink)
+            sink->AddProgress(4, 1.0f);
+    }
+    if (toggled)
+        previewModeToggled(true);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+
+    // Only files that exist are handed on; the failures were reported.
+    if (files.isEmpty())
+        return;
+    if (m_pTavStatistic)
+        HandleStatisticValue("m_iExposureSeriesExported", 1);
+    const QString editor =
+        g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
+    startExternalProgram(QDir::toNativeSeparators(editor), files);
+}

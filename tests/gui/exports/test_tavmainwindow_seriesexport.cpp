@@ -1,0 +1,199 @@
+#include "tavmainwindow.h"
+
+#include "cexposurefileexport.h"
+#include "cimagewriter.h"
+#include "tavmessagebox.h"
+#include "tavprogressthread.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QString WriteExposure(const QString& path, int w, int h, int level)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < pic.size(); ++i)
+        pic[i] = (unsigned short)std::min<int>(65535, level + int(i % 97) * 50);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+// Answers the save dialog, the warning box and the outside editor.
+struct SOutside
+{
+    explicit SOutside(const QString& answer)
+        : save(TavMainWindow::s_SaveFileName), start(TavMainWindow::s_StartDetached)
+    {
+        TavMainWindow::s_SaveFileName = [this, answer](QWidget*, const QString& caption, const QString& from,
+                                                      const QString& filter) {
+            dialogs << caption + "|" + from + "|" + filter;
+            return answer;
+        };
+        TavMainWindow::s_StartDetached = [this](const QString&, const QStringList& files) {
+            started << files;
+            return true;
+        };
+        box = TavMessageBox::SetAnswerHook([this](const TavMessageBox& b) {
+            boxes << b.text();
+            return false;
+        });
+    }
+    ~SOutside()
+    {
+        TavMainWindow::s_SaveFileName = save;
+        TavMainWindow::s_StartDetached = start;
+        TavMessageBox::SetAnswerHook(box);
+    }
+    QStringList dialogs, boxes;
+    QList<QStringList> started;
+    decltype(TavMainWindow::s_SaveFileName) save;
+    decltype(TavMainWindow::s_StartDetached) start;
+    TavMessageBox::AnswerHook box;
+};
+
+// Loading three unrelated frames reports a line that would wait for
+// "Fortfahren"; the progress display stays off while these tests run.
+struct SQuietProgress
+{
+    SQuietProgress() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
+    ~SQuietProgress() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
+};
+
+bool Export(TavMainWindow& w, const QString& path)
+{
+    return path.isNull() ? QMetaObject::invokeMethod(&w, "exportExposureSeries")
+                         : QMetaObject::invokeMethod(&w, "exportExposureSeries", Q_ARG(QString, path));
+}
+
+} // namespace
+
+TEST(TavMainWindowSeriesExport, FileNamePattern)
+{
+    const struct
+    {
+        const char* path;
+        int number;
+        const char* name;
+    } rows[] = {{"/p/photo.tif", 1, "/p/photo_01.tif"},
+                {"/p/photo.tif", 3, "/p/photo_03.tif"},
+                {"/p/x.y.TIFF", 12, "/p/x.y_12.TIFF"},
+                {"/p/x.tiff", 100, "/p/x_100.tiff"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CExposureFileExport::SeriesFileName(r.path, r.number), QString(r.name));
+}
+
+TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
+{
+    QTemporaryDir dir;
+    const int w = 40, h = 30;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.m_sAppDataPath = dir.path();
+    {
+        SOutside outside(dir.path() + "/out.tif");
+        ASSERT_TRUE(Export(window, QString())); // no document: nothing asked, nothing started
+        EXPECT_TRUE(outside.dialogs.isEmpty());
+        EXPECT_TRUE(outside.started.isEmpty());
+    }
+    // The document model holds one exposure per document.
+    SQuietProgress quiet;
+    window.loadImage(WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    const QVector<CExposure*>& exposures = window.m_pExposureSeries->GetExposures();
+    ASSERT_EQ(exposures.size(), 1);
+    const int fw = int(window.m_pExposureSeries->m_uiWidth), fh = int(window.m_pExposureSeries->m_uiHeight);
+    QDir().mkpath(dir.path() + "/p");
+
+    SOutside outside(dir.path() + "/p/photo.tif");
+    ASSERT_TRUE(Export(window, QString()));
+    ASSERT_EQ(outside.dialogs.size(), 1);
+    EXPECT_TRUE(outside.dialogs[0].startsWith("Belichtungsreihe exportieren|"));
+    EXPECT_TRUE(outside.dialogs[0].endsWith("|TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/p/photo.tif")); // the chosen path itself is never written
+    ASSERT_EQ(outside.started.size(), 1);
+    QStringList expected;
+    for (int i = 1; i <= exposures.size(); ++i)
+        expected << QDir::toNativeSeparators(dir.path() + QString("/p/photo_%1.tif").arg(i, 2, 10, QChar('0')));
+    EXPECT_EQ(outside.started[0], expected);
+
+    for (int i = 0; i < exposures.size(); ++i) {
+        const CExposure* e = exposures[i];
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(expected[i]).constData(), 0);
+        ASSERT_NE(b, nullptr) << i;
+        ASSERT_EQ(FreeImage_GetBPP(b), 32u);
+        ASSERT_EQ(int(FreeImage_GetWidth(b)), fw);
+        ASSERT_EQ(int(FreeImage_GetHeight(b)), fh);
+        int opaque = 0;
+        for (int y = 0; y < fh; ++y) {
+            const BYTE* line = FreeImage_GetScanLine(b, fh - 1 - y);
+            for (int x = 0; x < fw; ++x) {
+                const std::size_t p = std::size_t(y) * fw + x;
+                EXPECT_EQ(line[x * 4 + FI_RGBA_RED], e->m_pusBuffer[p * 3] >> 8);
+                const int sum = (e->m_pusAWeight ? e->m_pusAWeight[p] : 0) +
+                                (e->m_pusMWeight ? short(e->m_pusMWeight[p]) : 0);
+                const unsigned alpha = i == 0 ? 255u : unsigned(std::clamp(sum, 0, 65535)) >> 8;
+                EXPECT_EQ(line[x * 4 + FI_RGBA_ALPHA], alpha);
+                opaque += line[x * 4 + FI_RGBA_ALPHA] == 255;
+            }
+        }
+        if (i == 0) {
+            EXPECT_EQ(opaque, fw * fh);
+        }
+        FreeImage_Unload(b);
+    }
+    window.ReleaseDocument();
+}
+
+TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.m_sAppDataPath = dir.path();
+    SQuietProgress quiet;
+    window.loadImage(WriteExposure(dir.path() + "/a.tiff", 16, 12, 10000), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    {
+        SOutside outside{QString()}; // the dialog was cancelled
+        ASSERT_TRUE(Export(window, QString()));
+        EXPECT_EQ(outside.dialogs.size(), 1);
+        EXPECT_TRUE(outside.boxes.isEmpty());
+        EXPECT_TRUE(outside.started.isEmpty());
+    }
+    for (const char* path : {"/x.png", "/x.jpg", "/x"}) {
+        SOutside outside{QString()};
+        ASSERT_TRUE(Export(window, dir.path() + path)); // a given path asks nothing
+        EXPECT_TRUE(outside.dialogs.isEmpty());
+        ASSERT_EQ(outside.boxes.size(), 1) << path;
+        EXPECT_TRUE(outside.boxes[0].contains("(*.tiff)"));
+        EXPECT_TRUE(outside.started.isEmpty());
+        EXPECT_TRUE(QDir(dir.path()).entryList({"x_01*"}, QDir::Files).isEmpty()) << path;
+    }
+    {
+        // A file that could not be written is not handed on.
+        SOutside outside{QString()};
+        ASSERT_TRUE(Export(window, dir.path() + "/missing/x.tiff"));
+        EXPECT_TRUE(outside.started.isEmpty());
+    }
+    {
+        SOutside outside{QString()};
+        ASSERT_TRUE(Export(window, dir.path() + "/y.TIFF"));
+        ASSERT_EQ(outside.started.size(), 1);
+        EXPECT_EQ(outside.started[0], QStringList{dir.path() + "/y_01.TIFF"});
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/y_01.TIFF").constData(), 0);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(b), FIT_RGBA16);
+        FreeImage_Unload(b);
+    }
+    window.ReleaseDocument();
+}
