@@ -8,6 +8,7 @@
  * so source and destination may be one buffer.
  */
 #include "artwork/mp_artwork.h"
+#include "dispatch/mp_colourmap.h"
 #include "dispatch/mp_window.h"
 
 #include <algorithm>
@@ -237,8 +238,10 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     TaskParams.params = params;
     TaskParams.vars = &V;
 
-    if (V.adaptive)
+    if (V.adaptive) {
+        MP_PresetColmap(colmap, (size_t)W * H, params);
         MP_calcTMcalcColmap(src, colmap, W, H, 6, 6, slider);
+    }
     MP_calcPrepareGeometry(W, H, geoRow, params);
     MP_RunWindowBands(MP_TaskPre3_calcPixelImageBloom, TaskParams, R);
     MP_RunTableBands(MP_TaskPre1_calcPixelImageBloom, TaskParams);

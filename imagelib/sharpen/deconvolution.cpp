@@ -23,6 +23,7 @@
  * of the call, row stride 2 Z + 1.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
@@ -627,8 +628,10 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             if (mode == Mode::Colour) {
                 MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
             } else {
-                if (adaptive)
+                if (adaptive) {
+                    MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+                }
                 MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
             }
             MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
@@ -1032,8 +1035,10 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
                 V.colmap = nullptr;
                 MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
             } else {
-                if (adaptive)
+                if (adaptive) {
+                    MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
+                }
                 MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
             }
             if (st.type >= 0.001f)

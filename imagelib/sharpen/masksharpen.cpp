@@ -9,6 +9,7 @@
  * the peak memory is the larger of the two phases, not their sum.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
@@ -121,6 +122,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     } else {
         const short *usedColmap = nullptr;
         if (adaptive) {
+            MP_PresetColmap(colmap, (size_t)W * H, params);
             MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
             usedColmap = colmap;
         }

@@ -12,6 +12,7 @@
  * Everything inline here is stateless, so tasks may use it freely.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_pixel.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
@@ -48,21 +49,9 @@ inline unsigned lumMap(const uint16_t *px, const short *m)
     return v < 0 ? 0u : (v > 65535 ? 65535u : (unsigned)v);
 }
 
-/* A per-pixel weight map preset to the block's own luminance weights. The
- * colour map leaves the map unwritten in adaptive modes without a power
- * setting, so a kernel presets it: such a map then gives the plain
- * luminance instead of whatever the memory held. */
-inline void presetWeightMap(short *map, size_t pixels, const MP_Params *p)
-{
-    const short w[3] = {(short)MP_ParamInt(p->lumr * 32767.0f, 0, 32767),
-                        (short)MP_ParamInt(p->lumg * 32767.0f, 0, 32767),
-                        (short)MP_ParamInt(p->lumb * 32767.0f, 0, 32767)};
-    for (size_t i = 0; i < pixels; ++i) {
-        map[3 * i] = w[0];
-        map[3 * i + 1] = w[1];
-        map[3 * i + 2] = w[2];
-    }
-}
+/* The weight map preset to the block's luminance weights (see
+ * MP_PresetColmap). */
+inline void presetWeightMap(short *map, size_t pixels, const MP_Params *p) { MP_PresetColmap(map, pixels, p); }
 
 /* A parameter-row float as a finite slider value (NaN and infinities: def). */
 inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return mp_finite_or(p->p[row][i], def); }

@@ -14,6 +14,7 @@
  * cost does not grow with the scale.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -345,8 +346,10 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         std::free(colmap);
         return -1;
     }
-    if (lum && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (lum && MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+        MP_PresetColmap(colmap, (size_t)W * H, p);
         MP_calcTMcalcColmap(src, colmap, W, H, srcBpp, dstBpp, 0.25f);
+    }
 
     RXVars &v = s_vars;
     v.S = lum ? powf(p1, 0.8f) : p1;

@@ -16,6 +16,7 @@
  * fixed 3 x 3 neighbourhood).
  */
 #include "MP_calc.h"
+#include "dispatch/mp_colourmap.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -595,8 +596,10 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     v.M = M;
     v.rowDone = needResult ? rowDone.data() : nullptr;
 
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+        MP_PresetColmap(buf.colmap, (size_t)W * H, p);
         MP_calcTMcalcColmap(src, buf.colmap, W, H, srcBpp, dstBpp, p->p[0][0]);
+    }
 
     TaskFuncParams &tp = s_task;
     tp = TaskFuncParams{};

@@ -358,8 +358,8 @@ TEST(DeconvKernels, KeptScratchMemoryDoesNotChangeTheResult)
     const int W = 140, H = 100;
     const Pic src = shakenPic(W, H, 11);
     const Pic other = shakenPic(2 * W, H + 7, 12);
-    // adaptive luminance off, and on with the colour map's power bit
-    for (int adaptive : {0, 0x100}) {
+    // adaptive luminance off, with a power bit, and without one (the map is preset)
+    for (int adaptive : {0, 0x100, 0x20}) {
         AdaptiveScope as(adaptive);
         for (KernelFn fn : kKernels) {
             for (float type : {0.0f, 0.5f}) {

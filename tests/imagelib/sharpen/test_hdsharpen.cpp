@@ -497,7 +497,8 @@ TEST(HDSharpenMask, KeptScratchMemoryDoesNotChangeTheResult)
     const int W = 64, H = 48;
     const Pic src = photoPic(W, H, 21);
     const Pic big = photoPic(3 * W, 2 * H, 22);
-    for (int adaptive : {0, 0x100}) {
+    // adaptive luminance off, with a power bit, and without one (the map is preset)
+    for (int adaptive : {0, 0x100, 0x20}) {
         AdaptiveScope as(adaptive);
         for (float show : {0.0f, 1.0f}) {
             auto p = maskParams(1.0f);
