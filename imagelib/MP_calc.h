@@ -1507,6 +1507,32 @@ typedef struct MP_HDR_DATA {
     float sigmoid;
     void *fibitmap;
 } MP_HDR_DATA;
+/* Median-threshold bitmaps (one level byte per pixel, the picture's own
+ * luminance quantiles), their box smoothing and congruence (share of equal
+ * bytes, 0..1). The threshold fractions may be null. */
+void MP_convertToMTB(uint16_t *picture, unsigned char *bitmap, int width, int height, float *lower, float *median,
+                     float *upper);
+void MP_convertToMTB2(uint16_t *picture, unsigned char *bitmap, int width, int height, float *lower, float *median,
+                      float *upper);
+void MP_convertToMTB4(uint16_t *picture, unsigned char *bitmap, int width, int height, float *lower, float *median,
+                      float *upper);
+void MP_convertToMTB6(uint16_t *picture, unsigned char *bitmap, int width, int height, float *lower, float *median,
+                      float *upper);
+void MP_convertToMTB12(uint16_t *picture, unsigned char *bitmap, int width, int height, float *lower, float *median,
+                       float *upper);
+void MP_smoothMTB(int n, int width, int height, unsigned char *bitmap, unsigned char *scratch);
+void MP_smoothMTB4x4(int width, int height, unsigned char *bitmap, unsigned char *scratch);
+void MP_smoothMTBNxN(int n, int width, int height, unsigned char *bitmap, unsigned char *scratch);
+void MP_smoothmedianMTB3x3(int width, int height, unsigned char *bitmap, unsigned char *scratch);
+float MP_calcMTBcongruence(unsigned char *a, unsigned char *b, int width, int height);
+float MP_calcMTBcongruenceFull(unsigned char *a, unsigned char *b, int width, int height);
+float MP_MT_calcMTBcongruenceFull(unsigned char *a, unsigned char *b, int width, int height);
+float MP_UI_CalcImageCongruenceConstantSrc(unsigned char *reference, unsigned char *scratch, unsigned char *bitmap,
+                                           uint16_t *picture, int width, int height);
+float MP_UI_CalcImageCongruence(uint16_t *a, uint16_t *b, int width, int height);
+int MP_UI_CalcImageCongruencePossible(uint16_t *picture, int width, int height);
+/* Image stacking: adds the RGB48 picture to the 32-bit accumulator. */
+int MP_UI_calcAddToStack(int width, int height, uint32_t *accumulator, uint16_t *picture);
 /* Exposure-series merging: the alignment searches (0 improved, -1 memory,
  * -2 null picture, -3 flat, -4 already congruent, -5 no improvement). */
 int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,

@@ -211,6 +211,26 @@
         <source>Berechne Mikrodetail-Bildausrichtung</source>
         <translation>Calculando la alineación de microdetalle</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crear serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>¿Cuántas exposiciones debe contener la serie?</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Tres (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinco (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nueve (-4 .. 0 EV .. +4)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -991,6 +1011,10 @@
         <source>Belichtungsreihe exportieren</source>
         <translation>Exportar serie de exposiciones</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crear serie de exposiciones</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1736,6 +1760,18 @@
     <message>
         <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
         <translation>Una serie de exposiciones solo se puede exportar como TIF 8-Bit (*.tif) o TIFF 16-Bit (*.tiff).</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creando la serie de exposiciones.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Abrir automáticamente</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>¿Abrir la serie de exposiciones creada en su editor externo?</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,26 @@
         <source>Berechne Mikrodetail-Bildausrichtung</source>
         <translation>Calcolo dell'allineamento dei microdettagli</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crea serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Quante esposizioni deve contenere la serie?</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Tre (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinque (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nove (-4 .. 0 EV .. +4)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -991,6 +1011,10 @@
         <source>Belichtungsreihe exportieren</source>
         <translation>Esporta serie di esposizioni</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crea serie di esposizioni</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1736,6 +1760,18 @@
     <message>
         <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
         <translation>Una serie di esposizioni può essere esportata solo come TIF 8-Bit (*.tif) o TIFF 16-Bit (*.tiff).</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creazione della serie di esposizioni.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Apri automaticamente</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Aprire la serie di esposizioni creata nel tuo editor esterno?</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,26 @@
         <source>Berechne Mikrodetail-Bildausrichtung</source>
         <translation>微細部の位置合わせを計算しています</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>露出シリーズを作成</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>シリーズに含める露出の数は？</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>3枚 (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>5枚 (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>9枚 (-4 .. 0 EV .. +4)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -991,6 +1011,10 @@
         <source>Belichtungsreihe exportieren</source>
         <translation>露出ブラケットを書き出す</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>露出シリーズを作成</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1736,6 +1760,18 @@
     <message>
         <source>Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) exportiert werden.</source>
         <translation>露出ブラケットは TIF 8-Bit (*.tif) または TIFF 16-Bit (*.tiff) でのみ書き出せます。</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>露出シリーズを作成しています。</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>自動的に開く</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>作成した露出シリーズを外部エディタで開きますか？</translation>
     </message>
 </context>
 <context>

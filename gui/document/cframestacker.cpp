@@ -107,15 +107,125 @@ void CFrameStacker::AddFrame(unsigned short* rgb, float previewLuminance, const 
         const float p1 = std::clamp(0.5f + sign * 0.5f * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
         ReExpose(rgb, rgb, w, h, 0.5f, p1);
     }
+    double t = MP_UI_GetActualTime();
     if (m_eKind != eDark)
         CorrectLuminance(rgb, path);
-    if (m_eKind == eLight && m_iProcessed > 0) {
-        // Turning and aligning lights to the first frame needs the library's
-        // median-threshold bitmaps, which this build does not have yet: the
-        // light is summed as it is.
-        std::printf("%s: alignment skipped (not available)\n", LogName(path).toLocal8Bit().constData());
-    }
+    m_Times[eTimeLuminance] += MP_UI_CalcTimeDifference(t);
+    t = MP_UI_GetActualTime();
+    if (m_eKind == eLight)
+        TurnLight(rgb, path);
+    m_Times[eTimeTurn] += MP_UI_CalcTimeDifference(t);
     ++m_iProcessed;
+}
+
+std::vector<unsigned char> CFrameStacker::NewMap() const
+{
+    std::vector<unsigned char> map;
+    try {
+        map.resize(std::size_t(m_iWidth) * std::size_t(m_iHeight));
+    } catch (const std::bad_alloc&) {
+        map.clear();
+    }
+    return map;
+}
+
+void CFrameStacker::TurnLight(unsigned short* rgb, const QString& path)
+{
+    const int w = m_iWidth, h = m_iHeight;
+    if (m_iProcessed == 0) {
+        // The reference light: the bitmaps every later light is compared
+        // with, and the luminance weights of this scene.
+        m_AlignMap = NewMap();
+        m_TurnMap = NewMap();
+        m_ScratchMap = NewMap();
+        m_CurrentMap = NewMap();
+        MP_UI_SetLuminanceRGBFromBuffer(rgb, w, h, 1);
+        if (m_OnLuminanceWeights) {
+            float r = 0.0f, g = 0.0f, b = 0.0f;
+            MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+            m_OnLuminanceWeights(r, g, b);
+        }
+        if (!m_TurnMap.empty() && !m_ScratchMap.empty()) {
+            MP_convertToMTB2(rgb, m_TurnMap.data(), w, h, nullptr, nullptr, nullptr);
+            MP_smoothMTB(2, w, h, m_TurnMap.data(), m_ScratchMap.data());
+        }
+        // The alignment bitmap is taken at a normalised brightness and the
+        // frame is brought back afterwards.
+        const float l = MP_UI_GetAverageLuminance(rgb, float(w), float(h));
+        ReExpose(rgb, rgb, w, h, 0.5f, 1.0f - l);
+        if (!m_ScratchMap.empty() && !m_AlignMap.empty()) {
+            MP_convertToMTB(rgb, m_AlignMap.data(), w, h, nullptr, nullptr, nullptr);
+            MP_smoothMTB(2, w, h, m_AlignMap.data(), m_ScratchMap.data());
+        }
+        ReExpose(rgb, rgb, w, h, 1.0f - l, 0.5f);
+        return;
+    }
+    if (m_AlignMap.empty())
+        return;
+    if (!m_CurrentMap.empty() && !m_ScratchMap.empty() && !m_TurnMap.empty()) {
+        const double t = MP_UI_GetActualTime();
+        MP_convertToMTB2(rgb, m_CurrentMap.data(), w, h, nullptr, nullptr, nullptr);
+        MP_smoothMTB(2, w, h, m_CurrentMap.data(), m_ScratchMap.data());
+        const float c0 = MP_MT_calcMTBcongruenceFull(m_TurnMap.data(), m_CurrentMap.data(), w, h);
+        MP_MT_MirrorImageBuffer_uchar(m_CurrentMap.data(), w, h);
+        MP_MT_FlipImageBuffer_uchar(m_CurrentMap.data(), w, h);
+        const float c1 = MP_MT_calcMTBcongruenceFull(m_TurnMap.data(), m_CurrentMap.data(), w, h);
+        const bool turn = c1 > c0;
+        if (turn) {
+            MP_MT_MirrorImageBuffer_ushort3(rgb, w, h);
+            MP_MT_FlipImageBuffer_ushort3(rgb, w, h);
+            ++m_iTurned;
+        }
+        std::printf("%s: 180 Congruence: %f - %f%s", LogName(path).toLocal8Bit().constData(), double(c0), double(c1),
+                    turn ? " - flipped" : " - not flipped");
+        std::printf(" -> %f ms \r\n", MP_UI_CalcTimeDifference(t));
+    }
+    m_Pending.push_back(rgb);
+}
+
+void CFrameStacker::AlignPending()
+{
+    if (m_Pending.empty())
+        return;
+    const double t = MP_UI_GetActualTime();
+    CAlignmentScheduler aligner(CAlignmentScheduler::kMaxLimit);
+    for (unsigned short* rgb : m_Pending) {
+        CAlignmentThread* job = aligner.Enqueue(eStackAlign);
+        job->m_pSource = rgb;
+        job->m_pTarget = rgb;
+        job->m_iWidth = m_iWidth;
+        job->m_iHeight = m_iHeight;
+        job->m_fAccuracy = m_Align.fAccuracy;
+        job->m_fSearchRadius = m_Align.fSearchRadius;
+        job->m_pReferenceBitmap = m_AlignMap.data();
+        job->m_iInterpolation = m_Align.iInterpolation;
+        job->m_fFactor = 0.9f;
+        job->m_iCellSize = 64;
+        job->m_iPass = 1;
+        job->m_pBuffer = nullptr;
+    }
+    aligner.Process();
+    aligner.DestroyThreads();
+    m_Pending.clear();
+    m_Times[eTimeAlign] += MP_UI_CalcTimeDifference(t);
+}
+
+void CFrameStacker::PrintSummary(double start) const
+{
+    const double s = 1000.0;
+    std::printf("-------------------------------------\n");
+    std::printf("%10.3f sec - Load Images\n", m_Times[eTimeLoad] / s);
+    std::printf("%10.3f sec - Convert to 16-Bit\n", m_Times[eTimeConvert] / s);
+    std::printf("%10.3f sec - Luminance Correction\n", m_Times[eTimeLuminance] / s);
+    std::printf("%10.3f sec - Darkframe Calibration\n", 0.0);
+    std::printf("%10.3f sec - Flatframe Calibration\n", 0.0);
+    std::printf("%10.3f sec - 180\xc2\xb0 Rotation\n", m_Times[eTimeTurn] / s);
+    std::printf("%10.3f sec - Alignment\n", m_Times[eTimeAlign] / s);
+    std::printf("%10.3f sec - Sigma-Clipping\n", 0.0);
+    std::printf("%10.3f sec - Temp-File handling\n", 0.0);
+    std::printf("%10.3f sec - Memory handling\n", m_Times[eTimeMemory] / s);
+    std::printf("-------------------------------------\n");
+    std::printf("%10.3f sec - Full Stacking Time\n", MP_UI_CalcTimeDifference(start) / s);
 }
 
 bool CFrameStacker::Stack(QStringList paths)
@@ -124,11 +234,13 @@ bool CFrameStacker::Stack(QStringList paths)
     const int n = std::min<int>(int(paths.size()), kMaxFrames);
     const int batch = std::max(1, MP_UI_GetIdealThreadCount());
     const QString title = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
-    m_iWidth = m_iHeight = m_iProcessed = 0;
+    m_iWidth = m_iHeight = m_iProcessed = m_iTurned = 0;
     m_sFirstPath.clear();
     m_Sum.clear();
     m_Master.clear();
     m_bNoAccumulator = false;
+    for (double& t : m_Times)
+        t = 0.0;
     const double start = MP_UI_GetActualTime();
     {
         TavProgressThread progress(1, 0);
@@ -139,6 +251,7 @@ bool CFrameStacker::Stack(QStringList paths)
             const int end = std::min(j + batch, n);
             TavProgressThread::SetTitle(title + QString::asprintf(" - %d/%d", j, n));
             TavProgressThread::AddMessage(1, float(j) / float(n));
+            double t = MP_UI_GetActualTime();
             MP_ClearBuffer();
             std::printf("\n");
             std::vector<FIBITMAP*> bitmaps(std::size_t(end - j), nullptr);
@@ -154,58 +267,83 @@ bool CFrameStacker::Stack(QStringList paths)
                 }
                 loader.DestroyThreads();
             }
+            m_Times[eTimeLoad] += MP_UI_CalcTimeDifference(t);
+            TavProgressThread::AddMessage(1, float(j) / float(n));
             Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
-            QDir().mkpath(QDir::tempPath() + QStringLiteral("/MELVARDQuorvelsStacking/"));
+            // Every frame of the batch is converted (and, for lights, turned)
+            // first; the lights are then aligned together and all are summed.
+            std::vector<std::vector<unsigned short>> frames(std::size_t(end - j));
             for (int k = j; k < end; ++k) {
                 FIBITMAP*& bitmap = bitmaps[std::size_t(k - j)];
-                if (bitmap != nullptr) {
-                    bitmap = mw.RotateFreeImageByExifOrientation(bitmap);
-                    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-                    if (m_sFirstPath.isEmpty() && !m_bNoAccumulator) {
-                        m_sFirstPath = paths[k];
-                        m_iWidth = w;
-                        m_iHeight = h;
-                        try {
-                            m_Sum.assign(std::size_t(w) * std::size_t(h) * 3, 0u);
-                        } catch (const std::bad_alloc&) {
-                            m_Sum.clear();
-                            m_bNoAccumulator = true;
-                            TavProgressThread::AddMessage(
-                                1, QCoreApplication::translate("TavMainWindow",
-                                                               "Nicht genug Speicher für das Stacking-Ergebnisbild"),
-                                2);
-                        }
+                if (bitmap == nullptr)
+                    continue;
+                t = MP_UI_GetActualTime();
+                bitmap = mw.RotateFreeImageByExifOrientation(bitmap);
+                const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+                if (m_sFirstPath.isEmpty() && !m_bNoAccumulator) {
+                    m_sFirstPath = paths[k];
+                    m_iWidth = w;
+                    m_iHeight = h;
+                    try {
+                        m_Sum.assign(std::size_t(w) * std::size_t(h) * 3, 0u);
+                    } catch (const std::bad_alloc&) {
+                        m_Sum.clear();
+                        m_bNoAccumulator = true;
+                        TavProgressThread::AddMessage(
+                            1,
+                            QCoreApplication::translate("TavMainWindow",
+                                                        "Nicht genug Speicher für das Stacking-Ergebnisbild"),
+                            2);
                     }
-                    if (!m_Sum.empty() && w == m_iWidth && h == m_iHeight) {
-                        std::vector<unsigned short> rgb;
-                        try {
-                            rgb.resize(std::size_t(w) * std::size_t(h) * 3);
-                        } catch (const std::bad_alloc&) {
-                            rgb.clear();
-                            TavProgressThread::AddMessage(
-                                1, QCoreApplication::translate("TavMainWindow",
-                                                               "Nicht genug Speicher für die Bildverrechnung"),
-                                2);
-                        }
-                        if (!rgb.empty() && CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.data(), false)) {
-                            AddFrame(rgb.data(), luminance[std::size_t(k - j)], paths[k]);
-                            const double t = MP_UI_GetActualTime();
-                            for (std::size_t i = 0; i < m_Sum.size(); ++i)
-                                m_Sum[i] += rgb[i];
-                            std::printf("Add to Stack: %f ms\n", MP_UI_CalcTimeDifference(t));
-                        }
-                    }
-                    FreeImage_Unload(bitmap);
-                    bitmap = nullptr;
                 }
-                TavProgressThread::SetTitle(title + QString::asprintf(" - %d/%d", k + 1, n));
-                TavProgressThread::AddMessage(1, float(k + 1) / float(n));
+                std::vector<unsigned short>& rgb = frames[std::size_t(k - j)];
+                if (!m_Sum.empty() && w == m_iWidth && h == m_iHeight) {
+                    try {
+                        rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+                    } catch (const std::bad_alloc&) {
+                        rgb.clear();
+                        TavProgressThread::AddMessage(
+                            1,
+                            QCoreApplication::translate("TavMainWindow", "Nicht genug Speicher für die Bildverrechnung"),
+                            2);
+                    }
+                    if (!rgb.empty() && !CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.data(), false))
+                        rgb.clear();
+                }
+                m_Times[eTimeConvert] += MP_UI_CalcTimeDifference(t);
+                if (!rgb.empty())
+                    AddFrame(rgb.data(), luminance[std::size_t(k - j)], paths[k]);
+                FreeImage_Unload(bitmap);
+                bitmap = nullptr;
             }
+            AlignPending();
+            if (!m_Sum.empty()) {
+                for (int k = j; k < end; ++k) {
+                    std::vector<unsigned short>& rgb = frames[std::size_t(k - j)];
+                    if (!rgb.empty()) {
+                        t = MP_UI_GetActualTime();
+                        MP_UI_calcAddToStack(m_iWidth, m_iHeight, m_Sum.data(), rgb.data());
+                        std::printf("Add to Stack: %f ms\n", MP_UI_CalcTimeDifference(t));
+                    }
+                    TavProgressThread::SetTitle(title + QString::asprintf(" - %d/%d", k + 1, n));
+                    TavProgressThread::AddMessage(1, float(k + 1) / float(n));
+                }
+            }
+            QDir().mkpath(QDir::tempPath() + QStringLiteral("/MELVARDQuorvelsStacking/"));
+            t = MP_UI_GetActualTime();
+            frames.clear();
+            m_Times[eTimeMemory] += MP_UI_CalcTimeDifference(t);
+            TavProgressThread::AddMessage(1, float(end) / float(n));
         }
     }
+    m_AlignMap.clear();
+    m_TurnMap.clear();
+    m_ScratchMap.clear();
+    m_CurrentMap.clear();
+    m_Scratch.clear();
+    m_Scratch.shrink_to_fit();
     MP_ClearBuffer();
-    std::printf("-------------------------------------\n%10.3f sec - Full Stacking Time\n",
-                MP_UI_CalcTimeDifference(start) / 1000.0);
+    PrintSummary(start);
     if (m_Sum.empty() || m_iProcessed == 0)
         return false;
     try {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CFrameStacker
@@ -39,9 +40,32 @@ public:
     // kind ("Masterdark", "Masterflat", "Masterlight").
     static QString ProposedName(const QString& firstPath, int processed, EKind kind);
 
+    // The alignment choices of the RAW development window used for lights.
+    struct SAlign
+    {
+        int iQuality = 2;           // 0..3
+        float fSearchRadius = 0.5f; // fraction 0..1
+        float fAccuracy = 0.5f;     // fraction 0..1
+        int iInterpolation = 0;     // 0..6
+    };
+    void SetAlign(const SAlign& align) { m_Align = align; }
+    // Called with the luminance weights taken from the reference light.
+    void SetLuminanceWeightsHandler(std::function<void(float, float, float)> f) { m_OnLuminanceWeights = std::move(f); }
+    // Lights turned by 180 degrees in the last run.
+    int Turned() const { return m_iTurned; }
+
 private:
+    enum ETime { eTimeLoad, eTimeConvert, eTimeLuminance, eTimeTurn, eTimeAlign, eTimeMemory, eTimeCount };
+
     void AddFrame(unsigned short* rgb, float previewLuminance, const QString& path);
     void CorrectLuminance(unsigned short* rgb, const QString& path);
+    // Lights: the reference bitmaps from the first one; every later one is
+    // turned by 180 degrees when that matches the reference better, and
+    // queued for alignment.
+    void TurnLight(unsigned short* rgb, const QString& path);
+    void AlignPending();
+    void PrintSummary(double start) const;
+    std::vector<unsigned char> NewMap() const;
 
     EKind m_eKind;
     int m_iWidth = 0, m_iHeight = 0;
@@ -52,6 +76,12 @@ private:
     bool m_bNoAccumulator = false;
     std::vector<unsigned short> m_Scratch;
     std::vector<unsigned short> m_Master;
+    SAlign m_Align;
+    std::function<void(float, float, float)> m_OnLuminanceWeights;
+    std::vector<unsigned char> m_AlignMap, m_TurnMap, m_ScratchMap, m_CurrentMap;
+    std::vector<unsigned short*> m_Pending;
+    int m_iTurned = 0;
+    double m_Times[eTimeCount] = {};
 };
 
 #endif

@@ -399,14 +399,14 @@ SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
     return options;
 }
 
-void TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
+bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
                                   int height, const QString& masterPath, SCropData* crop)
 {
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
-    CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, SaveOptionsSnapshot(),
-                                dpi);
+    return CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, SaveOptionsSnapshot(),
+                                       dpi);
 }
 
 void TavMainWindow::saveResultImage(QString path, bool sendTo)

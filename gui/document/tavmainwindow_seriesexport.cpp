@@ -19,8 +19,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
+#include <cmath>
 #include <cstdio>
+#include <new>
+#include <vector>
+
+std::function<int(TavMainWindow*)> TavMainWindow::s_ChooseSeriesCount;
 
 namespace {
 
@@ -47,7 +54,139 @@ QString AskSeriesPath(TavMainWindow* w)
     return path;
 }
 
+int AskSeriesCount(TavMainWindow* w)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    box.setText(QCoreApplication::translate("CExposureSeries", "Belichtungsreihe erzeugen"));
+    box.setInformativeText(
+        QCoreApplication::translate("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"));
+    QPushButton* three = box.addButton(QCoreApplication::translate("CExposureSeries", "Drei (-2, 0 EV, +2)"),
+                                       QMessageBox::ActionRole);
+    QPushButton* five = box.addButton(QCoreApplication::translate("CExposureSeries", "Fünf (-2 .. 0 EV .. +2)"),
+                                      QMessageBox::ActionRole);
+    QPushButton* nine = box.addButton(QCoreApplication::translate("CExposureSeries", "Neun (-4 .. 0 EV .. +4)"),
+                                      QMessageBox::ActionRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+    w->SetButtonStyleCancel(cancel);
+    box.setStyleSheet(w->ExpandStyleCodes(QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:160px; min-height: 20px; }")));
+    box.exec();
+    if (box.clickedButton() == three)
+        return 3;
+    if (box.clickedButton() == five)
+        return 5;
+    if (box.clickedButton() == nine)
+        return 9;
+    return -1;
+}
+
 } // namespace
+
+// 65535 x (v / 65535)^e in single precision, truncated: the curve that turns
+// the result image into one exposure of the synthetic series.
+void TavMainWindow::ExposureCurve(float exponent, unsigned short* table)
+{
+    for (int v = 0; v < 65536; ++v)
+        table[v] = (unsigned short)(65535.0f * std::pow(float(v) / 65535.0f, exponent));
+}
+
+void TavMainWindow::createExposureSeries(QString FilePath)
+{
+    int w = 0, h = 0;
+    unsigned short* result = GetActualResultBuffer(&w, &h);
+    if (result == nullptr || w <= 0 || h <= 0)
+        return;
+    const int count = s_ChooseSeriesCount ? s_ChooseSeriesCount(this) : AskSeriesCount(this);
+    if (count != 3 && count != 5 && count != 9)
+        return;
+    if (FilePath.isEmpty())
+        FilePath = AskSeriesPath(this);
+    if (FilePath.isEmpty())
+        return;
+    float exponent = count == 9 ? 16.0f : 4.0f;
+    const float factor = count == 3 ? 0.25f : 0.5f;
+
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
+    if (toggled)
+        previewModeToggled(false);
+
+    QStringList files;
+    bool noMemory = false;
+    {
+        TavProgressThread progress(1, 0);
+        Helper::IProgressSink* sink = Helper::ProgressSink();
+        if (sink) {
+            sink->OpenCategory(18, true);
+            sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe erzeugen"));
+            sink->AddMessage(18, tr("Belichtungsreihe wird erzeugt."), 0);
+            sink->AddProgress(18, 0.0f);
+        }
+        // The full-size result after the switch above.
+        result = GetActualResultBuffer(&w, &h);
+        std::vector<unsigned short> work, table;
+        try {
+            if (result != nullptr && w > 0 && h > 0) {
+                work.resize(std::size_t(w) * std::size_t(h) * 3);
+                table.resize(65536);
+            }
+        } catch (const std::bad_alloc&) {
+            work.clear();
+        }
+        // Writing the unchanged result under every exposure's name would
+        // hand out a series that is none: without memory nothing is written.
+        if (work.empty()) {
+            noMemory = true;
+        } else {
+            for (int k = 0; k < count; ++k) {
+                const QString name = CExposureFileExport::SeriesFileName(FilePath, k + 1);
+                ExposureCurve(exponent, table.data());
+                for (std::size_t i = 0; i < work.size(); ++i)
+                    work[i] = table[result[i]];
+                const bool written = SaveImageFile(name, work.data(), 100, false, w, h, QString(), nullptr);
+                std::printf("Exportiere %s\n", qPrintable(name));
+                std::fflush(stdout);
+                if (sink)
+                    sink->AddProgress(18, float(k + 1) / float(count));
+                if (written)
+                    files << QDir::toNativeSeparators(name);
+                exponent *= factor;
+            }
+        }
+        if (sink)
+            sink->AddProgress(18, 1.0f);
+    }
+    if (toggled)
+        previewModeToggled(true);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+
+    if (noMemory) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Speicher für die Bildverrechnung"),
+                          tr("Ok"), QString());
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        return;
+    }
+    if (files.isEmpty())
+        return;
+    TavMessageBox box(this, QMessageBox::Question, tr("Automatisch öffnen"),
+                      tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), tr("Ja"),
+                      tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+    if (!box.YesClicked())
+        return;
+    if (m_pTavStatistic)
+        HandleStatisticValue("m_iExposureSeriesExported", 1);
+    const QString editor =
+        g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
+    startExternalProgram(QDir::toNativeSeparators(editor), files);
+}
 
 void TavMainWindow::exportExposureSeries(QString FilePath)
 {

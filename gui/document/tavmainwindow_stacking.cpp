@@ -5,6 +5,9 @@
 #include "cframestacker.h"
 #include "clastsaveformat.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+
+#include "exposureseries/exposureseries.h"
 
 #include "MP_calc.h"
 
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 std::function<int(TavMainWindow*)> TavMainWindow::s_ChooseStackKind;
@@ -78,11 +82,30 @@ void TavMainWindow::CalcLoadAndStackImages()
 
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     MP_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
+    const SRawAlignSettings& raw = CExposureSeries::AlignSettings();
+    CFrameStacker::SAlign align;
+    align.iQuality = std::clamp(raw.iAlignQuality, 0, 3);
+    align.fSearchRadius = CExposureSeries::AlignSliderValue(raw.fSearchRadiusSlider);
+    align.fAccuracy = CExposureSeries::AlignSliderValue(raw.fAccuracySlider);
+    align.iInterpolation = std::clamp(raw.iInterpolation, 0, 6);
+    MP_UI_SetAlignQualityValues(align.iQuality);
+    MP_UI_CalcZoomTable(align.iInterpolation);
     const int output = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(1);
+    // The weights taken from the reference light are shown while the run
+    // lasts; the user's own are put back afterwards.
+    auto showWeights = [](float r, float g, float b) {
+        if (g_pOptionsWindow != nullptr)
+            g_pOptionsWindow->SetLuminanceRGBSliderValues(r, g, b);
+        else
+            MP_UI_SetLuminanzConvRGB(r, g, b);
+    };
     CFrameStacker stacker{CFrameStacker::EKind(kind)};
+    stacker.SetAlign(align);
+    stacker.SetLuminanceWeightsHandler(showWeights);
     const bool made = stacker.Stack(files);
-    MP_UI_SetLuminanzConvRGB(lumr, lumg, lumb);
+    MP_UI_SetAlignQualityValues(align.iQuality);
+    showWeights(lumr, lumg, lumb);
     MP_UI_SetShowExecuteKernelOutput(output);
     if (!made)
         return;

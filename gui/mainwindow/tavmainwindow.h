@@ -232,8 +232,11 @@ public:
     bool CloseDocument();
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
-    void SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
+    // False when the file could not be written (the writer has said why).
+    bool SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
                        int height, const QString& masterPath, SCropData* crop);
+    // 65536 entries: 65535 x (v / 65535)^exponent, truncated.
+    static void ExposureCurve(float exponent, unsigned short* table);
     // The save options the options window shows, as a snapshot.
     SSaveOptions SaveOptionsSnapshot() const;
     // The stack shown in the preview (null before the first calculation);
@@ -262,6 +265,9 @@ public:
     // The frame-kind box of the stacking run (0 dark, 1 flat, 2 light, -1
     // cancelled) and its file dialog (tests answer them).
     static std::function<int(TavMainWindow*)> s_ChooseStackKind;
+    // The count box of the synthetic exposure series: 3, 5 or 9; anything
+    // else cancels.
+    static std::function<int(TavMainWindow*)> s_ChooseSeriesCount;
     static std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileNames;
 
     // ---- injectable outside effects (tests replace them)
@@ -465,6 +471,7 @@ private slots:
     // Every exposure of the document as an RGBA TIFF carrying its merge
     // weight, handed to the outside editor; an empty path asks for one.
     void exportExposureSeries(QString FilePath = QString());
+    void createExposureSeries(QString FilePath = QString());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,10 +25,6 @@ const char *const kUnresolved[] = {
     // exposure model
     "MP_UI_previewWeightmap",
     // exposure series
-    "MP_convertToMTB",
-    "MP_smoothMTB",
-    "MP_calcMTBcongruence",
-    "MP_UI_CalcImageCongruenceConstantSrc",
     "MP_convertToDeGhostMTB",
     "MP_convertToDeGhostMTBlocal",
     "MP_UI_SetDeGhostLocalMethod",

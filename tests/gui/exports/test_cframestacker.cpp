@@ -4,6 +4,8 @@
 #include "cimagewriter.h"
 #include "tavmessagebox.h"
 
+#include "MP_calc.h"
+
 #include <FreeImage.h>
 
 #include <QFile>
@@ -125,4 +127,44 @@ TEST(CFrameStacker, CancelledChoicesDoNothing)
     EXPECT_EQ(dialogs, 1);
     TavMainWindow::s_ChooseStackKind = kind;
     TavMainWindow::s_OpenFileNames = open;
+}
+
+// Two lights, the second one upside down: the half-turn test turns it back,
+// so the master is the first frame (up to the re-exposure round trip of the
+// reference), not a blend of the two orientations.
+TEST(CFrameStacker, LightTurnedUpsideDownIsTurnedBack)
+{
+    QTemporaryDir dir;
+    const int w = 48, h = 36;
+    std::vector<unsigned short> a(std::size_t(w) * h * 3), b(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                // A bright block in the upper left on a dark ramp.
+                const bool block = x < w / 3 && y < h / 3;
+                const unsigned short v = (unsigned short)(block ? 60000 : 2000 + 300 * x);
+                a[(std::size_t(y) * w + x) * 3 + c] = v;
+                b[(std::size_t(h - 1 - y) * w + (w - 1 - x)) * 3 + c] = v;
+            }
+    const QString pa = dir.path() + "/light_a.tiff", pb = dir.path() + "/light_b.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pa, a.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pb, b.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+
+    float r0, g0, b0;
+    MP_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+    int weightCalls = 0;
+    TavMainWindow window(-1, QString(), "Linux"); // loads the frames
+    CFrameStacker stacker(CFrameStacker::eLight);
+    stacker.SetLuminanceWeightsHandler([&](float, float, float) { ++weightCalls; });
+    ASSERT_TRUE(stacker.Stack({pb, pa}));
+    MP_UI_SetLuminanzConvRGB(r0, g0, b0);
+    EXPECT_EQ(stacker.Processed(), 2);
+    EXPECT_EQ(stacker.Turned(), 1);
+    EXPECT_EQ(weightCalls, 1);
+    const auto& m = stacker.Master();
+    ASSERT_EQ(m.size(), a.size());
+    int far = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        far += std::abs(int(m[i]) - int(a[i])) > 64;
+    EXPECT_EQ(far, 0);
 }

@@ -197,3 +197,82 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
     }
     window.ReleaseDocument();
 }
+
+TEST(TavMainWindowSeriesExport, ExposureCurveValues)
+{
+    std::vector<unsigned short> t(65536);
+    const struct
+    {
+        float e;
+        int in, out;
+    } rows[] = {{4.0f, 32768, 4096}, {0.25f, 32768, 55108}, {16.0f, 65535, 65535}, {0.0625f, 0, 0}, {1.0f, 65535, 65535}};
+    for (const auto& r : rows) {
+        TavMainWindow::ExposureCurve(r.e, t.data());
+        EXPECT_EQ(t[std::size_t(r.in)], r.out) << r.e << " " << r.in;
+    }
+}
+
+// "Fünf" writes five 16-bit TIFFs from the darkest (exponent 4) to the
+// brightest (0.25); the middle one is the result image up to truncation.
+TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.m_sAppDataPath = dir.path();
+    auto count = TavMainWindow::s_ChooseSeriesCount;
+    int asked = 0;
+    TavMainWindow::s_ChooseSeriesCount = [&](TavMainWindow*) {
+        ++asked;
+        return 5;
+    };
+    {
+        SOutside outside(dir.path() + "/x.tiff");
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "createExposureSeries")); // no document: nothing asked
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(outside.dialogs.isEmpty());
+    }
+    SQuietProgress quiet;
+    window.loadImage(WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    int w = 0, h = 0;
+    const unsigned short* result = window.GetActualResultBuffer(&w, &h);
+    ASSERT_NE(result, nullptr);
+    const std::vector<unsigned short> before(result, result + std::size_t(w) * h * 3);
+    {
+        SOutside outside(dir.path() + "/x.tiff");
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "createExposureSeries"));
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(outside.dialogs.size(), 1);
+        ASSERT_EQ(outside.boxes.size(), 1); // open in the editor? "Nein"
+        EXPECT_TRUE(outside.started.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + "/x.tiff"));
+    std::vector<unsigned short> table(65536);
+    float e = 4.0f;
+    for (int k = 1; k <= 5; ++k, e *= 0.5f) {
+        const QString name = dir.path() + QString("/x_%1.tiff").arg(k, 2, 10, QChar('0'));
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(name).constData(), 0);
+        ASSERT_NE(b, nullptr) << k;
+        ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGB16);
+        ASSERT_EQ(int(FreeImage_GetWidth(b)), w);
+        TavMainWindow::ExposureCurve(e, table.data());
+        int wrong = 0, lowered = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, h - 1 - y));
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = (std::size_t(y) * w + x) * 3;
+                wrong += row[x].red != table[before[i]];
+                wrong += row[x].blue != table[before[i + 2]];
+                lowered += before[i] - row[x].red;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << k;
+        if (k == 3) {
+            EXPECT_GE(lowered, 0);
+            EXPECT_LE(lowered, w * h);
+        }
+        FreeImage_Unload(b);
+    }
+    TavMainWindow::s_ChooseSeriesCount = count;
+    window.ReleaseDocument();
+}

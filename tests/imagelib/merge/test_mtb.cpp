@@ -1,0 +1,228 @@
+// Median-threshold bitmaps, their smoothing and congruence, and the stacking
+// accumulator, each against a plain reference written from the definitions.
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Weights
+{
+    Weights(float r, float g, float b)
+    {
+        MP_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+        MP_UI_SetLuminanzConvRGB(r, g, b);
+    }
+    ~Weights() { MP_UI_SetLuminanzConvRGB(r0, g0, b0); }
+    float r0, g0, b0;
+};
+
+struct Threads
+{
+    explicit Threads(int n) : old(MP_UI_GetIdealThreadCount()) { MP_UI_SetIdealThreadCount(n); }
+    ~Threads() { MP_UI_SetIdealThreadCount(old); }
+    int old;
+};
+
+std::vector<uint16_t> Noise(int w, int h, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<uint16_t> p(std::size_t(w) * h * 3);
+    for (auto &v : p)
+        v = uint16_t(rng() & 0xffff);
+    return p;
+}
+
+int Index(const uint16_t *p, int kr, int kg, int kb)
+{
+    return std::min(16383, int((int64_t(kr) * p[0] + int64_t(kg) * p[1] + int64_t(kb) * p[2]) >> 16));
+}
+
+// The four- or two-level bitmap straight from its definition.
+std::vector<unsigned char> ReferenceBitmap(const std::vector<uint16_t> &pic, int w, int h, bool two, float f[3])
+{
+    float wr, wg, wb;
+    MP_UI_GetLuminanzConvRGB(&wr, &wg, &wb);
+    const int kr = int(wr * 16384.0f), kg = int(wg * 16384.0f), kb = int(wb * 16384.0f);
+    int sx = two ? 1 : std::max(1, w / 400), sy = two ? 1 : std::max(1, h / 400);
+    std::vector<int64_t> hist(16384, 0);
+    int64_t n = 0;
+    for (int y = 0; y < h; y += sy)
+        for (int x = 0; x < w; x += sx, ++n)
+            ++hist[Index(&pic[(std::size_t(y) * w + x) * 3], kr, kg, kb)];
+    const int64_t q[3] = {n * 17 / 100, n / 2, n * (two ? 95 : 83) / 100};
+    int t[3];
+    int from = 0;
+    for (int j = 0; j < 3; ++j) {
+        int bin = -1;
+        for (int b = from; b < 16383; ++b) {
+            int64_t s = 0;
+            for (int i = 0; i <= b; ++i)
+                s += hist[i];
+            if (s > q[j]) {
+                bin = b;
+                break;
+            }
+        }
+        if (bin < 0) {
+            for (int k = j; k < 3; ++k) {
+                f[k] = 1.0f;
+                t[k] = 16383;
+            }
+            break;
+        }
+        f[j] = float(bin) * (1.0f / 16383.0f);
+        t[j] = int(f[j] * 16383.0f);
+        from = bin;
+    }
+    std::vector<unsigned char> out(std::size_t(w) * h);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int l = Index(&pic[i * 3], kr, kg, kb);
+        out[i] = two ? (l >= t[2]) : (unsigned char)((l >= t[0]) + (l >= t[1]) + (l >= t[2]));
+    }
+    return out;
+}
+
+std::vector<unsigned char> ReferenceSmooth(const std::vector<unsigned char> &in, int w, int h, int n)
+{
+    std::vector<unsigned char> tmp(in.size()), out(in.size());
+    const uint32_t k = (1u << 20) / uint32_t(2 * n);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t s = 0;
+            for (int i = x - n + 1; i <= x + n; ++i)
+                s += in[std::size_t(y) * w + std::clamp(i, 0, w - 1)];
+            tmp[std::size_t(y) * w + x] = (unsigned char)((s * k) >> 20);
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t s = 0;
+            for (int i = y - n + 1; i <= y + n; ++i)
+                s += tmp[std::size_t(std::clamp(i, 0, h - 1)) * w + x];
+            out[std::size_t(y) * w + x] = (unsigned char)((s * k) >> 20);
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(MedianThresholdBitmap, MatchesTheDefinitionForSampledAndFullCounts)
+{
+    Weights weights(0.3f, 0.59f, 0.11f);
+    // 799 wide counts every pixel; 800 x 20 samples every second column.
+    for (auto [w, h] : {std::pair{37, 23}, {799, 3}, {800, 20}, {1, 1}}) {
+        const auto pic = Noise(w, h, unsigned(w * 31 + h));
+        for (bool two : {false, true}) {
+            float f[3], g[3] = {-1, -1, -1};
+            const auto want = ReferenceBitmap(pic, w, h, two, f);
+            std::vector<unsigned char> got(want.size(), 99);
+            (two ? MP_convertToMTB2 : MP_convertToMTB)(const_cast<uint16_t *>(pic.data()), got.data(), w, h, &g[0],
+                                                       &g[1], &g[2]);
+            EXPECT_EQ(got, want) << w << "x" << h << (two ? " two-level" : " four-level");
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(g[i], f[i]) << w << "x" << h << " fraction " << i;
+        }
+    }
+}
+
+TEST(MedianThresholdBitmap, UniformPictureIsTopLevelAndNullFractionsAreAllowed)
+{
+    Weights weights(0.25f, 0.5f, 0.25f);
+    const int w = 9, h = 7;
+    std::vector<uint16_t> pic(std::size_t(w) * h * 3, 20000);
+    std::vector<unsigned char> map(std::size_t(w) * h, 0);
+    float lo, me, up;
+    MP_convertToMTB(pic.data(), map.data(), w, h, &lo, &me, &up);
+    const int bin = Index(pic.data(), 4096, 8192, 4096);
+    EXPECT_EQ(lo, float(bin) * (1.0f / 16383.0f));
+    EXPECT_EQ(lo, me);
+    EXPECT_EQ(me, up);
+    EXPECT_EQ(map, std::vector<unsigned char>(map.size(), 3));
+    MP_convertToMTB(pic.data(), map.data(), w, h, nullptr, nullptr, nullptr);
+    // A height of 0 writes nothing and reports the fractions 1.0.
+    map.assign(map.size(), 7);
+    MP_convertToMTB(pic.data(), map.data(), w, 0, &lo, &me, &up);
+    EXPECT_EQ(map, std::vector<unsigned char>(map.size(), 7));
+    EXPECT_EQ(lo, 1.0f);
+    EXPECT_EQ(up, 1.0f);
+}
+
+TEST(MedianThresholdBitmap, SmoothingIsTheClampedBoxMeanOnEveryPath)
+{
+    std::mt19937 rng(5);
+    for (auto [w, h, n] : {std::tuple{13, 11, 2}, {4, 4, 2}, {5, 5, 2}, {20, 3, 3}, {3, 9, 1}, {2, 6, 5}}) {
+        std::vector<unsigned char> map(std::size_t(w) * h);
+        for (auto &v : map)
+            v = (unsigned char)(rng() % 4);
+        const int nn = std::min(n, w - 1);
+        const auto want = ReferenceSmooth(map, w, h, nn);
+        std::vector<unsigned char> scratch(map.size());
+        MP_smoothMTB(n, w, h, map.data(), scratch.data());
+        EXPECT_EQ(map, want) << w << "x" << h << " n=" << n;
+        for (unsigned char v : map)
+            EXPECT_LE(v, 3);
+    }
+}
+
+TEST(MedianThresholdBitmap, CongruenceCountsEqualBytesAndStaysAShare)
+{
+    const struct
+    {
+        int w, h;
+    } sizes[] = {{5, 5}, {1000, 8}, {17, 3}, {1, 1}};
+    for (const auto &s : sizes) {
+        std::vector<unsigned char> a(std::size_t(s.w) * s.h, 1), b = a;
+        EXPECT_EQ(MP_calcMTBcongruence(a.data(), b.data(), s.w, s.h), 1.0f) << s.w;
+        EXPECT_EQ(MP_calcMTBcongruenceFull(a.data(), b.data(), s.w, s.h), 1.0f) << s.w;
+    }
+    // Half of the bytes differ: full and banded counts agree for any band count.
+    const int w = 31, h = 29;
+    std::vector<unsigned char> a(std::size_t(w) * h), b(a.size());
+    int equal = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] = (unsigned char)(i % 4);
+        b[i] = (unsigned char)((i * 7) % 4);
+        equal += a[i] == b[i];
+    }
+    const float full = MP_calcMTBcongruenceFull(a.data(), b.data(), w, h);
+    EXPECT_EQ(full, float(equal) / float(w * h));
+    for (int threads : {1, 3, 8, 64}) {
+        Threads t(threads);
+        EXPECT_EQ(MP_MT_calcMTBcongruenceFull(a.data(), b.data(), w, h), full) << threads;
+    }
+    EXPECT_EQ(MP_calcMTBcongruence(nullptr, b.data(), w, h), 0.0f);
+    EXPECT_EQ(MP_MT_calcMTBcongruenceFull(a.data(), nullptr, w, h), 0.0f);
+}
+
+TEST(MedianThresholdBitmap, PictureCongruenceOfAPictureWithItselfIsOne)
+{
+    const int w = 40, h = 30;
+    auto pic = Noise(w, h, 9);
+    std::vector<unsigned char> ref(std::size_t(w) * h), scratch(ref.size()), out(ref.size());
+    MP_convertToMTB(pic.data(), ref.data(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(2, w, h, ref.data(), scratch.data());
+    EXPECT_EQ(MP_UI_CalcImageCongruenceConstantSrc(ref.data(), scratch.data(), out.data(), pic.data(), w, h), 1.0f);
+    EXPECT_EQ(MP_UI_CalcImageCongruence(pic.data(), pic.data(), w, h), 1.0f);
+    EXPECT_EQ(MP_UI_CalcImageCongruencePossible(pic.data(), w, h), 1);
+    std::vector<uint16_t> black(pic.size(), 0);
+    EXPECT_EQ(MP_UI_CalcImageCongruencePossible(black.data(), w, h), 0);
+}
+
+TEST(StackAccumulator, AddsEveryRowWhateverTheBandCount)
+{
+    for (int threads : {1, 5, 16}) {
+        Threads t(threads);
+        const int w = 7, h = 3; // fewer rows than bands
+        const auto pic = Noise(w, h, 3);
+        std::vector<uint32_t> sum(pic.size(), 0);
+        EXPECT_EQ(MP_UI_calcAddToStack(w, h, sum.data(), const_cast<uint16_t *>(pic.data())), 0);
+        EXPECT_EQ(MP_UI_calcAddToStack(w, h, sum.data(), const_cast<uint16_t *>(pic.data())), 0);
+        for (std::size_t i = 0; i < pic.size(); ++i)
+            ASSERT_EQ(sum[i], 2u * pic[i]) << threads << " at " << i;
+    }
+}
