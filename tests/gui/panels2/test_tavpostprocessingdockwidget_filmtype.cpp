@@ -235,4 +235,16 @@ TEST(FilmTypePanel, TheSnapshotCarriesTheChoiceTheSlidersAndTheTable)
     EXPECT_FLOAT_EQ(s.veFilmTypes[2][24], 0.93f);
 }
 
+TEST(FilmTypePanel, AStackThatBecomesCurrentTakesTheChosenFilmType)
+{
+    FilmFixture f;
+    f.ReadThree();
+    f.dock->m_pFilmTypComboBox->setCurrentIndex(2);
+    CPostProcessing other;
+    EXPECT_EQ(other.GetFilmTyp(), 0);
+    f.dock->SetCurrentPostProcessing(&other);
+    EXPECT_EQ(other.GetFilmTyp(), 2);
+    f.dock->SetCurrentPostProcessing(&f.stack);
+}
+
 } // namespace
