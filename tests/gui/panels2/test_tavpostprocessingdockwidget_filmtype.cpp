@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,31 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
     EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][8], 0.5f);
     EXPECT_FLOAT_EQ(d.m_fFilmTypValues[0][24], 1.0f);
     EXPECT_EQ(f.Updates(), 0);
+}
+
+// Every film type of the installed catalogue gives all 25 values, since an
+// absent value reads 0, which is not neutral for most columns.
+TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
+{
+    QFile file(TavPostProcessingDockWidget::FilmTypeCatalogueFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    QXmlStreamReader xml(&file);
+    int films = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("operator"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value("name").contains(QLatin1String("Separator")))
+            continue;
+        ++films;
+        for (const char* attribute : kAttributes) {
+            bool ok = false;
+            a.value(QLatin1String(attribute)).toFloat(&ok);
+            EXPECT_TRUE(ok) << a.value("name").toString().toStdString() << ": " << attribute;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(films, 1);
 }
 
 TEST(FilmTypeCatalogue, EntriesAreFilteredAndSeparatorsTakeNoRow)
