@@ -3098,6 +3098,190 @@
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>Intensidad del filtro de color para la conversión a blanco y negro</translation>
     </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protección de detalles</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virado de color</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Tipo de película</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Calidad JPG</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Granulado</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Efecto de luz</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Luz diurna</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Quitar el virado de color</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virado 1: sepia y azul</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virado 2: azul y oro</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virado 3: verde y púrpura</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virado 4: cian y rojo</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virado 5: lima y violeta</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virado 6: violeta y lima</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virado 7: amarillo y azul</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virado 8: rojo y cian</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparar todos los tipos de película</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Elija el tipo de película cuyo aspecto se aplica a la imagen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Aplicar el tipo de película después de los filtros</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Aplicar el tipo de película antes de los filtros</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Sin tipo de película</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor de la animación web</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Título de la animación web</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Guardar animación web</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animaciones web</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Tono del virado</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacidad del virado</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturación de los colores del virado</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virado de la imagen en dos colores</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Cantidad de grano</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensidad del tipo de película</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Calidad JPG de los fotogramas</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Mapeo tonal con luz de crepúsculo</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Mapeo tonal con luz nocturna</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Mapeo tonal con luz diurna</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Efecto de luz del mapeo tonal</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protege los detalles finos en los bordes</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Guardar la animación como página web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Animaciones para la web</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -3098,6 +3098,190 @@
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>Intensità del filtro colore per la conversione in bianco e nero</translation>
     </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protezione dettagli</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Viraggi di colore</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Tipo di pellicola</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualità JPG</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Granulosità</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effetto luce</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Luce diurna</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Rimuovi il viraggio di colore</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Viraggio 1: seppia e blu</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Viraggio 2: blu e oro</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Viraggio 3: verde e porpora</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Viraggio 4: ciano e rosso</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Viraggio 5: lime e viola</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Viraggio 6: viola e lime</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Viraggio 7: giallo e blu</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Viraggio 8: rosso e ciano</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Confronta tutti i tipi di pellicola</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Scegli il tipo di pellicola da applicare all'immagine</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Applica il tipo di pellicola dopo i filtri</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Applica il tipo di pellicola prima dei filtri</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Nessun tipo di pellicola</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autore dell'animazione web</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titolo dell'animazione web</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Salva animazione web</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animazioni web</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Tinta del viraggio</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacità del viraggio</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturazione dei colori del viraggio</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Viraggio dell'immagine in due colori</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Quantità di grana</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensità del tipo di pellicola</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualità JPG dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tone mapping con luce crepuscolare</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tone mapping con luce notturna</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tone mapping con luce diurna</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Effetto luce del tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protegge i dettagli fini sui bordi</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Salva l'animazione come pagina web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Animazioni per il web</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -3098,6 +3098,190 @@
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>白黒変換用カラーフィルターの強さ</translation>
     </message>
+    <message>
+        <source>Autor:</source>
+        <translation>作成者:</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>ディテール保護</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>薄暮</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>カラートーニング</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>フィルムタイプ</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPG品質</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>粒状性</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>光の効果</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>昼光</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>カラートーニングを解除</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>トーニング1: セピアと青</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>トーニング2: 青と金</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>トーニング3: 緑と紫</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>トーニング4: シアンと赤</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>トーニング5: ライムとバイオレット</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>トーニング6: バイオレットとライム</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>トーニング7: 黄と青</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>トーニング8: 赤とシアン</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>すべてのフィルムタイプを並べて比較</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>画像に適用するフィルムタイプを選択</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>フィルターの後にフィルムタイプを適用</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>フィルターの前にフィルムタイプを適用</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>フィルムタイプなし</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Webアニメーションの作成者</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Webアニメーションのタイトル</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Webアニメーションを保存</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Webアニメーション</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>トーニングの色相</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>トーニングの不透明度</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>トーニング色の彩度</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>画像の2色トーニング</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>フィルム粒子の量</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>フィルムタイプの強さ</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>アニメーションフレームのJPG品質</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>薄暮の光でトーンマッピング</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>夜の光でトーンマッピング</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>昼光でトーンマッピング</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>トーンマッピングの光の効果</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>トーンマッピング時にエッジの細部を保護</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>アニメーションをWebページとして保存</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Web用アニメーション</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -3098,6 +3098,190 @@
         <source>tooltip Greyscale Intensity Slider</source>
         <translation>Сила цветного фильтра для чёрно-белого преобразования</translation>
     </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Защита деталей</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Сумерки</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Цветное тонирование</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Тип плёнки</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Качество JPG</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Зернистость</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Световой эффект</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Ночь</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Дневной свет</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Убрать цветное тонирование</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Тонирование 1: сепия и синий</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Тонирование 2: синий и золото</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Тонирование 3: зелёный и пурпурный</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Тонирование 4: голубой и красный</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Тонирование 5: лайм и фиолетовый</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Тонирование 6: фиолетовый и лайм</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Тонирование 7: жёлтый и синий</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Тонирование 8: красный и голубой</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Сравнить все типы плёнки рядом</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Выберите тип плёнки, вид которой применяется к снимку</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Применять тип плёнки после фильтров</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Применять тип плёнки перед фильтрами</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Без типа плёнки</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Автор веб-анимации</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Название веб-анимации</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Сохранить веб-анимацию</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Веб-анимации</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>низкий</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>высокий</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Оттенок тонирования</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Непрозрачность тонирования</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Насыщенность цветов тонирования</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Двухцветное тонирование снимка</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Количество зерна</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Сила типа плёнки</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Качество JPG кадров анимации</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Тональная компрессия со светом сумерек</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Тональная компрессия с ночным светом</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Тональная компрессия с дневным светом</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Световой эффект тональной компрессии</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Защищает мелкие детали на краях</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Сохранить анимацию как веб-страницу</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Анимации для веба</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -62,12 +62,28 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeGreyConversion");
 
     t = MP_UI_GetActualTime();
+    InitializeFilmtypes();
+    Log(t, "InitializeFilmtypes");
+
+    t = MP_UI_GetActualTime();
+    InitializeMultipleTonemapping();
+    Log(t, "InitializeMultipleTonemapping");
+
+    t = MP_UI_GetActualTime();
     InitializeSharpenArea();
     Log(t, "InitializeSharpenArea");
 
     t = MP_UI_GetActualTime();
+    InitializeColorTones();
+    Log(t, "InitializeColorTones");
+
+    t = MP_UI_GetActualTime();
     InitializeGrainEngine();
     Log(t, "InitializeGrainEngine");
+
+    t = MP_UI_GetActualTime();
+    InitializeWebAnimArea();
+    Log(t, "InitializeWebAnimArea");
 
     t = MP_UI_GetActualTime();
     InitializeFilterStack(parent);
@@ -206,6 +222,11 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
 {
     if (m_pGreyGroupBox)
         m_pGreyGroupBox->hide();
+    // The film-type and light-effect panels are hidden in both modes.
+    if (m_pFilmTypGroupBox)
+        m_pFilmTypGroupBox->hide();
+    if (m_pTonemappingMultipleGroupBox)
+        m_pTonemappingMultipleGroupBox->hide();
     if (IsExpertMode()) {
         m_pFilterStackGroupBox->show();
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);

@@ -414,6 +414,69 @@ public:
     TavSlider* m_pGreyHueSlider = nullptr;
     TavSlider* m_pGreyIntensitySlider = nullptr;
 
+    // --- film type, colour tones, light effect and web animation (hidden panels) ---
+    // Film type "Filmtyp": the combo box's item data is the film-type number,
+    // the row of m_fFilmTypValues the processing reads (25 values per row, in
+    // the order of the catalogue's attributes gradation .. whitepoint).
+    static constexpr int kFilmTypeRows = 512;
+    static constexpr int kFilmTypeColumns = 25;
+    static constexpr int kColorToneButtons = 8;
+    void InitializeFilmtypes();
+    // Reads a film-type catalogue into the combo box and the table (both
+    // emptied first, no slot runs); returns the names it accepted, as logged.
+    QStringList ReadFilmTypeCatalogue(const QString& path);
+    static QString FilmTypeCatalogueFile();
+    int CurrentFilmTyp() const;
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    TavSlider* m_pFilmTypIntensitySlider = nullptr;
+    TavSlider* m_pFilmTypGrainingSlider = nullptr;
+    float m_fFilmTypValues[kFilmTypeRows][kFilmTypeColumns] = {};
+
+    // Colour tones "Farbtonungen": eight toning presets and three sliders.
+    void InitializeColorTones();
+    void ColorTonesChanged();
+    void UpdateColorTonesArea();
+    void SetColorTonesSaturationSliderStylesheet();
+    int GetColorTonesMode() const;
+    float GetColorTonesAngle() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesIntensity() const;
+    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    static void SaturateColorTones(float r, float g, float b, float power, float* outR, float* outG, float* outB);
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    QPushButton* m_apColorTonesButtons[kColorToneButtons] = {};
+    TavSlider* m_pColorTonesIntensitySlider = nullptr;
+    TavSlider* m_pColorTonesSaturationSlider = nullptr;
+    TavSlider* m_pColorTonesAngleSlider = nullptr;
+
+    // Light effect "Lichtwirkung": the library's multiple tone-mapping mode
+    // (0 daylight, 1 dusk, 2 night) and the edge-protection slider.
+    void InitializeMultipleTonemapping();
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton* m_pTonemappingMultipleDayButton = nullptr;
+    QPushButton* m_pTonemappingMultipleDuskButton = nullptr;
+    QPushButton* m_pTonemappingMultipleNightButton = nullptr;
+    TavSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // Web animation "Web-Animationen" (built, never shown).
+    void InitializeWebAnimArea();
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    GUI::QLineEditExt* m_pWebAnimTitleLineEdit = nullptr;
+    GUI::QLineEditExt* m_pWebAnimAutorLineEdit = nullptr;
+    TavSlider* m_pWebAnimJpgQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    // --- end of film type, colour tones, light effect and web animation ----------
+
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;
     void SetMeasuredBlurValue(float value) override;
@@ -485,6 +548,18 @@ public slots:
     void farbfilterButtonClicked();
     void greyScaleColorSliderChanged();
     void greyScaleIntensitySliderChanged();
+
+    // --- film type, colour tones and light effect --------------------------------
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypeTypBrowserButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void colortonesButtonClicked();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
 
 private:
 

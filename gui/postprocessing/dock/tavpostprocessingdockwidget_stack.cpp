@@ -38,6 +38,8 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
         stack->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
         stack->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
     }
+    if (stack && m_pFilmTypComboBox)
+        stack->SetFilmTyp(CurrentFilmTyp());
     if (stack) {
         const int n = stack->m_veOperators.size();
         for (int i = 0; i < n; ++i) {

@@ -212,6 +212,49 @@ QIcon Draw(const QString& name)
             return QIcon();
         p.setPen(QPen(kDark, 2));
         Circle(p, QPointF(16, 16), 13, *it);
+    } else if (name == "FilmTypeToDefault") {
+        DrawReset(p);
+    } else if (name == "FilmTypPre" || name == "FilmTypPost") {
+        // A film strip and an arrow: the film type before or after the stack.
+        const bool pre = name == "FilmTypPre";
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        const double x = pre ? 3 : 17;
+        p.drawRect(QRectF(x, 4, 12, 24));
+        p.setBrush(kDark);
+        for (int k = 0; k < 4; ++k) {
+            p.drawRect(QRectF(x + 1.5, 6 + k * 6, 2, 3));
+            p.drawRect(QRectF(x + 8.5, 6 + k * 6, 2, 3));
+        }
+        p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
+        const double ax = pre ? 18 : 3;
+        p.drawLine(QPointF(ax, 16), QPointF(ax + 10, 16));
+        p.drawLine(QPointF(ax + 10, 16), QPointF(ax + 6, 12));
+        p.drawLine(QPointF(ax + 10, 16), QPointF(ax + 6, 20));
+    } else if (name == "TavBrowser") { // a grid of variants
+        p.setPen(QPen(kDark, 1));
+        p.setBrush(kInk);
+        for (int i = 0; i < 9; ++i)
+            p.drawRect(QRectF(4 + (i % 3) * 8.5, 4 + (i / 3) * 8.5, 7, 7));
+    } else if (name.startsWith("Farbtonung") && name.size() == 11) {
+        // The toning's two colours as two halves of a disc.
+        static const QColor tones[8][2] = {
+            {QColor(200, 120, 60), QColor(60, 140, 200)},  {QColor(70, 90, 210), QColor(220, 180, 60)},
+            {QColor(80, 200, 60), QColor(190, 60, 190)},   {QColor(50, 200, 210), QColor(220, 60, 50)},
+            {QColor(150, 210, 60), QColor(110, 60, 210)},  {QColor(170, 60, 210), QColor(110, 210, 60)},
+            {QColor(220, 200, 60), QColor(60, 80, 220)},   {QColor(220, 50, 50), QColor(50, 210, 210)}};
+        const int n = qBound(1, name.right(1).toInt(), 8) - 1;
+        p.setPen(QPen(kDark, 1.5));
+        p.setBrush(tones[n][0]);
+        p.drawPie(QRectF(3, 3, 26, 26), 45 * 16, 180 * 16);
+        p.setBrush(tones[n][1]);
+        p.drawPie(QRectF(3, 3, 26, 26), 225 * 16, 180 * 16);
+    } else if (name == "AnimWeb") { // a globe
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 12, 12);
+        p.drawEllipse(QPointF(16, 16), 5, 12);
+        p.drawLine(QPointF(4, 16), QPointF(28, 16));
     } else if (name.startsWith("GrainForm")) {
         DrawGrainShape(p, name.mid(9).toInt());
     } else if (name.startsWith("GrainMask")) {

@@ -264,8 +264,13 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
         s.setValue(Key("GreyScaleColor"), QVariant::fromValue(m_pGreyHueSlider->GetValueF()));
         s.setValue(Key("GreyScaleSaturation"), QVariant::fromValue(m_pGreyIntensitySlider->GetValueF()));
     }
+    if (m_pFilmTypComboBox)
+        s.setValue(Key("FilmTyp"), m_pFilmTypComboBox->currentIndex());
     s.setValue(Key("FilmTypPrePost"), MP_UI_GetFilmTypeAfterPPMode());
+    SaveSlider(s, QStringLiteral("FilmTypIntensitySlider"), m_pFilmTypIntensitySlider);
+    SaveSlider(s, QStringLiteral("FilmTypGrainingSlider"), m_pFilmTypGrainingSlider);
     s.setValue(Key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
+    SaveSlider(s, QStringLiteral("TonemappingEdgeProtectExponent"), m_pTonemappingEdgeProtectSlider);
 
     const CStencilPainter* painter = StencilPainter();
     const unsigned n = painter ? painter->GetNumStencils() : 0u;
@@ -387,10 +392,36 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
             g_pTavPresetsDockWidget->SetAllGreyScale(m_pGreyHueSlider->GetValueF(), m_pGreyIntensitySlider->GetValueF());
     }
 
-    // Multiple tone mapping starts over; the film type follows the filter
-    // stack unless the project says otherwise.
+    // The film type starts over at the first catalogue entry; the stored
+    // choice and slider values are written for reference only.
+    if (m_pFilmTypComboBox) {
+        {
+            const QSignalBlocker block(m_pFilmTypComboBox);
+            m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
+        }
+        const int n = CurrentFilmTyp();
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->SetAllFilmTypes(n);
+        m_pFilmTypResetButton->setEnabled(n != 0);
+        m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
+        m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
+    }
+
+    // Multiple tone mapping starts over at daylight without edge protection.
     MP_UI_SetTonemappingMultipleMode(0);
+    if (m_pTonemappingEdgeProtectSlider) {
+        m_pTonemappingEdgeProtectSlider->SetValueF(m_pTonemappingEdgeProtectSlider->GetCenterValueF());
+        setTonemappingMultipleButtonStateByMode();
+        MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
+    }
+
+    // The film type follows the filter stack unless the project says otherwise.
     MP_UI_SetFilmTypeAfterPPMode(s.contains(Key("FilmTypPrePost")) ? (s.value(Key("FilmTypPrePost"), QVariant()).toInt() != 0 ? 1 : 0) : 1);
+    if (m_pFilmTypPreButton) {
+        const QSignalBlocker blockPre(m_pFilmTypPreButton), blockPost(m_pFilmTypPostButton);
+        m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
+        m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
+    }
 
     // Modes.
     if (m_pExpertModeButton && s.contains(Key("SplittedModeExpertChecked")))

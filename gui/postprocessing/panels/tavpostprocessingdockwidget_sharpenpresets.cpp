@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -428,6 +429,14 @@ SPostProcessingDockState TavPostProcessingDockWidget::Snapshot() const
 {
     SPostProcessingDockState s;
     s.bValid = true;
+    if (m_pFilmTypComboBox) {
+        s.iFilmTyp = CurrentFilmTyp();
+        s.fFilmIntensity = m_pFilmTypIntensitySlider->GetValueF();
+        s.fFilmGraining = m_pFilmTypGrainingSlider->GetValueF();
+        s.veFilmTypes.resize(kFilmTypeRows);
+        for (int i = 0; i < kFilmTypeRows; ++i)
+            std::copy(m_fFilmTypValues[i], m_fFilmTypValues[i] + kFilmTypeColumns, s.veFilmTypes[i].begin());
+    }
     if (m_pSharpenGroupBox) {
         s.iSharpenCategory = GetSharpenCategory();
         s.iSharpenCat1Typ = GetSharpenCat1Typ();

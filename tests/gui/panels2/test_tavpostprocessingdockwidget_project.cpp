@@ -289,6 +289,77 @@ TEST(DockProject, FloatsAreWrittenAsSinglePrecisionVariants)
     EXPECT_FALSE(s.contains("PostProcessingDock/m_pSharpenCat3DeNoiseValues7"));
 }
 
+// The film type, its order and the light effect: what a project stores and
+// what loading sets (the choice and the light effect start over).
+TEST(DockProject, FilmTypeAndLightEffectKeysRoundTrip)
+{
+    ProjectFixture a;
+    TavPostProcessingDockWidget& d = *a.dock;
+    ASSERT_GT(d.m_pFilmTypComboBox->count(), 2);
+    d.m_pFilmTypComboBox->setCurrentIndex(2);
+    d.m_pFilmTypIntensitySlider->SetValueF(0.4f);
+    d.m_pFilmTypGrainingSlider->SetValueF(0.6f);
+    d.m_pTonemappingMultipleNightButton->click();
+    d.m_pTonemappingEdgeProtectSlider->SetValueF(0.7f);
+    MP_UI_SetFilmTypeAfterPPMode(0);
+    a.Save();
+    {
+        QSettings s(a.File(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("PostProcessingDock/FilmTyp").toInt(), 2);
+        EXPECT_EQ(s.value("PostProcessingDock/FilmTypPrePost").toInt(), 0);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/FilmTypIntensitySlider").toFloat(),
+                        d.m_pFilmTypIntensitySlider->GetValueF());
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/FilmTypGrainingSlider").toFloat(),
+                        d.m_pFilmTypGrainingSlider->GetValueF());
+        EXPECT_EQ(s.value("PostProcessingDock/TonemappingMultipleMode").toInt(), 2);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/TonemappingEdgeProtectExponent").toFloat(),
+                        d.m_pTonemappingEdgeProtectSlider->GetValueF());
+    }
+    MP_UI_SetFilmTypeAfterPPMode(1);
+
+    ProjectFixture b;
+    TavPostProcessingDockWidget& e = *b.dock;
+    e.m_pFilmTypComboBox->setCurrentIndex(3);
+    e.m_pFilmTypIntensitySlider->SetValueF(0.3f);
+    const float intensity = e.m_pFilmTypIntensitySlider->GetValueF();
+    e.m_pTonemappingEdgeProtectSlider->SetValueF(0.5f);
+    MP_UI_SetTMEdgeProtectExponentBySliderValue(0.5f);
+    b.ClearUpdates();
+    b.Load(a.File());
+    EXPECT_EQ(e.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(e.m_pFilmTypResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(e.m_pFilmTypIntensitySlider->GetValueF(), intensity);
+    EXPECT_FLOAT_EQ(e.m_pFilmTypGrainingSlider->GetCenterValueF(), e.m_fFilmTypValues[0][6]);
+    EXPECT_FLOAT_EQ(e.m_pFilmTypGrainingSlider->GetValueF(), e.m_pFilmTypGrainingSlider->GetCenterValueF());
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_TRUE(e.m_pFilmTypPreButton->isChecked());
+    EXPECT_FALSE(e.m_pFilmTypPostButton->isChecked());
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+    EXPECT_TRUE(e.m_pTonemappingMultipleDayButton->isChecked());
+    EXPECT_FALSE(e.m_pTonemappingMultipleNightButton->isChecked());
+    EXPECT_FLOAT_EQ(e.m_pTonemappingEdgeProtectSlider->GetValueF(), 0.0f);
+    EXPECT_FLOAT_EQ(MP_UI_GetTMEdgeProtectExponent(), 1.0f);
+    EXPECT_EQ(b.Updates(), 0);
+    MP_UI_SetFilmTypeAfterPPMode(1);
+}
+
+TEST(DockProject, WithoutFilmTypeKeysTheFilmTypeFollowsTheStack)
+{
+    ProjectFixture f;
+    TavPostProcessingDockWidget& d = *f.dock;
+    MP_UI_SetFilmTypeAfterPPMode(0);
+    d.m_pFilmTypPreButton->setChecked(true);
+    d.m_pFilmTypPostButton->setChecked(false);
+    f.WriteRaw("[PostProcessingDock]\nTonemappingMultipleMode=2\nFilmTyp=7\n");
+    f.Load(f.File());
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
+    EXPECT_FALSE(d.m_pFilmTypPreButton->isChecked());
+    EXPECT_TRUE(d.m_pFilmTypPostButton->isChecked());
+    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+    EXPECT_TRUE(d.m_pTonemappingMultipleDayButton->isChecked());
+}
+
 // --- collapsibles.ini ---------------------------------------------------------
 
 struct CollapsibleFixture : PanelFixture
