@@ -113,16 +113,16 @@ QIcon Draw(const QString& name)
         DrawScene(p, type);
     } else if (name == QLatin1String("StructureShowDetection") || name == QLatin1String("StencilView")) {
         // an eye
-        QPainterPath eye(QPointF(2, 16));
-        eye.quadTo(16, 3, 30, 16);
-        eye.quadTo(16, 29, 2, 16);
+        QPainterPath eye(QPointF(1, 16));
+        eye.quadTo(16, -4, 31, 16);
+        eye.quadTo(16, 36, 1, 16);
         p.setPen(QPen(kDark, 1.5));
         p.setBrush(kInk);
         p.drawPath(eye);
         p.setBrush(QColor(70, 130, 190));
-        p.drawEllipse(QPointF(16, 16), 6, 6);
+        p.drawEllipse(QPointF(16, 16), 8, 8);
         p.setBrush(kDark);
-        p.drawEllipse(QPointF(16, 16), 2.5, 2.5);
+        p.drawEllipse(QPointF(16, 16), 3.5, 3.5);
     } else if (name == QLatin1String("StrukturSetValue")) { // a slider knob on a bar
         p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 16), QPointF(28, 16));

@@ -31,6 +31,7 @@ QPushButton* OnOffButton(QWidget* parent, const QString& tooltip)
     b->setIcon(TavDockIcons::Icon(QStringLiteral("StencilView")));
     b->setToolTip(tooltip);
     b->setFixedSize(22, 22);
+    b->setIconSize(QSize(18, 18));
     b->setCheckable(true);
     b->setChecked(true);
     return b;
