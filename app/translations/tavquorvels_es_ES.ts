@@ -3282,6 +3282,446 @@
         <source>tooltip Web-Animationen</source>
         <translation>Animaciones para la web</translation>
     </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>¿Borrar todas las tendencias?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Desactivar todo</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activar todo</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Hormigón/nubes</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportar -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportar -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportar -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Hojas de otoño</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Cielo</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Cielo/nubes</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Madera/piedras</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Abrir ventana de corrección</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Arañazos/suciedad del sensor</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Abrir ajustes locales</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Medios tonos</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Asistente de optimización</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Tipo de optimización: clave alta</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Tipo de optimización: clave baja</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Tipo de optimización: brillante</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Tipo de optimización: fino</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Tipo de optimización: colores apagados</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Tipo de optimización: intenso</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Tipo de optimización: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Tipo de optimización: suave</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vista comparativa</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Arena/piedras</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Nieve/nubes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>¿Desea borrar todas las tendencias?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Asistente de estructura</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Elegir el tipo de optimización</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Borrar todas las tendencias</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Mostrar la imagen con cada tipo de optimización</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Abrir la ventana de comparación con la imagen antes y después del posprocesado</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vista comparativa</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Agua/cielo</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Nubes/espuma</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Nubes/niebla</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>otros</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>cielo azul</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>nitidez baja</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>color débil</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>hojas verdes</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>nitidez alta</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>color intenso</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>ajustes locales</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>nitidez media</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>color normal</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dinámica óptima</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>reducción de ruido óptima</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>claridad óptima</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>nitidez óptima</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tono óptimo</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>orgánico</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>más débil</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>más fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminar y devolver el resultado a Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminar y devolver el resultado a Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminar y devolver el resultado a Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Activar o desactivar la reducción de ruido óptima</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Desplazar la reducción de ruido respecto a la propuesta</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Terminar sin devolver ningún resultado</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Activar o desactivar la dinámica de color óptima</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Desplazar la dinámica de color respecto a la propuesta</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Activar o desactivar el tono óptimo</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Desplazar el tono respecto a la propuesta</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Activar o desactivar la claridad óptima</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Desplazar la claridad respecto a la propuesta</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Abrir la ventana para quitar arañazos y suciedad del sensor</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Quitar arañazos y suciedad del sensor copiando de zonas cercanas</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimización automática de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activar todas las optimizaciones</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Desactivar todas las optimizaciones</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacidad de la optimización</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Lupa: la imagen antes y después del posprocesado a resolución completa alrededor del ratón. Un clic en ella cambia la vista.</translation>
+    </message>
+    <message>
+        <source>Lupe fixieren: %1</source>
+        <translation>Fijar la lupa: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Activar o desactivar la nitidez óptima</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Desplazar la nitidez respecto a la propuesta</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Pintar ajustes en partes de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Activar o desactivar los ajustes locales</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Abrir la ventana de ajustes locales</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Activar o desactivar las correcciones de arañazos y suciedad</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Suavizado de la estructura detectada</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Cuánto participa esta clase de estructura</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Tipo de escena: casco antiguo</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Tipo de escena: flores</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Tipo de escena: saturación</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Poner las cuatro clases al 100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Tipo de escena: luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Tipo de escena: paisaje</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Tipo de escena: montañas nevadas</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Tipo de escena: nitidez</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Tipo de escena: playa</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Tipo de escena: bosque</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Tipo de escena: desierto</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Poner las cuatro clases al 0%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Sin tipo de escena</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Mostrar la estructura detectada en la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Clasificar la imagen por tipo de escena y ponderar sus estructuras</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

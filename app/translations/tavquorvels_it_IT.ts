@@ -3282,6 +3282,446 @@
         <source>tooltip Web-Animationen</source>
         <translation>Animazioni per il web</translation>
     </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Cancellare tutte le tendenze?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Disattiva tutto</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Attiva tutto</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Cemento/nuvole</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Esporta -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Esporta -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Esporta -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Foglie autunnali</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Cielo</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Cielo/nuvole</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Legno/pietre</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Apri finestra di correzione</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Graffi/sporco del sensore</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Apri regolazioni locali</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mezzitoni</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistente di ottimizzazione</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Tipo di ottimizzazione: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Tipo di ottimizzazione: low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Tipo di ottimizzazione: brillante</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Tipo di ottimizzazione: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Tipo di ottimizzazione: colori tenui</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Tipo di ottimizzazione: intenso</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Tipo di ottimizzazione: naturale</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Tipo di ottimizzazione: morbido</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vista di confronto</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sabbia</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Sabbia/pietre</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Neve/nuvole</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Cancellare tutte le tendenze?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistente struttura</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Scegli il tipo di ottimizzazione</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Cancella tutte le tendenze</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Mostra l'immagine con ogni tipo di ottimizzazione</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Apri la finestra di confronto con l'immagine prima e dopo la post-elaborazione</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vista di confronto</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Acqua/cielo</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Nuvole/spruzzi</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Nuvole/nebbia</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>cielo azzurro</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>nitidezza bassa</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>colore debole</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>foglie verdi</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>nitidezza alta</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>colore intenso</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>regolazioni locali</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>nitidezza media</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>colore normale</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dinamica ottimale</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>riduzione rumore ottimale</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>chiarezza ottimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>nitidezza ottimale</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tonalità ottimale</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organico</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>più debole</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>più forte</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Termina e rimanda il risultato a Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Termina e rimanda il risultato a Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Termina e rimanda il risultato a Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Attiva o disattiva la riduzione rumore ottimale</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Sposta la riduzione rumore rispetto alla proposta</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Termina senza rimandare un risultato</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Attiva o disattiva la dinamica colore ottimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Sposta la dinamica colore rispetto alla proposta</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Attiva o disattiva la tonalità ottimale</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Sposta la tonalità rispetto alla proposta</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Attiva o disattiva la chiarezza ottimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Sposta la chiarezza rispetto alla proposta</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Apri la finestra per rimuovere graffi e sporco del sensore</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Rimuovi graffi e sporco del sensore copiando dalle zone vicine</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Ottimizzazione automatica dell'immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Attiva tutte le ottimizzazioni</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Disattiva tutte le ottimizzazioni</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacità dell'ottimizzazione</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Lente: l'immagine prima e dopo la post-elaborazione a piena risoluzione intorno al mouse. Un clic cambia la vista.</translation>
+    </message>
+    <message>
+        <source>Lupe fixieren: %1</source>
+        <translation>Blocca la lente: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Attiva o disattiva la nitidezza ottimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Sposta la nitidezza rispetto alla proposta</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Dipingi regolazioni su parti dell'immagine</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Attiva o disattiva le regolazioni locali</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Apri la finestra delle regolazioni locali</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Attiva o disattiva le correzioni di graffi e sporco</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Levigatura della struttura rilevata</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Quanto partecipa questa classe di struttura</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Tipo di scena: centro storico</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Tipo di scena: fiori</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Tipo di scena: saturazione</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Imposta tutte e quattro le classi al 100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Tipo di scena: luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Tipo di scena: paesaggio</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Tipo di scena: montagne innevate</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Tipo di scena: nitidezza</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Tipo di scena: spiaggia</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Tipo di scena: bosco</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Tipo di scena: deserto</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Imposta tutte e quattro le classi allo 0%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Nessun tipo di scena</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Mostra la struttura rilevata nell'immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Classifica l'immagine per tipo di scena e pesa le sue strutture</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

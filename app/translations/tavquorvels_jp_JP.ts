@@ -3282,6 +3282,446 @@
         <source>tooltip Web-Animationen</source>
         <translation>Web用アニメーション</translation>
     </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>すべての傾向を消去しますか?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>すべてオフ</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>すべてオン</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>コンクリート/雲</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>花</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>書き出し -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>書き出し -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>書き出し -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>スムージング</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>紅葉</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>空/雲</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>木/石</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>補正ウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>傷/センサーのゴミ</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>部分補正を開く</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>ルーペ</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>最適化アシスタント</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>最適化タイプ: ハイキー</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>最適化タイプ: ローキー</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>最適化タイプ: 鮮やか</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>最適化タイプ: 繊細</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>最適化タイプ: 落ち着いた色</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>最適化タイプ: 強め</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>最適化タイプ: 自然</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>最適化タイプ: ソフト</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>比較表示</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>砂</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>砂/石</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>雪/雲</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>すべての傾向を消去しますか?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>構造アシスタント</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>最適化タイプを選択</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>すべての傾向を消去</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>各最適化タイプで画像を表示</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>後処理前と後の画像で比較ウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>比較表示</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>水/空</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>雲/しぶき</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>雲/霧</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>青空</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>暗い</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>低いシャープネス</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>弱い色</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>緑の葉</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>明るい</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>高いシャープネス</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>鮮やかな色</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>部分補正</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>中程度のシャープネス</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>普通の色</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>最適なダイナミクス</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>最適なノイズ除去</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>最適な明瞭度</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>最適なシャープネス</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>最適なトーン</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>有機物</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>弱く</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>強く</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>終了して結果を Lightroom に戻す</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>終了して結果を Photoshop に戻す</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>終了して結果を Photoshop Elements に戻す</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>最適なノイズ除去のオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>ノイズ除去を提案値からずらす</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>結果を戻さずに終了</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>最適な色ダイナミクスのオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>色ダイナミクスを提案値からずらす</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>最適なトーンのオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>トーンを提案値からずらす</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>最適な明瞭度のオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>明瞭度を提案値からずらす</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>傷とセンサーのゴミを除去するウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>近くの領域からコピーして傷とセンサーのゴミを除去</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>画像の自動最適化</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>すべての最適化をオン</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>すべての最適化をオフ</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>最適化の不透明度</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>ルーペ: マウス位置の周りの後処理前後の画像を等倍で表示。クリックで表示を切り替え。</translation>
+    </message>
+    <message>
+        <source>Lupe fixieren: %1</source>
+        <translation>ルーペを固定: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>最適なシャープネスのオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>シャープネスを提案値からずらす</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>画像の一部に補正を描く</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>部分補正のオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>部分補正ウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>傷とゴミの補正のオン/オフ</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>検出された構造のスムージング</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>この構造クラスの影響の強さ</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>シーンタイプ: 旧市街</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>シーンタイプ: 花</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>シーンタイプ: 彩度</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>4つのクラスすべてを100%に</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>シーンタイプ: 輝度</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>シーンタイプ: 風景</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>シーンタイプ: 雪山</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>シーンタイプ: シャープネス</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>シーンタイプ: ビーチ</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>シーンタイプ: 森</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>シーンタイプ: 砂漠</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>4つのクラスすべてを0%に</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>シーンタイプなし</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>検出された構造を画像に表示</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>シーンタイプで画像を分類し構造を重み付け</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -3282,6 +3282,446 @@
         <source>tooltip Web-Animationen</source>
         <translation>Анимации для веба</translation>
     </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Удалить все тенденции?</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Выключить все</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Включить все</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Бетон/облака</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Цветы</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Экспорт -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Экспорт -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Экспорт -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Осенняя листва</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Небо</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Небо/облака</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Дерево/камни</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Открыть окно коррекции</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Царапины/загрязнения матрицы</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Открыть локальные настройки</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Лупа</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Средние тона</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Помощник оптимизации</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Тип оптимизации: высокий ключ</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Тип оптимизации: низкий ключ</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Тип оптимизации: яркий</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Тип оптимизации: тонкий</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Тип оптимизации: приглушённые цвета</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Тип оптимизации: интенсивный</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Тип оптимизации: естественный</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Тип оптимизации: мягкий</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Песок</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Песок/камни</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Снег/облака</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Удалить все тенденции?</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Помощник структуры</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Выбрать тип оптимизации</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Удалить все тенденции</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Показать изображение с каждым типом оптимизации</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Открыть окно сравнения изображения до и после постобработки</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Вода/небо</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Облака/брызги</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Облака/туман</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>другое</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>голубое небо</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>темнее</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>низкая резкость</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>слабый цвет</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>зелёная листва</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>светлее</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>высокая резкость</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>насыщенный цвет</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>локальные настройки</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>средняя резкость</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>обычный цвет</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>оптимальная динамика</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>оптимальное шумоподавление</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>оптимальная чёткость</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>оптимальная резкость</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>оптимальный тон</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>органика</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>слабее</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>сильнее</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Завершить и вернуть результат в Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Завершить и вернуть результат в Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Завершить и вернуть результат в Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Включить или выключить оптимальное шумоподавление</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Сместить шумоподавление относительно предложения</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Завершить без возврата результата</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Включить или выключить оптимальную динамику цвета</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Сместить динамику цвета относительно предложения</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Включить или выключить оптимальный тон</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Сместить тон относительно предложения</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Включить или выключить оптимальную чёткость</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Сместить чёткость относительно предложения</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Открыть окно удаления царапин и пыли матрицы</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Удалить царапины и пыль матрицы копированием соседних участков</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Автоматическая оптимизация изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Включить все оптимизации</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Выключить все оптимизации</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Непрозрачность оптимизации</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Лупа: изображение до и после постобработки в полном разрешении вокруг курсора. Щелчок меняет вид.</translation>
+    </message>
+    <message>
+        <source>Lupe fixieren: %1</source>
+        <translation>Зафиксировать лупу: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Включить или выключить оптимальную резкость</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Сместить резкость относительно предложения</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Рисовать настройки на частях изображения</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Включить или выключить локальные настройки</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Открыть окно локальных настроек</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Включить или выключить коррекцию царапин и пыли</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Сглаживание найденной структуры</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Насколько участвует этот класс структуры</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Тип сцены: старый город</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Тип сцены: цветы</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Тип сцены: насыщенность</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Установить все четыре класса на 100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Тип сцены: яркость</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Тип сцены: пейзаж</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Тип сцены: снежные горы</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Тип сцены: резкость</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Тип сцены: пляж</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Тип сцены: лес</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Тип сцены: пустыня</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Установить все четыре класса на 0%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Без типа сцены</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Показать найденную структуру на изображении</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Классифицировать изображение по типу сцены и взвесить структуры</translation>
+    </message>
 </context>
 <context>
     <name>TavProgressThread</name>

@@ -335,6 +335,10 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* stack, bool bPreview)
             m_pImagePreview->SetPixmap(pixmap);
         if (m_pCompareDock)
             m_pCompareDock->Refresh();
+        // The magnifier shows the new result at its position.
+        if (m_pPostProcessingDockWidget)
+            QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarLabel", Qt::DirectConnection,
+                                      Q_ARG(float, -1.0f), Q_ARG(float, -1.0f));
         if (m_bFirstCalculation && m_pImagePreview) {
             m_pImagePreview->FitToScreen();
             m_bFirstCalculation = false;

@@ -146,7 +146,7 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
         m_sPluginExportImage = lif.m_sExportImage;
         m_sPluginImportPath = lif.m_sImportPath;
         m_sPluginExportPath = lif.m_sExportPath;
-        m_sImportApplication = lif.m_sSourceApplication;
+        SetImportApplication(lif.m_sSourceApplication, lif.m_sPluginType);
         updateWindowTitle();
         return;
     }

@@ -191,6 +191,11 @@ public:
     void ShowFilterPluginModeInformation(int code);
     static QString FilterPluginModeText(int code);
     bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    // The calling host ("none": none) and the plug-in type; the
+    // post-processing dock shows the matching export buttons.
+    void SetImportApplication(QString application, QString pluginType);
+    // Sends the result back to the remembered host.
+    void SendToImportApplication();
 
     // ---- tool bars, shortcuts, window state, docks and full screen
     // Refills the main tool bar: true gives the working row, false the start screen.

@@ -322,6 +322,10 @@ void TavMainWindow::createShortcuts(const QString& path)
             if (m_pPostProcessingDockWidget)
                 QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "OnRadarLock");
         });
+    // The magnifier's tool tip names the lock key.
+    if (m_pRadarShortcut && m_pPostProcessingDockWidget)
+        QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarTooltip",
+                                  Q_ARG(QString, m_pRadarShortcut->key().toString(QKeySequence::PortableText)));
     // The windows with shortcuts of their own, in their order; each selects
     // its category.
     if (m_pHistoryView)

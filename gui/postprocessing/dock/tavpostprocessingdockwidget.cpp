@@ -54,6 +54,14 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeEditingMode");
 
     t = MP_UI_GetActualTime();
+    InitializeExportArea();
+    Log(t, "InitializeExportArea");
+
+    t = MP_UI_GetActualTime();
+    InitializeRadarLabel();
+    Log(t, "InitializeRadarLabel");
+
+    t = MP_UI_GetActualTime();
     InitializeTonemappingPostprocessList(parent);
     Log(t, "InitializeTonemappingPostprocessList");
 
@@ -70,6 +78,10 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeMultipleTonemapping");
 
     t = MP_UI_GetActualTime();
+    InitializeStructureDetection();
+    Log(t, "InitializeStructureDetection");
+
+    t = MP_UI_GetActualTime();
     InitializeSharpenArea();
     Log(t, "InitializeSharpenArea");
 
@@ -78,12 +90,24 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
     Log(t, "InitializeColorTones");
 
     t = MP_UI_GetActualTime();
+    InitializeOptimizerArea();
+    Log(t, "InitializeOptimizerArea");
+
+    t = MP_UI_GetActualTime();
     InitializeGrainEngine();
     Log(t, "InitializeGrainEngine");
 
     t = MP_UI_GetActualTime();
     InitializeWebAnimArea();
     Log(t, "InitializeWebAnimArea");
+
+    t = MP_UI_GetActualTime();
+    InitializeSelectivePainter();
+    Log(t, "InitializeSelectivePainter");
+
+    t = MP_UI_GetActualTime();
+    InitializeStencilPainter();
+    Log(t, "InitializeStencilPainter");
 
     t = MP_UI_GetActualTime();
     InitializeFilterStack(parent);
@@ -227,6 +251,17 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pFilmTypGroupBox->hide();
     if (m_pTonemappingMultipleGroupBox)
         m_pTonemappingMultipleGroupBox->hide();
+    // The structure assistant and the optimizer stay hidden in both modes;
+    // the painter panels belong to finish mode.
+    if (m_pStructureGroupBox)
+        m_pStructureGroupBox->hide();
+    if (m_pOptimizerGroupBox)
+        m_pOptimizerGroupBox->hide();
+    const bool finish = m_pFinishModeButton && m_pFinishModeButton->isChecked();
+    if (m_pSelectivePainterGroupBox)
+        m_pSelectivePainterGroupBox->setVisible(finish);
+    if (m_pStencilGroupBox)
+        m_pStencilGroupBox->setVisible(finish);
     if (IsExpertMode()) {
         m_pFilterStackGroupBox->show();
         m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
@@ -248,6 +283,7 @@ void TavPostProcessingDockWidget::SetupDockWidgetByMode()
 void TavPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     SetSharpenAreaStyleSheets();
+    SetExportAreaStyleSheets();
     if (!m_pFilterSearchLineEdit)
         return;
     // The search field shows its magnifier as its own icon, so the sheet

@@ -32,6 +32,7 @@
 
 class CStencilPainter;
 class QCheckBox;
+class QDialog;
 class QDomDocument;
 class QDomElement;
 class QGroupBox;
@@ -48,6 +49,8 @@ class TavPostProcessListWidget;
 class TavSlider;
 class TavTonemappingListWidget;
 class _QListWidget;
+class _QRadarLabel;
+struct MP_SRCOMPARE_DATA;
 
 namespace GUI {
 class CComboBox;
@@ -476,6 +479,150 @@ public:
     TavSlider* m_pWebAnimJpgQualitySlider = nullptr;
     QPushButton* m_pWebAnimSaveButton = nullptr;
     // --- end of film type, colour tones, light effect and web animation ----------
+    // ==== structure assistant, optimizer, magnifier, painter and export panels ====
+    // --- the structure assistant "Struktur-Assistent" (hidden) --------------------
+    static constexpr int kStructureTypes = 11; // 0 none, 1..10 scene types
+    void InitializeStructureDetection();
+    // The highest checked type button, 0 when none is checked.
+    int getStructureType() const;
+    // Shows type t: names, grooves, colours and visibility; values untouched.
+    void setStructureType(int t);
+    // Sets the sliders from fractions with their signals blocked.
+    void setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4);
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QPushButton* m_pStructureTypButtons[kStructureTypes] = {};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureZeroButton = nullptr;
+    QPushButton* m_pStructureFullButton = nullptr;
+    QWidget* m_pStructureLine1 = nullptr;
+    QWidget* m_pStructureLine2 = nullptr;
+    TavSlider* m_pStructureValueSliders[4] = {};
+    TavSlider* m_pStructureSmoothSlider = nullptr;
+    float m_fStructureRecoverValues[kStructureTypes][4];
+    int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+
+    // --- the optimizer "Optimierungs-Assistent" (hidden, state only) ---------------
+    struct SOptimizerRow
+    {
+        QPushButton* pButton = nullptr;
+        TavSlider* pSlider = nullptr;
+        float fProposal = 0.5f;
+        float fTrend = 0.0f;
+        float fStoredTrend = 0.0f;
+    };
+    static constexpr int kOptimizerRows = 5; // denoise, gamma, contrast, colour, sharpen
+    void InitializeOptimizerArea();
+    // A proposal p for a row: the slider shows p + trend, its neutral point p.
+    void SetOptimizeRowProposal(int row, float p);
+    // Called by the result saving and the batch window; they keep the panel as it is.
+    void OptimizerDataToSettings() {}
+    void RememberOptimizerForBatchProcessing() {}
+    void RecoverOptimizerForBatchProcessing() {}
+    void SetAllOptimizerButtonsActive() {}
+    void SetAllOptimizerButtonsInActive() {}
+    QGroupBox* m_pOptimizerGroupBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    TavSlider* m_pOptimizeOpacitySlider = nullptr;
+    SOptimizerRow m_OptimizerRows[kOptimizerRows];
+
+    // --- the magnifier "Lupe" (m_pRadarCollapsible above) ----------------------
+    static constexpr int kRadarWidth = 262;
+    static constexpr int kRadarHeight = 196;
+    void InitializeRadarLabel();
+    void SetRadarPosition(float x, float y);
+    void ResetRadarLabel();
+    void ClearRadarLabel();
+    // The two pictures the magnifier and the compare window show: before
+    // (false) and after (true) post-processing. Tests install their own;
+    // by default the main window's buffers.
+    static std::function<unsigned short*(bool processed, int* w, int* h)> s_RadarPicture;
+    // Whether the mouse is over the preview picture (the lock shortcut's condition).
+    static std::function<bool()> s_MouseOverPreview;
+    // Opens the compare window on the record; by default the main window's.
+    static std::function<void(const MP_SRCOMPARE_DATA&)> s_ShowCompareWindow;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0;
+    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+
+    // --- painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen" ---
+    void InitializeSelectivePainter();
+    void InitializeStencilPainter();
+    void SetSelectiveCalcModefromButton();
+    void SetStencilActiveModefromButton();
+    void ResetSelectivePainterArea();
+    // Runs a painter window modally (stencil: the stencil painter, else the
+    // selective one) on the picture given; true when it was accepted. Tests
+    // install their own; by default the main window's windows.
+    static std::function<bool(bool stencil, unsigned short* picture, int w, int h)> s_RunPainterWindow;
+    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+
+    // --- export buttons of a plug-in run (title-bar column) ------------------------
+    void InitializeExportArea();
+    void SetExportAreaByImportApplication(QString application, QString pluginType);
+    void SetExportAreaStyleSheets();
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+
+public slots:
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    // Moves (unless locked, or for x < 0 or y <= 0) and redraws the magnifier.
+    void UpdateRadarLabel(float x, float y);
+    void UpdateRadarTooltip(QString keyText);
+    void RadarLabelClicked();
+    void OnRadarLock();
+    void RadarWindowButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+
+private:
+    void HandStructureDataOn();
+    void StructureRecalc();
+    void StoreStructureValues(int type);
+    void OptimizeRowButtonClicked(int row);
+    void OptimizeRowSliderChanged(int row);
+    void PainterWindow(bool stencil);
+
+public:
+    // ==== end of the structure, optimizer, magnifier, painter and export block ====
 
     // --- what the processing reads (GUI thread) ----------------------------------
     SPostProcessingDockState Snapshot() const override;

@@ -337,6 +337,40 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
     if (m_pGrainFraktalISOSlider)
         s.setValue(Key("m_pGrainFraktalCenterISOSlider"), QVariant::fromValue(m_pGrainFraktalISOSlider->GetCenterValueF()));
     SaveSlider(s, QStringLiteral("m_pGrainFraktalIterationSlider"), m_pGrainFraktalIterationSlider);
+
+    // Structure assistant: written, but a loaded project starts at type 0.
+    if (m_pStructureSmoothSlider) {
+        s.setValue(Key("StructureDetectionTyp"), getStructureType());
+        s.setValue(Key("StructureDetectionValueSmooth"), QVariant::fromValue(m_pStructureSmoothSlider->GetValueF()));
+        for (int i = 0; i < 4; ++i)
+            s.setValue(Key(QStringLiteral("StructureDetectionValue%1").arg(i + 1)),
+                       QVariant::fromValue(m_pStructureValueSliders[i]->GetValueF()));
+        for (int t = 0; t < kStructureTypes; ++t)
+            for (int i = 0; i < 4; ++i)
+                s.setValue(Key(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1)),
+                           QVariant::fromValue(m_fStructureRecoverValues[t][i]));
+    }
+
+    // Optimizer: written, never read back.
+    static const char* const kOptimizerKeys[kOptimizerRows] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+    SaveSlider(s, QStringLiteral("m_pOptimizeOpacitySlider"), m_pOptimizeOpacitySlider);
+    for (int i = 0; i < kOptimizerRows; ++i)
+        SaveButton(s, QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerKeys[i])),
+                   m_OptimizerRows[i].pButton);
+    for (int i = 0; i < kOptimizerRows; ++i)
+        s.setValue(Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerKeys[i]))),
+                   QVariant::fromValue(m_OptimizerRows[i].fTrend));
+
+    SaveButton(s, QStringLiteral("StencilActive"), m_pStencilActiveButton);
+    SaveButton(s, QStringLiteral("SelectivePainterActive"), m_pSelectivePainterActiveButton);
+
+    // Magnifier: written, never read back.
+    s.setValue(Key("RadarActualX"), QVariant::fromValue(m_fRadarActualX));
+    s.setValue(Key("RadarActualY"), QVariant::fromValue(m_fRadarActualY));
+    s.setValue(Key("RadarMode"), m_iRadarMode);
+    s.setValue(Key("RadarLastX"), QVariant::fromValue(m_fRadarLastX));
+    s.setValue(Key("RadarLastY"), QVariant::fromValue(m_fRadarLastY));
+    s.setValue(Key("RadarLocked"), m_bRadarLocked);
 }
 
 void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataFolder)
@@ -543,4 +577,16 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
             ReadFraction(s, Key("m_pGrainFraktalCenterISOSlider"), m_pGrainFraktalISOSlider->GetCenterValueF()));
     LoadSlider(s, QStringLiteral("m_pGrainFraktalIterationSlider"), m_pGrainFraktalIterationSlider);
     GrainAreaUpdate();
+
+    // The structure assistant starts over whatever the project holds.
+    if (m_pStructureSmoothSlider) {
+        setStructureType(0);
+        setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+
+    // Painter switches: the buttons when stored, the library modes in any case.
+    LoadButton(s, QStringLiteral("StencilActive"), m_pStencilActiveButton);
+    SetStencilActiveModefromButton();
+    LoadButton(s, QStringLiteral("SelectivePainterActive"), m_pSelectivePainterActiveButton);
+    SetSelectiveCalcModefromButton();
 }

@@ -1,0 +1,21 @@
+// The host application that handed the pictures over, and the way back to it.
+#include "tavmainwindow.h"
+
+#include "tavpostprocessingdockwidget.h"
+
+#include <cstdio>
+
+void TavMainWindow::SetImportApplication(QString application, QString pluginType)
+{
+    m_sImportApplication = application;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
+}
+
+// Stand-in until the hand-back to the host is built: nothing is sent.
+void TavMainWindow::SendToImportApplication()
+{
+    std::printf("SendToImportApplication: sending the result to \"%s\" is not built yet\n",
+                qPrintable(m_sImportApplication));
+    std::fflush(stdout);
+}

@@ -1,0 +1,255 @@
+// The optimizer "Optimierungs-Assistent": a type, an opacity and five rows
+// (denoise, tonal value, clarity, colour dynamics, sharpness), each a switch
+// and a slider that moves the result away from the optimizer's proposal.
+// No processing step reads the panel: it is built hidden and only its state
+// (opacity, switches, trends) travels with a project.
+#include "tavpostprocessingdockwidget.h"
+
+#include "gui_combobox.h"
+#include "ikithost.h"
+#include "tavmainwindow.h"
+#include "tavmessagebox.h"
+#include "tavdockicons.h"
+#include "tavpresetsdockwidget.h"
+#include "tavslider.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct SOptimizerRowText
+{
+    const char* icon;
+    const char* text;
+    const char* tooltip;
+    const char* low;
+    const char* high;
+    const char* sliderTooltip;
+};
+const SOptimizerRowText kRows[TavPostProcessingDockWidget::kOptimizerRows] = {
+    {"OptimizerEntrauschen", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Entrauschung"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwächer"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stärker"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Entrauschen Slider")},
+    {"OptimizerTonwert", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimaler Tonwert"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Gamma Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "dunkel"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hell"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Gamma Slider")},
+    {"OptimizerKlarheity", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Klarheit"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Klarheit Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "schwach"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "stark"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Klarheit Slider")},
+    {"OptimizerColor", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Dynamik"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Farbdynamik Slider")},
+    {"OptimizerScharf", QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "optimale Schärfe"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Schärfen Optimal"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "tooltip Schärfen Slider")},
+};
+const char* const kTypes[8] = {
+    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: natürlich"), QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: brillant"),       QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: fein"),
+    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: weich"),     QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: intensiv"),       QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
+    QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: High Key"),  QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", "Optimierungstyp: Low Key")};
+
+} // namespace
+
+void TavPostProcessingDockWidget::InitializeOptimizerArea()
+{
+    for (SOptimizerRow& r : m_OptimizerRows) {
+        r.fProposal = 0.5f;
+        r.fTrend = r.fStoredTrend;
+    }
+    m_pOptimizerGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), this);
+    m_pOptimizerGroupBox->setMinimumWidth(285);
+    m_pOptimizerGroupBox->setMaximumWidth(285);
+    m_pContentLayout->addWidget(m_pOptimizerGroupBox);
+    m_pOptimizerGroupBox->setToolTip(ToolTip(tr("tooltip Optimierungs-Assistent")));
+    auto* panel = new QVBoxLayout(m_pOptimizerGroupBox);
+
+    auto* row1 = new QHBoxLayout;
+    panel->addLayout(row1);
+    m_pOptimizeTypBrowserButton = new QPushButton(this);
+    m_pOptimizeTypBrowserButton->setIcon(TavDockIcons::Icon(QStringLiteral("TavBrowser")));
+    m_pOptimizeTypBrowserButton->setToolTip(ToolTip(tr("Tooltip OptimizerVarianten Browser Button")));
+    m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
+    row1->addWidget(m_pOptimizeTypBrowserButton);
+    m_pOptimizeTypComboBox = new GUI::CComboBox(this);
+    m_pOptimizeTypComboBox->setToolTip(ToolTip(tr("Tooltip OptimizeType Combobox")));
+    for (const char* type : kTypes)
+        m_pOptimizeTypComboBox->addItem(tr(type));
+    m_pOptimizeTypComboBox->setFixedHeight(26);
+    m_pOptimizeTypComboBox->setCurrentIndex(0);
+    m_pOptimizeTypComboBox->setMaxVisibleItems(20);
+    row1->addWidget(m_pOptimizeTypComboBox);
+    connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
+            &TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
+    connect(m_pOptimizeTypComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TavPostProcessingDockWidget::optimizeTypComboBoxChanged);
+    m_pOptimizeTypBrowserButton->hide();
+    m_pOptimizeTypComboBox->hide();
+
+    auto* row2 = new QHBoxLayout;
+    panel->addLayout(row2);
+    m_pOptimizeResetButton = new QPushButton(this);
+    m_pOptimizeResetButton->setIcon(TavDockIcons::Icon(QStringLiteral("ResetOptimizer")));
+    m_pOptimizeResetButton->setToolTip(ToolTip(tr("Tooltip Optimizer Reset")));
+    m_pOptimizeResetButton->setFixedSize(18, 18);
+    m_pOptimizeResetButton->setEnabled(false);
+    m_pOptimizeResetButton->setFlat(true);
+    row2->addWidget(m_pOptimizeResetButton);
+    auto allButton = [&](const QString& text, const QString& tooltip) {
+        auto* b = new QPushButton(text, this);
+        b->setToolTip(ToolTip(tooltip));
+        b->setFixedHeight(20);
+        b->setCheckable(true);
+        b->setFlat(true);
+        row2->addWidget(b);
+        return b;
+    };
+    m_pOptimizeAllActiveButton = allButton(tr("Alle aktivieren"), tr("tooltip Optimize Alle aktivieren"));
+    m_pOptimizeAllInActiveButton = allButton(tr("Alle abschalten"), tr("tooltip Optimize Alles abschalten"));
+    connect(m_pOptimizeResetButton, &QPushButton::clicked, this,
+            &TavPostProcessingDockWidget::optimizeResetButtonClicked);
+    connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
+            &TavPostProcessingDockWidget::optimizeAllActiveButtonClicked);
+    connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
+            &TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
+
+    m_pOptimizeOpacitySlider = new TavSlider(this, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
+                                             QStringLiteral("%"), 0, 100, 10, 1, false,
+                                             QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pOptimizeOpacitySlider->setToolTip(ToolTip(tr("tooltip OptimizerOpacity Slider")));
+    m_pOptimizeOpacitySlider->SetValueF(1.0f);
+    m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
+    panel->addWidget(m_pOptimizeOpacitySlider);
+    m_pOptimizeOpacitySlider->hide();
+    connect(m_pOptimizeOpacitySlider, &TavSlider::valueUpdated, this,
+            &TavPostProcessingDockWidget::optimizeOpacitySliderChanged);
+
+    using D = TavPostProcessingDockWidget;
+    void (D::*const buttonSlots[kOptimizerRows])() = {
+        &D::optimizeDenoiseButtonClicked, &D::optimizeGammaButtonClicked, &D::optimizeContrastButtonClicked,
+        &D::optimizeColorButtonClicked, &D::optimizeSharpenButtonClicked};
+    void (D::*const sliderSlots[kOptimizerRows])() = {
+        &D::optimizeDenoiseSliderChanged, &D::optimizeGammaSliderChanged, &D::optimizeContrastSliderChanged,
+        &D::optimizeColorSliderChanged, &D::optimizeSharpenSliderChanged};
+    for (int i = 0; i < kOptimizerRows; ++i) {
+        SOptimizerRow& r = m_OptimizerRows[i];
+        r.pButton = new QPushButton(TavDockIcons::Icon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
+        r.pButton->setToolTip(ToolTip(tr(kRows[i].tooltip)));
+        r.pButton->setFixedHeight(32);
+        r.pButton->setCheckable(true);
+        r.pButton->setChecked(false);
+        panel->addWidget(r.pButton);
+        r.pSlider = new TavSlider(this, tr(kRows[i].low), tr(kRows[i].high));
+        r.pSlider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
+        r.pSlider->setToolTip(ToolTip(tr(kRows[i].sliderTooltip)));
+        r.pSlider->SetValueF(0.5f);
+        r.pSlider->SetCenterValueF(0.5f);
+        panel->addWidget(r.pSlider);
+        r.pSlider->hide();
+        connect(r.pButton, &QPushButton::clicked, this, buttonSlots[i]);
+        connect(r.pSlider, &TavSlider::valueUpdated, this, sliderSlots[i]);
+    }
+    m_pOptimizerGroupBox->hide();
+}
+
+void TavPostProcessingDockWidget::SetOptimizeRowProposal(int row, float p)
+{
+    if (row < 0 || row >= kOptimizerRows)
+        return;
+    SOptimizerRow& r = m_OptimizerRows[row];
+    r.fProposal = p;
+    const float shown = std::clamp(p + r.fTrend, 0.0f, 1.0f);
+    r.pSlider->SetValueF(shown);
+    r.pSlider->SetCenterValueF(p);
+    // The groove marks the proposal and the position the trend leads to.
+    const float a = std::min(p, shown), b = std::max(p, shown);
+    r.pSlider->SetStyleSheet(a == b ? QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f")
+                                    : QStringLiteral("stop:0 #5f5f5f, stop:%1 #5f5f5f, stop:%2 #9f9f5f, "
+                                                     "stop:%3 #9f9f5f, stop:%4 #5f5f5f, stop:1 #5f5f5f")
+                                          .arg(std::max(0.0f, a - 0.001f))
+                                          .arg(a)
+                                          .arg(b)
+                                          .arg(std::min(1.0f, b + 0.001f)));
+}
+
+void TavPostProcessingDockWidget::OptimizeRowButtonClicked(int row)
+{
+    SOptimizerRow& r = m_OptimizerRows[row];
+    if (r.pButton->isChecked())
+        r.fTrend = r.fStoredTrend;
+    UpdatePostProcessing(true, true);
+}
+
+void TavPostProcessingDockWidget::OptimizeRowSliderChanged(int row)
+{
+    SOptimizerRow& r = m_OptimizerRows[row];
+    r.fTrend = r.pSlider->GetValueF() - r.fProposal;
+    UpdatePostProcessing(true, true);
+}
+
+void TavPostProcessingDockWidget::optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
+void TavPostProcessingDockWidget::optimizeGammaButtonClicked() { OptimizeRowButtonClicked(1); }
+void TavPostProcessingDockWidget::optimizeContrastButtonClicked() { OptimizeRowButtonClicked(2); }
+void TavPostProcessingDockWidget::optimizeColorButtonClicked() { OptimizeRowButtonClicked(3); }
+void TavPostProcessingDockWidget::optimizeSharpenButtonClicked() { OptimizeRowButtonClicked(4); }
+void TavPostProcessingDockWidget::optimizeDenoiseSliderChanged() { OptimizeRowSliderChanged(0); }
+void TavPostProcessingDockWidget::optimizeGammaSliderChanged() { OptimizeRowSliderChanged(1); }
+void TavPostProcessingDockWidget::optimizeContrastSliderChanged() { OptimizeRowSliderChanged(2); }
+void TavPostProcessingDockWidget::optimizeColorSliderChanged() { OptimizeRowSliderChanged(3); }
+void TavPostProcessingDockWidget::optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(4); }
+
+void TavPostProcessingDockWidget::optimizeTypComboBoxChanged(int index)
+{
+    (void)index;
+    UpdatePostProcessing(true, true);
+}
+
+void TavPostProcessingDockWidget::optimizeOpacitySliderChanged() { UpdatePostProcessing(true, true); }
+
+void TavPostProcessingDockWidget::optimizeAllActiveButtonClicked()
+{
+    if (m_pOptimizerGroupBox->isVisible())
+        m_pOptimizerGroupBox->adjustSize();
+    UpdatePostProcessing(true, true);
+}
+
+void TavPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
+{
+    if (m_pOptimizerGroupBox->isVisible())
+        m_pOptimizerGroupBox->adjustSize();
+    UpdatePostProcessing(true, true);
+}
+
+void TavPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+{
+    // There is no optimizer step whose variants the browser could show.
+    std::printf("Optimizer variants browser: no optimizer step in the pipeline\n");
+}
+
+void TavPostProcessingDockWidget::optimizeResetButtonClicked()
+{
+    IKitHost* host = IKitHost::Current();
+    if (host && host->AlwaysAskSafetyQuestions()) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Alle Trends löschen?"),
+                          tr("Sollen alle Trends gelöscht werden?"), tr("Ja"), tr("Nein"));
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    if (!m_strInitialUserPath.isEmpty())
+        QFile::remove(m_strInitialUserPath + QStringLiteral("optimizer.ini"));
+    for (int i = 0; i < kOptimizerRows; ++i) {
+        m_OptimizerRows[i].fTrend = 0.0f;
+        m_OptimizerRows[i].fStoredTrend = 0.0f;
+        SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
+    }
+    if (g_pTavMainWindow && g_pTavMainWindow->postProcessingAct && g_pTavMainWindow->postProcessingAct->isChecked()) {
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->StopAllPreviews();
+        UpdatePostProcessing(true, true);
+        if (g_pTavPresetsDockWidget)
+            g_pTavPresetsDockWidget->CreateAllPreviews(true);
+    }
+}

@@ -1,0 +1,180 @@
+// The magnifier "Lupe": a 1:1 strip of the picture before and after
+// post-processing around the point under the mouse, a click on it toggles
+// the compare display, a shortcut locks the position, and a button opens the
+// compare window on the two pictures.
+#include "tavpostprocessingdockwidget.h"
+
+#include "MP_calc.h"
+#include "_qradarlabel.h"
+#include "csrcomparewindow.h"
+#include "tavcollapsible.h"
+#include "tavdockicons.h"
+#include "tavmainwindow.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+extern QLabel* g_pPreviewImage;
+
+std::function<unsigned short*(bool, int*, int*)> TavPostProcessingDockWidget::s_RadarPicture;
+std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
+std::function<void(const MP_SRCOMPARE_DATA&)> TavPostProcessingDockWidget::s_ShowCompareWindow;
+
+namespace {
+
+unsigned short* RadarPicture(bool processed, int* w, int* h)
+{
+    if (TavPostProcessingDockWidget::s_RadarPicture)
+        return TavPostProcessingDockWidget::s_RadarPicture(processed, w, h);
+    if (!g_pTavMainWindow)
+        return nullptr;
+    return processed ? g_pTavMainWindow->GetActualPPBuffer(w, h) : g_pTavMainWindow->GetActualHDRBuffer(w, h);
+}
+
+bool MouseOverPreview()
+{
+    if (TavPostProcessingDockWidget::s_MouseOverPreview)
+        return TavPostProcessingDockWidget::s_MouseOverPreview();
+    return g_pPreviewImage && g_pPreviewImage->isVisible() &&
+           g_pPreviewImage->rect().contains(g_pPreviewImage->mapFromGlobal(QCursor::pos()));
+}
+
+QPixmap RadarPixmap(const QImage& image)
+{
+    return g_pTavMainWindow ? g_pTavMainWindow->CreatePixmap(image) : QPixmap::fromImage(image);
+}
+
+} // namespace
+
+void TavPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarCollapsible = new TavCollapsible(this);
+    m_pContentLayout->addWidget(m_pRadarCollapsible);
+    m_pRadarCollapsible->SetHeader(tr("Lupe"));
+    m_pRadarCollapsible->setMinimumWidth(285);
+    m_pRadarCollapsible->setMaximumWidth(285);
+    m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+    UpdateRadarTooltip(QString());
+
+    // The button and the spacer stay visible while the section is closed.
+    m_pRadarWindowButton = new QPushButton(this);
+    m_pRadarWindowButton->setToolTip(ToolTip(tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton->setIcon(TavDockIcons::Icon(QStringLiteral("RadarCompareWindow")));
+    m_pRadarWindowButton->setText(QStringLiteral(" ") + tr("RadarWindow Button"));
+    m_pRadarWindowButton->setFixedHeight(24);
+    m_pRadarWindowButton->setCheckable(false);
+    m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
+    auto* spacer = new QLabel(this);
+    spacer->setFixedHeight(10);
+    m_pRadarCollapsible->AddWidget(spacer, true, false);
+
+    m_pRadarLabel = new _QRadarLabel(this);
+    m_pRadarLabel->setFixedSize(kRadarWidth, kRadarHeight);
+    m_pRadarCollapsible->AddWidget(m_pRadarLabel, true, true);
+
+    connect(m_pRadarWindowButton, &QPushButton::clicked, this, &TavPostProcessingDockWidget::RadarWindowButtonClicked);
+    connect(m_pRadarLabel, &_QRadarLabel::clicked, this, &TavPostProcessingDockWidget::RadarLabelClicked);
+    ResetRadarLabel();
+}
+
+void TavPostProcessingDockWidget::UpdateRadarTooltip(QString keyText)
+{
+    if (!m_pRadarCollapsible)
+        return;
+    // The text may carry the key as its placeholder; a text without one
+    // gets the key on a line of its own.
+    QString text = tr("tooltip Radar groupBox");
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(keyText);
+    else if (!keyText.isEmpty())
+        text += QStringLiteral("<br>") + tr("Lupe fixieren: %1").arg(keyText);
+    m_pRadarCollapsible->setToolTip(ToolTip(text));
+    m_pRadarCollapsible->TransferTooltipToTitle();
+}
+
+void TavPostProcessingDockWidget::SetRadarPosition(float x, float y)
+{
+    m_fRadarActualX = x;
+    m_fRadarActualY = y;
+}
+
+void TavPostProcessingDockWidget::ResetRadarLabel()
+{
+    SetRadarPosition(0.5f, 0.5f);
+    m_iRadarMode = 0;
+    m_bRadarLocked = false;
+    m_fRadarLastX = 0.5f;
+    m_fRadarLastY = 0.5f;
+}
+
+void TavPostProcessingDockWidget::ClearRadarLabel()
+{
+    if (!m_pRadarLabel)
+        return;
+    QImage image(kRadarWidth, kRadarHeight, QImage::Format_ARGB32);
+    MP_UI_argb_clearRadarCompare(reinterpret_cast<uint32_t*>(image.bits()), kRadarWidth, kRadarHeight,
+                                 static_cast<int>(image.bytesPerLine() / 4));
+    m_pRadarLabel->setPixmap(RadarPixmap(image));
+}
+
+void TavPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
+{
+    if (!m_bRadarLocked && x >= 0.0f && y > 0.0f) {
+        const float s = static_cast<float>(MP_UI_GetImageSizeMode());
+        SetRadarPosition(std::clamp(x * s, 0.0f, 1.0f), std::clamp(y * s, 0.0f, 1.0f));
+    }
+    m_fRadarLastX = x;
+    m_fRadarLastY = y;
+    if (!m_pRadarLabel)
+        return;
+    int w = 0, h = 0;
+    const unsigned short* before = RadarPicture(false, &w, &h);
+    const unsigned short* after = RadarPicture(true, &w, &h);
+    if (!before || !after || w <= 0 || h <= 0)
+        return;
+    std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
+    MP_UI_argb_paintRadarCompare(bitmap.data(), kRadarWidth, kRadarHeight, kRadarWidth, w, h, m_fRadarActualX,
+                                 m_fRadarActualY, before, after, m_iRadarMode, m_bRadarLocked ? 1 : 0);
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.data()), kRadarWidth, kRadarHeight, kRadarWidth * 4,
+                       QImage::Format_ARGB32);
+    m_pRadarLabel->setPixmap(RadarPixmap(image.copy()));
+}
+
+void TavPostProcessingDockWidget::RadarLabelClicked()
+{
+    m_iRadarMode = 1 - m_iRadarMode;
+    UpdateRadarLabel(-1.0f, -1.0f);
+}
+
+void TavPostProcessingDockWidget::OnRadarLock()
+{
+    if (!isVisible() || !MouseOverPreview())
+        return;
+    m_bRadarLocked = !m_bRadarLocked;
+    UpdateRadarLabel(m_fRadarLastX, m_fRadarLastY);
+}
+
+void TavPostProcessingDockWidget::RadarWindowButtonClicked()
+{
+    const std::wstring title = tr("Vergleichsansicht").toStdWString();
+    MP_SRCOMPARE_DATA data{};
+    data.title = title.c_str();
+    data.pictureA = RadarPicture(false, &data.widthA, &data.heightA);
+    data.pictureB = RadarPicture(true, &data.widthB, &data.heightB);
+    data.split = 0;
+    data.centreX = 0.5f;
+    data.centreY = 0.5f;
+    if (s_ShowCompareWindow) {
+        s_ShowCompareWindow(data);
+        return;
+    }
+    if (g_pTavMainWindow && g_pTavMainWindow->m_pSRCompareWindow)
+        g_pTavMainWindow->m_pSRCompareWindow->Show(data);
+}

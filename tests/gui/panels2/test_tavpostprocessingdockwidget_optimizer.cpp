@@ -1,0 +1,162 @@
+// The hidden optimizer: its rows' trends, the buttons that only recalculate,
+// the operations other windows call, the reset and its project keys.
+#include "../panels/panel_fixture.h"
+
+#include "cstencilpainter.h"
+#include "gui_combobox.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = TavPostProcessingDockWidget;
+
+TEST(OptimizerPanel, BuiltHiddenWithEveryRowOff)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    ASSERT_NE(d.m_pOptimizerGroupBox, nullptr);
+    EXPECT_EQ(d.m_pOptimizerGroupBox->title(), "Optimierungs-Assistent");
+    EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
+    ASSERT_EQ(d.m_pOptimizeTypComboBox->count(), 8);
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->itemText(0), QString::fromUtf8("Optimierungstyp: natürlich"));
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->itemText(7), "Optimierungstyp: Low Key");
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->currentIndex(), 0);
+    EXPECT_FALSE(d.m_pOptimizeResetButton->isEnabled());
+    EXPECT_FLOAT_EQ(d.m_pOptimizeOpacitySlider->GetValueF(), 1.0f);
+    const char* texts[D::kOptimizerRows] = {"optimale Entrauschung", "optimaler Tonwert", "optimale Klarheit",
+                                            "optimale Dynamik", "optimale Schärfe"};
+    for (int i = 0; i < D::kOptimizerRows; ++i) {
+        const D::SOptimizerRow& r = d.m_OptimizerRows[i];
+        EXPECT_EQ(r.pButton->text(), QString::fromUtf8(texts[i]));
+        EXPECT_FALSE(r.pButton->isChecked());
+        EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
+        EXPECT_FLOAT_EQ(r.fProposal, 0.5f);
+        EXPECT_FLOAT_EQ(r.fTrend, r.fStoredTrend);
+    }
+    d.m_pExpertModeButton->click();
+    EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
+}
+
+TEST(OptimizerPanel, SliderSetsTheTrendAndTheSwitchRestoresTheStoredOne)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    for (int i = 0; i < D::kOptimizerRows; ++i) {
+        SCOPED_TRACE(i);
+        D::SOptimizerRow& r = d.m_OptimizerRows[i];
+        f.ClearUpdates();
+        PanelFixture::Move(r.pSlider, 80);
+        EXPECT_NEAR(r.fTrend, 0.3f, 1e-6f);
+        r.pButton->click(); // on: the stored trend comes back
+        EXPECT_FLOAT_EQ(r.fTrend, 0.0f);
+        PanelFixture::Move(r.pSlider, 20);
+        r.pButton->click(); // off: the trend stays
+        EXPECT_NEAR(r.fTrend, -0.3f, 1e-6f);
+        EXPECT_EQ(f.Updates(), 4);
+    }
+}
+
+TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_OptimizerRows[2].pButton->click();
+    f.ClearUpdates();
+    d.m_pOptimizeAllActiveButton->click();
+    d.m_pOptimizeAllInActiveButton->click();
+    EXPECT_EQ(f.Updates(), 2);
+    d.OptimizerDataToSettings();
+    d.RememberOptimizerForBatchProcessing();
+    d.RecoverOptimizerForBatchProcessing();
+    d.SetAllOptimizerButtonsActive();
+    d.SetAllOptimizerButtonsInActive();
+    EXPECT_EQ(f.Updates(), 2);
+    for (int i = 0; i < D::kOptimizerRows; ++i)
+        EXPECT_EQ(d.m_OptimizerRows[i].pButton->isChecked(), i == 2) << i;
+    d.m_pOptimizeTypComboBox->setCurrentIndex(3);
+    PanelFixture::Move(d.m_pOptimizeOpacitySlider, 40);
+    EXPECT_EQ(f.Updates(), 4);
+}
+
+TEST(OptimizerPanel, ProposalShowsWithTheTrendClampedToTheRange)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    D::SOptimizerRow& r = d.m_OptimizerRows[1];
+    r.fTrend = 0.4f;
+    d.SetOptimizeRowProposal(1, 0.8f);
+    EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 1.0f);
+    EXPECT_FLOAT_EQ(r.pSlider->GetCenterValueF(), 0.8f);
+    r.fTrend = -0.1f;
+    d.SetOptimizeRowProposal(1, 0.3f);
+    EXPECT_NEAR(r.pSlider->GetValueF(), 0.2f, 0.01f);
+    d.SetOptimizeRowProposal(5, 0.3f); // no such row: nothing happens
+}
+
+TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)
+{
+    QTemporaryDir dir;
+    PanelFixture f;
+    D& d = *f.dock;
+    d.SetInitialUserPath(dir.path() + "/");
+    const QString ini = dir.filePath("optimizer.ini");
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (D::SOptimizerRow& r : d.m_OptimizerRows) {
+        r.fTrend = 0.2f;
+        r.fStoredTrend = 0.1f;
+    }
+    d.m_pOptimizeResetButton->setEnabled(true);
+    d.m_pOptimizeResetButton->click();
+    EXPECT_FALSE(QFile::exists(ini));
+    for (const D::SOptimizerRow& r : d.m_OptimizerRows) {
+        EXPECT_EQ(r.fTrend, 0.0f);
+        EXPECT_EQ(r.fStoredTrend, 0.0f);
+        EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 0.5f);
+    }
+}
+
+TEST(OptimizerPanel, ProjectHoldsSwitchesAndTrendsButLoadingKeepsThePanel)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("p.ini");
+    CStencilPainter painter(nullptr);
+    {
+        PanelFixture f;
+        f.dock->SetStencilPainter(&painter);
+        QSettings s(file, QSettings::IniFormat);
+        f.dock->SaveProject(s, dir.path());
+    }
+    {
+        QSettings s(file, QSettings::IniFormat);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/m_pOptimizeOpacitySlider").toFloat(), 1.0f);
+        for (const char* name : {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"}) {
+            SCOPED_TRACE(name);
+            const QString key = QStringLiteral("PostProcessingDock/Optimizer") + name;
+            ASSERT_TRUE(s.contains(key + "Checked"));
+            EXPECT_FALSE(s.value(key + "Checked").toBool());
+            EXPECT_FLOAT_EQ(s.value(key + "Trend").toFloat(), 0.0f);
+        }
+        s.setValue("PostProcessingDock/OptimizerGammaChecked", true);
+        s.setValue("PostProcessingDock/OptimizerGammaTrend", 0.7f);
+        s.setValue("PostProcessingDock/m_pOptimizeOpacitySlider", 0.1f);
+    }
+    PanelFixture g;
+    g.dock->SetStencilPainter(&painter);
+    QSettings s(file, QSettings::IniFormat);
+    g.dock->LoadProject(s, dir.path());
+    EXPECT_FALSE(g.dock->m_OptimizerRows[1].pButton->isChecked());
+    EXPECT_FLOAT_EQ(g.dock->m_OptimizerRows[1].fTrend, 0.0f);
+    EXPECT_FLOAT_EQ(g.dock->m_pOptimizeOpacitySlider->GetValueF(), 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// The hidden structure assistant: type switching with the per-type slider
+// memory, the all-to-0/100 % buttons, the show-detection switch and what a
+// project does with the panel.
+#include "../panels/panel_fixture.h"
+
+#include "cstencilpainter.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = TavPostProcessingDockWidget;
+
+int CheckedCount(const D& d)
+{
+    int n = 0;
+    for (QPushButton* b : d.m_pStructureTypButtons)
+        n += b->isChecked() ? 1 : 0;
+    return n;
+}
+
+void MoveClass(D& d, int i, int percent) { PanelFixture::Move(d.m_pStructureValueSliders[i], percent); }
+
+TEST(StructurePanel, BuiltHiddenAtTypeNone)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    ASSERT_NE(d.m_pStructureGroupBox, nullptr);
+    EXPECT_EQ(d.m_pStructureGroupBox->title(), "Struktur-Assistent");
+    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
+    EXPECT_EQ(d.getStructureType(), 0);
+    EXPECT_EQ(CheckedCount(d), 1);
+    EXPECT_EQ(d.m_pStructureTypButtons[0]->text(), "-");
+    EXPECT_FALSE(d.m_pStructureShowButton->isEnabled());
+    EXPECT_FALSE(d.m_pStructureZeroButton->isEnabled());
+    EXPECT_FALSE(d.m_pStructureFullButton->isEnabled());
+    for (TavSlider* s : d.m_pStructureValueSliders) {
+        EXPECT_TRUE(s->isHidden());
+        EXPECT_EQ(s->GetValueInt(), 100);
+    }
+    EXPECT_EQ(d.m_pStructureSmoothSlider->GetValueInt(), 25);
+    EXPECT_FLOAT_EQ(d.m_pStructureSmoothSlider->GetCenterValueF(), 0.25f);
+    for (const auto& row : d.m_fStructureRecoverValues)
+        for (float v : row)
+            EXPECT_EQ(v, 1.0f);
+    for (int c : d.m_iStructureColors)
+        EXPECT_EQ(c, 0xffffff);
+    for (int t = 1; t < D::kStructureTypes; ++t)
+        EXPECT_FALSE(d.m_pStructureTypButtons[t]->icon().isNull()) << t;
+    // Every mode of the dock keeps it hidden.
+    d.m_pExpertModeButton->click();
+    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
+    d.m_pFinishModeButton->click();
+    EXPECT_TRUE(d.m_pStructureGroupBox->isHidden());
+}
+
+TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
+{
+    const struct
+    {
+        int type;
+        const char* first;
+        bool fourthShown;
+        int colours[4];
+    } cases[] = {
+        {1, "organisch", true, {0x1FDF1F, 0x1F1FDF, 0xDFDFDF, 0xDF1FDF}},
+        {2, "Himmel", true, {0x1F1FDF, 0xDFAF1F, 0xDFDFDF, 0xDF1FDF}},
+        {3, "Sand", true, {0xDFBF1F, 0x1F1FDF, 0xDFDFDF, 0xDF1FDF}},
+        {4, "Himmel", true, {0x1F1FDF, 0xDF1F1F, 0x1FDF1F, 0xDF1FDF}},
+        {5, "grünes Laub", true, {0x1FDF1F, 0xDF5F1F, 0x1F1FDF, 0xDF1FDF}},
+        {6, "Sand/Steine", true, {0xDF8F1F, 0x1FDF1F, 0x1F1FDF, 0xDF1FDF}},
+        {7, "Schnee/Wolken", true, {0xDFDFDF, 0x1F1FDF, 0x1FDF1F, 0xDF1FDF}},
+        {8, "hohe Schärfe", false, {0xDF1F1F, 0x1FDF1F, 0x1F1FDF, 0x0F0F0F}},
+        {9, "Lichter", false, {0xDFDF7F, 0xBFBFBF, 0x1F1F7F, 0x0F0F0F}},
+        {10, "kräftige Farbe", false, {0xDF1F1F, 0xDFDF7F, 0xAFAFAF, 0x0F0F0F}},
+        {0, "leer", false, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+    };
+    PanelFixture f;
+    D& d = *f.dock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        f.ClearUpdates();
+        d.m_pStructureTypButtons[c.type]->click();
+        EXPECT_EQ(d.getStructureType(), c.type);
+        EXPECT_EQ(CheckedCount(d), 1);
+        const bool some = c.type != 0;
+        EXPECT_EQ(d.m_pStructureShowButton->isEnabled(), some);
+        EXPECT_EQ(d.m_pStructureZeroButton->isEnabled(), some);
+        EXPECT_EQ(d.m_pStructureFullButton->isEnabled(), some);
+        EXPECT_EQ(!d.m_pStructureLine1->isHidden(), some);
+        EXPECT_EQ(!d.m_pStructureSmoothSlider->isHidden(), some);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(!d.m_pStructureValueSliders[i]->isHidden(), some);
+        EXPECT_EQ(!d.m_pStructureValueSliders[3]->isHidden(), c.fourthShown);
+        EXPECT_EQ(d.m_pStructureValueSliders[0]->findChild<QLabel*>() != nullptr, true);
+        bool named = false;
+        for (QLabel* l : d.m_pStructureValueSliders[0]->findChildren<QLabel*>())
+            named = named || l->text() == QString::fromUtf8(c.first);
+        EXPECT_TRUE(named);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(d.m_iStructureColors[i], c.colours[i]) << i;
+            EXPECT_EQ(f.stack.GetStructureColor(i), c.colours[i]) << i;
+        }
+        EXPECT_EQ(f.stack.GetStructureType(), c.type);
+        EXPECT_EQ(f.Updates(), 1);
+    }
+}
+
+TEST(StructurePanel, EveryTypeRemembersItsOwnClassWeights)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_pStructureTypButtons[3]->click();
+    MoveClass(d, 0, 20);
+    MoveClass(d, 3, 70);
+    d.m_pStructureTypButtons[5]->click();
+    // A fresh type starts at its remembered 100 %.
+    for (TavSlider* s : d.m_pStructureValueSliders)
+        EXPECT_EQ(s->GetValueInt(), 100);
+    MoveClass(d, 1, 40);
+    d.m_pStructureTypButtons[3]->click();
+    EXPECT_EQ(d.m_pStructureValueSliders[0]->GetValueInt(), 20);
+    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 100);
+    EXPECT_EQ(d.m_pStructureValueSliders[3]->GetValueInt(), 70);
+    EXPECT_FLOAT_EQ(f.stack.GetStructureValue(1), 0.2f); // value 0 of the block is the smoothing
+    d.m_pStructureTypButtons[5]->click();
+    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 40);
+    // The smoothing is not remembered per type.
+    PanelFixture::Move(d.m_pStructureSmoothSlider, 60);
+    d.m_pStructureTypButtons[3]->click();
+    EXPECT_EQ(d.m_pStructureSmoothSlider->GetValueInt(), 60);
+}
+
+TEST(StructurePanel, ClickingTheCheckedTypeAgainStoresUnderNoneAndKeepsTheType)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_pStructureTypButtons[4]->click();
+    MoveClass(d, 2, 30);
+    f.ClearUpdates();
+    d.m_pStructureTypButtons[4]->click(); // unchecks it; the slot checks it again
+    EXPECT_EQ(d.getStructureType(), 4);
+    EXPECT_TRUE(d.m_pStructureTypButtons[4]->isChecked());
+    EXPECT_FLOAT_EQ(d.m_fStructureRecoverValues[0][2], 0.3f);
+    EXPECT_EQ(d.m_pStructureValueSliders[2]->GetValueInt(), 30);
+    EXPECT_EQ(f.Updates(), 1);
+}
+
+TEST(StructurePanel, OutOfRangeTypeUnchecksEverythingAndChangesNothingElse)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_pStructureTypButtons[2]->click();
+    for (int t : {11, -1}) {
+        d.setStructureType(t);
+        EXPECT_EQ(CheckedCount(d), 0);
+        EXPECT_EQ(d.getStructureType(), 0);
+        EXPECT_TRUE(d.m_pStructureShowButton->isEnabled());
+        EXPECT_FALSE(d.m_pStructureSmoothSlider->isHidden());
+        EXPECT_EQ(d.m_iStructureColors[1], 0xDFAF1F);
+    }
+}
+
+TEST(StructurePanel, AllToZeroAndFullActOnlyWhenSomethingChanges)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_pStructureTypButtons[1]->click();
+    f.ClearUpdates();
+    d.m_pStructureFullButton->click(); // all at 100 % already
+    EXPECT_EQ(f.Updates(), 0);
+    d.m_pStructureZeroButton->click();
+    EXPECT_EQ(f.Updates(), 1);
+    for (TavSlider* s : d.m_pStructureValueSliders)
+        EXPECT_EQ(s->GetValueInt(), 0);
+    EXPECT_EQ(f.stack.GetStructureValue(4), 0.0f);
+    // Not remembered until the next slider move or type change.
+    EXPECT_EQ(d.m_fStructureRecoverValues[1][0], 1.0f);
+    d.m_pStructureZeroButton->click();
+    EXPECT_EQ(f.Updates(), 1);
+    MoveClass(d, 0, 50);
+    f.ClearUpdates();
+    d.m_pStructureFullButton->click();
+    EXPECT_EQ(f.Updates(), 1);
+    for (TavSlider* s : d.m_pStructureValueSliders)
+        EXPECT_EQ(s->GetValueInt(), 100);
+}
+
+TEST(StructurePanel, ShowDetectionRecalculatesWithoutChangingTypeOrValues)
+{
+    PanelFixture f;
+    D& d = *f.dock;
+    d.m_pStructureTypButtons[6]->click();
+    MoveClass(d, 1, 10);
+    f.ClearUpdates();
+    d.m_pStructureShowButton->click();
+    EXPECT_TRUE(d.m_pStructureShowButton->isChecked());
+    EXPECT_EQ(d.getStructureType(), 6);
+    EXPECT_EQ(d.m_pStructureValueSliders[1]->GetValueInt(), 10);
+    EXPECT_TRUE(f.stack.GetStructureSwitch());
+    EXPECT_EQ(f.Updates(), 1);
+    // Type none switches the detection off.
+    d.m_pStructureTypButtons[0]->click();
+    EXPECT_FALSE(d.m_pStructureShowButton->isChecked());
+    EXPECT_FALSE(f.stack.GetStructureSwitch());
+}
+
+TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("p.ini");
+    PanelFixture f;
+    CStencilPainter painter(nullptr);
+    D& d = *f.dock;
+    d.SetStencilPainter(&painter);
+    d.m_pStructureTypButtons[7]->click();
+    MoveClass(d, 0, 30);
+    PanelFixture::Move(d.m_pStructureSmoothSlider, 80);
+    {
+        QSettings s(file, QSettings::IniFormat);
+        d.SaveProject(s, dir.path());
+    }
+    {
+        QSettings s(file, QSettings::IniFormat);
+        EXPECT_EQ(s.value("PostProcessingDock/StructureDetectionTyp").toInt(), 7);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/StructureDetectionValueSmooth").toFloat(), 0.8f);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/StructureDetectionValue1").toFloat(), 0.3f);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/StructureDetectionValue4").toFloat(), 1.0f);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/StructureDetectionRecoverTyp7/Value1").toFloat(), 0.3f);
+        EXPECT_FLOAT_EQ(s.value("PostProcessingDock/StructureDetectionRecoverTyp10/Value4").toFloat(), 1.0f);
+        EXPECT_FALSE(s.contains("PostProcessingDock/StructureDetectionRecoverTyp11/Value1"));
+    }
+    PanelFixture g;
+    g.dock->SetStencilPainter(&painter);
+    g.dock->m_pStructureTypButtons[2]->click();
+    MoveClass(*g.dock, 2, 0);
+    g.ClearUpdates();
+    {
+        QSettings s(file, QSettings::IniFormat);
+        g.dock->LoadProject(s, dir.path());
+    }
+    EXPECT_EQ(g.dock->getStructureType(), 0);
+    EXPECT_EQ(g.dock->m_pStructureSmoothSlider->GetValueInt(), 25);
+    for (TavSlider* s : g.dock->m_pStructureValueSliders)
+        EXPECT_EQ(s->GetValueInt(), 100);
+    EXPECT_EQ(g.Updates(), 0);
+}
+
+} // namespace
