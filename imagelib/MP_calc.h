@@ -1278,6 +1278,18 @@ int MP_calcPixelWaxPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
                          MP_Params *params);
 int MP_calcPixelPlastics(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                          MP_Params *params);
+/* Polygon and tile artwork: Polygonize (works on the picture in its
+ * destination; a separate source is copied in first), abstract painting,
+ * photo mosaic, theme mosaic (-1 also when the theme sheet is missing); -1
+ * when memory is missing, destination then untouched. */
+int MP_calcPixelPolygonize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelPointilize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelFotoMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelThemeMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
 /* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
  * can't be had); snow and soap/air bubbles (-1 when the copy of the source
  * can't be had; nothing written then). */
