@@ -243,4 +243,19 @@ TEST_F(PhotoMosaic, ThemeMosaikWithoutItsSheetLeavesTheDestinationAlone)
     EXPECT_EQ(run(MP_calcPixelThemeMosaik, src, W, H, *p, -1), Pic(src.size(), 7));
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST_F(PhotoMosaic, BuffersThatCannotBeHadLeaveTheDestinationAlone)
+{
+    // Terabytes of result picture: nothing is read or written.
+    Pic pixel = {1, 2, 3};
+    MP_Params p = *fotoParams(0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(MP_calcPixelFotoMosaik(1 << 20, 1 << 20, pixel.data(), pixel.data(), 6, 6, &p), -1);
+    EXPECT_EQ(pixel, (Pic{1, 2, 3}));
+    MP_UI_SetTextureData(kThemeSlot, 60, 60, std::calloc(60 * 60, 6), 6);
+    p = *params(3);
+    EXPECT_EQ(MP_calcPixelThemeMosaik(1 << 20, 1 << 20, pixel.data(), pixel.data(), 6, 6, &p), -1);
+    EXPECT_EQ(pixel, (Pic{1, 2, 3}));
+}
+#endif
+
 } // namespace

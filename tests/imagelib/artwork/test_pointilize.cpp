@@ -127,4 +127,15 @@ TEST_F(Pointilize, PassesFromAFileStayBounded)
     EXPECT_EQ(run(src, W, H, *wild), run(src, W, H, *pointParams(1.0f, 0.0f)));
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST_F(Pointilize, PicturesThatCannotBeHadLeaveTheDestinationAlone)
+{
+    // Terabytes of ping-pong pictures: nothing is read or written.
+    Pic pixel = {1, 2, 3};
+    MP_Params p = *pointParams(0.5f, 0.0f);
+    EXPECT_EQ(MP_calcPixelPointilize(1 << 20, 1 << 20, pixel.data(), pixel.data(), 6, 6, &p), -1);
+    EXPECT_EQ(pixel, (Pic{1, 2, 3}));
+}
+#endif
+
 } // namespace
