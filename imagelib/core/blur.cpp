@@ -18,6 +18,7 @@
 #include "core/mp_core.h"
 #include "core/mp_blur.h"
 #include "core/mp_settings.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ void horRow(const typename L::T *in, typename L::T *out, int W, int r, const Nor
 }
 
 template <class L, bool Wrap>
-void horRows(const typename L::T *in, typename L::T *out, int W, int r, int y0, int y1)
+MP_ALWAYS_INLINE void horRowsBody(const typename L::T *in, typename L::T *out, int W, int r, int y0, int y1)
 {
     const Normaliser<L> norm(r, false);
     const size_t rowLen = size_t(W) * L::stride;
@@ -173,13 +174,34 @@ void horRows(const typename L::T *in, typename L::T *out, int W, int r, int y0, 
         horRow<L, Wrap>(in + size_t(y) * rowLen, out + size_t(y) * rowLen, W, r, norm);
 }
 
+template <class L, bool Wrap>
+void horRowsBase(const typename L::T *in, typename L::T *out, int W, int r, int y0, int y1)
+{
+    horRowsBody<L, Wrap>(in, out, W, r, y0, y1);
+}
+
+template <class L, bool Wrap>
+MP_TARGET_AVX2 void horRowsAvx2(const typename L::T *in, typename L::T *out, int W, int r, int y0, int y1)
+{
+    horRowsBody<L, Wrap>(in, out, W, r, y0, y1);
+}
+
+template <class L, bool Wrap>
+void horRows(const typename L::T *in, typename L::T *out, int W, int r, int y0, int y1)
+{
+    if (mp_use_avx2())
+        horRowsAvx2<L, Wrap>(in, out, W, r, y0, y1);
+    else
+        horRowsBase<L, Wrap>(in, out, W, r, y0, y1);
+}
+
 // --------------------------------------------------------- vertical pass
 
 // Columns x0..x1-1 over all rows, walking rows in memory order with one
 // running sum per column and channel (sums holds (x1 - x0) * stride values).
 template <class L, bool Wrap>
-void vertCols(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
-              typename L::S *sums)
+MP_ALWAYS_INLINE void vertColsBody(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0,
+                                   int x1, typename L::S *sums)
 {
     using S = typename L::S;
     using T = typename L::T;
@@ -246,6 +268,33 @@ void vertCols(const typename L::T *in, typename L::T *out, int W, int H, int r, 
                     sums[e + ch] = s;
                 }
     }
+}
+
+// The vertical pass as a baseline and an AVX2 build of the same body (the
+// flat loop above is where the wider vectors pay); the same operations in the
+// same order, so both give the same values.
+template <class L, bool Wrap>
+void vertColsBase(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
+                  typename L::S *sums)
+{
+    vertColsBody<L, Wrap>(in, out, W, H, r, x0, x1, sums);
+}
+
+template <class L, bool Wrap>
+MP_TARGET_AVX2 void vertColsAvx2(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0,
+                                 int x1, typename L::S *sums)
+{
+    vertColsBody<L, Wrap>(in, out, W, H, r, x0, x1, sums);
+}
+
+template <class L, bool Wrap>
+void vertCols(const typename L::T *in, typename L::T *out, int W, int H, int r, int x0, int x1,
+              typename L::S *sums)
+{
+    if (mp_use_avx2())
+        vertColsAvx2<L, Wrap>(in, out, W, H, r, x0, x1, sums);
+    else
+        vertColsBase<L, Wrap>(in, out, W, H, r, x0, x1, sums);
 }
 
 // ------------------------------------------------------------ pass plans

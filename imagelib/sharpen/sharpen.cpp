@@ -10,6 +10,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -118,6 +121,161 @@ inline MP_float3 sharpenPixel(const uint16_t *px, unsigned c, unsigned m, unsign
     return MP_float3{s0.x * iT + sh.x * T, s0.y * iT + sh.y * T, s0.z * iT + sh.z * T};
 }
 
+/* ------------------------------------------------------------------
+ * Row loops of the plain sharpen (no layer blend, no selection), the hot
+ * path of the kernel. Each exists as a baseline and an AVX2 build of one
+ * body; the bodies avoid branches inside the loop so both builds vectorise,
+ * and they compute exactly what sharpenPixel and forEachNeighbourhood do.
+ * ------------------------------------------------------------------ */
+
+MP_ALWAYS_INLINE void planeRowBody(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    for (int x = 0; x < W; ++x) {
+        const unsigned v = (wr * s[3 * x] + wg * s[3 * x + 1] + wb * s[3 * x + 2]) >> 14;
+        o[x] = (uint16_t)(v < 65535u ? v : 65535u);
+    }
+}
+
+/* The 3 x 3 extremes of every pixel of a row: column extremes over the three
+ * rows first, then over the three columns (the borders as in
+ * forEachNeighbourhood). cmn/cmx hold W values of scratch. */
+MP_ALWAYS_INLINE void rowExtremesBody(const uint16_t *r0, const uint16_t *r1, const uint16_t *r2, int W,
+                                      bool panorama, uint16_t *cmn, uint16_t *cmx, uint16_t *mn, uint16_t *mx)
+{
+    for (int x = 0; x < W; ++x) {
+        const uint16_t a = r0[x], b = r1[x], c = r2[x];
+        uint16_t m = a < b ? a : b;
+        uint16_t M = a > b ? a : b;
+        cmn[x] = m < c ? m : c;
+        cmx[x] = M > c ? M : c;
+    }
+    auto edge = [&](int x) {
+        const int p = x > 0 ? x - 1 : (panorama ? W - 1 : 0);
+        const int n = x + 1 < W ? x + 1 : (panorama ? 0 : W - 1);
+        uint16_t m = cmn[p] < cmn[x] ? cmn[p] : cmn[x];
+        uint16_t M = cmx[p] > cmx[x] ? cmx[p] : cmx[x];
+        mn[x] = m < cmn[n] ? m : cmn[n];
+        mx[x] = M > cmx[n] ? M : cmx[n];
+    };
+    edge(0);
+    for (int x = 1; x < W - 1; ++x) {
+        uint16_t m = cmn[x - 1] < cmn[x] ? cmn[x - 1] : cmn[x];
+        uint16_t M = cmx[x - 1] > cmx[x] ? cmx[x - 1] : cmx[x];
+        mn[x] = m < cmn[x + 1] ? m : cmn[x + 1];
+        mx[x] = M > cmx[x + 1] ? M : cmx[x + 1];
+    }
+    if (W > 1)
+        edge(W - 1);
+}
+
+/* mp_store01 without branches: the same value for every input, NaN included. */
+MP_ALWAYS_INLINE uint16_t store01Select(float v)
+{
+    float c = v > 0.0f ? v : 0.0f;
+    c = c > 1.0f ? 1.0f : c;
+    return (uint16_t)(int)(c * 65535.0f);
+}
+
+MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, const uint16_t *lum,
+                                            const uint16_t *mn, const uint16_t *mx, int W, float strength,
+                                            const float *table)
+{
+    const float k = 1.0f - strength;
+    for (int x = 0; x < W; ++x) {
+        const int c = lum[x], m = mn[x], M = mx[x];
+        const float s0x = (float)s[3 * x] * kInv65535;
+        const float s0y = (float)s[3 * x + 1] * kInv65535;
+        const float s0z = (float)s[3 * x + 2] * kInv65535;
+        float q = (float)(M - m) * 0.00030518044f;
+        q = q > 1.0f ? 1.0f : q;
+        const int lo = m >> 1;
+        const int hi = (M >> 1) + 32768;
+        const float den = ((float)c * kInv65535) * (float)(hi - lo);
+        const float safe = c == 0 ? 1.0f : den;
+        const float quot = (float)(c - lo) / safe;
+        const float r = c == 0 ? 0.0f : quot;
+        const float g = (r * q + (1.0f - q)) * strength + k;
+        const bool flat = M == m;
+        const float shx = flat ? s0x : s0x * g;
+        const float shy = flat ? s0y : s0y * g;
+        const float shz = flat ? s0z : s0z * g;
+        const float T = table[c];
+        const float iT = 1.0f - T;
+        d[3 * x] = store01Select(s0x * iT + shx * T);
+        d[3 * x + 1] = store01Select(s0y * iT + shy * T);
+        d[3 * x + 2] = store01Select(s0z * iT + shz * T);
+    }
+}
+
+void planeRowBase(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    planeRowBody(s, o, W, wr, wg, wb);
+}
+MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    planeRowBody(s, o, W, wr, wg, wb);
+}
+
+void planeRow(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    if (mp_use_avx2())
+        planeRowAvx2(s, o, W, wr, wg, wb);
+    else
+        planeRowBase(s, o, W, wr, wg, wb);
+}
+
+struct ReducedRow {
+    const uint16_t *r0, *r1, *r2, *s;
+    uint16_t *d;
+    int W;
+    bool panorama;
+    float strength;
+    const float *table;
+    uint16_t *scratch; /* 4 * W values */
+};
+
+MP_ROW_LOOP void sharpenReducedRowBase(const ReducedRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+}
+MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+}
+
+/* The plain sharpen over rows y_start..y_end; false when its row scratch
+ * cannot be had (the caller then takes the scalar form). */
+bool sharpenReducedRows(TaskFuncParams tp)
+{
+    const int W = V.W, H = V.H;
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
+    if (!scratch)
+        return false;
+    const bool avx2 = mp_use_avx2();
+    ReducedRow a{};
+    a.W = W;
+    a.panorama = V.panorama != 0;
+    a.strength = V.strength;
+    a.table = MP_temp2_table;
+    a.scratch = scratch.get();
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
+        a.r1 = V.plane + (size_t)y * W;
+        a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+        a.s = V.src + (size_t)y * W * 3;
+        a.d = V.dst + (size_t)y * W * 3;
+        if (avx2)
+            sharpenReducedRowAvx2(a);
+        else
+            sharpenReducedRowBase(a);
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -125,12 +283,8 @@ extern "C" {
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp)
 {
     const SharpenVars &v = *(const SharpenVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *o = v.plane + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x, s += 3)
-            o[x] = (uint16_t)planeValue(s);
-    }
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        planeRow(v.src + (size_t)y * v.W * 3, v.plane + (size_t)y * v.W, v.W, v.wr, v.wg, v.wb);
 }
 
 void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { MP_TaskPre2_calcPixelSharpen(tp); }
@@ -188,7 +342,11 @@ void sharpenRows(TaskFuncParams tp)
 
 extern "C" {
 
-void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) { sharpenRows<false>(tp); }
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp)
+{
+    if (!sharpenReducedRows(tp))
+        sharpenRows<false>(tp);
+}
 
 void MP_Task_calcPixelSharpen(TaskFuncParams tp) { sharpenRows<true>(tp); }
 

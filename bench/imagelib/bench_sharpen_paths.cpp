@@ -1,0 +1,126 @@
+// MP_calcPixelSharpen on a 24-megapixel RGB48 picture, warm (the scratch
+// plane and the destination are faulted in by untimed calls first), on the
+// baseline and the AVX2 path, on one thread and on all threads. Each case
+// reports ms per megapixel and its multiple of a plain copy of the same
+// picture (the memory floor) measured in the same run at the same threads.
+#include "MP_calc.h"
+#include "core/mp_simd.h"
+
+#include <benchmark/benchmark.h>
+
+#include "../../tests/common/mp_fixture_pictures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;
+constexpr double kMP = (double)kW * kH / 1e6;
+
+const std::vector<uint16_t> &picture()
+{
+    static const std::vector<uint16_t> pic = mptest::rampNoisePic(kW, kH, 7);
+    return pic;
+}
+
+MP_Params sharpenParams()
+{
+    MP_Params p{};
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * (float)k;
+        p.p[1][2 * k + 1] = 1.0f;
+    }
+    p.p[2][1] = 100.0f;
+    return p;
+}
+
+int allThreads()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n ? (int)n : 1;
+}
+
+// Median wall time (ms) of a warm copy of the picture, split in `threads`
+// bands copied at once.
+double copyFloorMs(const uint16_t *src, uint16_t *dst, size_t n, int threads)
+{
+    auto once = [&] {
+        std::vector<std::thread> ts;
+        const size_t band = (n + (size_t)threads - 1) / (size_t)threads;
+        for (int t = 0; t < threads; ++t) {
+            const size_t a = std::min(n, band * (size_t)t), b = std::min(n, a + band);
+            ts.emplace_back([=] { std::memcpy(dst + a, src + a, (b - a) * sizeof(uint16_t)); });
+        }
+        for (auto &t : ts)
+            t.join();
+    };
+    once();
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        once();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void runWarm(benchmark::State &state, int level, int threads)
+{
+    const int old = MP_GetVectorLevel();
+    if (MP_SetVectorLevel(level) != level) {
+        MP_SetVectorLevel(old);
+        state.SkipWithError("the processor has no AVX2");
+        return;
+    }
+    MP_UI_SetIdealThreadCount(threads);
+    std::vector<uint16_t> src = picture(), dst(src.size());
+    const MP_Params p = sharpenParams();
+    for (int i = 0; i < 2; ++i) { // warm-up: scratch plane, destination, tables
+        MP_Params copy = p;
+        MP_calcPixelSharpen(kW, kH, src.data(), dst.data(), 6, 6, &copy);
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        MP_Params copy = p;
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, src.data(), dst.data(), 6, 6, &copy));
+        benchmark::ClobberMemory();
+        const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ms.push_back(t);
+        state.SetIterationTime(t / 1000.0);
+    }
+    MP_SetVectorLevel(old);
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    const double floor = copyFloorMs(src.data(), dst.data(), src.size(), threads);
+    state.counters["median_ms"] = median;
+    state.counters["ms_per_MP"] = median / kMP;
+    state.counters["copy_ms"] = floor;
+    state.counters["x_copy"] = median / floor;
+}
+
+void BM_SharpenWarm24MP_Baseline_1Thread(benchmark::State &s) { runWarm(s, MP_VECTOR_BASELINE, 1); }
+void BM_SharpenWarm24MP_Avx2_1Thread(benchmark::State &s) { runWarm(s, MP_VECTOR_AVX2, 1); }
+void BM_SharpenWarm24MP_Baseline_AllThreads(benchmark::State &s) { runWarm(s, MP_VECTOR_BASELINE, allThreads()); }
+void BM_SharpenWarm24MP_Avx2_AllThreads(benchmark::State &s) { runWarm(s, MP_VECTOR_AVX2, allThreads()); }
+
+} // namespace
+
+BENCHMARK(BM_SharpenWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);

@@ -1,0 +1,49 @@
+/*
+ * The vector path in use. It starts at the best path the processor has and
+ * can be lowered (tests and benchmarks compare the paths).
+ */
+#include "core/mp_simd.h"
+
+#include <atomic>
+
+namespace {
+
+int cpuBest()
+{
+#if MP_HAVE_AVX2_BUILD
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE;
+#else
+    return MP_VECTOR_BASELINE;
+#endif
+}
+
+std::atomic<int> &level()
+{
+    static std::atomic<int> l{cpuBest()};
+    return l;
+}
+
+} // namespace
+
+extern "C" {
+
+int MP_CpuHasAvx2(void)
+{
+    static const int has = cpuBest() >= MP_VECTOR_AVX2;
+    return has;
+}
+
+int MP_GetVectorLevel(void) { return level().load(std::memory_order_relaxed); }
+
+int MP_SetVectorLevel(int want)
+{
+    const int best = cpuBest();
+    int l = want < MP_VECTOR_BASELINE ? MP_VECTOR_BASELINE : want;
+    if (l > best)
+        l = best;
+    level().store(l, std::memory_order_relaxed);
+    return l;
+}
+
+} // extern "C"
