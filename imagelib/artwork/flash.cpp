@@ -41,6 +41,12 @@ constexpr int kMaxFlashes = 300;
 
 inline float rndSigned(int r) { return (float)((r & 0x7fff) - 16384) / 16384.0f; }
 
+/* The preview scale, kept finite and positive (it is the run-time's). */
+inline float previewScale(const MP_Params *params)
+{
+    return MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 1e-3f, 4.0f);
+}
+
 void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", (float)MP_UI_CalcTimeDifference(t0), what); }
 
 } // namespace
@@ -52,7 +58,7 @@ int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float 
                  float green, float blue)
 {
     ++_flashes;
-    const float s = std::sqrt(params->previewscalingfactor);
+    const float s = std::sqrt(previewScale(params));
     // Positions and steps come in scaled by s; the walk runs in pixels.
     x /= s;
     y /= s;
@@ -163,8 +169,7 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     const float p3 = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), 0.0f, 1.0f);
     const float p4 = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), 0.0f, 1.0f);
     const float p5 = MP_clamp(mp_finite_or(params->p[5][0], 0.0f), 0.0f, 1.0f);
-    // The preview scale is the run-time's; kept finite and positive.
-    const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 1e-3f, 4.0f);
+    const float psf = previewScale(params);
     const float s = std::sqrt(psf);
     // Line ends far outside the picture only lengthen the walk; bounded so a
     // file value cannot make it endless.
