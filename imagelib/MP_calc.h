@@ -1302,6 +1302,19 @@ int MP_calcPixelSoapBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
                             MP_Params *params);
 int MP_calcPixelAirBubbles(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
+/* Light effects: a lightning bolt along a line (-1 when the glow buffer or
+ * the scratch picture can't be had), the glow and the lens flare of a light
+ * source (-1 when the copy of the source can't be had), a rainbow arc, a
+ * starry sky above a horizon (-1 when the star layer can't be had); nothing
+ * is written on failure. Source and destination may be the same picture. */
+int MP_calcPixelFlash(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelLensGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelLensFlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelRegenbogen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelStars(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
 int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,

@@ -271,3 +271,13 @@ namespace mpart {
 void keystone(float W, float H, float kt, float kl, float st, float sl, bool positiveStretch, float &X, float &Y);
 float keystoneValue(float cell);
 } // namespace mpart
+
+extern "C" {
+/* One lightning bolt and, recursively, its branches, added into the float
+ * glow buffer (W x H x 3): level 1 for the main bolt, 0 for a branch.
+ * Positions and steps come scaled by the square root of the preview scale.
+ * Draws on the calling thread from the library's random generator. */
+int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float dynamics, float width, float energy,
+                 float decrement, float n0, float increment, float x, float y, float bx, float by, float red,
+                 float green, float blue);
+}

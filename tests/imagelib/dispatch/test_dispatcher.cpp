@@ -199,23 +199,17 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "Flash",
+    "MaskChannelB", "MaskMinMax", "MaskGradation",
     "Posterize", "SoftRelief", "Oelbild", "Paintbrush", "ChalkPaint", "ColorSolarize",
     "Mandelbrot",
     "Painting", "Bubble",
-    "Dissolve",
-    "SinCity", "InvSinCity", "Stars", "Ornament",
-    "Cubify", "LightBorder", "FaultExposure",
-    "StructureFilmframe",
-    "LensFlare", "LensGlow", "Hatching",
-    "Regenbogen", "PolarLight", "Popart", "Psycho",
-    "HDRaverage", "FastHDRentropy", "FastHDRdistance",
+    "Dissolve", "SinCity", "InvSinCity", "Ornament", "Cubify", "LightBorder", "FaultExposure",
+    "StructureFilmframe", "Hatching", "PolarLight", "Popart", "Psycho", "HDRaverage", "FastHDRentropy",
+    "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
     "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
     "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce", "HDRlinBlurHorVer",
-
-
 };
 
 TEST(Dispatcher, RowsStillUnboundArePinned)
