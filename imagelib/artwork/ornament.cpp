@@ -72,8 +72,11 @@ inline void stampDot(const OrnamentVars &v, float X, float Y, float rho)
     const int e = (int)(rho + 0.5f);
     const int xi = (int)X, yi = (int)Y;
     const float scale = 65535.0f / rho2;
-    for (int y = std::max(0, yi - e); y <= yi + e; ++y)
-        for (int x = std::max(0, xi - e); x <= xi + e; ++x) {
+    // Positions past both sides of the picture are never written, plain or
+    // swapped.
+    const int lim = std::max(v.W, v.H) - 1;
+    for (int y = std::max(0, yi - e); y <= std::min(yi + e, lim); ++y)
+        for (int x = std::max(0, xi - e); x <= std::min(xi + e, lim); ++x) {
             const float ddx = (float)x - X, ddy = (float)y - Y;
             const float d2 = ddx * ddx + ddy * ddy;
             if (!(d2 < rho2))
