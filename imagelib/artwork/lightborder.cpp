@@ -182,10 +182,12 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     MP_RunRowBands(place, TaskParams, H);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);
 
-    const bool fullTask = MP_UseFullTask(params, layerRow);
     // Sharp pass: the source into the result picture with the user's blend.
+    // The prepared geometry decides (with the layer row) which task runs, in
+    // both passes.
     std::memcpy(params->p[geoRow], geometry, sizeof geometry);
     MP_calcPrepareGeometry(W, H, geoRow, params);
+    const bool fullTask = MP_UseFullTask(params, layerRow);
     V.k = intensity;
     V.src = src;
     V.out = result;

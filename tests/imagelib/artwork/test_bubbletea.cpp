@@ -147,6 +147,11 @@ TEST_F(BubbleTea, SameOnOneAndEightThreadsAndInPlace)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelBubble, src, W, H, *p, 7);
     p->p[3][1] = 40.0f;
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelBubble, src, W, H, *p, 7);
+    p->p[3][1] = 100.0f;
+    p->p[4][0] = 1.0f; // a selective geometry
+    for (int k = 1; k < 8; ++k)
+        p->p[4][k] = 0.5f;
+    mptest::expectThreadAndPlaceInvariant(MP_calcPixelBubble, src, W, H, *p, 7);
 }
 
 } // namespace

@@ -210,6 +210,11 @@ TEST_F(LightBorder, SameOnOneAndEightThreadsAndInPlace)
         auto q = *p;
         q.p[8][1] = 30.0f;
         mptest::expectThreadAndPlaceInvariant(k, src, W, H, q, 7);
+        q.p[8][1] = 100.0f;
+        q.p[9][0] = 1.0f; // a selective geometry
+        for (int j = 1; j < 8; ++j)
+            q.p[9][j] = 0.5f;
+        mptest::expectThreadAndPlaceInvariant(k, src, W, H, q, 7);
     }
 }
 

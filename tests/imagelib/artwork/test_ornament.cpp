@@ -211,6 +211,11 @@ TEST_F(Ornament, SeededAndSameOnOneAndEightThreads)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelOrnament, src, W, H, *p, 7);
     p->p[8][1] = 50.0f;
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelOrnament, src, W, H, *p, 7);
+    p->p[8][1] = 100.0f;
+    p->p[9][0] = 1.0f; // a selective geometry
+    for (int k = 1; k < 8; ++k)
+        p->p[9][k] = 0.5f;
+    mptest::expectThreadAndPlaceInvariant(MP_calcPixelOrnament, src, W, H, *p, 7);
 }
 
 TEST_F(Ornament, LengthZeroLeavesThePicture)
@@ -232,6 +237,31 @@ TEST_F(Ornament, FileValuesStayBounded)
     p->previewscalingfactor = 0.01f;
     const Pic out = arttest::run(MP_calcPixelOrnament, src, W, H, *p);
     EXPECT_EQ(out.size(), src.size());
+}
+
+// The final pass splits the columns into stripes: every column, the last
+// included, is written for every width and thread count.
+TEST_F(Ornament, LastColumnWrittenForEveryWidthAndThreadCount)
+{
+    const int H = 5;
+    for (int threads : {1, 3, 8}) {
+        mptest::ThreadCount t(threads);
+        for (int W = 1; W <= 200; ++W) {
+            const Pic src = arttest::randomPic(W, H, 300 + W);
+            for (bool full : {false, true}) {
+                auto p = ornamentParams(0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
+                if (full)
+                    p->p[8][1] = 99.0f;
+                Pic dst(src.size(), 3);
+                MP_Params copy = *p;
+                Pic in = src;
+                ASSERT_EQ(MP_calcPixelOrnament(W, H, in.data(), dst.data(), 6, 6, &copy), 0);
+                // Nothing is stamped: the reduced pass gives the source, the
+                // full one the source at 99 % over itself.
+                ASSERT_LE(arttest::maxDiff(dst, src), 1) << W << " columns, " << threads << " threads";
+            }
+        }
+    }
 }
 
 } // namespace

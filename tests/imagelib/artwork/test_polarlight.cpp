@@ -169,6 +169,12 @@ TEST_F(PolarLight, SeededVariantsAndThreads)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelPolarLight, src, W, H, *p, 7);
     p->p[6][1] = 40.0f;
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelPolarLight, src, W, H, *p, 7);
+    // A selective geometry: the blend with the geometry's opacity.
+    p->p[6][1] = 100.0f;
+    p->p[7][0] = 1.0f;
+    for (int k = 1; k < 8; ++k)
+        p->p[7][k] = 0.5f;
+    mptest::expectThreadAndPlaceInvariant(MP_calcPixelPolarLight, src, W, H, *p, 7);
 }
 
 TEST_F(PolarLight, OpacityMixesWithTheUntouchedSource)
