@@ -90,7 +90,9 @@ inline void stampDot(const OrnamentVars &v, float X, float Y, float rho)
         }
 }
 
-/* The stored source pixel where the geometry leaves the pixel out. */
+/* The final pass over the task's columns, all rows: the colour mixed in by
+ * the density, with the layer blend and geometry (full) or in 14-bit fixed
+ * point (reduced). */
 template <bool Full>
 void finalColumns(const TaskFuncParams &tp)
 {
