@@ -1325,6 +1325,20 @@ int MP_calcPixelSoftKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
                             MP_Params *params);
 int MP_calcPixelFluidKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params);
+/* Polar light, ornament (-1 when the scratch copy or density picture can't
+ * be had), light frame and exposure fault (-1 when the texture slot is
+ * empty or a buffer can't be had), bubble tea (-1 when a buffer can't be
+ * had); the destination is untouched on -1. */
+int MP_calcPixelPolarLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelOrnament(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelLightBorder(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelFaultExposure(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelBubble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                       MP_Params *params);
 
 
 /* ---- sharpen kernels part 2 ---- */
