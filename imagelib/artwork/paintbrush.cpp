@@ -34,6 +34,8 @@ struct BrushVars {
     uint16_t *canvas = nullptr;
     const uint16_t *tex = nullptr;
     const int *jitter = nullptr;
+    long long cellsX = 0, cellsY = 0; /* cells of the layer */
+    int *mean = nullptr;              /* stroke colour per cell */
     /* layer pass */
     uint16_t *dst = nullptr;
     int layerType = 0;
@@ -55,66 +57,94 @@ inline int texIndex(int n, int d, int X)
     return t < 0 ? 0 : (t >= n ? n - 1 : t);
 }
 
-void strokeBand(const TaskFuncParams &tp)
+/* Cell columns (or rows) of a layer along n pixels: -d, d, 3d, ... up to and
+ * including the first one at or beyond n - d. */
+inline long long cellsAlong(int n, int d) { return (n + 2LL * d - 1) / (2LL * d) + 1; }
+
+/* The stroke of cell (row kt, column kv): its rows [A, A + 2d) and its
+ * columns [m - d, m + d), unclipped. */
+struct Stroke {
+    long long A, m;
+};
+
+inline Stroke strokeOf(const BrushVars &v, long long kt, long long kv)
+{
+    const long long d = v.d, t = -d + 2 * d * kt, vv = -d + 2 * d * kv;
+    const int hash = (int)((float)vv * 0.1415926f * 17.0f + (float)t * 0.71281826f * 31.0f);
+    return Stroke{t - d + v.jitter[(~hash) & 0xFFFF], vv + v.jitter[hash & 0xFFFF]};
+}
+
+/* Stroke colours of the cell rows [y_start, y_end): the mean of the source
+ * under the covered part of each stroke (per channel the sum of value / 8
+ * over the covered pixels, divided by their count, times 8), or -1 in the
+ * first channel when no pixel of the stroke is covered. */
+void strokeColours(const TaskFuncParams &tp)
 {
     const BrushVars &v = *(const BrushVars *)tp.vars;
     const int d = v.d, W = v.W, H = v.H;
+    for (long long kt = tp.y_start; kt < tp.y_end; ++kt)
+        for (long long kv = 0; kv < v.cellsX; ++kv) {
+            const Stroke s = strokeOf(v, kt, kv);
+            const long long ya = std::max(s.A, 0LL), yb = std::min(s.A + 2LL * d, (long long)H);
+            const long long xa = std::max(s.m - d, 0LL), xb = std::min(s.m + d, (long long)W);
+            uint64_t sum[3] = {0, 0, 0};
+            uint64_t count = 0;
+            for (long long y = ya; y < yb; ++y) {
+                const int ty = texIndex(v.texH, d, (int)(y - s.A));
+                const uint16_t *row = v.src + ((size_t)y * W) * 3;
+                for (long long x = xa; x < xb; ++x)
+                    if (coverage(v, texIndex(v.texW, d, (int)(x - (s.m - d))), ty) > 3) {
+                        sum[0] += row[x * 3] / 8u;
+                        sum[1] += row[x * 3 + 1] / 8u;
+                        sum[2] += row[x * 3 + 2] / 8u;
+                        ++count;
+                    }
+            }
+            int *mean = v.mean + (size_t)(kt * v.cellsX + kv) * 3;
+            if (count == 0) {
+                mean[0] = -1;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c)
+                mean[c] = (int)(sum[c] / count * 8);
+        }
+}
+
+/* Stamps every stroke of the layer, in cell order, into the canvas rows
+ * [y_start, y_end). */
+void strokeBand(const TaskFuncParams &tp)
+{
+    const BrushVars &v = *(const BrushVars *)tp.vars;
+    const int d = v.d, W = v.W;
     const int r0 = tp.y_start, r1 = tp.y_end;
     const int o = (int)(16384.0f * v.opacity);
-    // Rows of the stroke of cell row t lie in [t - 2d, t + 2d): start at the
-    // first cell row that can reach the band and stop after the last one.
+    // Rows of the stroke of cell row t lie in [t - 2d, t + 2d).
     const long long k0 = std::max(0LL, (long long)(r0 - d) / (2LL * d) - 1);
-    for (long long t = -d + 2LL * d * k0;; t += 2LL * d) {
-        if (t - 2LL * d >= r1)
+    for (long long kt = k0; kt < v.cellsY; ++kt) {
+        if (-d + 2LL * d * kt - 2LL * d >= r1)
             break;
-        for (long long vv = -d;; vv += 2LL * d) {
-            const int hash = (int)((float)vv * 0.1415926f * 17.0f + (float)t * 0.71281826f * 31.0f);
-            const long long A = t - d + v.jitter[(~hash) & 0xFFFF];
-            const long long m = vv + v.jitter[hash & 0xFFFF];
-            const long long ya = std::max(A, 0LL), yb = std::min(A + 2LL * d, (long long)H);
-            const long long xa = std::max(m - d, 0LL), xb = std::min(m + d, (long long)W);
-            if (ya < yb && xa < xb && yb > r0 && ya < r1) {
-                // Mean of the source under the covered part of the stroke
-                // (all its rows, not only this band).
-                uint64_t sum[3] = {0, 0, 0};
-                uint64_t count = 0;
-                for (long long y = ya; y < yb; ++y) {
-                    const int ty = texIndex(v.texH, d, (int)(y - A));
-                    const uint16_t *s = v.src + ((size_t)y * W) * 3;
-                    for (long long x = xa; x < xb; ++x) {
-                        if (coverage(v, texIndex(v.texW, d, (int)(x - (m - d))), ty) > 3) {
-                            sum[0] += s[x * 3] / 8u;
-                            sum[1] += s[x * 3 + 1] / 8u;
-                            sum[2] += s[x * 3 + 2] / 8u;
-                            ++count;
-                        }
-                    }
-                }
-                if (count > 0) {
-                    const int mean[3] = {(int)(sum[0] / count * 8), (int)(sum[1] / count * 8),
-                                         (int)(sum[2] / count * 8)};
-                    const long long pa = std::max(ya, (long long)r0), pb = std::min(yb, (long long)r1);
-                    for (long long y = pa; y < pb; ++y) {
-                        const int ty = texIndex(v.texH, d, (int)(y - A));
-                        uint16_t *c = v.canvas + ((size_t)y * W) * 3;
-                        for (long long x = xa; x < xb; ++x) {
-                            const int a = coverage(v, texIndex(v.texW, d, (int)(x - (m - d))), ty);
-                            if (a <= 3)
-                                continue;
-                            for (int ch = 0; ch < 3; ++ch) {
-                                const int u = c[x * 3 + ch];
-                                const int mix = (o * mean[ch] + (16384 - o) * u) >> 14;
-                                c[x * 3 + ch] = (uint16_t)((a * mix + u * (256 - a)) >> 8);
-                            }
-                        }
+        for (long long kv = 0; kv < v.cellsX; ++kv) {
+            const int *mean = v.mean + (size_t)(kt * v.cellsX + kv) * 3;
+            if (mean[0] < 0)
+                continue;
+            const Stroke s = strokeOf(v, kt, kv);
+            const long long pa = std::max(s.A, (long long)r0), pb = std::min(s.A + 2LL * d, (long long)r1);
+            const long long xa = std::max(s.m - d, 0LL), xb = std::min(s.m + d, (long long)W);
+            for (long long y = pa; y < pb; ++y) {
+                const int ty = texIndex(v.texH, d, (int)(y - s.A));
+                uint16_t *c = v.canvas + ((size_t)y * W) * 3;
+                for (long long x = xa; x < xb; ++x) {
+                    const int a = coverage(v, texIndex(v.texW, d, (int)(x - (s.m - d))), ty);
+                    if (a <= 3)
+                        continue;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const int u = c[x * 3 + ch];
+                        const int mix = (o * mean[ch] + (16384 - o) * u) >> 14;
+                        c[x * 3 + ch] = (uint16_t)((a * mix + u * (256 - a)) >> 8);
                     }
                 }
             }
-            if (vv >= W - d)
-                break;
         }
-        if (t >= H - d)
-            break;
     }
 }
 
@@ -123,6 +153,8 @@ void strokeBand(const TaskFuncParams &tp)
 extern "C" {
 
 void MP_Task_calcPixelPaintbrush(TaskFuncParams tp) { strokeBand(tp); }
+
+void MP_TaskPre1_calcPixelPaintbrush(TaskFuncParams tp) { strokeColours(tp); }
 
 void MP_TaskLayer_calcPixelPaintbrush(TaskFuncParams tp)
 {
@@ -144,16 +176,6 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     // The brush is read as three 16-bit values per texel.
     if (!tex || texW <= 0 || texH <= 0 || MP_UI_GetTextureItemsize(slot) != 6)
         return MP_ERR_MEMORY;
-    const size_t pixels = (size_t)W * (size_t)H;
-    uint16_t *canvas = (uint16_t *)std::malloc(pixels * 6);
-    if (!canvas)
-        return MP_ERR_MEMORY;
-
-    const int layerRow = 7;
-    MP_Params &wax = waxParams;
-    wax = *params;
-    MP_calcPrepareGeometry(W, H, 8, params);
-    std::memcpy(canvas, src, pixels * 6);
 
     MP_UI_SetRandomSeed(305419896);
     const int K = (int)(slider(params, 4, 0, 0.5f) * 1000.0f);
@@ -167,6 +189,25 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     psf = std::max(0.0f, std::min(psf, 1000.0f));
     const float B = std::min((float)texW * (slider(params, 2, 0, 0.4f) * psf) * 3.0f, kMaxHalfSize);
 
+    // Half size of the strokes of layer i: from B down to 0.2 B.
+    auto layerHalf = [N, B](int i) { return std::max(1, (int)((1.0f - 0.8f * (float)(i - 1) / (float)N) * B)); };
+    size_t cells = 1;
+    for (int i = 1; i <= N; ++i)
+        cells = std::max(cells, (size_t)(cellsAlong(W, layerHalf(i)) * cellsAlong(H, layerHalf(i))));
+    const size_t pixels = (size_t)W * (size_t)H;
+    uint16_t *canvas = (uint16_t *)std::malloc(pixels * 6);
+    int *means = (int *)std::malloc(cells * 3 * sizeof(int));
+    if (!canvas || !means) {
+        std::free(canvas);
+        std::free(means);
+        return MP_ERR_MEMORY;
+    }
+    const int layerRow = 7;
+    MP_Params &wax = waxParams;
+    wax = *params;
+    MP_calcPrepareGeometry(W, H, 8, params);
+    std::memcpy(canvas, src, pixels * 6);
+
     BrushVars &v = V;
     v = BrushVars{};
     v.W = W;
@@ -178,16 +219,18 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     v.canvas = canvas;
     v.tex = tex;
     v.jitter = jitterTable;
+    v.mean = means;
     TaskFuncParams tp{};
     tp.params = params;
     tp.vars = &v;
     for (int i = 1; i <= N; ++i) {
-        int r = (int)((1.0f - 0.8f * (float)(i - 1) / (float)N) * B);
-        if (r < 1)
-            r = 1;
+        const int r = layerHalf(i);
         v.d = r;
         for (int j = 0; j < kJitterEntries; ++j)
             jitterTable[j] = MP_rand() % (2 * r) - r;
+        v.cellsX = cellsAlong(W, r);
+        v.cellsY = cellsAlong(H, r);
+        MP_RunRowBands(MP_TaskPre1_calcPixelPaintbrush, tp, (int)v.cellsY, MP_ThreadBands());
         MP_RunRowBands(MP_Task_calcPixelPaintbrush, tp, H, MP_ThreadBands());
         if ((i - 1) % 4 == 0)
             C_AddMessage(category, progressstart + 0.9f * (float)i / (float)N * progressdelta);
@@ -201,6 +244,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     else
         std::memcpy(dst, canvas, pixels * 6);
     std::free(canvas);
+    std::free(means);
 
     const float relief = slider(params, 5, 0, 0.5f);
     if (relief > 0.01f) {
