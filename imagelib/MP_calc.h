@@ -1290,6 +1290,19 @@ int MP_calcPixelFotoMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
                            MP_Params *params);
 int MP_calcPixelThemeMosaik(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params);
+/* Region and stroke painters: baroque oil painting (with wax relief), brush
+ * drawing, brush strokes (-1 when memory is missing or the brush texture
+ * slot holds no RGB48 texture; destination then untouched), hatching (-1
+ * when the copy of the source for the layer blend can't be had; nothing
+ * written then). Source and destination may be the same picture. */
+int MP_calcPixelOelbild(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelPainting(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelPaintbrush(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelHatching(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
 /* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
  * can't be had); snow and soap/air bubbles (-1 when the copy of the source
  * can't be had; nothing written then). */
