@@ -175,7 +175,13 @@ inline MP_float3 popartEffect(const MP_Params *p, int x, int y)
         X -= fr.W;
     while (Y > fr.H)
         Y -= fr.H;
-    const MP_float3 s = MP_tex2D16intBilinearSeemless(fr.W, fr.H, fr.src, (float)X, (float)Y);
+    // The positions are whole numbers, so the wrapped bilinear sample there
+    // is the pixel itself (column W wraps to 0, row H to 0).
+    if (X == fr.W)
+        X = 0;
+    if (Y == fr.H)
+        Y = 0;
+    const MP_float3 s = mp_pixel01(fr.src + ((size_t)Y * (size_t)fr.W + (size_t)X) * 3);
     const Hsv hsv = toHsv(s.x, s.y, s.z);
     const float h = wrapHue((Pop.distance * 0.8f * (float)t / (float)(n * n) - 0.4f) * 360.0f + 360.0f * Pop.turn +
                             hsv.h);
