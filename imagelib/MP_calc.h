@@ -1303,6 +1303,24 @@ int MP_calcPixelPaintbrush(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
                            MP_Params *params);
 int MP_calcPixelHatching(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                          MP_Params *params);
+/* Graphic colour effects: posterisation, psychedelic hue turn, pop-art tiles
+ * (Psycho and Popart -1 when the scratch picture can't be had; destination
+ * then untouched), colour solarisation; the Sin City looks. Source and
+ * destination may be the same picture. */
+int MP_calcPixelPosterize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelPsycho(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelPopart(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+int MP_calcPixelColorSolarize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+int MP_calcPixelInvSinCity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+/* The Mandelbrot set over the picture (the library's position-picker picture
+ * at start-up); never fails. */
+int MP_calcPixelMandelbrot(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
 /* Moon (-1 when texture slot 1 holds no RGB24 texture or the scratch buffer
  * can't be had); snow and soap/air bubbles (-1 when the copy of the source
  * can't be had; nothing written then). */
@@ -1520,9 +1538,6 @@ void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, floa
                          float height);
 
 /* ---- stubs of later subsystems (replaced in place) --------------------- */
-/* Artwork: the Mandelbrot picture (the common kernel shape). */
-int MP_calcPixelMandelbrot(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
 /* Exposure-series merging: alignment quality preset 0..3 (above 3 acts as 1),
  * and the weight-map brush's work buffer (malloc'ed, null when none). */
 int MP_UI_SetAlignQualityValues(int quality);

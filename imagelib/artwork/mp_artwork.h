@@ -9,12 +9,6 @@
 extern "C" {
 #endif
 
-/* Renders the start-up test picture (MP_pic_mandelbrot and its like): through
- * the Mandelbrot kernel with the given parameters once that kernel is built,
- * until then as a plain escape-time picture of the set, grey by iteration
- * count. Not a kernel: it never binds the kernel's dispatcher row. Returns 0. */
-int MP_RenderTestPicture(int sizex, int sizey, unsigned short *dst, MP_Params *params);
-
 /* The Gaussian aura with a chosen number of blur passes (the kernel uses 4). */
 int MP_calcPixelGaussAura_Calc(int passes, int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
                                int dstBpp, MP_Params *params);

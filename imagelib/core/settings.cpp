@@ -634,7 +634,8 @@ int MP_UI_Init(const char *texturePath, int idealThreadCount)
     params.p[4][3] = 0.7f;
     params.p[4][4] = 0.7f;
     params.p[5][1] = 100.0f;
-    return MP_RenderTestPicture(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, &params);
+    return MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot, 6, 6,
+                                  &params);
 }
 
 void MP_UI_Release(void)

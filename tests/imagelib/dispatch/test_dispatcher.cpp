@@ -199,9 +199,8 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "Posterize", "SoftRelief", "ChalkPaint", "ColorSolarize",
-    "Mandelbrot", "Dissolve", "SinCity", "InvSinCity", "Cubify", "StructureFilmframe", "Popart", "Psycho",
-    "HDRaverage", "FastHDRentropy", "FastHDRdistance",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "SoftRelief", "ChalkPaint", "Dissolve", "Cubify",
+    "StructureFilmframe", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
     "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",

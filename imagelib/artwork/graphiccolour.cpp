@@ -1,0 +1,413 @@
+/*
+ * Graphic colour effects: posterisation of the luminance, the psychedelic
+ * hue turn, the pop-art tiles and the colour solarisation.
+ *
+ * Posterize and ColorSolarize read only the pixel they write and work
+ * straight into the destination. Psycho and Popart compute into the scratch
+ * picture and copy it into the destination at the end (Popart reads pixels
+ * far from the one it writes), so source and destination may be one picture
+ * for all four.
+ *
+ * Slider values come from preset and project files: they are taken as
+ * finite positions in 0..1, so no step of the tone-step table is 0 and no
+ * hue loop runs long.
+ */
+#include "artwork/mp_artwork.h"
+#include "artwork/mp_paintframe.h"
+#include "MP_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using mpart::RemapFrame;
+
+/* Layer and geometry rows of the four kernels. */
+constexpr int kPosterizeLayer = 1, kPosterizeGeo = 2;
+constexpr int kPsychoMask = 3, kPsychoLayer = 4, kPsychoGeo = 5;
+constexpr int kPopartLayer = 5, kPopartGeo = 6;
+constexpr int kSolarizeLayer = 1, kSolarizeGeo = 2;
+
+struct Hsv {
+    float h, s, v;
+};
+
+/* Hue (degrees, 0..360), saturation and value of a 0..1 colour; the chroma
+ * is at least 0.001 and a black colour gives zeros. */
+inline Hsv toHsv(float r, float g, float b)
+{
+    const float v = std::max(r, std::max(g, b));
+    if (v == 0.0f)
+        return Hsv{0.0f, 0.0f, 0.0f};
+    float d = v - std::min(r, std::min(g, b));
+    if (!(d > 0.0f))
+        d = 0.001f;
+    float h;
+    if (r == v)
+        h = 60.0f * ((g - b) / d);
+    else if (g == v)
+        h = 60.0f * ((b - r) / d + 2.0f);
+    else
+        h = 60.0f * ((r - g) / d + 4.0f);
+    if (h < 0.0f)
+        h += 360.0f;
+    return Hsv{h, d / v, std::min(1.0f, std::max(0.0f, v))};
+}
+
+/* Back to RGB; a sector outside 0..5 (a hue rounded up to 360) keeps `keep`. */
+inline MP_float3 fromHsv(float h, float s, float V, MP_float3 keep)
+{
+    const float hh = h * 0.016666666f;
+    const float fi = std::floor(hh);
+    const float f = hh - fi;
+    const float P = (1.0f - s) * V, Q = (1.0f - s * f) * V, T = (1.0f - (1.0f - f) * s) * V;
+    if (!(fi >= 0.0f && fi < 6.0f))
+        return keep;
+    switch ((int)fi) {
+    case 0: return MP_float3{V, T, P};
+    case 1: return MP_float3{Q, V, P};
+    case 2: return MP_float3{P, V, T};
+    case 3: return MP_float3{P, Q, V};
+    case 4: return MP_float3{T, P, V};
+    default: return MP_float3{V, P, Q};
+    }
+}
+
+/* A hue brought into [0, 360) by whole turns. The hues here stay within a
+ * few turns; anything else (absurd luminance weights) is reduced at once. */
+inline float wrapHue(float h)
+{
+    if (!std::isfinite(h))
+        return 0.0f;
+    if (h < -7200.0f || h > 7200.0f)
+        h = std::fmod(h, 360.0f);
+    while (h < 0.0f)
+        h += 360.0f;
+    while (h >= 360.0f)
+        h -= 360.0f;
+    return h;
+}
+
+inline float clampSat(float s) { return std::min(1.0f, std::max(0.001f, s)); }
+
+inline float lum01(const MP_Params *p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
+
+/* ---- the tone-step table shared by Posterize and Popart ---- */
+
+struct StepVars {
+    float steps;
+};
+StepVars Step;
+
+void fillStepTable(const TaskFuncParams &tp)
+{
+    const float sigma = Step.steps;
+    const int lo = mppaint::clampRange(tp.y_start, 65536), hi = mppaint::clampRange(tp.y_end, 65536);
+    for (int i = lo; i < hi; ++i) {
+        if (i == 0) {
+            MP_temp_table[0] = 0.0f;
+            continue;
+        }
+        const float e = (float)i * kInv65535;
+        MP_temp_table[i] = (e - std::fmod(e, sigma)) / e * 0.99f + 0.005f;
+    }
+}
+
+/* ---- Posterize ---- */
+
+struct PosterizeVars {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+    int layerType;
+    float layerOpacity;
+    mppaint::LumWeights lw;
+};
+PosterizeVars Post;
+
+/* ---- Psycho ---- */
+
+struct PsychoVars {
+    RemapFrame fr;
+    float turn;   /* common hue turn, degrees */
+    float dsat;   /* saturation shift */
+    float spread; /* hue spread over the luminance */
+};
+PsychoVars Psy;
+
+inline MP_float3 psychoEffect(const MP_Params *p, MP_float3 c)
+{
+    const float L = lum01(p, c.x, c.y, c.z);
+    const Hsv hsv = toHsv(c.x, c.y, c.z);
+    const float h = wrapHue((L - 0.5f) * Psy.spread * 360.0f + Psy.turn + hsv.h);
+    const MP_float3 t = fromHsv(h, clampSat(hsv.s + Psy.dsat), hsv.v, c);
+    const float m = MP_temp2_table[(unsigned)mpart::truncInt(L * 65535.0f) & 0xFFFFu];
+    const float im = 1.0f - m;
+    return MP_float3{c.x * im + t.x * m, c.y * im + t.y * m, c.z * im + t.z * m};
+}
+
+/* ---- Popart ---- */
+
+struct PopartVars {
+    RemapFrame fr;
+    int n;
+    float turn; /* fraction of a full turn */
+    float dsat;
+    float distance;
+};
+PopartVars Pop;
+
+inline MP_float3 popartEffect(const MP_Params *p, int x, int y)
+{
+    const RemapFrame &fr = Pop.fr;
+    const int n = Pop.n;
+    const long long X0 = (long long)x * n, Y0 = (long long)y * n;
+    int tx = 0, ty = 0;
+    for (int k = 1; k <= 9; ++k) {
+        tx += (long long)k * fr.W <= X0;
+        ty += (long long)k * fr.H <= Y0;
+    }
+    const int t = tx + n * ty;
+    long long X = X0, Y = Y0;
+    while (X > fr.W)
+        X -= fr.W;
+    while (Y > fr.H)
+        Y -= fr.H;
+    // The positions are whole numbers, so the wrapped bilinear sample there
+    // is the pixel itself (column W wraps to 0, row H to 0).
+    if (X == fr.W)
+        X = 0;
+    if (Y == fr.H)
+        Y = 0;
+    const MP_float3 s = mp_pixel01(fr.src + ((size_t)Y * (size_t)fr.W + (size_t)X) * 3);
+    const Hsv hsv = toHsv(s.x, s.y, s.z);
+    const float h = wrapHue((Pop.distance * 0.8f * (float)t / (float)(n * n) - 0.4f) * 360.0f + 360.0f * Pop.turn +
+                            hsv.h);
+    const MP_float3 c = fromHsv(h, clampSat(hsv.s + Pop.dsat), hsv.v, s);
+    const float g = MP_temp_table[(unsigned)mpart::truncInt(65535.0f * lum01(p, s.x, s.y, s.z)) & 0xFFFFu];
+    return MP_float3{std::min(1.0f, c.x * g), std::min(1.0f, c.y * g), std::min(1.0f, c.z * g)};
+}
+
+/* ---- ColorSolarize ---- */
+
+struct SolarizeVars {
+    RemapFrame fr;
+    float kappa;
+};
+SolarizeVars Sol;
+
+inline MP_float3 solarizeEffect(const MP_Params *p, MP_float3 c)
+{
+    const float L = lum01(p, c.x, c.y, c.z);
+    float v = Sol.kappa * L;
+    if (v >= 2.0f)
+        v -= 2.0f;
+    if (v >= 2.0f)
+        v -= 2.0f;
+    if (!(v > 0.0f && L > 0.0f))
+        return c;
+    const float a = 1.0f / std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z + 0.001f);
+    const float tau = v > 1.0f ? 2.0f - v : v;
+    const float top = std::max(c.x * a, std::max(c.y * a, c.z * a));
+    if (!(top > 0.0f))
+        return c;
+    const float k = tau / top;
+    return MP_float3{c.x * a * k, c.y * a * k, c.z * a * k};
+}
+
+/* The kernel's sliders and the common set-up; false when nothing is to do. */
+inline bool validCall(int W, int H, const uint16_t *src, const uint16_t *dst, const MP_Params *params)
+{
+    return W > 0 && H > 0 && src && dst && params;
+}
+
+inline float slider(const MP_Params *p, int row, float fallback) { return mppaint::slider(p, row, 0, fallback); }
+
+} // namespace
+
+extern "C" {
+
+/* ---- Posterize ---- */
+
+void MP_TaskPre1_calcPixelPosterize(TaskFuncParams tp) { fillStepTable(tp); }
+
+void MP_Task_calcPixelPosterizeReduced(TaskFuncParams tp)
+{
+    const PosterizeVars &v = Post;
+    MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&v](const uint16_t *s, uint16_t *d) {
+        const float k = MP_temp_table[v.lw.of(s)];
+        for (int c = 0; c < 3; ++c) {
+            const float x = (float)s[c] * k;
+            d[c] = x > 65535.0f ? (uint16_t)65535 : (uint16_t)(int)x;
+        }
+    });
+}
+
+void MP_Task_calcPixelPosterize(TaskFuncParams tp)
+{
+    const PosterizeVars &v = Post;
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType, v.layerOpacity,
+        [&v](int, int, MP_float3, const uint16_t *s) {
+            const float k = MP_temp_table[v.lw.of(s)];
+            return MP_float3{std::min(1.0f, (float)s[0] * k * kInv65535), std::min(1.0f, (float)s[1] * k * kInv65535),
+                             std::min(1.0f, (float)s[2] * k * kInv65535)};
+        });
+}
+
+int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (!validCall(W, H, src, dst, params))
+        return 0;
+    MP_calcPrepareGeometry(W, H, kPosterizeGeo, params);
+    Step.steps = (-0.3f * slider(params, 0, 0.48f) + 0.3f) * 0.99f + 0.005f;
+    TaskFuncParams tp = {};
+    tp.params = params;
+    tp.vars = &Step;
+    MP_RunTableBands(MP_TaskPre1_calcPixelPosterize, tp);
+    Post = PosterizeVars{W,
+                         H,
+                         src,
+                         dst,
+                         MP_LayerType(params, kPosterizeLayer),
+                         MP_LayerOpacity(params, kPosterizeLayer),
+                         mppaint::LumWeights(params)};
+    tp.vars = &Post;
+    MP_RunBlocks(mpart::useFullTask(params, kPosterizeLayer) ? MP_Task_calcPixelPosterize
+                                                            : MP_Task_calcPixelPosterizeReduced,
+                 tp, H, 4);
+    return 0;
+}
+
+/* ---- Psycho ---- */
+
+void MP_TaskPre1_calcPixelPsycho(TaskFuncParams tp)
+{
+    const int lo = mppaint::clampRange(tp.y_start, 65536), hi = mppaint::clampRange(tp.y_end, 65536);
+    const float *k = tp.params->p[kPsychoMask];
+    if (hi > lo)
+        MP_cubicSplineTable(lo, hi, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                            k[11]);
+}
+
+void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    MP_ReducedTaskRows(tp, Psy.fr.src, Psy.fr.dst, Psy.fr.W,
+                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, psychoEffect(p, mp_pixel01(s))); });
+}
+
+void MP_Task_calcPixelPsycho(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    mpart::effectFullRect(p, Psy.fr, 0, Psy.fr.W, tp.y_start, tp.y_end,
+                          [p](int, int, MP_float3 s) { return psychoEffect(p, s); });
+}
+
+int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (!validCall(W, H, src, dst, params))
+        return 0;
+    uint16_t *work = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
+    if (!work)
+        return MP_ERR_MEMORY;
+    MP_calcPrepareGeometry(W, H, kPsychoGeo, params);
+    TaskFuncParams tp = {};
+    tp.params = params;
+    tp.vars = &Psy;
+    MP_RunTableBands(MP_TaskPre1_calcPixelPsycho, tp);
+    Psy.fr = RemapFrame{W, H, src, work, MP_LayerType(params, kPsychoLayer), MP_LayerOpacity(params, kPsychoLayer)};
+    Psy.turn = 360.0f * (slider(params, 0, 0.5f) - 0.5f);
+    Psy.dsat = slider(params, 1, 0.5f) * 2.0f - 1.0f;
+    Psy.spread = slider(params, 2, 0.25f) * 10.0f;
+    MP_RunBlocks(mpart::useFullTask(params, kPsychoLayer) ? MP_Task_calcPixelPsycho : MP_Task_calcPixelPsychoReduced,
+                 tp, H, 8);
+    mpart::copyResult(dst, work, W, H);
+    return 0;
+}
+
+/* ---- Popart ---- */
+
+void MP_TaskPre1_calcPixelPopart(TaskFuncParams tp) { fillStepTable(tp); }
+
+void MP_Task_calcPixelPopartReduced(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        uint16_t *d = Pop.fr.dst + (size_t)y * Pop.fr.W * 3;
+        for (int x = 0; x < Pop.fr.W; ++x, d += 3)
+            mp_put01(d, popartEffect(p, x, y));
+    }
+}
+
+void MP_Task_calcPixelPopart(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    mpart::effectFullRect(p, Pop.fr, 0, Pop.fr.W, tp.y_start, tp.y_end,
+                          [p](int x, int y, MP_float3) { return popartEffect(p, x, y); });
+}
+
+int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (!validCall(W, H, src, dst, params))
+        return 0;
+    uint16_t *work = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
+    if (!work)
+        return MP_ERR_MEMORY;
+    MP_calcPrepareGeometry(W, H, kPopartGeo, params);
+    Step.steps = (slider(params, 4, 1.0f) * -0.5f + 0.5f) * 0.99f + 0.005f;
+    TaskFuncParams tp = {};
+    tp.params = params;
+    tp.vars = &Step;
+    MP_RunTableBands(MP_TaskPre1_calcPixelPopart, tp);
+    Pop.fr = RemapFrame{W, H, src, work, MP_LayerType(params, kPopartLayer), MP_LayerOpacity(params, kPopartLayer)};
+    Pop.n = std::min(10, std::max(1, (int)(slider(params, 0, 0.12f) * 9.01f + 1.0f)));
+    Pop.turn = slider(params, 1, 0.5f) - 0.5f;
+    Pop.dsat = slider(params, 2, 0.5f) * 2.0f - 1.0f;
+    Pop.distance = 1.0f + slider(params, 3, 0.0f) * 10.0f;
+    tp.vars = &Pop;
+    MP_RunBlocks(mpart::useFullTask(params, kPopartLayer) ? MP_Task_calcPixelPopart : MP_Task_calcPixelPopartReduced,
+                 tp, H, 8);
+    mpart::copyResult(dst, work, W, H);
+    return 0;
+}
+
+/* ---- ColorSolarize ---- */
+
+void MP_Task_calcPixelColorSolarizeReduced(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    MP_ReducedTaskRows(tp, Sol.fr.src, Sol.fr.dst, Sol.fr.W,
+                       [p](const uint16_t *s, uint16_t *d) { mp_put01(d, solarizeEffect(p, mp_pixel01(s))); });
+}
+
+void MP_Task_calcPixelColorSolarize(TaskFuncParams tp)
+{
+    const MP_Params *p = tp.params;
+    mpart::effectFullRect(p, Sol.fr, 0, Sol.fr.W, tp.y_start, tp.y_end,
+                          [p](int, int, MP_float3 s) { return solarizeEffect(p, s); });
+}
+
+int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    MP_LibGuard guard;
+    if (!validCall(W, H, src, dst, params))
+        return 0;
+    MP_calcPrepareGeometry(W, H, kSolarizeGeo, params);
+    Sol.fr = RemapFrame{W, H, src, dst, MP_LayerType(params, kSolarizeLayer), MP_LayerOpacity(params, kSolarizeLayer)};
+    Sol.kappa = slider(params, 0, 0.2f) * 5.0f + 0.999f;
+    TaskFuncParams tp = {};
+    tp.params = params;
+    tp.vars = &Sol;
+    MP_RunBlocks(mpart::useFullTask(params, kSolarizeLayer) ? MP_Task_calcPixelColorSolarize
+                                                           : MP_Task_calcPixelColorSolarizeReduced,
+                 tp, H, 8);
+    return 0;
+}
+
+} // extern "C"
