@@ -1,7 +1,7 @@
 // Chalk drawing: the ground of a flat picture, the bleached chalk colours,
 // the same drawing for any thread count (the dabs of neighbouring bands
 // overlap) and the failures that leave the destination untouched.
-#include "artwork_fixture.h"
+#include "alloc_limit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -133,4 +133,16 @@ TEST_F(Chalk, AnEmptyPaperSlotFailsWithTheDestinationUntouched)
     EXPECT_EQ(MP_calcPixelChalkPaint(W, H, in.data(), out.data(), 6, 6, p.get()), -1);
     EXPECT_EQ(out, Pic(src.size(), 4242));
     EXPECT_EQ(in, src);
+}
+
+TEST_F(Chalk, MissingMemoryAnswersMinusOneWithNothingWritten)
+{
+#ifdef MP_NO_RLIMIT
+    GTEST_SKIP() << "address-space limits do not mix with sanitizers";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto p = chalkParams(0.5f, 0.0f);
+    EXPECT_EXIT(failingAllocChild(MP_calcPixelChalkPaint, p.get(), false), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(failingAllocChild(MP_calcPixelChalkPaint, p.get(), true), ::testing::ExitedWithCode(0), "");
+#endif
 }

@@ -1,6 +1,6 @@
 // Dissolve against a plain reference: the fixed seed, the sixteen band
 // states and the per-pixel random offsets written out as obvious loops.
-#include "artwork_fixture.h"
+#include "alloc_limit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,4 +130,15 @@ TEST_F(Dissolve, LayerOpacityZeroGivesTheSource)
     auto p = dissolveParams(0.05f, 0.5f, 0.0f);
     p->p[3][1] = 0.0f;
     mptest::expectRoundTrip(run(MP_calcPixelDissolve, src, W, H, *p), src);
+}
+
+TEST_F(Dissolve, MissingMemoryAnswersMinusOneWithNothingWritten)
+{
+#ifdef MP_NO_RLIMIT
+    GTEST_SKIP() << "address-space limits do not mix with sanitizers";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto p = dissolveParams(0.05f, 0.5f, 0.0f);
+    EXPECT_EXIT(failingAllocChild(MP_calcPixelDissolve, p.get(), false), ::testing::ExitedWithCode(0), "");
+#endif
 }

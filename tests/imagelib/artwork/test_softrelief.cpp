@@ -1,6 +1,7 @@
 // Soft relief against a plain reference written from its formulas: the half
 // luminance field, the weighted window slope, the shading curve and the
 // two toning steps.
+#include "alloc_limit.h"
 #include "paint_reference.h"
 
 #include <cmath>
@@ -176,4 +177,16 @@ TEST_F(SoftRelief, SameForOneAndEightThreadsAndInPlaceWithBlurAndLayer)
     p->p[6][0] = 3.0f;
     p->p[6][1] = 60.0f;
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelSoftRelief, src, W, H, *p, 4242);
+}
+
+TEST_F(SoftRelief, MissingMemoryAnswersMinusOneWithNothingWritten)
+{
+#ifdef MP_NO_RLIMIT
+    GTEST_SKIP() << "address-space limits do not mix with sanitizers";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto p = softParams(0.06f);
+    EXPECT_EXIT(arttest::failingAllocChild(MP_calcPixelSoftRelief, p.get(), false), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(arttest::failingAllocChild(MP_calcPixelSoftRelief, p.get(), true), ::testing::ExitedWithCode(0), "");
+#endif
 }
