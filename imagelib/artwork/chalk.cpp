@@ -108,14 +108,15 @@ void MP_TaskChaMap_calcPixelChalkPaint(TaskFuncParams tp)
             const int r = MP_ParamInt((float)o / 65535.0f * v.dabSize, 0, 1 << 16);
             if (r == 0)
                 continue;
-            const float r2 = (float)(r * r);
+            const int64_t rr = (int64_t)r * r;
+            const float r2 = (float)rr;
             const int y0 = std::max(-r, -y), y1 = std::min(r, v.H - 1 - y);
             const int x0 = std::max(-r, -x), x1 = std::min(r, v.W - 1 - x);
             for (int dy = y0; dy <= y1; ++dy) {
                 uint16_t *row = v.chalk + (size_t)(y + dy) * v.W + x;
                 for (int dx = x0; dx <= x1; ++dx) {
-                    const int q = dx * dx + dy * dy;
-                    if (q >= r * r)
+                    const int64_t q = (int64_t)dx * dx + (int64_t)dy * dy;
+                    if (q >= rr)
                         continue;
                     atomicMax(row + dx, (uint16_t)MP_ParamInt((1.0f - (float)q / r2) * (float)o, 0, 65535));
                 }
