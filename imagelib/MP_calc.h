@@ -1346,6 +1346,21 @@ int MP_calcPixelLensFlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 int MP_calcPixelRegenbogen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);
 int MP_calcPixelStars(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params);
+/* Dissolve, soft relief and chalk drawing (-1 when memory is missing, or
+ * for chalk when its paper texture slot is empty; nothing written then);
+ * film frame and cubes over the picture (-1 when the texture slot is empty
+ * or the scratch buffer can't be had). Source and destination may be the
+ * same picture. */
+int MP_calcPixelDissolve(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                         MP_Params *params);
+int MP_calcPixelSoftRelief(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelChalkPaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelStructureFilmframe(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                   MP_Params *params);
+int MP_calcPixelCubify(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                       MP_Params *params);
 /* Streak effects: Kirlian glow, fire and smoke (-1 when memory is missing;
  * the source is only read). */
 int MP_calcPixelKirlian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,

@@ -79,3 +79,83 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
     MP_write3(dst, i0, r);
 }
 #endif
+
+/* ---- artwork: pencil drawing ------------------------------------------------- */
+
+#ifndef CL_DISABLE_PixelPencilPaint
+/* Pencil drawing: the window mean of |neighbour luminance - centre
+ * luminance| raised to the line-width exponent gives the edge strength; its
+ * part above 0.4, scaled to 0..1 and raised to the hardness, is the line.
+ * Dark lines on white are faded in by the masking curve of the centre
+ * luminance. Luminances are float dot products and the powers are computed
+ * directly where the CPU kernel reads 16-bit planes and tables. Window rows
+ * are cut at the top and bottom, columns cut (or wrapped in a panorama) at
+ * the sides. Layer row 3, geometry row 4. */
+__kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
+                                      __global ushort *dst, MP_PARAMS params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const float psf = MP_artFinite(params->previewscalingfactor, 1.0f);
+    const float ukm = MP_artFinite(params->unit_kernel_multiplier, 1.0f);
+    const int R = max(2, MP_paramInt(0.5f * (float)MP_MAX_PA_KERNELSIZE * psf * ukm, 0, MP_MAX_KERNEL_HEIGHT));
+    const float width = clamp(MP_artFinite(params->p[0][0], 0.75f), 0.0f, 1.0f);
+    const float hard = clamp(MP_artFinite(params->p[1][0], 0.5f), 0.0f, 1.0f);
+    const float e = 1.0f - (0.16f * width + 0.74f) + MP_EPSILON;
+    const float h = 0.5f * (1.0f - hard) + 0.4f;
+    const int layertype = MP_paramInt(params->p[3][0], -1, 1 << 20);
+    const float layeropa = MP_artFinite(params->p[3][1], 100.0f) * 0.01f;
+    const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+
+    const int i0 = (y * W + x) * 3;
+    const float3 c0 = MP_load3(src, i0);
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0) {
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+        if (!(o > 0.0f)) {
+            MP_write3(dst, i0, c0);
+            return;
+        }
+    }
+#endif
+    const float3 lw = (float3)(params->lumr, params->lumg, params->lumb);
+    const float l0 = dot(c0, lw);
+    const int pano = params->panoramamode != 0;
+    float sum = 0.0f;
+    int count = 0;
+    const int y0 = max(-R, -y), y1 = min(R, H - 1 - y);
+    for (int ky = y0; ky <= y1; ky++) {
+        const int w = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        const int x0 = pano ? -w : max(-w, -x), x1 = pano ? w : min(w, W - 1 - x);
+        const int row = (y + ky) * W;
+        for (int kx = x0; kx <= x1; kx++) {
+            int cx = x + kx;
+            if (pano) {
+                cx %= W;
+                if (cx < 0)
+                    cx += W;
+            }
+            const float ln = dot(MP_load3(src, (row + cx) * 3), lw);
+            sum += pow(fabs(ln - l0), e);
+            count++;
+        }
+    }
+    const float t = (sum / (float)max(count, 1) - 0.4f) / 0.6f;
+    const float G = t < 0.0f ? 0.0f : pow(min(t, 1.0f), h);
+    const float M = MP_cubicSplineFromCoefficients(params, l0);
+    float3 r = c0 * (1.0f - M) + (1.0f - G) * M;
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layertype, c0, r, layeropa);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        if (o < 1.0f)
+            r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    MP_write3(dst, i0, r);
+}
+#endif

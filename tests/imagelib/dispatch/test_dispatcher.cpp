@@ -199,8 +199,7 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "SoftRelief", "ChalkPaint", "Dissolve", "Cubify",
-    "StructureFilmframe", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
+    "MaskChannelB", "MaskMinMax", "MaskGradation", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
     "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",

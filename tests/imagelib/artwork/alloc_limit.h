@@ -1,0 +1,44 @@
+// Runs a kernel on a one-row picture of 4,000,000 pixels in a child whose
+// address space is limited so that the pictures fit but no working picture
+// of the same size does: the kernel must answer -1 with the destination and
+// the source untouched. Used inside EXPECT_EXIT (exit code 0 on success).
+#pragma once
+#include "artwork_fixture.h"
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MP_NO_RLIMIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MP_NO_RLIMIT 1
+#endif
+#endif
+
+namespace arttest {
+
+inline void failingAllocChild(MP_KernelFunc k, MP_Params *p, bool inPlace)
+{
+    const int W = 4000000, H = 1;
+    Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);
+    MP_UpdateBuffer(1);
+    long pages = 0;
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f || std::fscanf(f, "%ld", &pages) != 1)
+        _exit(3);
+    std::fclose(f);
+    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
+    struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
+    setrlimit(RLIMIT_AS, &rl);
+    const int rc = k(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, p);
+    bool untouched = true;
+    for (uint16_t v : dst)
+        untouched = untouched && v == 7;
+    for (uint16_t v : src)
+        untouched = untouched && v == 1000;
+    _exit(rc == -1 && untouched ? 0 : 1);
+}
+
+} // namespace arttest
