@@ -30,6 +30,7 @@
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "core/mp_simd.h"
 #include "sharpen/mp_deconv.h"
 
 #include <cmath>
@@ -40,6 +41,9 @@
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -62,14 +66,19 @@ inline size_t gridIndex(int Z, int dx, int dy) { return (size_t)(dy + Z) * strid
 
 typedef float v4sf __attribute__((vector_size(16)));
 typedef int v4si __attribute__((vector_size(16)));
+typedef float v8sf __attribute__((vector_size(32)));
+typedef int v8si __attribute__((vector_size(32)));
 
-/* (float)(plane[p + shift + i] - plane[p]) for i = 0..3. */
-inline v4sf diff4(const uint16_t *plane, size_t p, ptrdiff_t shift)
+/* (float)(plane[p + shift + i] - plane[p]) for i = 0..N-1. */
+template <class VF, class VI, int N>
+MP_ALWAYS_INLINE void diffN(VF &out, const uint16_t *plane, size_t p, ptrdiff_t shift)
 {
     const uint16_t *q = plane + p + shift;
     const int c = plane[p];
-    const v4si dv = {(int)q[0] - c, (int)q[1] - c, (int)q[2] - c, (int)q[3] - c};
-    return __builtin_convertvector(dv, v4sf);
+    VI dv;
+    for (int i = 0; i < N; ++i)
+        dv[i] = (int)q[i] - c;
+    out = __builtin_convertvector(dv, VF);
 }
 
 /* ---- correction pass ---- */
@@ -155,6 +164,43 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
     }
 }
 
+#if MP_HAVE_AVX2_BUILD
+/* The two-taps-at-a-time sum of blurLanes with 256-bit registers: the same
+ * 32-bit integer products and wrapping sums, so the same values. Only the
+ * exact 32-bit case with a tap list comes here. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void pairAvx2(const uint16_t *p, const uint16_t *q, uint32_t wp, uint32_t wq,
+                                               __m256i flip, __m256i &a0, __m256i &a1)
+{
+    const __m256i w = _mm256_set1_epi32((int)(wp | (wq << 16)));
+    const __m256i pv = _mm256_xor_si256(_mm256_loadu_si256((const __m256i *)p), flip);
+    const __m256i qv = _mm256_xor_si256(_mm256_loadu_si256((const __m256i *)q), flip);
+    a0 = _mm256_add_epi32(a0, _mm256_madd_epi16(_mm256_unpacklo_epi16(pv, qv), w));
+    a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(_mm256_unpackhi_epi16(pv, qv), w));
+}
+
+MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, float *B)
+{
+    const int W = v.W, Z = v.Z;
+    const __m256i flip = _mm256_set1_epi16((short)0x8000);
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0;
+    const uint16_t *base = v.P + (size_t)y * W + x;
+    const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+    int t = t0;
+    /* a0 holds lanes 0..3 and 8..11, a1 lanes 4..7 and 12..15 (the unpacks
+     * work within each 128-bit half) */
+    for (; t + 1 < t1; t += 2)
+        pairAvx2(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1], flip, a0, a1);
+    if (t < t1)
+        pairAvx2(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u, flip, a0, a1);
+    const __m256i bias = _mm256_set1_epi32((int)(32768u * (uint32_t)v.total));
+    uint32_t acc[kLanes];
+    _mm256_storeu_si256((__m256i *)acc, _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x20), bias));
+    _mm256_storeu_si256((__m256i *)(acc + 8), _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x31), bias));
+    for (int i = 0; i < kLanes; ++i)
+        B[i] = (float)acc[i];
+}
+#endif
+
 /* The pixel's correction from its blur sum B and kernel weight L. */
 template <bool RGB>
 inline void correctPixel(const MP_DeconvVars &v, size_t pix, float B, int64_t L, const uint16_t *s, uint16_t *d)
@@ -198,6 +244,7 @@ void correct(const TaskFuncParams &tp)
     const int xIn0 = -v.fMin > 0 ? -v.fMin : 0;
     const int xIn1 = W - (v.lMax > 0 ? v.lMax : 0);
     const bool lanes = v.tapStart && v.j0 <= v.j1 && group == kLanes;
+    const bool wide = MP_HAVE_AVX2_BUILD && exact32 && v.tapOff && mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dyA = v.j0 > -y ? v.j0 : -y;
         const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
@@ -205,7 +252,12 @@ void correct(const TaskFuncParams &tp)
         for (int gx = tp.x_start; gx < W; gx += step) {
             if (rowInside && gx >= xIn0 && gx + kLanes <= xIn1) {
                 float B[kLanes];
-                blurLanes(v, gx, y, exact32, B);
+#if MP_HAVE_AVX2_BUILD
+                if (wide)
+                    blurLanesAvx2(v, gx, y, B);
+                else
+#endif
+                    blurLanes(v, gx, y, exact32, B);
                 for (int i = 0; i < kLanes; ++i) {
                     const int x = gx + i;
                     const size_t pix = (size_t)y * W + x;
@@ -881,9 +933,13 @@ void MP_TaskPre4_calcPixelKernelSharpen(TaskFuncParams tp)
         MP_temp_table[i] = (1.0f - v.n) + std::sqrt((float)i * kInv65535) * v.n;
 }
 
-void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
+} // extern "C"
+
+namespace {
+
+template <class VF, class VI, int Lanes>
+MP_ALWAYS_INLINE void createPSFBody(const MP_DeconvVars &v, int dyFrom, int dyTo)
 {
-    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
     const int W = v.W, H = v.H, r = v.r, Z = v.Z;
     const int step = v.step > 0 ? v.step : 1;
     const int hx = W / 2 - r - 1, hy = H / 2 - r - 1;
@@ -895,29 +951,34 @@ void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
     const float invN = 1.0f / N;
     const float t = v.type;
     const int mode = t < 0.001f ? 0 : (t > 0.999f ? 1 : 2);
-    for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
+    for (int dy = dyFrom; dy <= dyTo; ++dy) {
         int dx = -r;
-        /* four neighbouring offsets at a time, one per lane; each lane sums
+        /* Lanes neighbouring offsets at a time, one per lane; each lane sums
          * its samples in the one-offset order */
-        for (; dx + 3 <= r; dx += 4) {
+        for (; dx + Lanes - 1 <= r; dx += Lanes) {
             const ptrdiff_t shift = (ptrdiff_t)dy * W + dx;
-            v4sf S = {0.0f, 0.0f, 0.0f, 0.0f};
+            VF S = {};
             for (int b = 0; b < Ny; ++b) {
                 const size_t row = (size_t)(r + 1 + b * step) * W;
                 for (int a = 0; a < Nx; ++a) {
                     const size_t p = row + (size_t)(r + 1 + a * step);
-                    v4sf d;
+                    VF d, e;
                     if (mode == 0) {
-                        d = diff4(v.P, p, shift) * kInv65535;
+                        diffN<VF, VI, Lanes>(e, v.P, p, shift);
+                        d = e * kInv65535;
                     } else if (mode == 1) {
-                        d = diff4(v.D, p, shift) * kInv65535;
+                        diffN<VF, VI, Lanes>(e, v.D, p, shift);
+                        d = e * kInv65535;
                     } else {
-                        d = diff4(v.P, p, shift) * (1.0f - t) * kInv65535 + diff4(v.D, p, shift) * t * kInv65535;
+                        VF f;
+                        diffN<VF, VI, Lanes>(e, v.P, p, shift);
+                        diffN<VF, VI, Lanes>(f, v.D, p, shift);
+                        d = e * (1.0f - t) * kInv65535 + f * t * kInv65535;
                     }
                     S += d * d;
                 }
             }
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < Lanes; ++i)
                 v.grid[gridIndex(Z, dx + i, dy)] = 1.0f - std::sqrt(S[i] * invN);
         }
         for (; dx <= r; ++dx) {
@@ -942,6 +1003,34 @@ void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
             v.grid[gridIndex(Z, dx, dy)] = 1.0f - std::sqrt(S * invN);
         }
     }
+}
+
+void createPSFBase(const MP_DeconvVars &v, int dyFrom, int dyTo)
+{
+    createPSFBody<v4sf, v4si, 4>(v, dyFrom, dyTo);
+}
+
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 void createPSFAvx2(const MP_DeconvVars &v, int dyFrom, int dyTo)
+{
+    createPSFBody<v8sf, v8si, 8>(v, dyFrom, dyTo);
+}
+#endif
+
+} // namespace
+
+extern "C" {
+
+void MP_Task_calcPixelCreatePSF(TaskFuncParams tp)
+{
+    const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        createPSFAvx2(v, tp.y_start, tp.y_end);
+        return;
+    }
+#endif
+    createPSFBase(v, tp.y_start, tp.y_end);
 }
 
 void MP_Task_calcPixelKernelSharpen_reduced(TaskFuncParams tp) { correct<false, false>(tp); }
