@@ -1,8 +1,10 @@
 // HD chrominance, HD / UHD luminance sharpen (default and highest quality)
 // and the camera-shake reduction at its defaults, on a 1-megapixel preview,
 // a 6- and a 24-megapixel picture, on one thread and on all threads. Times are
-// warm medians (see runKernel); ms_per_MP is the median per megapixel.
+// warm medians (see runKernel); ms_per_MP is the median per megapixel. The
+// camera-shake cases also run with the AVX2 path turned off ("/sse2").
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,8 +91,15 @@ int allThreads()
  * or of a batch at one size. Each timed call starts from the same input; the
  * case reports the median of the warm calls (the manual time) and the cold
  * first call beside it. */
-void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &params, Size s, bool all)
+void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &params, Size s, bool all,
+               int vectorLevel = -1)
 {
+    const int oldLevel = MP_GetVectorLevel();
+    if (vectorLevel >= 0 && MP_SetVectorLevel(vectorLevel) != vectorLevel) {
+        MP_SetVectorLevel(oldLevel);
+        state.SkipWithError("the processor lacks this vector path");
+        return;
+    }
     MP_UI_SetIdealThreadCount(all ? allThreads() : 1);
     const std::vector<uint16_t> &input = picture(s);
     std::vector<uint16_t> buf = input;
@@ -120,6 +129,7 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
     state.counters["cold_ms"] = coldMs;
     state.counters["ms_per_MP"] = median / mp;
     state.counters["threads"] = all ? allThreads() : 1;
+    MP_SetVectorLevel(oldLevel);
 }
 
 void registerAll()
@@ -156,6 +166,9 @@ void registerAll()
                 const std::string name = std::string(k.name) + "/" + sz + "/default/" + th;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
                     runKernel(st, k.fn, *d, s, all);
+                })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
+                benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
+                    runKernel(st, k.fn, *d, s, all, MP_VECTOR_BASELINE);
                 })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
             }
         }
