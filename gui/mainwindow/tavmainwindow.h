@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -71,7 +72,9 @@ class TavStyleSelectWindow;
 class TavTimelineDockWidget;
 class TavTMStyleWindow;
 class TavWelcomeWindow;
+class CExposure;
 class CExposureSeries;
+class IExposure;
 class CPostProcessing;
 struct SCropData;
 struct SSaveOptions;
@@ -314,6 +317,20 @@ public:
     // The base address of the vendor's web server; empty: no downloads.
     static QString DownloadBaseUrl();
 
+    // ---- the exposure view: the merged picture, one exposure in colour or
+    // one exposure's weight map
+    // (show the selection, put a picture into the preview, the exposure
+    // dock's own flag)
+    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag);
+    // Back to the merged picture of the series.
+    void showResultImage();
+    // The picture's histogram into the histogram dock.
+    void updateHistogramDisplay(IExposure* picture, bool weightMap, QSize size, bool unused);
+    // The exposure shown alone (null: the merged picture) and whether it is
+    // shown in colour (false: its weight map).
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bSelectedColourView = true;
+
     // ---- SIGTERM and SIGINT close the window through its normal close path
     static bool InstallTerminationHandlers();
 
@@ -471,6 +488,13 @@ public slots:
     void showHistogramClicked();
     void OnCompareWindowAct();
     void OnTimelineWindowAct();
+    // The exposure dock's requests.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void weightSliderUpdated();
 
 private slots:
     // Every exposure of the document as an RGBA TIFF carrying its merge

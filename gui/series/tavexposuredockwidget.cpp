@@ -4,3 +4,15 @@ TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* pare
     : TavDockWidget(title, parent, flags)
 {
 }
+
+void TavExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool)
+{
+    m_pDisplayedSeries = series;
+}
+
+void TavExposureDockWidget::ClearLabelHighlights() {}
+
+void TavExposureDockWidget::ResetPresetToIndex(int index)
+{
+    m_iPresetIndex = index;
+}

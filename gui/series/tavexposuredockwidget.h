@@ -7,11 +7,24 @@
 
 #include <QString>
 
+class CExposureSeries;
+
 class TavExposureDockWidget : public TavDockWidget
 {
     Q_OBJECT
 public:
     TavExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // Lists the exposures of the series (null: none).
+    void UpdateDisplay(CExposureSeries* series, bool flag);
+    // No exposure label is highlighted any more.
+    void ClearLabelHighlights();
+    // Selects the weight preset at the index.
+    void ResetPresetToIndex(int index);
+
+    // What the list shows, until the list itself is built.
+    CExposureSeries* m_pDisplayedSeries = nullptr;
+    int m_iPresetIndex = 0;
 
 public slots:
     void GetInfoText(QString& text) override { text.clear(); }
