@@ -8,6 +8,7 @@
  * writes with an atomic maximum: the map is the per-pixel maximum over all
  * dabs for any band split and any timing.
  */
+#include "artwork/mp_artwork.h"
 #include "artwork/mp_paintframe.h"
 #include "texture/mp_texture.h"
 
@@ -40,14 +41,6 @@ struct ChalkVars {
 };
 
 ChalkVars V;
-
-/* chalk[i] = max(chalk[i], value), safe against other tasks doing the same. */
-inline void atomicMax(uint16_t *p, uint16_t value)
-{
-    uint16_t cur = __atomic_load_n(p, __ATOMIC_RELAXED);
-    while (cur < value && !__atomic_compare_exchange_n(p, &cur, value, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
-    }
-}
 
 } // namespace
 
@@ -118,7 +111,7 @@ void MP_TaskChaMap_calcPixelChalkPaint(TaskFuncParams tp)
                     const int64_t q = (int64_t)dx * dx + (int64_t)dy * dy;
                     if (q >= rr)
                         continue;
-                    atomicMax(row + dx, (uint16_t)MP_ParamInt((1.0f - (float)q / r2) * (float)o, 0, 65535));
+                    MP_AtomicMax16(row + dx, (uint16_t)MP_ParamInt((1.0f - (float)q / r2) * (float)o, 0, 65535));
                 }
             }
         }

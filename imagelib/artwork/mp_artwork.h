@@ -275,3 +275,14 @@ int MP_calcFlash(float *glow, int level, int W, int H, MP_Params *params, float 
                  float decrement, float n0, float increment, float x, float y, float bx, float by, float red,
                  float green, float blue);
 }
+
+#ifdef __cplusplus
+/* *p = max(*p, value), safe against other tasks raising the same position:
+ * for passes that stamp overlapping marks from several bands. */
+inline void MP_AtomicMax16(uint16_t *p, uint16_t value)
+{
+    uint16_t cur = __atomic_load_n(p, __ATOMIC_RELAXED);
+    while (cur < value && !__atomic_compare_exchange_n(p, &cur, value, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+    }
+}
+#endif

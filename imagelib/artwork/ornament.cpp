@@ -47,22 +47,14 @@ struct OrnamentVars {
 OrnamentVars V;
 TaskFuncParams TaskParams;
 
-/* Raises one density position to v unless it already holds more. */
-inline void raise(uint16_t *p, uint16_t v)
-{
-    uint16_t cur = __atomic_load_n(p, __ATOMIC_RELAXED);
-    while (cur < v && !__atomic_compare_exchange_n(p, &cur, v, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
-    }
-}
-
 /* Value v at (x, y) and its three mirror positions. */
 inline void stampMirrored(const OrnamentVars &v, int x, int y, uint16_t val)
 {
     const int W = v.W, H = v.H;
-    raise(v.density + (size_t)y * W + x, val);
-    raise(v.density + (size_t)y * W + (W - 1 - x), val);
-    raise(v.density + (size_t)(H - 1 - y) * W + x, val);
-    raise(v.density + (size_t)(H - 1 - y) * W + (W - 1 - x), val);
+    MP_AtomicMax16(v.density + (size_t)y * W + x, val);
+    MP_AtomicMax16(v.density + (size_t)y * W + (W - 1 - x), val);
+    MP_AtomicMax16(v.density + (size_t)(H - 1 - y) * W + x, val);
+    MP_AtomicMax16(v.density + (size_t)(H - 1 - y) * W + (W - 1 - x), val);
 }
 
 /* One soft dot of radius rho at (X, Y), and its swapped copy. */

@@ -19,11 +19,10 @@
 
 namespace arttest {
 
-inline void failingAllocChild(MP_KernelFunc k, MP_Params *p, bool inPlace)
+// Limits the child's address space to what it uses now plus 8 MB, so the
+// pictures it already holds fit but no further picture of their size does.
+inline void limitAddressSpace()
 {
-    const int W = 4000000, H = 1;
-    Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);
-    MP_UpdateBuffer(1);
     long pages = 0;
     FILE *f = std::fopen("/proc/self/statm", "r");
     if (!f || std::fscanf(f, "%ld", &pages) != 1)
@@ -32,6 +31,14 @@ inline void failingAllocChild(MP_KernelFunc k, MP_Params *p, bool inPlace)
     const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
     struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
     setrlimit(RLIMIT_AS, &rl);
+}
+
+inline void failingAllocChild(MP_KernelFunc k, MP_Params *p, bool inPlace)
+{
+    const int W = 4000000, H = 1;
+    Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);
+    MP_UpdateBuffer(1);
+    limitAddressSpace();
     const int rc = k(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, p);
     bool untouched = true;
     for (uint16_t v : dst)

@@ -2,20 +2,12 @@
 // the seeded generator, four bands, then the strokes across band borders),
 // more than one chunk of strokes, invisible strokes, the layer pass, 1 to 8
 // threads, in-place runs and the missing copy of the source.
+#include "alloc_limit.h"
 #include "artwork_fixture.h"
 
 #include <algorithm>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
 
 using namespace arttest;
 using mptest::runKernel;
@@ -218,14 +210,7 @@ void missingCopyChild(bool inPlace)
     auto p = hatchParams(Hatch{0.0f, 0.5f, 0.5f, 1.0f});
     p->p[4][1] = 50.0f;
     MP_UpdateBuffer(1);
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
+    arttest::limitAddressSpace();
     const int rc = MP_calcPixelHatching(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, p.get());
     bool untouched = true;
     for (uint16_t v : dst)

@@ -3,22 +3,14 @@
 // luminance curve; the aura from the blurred placement), the cases that leave
 // the picture alone, the slot choice, the missing texture and scratch copy,
 // and thread invariance.
+#include "alloc_limit.h"
 #include "artwork_fixture.h"
 #include "../texture/texture_fixture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
 
 namespace {
 
@@ -237,14 +229,7 @@ void missingScratchChild(MP_KernelFunc k)
     auto p = lightParams(0.0f, 0.0f, 0.0f, 0.75f, 0.5f, 0.5f, 0.5f);
     p->p[8][1] = 50.0f;
     MP_UpdateBuffer(1);
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
+    arttest::limitAddressSpace();
     const int rc = k(W, H, src.data(), dst.data(), 6, 6, p.get());
     bool untouched = true;
     for (uint16_t v : dst)

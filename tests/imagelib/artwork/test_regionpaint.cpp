@@ -2,21 +2,13 @@
 // floods written from their rules, the flat and single-pixel invariants, the
 // panorama wrap, a deep flood on a thread with a 1 MB stack, the layer pass,
 // threads, in-place runs and missing memory.
+#include "alloc_limit.h"
 #include "artwork_fixture.h"
 
 #include <algorithm>
 #include <pthread.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MP_NO_RLIMIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MP_NO_RLIMIT 1
-#endif
-#endif
 
 using namespace arttest;
 using mptest::runKernel;
@@ -417,14 +409,7 @@ void missingMemoryChild(MP_KernelFunc k, bool oel)
     const int W = 4000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);
     auto p = oel ? oelParams(0.5f, 0.5f) : paintingParams(0.5f, 0.5f);
-    long pages = 0;
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f || std::fscanf(f, "%ld", &pages) != 1)
-        _exit(3);
-    std::fclose(f);
-    const rlim_t now = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE);
-    struct rlimit rl = {now + (8u << 20), now + (8u << 20)};
-    setrlimit(RLIMIT_AS, &rl);
+    arttest::limitAddressSpace();
     const int rc = k(W, H, src.data(), dst.data(), 6, 6, p.get());
     bool untouched = true;
     for (uint16_t v : dst)
