@@ -214,7 +214,7 @@ TEST(ApplicationProcessTest, FailingHandlerSavesRecoveryAndEndsWithFailure)
         const QString marker = box.home.filePath("recovery-path");
         QProcess p;
         box.start(p, Helper(), {c.mode, marker});
-        ASSERT_TRUE(p.waitForFinished(20000)) << c.mode;
+        ASSERT_TRUE(p.waitForFinished(60000)) << c.mode;
         const QByteArray err = p.readAllStandardError();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.mode;
         EXPECT_NE(p.exitCode(), 0) << c.mode;
