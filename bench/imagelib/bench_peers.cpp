@@ -318,8 +318,9 @@ CvRichardsonLucy &cvRL()
 
 #ifdef MP_BENCH_HAVE_VIPS
 /* vips_sharpen at its defaults on the 16-bit RGB picture wrapped from memory,
- * the result written to memory. The operation cache is off, so every call
- * computes. */
+ * the result written into our kept destination (a sink that copies each
+ * finished band of rows, so no fresh 144 MB block is faulted in per call, as
+ * for the other cases). The operation cache is off, so every call computes. */
 struct VipsSharpen {
     VipsImage *in = nullptr;
     bool failed = false;
@@ -341,21 +342,24 @@ struct VipsSharpen {
             g_object_unref(raw);
         return !failed;
     }
+    static int writeRows(VipsRegion *region, VipsRect *area, void *a)
+    {
+        unsigned char *dst = static_cast<unsigned char *>(a);
+        const size_t line = (size_t)kW * 6;
+        for (int y = 0; y < area->height; ++y)
+            std::memcpy(dst + (size_t)(area->top + y) * line, VIPS_REGION_ADDR(region, 0, area->top + y), line);
+        return 0;
+    }
     bool run()
     {
         VipsImage *out = nullptr;
         if (vips_sharpen(in, &out, NULL) != 0)
             return false;
-        size_t size = 0;
-        void *mem = vips_image_write_to_memory(out, &size);
+        const bool ok = vips_image_get_width(out) == kW && vips_image_get_height(out) == kH &&
+                        vips_image_get_bands(out) == 3 && vips_image_get_format(out) == VIPS_FORMAT_USHORT &&
+                        vips_sink_disc(out, writeRows, destination(kW, kH)) == 0;
         g_object_unref(out);
-        if (!mem || size != (size_t)kW * kH * 6) {
-            g_free(mem);
-            return false;
-        }
-        benchmark::DoNotOptimize(mem);
-        g_free(mem);
-        return true;
+        return ok;
     }
 };
 
