@@ -14,7 +14,8 @@
 // Every case makes an untimed call first and reports the median of its timed
 // calls (manual time). Counters: `ms` (median), `x_copy_floor` (our time over
 // the copy floor at the same threads), `ratio_<peer>` (our time over the
-// peer's). A peer the build did not find (OpenCV, libvips are optional) is
+// peer's); the preview case's floor is the copy of the preview, the series
+// case adds `max_increase_pct`. A peer the build did not find (OpenCV, libvips are optional) is
 // reported as absent and its ratio is left out.
 #include "MP_calc.h"
 
@@ -218,39 +219,41 @@ void copyBand(TaskFuncParams p)
     std::memcpy(job->dst + a, job->src + a, n * sizeof(uint16_t));
 }
 
-/* The 24 MP picture copied in `threads` row bands on the task pool our kernels
- * use. */
-void copyPicture(int threads)
+/* The picture of W x H copied in `threads` row bands on the task pool our
+ * kernels use. */
+void copyPicture(int W, int H, int threads)
 {
     static CopyJob job;
-    job = CopyJob{picture(kW, kH).data(), destination(kW, kH), (size_t)kW * 3};
+    job = CopyJob{picture(W, H).data(), destination(W, H), (size_t)W * 3};
     const int bands = std::max(1, threads);
     for (int b = 0; b < bands; ++b) {
         TaskFuncParams p{};
         p.x_start = 0;
-        p.x_end = kW;
-        p.y_start = (int)((int64_t)kH * b / bands);
-        p.y_end = (int)((int64_t)kH * (b + 1) / bands);
+        p.x_end = W;
+        p.y_start = (int)((int64_t)H * b / bands);
+        p.y_end = (int)((int64_t)H * (b + 1) / bands);
         p.vars = &job;
         C_AddTask(copyBand, p);
     }
     C_WaitTasks();
 }
 
-double copyFloorMs(int threads)
+/* The copy floor of the 24 MP picture (or of the 1 MP preview) at `threads`. */
+double copyFloorMs(int threads, bool preview = false)
 {
-    const std::string k = key("copy", threads);
+    const std::string k = key(preview ? "copy1MP" : "copy", threads);
     auto it = measured().find(k);
     if (it != measured().end())
         return it->second;
     setThreads(threads);
-    return measured()[k] = timeAlone([threads] { copyPicture(threads); }, 7);
+    const int W = preview ? kPreviewW : kW, H = preview ? kPreviewH : kH;
+    return measured()[k] = timeAlone([=] { copyPicture(W, H, threads); }, preview ? 21 : 7);
 }
 
 void BM_CopyFloor(benchmark::State &state, int threads)
 {
     setThreads(threads);
-    const double ms = timeCase(state, key("Copy", threads), [threads] { copyPicture(threads); });
+    const double ms = timeCase(state, key("Copy", threads), [threads] { copyPicture(kW, kH, threads); });
     measured()[key("copy", threads)] = ms;
     state.counters["ms"] = ms;
     state.counters["GB_per_s"] = ms > 0.0 ? 2.0 * (double)kW * kH * 6 / (ms * 1e6) : 0.0;
@@ -487,7 +490,9 @@ void BM_HDLumSharpenPreview(benchmark::State &state, int threads)
         benchmark::DoNotOptimize(MP_calcPixelHDLumSharpen(kPreviewW, kPreviewH, src, dst, 6, 6, &p));
     });
     state.counters["ms"] = ms;
+    state.counters["x_copy_floor"] = ms / copyFloorMs(threads, true);
     state.counters["goal_ms"] = 15.0;
+    setThreads(threads);
 }
 
 /* Five successive warm calls: the largest increase of one call over the one
