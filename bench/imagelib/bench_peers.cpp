@@ -15,8 +15,8 @@
 // calls (manual time). Counters: `ms` (median), `x_copy_floor` (our time over
 // the copy floor at the same threads), `ratio_<peer>` (our time over the
 // peer's); the preview case's floor is the copy of the preview, the series
-// case adds `max_increase_pct`. A peer the build did not find (OpenCV, libvips are optional) is
-// reported as absent and its ratio is left out.
+// case adds `max_increase_pct`. A peer the build did not find (OpenCV and
+// libvips are optional) is reported as absent and its ratio is left out.
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
