@@ -373,32 +373,36 @@ VipsSharpen &vipsSharpen()
 }
 #endif
 
+/* The call that runs `peer` once, clearing *ok when it fails; empty when the
+ * build lacks the peer (or libvips does not start). */
+std::function<void()> peerCall(const std::string &peer, bool *ok)
+{
+#ifdef MP_BENCH_HAVE_OPENCV
+    if (peer == "opencv_usm3")
+        return [] { cvUnsharp(3).run(); };
+    if (peer == "opencv_usm9")
+        return [] { cvUnsharp(9).run(); };
+    if (peer == "opencv_rl10")
+        return [] { cvRL().run(); };
+#endif
+#ifdef MP_BENCH_HAVE_VIPS
+    if (peer == "vips_sharpen" && vipsSharpen().ready())
+        return [ok] { *ok = vipsSharpen().run() && *ok; };
+#endif
+    (void)peer;
+    (void)ok;
+    return {};
+}
+
 /* Runs a peer as a case: sets the threads, times it, keeps its median. */
 void BM_Peer(benchmark::State &state, const std::string &peer, int threads)
 {
     setThreads(threads);
-    std::function<void()> call;
     bool ok = true;
-#ifdef MP_BENCH_HAVE_OPENCV
-    if (peer == "opencv_usm3")
-        call = [] { cvUnsharp(3).run(); };
-    else if (peer == "opencv_usm9")
-        call = [] { cvUnsharp(9).run(); };
-    else if (peer == "opencv_rl10")
-        call = [] { cvRL().run(); };
-#endif
-#ifdef MP_BENCH_HAVE_VIPS
-    if (peer == "vips_sharpen") {
-        if (!vipsSharpen().ready()) {
-            state.SkipWithError("libvips did not start");
-            return;
-        }
-        call = [&ok] { ok = vipsSharpen().run() && ok; };
-    }
-#endif
+    const std::function<void()> call = peerCall(peer, &ok);
     if (!call) {
         state.SkipWithError((peer.rfind("opencv", 0) == 0 ? "OpenCV is absent from this build"
-                                                           : "libvips is absent from this build"));
+                                                           : "libvips is absent from this build (or did not start)"));
         return;
     }
     const double ms = timeCase(state, key(peer, threads), call);
@@ -412,32 +416,20 @@ void BM_Peer(benchmark::State &state, const std::string &peer, int threads)
 }
 
 /* A peer's median at `threads`, measured now if its case has not run. Returns
- * 0 when the peer is absent. */
+ * 0 when the peer is absent or failed. */
 double peerMs(const std::string &peer, int threads)
 {
     const std::string k = key(peer, threads);
     auto it = measured().find(k);
     if (it != measured().end())
         return it->second;
-    std::function<void()> call;
-#ifdef MP_BENCH_HAVE_OPENCV
-    if (peer == "opencv_usm3")
-        call = [] { cvUnsharp(3).run(); };
-    else if (peer == "opencv_usm9")
-        call = [] { cvUnsharp(9).run(); };
-    else if (peer == "opencv_rl10")
-        call = [] { cvRL().run(); };
-#endif
-#ifdef MP_BENCH_HAVE_VIPS
-    if (peer == "vips_sharpen" && vipsSharpen().ready())
-        call = [] { vipsSharpen().run(); };
-#endif
+    bool ok = true;
+    const std::function<void()> call = peerCall(peer, &ok);
     if (!call)
         return 0.0;
     setThreads(threads);
     const double ms = timeAlone(call, 3);
-    measured()[k] = ms;
-    return ms;
+    return measured()[k] = ok ? ms : 0.0;
 }
 
 // ---- ours ----------------------------------------------------------------
