@@ -533,9 +533,10 @@ MP_ALWAYS_INLINE void display_span(const unsigned short *s, uint32_t *d, int j0,
     if (du == 16384) {
         const long long c0 = u >> 14;
         if (c0 >= 0 && c0 + (j1 - j0) <= sw) {
-            const unsigned short *p = s + (size_t)c0 * 3 - (size_t)j0 * 3;
-            for (int j = j0; j < j1; ++j)
-                d[j] = display_word_of<M>(p + (size_t)j * 3, gamma);
+            const unsigned short *p = s + (size_t)c0 * 3;
+            uint32_t *q = d + j0;
+            for (int k = 0; k < j1 - j0; ++k)
+                q[k] = display_word_of<M>(p + (size_t)k * 3, gamma);
             return;
         }
     }
