@@ -290,12 +290,13 @@ MP_ALWAYS_INLINE void bilinear_rows_Body(const unsigned short *src, unsigned sho
             const unsigned short *a = su + off, *b = sl + off;
             for (size_t k = 0; k < n; ++k)
                 tmp[k] = (unsigned short)(((int)a[k] * gy + (int)b[k] * fy) >> 14);
-            const unsigned short *v = tmp - off;
+            const int o = t.c0 * 3;
             for (int j = 0; j < w.dw; ++j) {
                 const BilinCol cc = cols[j];
                 const int gx = 16384 - cc.fx;
+                const unsigned short *vl = tmp + (cc.left - o), *vr = tmp + (cc.right - o);
                 for (int ch = 0; ch < 3; ++ch)
-                    d[3 * j + ch] = (unsigned short)(((int)v[cc.left + ch] * gx + (int)v[cc.right + ch] * cc.fx) >> 14);
+                    d[3 * j + ch] = (unsigned short)(((int)vl[ch] * gx + (int)vr[ch] * cc.fx) >> 14);
             }
             continue;
         }
@@ -375,7 +376,7 @@ struct Divider {
 // vectorises, and then sums the boxes' columns; without one every box is
 // summed pixel by pixel. Integer sums do not depend on their order.
 MP_ALWAYS_INLINE void box_rows_Body(const unsigned short *src, unsigned short *dst, const Window &w, int i0, int i1,
-                                   uint32_t *colsum, int cmin, int cmax)
+                                   uint32_t *colsum, const int *boxes, int cmin, int cmax)
 {
     const int hx = (int)(w.sx * 0.5f), hy = (int)(w.sy * 0.5f);
     const int ix0 = (int)w.x0, iy0 = (int)w.y0;
@@ -386,7 +387,7 @@ MP_ALWAYS_INLINE void box_rows_Body(const unsigned short *src, unsigned short *d
         const int re = iy0 + hy + cy > w.sh ? w.sh : iy0 + hy + cy;
         unsigned short *d = dst + (size_t)i * w.stride * 3;
         // Column sums in 32 bits hold up to 65536 rows of 65535.
-        if (colsum && re > rs && re - rs <= 65536) {
+        if (colsum && boxes && re > rs && re - rs <= 65536) {
             const size_t off = (size_t)cmin * 3, n = (size_t)(cmax - cmin) * 3;
             const unsigned short *p = src + (size_t)rs * w.sw * 3 + off;
             for (size_t k = 0; k < n; ++k)
@@ -396,16 +397,14 @@ MP_ALWAYS_INLINE void box_rows_Body(const unsigned short *src, unsigned short *d
                 for (size_t k = 0; k < n; ++k)
                     colsum[k] += p[k];
             }
-            const uint32_t *cs3 = colsum - off;
             for (int j = 0; j < w.dw; ++j) {
-                int cs, ce;
-                box_cols(w, hx, ix0, j, cs, ce);
+                const int cs = boxes[2 * j], ce = boxes[2 * j + 1];
                 if (ce <= cs) {
                     d[3 * j] = d[3 * j + 1] = d[3 * j + 2] = 0;
                     continue;
                 }
                 const uint64_t count = (uint64_t)(ce - cs) * (uint64_t)(re - rs);
-                const uint32_t *q = cs3 + (size_t)cs * 3;
+                const uint32_t *q = colsum + (size_t)(cs - cmin) * 3;
                 if (count <= 65536) { // the box sum fits 32 bits
                     uint32_t sr = 0, sg = 0, sb = 0;
                     for (int x = cs; x < ce; ++x, q += 3)
@@ -449,26 +448,31 @@ MP_ALWAYS_INLINE void box_rows_Body(const unsigned short *src, unsigned short *d
 }
 MP_VIEW_ROWS(box_rows_,
              (const unsigned short *src, unsigned short *dst, const Window &w, int i0, int i1, uint32_t *colsum,
-              int cmin, int cmax),
-             (src, dst, w, i0, i1, colsum, cmin, cmax))
+              const int *boxes, int cmin, int cmax),
+             (src, dst, w, i0, i1, colsum, boxes, cmin, cmax))
 
 void box_rows(const unsigned short *src, unsigned short *dst, const Window &w, int i0, int i1)
 {
     if (w.sw < 1 || w.sh < 1 || i1 <= i0)
         return;
-    // The source columns any box of a row reaches: cmin..cmax-1.
+    // The box columns of every destination column (the same on every row),
+    // and the source columns any of them reaches: cmin..cmax-1.
     const int hx = (int)(w.sx * 0.5f), ix0 = (int)w.x0;
+    Scratch boxes((size_t)w.dw * 2 * sizeof(int));
+    int *bc = boxes.as<int>();
     int cmin = w.sw, cmax = 0;
     for (int j = 0; j < w.dw; ++j) {
         int cs, ce;
         box_cols(w, hx, ix0, j, cs, ce);
+        if (bc)
+            bc[2 * j] = cs, bc[2 * j + 1] = ce;
         if (ce > cs)
             cmin = cs < cmin ? cs : cmin, cmax = ce > cmax ? ce : cmax;
     }
     // Column sums pay when the boxes cover a fair share of those columns.
-    const bool sums = cmax > cmin && (size_t)(cmax - cmin) <= (size_t)w.dw * 2 * (size_t)(hx > 0 ? 2 * hx : 1);
+    const bool sums = bc && cmax > cmin && (size_t)(cmax - cmin) <= (size_t)w.dw * 2 * (size_t)(hx > 0 ? 2 * hx : 1);
     Scratch colsum(sums ? (size_t)(cmax - cmin) * 3 * sizeof(uint32_t) : 0);
-    box_rows_(src, dst, w, i0, i1, sums ? colsum.as<uint32_t>() : nullptr, cmin, cmax);
+    box_rows_(src, dst, w, i0, i1, sums ? colsum.as<uint32_t>() : nullptr, bc, cmin, cmax);
 }
 
 // ---- the file's task block --------------------------------------------------
