@@ -4,6 +4,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
+#include "core/views/mp_views.h"
 
 #include <cmath>
 #include <cstdint>
@@ -107,6 +108,7 @@ void MP_ClearBuffer(void)
         g_slot[i] = nullptr;
         g_slotSize[i] = 0;
     }
+    mp_display_release_scratch();
 }
 
 // ---- texture slots ---------------------------------------------------------

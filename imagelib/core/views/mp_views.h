@@ -32,6 +32,9 @@ void MP_task_previewTextureView(TaskFuncParams p);
 void MP_task_CalcPanoramaView(TaskFuncParams p);
 void MP_task_CalcSRCompareViewBitmap(TaskFuncParams p);
 
+/* Frees the scratch the scalers keep between calls (MP_ClearBuffer calls it). */
+void mp_display_release_scratch(void);
+
 #ifdef __cplusplus
 }
 #endif
