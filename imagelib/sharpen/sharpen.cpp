@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -276,6 +277,275 @@ bool sharpenReducedRows(TaskFuncParams tp)
     return true;
 }
 
+/* ------------------------------------------------------------------
+ * Row loops of the full sharpen: the plain pixel above, then the layer
+ * blend, its opacity and the selection's opacity, each as sharpenRows<true>
+ * computes it. The blend mode is a template argument so that each mode's
+ * loop holds only its own arithmetic; the geometry opacities of the row are
+ * read first (1 for every pixel without a selection).
+ * ------------------------------------------------------------------ */
+
+struct FullRow {
+    const uint16_t *r0, *r1, *r2, *s;
+    uint16_t *d;
+    int W;
+    bool panorama;
+    float strength;
+    const float *table;
+    uint16_t *scratch;    /* 4 * W values */
+    const float *opacity; /* W selection opacities */
+    bool mix;             /* layer opacity below 1 */
+    float layerOpacity;   /* the opacity of that mix (an infinite one counts as 0) */
+};
+
+/* mp_blend_clamp01 without branches. */
+MP_ALWAYS_INLINE float clamp01Select(float v)
+{
+    const float c = v >= 0.0f ? v : 0.0f;
+    return v > 1.0f ? 1.0f : c;
+}
+
+template <int Mode>
+MP_ALWAYS_INLINE void sharpenFullRowBody(const FullRow &a, const uint16_t *mn, const uint16_t *mx)
+{
+    const uint16_t *s = a.s, *lum = a.r1;
+    uint16_t *d = a.d;
+    const float *table = a.table, *opacity = a.opacity;
+    const float strength = a.strength, k = 1.0f - strength;
+    const bool mix = a.mix;
+    const float op = a.layerOpacity, iop = 1.0f - op;
+    for (int x = 0; x < a.W; ++x) {
+        const int c = lum[x], m = mn[x], M = mx[x];
+        const MP_float3 s0{(float)s[3 * x] * kInv65535, (float)s[3 * x + 1] * kInv65535,
+                           (float)s[3 * x + 2] * kInv65535};
+        float q = (float)(M - m) * 0.00030518044f;
+        q = q > 1.0f ? 1.0f : q;
+        const int lo = m >> 1;
+        const int hi = (M >> 1) + 32768;
+        const float den = ((float)c * kInv65535) * (float)(hi - lo);
+        const float safe = c == 0 ? 1.0f : den;
+        const float quot = (float)(c - lo) / safe;
+        const float r = c == 0 ? 0.0f : quot;
+        const float g = (r * q + (1.0f - q)) * strength + k;
+        const bool flat = M == m;
+        const float shx = flat ? s0.x : s0.x * g;
+        const float shy = flat ? s0.y : s0.y * g;
+        const float shz = flat ? s0.z : s0.z * g;
+        const float T = table[c];
+        const float iT = 1.0f - T;
+        MP_float3 ce{s0.x * iT + shx * T, s0.y * iT + shy * T, s0.z * iT + shz * T};
+        if constexpr (Mode > 0)
+            ce = mp_layer_method(Mode, s0, ce);
+        const float cx = ce.x * op + s0.x * iop;
+        const float cy = ce.y * op + s0.y * iop;
+        const float cz = ce.z * op + s0.z * iop;
+        const float lx = clamp01Select(mix ? cx : ce.x);
+        const float ly = clamp01Select(mix ? cy : ce.y);
+        const float lz = clamp01Select(mix ? cz : ce.z);
+        const float o = opacity[x];
+        const float io = 1.0f - o;
+        const bool keep = !(o > 0.0f);
+        const float bx = s0.x * io + lx * o;
+        const float by = s0.y * io + ly * o;
+        const float bz = s0.z * io + lz * o;
+        d[3 * x] = store01Select(keep ? s0.x : bx);
+        d[3 * x + 1] = store01Select(keep ? s0.y : by);
+        d[3 * x + 2] = store01Select(keep ? s0.z : bz);
+    }
+}
+
+using FullRowFn = void (*)(const FullRow &);
+
+template <int Mode>
+MP_ROW_LOOP void sharpenFullRowBase(const FullRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    sharpenFullRowBody<Mode>(a, mn, mx);
+}
+template <int Mode>
+MP_TARGET_AVX2 MP_ROW_LOOP void sharpenFullRowAvx2(const FullRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    sharpenFullRowBody<Mode>(a, mn, mx);
+}
+
+/* The row loop of every blend mode; entry 0 leaves the sharpened colour as
+ * it is (mode 0 and numbers outside the modes). */
+template <int... Mode>
+struct FullRowTable {
+    static constexpr FullRowFn base[] = {&sharpenFullRowBase<Mode>...};
+    static constexpr FullRowFn avx2[] = {&sharpenFullRowAvx2<Mode>...};
+};
+template <int... Mode>
+FullRowTable<Mode...> fullRowTableOf(std::integer_sequence<int, Mode...>);
+using FullRows = decltype(fullRowTableOf(std::make_integer_sequence<int, MP_LAYER_MODE_COUNT>{}));
+
+/* The full sharpen over rows y_start..y_end; false when its row scratch
+ * cannot be had (the caller then takes the scalar form). */
+bool sharpenFullRows(TaskFuncParams tp)
+{
+    const int W = V.W, H = V.H;
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
+    std::unique_ptr<float[]> opacity(new (std::nothrow) float[(size_t)W]);
+    if (!scratch || !opacity)
+        return false;
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    if (!geometry)
+        for (int x = 0; x < W; ++x)
+            opacity[x] = 1.0f;
+    const int type = V.layerType;
+    const int mode = type > 0 && type < MP_LAYER_MODE_COUNT ? type : 0;
+    const FullRowFn row = mp_use_avx2() ? FullRows::avx2[mode] : FullRows::base[mode];
+    FullRow a{};
+    a.W = W;
+    a.panorama = V.panorama != 0;
+    a.strength = V.strength;
+    a.table = MP_temp2_table;
+    a.scratch = scratch.get();
+    a.opacity = opacity.get();
+    a.mix = V.layerOpacity < 1.0f;
+    a.layerOpacity = std::isinf(V.layerOpacity) ? 0.0f : V.layerOpacity;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        if (geometry)
+            for (int x = 0; x < W; ++x)
+                opacity[x] = mp_geometry_opacity(x, y, params);
+        a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
+        a.r1 = V.plane + (size_t)y * W;
+        a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+        a.s = V.src + (size_t)y * W * 3;
+        a.d = V.dst + (size_t)y * W * 3;
+        row(a);
+    }
+    return true;
+}
+
+/* ------------------------------------------------------------------
+ * Row loops of the sub-sharpen, plain and with a selection, computing what
+ * subSharpenRows does (the centre luminance is the plane's, which holds the
+ * same value as the source pixel's).
+ * ------------------------------------------------------------------ */
+
+struct SubRow {
+    const uint16_t *r0, *r1, *r2, *s;
+    uint16_t *d;
+    int W;
+    bool panorama;
+    float strength;
+    int k14;              /* neighbourhood weight, 14-bit */
+    uint16_t *scratch;    /* 4 * W values */
+    const float *opacity; /* W selection opacities (the selection form only) */
+};
+
+/* clamp65535 without branches. */
+MP_ALWAYS_INLINE float clamp65535Select(float v)
+{
+    const float c = v > 0.0f ? v : 0.0f;
+    return c > 65535.0f ? 65535.0f : c;
+}
+
+/* mp_store16 without branches: the same value for every input, NaN included. */
+MP_ALWAYS_INLINE uint16_t store16Select(float v) { return (uint16_t)(int)clamp65535Select(v); }
+
+template <bool Geometry>
+MP_ALWAYS_INLINE void subSharpenRowBody(const SubRow &a, const uint16_t *mn, const uint16_t *mx)
+{
+    const uint16_t *s = a.s, *lum = a.r1;
+    uint16_t *d = a.d;
+    const int k14 = a.k14, ik14 = 16384 - k14;
+    const float F = 4.656684e-10f;
+    const float st = a.strength, k = 1.0f - st;
+    for (int x = 0; x < a.W; ++x) {
+        const int c = lum[x], m = mn[x], M = mx[x];
+        const float lo = (float)(ik14 * c + k14 * m) * F;
+        const float hi = (float)(ik14 * c + k14 * M) * F + 0.5f;
+        const float cf = (float)c * kInv65535;
+        const float g = (cf - lo) / ((hi - lo) * (cf + 0.001f)) * st + k;
+        const uint16_t ux = s[3 * x], uy = s[3 * x + 1], uz = s[3 * x + 2];
+        const float sx = (float)ux, sy = (float)uy, sz = (float)uz;
+        float rx = clamp65535Select(sx * g);
+        float ry = clamp65535Select(sy * g);
+        float rz = clamp65535Select(sz * g);
+        if constexpr (Geometry) {
+            const float o = a.opacity[x];
+            const float io = 1.0f - o;
+            const float bx = sx * io + rx * o;
+            const float by = sy * io + ry * o;
+            const float bz = sz * io + rz * o;
+            const bool part = o < 1.0f;
+            rx = part ? bx : rx;
+            ry = part ? by : ry;
+            rz = part ? bz : rz;
+            const bool keep = !(o > 0.0f);
+            const uint16_t vx = store16Select(rx), vy = store16Select(ry), vz = store16Select(rz);
+            d[3 * x] = keep ? ux : vx;
+            d[3 * x + 1] = keep ? uy : vy;
+            d[3 * x + 2] = keep ? uz : vz;
+        } else {
+            d[3 * x] = store16Select(rx);
+            d[3 * x + 1] = store16Select(ry);
+            d[3 * x + 2] = store16Select(rz);
+        }
+    }
+}
+
+template <bool Geometry>
+MP_ROW_LOOP void subSharpenRowBase(const SubRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    subSharpenRowBody<Geometry>(a, mn, mx);
+}
+template <bool Geometry>
+MP_TARGET_AVX2 MP_ROW_LOOP void subSharpenRowAvx2(const SubRow &a)
+{
+    uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
+    rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+    subSharpenRowBody<Geometry>(a, mn, mx);
+}
+
+/* The sub-sharpen over rows y_start..y_end; false when its row scratch
+ * cannot be had (the caller then takes the scalar form). */
+template <bool Geometry>
+bool subSharpenVectorRows(TaskFuncParams tp)
+{
+    const int W = V.W, H = V.H;
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
+    std::unique_ptr<float[]> opacity(Geometry ? new (std::nothrow) float[(size_t)W] : nullptr);
+    if (!scratch || (Geometry && !opacity))
+        return false;
+    const MP_Params *params = tp.params;
+    const bool geometry = Geometry && params->geometry_needed > 0;
+    if (Geometry && !geometry)
+        for (int x = 0; x < W; ++x)
+            opacity[x] = 1.0f;
+    const bool avx2 = mp_use_avx2();
+    SubRow a{};
+    a.W = W;
+    a.panorama = V.panorama != 0;
+    a.strength = V.strength;
+    a.k14 = MP_ParamInt(V.neighbourWeight * 16384.0f, 0, 16384);
+    a.scratch = scratch.get();
+    a.opacity = opacity.get();
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        if (geometry)
+            for (int x = 0; x < W; ++x)
+                opacity[x] = mp_geometry_opacity(x, y, params);
+        a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
+        a.r1 = V.plane + (size_t)y * W;
+        a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+        a.s = V.src + (size_t)y * W * 3;
+        a.d = V.dst + (size_t)y * W * 3;
+        if (avx2)
+            subSharpenRowAvx2<Geometry>(a);
+        else
+            subSharpenRowBase<Geometry>(a);
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -348,7 +618,11 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp)
         sharpenRows<false>(tp);
 }
 
-void MP_Task_calcPixelSharpen(TaskFuncParams tp) { sharpenRows<true>(tp); }
+void MP_Task_calcPixelSharpen(TaskFuncParams tp)
+{
+    if (!sharpenFullRows(tp))
+        sharpenRows<true>(tp);
+}
 
 } // extern "C"
 
@@ -410,9 +684,17 @@ void subSharpenRows(TaskFuncParams tp)
 
 extern "C" {
 
-void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) { subSharpenRows<false>(tp); }
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp)
+{
+    if (!subSharpenVectorRows<false>(tp))
+        subSharpenRows<false>(tp);
+}
 
-void MP_Task_calcPixelSubSharpen(TaskFuncParams tp) { subSharpenRows<true>(tp); }
+void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
+{
+    if (!subSharpenVectorRows<true>(tp))
+        subSharpenRows<true>(tp);
+}
 
 int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
