@@ -1,8 +1,10 @@
-// MP_calcPixelSharpen on a 24-megapixel RGB48 picture, warm (the scratch
-// plane and the destination are faulted in by untimed calls first), on the
-// baseline and the AVX2 path, on one thread and on all threads. Each case
-// reports ms per megapixel and its multiple of a plain copy of the same
-// picture (the memory floor) measured in the same run at the same threads.
+// MP_calcPixelSharpen (plain, and the full task with a layer blend and a
+// selection) and MP_calcPixelSubSharpen (plain and with a selection) on a
+// 24-megapixel RGB48 picture, warm (the scratch plane and the destination
+// are faulted in by untimed calls first), on the baseline and the AVX2 path,
+// on one thread and on all threads. Each case reports ms per megapixel and
+// its multiple of a plain copy of the same picture (the memory floor)
+// measured in the same run at the same threads.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 
@@ -45,6 +47,44 @@ MP_Params sharpenParams()
     return p;
 }
 
+// Soft additive ellipse over the left half with a subtractive one inside
+// it, in geometry row `row`.
+void setSelection(MP_Params &p, int row)
+{
+    const float add[8] = {1.0f, 0.45f, 0.8f, 0.6f, 0.5f, 1.6f, 0.3f, 0.5f};
+    const float sub[8] = {2.0f, 0.15f, 0.3f, 0.2f, 0.2f, 0.6f, 0.35f, 0.4f};
+    for (int i = 0; i < 8; ++i) {
+        p.p[row][i] = add[i];
+        p.p[row][8 + i] = sub[i];
+    }
+    p.geometry_needed = 1;
+}
+
+// The full task: blend mode "screen" at 60 % and a selection.
+MP_Params fullParams()
+{
+    MP_Params p = sharpenParams();
+    p.p[2][0] = 9.0f;
+    p.p[2][1] = 60.0f;
+    setSelection(p, 3);
+    return p;
+}
+
+MP_Params subParams()
+{
+    MP_Params p = sharpenParams();
+    p.p[1][0] = 0.6f;
+    p.p[2][1] = 0.0f;
+    return p;
+}
+
+MP_Params subSelectionParams()
+{
+    MP_Params p = subParams();
+    setSelection(p, 2);
+    return p;
+}
+
 int allThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
@@ -76,7 +116,8 @@ double copyFloorMs(const uint16_t *src, uint16_t *dst, size_t n, int threads)
     return ms[ms.size() / 2];
 }
 
-void runWarm(benchmark::State &state, int level, int threads)
+void runWarm(benchmark::State &state, int level, int threads, MP_KernelFunc kernel = MP_calcPixelSharpen,
+             MP_Params (*makeParams)() = sharpenParams)
 {
     const int old = MP_GetVectorLevel();
     if (MP_SetVectorLevel(level) != level) {
@@ -86,16 +127,16 @@ void runWarm(benchmark::State &state, int level, int threads)
     }
     MP_UI_SetIdealThreadCount(threads);
     std::vector<uint16_t> src = picture(), dst(src.size());
-    const MP_Params p = sharpenParams();
+    const MP_Params p = makeParams();
     for (int i = 0; i < 2; ++i) { // warm-up: scratch plane, destination, tables
         MP_Params copy = p;
-        MP_calcPixelSharpen(kW, kH, src.data(), dst.data(), 6, 6, &copy);
+        kernel(kW, kH, src.data(), dst.data(), 6, 6, &copy);
     }
     std::vector<double> ms;
     for (auto _ : state) {
         MP_Params copy = p;
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, src.data(), dst.data(), 6, 6, &copy));
+        benchmark::DoNotOptimize(kernel(kW, kH, src.data(), dst.data(), 6, 6, &copy));
         benchmark::ClobberMemory();
         const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ms.push_back(t);
@@ -118,9 +159,72 @@ void BM_SharpenWarm24MP_Avx2_1Thread(benchmark::State &s) { runWarm(s, MP_VECTOR
 void BM_SharpenWarm24MP_Baseline_AllThreads(benchmark::State &s) { runWarm(s, MP_VECTOR_BASELINE, allThreads()); }
 void BM_SharpenWarm24MP_Avx2_AllThreads(benchmark::State &s) { runWarm(s, MP_VECTOR_AVX2, allThreads()); }
 
+void BM_SharpenFullWarm24MP_Baseline_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, 1, MP_calcPixelSharpen, fullParams);
+}
+void BM_SharpenFullWarm24MP_Avx2_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, 1, MP_calcPixelSharpen, fullParams);
+}
+void BM_SharpenFullWarm24MP_Baseline_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, allThreads(), MP_calcPixelSharpen, fullParams);
+}
+void BM_SharpenFullWarm24MP_Avx2_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, allThreads(), MP_calcPixelSharpen, fullParams);
+}
+
+void BM_SubSharpenWarm24MP_Baseline_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, 1, MP_calcPixelSubSharpen, subParams);
+}
+void BM_SubSharpenWarm24MP_Avx2_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, 1, MP_calcPixelSubSharpen, subParams);
+}
+void BM_SubSharpenWarm24MP_Baseline_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, allThreads(), MP_calcPixelSubSharpen, subParams);
+}
+void BM_SubSharpenWarm24MP_Avx2_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, allThreads(), MP_calcPixelSubSharpen, subParams);
+}
+
+void BM_SubSharpenSelectionWarm24MP_Baseline_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, 1, MP_calcPixelSubSharpen, subSelectionParams);
+}
+void BM_SubSharpenSelectionWarm24MP_Avx2_1Thread(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, 1, MP_calcPixelSubSharpen, subSelectionParams);
+}
+void BM_SubSharpenSelectionWarm24MP_Baseline_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_BASELINE, allThreads(), MP_calcPixelSubSharpen, subSelectionParams);
+}
+void BM_SubSharpenSelectionWarm24MP_Avx2_AllThreads(benchmark::State &s)
+{
+    runWarm(s, MP_VECTOR_AVX2, allThreads(), MP_calcPixelSubSharpen, subSelectionParams);
+}
+
 } // namespace
 
 BENCHMARK(BM_SharpenWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(BM_SharpenWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(BM_SharpenWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(BM_SharpenWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenFullWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenFullWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenFullWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SharpenFullWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Avx2_1Thread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Baseline_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_SubSharpenSelectionWarm24MP_Avx2_AllThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);

@@ -277,6 +277,12 @@ bool sharpenReducedRows(TaskFuncParams tp)
     return true;
 }
 
+/* The row loops with selects that the compiler would otherwise turn into
+ * branches (moving the arithmetic of one arm into its branch, where it may
+ * no longer be computed for every pixel), which keeps them from being
+ * vectorised. Neither option changes a value. */
+#define MP_SELECT_ROW_LOOP __attribute__((optimize("no-trapping-math", "no-tree-pre", "no-tree-sink")))
+
 /* ------------------------------------------------------------------
  * Row loops of the full sharpen: the plain pixel above, then the layer
  * blend, its opacity and the selection's opacity, each as sharpenRows<true>
@@ -293,9 +299,9 @@ struct FullRow {
     float strength;
     const float *table;
     uint16_t *scratch;    /* 4 * W values */
+    float *colour;        /* 3 * W values: the sharpened colours of the row */
     const float *opacity; /* W selection opacities */
-    bool mix;             /* layer opacity below 1 */
-    float layerOpacity;   /* the opacity of that mix (an infinite one counts as 0) */
+    float layerOpacity;   /* the opacity of the layer mix (an infinite one counts as 0) */
 };
 
 /* mp_blend_clamp01 without branches. */
@@ -305,19 +311,18 @@ MP_ALWAYS_INLINE float clamp01Select(float v)
     return v > 1.0f ? 1.0f : c;
 }
 
-template <int Mode>
-MP_ALWAYS_INLINE void sharpenFullRowBody(const FullRow &a, const uint16_t *mn, const uint16_t *mx)
+/* The sharpened, curve-mixed colour of every pixel of a row (what
+ * sharpenPixel returns), as three floats per pixel. */
+MP_ALWAYS_INLINE void sharpenColourRowBody(const uint16_t *s, const uint16_t *lum, const uint16_t *mn,
+                                           const uint16_t *mx, int W, float strength,
+                                           const float *__restrict table, float *__restrict out)
 {
-    const uint16_t *s = a.s, *lum = a.r1;
-    uint16_t *d = a.d;
-    const float *table = a.table, *opacity = a.opacity;
-    const float strength = a.strength, k = 1.0f - strength;
-    const bool mix = a.mix;
-    const float op = a.layerOpacity, iop = 1.0f - op;
-    for (int x = 0; x < a.W; ++x) {
+    const float k = 1.0f - strength;
+    for (int x = 0; x < W; ++x) {
         const int c = lum[x], m = mn[x], M = mx[x];
-        const MP_float3 s0{(float)s[3 * x] * kInv65535, (float)s[3 * x + 1] * kInv65535,
-                           (float)s[3 * x + 2] * kInv65535};
+        const float s0x = (float)s[3 * x] * kInv65535;
+        const float s0y = (float)s[3 * x + 1] * kInv65535;
+        const float s0z = (float)s[3 * x + 2] * kInv65535;
         float q = (float)(M - m) * 0.00030518044f;
         q = q > 1.0f ? 1.0f : q;
         const int lo = m >> 1;
@@ -328,55 +333,81 @@ MP_ALWAYS_INLINE void sharpenFullRowBody(const FullRow &a, const uint16_t *mn, c
         const float r = c == 0 ? 0.0f : quot;
         const float g = (r * q + (1.0f - q)) * strength + k;
         const bool flat = M == m;
-        const float shx = flat ? s0.x : s0.x * g;
-        const float shy = flat ? s0.y : s0.y * g;
-        const float shz = flat ? s0.z : s0.z * g;
+        const float shx = flat ? s0x : s0x * g;
+        const float shy = flat ? s0y : s0y * g;
+        const float shz = flat ? s0z : s0z * g;
         const float T = table[c];
         const float iT = 1.0f - T;
-        MP_float3 ce{s0.x * iT + shx * T, s0.y * iT + shy * T, s0.z * iT + shz * T};
+        out[3 * x] = s0x * iT + shx * T;
+        out[3 * x + 1] = s0y * iT + shy * T;
+        out[3 * x + 2] = s0z * iT + shz * T;
+    }
+}
+
+/* The layer blend of mode Mode (with the opacity mix when Mix), its clamp,
+ * the selection's opacity and the store, over a row of sharpened colours. */
+template <int Mode, bool Mix>
+MP_ALWAYS_INLINE void blendRowBody(const uint16_t *s, const float *colour, const float *opacity, uint16_t *d,
+                                   int W, float op)
+{
+    const float iop = 1.0f - op;
+    for (int x = 0; x < W; ++x) {
+        const MP_float3 s0{(float)s[3 * x] * kInv65535, (float)s[3 * x + 1] * kInv65535,
+                           (float)s[3 * x + 2] * kInv65535};
+        MP_float3 ce{colour[3 * x], colour[3 * x + 1], colour[3 * x + 2]};
         if constexpr (Mode > 0)
             ce = mp_layer_method(Mode, s0, ce);
-        const float cx = ce.x * op + s0.x * iop;
-        const float cy = ce.y * op + s0.y * iop;
-        const float cz = ce.z * op + s0.z * iop;
-        const float lx = clamp01Select(mix ? cx : ce.x);
-        const float ly = clamp01Select(mix ? cy : ce.y);
-        const float lz = clamp01Select(mix ? cz : ce.z);
+        if constexpr (Mix) {
+            ce.x = ce.x * op + s0.x * iop;
+            ce.y = ce.y * op + s0.y * iop;
+            ce.z = ce.z * op + s0.z * iop;
+        }
+        const float lx = clamp01Select(ce.x);
+        const float ly = clamp01Select(ce.y);
+        const float lz = clamp01Select(ce.z);
         const float o = opacity[x];
         const float io = 1.0f - o;
-        const bool keep = !(o > 0.0f);
+        const bool use = o > 0.0f; /* else the source pixel is kept */
         const float bx = s0.x * io + lx * o;
         const float by = s0.y * io + ly * o;
         const float bz = s0.z * io + lz * o;
-        d[3 * x] = store01Select(keep ? s0.x : bx);
-        d[3 * x + 1] = store01Select(keep ? s0.y : by);
-        d[3 * x + 2] = store01Select(keep ? s0.z : bz);
+        d[3 * x] = store01Select(use ? bx : s0.x);
+        d[3 * x + 1] = store01Select(use ? by : s0.y);
+        d[3 * x + 2] = store01Select(use ? bz : s0.z);
     }
 }
 
 using FullRowFn = void (*)(const FullRow &);
 
-template <int Mode>
-MP_ROW_LOOP void sharpenFullRowBase(const FullRow &a)
+/* flatten: the blend mode's channel function is inlined too, so that the
+ * loop holds only that mode's arithmetic. Without the mix (layer opacity 1
+ * or more, or not a number) the layer result is only clamped. */
+template <int Mode, bool Mix>
+MP_SELECT_ROW_LOOP __attribute__((flatten)) void sharpenFullRowBase(const FullRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
-    sharpenFullRowBody<Mode>(a, mn, mx);
+    sharpenColourRowBody(a.s, a.r1, mn, mx, a.W, a.strength, a.table, a.colour);
+    blendRowBody<Mode, Mix>(a.s, a.colour, a.opacity, a.d, a.W, a.layerOpacity);
 }
-template <int Mode>
-MP_TARGET_AVX2 MP_ROW_LOOP void sharpenFullRowAvx2(const FullRow &a)
+template <int Mode, bool Mix>
+MP_TARGET_AVX2 MP_SELECT_ROW_LOOP __attribute__((flatten)) void sharpenFullRowAvx2(const FullRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
-    sharpenFullRowBody<Mode>(a, mn, mx);
+    sharpenColourRowBody(a.s, a.r1, mn, mx, a.W, a.strength, a.table, a.colour);
+    blendRowBody<Mode, Mix>(a.s, a.colour, a.opacity, a.d, a.W, a.layerOpacity);
 }
 
-/* The row loop of every blend mode; entry 0 leaves the sharpened colour as
- * it is (mode 0 and numbers outside the modes). */
+/* The row loop of every blend mode, without and with the layer opacity mix;
+ * entry 0 leaves the sharpened colour as it is (mode 0 and numbers outside
+ * the modes). */
 template <int... Mode>
 struct FullRowTable {
-    static constexpr FullRowFn base[] = {&sharpenFullRowBase<Mode>...};
-    static constexpr FullRowFn avx2[] = {&sharpenFullRowAvx2<Mode>...};
+    static constexpr FullRowFn base[2][sizeof...(Mode)] = {{&sharpenFullRowBase<Mode, false>...},
+                                                            {&sharpenFullRowBase<Mode, true>...}};
+    static constexpr FullRowFn avx2[2][sizeof...(Mode)] = {{&sharpenFullRowAvx2<Mode, false>...},
+                                                            {&sharpenFullRowAvx2<Mode, true>...}};
 };
 template <int... Mode>
 FullRowTable<Mode...> fullRowTableOf(std::integer_sequence<int, Mode...>);
@@ -388,9 +419,10 @@ bool sharpenFullRows(TaskFuncParams tp)
 {
     const int W = V.W, H = V.H;
     std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
-    std::unique_ptr<float[]> opacity(new (std::nothrow) float[(size_t)W]);
-    if (!scratch || !opacity)
+    std::unique_ptr<float[]> floats(new (std::nothrow) float[(size_t)W * 4]);
+    if (!scratch || !floats)
         return false;
+    float *opacity = floats.get() + (size_t)W * 3;
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
     if (!geometry)
@@ -398,15 +430,16 @@ bool sharpenFullRows(TaskFuncParams tp)
             opacity[x] = 1.0f;
     const int type = V.layerType;
     const int mode = type > 0 && type < MP_LAYER_MODE_COUNT ? type : 0;
-    const FullRowFn row = mp_use_avx2() ? FullRows::avx2[mode] : FullRows::base[mode];
+    const bool mix = V.layerOpacity < 1.0f;
+    const FullRowFn row = mp_use_avx2() ? FullRows::avx2[mix][mode] : FullRows::base[mix][mode];
     FullRow a{};
     a.W = W;
     a.panorama = V.panorama != 0;
     a.strength = V.strength;
     a.table = MP_temp2_table;
     a.scratch = scratch.get();
-    a.opacity = opacity.get();
-    a.mix = V.layerOpacity < 1.0f;
+    a.colour = floats.get();
+    a.opacity = opacity;
     a.layerOpacity = std::isinf(V.layerOpacity) ? 0.0f : V.layerOpacity;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (geometry)
@@ -478,11 +511,10 @@ MP_ALWAYS_INLINE void subSharpenRowBody(const SubRow &a, const uint16_t *mn, con
             rx = part ? bx : rx;
             ry = part ? by : ry;
             rz = part ? bz : rz;
-            const bool keep = !(o > 0.0f);
-            const uint16_t vx = store16Select(rx), vy = store16Select(ry), vz = store16Select(rz);
-            d[3 * x] = keep ? ux : vx;
-            d[3 * x + 1] = keep ? uy : vy;
-            d[3 * x + 2] = keep ? uz : vz;
+            const bool use = o > 0.0f; /* else the source pixel is kept */
+            d[3 * x] = store16Select(use ? rx : sx);
+            d[3 * x + 1] = store16Select(use ? ry : sy);
+            d[3 * x + 2] = store16Select(use ? rz : sz);
         } else {
             d[3 * x] = store16Select(rx);
             d[3 * x + 1] = store16Select(ry);
@@ -492,14 +524,14 @@ MP_ALWAYS_INLINE void subSharpenRowBody(const SubRow &a, const uint16_t *mn, con
 }
 
 template <bool Geometry>
-MP_ROW_LOOP void subSharpenRowBase(const SubRow &a)
+MP_SELECT_ROW_LOOP void subSharpenRowBase(const SubRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
     subSharpenRowBody<Geometry>(a, mn, mx);
 }
 template <bool Geometry>
-MP_TARGET_AVX2 MP_ROW_LOOP void subSharpenRowAvx2(const SubRow &a)
+MP_TARGET_AVX2 MP_SELECT_ROW_LOOP void subSharpenRowAvx2(const SubRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
