@@ -284,11 +284,79 @@ bool sharpenReducedRows(TaskFuncParams tp)
 #define MP_SELECT_ROW_LOOP __attribute__((optimize("no-trapping-math", "no-tree-pre", "no-tree-sink")))
 
 /* ------------------------------------------------------------------
- * Row loops of the full sharpen: the plain pixel above, then the layer
- * blend, its opacity and the selection's opacity, each as sharpenRows<true>
- * computes it. The blend mode is a template argument so that each mode's
- * loop holds only its own arithmetic; the geometry opacities of the row are
- * read first (1 for every pixel without a selection).
+ * The selection's opacity of every pixel of a row, as mp_geometry_opacity
+ * gives it pixel by pixel: the largest falloff of the additive sets that
+ * hold the pixel, less the largest of the subtractive ones, taken one set at
+ * a time over the whole row (the sets in the same order, so the same maxima).
+ * ------------------------------------------------------------------ */
+
+MP_ALWAYS_INLINE void setMaximumRowBody(const int *__restrict t, int ty, const float *__restrict falloff, int W,
+                                        float *__restrict m)
+{
+    for (int x = 0; x < W; ++x) {
+        const int d0 = t[2 * x];
+        const int d = d0 + ty;
+        const bool in = (d0 <= MP_GEO_ONE - 1) & (d <= MP_GEO_ONE - 1);
+        /* an entry of the falloff for every pixel; used only inside the set */
+        const unsigned e = (unsigned)d >> 14;
+        const float v = falloff[e < MP_GEO_FALLOFF_ENTRIES - 1u ? e : MP_GEO_FALLOFF_ENTRIES - 1u];
+        const float cur = m[x];
+        m[x] = in & (v > cur) ? v : cur;
+    }
+}
+
+MP_ALWAYS_INLINE void opacityRowBody(int y, const MP_Params *params, int W, float *__restrict o,
+                                     float *__restrict sub)
+{
+    for (int x = 0; x < W; ++x) {
+        o[x] = -1.0f;
+        sub[x] = -1.0f;
+    }
+    const unsigned char *addList = MP_geo_lineaddidx + (size_t)y * MP_MAX_GEOMETRYSETS;
+    const unsigned char *subList = MP_geo_linesubidx + (size_t)y * MP_MAX_GEOMETRYSETS;
+    for (int k = 0; k < MP_geo_lineaddam[y]; ++k) {
+        const int set = addList[k];
+        setMaximumRowBody(MP_geo_table[set], MP_geo_table[set][2 * y + 1], MP_geo_exponent2[set], W, o);
+    }
+    for (int k = 0; k < MP_geo_linesubam[y]; ++k) {
+        const int set = subList[k];
+        setMaximumRowBody(MP_geo_table[set], MP_geo_table[set][2 * y + 1], MP_geo_exponent2[set], W, sub);
+    }
+    const float none = params->geometry_addam > 0 ? 0.0f : 1.0f;
+    for (int x = 0; x < W; ++x) {
+        const float a = o[x] < 0.0f ? none : o[x];
+        const float b = sub[x];
+        const float v = a - (b >= 0.0f ? b : 0.0f); /* a - 0 is a, to the bit */
+        const float c = v < 1.0f ? v : 1.0f;
+        o[x] = v < MP_GEOMETRY_LOW_CLIPPING ? 0.0f : c;
+    }
+}
+
+MP_SELECT_ROW_LOOP void opacityRowBase(int y, const MP_Params *params, int W, float *o, float *sub)
+{
+    opacityRowBody(y, params, W, o, sub);
+}
+MP_TARGET_AVX2 MP_SELECT_ROW_LOOP void opacityRowAvx2(int y, const MP_Params *params, int W, float *o, float *sub)
+{
+    opacityRowBody(y, params, W, o, sub);
+}
+
+/* The opacities of row y into o; sub holds W values of scratch. */
+void opacityRow(bool avx2, int y, const MP_Params *params, int W, float *o, float *sub)
+{
+    if (avx2)
+        opacityRowAvx2(y, params, W, o, sub);
+    else
+        opacityRowBase(y, params, W, o, sub);
+}
+
+/* ------------------------------------------------------------------
+ * Row loops of the full sharpen, computing what sharpenRows<true> does in
+ * two passes over a row: the sharpened colours first, then the layer blend,
+ * its opacity and the selection's opacity. The blend mode is a template
+ * argument so that each mode's loop holds only its own arithmetic; the
+ * selection's opacities of the row are read before (1 for every pixel
+ * without a selection).
  * ------------------------------------------------------------------ */
 
 struct FullRow {
@@ -419,10 +487,10 @@ bool sharpenFullRows(TaskFuncParams tp)
 {
     const int W = V.W, H = V.H;
     std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
-    std::unique_ptr<float[]> floats(new (std::nothrow) float[(size_t)W * 4]);
+    std::unique_ptr<float[]> floats(new (std::nothrow) float[(size_t)W * 5]);
     if (!scratch || !floats)
         return false;
-    float *opacity = floats.get() + (size_t)W * 3;
+    float *opacity = floats.get() + (size_t)W * 3, *subtracted = opacity + W;
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
     if (!geometry)
@@ -431,7 +499,8 @@ bool sharpenFullRows(TaskFuncParams tp)
     const int type = V.layerType;
     const int mode = type > 0 && type < MP_LAYER_MODE_COUNT ? type : 0;
     const bool mix = V.layerOpacity < 1.0f;
-    const FullRowFn row = mp_use_avx2() ? FullRows::avx2[mix][mode] : FullRows::base[mix][mode];
+    const bool avx2 = mp_use_avx2();
+    const FullRowFn row = avx2 ? FullRows::avx2[mix][mode] : FullRows::base[mix][mode];
     FullRow a{};
     a.W = W;
     a.panorama = V.panorama != 0;
@@ -443,8 +512,7 @@ bool sharpenFullRows(TaskFuncParams tp)
     a.layerOpacity = std::isinf(V.layerOpacity) ? 0.0f : V.layerOpacity;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (geometry)
-            for (int x = 0; x < W; ++x)
-                opacity[x] = mp_geometry_opacity(x, y, params);
+            opacityRow(avx2, y, params, W, opacity, subtracted);
         a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
         a.r1 = V.plane + (size_t)y * W;
         a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
@@ -545,7 +613,7 @@ bool subSharpenVectorRows(TaskFuncParams tp)
 {
     const int W = V.W, H = V.H;
     std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
-    std::unique_ptr<float[]> opacity(Geometry ? new (std::nothrow) float[(size_t)W] : nullptr);
+    std::unique_ptr<float[]> opacity(Geometry ? new (std::nothrow) float[(size_t)W * 2] : nullptr);
     if (!scratch || (Geometry && !opacity))
         return false;
     const MP_Params *params = tp.params;
@@ -563,8 +631,7 @@ bool subSharpenVectorRows(TaskFuncParams tp)
     a.opacity = opacity.get();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (geometry)
-            for (int x = 0; x < W; ++x)
-                opacity[x] = mp_geometry_opacity(x, y, params);
+            opacityRow(avx2, y, params, W, opacity.get(), opacity.get() + W);
         a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
         a.r1 = V.plane + (size_t)y * W;
         a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
