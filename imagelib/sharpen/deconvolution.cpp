@@ -228,6 +228,95 @@ inline void correctPixel(const MP_DeconvVars &v, size_t pix, float B, int64_t L,
     }
 }
 
+typedef unsigned short v4hu __attribute__((vector_size(8)));
+typedef unsigned short v8hu __attribute__((vector_size(16)));
+
+/* correctPixel for N neighbouring pixels at once, one per lane, with the
+ * same operations in the same order per lane (no fused multiply-add), so
+ * the bytes are those of the one-pixel form. B holds the pixels' blur sums,
+ * Lf the kernel's total weight as a float; keep (may be null) marks pixels
+ * the geometry leaves alone: their factor is 1, which stores every value
+ * back unchanged. A channel value of 0 stays 0 as the factor is finite. */
+template <class VF, class VI, class VH, int N, bool RGB>
+MP_ALWAYS_INLINE void correctLanes(const MP_DeconvVars &v, size_t pix, const float *B, float Lf,
+                                   const bool *keep)
+{
+    VH xh, dh;
+    std::memcpy(&xh, v.P + pix, sizeof xh);
+    std::memcpy(&dh, v.D + pix, sizeof dh);
+    const VF X = __builtin_convertvector(xh, VF);
+    VF Bv, t;
+    std::memcpy(&Bv, B, sizeof Bv);
+    for (int i = 0; i < N; ++i)
+        t[i] = MP_temp_table[dh[i]];
+    const VF one = VF{} + 1.0f;
+    const VF zero = VF{};
+    const VF b = Bv / ((X + 1.0f) * Lf);
+    const VF fc = (one - t) + t * (one - (b - 1.0f) * v.s);
+    const VF m = X * kInv65535 * (fc - 1.0f);
+    VF a = one - (VF)((VI)m & 0x7FFFFFFF);
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    const VF A = (1.0f - v.g) + v.g * a;
+    VF F = (one - A) + A * fc;
+    F = F > zero ? F : zero;
+    if (keep) {
+        VI k;
+        for (int i = 0; i < N; ++i)
+            k[i] = keep[i] ? -1 : 0;
+        F = k != 0 ? one : F;
+    }
+    const VF top = VF{} + 65535.0f;
+    auto store = [&](VF val) {
+        val = val > zero ? val : zero;
+        val = val > top ? top : val;
+        return __builtin_convertvector(__builtin_convertvector(val, VI), VH);
+    };
+    if (RGB) {
+        const int c = v.channel;
+        const uint16_t *s = v.src + pix * 3 + c;
+        uint16_t *d = v.dst + pix * 3 + c;
+        VH sh;
+        for (int i = 0; i < N; ++i)
+            sh[i] = s[3 * i];
+        const VH o = store(__builtin_convertvector(sh, VF) * F);
+        for (int i = 0; i < N; ++i)
+            d[3 * i] = o[i];
+    } else {
+        /* three channels per pixel: the factor of pixel i goes to values
+         * 3i .. 3i + 2 of the N-pixel run */
+        const uint16_t *s = v.src + pix * 3;
+        uint16_t *d = v.dst + pix * 3;
+        for (int k = 0; k < 3; ++k) {
+            VI idx;
+            for (int j = 0; j < N; ++j)
+                idx[j] = (k * N + j) / 3;
+            VH sh;
+            std::memcpy(&sh, s + k * N, sizeof sh);
+            const VH o = store(__builtin_convertvector(sh, VF) * __builtin_shuffle(F, idx));
+            std::memcpy(d + k * N, &o, sizeof o);
+        }
+    }
+}
+
+template <bool RGB>
+void correctGroupBase(const MP_DeconvVars &v, size_t pix, const float *B, float Lf, const bool *keep)
+{
+    for (int i = 0; i < kLanes; i += 4)
+        correctLanes<v4sf, v4si, v4hu, 4, RGB>(v, pix + i, B + i, Lf, keep ? keep + i : nullptr);
+}
+
+#if MP_HAVE_AVX2_BUILD
+template <bool RGB>
+MP_TARGET_AVX2 void correctGroupAvx2(const MP_DeconvVars &v, size_t pix, const float *B, float Lf, const bool *keep)
+{
+    for (int i = 0; i < kLanes; i += 8)
+        correctLanes<v8sf, v8si, v8hu, 8, RGB>(v, pix + i, B + i, Lf, keep ? keep + i : nullptr);
+}
+#endif
+
 template <bool RGB, bool Full>
 void correct(const TaskFuncParams &tp)
 {
@@ -244,7 +333,9 @@ void correct(const TaskFuncParams &tp)
     const int xIn0 = -v.fMin > 0 ? -v.fMin : 0;
     const int xIn1 = W - (v.lMax > 0 ? v.lMax : 0);
     const bool lanes = v.tapStart && v.j0 <= v.j1 && group == kLanes;
-    const bool wide = MP_HAVE_AVX2_BUILD && exact32 && v.tapOff && mp_use_avx2();
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    const bool wide = avx2 && exact32 && v.tapOff;
+    const float Lf = (float)v.total;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dyA = v.j0 > -y ? v.j0 : -y;
         const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
@@ -258,27 +349,20 @@ void correct(const TaskFuncParams &tp)
                 else
 #endif
                     blurLanes(v, gx, y, exact32, B);
-                for (int i = 0; i < kLanes; ++i) {
-                    const int x = gx + i;
-                    const size_t pix = (size_t)y * W + x;
-                    const uint16_t *s = v.src + pix * 3;
-                    uint16_t *d = v.dst + pix * 3;
-                    if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
-                        if (RGB) {
-                            d[c] = s[c];
-                        } else {
-                            d[0] = s[0];
-                            d[1] = s[1];
-                            d[2] = s[2];
-                        }
-                        continue;
-                    }
-                    if (RGB && s[c] == 0) {
-                        d[c] = 0;
-                        continue;
-                    }
-                    correctPixel<RGB>(v, pix, B[i], v.total, s, d);
+                bool keepBuf[kLanes];
+                const bool *keep = nullptr;
+                if (geometry) {
+                    for (int i = 0; i < kLanes; ++i)
+                        keepBuf[i] = mp_geometry_opacity(gx + i, y, params) < 0.001f;
+                    keep = keepBuf;
                 }
+                const size_t pix = (size_t)y * W + gx;
+#if MP_HAVE_AVX2_BUILD
+                if (avx2)
+                    correctGroupAvx2<RGB>(v, pix, B, Lf, keep);
+                else
+#endif
+                    correctGroupBase<RGB>(v, pix, B, Lf, keep);
                 continue;
             }
             for (int x = gx; x < gx + group && x < W; ++x) {
