@@ -669,12 +669,19 @@ void runCorrection(MP_TaskFunc task, int W, int H, Progress &&progress)
     }
 }
 
+/* Whether the final layer blend can change anything (params after
+ * MP_calcPrepareGeometry). */
+bool needsLayerPass(const MP_Params &params, const MP_DeconvSettings &st)
+{
+    return st.layerType > 0 || st.layerOpacity < 1.0f || params.geometry_needed > 0;
+}
+
 /* The final layer blend with the input copy, when it can change anything. */
 void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const MP_DeconvSettings &st)
 {
     *params = saved;
     MP_calcPrepareGeometry(W, H, kGeometryRow, params);
-    if (!(st.layerType > 0 || st.layerOpacity < 1.0f || params->geometry_needed > 0))
+    if (!needsLayerPass(*params, st) || !V.copy)
         return;
     V.layerType = st.layerType;
     V.layerOpacity = st.layerOpacity;
@@ -696,12 +703,18 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     const size_t pixels = (size_t)W * (size_t)H;
     const bool adaptive = mode == Mode::Luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
 
+    /* The input copy serves only the final layer blend; without one (the
+     * default: no layer method, full opacity, no geometry) it is not made. */
+    const MP_Params saved = *params;
+    MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+    const bool layerPass = needsLayerPass(*params, st);
+    *params = saved;
+
     Work wk;
     const bool ok = wk.take(pixels, Z, adaptive, true);
-    uint16_t *copy = ok ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!ok || !copy)
+    uint16_t *copy = ok && layerPass ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
+    if (!ok || (layerPass && !copy))
         return MP_ERR_MEMORY;
-    const MP_Params saved = *params;
 
     const MP_DeconvSchedule sch = MP_DeconvMakeSchedule(st.c0, st.q, nullptr);
     const float s = 1.0f / (float)sch.levels * st.strength * 15.0f;
@@ -734,7 +747,8 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     TaskParams.vars = &V;
     MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
 
-    std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
+    if (copy)
+        std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
     if (dst != src)
         std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
 
