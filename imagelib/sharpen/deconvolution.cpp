@@ -15,9 +15,11 @@
  * (each level refines the previous level's result either way).
  *
  * The blur sums run over the kernel's non-zero taps only; where a group of
- * columns has the whole kernel inside the picture they are summed for the
- * group at once, one pixel per vector lane. They are integer sums, so this
- * changes no bit; the PSF estimate's float sums keep their order per offset.
+ * columns has the kernel's columns inside the picture they are summed for
+ * the group at once over the kernel rows inside the picture, one pixel per
+ * vector lane, and so is the per-pixel factor. They are integer sums, so
+ * this changes no bit; the factor's float operations keep their order per
+ * pixel, and the PSF estimate's float sums keep their order per offset.
  *
  * Grid layout: offset (dx, dy) at row dy + Z, column dx + Z, Z = MP_DB_size
  * of the call, row stride 2 Z + 1.
@@ -83,14 +85,15 @@ MP_ALWAYS_INLINE void diffN(VF &out, const uint16_t *plane, size_t p, ptrdiff_t 
 
 /* ---- correction pass ---- */
 
-/* Blur sums of kColumnGroup neighbouring pixels whose kernel lies wholly
- * inside the picture, tap by tap over the non-zero taps, one pixel per lane.
- * The sums are integers until each row's (or, when the total weight fits 16
- * bits, the whole kernel's) sum is converted, and that conversion and the
- * float row order are those of the one-pixel form, so the bits match. */
+/* Blur sums of kColumnGroup neighbouring pixels whose kernel columns lie
+ * inside the picture, over the kernel rows dyA .. dyB (those inside the
+ * picture; wsum is their weight), tap by tap over the non-zero taps, one
+ * pixel per lane. The sums are integers until each row's (or, when the total
+ * weight fits 16 bits, the whole sum) is converted, and that conversion and
+ * the float row order are those of the one-pixel form, so the bits match. */
 constexpr int kLanes = kColumnGroup;
 
-inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float *B)
+inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, int dyA, int dyB, uint32_t wsum, float *B)
 {
     const int W = v.W, Z = v.Z;
 #if defined(__SSE2__)
@@ -103,7 +106,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
         const __m128i flip = _mm_set1_epi16((short)0x8000);
         __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
         const uint16_t *base = v.P + (size_t)y * W + x;
-        const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+        const int t0 = v.tapStart[dyA + Z], t1 = v.tapStart[dyB + Z + 1];
         int t = t0;
         auto pair = [&](const uint16_t *p, const uint16_t *q, uint32_t wp, uint32_t wq) {
             const __m128i w = _mm_set1_epi32((int)(wp | (wq << 16)));
@@ -120,7 +123,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
             pair(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1]);
         if (t < t1)
             pair(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u);
-        const __m128i bias = _mm_set1_epi32((int)(32768u * (uint32_t)v.total));
+        const __m128i bias = _mm_set1_epi32((int)(32768u * wsum));
         uint32_t acc[kLanes];
         _mm_storeu_si128((__m128i *)acc, _mm_add_epi32(a0, bias));
         _mm_storeu_si128((__m128i *)(acc + 4), _mm_add_epi32(a1, bias));
@@ -133,7 +136,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
 #endif
     if (exact32) {
         uint32_t acc[kLanes] = {};
-        for (int dy = v.j0; dy <= v.j1; ++dy) {
+        for (int dy = dyA; dy <= dyB; ++dy) {
             const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
             for (int t = v.tapStart[dy + Z]; t < v.tapStart[dy + Z + 1]; ++t) {
                 const uint16_t *p = prow + v.tapDx[t];
@@ -148,7 +151,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
     }
     for (int i = 0; i < kLanes; ++i)
         B[i] = 0.0f;
-    for (int dy = v.j0; dy <= v.j1; ++dy) {
+    for (int dy = dyA; dy <= dyB; ++dy) {
         if (v.first[dy + Z] > v.last[dy + Z])
             continue;
         uint64_t acc[kLanes] = {};
@@ -178,13 +181,13 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void pairAvx2(const uint16_t *p, const uint16_t 
     a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(_mm256_unpackhi_epi16(pv, qv), w));
 }
 
-MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, float *B)
+MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, int dyA, int dyB, uint32_t wsum, float *B)
 {
     const int W = v.W, Z = v.Z;
     const __m256i flip = _mm256_set1_epi16((short)0x8000);
     __m256i a0 = _mm256_setzero_si256(), a1 = a0;
     const uint16_t *base = v.P + (size_t)y * W + x;
-    const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+    const int t0 = v.tapStart[dyA + Z], t1 = v.tapStart[dyB + Z + 1];
     int t = t0;
     /* a0 holds lanes 0..3 and 8..11, a1 lanes 4..7 and 12..15 (the unpacks
      * work within each 128-bit half) */
@@ -192,7 +195,7 @@ MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, float *B
         pairAvx2(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1], flip, a0, a1);
     if (t < t1)
         pairAvx2(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u, flip, a0, a1);
-    const __m256i bias = _mm256_set1_epi32((int)(32768u * (uint32_t)v.total));
+    const __m256i bias = _mm256_set1_epi32((int)(32768u * wsum));
     uint32_t acc[kLanes];
     _mm256_storeu_si256((__m256i *)acc, _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x20), bias));
     _mm256_storeu_si256((__m256i *)(acc + 8), _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x31), bias));
@@ -335,20 +338,25 @@ void correct(const TaskFuncParams &tp)
     const bool lanes = v.tapStart && v.j0 <= v.j1 && group == kLanes;
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     const bool wide = avx2 && exact32 && v.tapOff;
-    const float Lf = (float)v.total;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dyA = v.j0 > -y ? v.j0 : -y;
         const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
-        const bool rowInside = lanes && dyA == v.j0 && dyB == v.j1;
+        /* the kernel rows inside the picture and their weight: near the
+         * top and bottom only some rows count, for every column alike */
+        int64_t Lrows = 0;
+        for (int dy = dyA; dy <= dyB; ++dy)
+            Lrows += v.rowsum[dy + Z];
+        const bool rowLanes = lanes && Lrows > 0;
+        const float Lf = (float)Lrows;
         for (int gx = tp.x_start; gx < W; gx += step) {
-            if (rowInside && gx >= xIn0 && gx + kLanes <= xIn1) {
+            if (rowLanes && gx >= xIn0 && gx + kLanes <= xIn1) {
                 float B[kLanes];
 #if MP_HAVE_AVX2_BUILD
                 if (wide)
-                    blurLanesAvx2(v, gx, y, B);
+                    blurLanesAvx2(v, gx, y, dyA, dyB, (uint32_t)Lrows, B);
                 else
 #endif
-                    blurLanes(v, gx, y, exact32, B);
+                    blurLanes(v, gx, y, exact32, dyA, dyB, (uint32_t)Lrows, B);
                 bool keepBuf[kLanes];
                 const bool *keep = nullptr;
                 if (geometry) {
