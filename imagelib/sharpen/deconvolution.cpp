@@ -458,6 +458,48 @@ void correct(const TaskFuncParams &tp)
     }
 }
 
+/* ---- planes ---- */
+
+typedef unsigned int v4su __attribute__((vector_size(16)));
+typedef unsigned int v8su __attribute__((vector_size(32)));
+
+/* The weighted luminance of one row, (wr r + wg g + wb b) >> 14 limited to
+ * 65535, N pixels per step. Integer sums below 2^32, so any grouping gives
+ * the same values. */
+template <class VU, class VH, int N>
+MP_ALWAYS_INLINE void lumRow(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    int x = 0;
+    for (; x + N <= W; x += N, s += 3 * N) {
+        VU r, g, b;
+        for (int i = 0; i < N; ++i) {
+            r[i] = s[3 * i];
+            g[i] = s[3 * i + 1];
+            b[i] = s[3 * i + 2];
+        }
+        VU val = (r * wr + g * wg + b * wb) >> 14;
+        val = val > 65535u ? VU{} + 65535u : val;
+        const VH h = __builtin_convertvector(val, VH);
+        std::memcpy(o + x, &h, sizeof h);
+    }
+    for (; x < W; ++x, s += 3) {
+        const uint32_t val = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
+        o[x] = (uint16_t)(val > 65535u ? 65535u : val);
+    }
+}
+
+void lumRowBase(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    lumRow<v4su, v4hu, 4>(s, o, W, wr, wg, wb);
+}
+
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 void lumRowAvx2(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    lumRow<v8su, v8hu, 8>(s, o, W, wr, wg, wb);
+}
+#endif
+
 /* ---- driver pieces ---- */
 
 /* The per-call working memory: the detail planes, the colour map and the
@@ -978,6 +1020,7 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
     const int wr = MP_ParamInt(tp.params->lumr * 16384.0f, 0, 16384);
     const int wg = MP_ParamInt(tp.params->lumg * 16384.0f, 0, 16384);
     const int wb = MP_ParamInt(tp.params->lumb * 16384.0f, 0, 16384);
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *o = v.P + (size_t)y * v.W;
@@ -988,10 +1031,12 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
                 o[x] = (uint16_t)(val < 0 ? 0 : (val > 65535 ? 65535 : val));
             }
         } else {
-            for (int x = 0; x < v.W; ++x, s += 3) {
-                const uint32_t val = ((uint32_t)wr * s[0] + (uint32_t)wg * s[1] + (uint32_t)wb * s[2]) >> 14;
-                o[x] = (uint16_t)(val > 65535u ? 65535u : val);
-            }
+#if MP_HAVE_AVX2_BUILD
+            if (avx2)
+                lumRowAvx2(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
+            else
+#endif
+                lumRowBase(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
         }
     }
 }
