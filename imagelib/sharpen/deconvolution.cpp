@@ -505,7 +505,7 @@ MP_TARGET_AVX2 void lumRowAvx2(const uint16_t *s, uint16_t *o, int W, uint32_t w
 /* The per-call working memory: the detail planes, the colour map and the
  * PSF tables. It comes from the library's scratch slots, which keep their
  * memory between calls, so a preview or a batch at one size faults it in
- * once; what started zeroed from calloc is cleared here. */
+ * once; the small tables that must start zeroed are cleared here. */
 struct Work {
     uint16_t *P = nullptr, *D = nullptr;
     short *colmap = nullptr;
@@ -526,7 +526,8 @@ struct Work {
         D = (uint16_t *)MP_ScratchSlot(1, pixels * sizeof(uint16_t));
         if (!P || !D)
             return false;
-        std::memset(D, 0, pixels * sizeof(uint16_t));
+        /* P and D need no clearing: the luminance pass and the detail map
+         * write every value of them before anything reads one */
         if (withColmap) {
             colmap = (short *)MP_ScratchSlot(2, pixels * 3 * sizeof(short));
             if (!colmap)
