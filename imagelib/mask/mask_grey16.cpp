@@ -10,6 +10,7 @@
 #include "core/mp_core.h"
 #include "mask/mp_mask.h"
 #include "core/mp_settings.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 
 #include <algorithm>
@@ -294,6 +295,95 @@ inline float edgeDeviation(const MaskVars &v, const unsigned short *lum, int x, 
     return s * kInv65535 * kInv65535 / (float)wsum;
 }
 
+typedef float v4sf __attribute__((vector_size(16)));
+typedef int v4si __attribute__((vector_size(16)));
+typedef unsigned short v4hu __attribute__((vector_size(8)));
+typedef float v8sf __attribute__((vector_size(32)));
+typedef int v8si __attribute__((vector_size(32)));
+typedef unsigned short v8hu __attribute__((vector_size(16)));
+
+/* The inner detail values of one row (columns 1 .. w - 2) from the rows
+ * above (r0), at (r1) and below (r2): N columns at a time, one per lane,
+ * with the operations and their order of the one-column form, then the rest
+ * one by one. The weighted deviation sum of 16-bit values keeps x within
+ * 0 .. about 1.0001, so its table index needs no guard; a luminance bias or
+ * a negative sign goes through finishDetail per lane. */
+/* N 16-bit values widened to N ints. */
+template <class VI, class VH>
+MP_ALWAYS_INLINE void loadWidened(VI &out, const unsigned short *p)
+{
+    VH h;
+    std::memcpy(&h, p, sizeof h);
+    out = __builtin_convertvector(h, VI);
+}
+
+template <class VF, class VI, class VH, int N>
+MP_ALWAYS_INLINE void detailRow(const MaskVars &v, const unsigned short *r0, const unsigned short *r1,
+                                const unsigned short *r2, unsigned short *o, float E, float oneMinusE, float c)
+{
+    const int w = v.width;
+    const bool plain = v.bias == 0.0f && !(v.sign < 0.0f);
+    int x = 1;
+    for (; x + N <= w - 1; x += N) {
+        VI a0, a1, a2, b0, b1, b2, c0, c1, c2;
+        loadWidened<VI, VH>(a0, r0 + x - 1);
+        loadWidened<VI, VH>(a1, r0 + x);
+        loadWidened<VI, VH>(a2, r0 + x + 1);
+        loadWidened<VI, VH>(b0, r1 + x - 1);
+        loadWidened<VI, VH>(b1, r1 + x);
+        loadWidened<VI, VH>(b2, r1 + x + 1);
+        loadWidened<VI, VH>(c0, r2 + x - 1);
+        loadWidened<VI, VH>(c1, r2 + x);
+        loadWidened<VI, VH>(c2, r2 + x + 1);
+        const VF m = __builtin_convertvector(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2, VF) * 0.11111111f;
+        const VF da0 = m - __builtin_convertvector(a0, VF), da1 = m - __builtin_convertvector(a1, VF),
+                 da2 = m - __builtin_convertvector(a2, VF);
+        const VF db0 = m - __builtin_convertvector(b0, VF), db1 = m - __builtin_convertvector(b1, VF),
+                 db2 = m - __builtin_convertvector(b2, VF);
+        const VF dc0 = m - __builtin_convertvector(c0, VF), dc1 = m - __builtin_convertvector(c1, VF),
+                 dc2 = m - __builtin_convertvector(c2, VF);
+        const VF s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 + 4.0f * db1 * db1 +
+                     2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 + dc2 * dc2;
+        const VF xval = s * oneMinusE * c + E;
+        if (plain) {
+            const VI idx = __builtin_convertvector(xval * 524288.0f, VI) & 0x7FFFF;
+            for (int i = 0; i < N; ++i)
+                o[x + i] = (unsigned short)MP_itemp_table[idx[i]];
+        } else {
+            for (int i = 0; i < N; ++i)
+                o[x + i] = finishDetail(v, xval[i], b1[i]);
+        }
+    }
+    for (; x < w - 1; ++x) {
+        const int a0 = r0[x - 1], a1 = r0[x], a2 = r0[x + 1];
+        const int b0 = r1[x - 1], b1 = r1[x], b2 = r1[x + 1];
+        const int c0 = r2[x - 1], c1 = r2[x], c2 = r2[x + 1];
+        const float m = (float)(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
+        const float da0 = m - a0, da1 = m - a1, da2 = m - a2;
+        const float db0 = m - b0, db1 = m - b1, db2 = m - b2;
+        const float dc0 = m - c0, dc1 = m - c1, dc2 = m - c2;
+        const float s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 +
+                        4.0f * db1 * db1 + 2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 +
+                        dc2 * dc2;
+        const float xval = s * oneMinusE * c + E;
+        o[x] = finishDetail(v, xval, b1);
+    }
+}
+
+void detailRowBase(const MaskVars &v, const unsigned short *r0, const unsigned short *r1, const unsigned short *r2,
+                   unsigned short *o, float E, float oneMinusE, float c)
+{
+    detailRow<v4sf, v4si, v4hu, 4>(v, r0, r1, r2, o, E, oneMinusE, c);
+}
+
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 void detailRowAvx2(const MaskVars &v, const unsigned short *r0, const unsigned short *r1,
+                                  const unsigned short *r2, unsigned short *o, float E, float oneMinusE, float c)
+{
+    detailRow<v8sf, v8si, v8hu, 8>(v, r0, r1, r2, o, E, oneMinusE, c);
+}
+#endif
+
 } // namespace
 
 extern "C" {
@@ -308,6 +398,7 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams tp)
     const float E = ((1.0f - v.strength) * 0.99f + 0.01f) * 0.0001f;
     const float oneMinusE = 1.0f - E;
     const float c = 32769.0f / 2251799813685248.0f; // 32769 * 2^-51, about 1/(16*65535^2)
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const unsigned short *r0 = lum + (size_t)(y > 0 ? y - 1 : y) * w;
         const unsigned short *r1 = lum + (size_t)y * w;
@@ -315,20 +406,12 @@ void MP_Mask_TaskPre_Details_opt(TaskFuncParams tp)
         unsigned short *o = out + (size_t)y * w;
         // first column
         o[0] = finishDetail(v, edgeDeviation(v, lum, 0, y) * oneMinusE + E, r1[0]);
-        for (int x = 1; x < w - 1; ++x) {
-            const int a0 = r0[x - 1], a1 = r0[x], a2 = r0[x + 1];
-            const int b0 = r1[x - 1], b1 = r1[x], b2 = r1[x + 1];
-            const int c0 = r2[x - 1], c1 = r2[x], c2 = r2[x + 1];
-            const float m = (float)(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
-            const float da0 = m - a0, da1 = m - a1, da2 = m - a2;
-            const float db0 = m - b0, db1 = m - b1, db2 = m - b2;
-            const float dc0 = m - c0, dc1 = m - c1, dc2 = m - c2;
-            const float s = da0 * da0 + 2.0f * da1 * da1 + da2 * da2 + 2.0f * db0 * db0 +
-                            4.0f * db1 * db1 + 2.0f * db2 * db2 + dc0 * dc0 + 2.0f * dc1 * dc1 +
-                            dc2 * dc2;
-            const float xval = s * oneMinusE * c + E;
-            o[x] = finishDetail(v, xval, b1);
-        }
+#if MP_HAVE_AVX2_BUILD
+        if (avx2)
+            detailRowAvx2(v, r0, r1, r2, o, E, oneMinusE, c);
+        else
+#endif
+            detailRowBase(v, r0, r1, r2, o, E, oneMinusE, c);
         if (w > 1)
             o[w - 1] = finishDetail(v, edgeDeviation(v, lum, w - 1, y) * oneMinusE + E, r1[w - 1]);
     }

@@ -15,9 +15,11 @@
  * (each level refines the previous level's result either way).
  *
  * The blur sums run over the kernel's non-zero taps only; where a group of
- * columns has the whole kernel inside the picture they are summed for the
- * group at once, one pixel per vector lane. They are integer sums, so this
- * changes no bit; the PSF estimate's float sums keep their order per offset.
+ * columns has the kernel's columns inside the picture they are summed for
+ * the group at once over the kernel rows inside the picture, one pixel per
+ * vector lane, and so is the per-pixel factor. They are integer sums, so
+ * this changes no bit; the factor's float operations keep their order per
+ * pixel, and the PSF estimate's float sums keep their order per offset.
  *
  * Grid layout: offset (dx, dy) at row dy + Z, column dx + Z, Z = MP_DB_size
  * of the call, row stride 2 Z + 1.
@@ -83,14 +85,15 @@ MP_ALWAYS_INLINE void diffN(VF &out, const uint16_t *plane, size_t p, ptrdiff_t 
 
 /* ---- correction pass ---- */
 
-/* Blur sums of kColumnGroup neighbouring pixels whose kernel lies wholly
- * inside the picture, tap by tap over the non-zero taps, one pixel per lane.
- * The sums are integers until each row's (or, when the total weight fits 16
- * bits, the whole kernel's) sum is converted, and that conversion and the
- * float row order are those of the one-pixel form, so the bits match. */
+/* Blur sums of kColumnGroup neighbouring pixels whose kernel columns lie
+ * inside the picture, over the kernel rows dyA .. dyB (those inside the
+ * picture; wsum is their weight), tap by tap over the non-zero taps, one
+ * pixel per lane. The sums are integers until each row's (or, when the total
+ * weight fits 16 bits, the whole sum) is converted, and that conversion and
+ * the float row order are those of the one-pixel form, so the bits match. */
 constexpr int kLanes = kColumnGroup;
 
-inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float *B)
+inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, int dyA, int dyB, uint32_t wsum, float *B)
 {
     const int W = v.W, Z = v.Z;
 #if defined(__SSE2__)
@@ -103,7 +106,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
         const __m128i flip = _mm_set1_epi16((short)0x8000);
         __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
         const uint16_t *base = v.P + (size_t)y * W + x;
-        const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+        const int t0 = v.tapStart[dyA + Z], t1 = v.tapStart[dyB + Z + 1];
         int t = t0;
         auto pair = [&](const uint16_t *p, const uint16_t *q, uint32_t wp, uint32_t wq) {
             const __m128i w = _mm_set1_epi32((int)(wp | (wq << 16)));
@@ -120,7 +123,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
             pair(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1]);
         if (t < t1)
             pair(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u);
-        const __m128i bias = _mm_set1_epi32((int)(32768u * (uint32_t)v.total));
+        const __m128i bias = _mm_set1_epi32((int)(32768u * wsum));
         uint32_t acc[kLanes];
         _mm_storeu_si128((__m128i *)acc, _mm_add_epi32(a0, bias));
         _mm_storeu_si128((__m128i *)(acc + 4), _mm_add_epi32(a1, bias));
@@ -133,7 +136,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
 #endif
     if (exact32) {
         uint32_t acc[kLanes] = {};
-        for (int dy = v.j0; dy <= v.j1; ++dy) {
+        for (int dy = dyA; dy <= dyB; ++dy) {
             const uint16_t *prow = v.P + (size_t)(y + dy) * W + x;
             for (int t = v.tapStart[dy + Z]; t < v.tapStart[dy + Z + 1]; ++t) {
                 const uint16_t *p = prow + v.tapDx[t];
@@ -148,7 +151,7 @@ inline void blurLanes(const MP_DeconvVars &v, int x, int y, bool exact32, float 
     }
     for (int i = 0; i < kLanes; ++i)
         B[i] = 0.0f;
-    for (int dy = v.j0; dy <= v.j1; ++dy) {
+    for (int dy = dyA; dy <= dyB; ++dy) {
         if (v.first[dy + Z] > v.last[dy + Z])
             continue;
         uint64_t acc[kLanes] = {};
@@ -178,13 +181,13 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void pairAvx2(const uint16_t *p, const uint16_t 
     a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(_mm256_unpackhi_epi16(pv, qv), w));
 }
 
-MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, float *B)
+MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, int dyA, int dyB, uint32_t wsum, float *B)
 {
     const int W = v.W, Z = v.Z;
     const __m256i flip = _mm256_set1_epi16((short)0x8000);
     __m256i a0 = _mm256_setzero_si256(), a1 = a0;
     const uint16_t *base = v.P + (size_t)y * W + x;
-    const int t0 = v.tapStart[v.j0 + Z], t1 = v.tapStart[v.j1 + Z + 1];
+    const int t0 = v.tapStart[dyA + Z], t1 = v.tapStart[dyB + Z + 1];
     int t = t0;
     /* a0 holds lanes 0..3 and 8..11, a1 lanes 4..7 and 12..15 (the unpacks
      * work within each 128-bit half) */
@@ -192,7 +195,7 @@ MP_TARGET_AVX2 void blurLanesAvx2(const MP_DeconvVars &v, int x, int y, float *B
         pairAvx2(base + v.tapOff[t], base + v.tapOff[t + 1], v.tapW[t], v.tapW[t + 1], flip, a0, a1);
     if (t < t1)
         pairAvx2(base + v.tapOff[t], base + v.tapOff[t], v.tapW[t], 0u, flip, a0, a1);
-    const __m256i bias = _mm256_set1_epi32((int)(32768u * (uint32_t)v.total));
+    const __m256i bias = _mm256_set1_epi32((int)(32768u * wsum));
     uint32_t acc[kLanes];
     _mm256_storeu_si256((__m256i *)acc, _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x20), bias));
     _mm256_storeu_si256((__m256i *)(acc + 8), _mm256_add_epi32(_mm256_permute2x128_si256(a0, a1, 0x31), bias));
@@ -228,6 +231,95 @@ inline void correctPixel(const MP_DeconvVars &v, size_t pix, float B, int64_t L,
     }
 }
 
+typedef unsigned short v4hu __attribute__((vector_size(8)));
+typedef unsigned short v8hu __attribute__((vector_size(16)));
+
+/* correctPixel for N neighbouring pixels at once, one per lane, with the
+ * same operations in the same order per lane (no fused multiply-add), so
+ * the bytes are those of the one-pixel form. B holds the pixels' blur sums,
+ * Lf the kernel's total weight as a float; keep (may be null) marks pixels
+ * the geometry leaves alone: their factor is 1, which stores every value
+ * back unchanged. A channel value of 0 stays 0 as the factor is finite. */
+template <class VF, class VI, class VH, int N, bool RGB>
+MP_ALWAYS_INLINE void correctLanes(const MP_DeconvVars &v, size_t pix, const float *B, float Lf,
+                                   const bool *keep)
+{
+    VH xh, dh;
+    std::memcpy(&xh, v.P + pix, sizeof xh);
+    std::memcpy(&dh, v.D + pix, sizeof dh);
+    const VF X = __builtin_convertvector(xh, VF);
+    VF Bv, t;
+    std::memcpy(&Bv, B, sizeof Bv);
+    for (int i = 0; i < N; ++i)
+        t[i] = MP_temp_table[dh[i]];
+    const VF one = VF{} + 1.0f;
+    const VF zero = VF{};
+    const VF b = Bv / ((X + 1.0f) * Lf);
+    const VF fc = (one - t) + t * (one - (b - 1.0f) * v.s);
+    const VF m = X * kInv65535 * (fc - 1.0f);
+    VF a = one - (VF)((VI)m & 0x7FFFFFFF);
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    a = a * a;
+    const VF A = (1.0f - v.g) + v.g * a;
+    VF F = (one - A) + A * fc;
+    F = F > zero ? F : zero;
+    if (keep) {
+        VI k;
+        for (int i = 0; i < N; ++i)
+            k[i] = keep[i] ? -1 : 0;
+        F = k != 0 ? one : F;
+    }
+    const VF top = VF{} + 65535.0f;
+    auto store = [&](VF val) {
+        val = val > zero ? val : zero;
+        val = val > top ? top : val;
+        return __builtin_convertvector(__builtin_convertvector(val, VI), VH);
+    };
+    if (RGB) {
+        const int c = v.channel;
+        const uint16_t *s = v.src + pix * 3 + c;
+        uint16_t *d = v.dst + pix * 3 + c;
+        VH sh;
+        for (int i = 0; i < N; ++i)
+            sh[i] = s[3 * i];
+        const VH o = store(__builtin_convertvector(sh, VF) * F);
+        for (int i = 0; i < N; ++i)
+            d[3 * i] = o[i];
+    } else {
+        /* three channels per pixel: the factor of pixel i goes to values
+         * 3i .. 3i + 2 of the N-pixel run */
+        const uint16_t *s = v.src + pix * 3;
+        uint16_t *d = v.dst + pix * 3;
+        for (int k = 0; k < 3; ++k) {
+            VI idx;
+            for (int j = 0; j < N; ++j)
+                idx[j] = (k * N + j) / 3;
+            VH sh;
+            std::memcpy(&sh, s + k * N, sizeof sh);
+            const VH o = store(__builtin_convertvector(sh, VF) * __builtin_shuffle(F, idx));
+            std::memcpy(d + k * N, &o, sizeof o);
+        }
+    }
+}
+
+template <bool RGB>
+void correctGroupBase(const MP_DeconvVars &v, size_t pix, const float *B, float Lf, const bool *keep)
+{
+    for (int i = 0; i < kLanes; i += 4)
+        correctLanes<v4sf, v4si, v4hu, 4, RGB>(v, pix + i, B + i, Lf, keep ? keep + i : nullptr);
+}
+
+#if MP_HAVE_AVX2_BUILD
+template <bool RGB>
+MP_TARGET_AVX2 void correctGroupAvx2(const MP_DeconvVars &v, size_t pix, const float *B, float Lf, const bool *keep)
+{
+    for (int i = 0; i < kLanes; i += 8)
+        correctLanes<v8sf, v8si, v8hu, 8, RGB>(v, pix + i, B + i, Lf, keep ? keep + i : nullptr);
+}
+#endif
+
 template <bool RGB, bool Full>
 void correct(const TaskFuncParams &tp)
 {
@@ -244,41 +336,41 @@ void correct(const TaskFuncParams &tp)
     const int xIn0 = -v.fMin > 0 ? -v.fMin : 0;
     const int xIn1 = W - (v.lMax > 0 ? v.lMax : 0);
     const bool lanes = v.tapStart && v.j0 <= v.j1 && group == kLanes;
-    const bool wide = MP_HAVE_AVX2_BUILD && exact32 && v.tapOff && mp_use_avx2();
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    const bool wide = avx2 && exact32 && v.tapOff;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dyA = v.j0 > -y ? v.j0 : -y;
         const int dyB = v.j1 < H - 1 - y ? v.j1 : H - 1 - y;
-        const bool rowInside = lanes && dyA == v.j0 && dyB == v.j1;
+        /* the kernel rows inside the picture and their weight: near the
+         * top and bottom only some rows count, for every column alike */
+        int64_t Lrows = 0;
+        for (int dy = dyA; dy <= dyB; ++dy)
+            Lrows += v.rowsum[dy + Z];
+        const bool rowLanes = lanes && Lrows > 0;
+        const float Lf = (float)Lrows;
         for (int gx = tp.x_start; gx < W; gx += step) {
-            if (rowInside && gx >= xIn0 && gx + kLanes <= xIn1) {
+            if (rowLanes && gx >= xIn0 && gx + kLanes <= xIn1) {
                 float B[kLanes];
 #if MP_HAVE_AVX2_BUILD
                 if (wide)
-                    blurLanesAvx2(v, gx, y, B);
+                    blurLanesAvx2(v, gx, y, dyA, dyB, (uint32_t)Lrows, B);
                 else
 #endif
-                    blurLanes(v, gx, y, exact32, B);
-                for (int i = 0; i < kLanes; ++i) {
-                    const int x = gx + i;
-                    const size_t pix = (size_t)y * W + x;
-                    const uint16_t *s = v.src + pix * 3;
-                    uint16_t *d = v.dst + pix * 3;
-                    if (geometry && mp_geometry_opacity(x, y, params) < 0.001f) {
-                        if (RGB) {
-                            d[c] = s[c];
-                        } else {
-                            d[0] = s[0];
-                            d[1] = s[1];
-                            d[2] = s[2];
-                        }
-                        continue;
-                    }
-                    if (RGB && s[c] == 0) {
-                        d[c] = 0;
-                        continue;
-                    }
-                    correctPixel<RGB>(v, pix, B[i], v.total, s, d);
+                    blurLanes(v, gx, y, exact32, dyA, dyB, (uint32_t)Lrows, B);
+                bool keepBuf[kLanes];
+                const bool *keep = nullptr;
+                if (geometry) {
+                    for (int i = 0; i < kLanes; ++i)
+                        keepBuf[i] = mp_geometry_opacity(gx + i, y, params) < 0.001f;
+                    keep = keepBuf;
                 }
+                const size_t pix = (size_t)y * W + gx;
+#if MP_HAVE_AVX2_BUILD
+                if (avx2)
+                    correctGroupAvx2<RGB>(v, pix, B, Lf, keep);
+                else
+#endif
+                    correctGroupBase<RGB>(v, pix, B, Lf, keep);
                 continue;
             }
             for (int x = gx; x < gx + group && x < W; ++x) {
@@ -366,12 +458,54 @@ void correct(const TaskFuncParams &tp)
     }
 }
 
+/* ---- planes ---- */
+
+typedef unsigned int v4su __attribute__((vector_size(16)));
+typedef unsigned int v8su __attribute__((vector_size(32)));
+
+/* The weighted luminance of one row, (wr r + wg g + wb b) >> 14 limited to
+ * 65535, N pixels per step. Integer sums below 2^32, so any grouping gives
+ * the same values. */
+template <class VU, class VH, int N>
+MP_ALWAYS_INLINE void lumRow(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    int x = 0;
+    for (; x + N <= W; x += N, s += 3 * N) {
+        VU r, g, b;
+        for (int i = 0; i < N; ++i) {
+            r[i] = s[3 * i];
+            g[i] = s[3 * i + 1];
+            b[i] = s[3 * i + 2];
+        }
+        VU val = (r * wr + g * wg + b * wb) >> 14;
+        val = val > 65535u ? VU{} + 65535u : val;
+        const VH h = __builtin_convertvector(val, VH);
+        std::memcpy(o + x, &h, sizeof h);
+    }
+    for (; x < W; ++x, s += 3) {
+        const uint32_t val = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
+        o[x] = (uint16_t)(val > 65535u ? 65535u : val);
+    }
+}
+
+void lumRowBase(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    lumRow<v4su, v4hu, 4>(s, o, W, wr, wg, wb);
+}
+
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 void lumRowAvx2(const uint16_t *s, uint16_t *o, int W, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    lumRow<v8su, v8hu, 8>(s, o, W, wr, wg, wb);
+}
+#endif
+
 /* ---- driver pieces ---- */
 
 /* The per-call working memory: the detail planes, the colour map and the
  * PSF tables. It comes from the library's scratch slots, which keep their
  * memory between calls, so a preview or a batch at one size faults it in
- * once; what started zeroed from calloc is cleared here. */
+ * once; the small tables that must start zeroed are cleared here. */
 struct Work {
     uint16_t *P = nullptr, *D = nullptr;
     short *colmap = nullptr;
@@ -392,7 +526,8 @@ struct Work {
         D = (uint16_t *)MP_ScratchSlot(1, pixels * sizeof(uint16_t));
         if (!P || !D)
             return false;
-        std::memset(D, 0, pixels * sizeof(uint16_t));
+        /* P and D need no clearing: the luminance pass and the detail map
+         * write every value of them before anything reads one */
         if (withColmap) {
             colmap = (short *)MP_ScratchSlot(2, pixels * 3 * sizeof(short));
             if (!colmap)
@@ -585,12 +720,19 @@ void runCorrection(MP_TaskFunc task, int W, int H, Progress &&progress)
     }
 }
 
+/* Whether the final layer blend can change anything (params after
+ * MP_calcPrepareGeometry). */
+bool needsLayerPass(const MP_Params &params, const MP_DeconvSettings &st)
+{
+    return st.layerType > 0 || st.layerOpacity < 1.0f || params.geometry_needed > 0;
+}
+
 /* The final layer blend with the input copy, when it can change anything. */
 void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const MP_DeconvSettings &st)
 {
     *params = saved;
     MP_calcPrepareGeometry(W, H, kGeometryRow, params);
-    if (!(st.layerType > 0 || st.layerOpacity < 1.0f || params->geometry_needed > 0))
+    if (!needsLayerPass(*params, st) || !V.copy)
         return;
     V.layerType = st.layerType;
     V.layerOpacity = st.layerOpacity;
@@ -612,12 +754,18 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     const size_t pixels = (size_t)W * (size_t)H;
     const bool adaptive = mode == Mode::Luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
 
+    /* The input copy serves only the final layer blend; without one (the
+     * default: no layer method, full opacity, no geometry) it is not made. */
+    const MP_Params saved = *params;
+    MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+    const bool layerPass = needsLayerPass(*params, st);
+    *params = saved;
+
     Work wk;
     const bool ok = wk.take(pixels, Z, adaptive, true);
-    uint16_t *copy = ok ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!ok || !copy)
+    uint16_t *copy = ok && layerPass ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
+    if (!ok || (layerPass && !copy))
         return MP_ERR_MEMORY;
-    const MP_Params saved = *params;
 
     const MP_DeconvSchedule sch = MP_DeconvMakeSchedule(st.c0, st.q, nullptr);
     const float s = 1.0f / (float)sch.levels * st.strength * 15.0f;
@@ -650,7 +798,8 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     TaskParams.vars = &V;
     MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
 
-    std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
+    if (copy)
+        std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
     if (dst != src)
         std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
 
@@ -872,6 +1021,7 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
     const int wr = MP_ParamInt(tp.params->lumr * 16384.0f, 0, 16384);
     const int wg = MP_ParamInt(tp.params->lumg * 16384.0f, 0, 16384);
     const int wb = MP_ParamInt(tp.params->lumb * 16384.0f, 0, 16384);
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *o = v.P + (size_t)y * v.W;
@@ -882,10 +1032,12 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
                 o[x] = (uint16_t)(val < 0 ? 0 : (val > 65535 ? 65535 : val));
             }
         } else {
-            for (int x = 0; x < v.W; ++x, s += 3) {
-                const uint32_t val = ((uint32_t)wr * s[0] + (uint32_t)wg * s[1] + (uint32_t)wb * s[2]) >> 14;
-                o[x] = (uint16_t)(val > 65535u ? 65535u : val);
-            }
+#if MP_HAVE_AVX2_BUILD
+            if (avx2)
+                lumRowAvx2(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
+            else
+#endif
+                lumRowBase(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
         }
     }
 }

@@ -9,6 +9,7 @@
 // The reference evaluates the same single-precision expressions in the order
 // the formulas give them, so the map must match exactly.
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,9 @@ TEST(MaskGrey16Reference, DetailMapMatchesThePlainLoop)
         {9, 4, 3, 0.5f, 0.0f, 1.0f, false},    {9, 4, 2, 1.0f, 0.2f, 1.0f, true},
         {1, 5, 2, 0.5f, 0.0f, 1.0f, false},    {6, 1, 1, 0.7f, -0.5f, 1.0f, false},
         {2, 3, 2, 0.4f, 0.0f, 1.0f, false},
+        // several vector groups per row and a partial one
+        {61, 9, 3, 0.5f, 0.0f, 1.0f, false},   {61, 9, 2, 0.6f, 0.3f, -1.0f, false},
+        {45, 7, 4, 0.2f, -0.4f, 1.0f, true},
     };
     std::unique_ptr<MP_Params> params(new MP_Params());
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -151,16 +155,23 @@ TEST(MaskGrey16Reference, DetailMapMatchesThePlainLoop)
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         const Map lum = textureLum(c.W, c.H, seed++);
         const Map want = reference(lum, c.W, c.H, c.strength, c.bias, c.sign, c.panorama);
-        Map got(lum.size(), 0x5A5A);
-        MP_Mask_CalcDetailMask(1, c.bands, c.W, c.H, lum.data(), got.data(), c.strength, c.bias, c.sign,
-                               params.get());
-        int bad = 0;
-        for (size_t i = 0; i < want.size() && bad < 6; ++i)
-            if (want[i] != got[i]) {
-                ADD_FAILURE() << "pixel " << i % c.W << "," << i / c.W << ": reference " << want[i] << ", kernel "
-                              << got[i];
-                ++bad;
-            }
+        // both vector paths (the AVX2 one where the processor has it)
+        const int savedLevel = MP_GetVectorLevel();
+        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+            if (MP_SetVectorLevel(level) != level)
+                continue;
+            Map got(lum.size(), 0x5A5A);
+            MP_Mask_CalcDetailMask(1, c.bands, c.W, c.H, lum.data(), got.data(), c.strength, c.bias, c.sign,
+                                   params.get());
+            int bad = 0;
+            for (size_t i = 0; i < want.size() && bad < 6; ++i)
+                if (want[i] != got[i]) {
+                    ADD_FAILURE() << "vector level " << level << ", pixel " << i % c.W << "," << i / c.W
+                                  << ": reference " << want[i] << ", kernel " << got[i];
+                    ++bad;
+                }
+        }
+        MP_SetVectorLevel(savedLevel);
         if (c.W >= 9 && c.H >= 4) {
             // textured: the map is far from flat
             const auto mm = std::minmax_element(want.begin(), want.end());
