@@ -26,6 +26,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
@@ -452,13 +453,78 @@ void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch
  * a time, search position by search position: for one search offset s the
  * squared luminance differences (Y(u + s) - Y(u))^2 over the strip and its
  * patch margin are computed once and shared by every patch that covers u;
- * each patch distance then sums them in the patch's order, four pixels in
- * parallel lanes. Every pixel keeps its own sums in the same order as the
- * one-pixel form, so both give the same bits. */
+ * each patch distance then sums them in the patch's order, several pixels
+ * in parallel lanes. Every pixel keeps its own sums in the same order as the
+ * one-pixel form, so both give the same bits.
+ *
+ * The strips exist twice: the baseline build with four lanes and the AVX2
+ * build with eight (chosen by mp_use_avx2()). A lane computes exactly what
+ * a float does, so the lane count changes no result. */
 constexpr int kStripRows = 16, kStripCols = 128;
 constexpr int kDiffCols = kStripCols + 2 * kLumMaxK;
 
+/* The eight-lane helpers below are always inlined into the AVX2 build, so no
+ * eight-lane vector ever crosses a call of the baseline build. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 typedef int v4si __attribute__((vector_size(16)));
+typedef float v8sf __attribute__((vector_size(32)));
+typedef int v8si __attribute__((vector_size(32)));
+
+/* The float and int vectors of VW lanes. */
+template <int VW>
+struct Lanes;
+template <>
+struct Lanes<4> {
+    typedef v4sf F;
+    typedef v4si I;
+};
+template <>
+struct Lanes<8> {
+    typedef v8sf F;
+    typedef v8si I;
+};
+
+template <class V>
+MP_ALWAYS_INLINE V loadV(const float *p)
+{
+    V r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+template <class V>
+MP_ALWAYS_INLINE void storeV(float *p, const V &r)
+{
+    std::memcpy(p, &r, sizeof r);
+}
+template <class V>
+MP_ALWAYS_INLINE V splatV(float x)
+{
+    V r;
+    for (unsigned l = 0; l < sizeof(V) / sizeof(float); ++l)
+        r[l] = x;
+    return r;
+}
+/* The similarity weights of the indices idx[0..lanes-1]. */
+template <class V>
+MP_ALWAYS_INLINE V tableV(const int *idx)
+{
+    V r;
+    for (unsigned l = 0; l < sizeof(V) / sizeof(float); ++l)
+        r[l] = MP_temp_table[idx[l]];
+    return r;
+}
+/* Similarity-table indices of a vector of distances: distIndex per lane. */
+template <int VW>
+MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
+{
+    typedef typename Lanes<VW>::F F;
+    typedef typename Lanes<VW>::I I;
+    const F top = splatV<F>(65535.0f);
+    const I i = __builtin_convertvector(d < top ? d : top, I);
+    std::memcpy(dst, &i, sizeof i);
+}
 
 /* Offsets of the diamond patch of radius K into the difference rows, in the
  * order of Patch::build. */
@@ -475,14 +541,6 @@ struct DiffOffsets {
         }
     }
 };
-
-/* Four similarity-table indices at once: distIndex per lane. */
-inline void storeDistIndex(int *dst, v4sf d)
-{
-    const v4sf top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
-    const v4si i = __builtin_convertvector(d < top ? d : top, v4si);
-    std::memcpy(dst, &i, sizeof i);
-}
 
 /* The chrominance strips: as for the luminance, but the three channels of a
  * pixel stay interleaved, so a lane is one channel of one pixel; the
@@ -507,67 +565,89 @@ struct ChromaDiffOffsets {
 };
 
 /* Similarity-table indices of a strip row: the patch distance of each pixel
- * from the shared squared differences, four or eight pixels side by side, each
- * lane summing in the patch order of the one-pixel form. Off holds the patch's
- * offsets into a difference row; Count is the strip's width in samples. */
-template <int N, class Off, int Count>
+ * from the shared squared differences, VW or 2 VW pixels side by side, each
+ * lane summing in the patch order of the one-pixel form. Off holds the
+ * patch's offsets into a difference row; Count is the strip's width in
+ * samples. */
+template <int N, class Off, int Count, int VW>
 struct StripIndexer {
+    typedef typename Lanes<VW>::F F;
     static constexpr Off off{};
     int idx[Count];
-    v4sf wn[N];
+    F wn[N];
+    float wn1[N];
 
-    explicit StripIndexer(const Patch &P)
+    MP_ALWAYS_INLINE explicit StripIndexer(const Patch &P)
     {
-        for (int k = 0; k < N; ++k)
-            wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
+        for (int k = 0; k < N; ++k) {
+            wn[k] = splatV<F>(P.wn[k]);
+            wn1[k] = P.wn[k];
+        }
     }
-    /* Indices of the samples i..i+7 (i..i+3, i) of a row whose patches start at base. */
-    void index8(const float *base, int i)
+    /* Indices of the samples i..i+2VW-1 of a row whose patches start at base. */
+    MP_ALWAYS_INLINE void indexTwo(const float *base, int i)
     {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
+        F a = splatV<F>(0.0f), b = a;
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k) {
-            a += wn[k] * load4(base + i + off.v[k]);
-            b += wn[k] * load4(base + i + 4 + off.v[k]);
+            a += wn[k] * loadV<F>(base + i + off.v[k]);
+            b += wn[k] * loadV<F>(base + i + VW + off.v[k]);
         }
-        storeDistIndex(idx + i, a);
-        storeDistIndex(idx + i + 4, b);
+        storeDistIndex<VW>(idx + i, a);
+        storeDistIndex<VW>(idx + i + VW, b);
     }
-    void index4(const float *base, int i)
+    /* i..i+VW-1 */
+    MP_ALWAYS_INLINE void indexOne(const float *base, int i)
     {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
+        F a = splatV<F>(0.0f);
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k)
-            a += wn[k] * load4(base + i + off.v[k]);
-        storeDistIndex(idx + i, a);
+            a += wn[k] * loadV<F>(base + i + off.v[k]);
+        storeDistIndex<VW>(idx + i, a);
     }
-    void index1(const float *base, int i)
+    /* i alone */
+    MP_ALWAYS_INLINE void indexScalar(const float *base, int i)
     {
         float a = 0.0f;
         for (int k = 0; k < N; ++k)
-            a += wn[k][0] * base[i + off.v[k]];
+            a += wn1[k] * base[i + off.v[k]];
         idx[i] = distIndex(a);
+    }
+    /* The n samples of a row. */
+    MP_ALWAYS_INLINE void indexRow(const float *base, int n)
+    {
+        int i = 0;
+        for (; i + 2 * VW <= n; i += 2 * VW)
+            indexTwo(base, i);
+        for (; i + VW <= n; i += VW)
+            indexOne(base, i);
+        if (i < n && n >= VW) {
+            /* the last lanes again: lanes already done get the same values */
+            indexOne(base, n - VW);
+            i = n;
+        }
+        for (; i < n; ++i)
+            indexScalar(base, i);
     }
 };
 
-template <int K>
-struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols> {
+template <int K, int VW>
+struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW> {
     static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
-    using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols>;
+    using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW>;
+    using typename Indexer::F;
     using Indexer::idx;
-    using Indexer::index1;
-    using Indexer::index4;
-    using Indexer::index8;
+    using Indexer::indexRow;
     static constexpr int N = diamondSize(K);
     float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
     float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
 
-    explicit ChromaStrip(const Patch &P) : Indexer(P) {}
+    MP_ALWAYS_INLINE explicit ChromaStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
-    void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0, int y1,
-             bool geometry)
+    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0,
+                              int y1, bool geometry)
     {
         const int W = v.W;
         const int n = 3 * (x1 - x0), rows = y1 - y0;
@@ -575,47 +655,38 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n; ++i)
                 ws[r][i] = sum[r][i] = 0.0f;
-        forEachSearchFull(L, [&](int sx, int sy) {
-            const ptrdiff_t s = ((ptrdiff_t)sy * W + sx) * 3;
-            for (int r = 0; r < rows + 2 * K; ++r) {
-                const float *yp = v.fbuf + ((size_t)(y0 - K + r) * W + (x0 - K)) * 3;
-                const float *yq = yp + s;
-                float *dr = diff[r];
-                for (int i = 0; i < nd; ++i) {
-                    const float t = yq[i] - yp[i];
-                    dr[i] = t * t;
+        /* the search positions in the order of forEachSearchFull */
+        for (int sy = -L; sy <= L; ++sy) {
+            const int m = L - (sy < 0 ? -sy : sy);
+            for (int sx = -m; sx <= m; ++sx) {
+                const ptrdiff_t s = ((ptrdiff_t)sy * W + sx) * 3;
+                for (int r = 0; r < rows + 2 * K; ++r) {
+                    const float *yp = v.fbuf + ((size_t)(y0 - K + r) * W + (x0 - K)) * 3;
+                    const float *yq = yp + s;
+                    float *dr = diff[r];
+                    for (int i = 0; i < nd; ++i) {
+                        const float t = yq[i] - yp[i];
+                        dr[i] = t * t;
+                    }
+                }
+                for (int r = 0; r < rows; ++r) {
+                    indexRow(diff[r], n);
+                    const float *q = v.fbuf + ((size_t)(y0 + r + sy) * W + (size_t)(x0 + sx)) * 3;
+                    float *w = ws[r], *a = sum[r];
+                    int i = 0;
+                    for (; i + VW <= n; i += VW) {
+                        const F t = tableV<F>(idx + i);
+                        storeV(w + i, loadV<F>(w + i) + t);
+                        storeV(a + i, loadV<F>(a + i) + t * loadV<F>(q + i));
+                    }
+                    for (; i < n; ++i) {
+                        const float t = MP_temp_table[idx[i]];
+                        w[i] += t;
+                        a[i] += t * q[i];
+                    }
                 }
             }
-            for (int r = 0; r < rows; ++r) {
-                const float *base = diff[r];
-                int i = 0;
-                for (; i + 8 <= n; i += 8)
-                    index8(base, i);
-                for (; i + 4 <= n; i += 4)
-                    index4(base, i);
-                if (i < n && n >= 4) {
-                    /* the last four lanes again: lanes already done get the
-                     * same values */
-                    index4(base, n - 4);
-                    i = n;
-                }
-                for (; i < n; ++i)
-                    index1(base, i);
-                const float *q = v.fbuf + ((size_t)(y0 + r + sy) * W + (size_t)(x0 + sx)) * 3;
-                float *w = ws[r], *a = sum[r];
-                for (i = 0; i + 4 <= n; i += 4) {
-                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
-                                    MP_temp_table[idx[i + 3]]};
-                    store4(w + i, load4(w + i) + t);
-                    store4(a + i, load4(a + i) + t * load4(q + i));
-                }
-                for (; i < n; ++i) {
-                    const float t = MP_temp_table[idx[i]];
-                    w[i] += t;
-                    a[i] += t * q[i];
-                }
-            }
-        });
+        }
         const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
@@ -642,87 +713,102 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
     }
 };
 
-template <int K, bool Full>
-void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
-                  int y0, int y1, bool geometry)
+template <int K, int VW, bool Full>
+MP_ALWAYS_INLINE void chromaStripsBody(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L,
+                                       int x0, int x1, int y0, int y1, bool geometry)
 {
-    ChromaStrip<K> strip(P);
+    ChromaStrip<K, VW> strip(P);
     for (int y = y0; y < y1; y += kChromaStripRows)
         for (int x = x0; x < x1; x += kChromaStripCols)
             strip.template run<Full>(v, params, L, x, x + kChromaStripCols < x1 ? x + kChromaStripCols : x1, y,
                                      y + kChromaStripRows < y1 ? y + kChromaStripRows : y1, geometry);
 }
 
-template <int K>
-struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols> {
-    using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols>;
+template <int K, bool Full>
+MP_ROW_LOOP void chromaStripsBase(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0,
+                                  int x1, int y0, int y1, bool geometry)
+{
+    chromaStripsBody<K, 4, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void chromaStripsAvx2(const MP_HDSharpenVars &v, const MP_Params *params,
+                                                 const Patch &P, int L, int x0, int x1, int y0, int y1,
+                                                 bool geometry)
+{
+    chromaStripsBody<K, 8, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, bool Full>
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
+                  int y0, int y1, bool geometry)
+{
+    if (mp_use_avx2())
+        chromaStripsAvx2<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+    else
+        chromaStripsBase<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, int VW>
+struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
+    using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW>;
+    using typename Indexer::F;
     using Indexer::idx;
-    using Indexer::index1;
-    using Indexer::index4;
-    using Indexer::index8;
+    using Indexer::indexRow;
     static constexpr int N = diamondSize(K);
     float diff[kStripRows + 2 * K][kDiffCols];
     float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
         s2[kStripRows][kStripCols];
 
-    explicit LumStrip(const Patch &P) : Indexer(P) {}
+    MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
-    void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1, bool geometry,
-             const MP_Params *params)
+    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1,
+                              bool geometry, const MP_Params *params)
     {
         const int W = v.W;
         const int n = x1 - x0, rows = y1 - y0;
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n; ++i)
                 ws[r][i] = s0[r][i] = s1[r][i] = s2[r][i] = 0.0f;
-        forEachSearchFull(L, [&](int sx, int sy) {
-            const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
-            for (int r = 0; r < rows + 2 * K; ++r) {
-                const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
-                const float *yq = yp + s;
-                float *dr = diff[r];
-                for (int i = 0; i < n + 2 * K; ++i) {
-                    const float t = yq[i] - yp[i];
-                    dr[i] = t * t;
+        /* the search positions in the order of forEachSearchFull */
+        for (int sy = -L; sy <= L; ++sy) {
+            const int m = L - (sy < 0 ? -sy : sy);
+            for (int sx = -m; sx <= m; ++sx) {
+                const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
+                for (int r = 0; r < rows + 2 * K; ++r) {
+                    const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
+                    const float *yq = yp + s;
+                    float *dr = diff[r];
+                    for (int i = 0; i < n + 2 * K; ++i) {
+                        const float t = yq[i] - yp[i];
+                        dr[i] = t * t;
+                    }
+                }
+                for (int r = 0; r < rows; ++r) {
+                    indexRow(diff[r], n);
+                    const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
+                    const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
+                    float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
+                    int i = 0;
+                    for (; i + VW <= n; i += VW) {
+                        const F t = tableV<F>(idx + i);
+                        storeV(w + i, loadV<F>(w + i) + t);
+                        storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
+                        storeV(a1 + i, loadV<F>(a1 + i) + t * loadV<F>(qg + i));
+                        storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
+                    }
+                    for (; i < n; ++i) {
+                        const float t = MP_temp_table[idx[i]];
+                        w[i] += t;
+                        a0[i] += t * qr[i];
+                        a1[i] += t * qg[i];
+                        a2[i] += t * qb[i];
+                    }
                 }
             }
-            for (int r = 0; r < rows; ++r) {
-                const float *base = diff[r];
-                int i = 0;
-                for (; i + 8 <= n; i += 8)
-                    index8(base, i);
-                for (; i + 4 <= n; i += 4)
-                    index4(base, i);
-                if (i < n && n >= 4) {
-                    /* the last four columns again: lanes already done get
-                     * the same values */
-                    index4(base, n - 4);
-                    i = n;
-                }
-                for (; i < n; ++i)
-                    index1(base, i);
-                const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
-                const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
-                float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
-                for (i = 0; i + 4 <= n; i += 4) {
-                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
-                                    MP_temp_table[idx[i + 3]]};
-                    store4(w + i, load4(w + i) + t);
-                    store4(a0 + i, load4(a0 + i) + t * load4(qr + i));
-                    store4(a1 + i, load4(a1 + i) + t * load4(qg + i));
-                    store4(a2 + i, load4(a2 + i) + t * load4(qb + i));
-                }
-                for (; i < n; ++i) {
-                    const float t = MP_temp_table[idx[i]];
-                    w[i] += t;
-                    a0[i] += t * qr[i];
-                    a1[i] += t * qg[i];
-                    a2[i] += t * qb[i];
-                }
-            }
-        });
+        }
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
             for (int i = 0; i < n; ++i) {
@@ -737,6 +823,33 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols> {
         }
     }
 };
+
+template <int K, int VW, bool Full>
+MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L, int x0,
+                                    int x1, int y0, int y1, bool geometry, const MP_Params *params)
+{
+    LumStrip<K, VW> strip(P);
+    for (int y = y0; y < y1; y += kStripRows)
+        for (int x = x0; x < x1; x += kStripCols)
+            strip.template run<Full>(v, pl, L, x, x + kStripCols < x1 ? x + kStripCols : x1, y,
+                                     y + kStripRows < y1 ? y + kStripRows : y1, geometry, params);
+}
+
+template <int K, bool Full>
+MP_ROW_LOOP void lumStripsBase(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L, int x0, int x1,
+                               int y0, int y1, bool geometry, const MP_Params *params)
+{
+    lumStripsBody<K, 4, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
+}
+
+template <int K, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void lumStripsAvx2(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L,
+                                              int x0, int x1, int y0, int y1, bool geometry, const MP_Params *params)
+{
+    lumStripsBody<K, 8, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
+}
+
+#pragma GCC diagnostic pop
 
 /* The columns x0..x1-1 of rows y0..y1-1: the interior through strips, the
  * rest (and everything when KT is 0 or the block asks for it) one by one.
@@ -772,11 +885,10 @@ void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, 
     if constexpr (KT > 0) {
         if (iy0 >= iy1)
             return;
-        LumStrip<KT> strip(P);
-        for (int y = iy0; y < iy1; y += kStripRows)
-            for (int x = ix0; x < ix1; x += kStripCols)
-                strip.template run<Full>(v, pl, L, x, x + kStripCols < ix1 ? x + kStripCols : ix1, y,
-                                         y + kStripRows < iy1 ? y + kStripRows : iy1, geometry, params);
+        if (mp_use_avx2())
+            lumStripsAvx2<KT, Full>(v, pl, P, L, ix0, ix1, iy0, iy1, geometry, params);
+        else
+            lumStripsBase<KT, Full>(v, pl, P, L, ix0, ix1, iy0, iy1, geometry, params);
     }
 }
 
