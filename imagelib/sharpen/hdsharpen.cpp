@@ -849,6 +849,53 @@ MP_TARGET_AVX2 MP_ROW_LOOP void lumStripsAvx2(const MP_HDSharpenVars &v, const L
     lumStripsBody<K, 8, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
 }
 
+/* One row of the planar luminance float picture (R, G, B, Y) from the 16-bit
+ * RGB source, VW pixels at a time; each lane computes what the one-pixel
+ * form does. */
+template <int VW>
+MP_ALWAYS_INLINE void lumPlanesRowBody(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr,
+                                       float lg, float lb)
+{
+    typedef typename Lanes<VW>::F F;
+    const F inv = splatV<F>(kInv65535), wr = splatV<F>(lr), wg = splatV<F>(lg), wb = splatV<F>(lb);
+    int x = 0;
+    for (; x + VW <= W; x += VW) {
+        F r, g, b;
+        for (int l = 0; l < VW; ++l) {
+            r[l] = (float)s[3 * (x + l)];
+            g[l] = (float)s[3 * (x + l) + 1];
+            b[l] = (float)s[3 * (x + l) + 2];
+        }
+        r *= inv;
+        g *= inv;
+        b *= inv;
+        storeV(R + x, r);
+        storeV(G + x, g);
+        storeV(B + x, b);
+        storeV(Y + x, r * wr + g * wg + b * wb);
+    }
+    for (; x < W; ++x) {
+        const float r = (float)s[3 * x] * kInv65535, g = (float)s[3 * x + 1] * kInv65535,
+                    b = (float)s[3 * x + 2] * kInv65535;
+        R[x] = r;
+        G[x] = g;
+        B[x] = b;
+        Y[x] = r * lr + g * lg + b * lb;
+    }
+}
+
+MP_ROW_LOOP void lumPlanesRowBase(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr,
+                                  float lg, float lb)
+{
+    lumPlanesRowBody<4>(s, R, G, B, Y, W, lr, lg, lb);
+}
+
+MP_TARGET_AVX2 MP_ROW_LOOP void lumPlanesRowAvx2(const uint16_t *s, float *R, float *G, float *B, float *Y, int W,
+                                                 float lr, float lg, float lb)
+{
+    lumPlanesRowBody<8>(s, R, G, B, Y, W, lr, lg, lb);
+}
+
 #pragma GCC diagnostic pop
 
 /* The columns x0..x1-1 of rows y0..y1-1: the interior through strips, the
@@ -1108,16 +1155,14 @@ void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams tp)
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
     const size_t plane = (size_t)v.W * (size_t)v.H;
+    const bool avx2 = mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         float *o = v.fbuf + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x, s += 3) {
-            const float r = (float)s[0] * kInv65535, g = (float)s[1] * kInv65535, b = (float)s[2] * kInv65535;
-            o[x] = r;
-            o[x + plane] = g;
-            o[x + 2 * plane] = b;
-            o[x + 3 * plane] = r * lr + g * lg + b * lb;
-        }
+        if (avx2)
+            lumPlanesRowAvx2(s, o, o + plane, o + 2 * plane, o + 3 * plane, v.W, lr, lg, lb);
+        else
+            lumPlanesRowBase(s, o, o + plane, o + 2 * plane, o + 3 * plane, v.W, lr, lg, lb);
     }
 }
 
