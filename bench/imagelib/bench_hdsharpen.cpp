@@ -4,11 +4,13 @@
 // warm medians (see runKernel); ms_per_MP is the median per megapixel and
 // warm_step_max the largest slow-down of a warm call against the one before
 // it. The camera-shake cases and the HD cases at default quality also run
-// with the AVX2 path turned off ("/sse2").
+// with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
+// count the page faults of the cold call and of the worst warm call.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,15 @@ std::unique_ptr<MP_Params> deblurParams()
     return p;
 }
 
+/* Page faults of the process so far (minor and major): the first touch of
+ * fresh memory. */
+long pageFaults()
+{
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 int allThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
@@ -107,19 +118,24 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
     std::vector<uint16_t> buf = input;
     MP_ClearBuffer(); /* the first call below is cold whatever ran before */
     double coldMs;
+    long coldFaults, warmFaults = 0;
     {
         MP_Params warm = params;
+        const long f0 = pageFaults();
         const auto t0 = std::chrono::steady_clock::now();
         fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &warm);
         coldMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        coldFaults = pageFaults() - f0;
     }
     std::vector<double> times;
     for (auto _ : state) {
         std::copy(input.begin(), input.end(), buf.begin());
         MP_Params copy = params;
+        const long f0 = pageFaults();
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &copy));
         const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        warmFaults = std::max(warmFaults, pageFaults() - f0);
         state.SetIterationTime(sec);
         times.push_back(sec * 1000.0);
     }
@@ -136,6 +152,9 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
     state.counters["warm_median_ms"] = median;
     state.counters["cold_ms"] = coldMs;
     state.counters["warm_step_max"] = step;
+    /* page faults of the cold call and the most of one warm call */
+    state.counters["cold_faults"] = (double)coldFaults;
+    state.counters["warm_faults_max"] = (double)warmFaults;
     state.counters["ms_per_MP"] = median / mp;
     state.counters["threads"] = all ? allThreads() : 1;
     MP_SetVectorLevel(oldLevel);
