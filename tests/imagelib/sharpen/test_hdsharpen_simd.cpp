@@ -1,5 +1,5 @@
-// HD chrominance, HD / UHD luminance and mask-guided HD sharpen on both vector
-// paths: the baseline (four lanes) and the AVX2 build (eight lanes) of the
+// HD chrominance, HD / UHD luminance and mask-guided HD sharpen (and the HD
+// denoise, which shares their strips) on both vector paths: the baseline (four lanes) and the AVX2 build (eight lanes) of the
 // interior strips must give the same bytes, at sizes that cut the strips at
 // every kind of edge, on one and four threads, with and without a selective
 // geometry. (test_hdsharpen_reference.cpp checks the default path against the
@@ -57,7 +57,11 @@ struct Kernel {
 const Kernel kKernels[] = {{"HD", MP_calcPixelHDSharpen, false, 0.223f},
                            {"HDLum", MP_calcPixelHDLumSharpen, false, 0.223f},
                            {"UHDLum", MP_calcPixelUHDLumSharpen, false, 0.5f},
-                           {"MaskHDLum", MP_calcPixelMaskHDLumSharpen, true, 0.223f}};
+                           {"MaskHDLum", MP_calcPixelMaskHDLumSharpen, true, 0.223f},
+                           // the HD denoise runs the same strips with the mean taken
+                           {"DeNoiseHD", MP_calcPixelDeNoiseHD, false, 0.223f},
+                           {"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, false, 0.223f},
+                           {"DeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, false, 0.5f}};
 
 std::unique_ptr<MP_Params> params(const Kernel &k, float quality, bool geometry)
 {
