@@ -320,13 +320,6 @@ void chromaTask(const TaskFuncParams &tp)
 
 /* Four floats in the lanes of a vector; each lane computes like a float. */
 typedef float v4sf __attribute__((vector_size(16)));
-inline v4sf load4(const float *p)
-{
-    v4sf r;
-    std::memcpy(&r, p, sizeof r);
-    return r;
-}
-inline void store4(float *p, v4sf r) { std::memcpy(p, &r, sizeof r); }
 
 /* The luminance float picture is planar: R, G, B and the luminance Y, each
  * W x H, so that neighbouring pixels of one channel are neighbours in memory
@@ -392,61 +385,6 @@ inline float lumDist(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const f
         a += wn[k] * (t * t);
     }
     return a;
-}
-
-/* The same sum for the search positions s .. s + 3 of one row, one per lane. */
-template <int N>
-inline v4sf lumDist4(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
-{
-    const int cnt = N > 0 ? N : n;
-    v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (int k = 0; k < cnt; ++k) {
-        const v4sf t = load4(yp + s + off[k]) - yp[off[k]];
-        a += wn[k] * (t * t);
-    }
-    return a;
-}
-
-/* One pixel through the clipped patch and search window (any position):
- * the distances first, four neighbouring search positions at a time, then
- * the weights in the search order. */
-template <int N, bool Full>
-void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, ClippedPatch &C, int K,
-                     int L, int x, int y, bool geometry, const MP_Params *params)
-{
-    const int W = v.W, H = v.H;
-    const size_t p = (size_t)y * W + x;
-    uint16_t *d = v.dst + p * 3;
-    const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
-    float o;
-    if (!lumOpacity<Full>(geometry, x, y, params, d, c0, o))
-        return;
-    C.build(P, K, x, y, W, H);
-    const bool whole = N > 0 && C.n == N; /* only the search window is clipped */
-    const float *yp = pl.Y + p;
-    float dist[kMaxSearch];
-    int cnt = 0;
-    forEachSearchRow(C, L, x, y, W, H, [&](int dy, int dx0, int dx1) {
-        const ptrdiff_t row = (ptrdiff_t)dy * W;
-        int dx = dx0;
-        for (; dx + 3 <= dx1; dx += 4, cnt += 4)
-            store4(dist + cnt, whole ? lumDist4<N>(yp, row + dx, C.off, C.wn, N)
-                                     : lumDist4<0>(yp, row + dx, C.off, C.wn, C.n));
-        for (; dx <= dx1; ++dx)
-            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
-                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
-    });
-    float s0 = 0, s1 = 0, s2 = 0, ws = 0;
-    cnt = 0;
-    forEachSearch(C, L, x, y, W, H, [&](int dx, int dy) {
-        const float Wq = MP_temp_table[distIndex(dist[cnt++])];
-        const size_t qp = p + (ptrdiff_t)dy * W + dx;
-        ws += Wq;
-        s0 += Wq * pl.R[qp];
-        s1 += Wq * pl.G[qp];
-        s2 += Wq * pl.B[qp];
-    });
-    lumFinish<Full>(d, c0, pl.Y[p], s0, s1, s2, ws, o, v);
 }
 
 /* Interior pixels are done a strip (up to kStripRows x kStripCols pixels) at
@@ -849,6 +787,121 @@ MP_TARGET_AVX2 MP_ROW_LOOP void lumStripsAvx2(const MP_HDSharpenVars &v, const L
     lumStripsBody<K, 8, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
 }
 
+/* The patch distance of lumDist for the search positions s .. s + lanes - 1
+ * of one row, one per lane, into out[0 .. lanes - 1]. */
+template <int N, class F>
+MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn,
+                               int n)
+{
+    const int cnt = N > 0 ? N : n;
+    F a = splatV<F>(0.0f);
+    for (int k = 0; k < cnt; ++k) {
+        const F t = loadV<F>(yp + s + off[k]) - splatV<F>(yp[off[k]]);
+        a += splatV<F>(wn[k]) * (t * t);
+    }
+    storeV(out, a);
+}
+
+/* One pixel through the clipped patch and search window (any position):
+ * the distances first, VW (then four) neighbouring search positions at a
+ * time, then the weights in the search order (that of forEachSearch). */
+template <int N, bool Full, int VW>
+MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P,
+                                      ClippedPatch &C, int K, int L, int x, int y, bool geometry,
+                                      const MP_Params *params)
+{
+    typedef typename Lanes<VW>::F F;
+    const int W = v.W, H = v.H;
+    const size_t p = (size_t)y * W + x;
+    uint16_t *d = v.dst + p * 3;
+    const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
+    float o;
+    if (!lumOpacity<Full>(geometry, x, y, params, d, c0, o))
+        return;
+    C.build(P, K, x, y, W, H);
+    const bool whole = N > 0 && C.n == N; /* only the search window is clipped */
+    const float *yp = pl.Y + p;
+    float dist[kMaxSearch];
+    const int dy0 = -L > -y - C.kyMin ? -L : -y - C.kyMin;
+    const int dy1 = L < H - 1 - C.kyMax - y ? L : H - 1 - C.kyMax - y;
+    int cnt = 0;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int m = L - (dy < 0 ? -dy : dy);
+        const int dx0 = -m > -x - C.kxMin ? -m : -x - C.kxMin;
+        const int dx1 = m < W - 1 - C.kxMax - x ? m : W - 1 - C.kxMax - x;
+        const ptrdiff_t row = (ptrdiff_t)dy * W;
+        int dx = dx0;
+        for (; dx + VW - 1 <= dx1; dx += VW, cnt += VW) {
+            if (whole)
+                lumDistV<N, F>(dist + cnt, yp, row + dx, C.off, C.wn, N);
+            else
+                lumDistV<0, F>(dist + cnt, yp, row + dx, C.off, C.wn, C.n);
+        }
+        if (VW > 4) {
+            for (; dx + 3 <= dx1; dx += 4, cnt += 4) {
+                if (whole)
+                    lumDistV<N, v4sf>(dist + cnt, yp, row + dx, C.off, C.wn, N);
+                else
+                    lumDistV<0, v4sf>(dist + cnt, yp, row + dx, C.off, C.wn, C.n);
+            }
+        }
+        for (; dx <= dx1; ++dx)
+            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
+                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
+    }
+    float s0 = 0, s1 = 0, s2 = 0, ws = 0;
+    cnt = 0;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int m = L - (dy < 0 ? -dy : dy);
+        const int dx0 = -m > -x - C.kxMin ? -m : -x - C.kxMin;
+        const int dx1 = m < W - 1 - C.kxMax - x ? m : W - 1 - C.kxMax - x;
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            const float Wq = MP_temp_table[distIndex(dist[cnt++])];
+            const size_t qp = p + (ptrdiff_t)dy * W + dx;
+            ws += Wq;
+            s0 += Wq * pl.R[qp];
+            s1 += Wq * pl.G[qp];
+            s2 += Wq * pl.B[qp];
+        }
+    }
+    lumFinish<Full>(d, c0, pl.Y[p], s0, s1, s2, ws, o, v);
+}
+
+/* The pixels of columns x0..x1-1, rows y0..y1-1 outside the interior
+ * [ix0, ix1) x [iy0, iy1), one by one. */
+template <int N, bool Full, int VW>
+MP_ALWAYS_INLINE void lumClippedBody(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K, int L,
+                                     int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1,
+                                     bool geometry, const MP_Params *params)
+{
+    ClippedPatch C;
+    for (int y = y0; y < y1; ++y) {
+        const bool rowInterior = y >= iy0 && y < iy1;
+        for (int x = x0; x < x1; ++x) {
+            if (rowInterior && x == ix0)
+                x = ix1;
+            if (x < x1)
+                lumPixelClipped<N, Full, VW>(v, pl, P, C, K, L, x, y, geometry, params);
+        }
+    }
+}
+
+template <int N, bool Full>
+MP_ROW_LOOP void lumClippedBase(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K, int L, int x0,
+                                int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1, bool geometry,
+                                const MP_Params *params)
+{
+    lumClippedBody<N, Full, 4>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+}
+
+template <int N, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void lumClippedAvx2(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K,
+                                               int L, int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0,
+                                               int iy1, bool geometry, const MP_Params *params)
+{
+    lumClippedBody<N, Full, 8>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+}
+
 /* One row of the planar luminance float picture (R, G, B, Y) from the 16-bit
  * RGB source, VW pixels at a time; each lane computes what the one-pixel
  * form does. */
@@ -911,7 +964,6 @@ void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, 
     const LumPlanes pl(v);
     Patch P;
     P.build(K, v.a, W, 1);
-    ClippedPatch C;
     const int KL = K + L;
     /* interior: x in [KL, W - KL), y in [KL, H - KL) */
     int ix0 = x0 > KL ? x0 : KL, ix1 = x1 < W - KL ? x1 : W - KL;
@@ -920,15 +972,10 @@ void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, 
         ix0 = ix1 = x0;
         iy0 = iy1 = y0;
     }
-    for (int y = y0; y < y1; ++y) {
-        const bool rowInterior = y >= iy0 && y < iy1;
-        for (int x = x0; x < x1; ++x) {
-            if (rowInterior && x == ix0)
-                x = ix1;
-            if (x < x1)
-                lumPixelClipped<N, Full>(v, pl, P, C, K, L, x, y, geometry, params);
-        }
-    }
+    if (mp_use_avx2())
+        lumClippedAvx2<N, Full>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+    else
+        lumClippedBase<N, Full>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
     if constexpr (KT > 0) {
         if (iy0 >= iy1)
             return;
