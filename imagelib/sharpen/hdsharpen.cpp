@@ -796,8 +796,8 @@ MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const p
     const int cnt = N > 0 ? N : n;
     F a = splatV<F>(0.0f);
     for (int k = 0; k < cnt; ++k) {
-        const F t = loadV<F>(yp + s + off[k]) - splatV<F>(yp[off[k]]);
-        a += splatV<F>(wn[k]) * (t * t);
+        const F t = loadV<F>(yp + s + off[k]) - yp[off[k]];
+        a += wn[k] * (t * t);
     }
     storeV(out, a);
 }
