@@ -1,12 +1,16 @@
 // HD chrominance, HD / UHD luminance sharpen (default and highest quality)
 // and the camera-shake reduction at its defaults, on a 1-megapixel preview,
 // a 6- and a 24-megapixel picture, on one thread and on all threads. Times are
-// warm medians (see runKernel); ms_per_MP is the median per megapixel. The
-// camera-shake cases also run with the AVX2 path turned off ("/sse2").
+// warm medians (see runKernel); ms_per_MP is the median per megapixel and
+// warm_step_max the largest slow-down of a warm call against the one before
+// it. The camera-shake cases and the HD cases at default quality also run
+// with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
+// count the page faults of the cold call and of the worst warm call.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -80,6 +84,15 @@ std::unique_ptr<MP_Params> deblurParams()
     return p;
 }
 
+/* Page faults of the process so far (minor and major): the first touch of
+ * fresh memory. */
+long pageFaults()
+{
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 int allThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
@@ -105,28 +118,43 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
     std::vector<uint16_t> buf = input;
     MP_ClearBuffer(); /* the first call below is cold whatever ran before */
     double coldMs;
+    long coldFaults, warmFaults = 0;
     {
         MP_Params warm = params;
+        const long f0 = pageFaults();
         const auto t0 = std::chrono::steady_clock::now();
         fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &warm);
         coldMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        coldFaults = pageFaults() - f0;
     }
     std::vector<double> times;
     for (auto _ : state) {
         std::copy(input.begin(), input.end(), buf.begin());
         MP_Params copy = params;
+        const long f0 = pageFaults();
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fn(s.W, s.H, buf.data(), buf.data(), 6, 6, &copy));
         const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        warmFaults = std::max(warmFaults, pageFaults() - f0);
         state.SetIterationTime(sec);
         times.push_back(sec * 1000.0);
     }
+    /* the steadiness of the warm calls: the largest ratio of a call's time to
+     * the one before it (1.0 for calls that all take the same time) */
+    double step = 1.0;
+    for (size_t i = 1; i < times.size(); ++i)
+        if (times[i - 1] > 0.0 && times[i] / times[i - 1] > step)
+            step = times[i] / times[i - 1];
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
     const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
     const double mp = (double)s.W * s.H / 1e6;
     state.counters["warm_median_ms"] = median;
     state.counters["cold_ms"] = coldMs;
+    state.counters["warm_step_max"] = step;
+    /* page faults of the cold call and the most of one warm call */
+    state.counters["cold_faults"] = (double)coldFaults;
+    state.counters["warm_faults_max"] = (double)warmFaults;
     state.counters["ms_per_MP"] = median / mp;
     state.counters["threads"] = all ? allThreads() : 1;
     MP_SetVectorLevel(oldLevel);
@@ -158,6 +186,10 @@ void registerAll()
                     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
                         runKernel(st, k.fn, *p, s, all);
                     })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
+                    if (def)
+                        benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
+                            runKernel(st, k.fn, *p, s, all, MP_VECTOR_BASELINE);
+                        })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
                 }
             }
             std::shared_ptr<MP_Params> d(deblurParams().release());

@@ -26,6 +26,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
@@ -319,13 +320,6 @@ void chromaTask(const TaskFuncParams &tp)
 
 /* Four floats in the lanes of a vector; each lane computes like a float. */
 typedef float v4sf __attribute__((vector_size(16)));
-inline v4sf load4(const float *p)
-{
-    v4sf r;
-    std::memcpy(&r, p, sizeof r);
-    return r;
-}
-inline void store4(float *p, v4sf r) { std::memcpy(p, &r, sizeof r); }
 
 /* The luminance float picture is planar: R, G, B and the luminance Y, each
  * W x H, so that neighbouring pixels of one channel are neighbours in memory
@@ -393,72 +387,82 @@ inline float lumDist(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const f
     return a;
 }
 
-/* The same sum for the search positions s .. s + 3 of one row, one per lane. */
-template <int N>
-inline v4sf lumDist4(const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
-{
-    const int cnt = N > 0 ? N : n;
-    v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (int k = 0; k < cnt; ++k) {
-        const v4sf t = load4(yp + s + off[k]) - yp[off[k]];
-        a += wn[k] * (t * t);
-    }
-    return a;
-}
-
-/* One pixel through the clipped patch and search window (any position):
- * the distances first, four neighbouring search positions at a time, then
- * the weights in the search order. */
-template <int N, bool Full>
-void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, ClippedPatch &C, int K,
-                     int L, int x, int y, bool geometry, const MP_Params *params)
-{
-    const int W = v.W, H = v.H;
-    const size_t p = (size_t)y * W + x;
-    uint16_t *d = v.dst + p * 3;
-    const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
-    float o;
-    if (!lumOpacity<Full>(geometry, x, y, params, d, c0, o))
-        return;
-    C.build(P, K, x, y, W, H);
-    const bool whole = N > 0 && C.n == N; /* only the search window is clipped */
-    const float *yp = pl.Y + p;
-    float dist[kMaxSearch];
-    int cnt = 0;
-    forEachSearchRow(C, L, x, y, W, H, [&](int dy, int dx0, int dx1) {
-        const ptrdiff_t row = (ptrdiff_t)dy * W;
-        int dx = dx0;
-        for (; dx + 3 <= dx1; dx += 4, cnt += 4)
-            store4(dist + cnt, whole ? lumDist4<N>(yp, row + dx, C.off, C.wn, N)
-                                     : lumDist4<0>(yp, row + dx, C.off, C.wn, C.n));
-        for (; dx <= dx1; ++dx)
-            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
-                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
-    });
-    float s0 = 0, s1 = 0, s2 = 0, ws = 0;
-    cnt = 0;
-    forEachSearch(C, L, x, y, W, H, [&](int dx, int dy) {
-        const float Wq = MP_temp_table[distIndex(dist[cnt++])];
-        const size_t qp = p + (ptrdiff_t)dy * W + dx;
-        ws += Wq;
-        s0 += Wq * pl.R[qp];
-        s1 += Wq * pl.G[qp];
-        s2 += Wq * pl.B[qp];
-    });
-    lumFinish<Full>(d, c0, pl.Y[p], s0, s1, s2, ws, o, v);
-}
-
 /* Interior pixels are done a strip (up to kStripRows x kStripCols pixels) at
  * a time, search position by search position: for one search offset s the
  * squared luminance differences (Y(u + s) - Y(u))^2 over the strip and its
  * patch margin are computed once and shared by every patch that covers u;
- * each patch distance then sums them in the patch's order, four pixels in
- * parallel lanes. Every pixel keeps its own sums in the same order as the
- * one-pixel form, so both give the same bits. */
+ * each patch distance then sums them in the patch's order, several pixels
+ * in parallel lanes. Every pixel keeps its own sums in the same order as the
+ * one-pixel form, so both give the same bits.
+ *
+ * The strips exist twice: the baseline build with four lanes and the AVX2
+ * build with eight (chosen by mp_use_avx2()). A lane computes exactly what
+ * a float does, so the lane count changes no result. */
 constexpr int kStripRows = 16, kStripCols = 128;
 constexpr int kDiffCols = kStripCols + 2 * kLumMaxK;
 
+/* The eight-lane helpers below are always inlined into the AVX2 build, so no
+ * eight-lane vector ever crosses a call of the baseline build. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 typedef int v4si __attribute__((vector_size(16)));
+typedef float v8sf __attribute__((vector_size(32)));
+typedef int v8si __attribute__((vector_size(32)));
+
+/* The float and int vectors of VW lanes. */
+template <int VW>
+struct Lanes;
+template <>
+struct Lanes<4> {
+    typedef v4sf F;
+    typedef v4si I;
+};
+template <>
+struct Lanes<8> {
+    typedef v8sf F;
+    typedef v8si I;
+};
+
+template <class V>
+MP_ALWAYS_INLINE V loadV(const float *p)
+{
+    V r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+template <class V>
+MP_ALWAYS_INLINE void storeV(float *p, const V &r)
+{
+    std::memcpy(p, &r, sizeof r);
+}
+template <class V>
+MP_ALWAYS_INLINE V splatV(float x)
+{
+    V r;
+    for (unsigned l = 0; l < sizeof(V) / sizeof(float); ++l)
+        r[l] = x;
+    return r;
+}
+/* The similarity weights of the indices idx[0..lanes-1]. */
+template <class V>
+MP_ALWAYS_INLINE V tableV(const int *idx)
+{
+    V r;
+    for (unsigned l = 0; l < sizeof(V) / sizeof(float); ++l)
+        r[l] = MP_temp_table[idx[l]];
+    return r;
+}
+/* Similarity-table indices of a vector of distances: distIndex per lane. */
+template <int VW>
+MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
+{
+    typedef typename Lanes<VW>::F F;
+    typedef typename Lanes<VW>::I I;
+    const F top = splatV<F>(65535.0f);
+    const I i = __builtin_convertvector(d < top ? d : top, I);
+    std::memcpy(dst, &i, sizeof i);
+}
 
 /* Offsets of the diamond patch of radius K into the difference rows, in the
  * order of Patch::build. */
@@ -475,14 +479,6 @@ struct DiffOffsets {
         }
     }
 };
-
-/* Four similarity-table indices at once: distIndex per lane. */
-inline void storeDistIndex(int *dst, v4sf d)
-{
-    const v4sf top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
-    const v4si i = __builtin_convertvector(d < top ? d : top, v4si);
-    std::memcpy(dst, &i, sizeof i);
-}
 
 /* The chrominance strips: as for the luminance, but the three channels of a
  * pixel stay interleaved, so a lane is one channel of one pixel; the
@@ -507,67 +503,89 @@ struct ChromaDiffOffsets {
 };
 
 /* Similarity-table indices of a strip row: the patch distance of each pixel
- * from the shared squared differences, four or eight pixels side by side, each
- * lane summing in the patch order of the one-pixel form. Off holds the patch's
- * offsets into a difference row; Count is the strip's width in samples. */
-template <int N, class Off, int Count>
+ * from the shared squared differences, VW or 2 VW pixels side by side, each
+ * lane summing in the patch order of the one-pixel form. Off holds the
+ * patch's offsets into a difference row; Count is the strip's width in
+ * samples. */
+template <int N, class Off, int Count, int VW>
 struct StripIndexer {
+    typedef typename Lanes<VW>::F F;
     static constexpr Off off{};
     int idx[Count];
-    v4sf wn[N];
+    F wn[N];
+    float wn1[N];
 
-    explicit StripIndexer(const Patch &P)
+    MP_ALWAYS_INLINE explicit StripIndexer(const Patch &P)
     {
-        for (int k = 0; k < N; ++k)
-            wn[k] = v4sf{P.wn[k], P.wn[k], P.wn[k], P.wn[k]};
+        for (int k = 0; k < N; ++k) {
+            wn[k] = splatV<F>(P.wn[k]);
+            wn1[k] = P.wn[k];
+        }
     }
-    /* Indices of the samples i..i+7 (i..i+3, i) of a row whose patches start at base. */
-    void index8(const float *base, int i)
+    /* Indices of the samples i..i+2VW-1 of a row whose patches start at base. */
+    MP_ALWAYS_INLINE void indexTwo(const float *base, int i)
     {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f}, b = a;
+        F a = splatV<F>(0.0f), b = a;
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k) {
-            a += wn[k] * load4(base + i + off.v[k]);
-            b += wn[k] * load4(base + i + 4 + off.v[k]);
+            a += wn[k] * loadV<F>(base + i + off.v[k]);
+            b += wn[k] * loadV<F>(base + i + VW + off.v[k]);
         }
-        storeDistIndex(idx + i, a);
-        storeDistIndex(idx + i + 4, b);
+        storeDistIndex<VW>(idx + i, a);
+        storeDistIndex<VW>(idx + i + VW, b);
     }
-    void index4(const float *base, int i)
+    /* i..i+VW-1 */
+    MP_ALWAYS_INLINE void indexOne(const float *base, int i)
     {
-        v4sf a = {0.0f, 0.0f, 0.0f, 0.0f};
+        F a = splatV<F>(0.0f);
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k)
-            a += wn[k] * load4(base + i + off.v[k]);
-        storeDistIndex(idx + i, a);
+            a += wn[k] * loadV<F>(base + i + off.v[k]);
+        storeDistIndex<VW>(idx + i, a);
     }
-    void index1(const float *base, int i)
+    /* i alone */
+    MP_ALWAYS_INLINE void indexScalar(const float *base, int i)
     {
         float a = 0.0f;
         for (int k = 0; k < N; ++k)
-            a += wn[k][0] * base[i + off.v[k]];
+            a += wn1[k] * base[i + off.v[k]];
         idx[i] = distIndex(a);
+    }
+    /* The n samples of a row. */
+    MP_ALWAYS_INLINE void indexRow(const float *base, int n)
+    {
+        int i = 0;
+        for (; i + 2 * VW <= n; i += 2 * VW)
+            indexTwo(base, i);
+        for (; i + VW <= n; i += VW)
+            indexOne(base, i);
+        if (i < n && n >= VW) {
+            /* the last lanes again: lanes already done get the same values */
+            indexOne(base, n - VW);
+            i = n;
+        }
+        for (; i < n; ++i)
+            indexScalar(base, i);
     }
 };
 
-template <int K>
-struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols> {
+template <int K, int VW>
+struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW> {
     static_assert(K >= 1 && K <= kChromaStripMaxK, "patch radius of the strip form");
-    using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols>;
+    using Indexer = StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChromaStripCols, VW>;
+    using typename Indexer::F;
     using Indexer::idx;
-    using Indexer::index1;
-    using Indexer::index4;
-    using Indexer::index8;
+    using Indexer::indexRow;
     static constexpr int N = diamondSize(K);
     float diff[kChromaStripRows + 2 * K][kChromaDiffCols];
     float ws[kChromaStripRows][3 * kChromaStripCols], sum[kChromaStripRows][3 * kChromaStripCols];
 
-    explicit ChromaStrip(const Patch &P) : Indexer(P) {}
+    MP_ALWAYS_INLINE explicit ChromaStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
-    void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0, int y1,
-             bool geometry)
+    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const MP_Params *params, int L, int x0, int x1, int y0,
+                              int y1, bool geometry)
     {
         const int W = v.W;
         const int n = 3 * (x1 - x0), rows = y1 - y0;
@@ -575,47 +593,38 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n; ++i)
                 ws[r][i] = sum[r][i] = 0.0f;
-        forEachSearchFull(L, [&](int sx, int sy) {
-            const ptrdiff_t s = ((ptrdiff_t)sy * W + sx) * 3;
-            for (int r = 0; r < rows + 2 * K; ++r) {
-                const float *yp = v.fbuf + ((size_t)(y0 - K + r) * W + (x0 - K)) * 3;
-                const float *yq = yp + s;
-                float *dr = diff[r];
-                for (int i = 0; i < nd; ++i) {
-                    const float t = yq[i] - yp[i];
-                    dr[i] = t * t;
+        /* the search positions in the order of forEachSearchFull */
+        for (int sy = -L; sy <= L; ++sy) {
+            const int m = L - (sy < 0 ? -sy : sy);
+            for (int sx = -m; sx <= m; ++sx) {
+                const ptrdiff_t s = ((ptrdiff_t)sy * W + sx) * 3;
+                for (int r = 0; r < rows + 2 * K; ++r) {
+                    const float *yp = v.fbuf + ((size_t)(y0 - K + r) * W + (x0 - K)) * 3;
+                    const float *yq = yp + s;
+                    float *dr = diff[r];
+                    for (int i = 0; i < nd; ++i) {
+                        const float t = yq[i] - yp[i];
+                        dr[i] = t * t;
+                    }
+                }
+                for (int r = 0; r < rows; ++r) {
+                    indexRow(diff[r], n);
+                    const float *q = v.fbuf + ((size_t)(y0 + r + sy) * W + (size_t)(x0 + sx)) * 3;
+                    float *w = ws[r], *a = sum[r];
+                    int i = 0;
+                    for (; i + VW <= n; i += VW) {
+                        const F t = tableV<F>(idx + i);
+                        storeV(w + i, loadV<F>(w + i) + t);
+                        storeV(a + i, loadV<F>(a + i) + t * loadV<F>(q + i));
+                    }
+                    for (; i < n; ++i) {
+                        const float t = MP_temp_table[idx[i]];
+                        w[i] += t;
+                        a[i] += t * q[i];
+                    }
                 }
             }
-            for (int r = 0; r < rows; ++r) {
-                const float *base = diff[r];
-                int i = 0;
-                for (; i + 8 <= n; i += 8)
-                    index8(base, i);
-                for (; i + 4 <= n; i += 4)
-                    index4(base, i);
-                if (i < n && n >= 4) {
-                    /* the last four lanes again: lanes already done get the
-                     * same values */
-                    index4(base, n - 4);
-                    i = n;
-                }
-                for (; i < n; ++i)
-                    index1(base, i);
-                const float *q = v.fbuf + ((size_t)(y0 + r + sy) * W + (size_t)(x0 + sx)) * 3;
-                float *w = ws[r], *a = sum[r];
-                for (i = 0; i + 4 <= n; i += 4) {
-                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
-                                    MP_temp_table[idx[i + 3]]};
-                    store4(w + i, load4(w + i) + t);
-                    store4(a + i, load4(a + i) + t * load4(q + i));
-                }
-                for (; i < n; ++i) {
-                    const float t = MP_temp_table[idx[i]];
-                    w[i] += t;
-                    a[i] += t * q[i];
-                }
-            }
-        });
+        }
         const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
@@ -642,87 +651,102 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
     }
 };
 
-template <int K, bool Full>
-void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
-                  int y0, int y1, bool geometry)
+template <int K, int VW, bool Full>
+MP_ALWAYS_INLINE void chromaStripsBody(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L,
+                                       int x0, int x1, int y0, int y1, bool geometry)
 {
-    ChromaStrip<K> strip(P);
+    ChromaStrip<K, VW> strip(P);
     for (int y = y0; y < y1; y += kChromaStripRows)
         for (int x = x0; x < x1; x += kChromaStripCols)
             strip.template run<Full>(v, params, L, x, x + kChromaStripCols < x1 ? x + kChromaStripCols : x1, y,
                                      y + kChromaStripRows < y1 ? y + kChromaStripRows : y1, geometry);
 }
 
-template <int K>
-struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols> {
-    using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols>;
+template <int K, bool Full>
+MP_ROW_LOOP void chromaStripsBase(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0,
+                                  int x1, int y0, int y1, bool geometry)
+{
+    chromaStripsBody<K, 4, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void chromaStripsAvx2(const MP_HDSharpenVars &v, const MP_Params *params,
+                                                 const Patch &P, int L, int x0, int x1, int y0, int y1,
+                                                 bool geometry)
+{
+    chromaStripsBody<K, 8, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, bool Full>
+void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patch &P, int L, int x0, int x1,
+                  int y0, int y1, bool geometry)
+{
+    if (mp_use_avx2())
+        chromaStripsAvx2<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+    else
+        chromaStripsBase<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
+}
+
+template <int K, int VW>
+struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
+    using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW>;
+    using typename Indexer::F;
     using Indexer::idx;
-    using Indexer::index1;
-    using Indexer::index4;
-    using Indexer::index8;
+    using Indexer::indexRow;
     static constexpr int N = diamondSize(K);
     float diff[kStripRows + 2 * K][kDiffCols];
     float ws[kStripRows][kStripCols], s0[kStripRows][kStripCols], s1[kStripRows][kStripCols],
         s2[kStripRows][kStripCols];
 
-    explicit LumStrip(const Patch &P) : Indexer(P) {}
+    MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P) {}
 
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
-    void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1, bool geometry,
-             const MP_Params *params)
+    MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1,
+                              bool geometry, const MP_Params *params)
     {
         const int W = v.W;
         const int n = x1 - x0, rows = y1 - y0;
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n; ++i)
                 ws[r][i] = s0[r][i] = s1[r][i] = s2[r][i] = 0.0f;
-        forEachSearchFull(L, [&](int sx, int sy) {
-            const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
-            for (int r = 0; r < rows + 2 * K; ++r) {
-                const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
-                const float *yq = yp + s;
-                float *dr = diff[r];
-                for (int i = 0; i < n + 2 * K; ++i) {
-                    const float t = yq[i] - yp[i];
-                    dr[i] = t * t;
+        /* the search positions in the order of forEachSearchFull */
+        for (int sy = -L; sy <= L; ++sy) {
+            const int m = L - (sy < 0 ? -sy : sy);
+            for (int sx = -m; sx <= m; ++sx) {
+                const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
+                for (int r = 0; r < rows + 2 * K; ++r) {
+                    const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
+                    const float *yq = yp + s;
+                    float *dr = diff[r];
+                    for (int i = 0; i < n + 2 * K; ++i) {
+                        const float t = yq[i] - yp[i];
+                        dr[i] = t * t;
+                    }
+                }
+                for (int r = 0; r < rows; ++r) {
+                    indexRow(diff[r], n);
+                    const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
+                    const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
+                    float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
+                    int i = 0;
+                    for (; i + VW <= n; i += VW) {
+                        const F t = tableV<F>(idx + i);
+                        storeV(w + i, loadV<F>(w + i) + t);
+                        storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
+                        storeV(a1 + i, loadV<F>(a1 + i) + t * loadV<F>(qg + i));
+                        storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
+                    }
+                    for (; i < n; ++i) {
+                        const float t = MP_temp_table[idx[i]];
+                        w[i] += t;
+                        a0[i] += t * qr[i];
+                        a1[i] += t * qg[i];
+                        a2[i] += t * qb[i];
+                    }
                 }
             }
-            for (int r = 0; r < rows; ++r) {
-                const float *base = diff[r];
-                int i = 0;
-                for (; i + 8 <= n; i += 8)
-                    index8(base, i);
-                for (; i + 4 <= n; i += 4)
-                    index4(base, i);
-                if (i < n && n >= 4) {
-                    /* the last four columns again: lanes already done get
-                     * the same values */
-                    index4(base, n - 4);
-                    i = n;
-                }
-                for (; i < n; ++i)
-                    index1(base, i);
-                const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
-                const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
-                float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
-                for (i = 0; i + 4 <= n; i += 4) {
-                    const v4sf t = {MP_temp_table[idx[i]], MP_temp_table[idx[i + 1]], MP_temp_table[idx[i + 2]],
-                                    MP_temp_table[idx[i + 3]]};
-                    store4(w + i, load4(w + i) + t);
-                    store4(a0 + i, load4(a0 + i) + t * load4(qr + i));
-                    store4(a1 + i, load4(a1 + i) + t * load4(qg + i));
-                    store4(a2 + i, load4(a2 + i) + t * load4(qb + i));
-                }
-                for (; i < n; ++i) {
-                    const float t = MP_temp_table[idx[i]];
-                    w[i] += t;
-                    a0[i] += t * qr[i];
-                    a1[i] += t * qg[i];
-                    a2[i] += t * qb[i];
-                }
-            }
-        });
+        }
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
             for (int i = 0; i < n; ++i) {
@@ -738,6 +762,195 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols> {
     }
 };
 
+template <int K, int VW, bool Full>
+MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L, int x0,
+                                    int x1, int y0, int y1, bool geometry, const MP_Params *params)
+{
+    LumStrip<K, VW> strip(P);
+    for (int y = y0; y < y1; y += kStripRows)
+        for (int x = x0; x < x1; x += kStripCols)
+            strip.template run<Full>(v, pl, L, x, x + kStripCols < x1 ? x + kStripCols : x1, y,
+                                     y + kStripRows < y1 ? y + kStripRows : y1, geometry, params);
+}
+
+template <int K, bool Full>
+MP_ROW_LOOP void lumStripsBase(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L, int x0, int x1,
+                               int y0, int y1, bool geometry, const MP_Params *params)
+{
+    lumStripsBody<K, 4, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
+}
+
+template <int K, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void lumStripsAvx2(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int L,
+                                              int x0, int x1, int y0, int y1, bool geometry, const MP_Params *params)
+{
+    lumStripsBody<K, 8, Full>(v, pl, P, L, x0, x1, y0, y1, geometry, params);
+}
+
+/* The patch distance of lumDist for the search positions s .. s + lanes - 1
+ * of one row, one per lane, into out[0 .. lanes - 1]. */
+template <int N, class F>
+MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn,
+                               int n)
+{
+    const int cnt = N > 0 ? N : n;
+    F a = splatV<F>(0.0f);
+    for (int k = 0; k < cnt; ++k) {
+        const F t = loadV<F>(yp + s + off[k]) - yp[off[k]];
+        a += wn[k] * (t * t);
+    }
+    storeV(out, a);
+}
+
+/* One pixel through the clipped patch and search window (any position):
+ * the distances first, VW (then four) neighbouring search positions at a
+ * time, then the weights in the search order (that of forEachSearch). */
+template <int N, bool Full, int VW>
+MP_ALWAYS_INLINE void lumPixelClipped(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P,
+                                      ClippedPatch &C, int K, int L, int x, int y, bool geometry,
+                                      const MP_Params *params)
+{
+    typedef typename Lanes<VW>::F F;
+    const int W = v.W, H = v.H;
+    const size_t p = (size_t)y * W + x;
+    uint16_t *d = v.dst + p * 3;
+    const MP_float3 c0{pl.R[p], pl.G[p], pl.B[p]};
+    float o;
+    if (!lumOpacity<Full>(geometry, x, y, params, d, c0, o))
+        return;
+    C.build(P, K, x, y, W, H);
+    const bool whole = N > 0 && C.n == N; /* only the search window is clipped */
+    const float *yp = pl.Y + p;
+    float dist[kMaxSearch];
+    const int dy0 = -L > -y - C.kyMin ? -L : -y - C.kyMin;
+    const int dy1 = L < H - 1 - C.kyMax - y ? L : H - 1 - C.kyMax - y;
+    int cnt = 0;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int m = L - (dy < 0 ? -dy : dy);
+        const int dx0 = -m > -x - C.kxMin ? -m : -x - C.kxMin;
+        const int dx1 = m < W - 1 - C.kxMax - x ? m : W - 1 - C.kxMax - x;
+        const ptrdiff_t row = (ptrdiff_t)dy * W;
+        int dx = dx0;
+        for (; dx + VW - 1 <= dx1; dx += VW, cnt += VW) {
+            if (whole)
+                lumDistV<N, F>(dist + cnt, yp, row + dx, C.off, C.wn, N);
+            else
+                lumDistV<0, F>(dist + cnt, yp, row + dx, C.off, C.wn, C.n);
+        }
+        if (VW > 4) {
+            for (; dx + 3 <= dx1; dx += 4, cnt += 4) {
+                if (whole)
+                    lumDistV<N, v4sf>(dist + cnt, yp, row + dx, C.off, C.wn, N);
+                else
+                    lumDistV<0, v4sf>(dist + cnt, yp, row + dx, C.off, C.wn, C.n);
+            }
+        }
+        for (; dx <= dx1; ++dx)
+            dist[cnt++] = whole ? lumDist<N>(yp, row + dx, C.off, C.wn, N)
+                                : lumDist<0>(yp, row + dx, C.off, C.wn, C.n);
+    }
+    float s0 = 0, s1 = 0, s2 = 0, ws = 0;
+    cnt = 0;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int m = L - (dy < 0 ? -dy : dy);
+        const int dx0 = -m > -x - C.kxMin ? -m : -x - C.kxMin;
+        const int dx1 = m < W - 1 - C.kxMax - x ? m : W - 1 - C.kxMax - x;
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            const float Wq = MP_temp_table[distIndex(dist[cnt++])];
+            const size_t qp = p + (ptrdiff_t)dy * W + dx;
+            ws += Wq;
+            s0 += Wq * pl.R[qp];
+            s1 += Wq * pl.G[qp];
+            s2 += Wq * pl.B[qp];
+        }
+    }
+    lumFinish<Full>(d, c0, pl.Y[p], s0, s1, s2, ws, o, v);
+}
+
+/* The pixels of columns x0..x1-1, rows y0..y1-1 outside the interior
+ * [ix0, ix1) x [iy0, iy1), one by one. */
+template <int N, bool Full, int VW>
+MP_ALWAYS_INLINE void lumClippedBody(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K, int L,
+                                     int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1,
+                                     bool geometry, const MP_Params *params)
+{
+    ClippedPatch C;
+    for (int y = y0; y < y1; ++y) {
+        const bool rowInterior = y >= iy0 && y < iy1;
+        for (int x = x0; x < x1; ++x) {
+            if (rowInterior && x == ix0)
+                x = ix1;
+            if (x < x1)
+                lumPixelClipped<N, Full, VW>(v, pl, P, C, K, L, x, y, geometry, params);
+        }
+    }
+}
+
+template <int N, bool Full>
+MP_ROW_LOOP void lumClippedBase(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K, int L, int x0,
+                                int x1, int y0, int y1, int ix0, int ix1, int iy0, int iy1, bool geometry,
+                                const MP_Params *params)
+{
+    lumClippedBody<N, Full, 4>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+}
+
+template <int N, bool Full>
+MP_TARGET_AVX2 MP_ROW_LOOP void lumClippedAvx2(const MP_HDSharpenVars &v, const LumPlanes &pl, const Patch &P, int K,
+                                               int L, int x0, int x1, int y0, int y1, int ix0, int ix1, int iy0,
+                                               int iy1, bool geometry, const MP_Params *params)
+{
+    lumClippedBody<N, Full, 8>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+}
+
+/* One row of the planar luminance float picture (R, G, B, Y) from the 16-bit
+ * RGB source, VW pixels at a time; each lane computes what the one-pixel
+ * form does. */
+template <int VW>
+MP_ALWAYS_INLINE void lumPlanesRowBody(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr,
+                                       float lg, float lb)
+{
+    typedef typename Lanes<VW>::F F;
+    const F inv = splatV<F>(kInv65535), wr = splatV<F>(lr), wg = splatV<F>(lg), wb = splatV<F>(lb);
+    int x = 0;
+    for (; x + VW <= W; x += VW) {
+        F r, g, b;
+        for (int l = 0; l < VW; ++l) {
+            r[l] = (float)s[3 * (x + l)];
+            g[l] = (float)s[3 * (x + l) + 1];
+            b[l] = (float)s[3 * (x + l) + 2];
+        }
+        r *= inv;
+        g *= inv;
+        b *= inv;
+        storeV(R + x, r);
+        storeV(G + x, g);
+        storeV(B + x, b);
+        storeV(Y + x, r * wr + g * wg + b * wb);
+    }
+    for (; x < W; ++x) {
+        const float r = (float)s[3 * x] * kInv65535, g = (float)s[3 * x + 1] * kInv65535,
+                    b = (float)s[3 * x + 2] * kInv65535;
+        R[x] = r;
+        G[x] = g;
+        B[x] = b;
+        Y[x] = r * lr + g * lg + b * lb;
+    }
+}
+
+MP_ROW_LOOP void lumPlanesRowBase(const uint16_t *s, float *R, float *G, float *B, float *Y, int W, float lr,
+                                  float lg, float lb)
+{
+    lumPlanesRowBody<4>(s, R, G, B, Y, W, lr, lg, lb);
+}
+
+MP_TARGET_AVX2 MP_ROW_LOOP void lumPlanesRowAvx2(const uint16_t *s, float *R, float *G, float *B, float *Y, int W,
+                                                 float lr, float lg, float lb)
+{
+    lumPlanesRowBody<8>(s, R, G, B, Y, W, lr, lg, lb);
+}
+
+#pragma GCC diagnostic pop
+
 /* The columns x0..x1-1 of rows y0..y1-1: the interior through strips, the
  * rest (and everything when KT is 0 or the block asks for it) one by one.
  * KT is the patch radius the block must have, 0 for any. */
@@ -751,7 +964,6 @@ void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, 
     const LumPlanes pl(v);
     Patch P;
     P.build(K, v.a, W, 1);
-    ClippedPatch C;
     const int KL = K + L;
     /* interior: x in [KL, W - KL), y in [KL, H - KL) */
     int ix0 = x0 > KL ? x0 : KL, ix1 = x1 < W - KL ? x1 : W - KL;
@@ -760,23 +972,17 @@ void lumRun(const MP_HDSharpenVars &v, const MP_Params *params, int x0, int x1, 
         ix0 = ix1 = x0;
         iy0 = iy1 = y0;
     }
-    for (int y = y0; y < y1; ++y) {
-        const bool rowInterior = y >= iy0 && y < iy1;
-        for (int x = x0; x < x1; ++x) {
-            if (rowInterior && x == ix0)
-                x = ix1;
-            if (x < x1)
-                lumPixelClipped<N, Full>(v, pl, P, C, K, L, x, y, geometry, params);
-        }
-    }
+    if (mp_use_avx2())
+        lumClippedAvx2<N, Full>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
+    else
+        lumClippedBase<N, Full>(v, pl, P, K, L, x0, x1, y0, y1, ix0, ix1, iy0, iy1, geometry, params);
     if constexpr (KT > 0) {
         if (iy0 >= iy1)
             return;
-        LumStrip<KT> strip(P);
-        for (int y = iy0; y < iy1; y += kStripRows)
-            for (int x = ix0; x < ix1; x += kStripCols)
-                strip.template run<Full>(v, pl, L, x, x + kStripCols < ix1 ? x + kStripCols : ix1, y,
-                                         y + kStripRows < iy1 ? y + kStripRows : iy1, geometry, params);
+        if (mp_use_avx2())
+            lumStripsAvx2<KT, Full>(v, pl, P, L, ix0, ix1, iy0, iy1, geometry, params);
+        else
+            lumStripsBase<KT, Full>(v, pl, P, L, ix0, ix1, iy0, iy1, geometry, params);
     }
 }
 
@@ -996,16 +1202,14 @@ void MP_TaskPre1_calcPixelHDLumSharpen(TaskFuncParams tp)
     const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
     const float lr = tp.params->lumr, lg = tp.params->lumg, lb = tp.params->lumb;
     const size_t plane = (size_t)v.W * (size_t)v.H;
+    const bool avx2 = mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         float *o = v.fbuf + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x, s += 3) {
-            const float r = (float)s[0] * kInv65535, g = (float)s[1] * kInv65535, b = (float)s[2] * kInv65535;
-            o[x] = r;
-            o[x + plane] = g;
-            o[x + 2 * plane] = b;
-            o[x + 3 * plane] = r * lr + g * lg + b * lb;
-        }
+        if (avx2)
+            lumPlanesRowAvx2(s, o, o + plane, o + 2 * plane, o + 3 * plane, v.W, lr, lg, lb);
+        else
+            lumPlanesRowBase(s, o, o + plane, o + 2 * plane, o + 3 * plane, v.W, lr, lg, lb);
     }
 }
 
