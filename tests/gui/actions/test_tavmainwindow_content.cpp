@@ -403,6 +403,8 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     window.m_sAppDataPath = dir.path() + "/";
     window.loadImage(WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.sendResultImageToAct->isEnabled());
+    EXPECT_TRUE(window.sendResultImageToQuorvelsAct->isEnabled());
     const QString editor = dir.path() + "/an editor; rm -rf x";
     window.m_pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
     window.m_pOptionsWindow->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
@@ -414,7 +416,7 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     EXPECT_TRUE(sent.endsWith(".tif")) << sent.toStdString();
     EXPECT_TRUE(sent.contains("my photo")) << sent.toStdString();
     EXPECT_TRUE(outside.existed.value(0));
-    EXPECT_TRUE(answers.titles.filter("Warnung").isEmpty() || answers.texts.filter("App konnte").isEmpty());
+    EXPECT_TRUE(answers.texts.filter("App konnte").isEmpty());
 
     // Beside the original the file never replaces one already there.
     QFile(dir.path() + "/my photo.tif").open(QIODevice::WriteOnly);
