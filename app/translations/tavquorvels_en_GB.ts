@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>Should the created exposure series be opened in your external editor?</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>Add-ons are not supported by this version of the program.</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>The application could not be started.</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>The manual is not part of this installation.</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>The manual could not be opened.</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>Installed version: %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>No version information is available.</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>Available versions:</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choose this HDR style</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>¿Abrir la serie de exposiciones creada en su editor externo?</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>Esta versión del programa no admite complementos.</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>No se pudo iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>El manual no está incluido en esta instalación.</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir el manual.</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>Versión instalada: %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>No hay información de versiones disponible.</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>Versiones disponibles:</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Los proyectos de ejemplo no se pueden exportar.</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Cargar ejemplo</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Reproductor de secuencias de imágenes</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visor de panoramas</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Ajustes de cálculo</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Restablecer ajustes de cálculo</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>¿Restablecer todos los ajustes de cálculo a sus valores predeterminados?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Elegir este estilo HDR</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenido</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

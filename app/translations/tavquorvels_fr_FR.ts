@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>Ouvrir la série d'expositions créée dans votre éditeur externe ?</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>Cette version du programme ne prend pas en charge les modules complémentaires.</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>L&apos;application n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>Le manuel ne fait pas partie de cette installation.</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>Le manuel n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>Version installée : %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>Aucune information de version n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>Versions disponibles :</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger l&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquences d&apos;images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panoramas</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Commander</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choisir ce style HDR</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

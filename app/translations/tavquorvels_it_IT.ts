@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>Aprire la serie di esposizioni creata nel tuo editor esterno?</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>Questa versione del programma non supporta i componenti aggiuntivi.</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>Impossibile avviare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>Il manuale non è presente in questa installazione.</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire il manuale.</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>Versione installata: %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>Nessuna informazione sulla versione disponibile.</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>Versioni disponibili:</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>I progetti di esempio non possono essere esportati.</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Carica esempio</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lettore di sequenze di immagini</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visualizzatore panorami</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Impostazioni di calcolo</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Ripristina impostazioni di calcolo</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Ripristinare tutte le impostazioni di calcolo ai valori predefiniti?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Scegli questo stile HDR</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>作成した露出シリーズを外部エディタで開きますか？</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>このバージョンのプログラムはアドオンに対応していません。</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>アプリケーションを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>このインストールにはマニュアルが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>マニュアルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>インストール済みバージョン: %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>バージョン情報がありません。</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>利用可能なバージョン:</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>サンプルプロジェクトはエクスポートできません。</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>サンプルを読み込む</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>画像シーケンスプレーヤー</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>パノラマビューアー</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>計算設定</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>注文</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>計算設定をリセット</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>すべての計算設定を既定値に戻しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>この HDR スタイルを選択</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

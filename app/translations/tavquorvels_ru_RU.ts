@@ -1773,6 +1773,86 @@
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
         <translation>Открыть созданную серию экспозиций во внешнем редакторе?</translation>
     </message>
+    <message>
+        <source>Addons werden von dieser Programmversion nicht unterstützt.</source>
+        <translation>Эта версия программы не поддерживает дополнения.</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>Не удалось запустить приложение.</translation>
+    </message>
+    <message>
+        <source>HomepageURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example</translation>
+    </message>
+    <message>
+        <source>OrderURL TORVALE PRAVISEL</source>
+        <translation>www.torvale.example/order</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>Das Handbuch ist in dieser Installation nicht vorhanden.</source>
+        <translation>Руководство отсутствует в этой установке.</translation>
+    </message>
+    <message>
+        <source>Das Handbuch konnte nicht geöffnet werden.</source>
+        <translation>Не удалось открыть руководство.</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>Installierte Version: %1</source>
+        <translation>Установленная версия: %1</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Versionsinformationen vor.</source>
+        <translation>Сведения о версиях отсутствуют.</translation>
+    </message>
+    <message>
+        <source>Verfügbare Versionen:</source>
+        <translation>Доступные версии:</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Примеры проектов нельзя экспортировать.</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Загрузить пример</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Проигрыватель последовательностей</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Просмотр панорам</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Параметры вычислений</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Заказать</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Сбросить параметры вычислений</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Сбросить все параметры вычислений на значения по умолчанию?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -4869,6 +4949,17 @@
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Выбрать этот стиль HDR</translation>
+    </message>
+</context>
+<context>
+    <name>TavWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // Starting outside programs (the editors chosen in the options) on files.
 #include "tavmainwindow.h"
 
+#include "tavmessagebox.h"
+
 #include <QProcess>
 
 #include <cstdio>
@@ -15,5 +17,9 @@ void TavMainWindow::startExternalProgram(QString application, QStringList files)
     if (!started) {
         std::printf("startExternalProgram: cannot start %s\n", qPrintable(application));
         std::fflush(stdout);
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("App konnte nicht gestartet werden.") + ": " + application, tr("Ok"), QString());
+        box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
+        box.exec();
     }
 }

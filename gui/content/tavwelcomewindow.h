@@ -1,5 +1,5 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The welcome window with the start page. Stand-in until the window is built:
+// it shows the start text and closes; the main window shows it once per run.
 #ifndef TAVWELCOMEWINDOW_H
 #define TAVWELCOMEWINDOW_H
 
@@ -7,14 +7,20 @@
 
 #include <QString>
 
+class QTextBrowser;
+
 class TavWelcomeWindow : public TavInfoDialog
 {
     Q_OBJECT
 public:
     TavWelcomeWindow(const QString& text, const QString& appDataPath, QWidget* parent);
+    // Replaces the shown start text.
+    void SetText(const QString& text);
     QString m_sText;
     QString m_sAppDataPath;
 
+private:
+    QTextBrowser* m_pBrowser = nullptr;
 };
 
 #endif

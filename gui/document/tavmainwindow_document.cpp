@@ -131,8 +131,9 @@ bool TavMainWindow::CloseDocument()
     m_bFirstCalculation = true;
     if (m_pImagePreview)
         m_pImagePreview->SetPixmap(QPixmap());
-    if (saveResultImageAct)
-        saveResultImageAct->setEnabled(false);
+    for (QAction* a : {saveResultImageAct, sendResultImageToAct, sendResultImageToQuorvelsAct})
+        if (a)
+            a->setEnabled(false);
     return true;
 }
 
@@ -253,8 +254,9 @@ void TavMainWindow::postLoad(bool, bool, bool)
             a->setEnabled(true);
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
-    if (saveResultImageAct)
-        saveResultImageAct->setEnabled(true);
+    for (QAction* a : {saveResultImageAct, sendResultImageToAct, sendResultImageToQuorvelsAct})
+        if (a)
+            a->setEnabled(true);
     if (printResultImageAct) {
         printResultImageAct->setEnabled(true);
         connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage,

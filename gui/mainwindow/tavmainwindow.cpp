@@ -51,6 +51,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +90,7 @@ TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
+    m_dInitEndTime = MP_UI_GetActualTime();
 }
 
 TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
@@ -114,6 +116,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     double t = MP_UI_GetActualTime();
     LogStep(t, " ms - LoadAllQuorvelsSeriesIniInformation");
     t = MP_UI_GetActualTime();
+    LoadAllLinkIniInformation();
     LogStep(t, " ms - LoadAllLinkIniInformation");
     t = MP_UI_GetActualTime();
     LogStep(t, " ms - AddonLoadAllInformation");
@@ -186,6 +189,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     HandleRecoveryAndStartFile(fileToOpen);
     StartDownloads();
     qApp->installEventFilter(this);
+    m_dInitEndTime = MP_UI_GetActualTime();
 }
 
 TavMainWindow::~TavMainWindow()
@@ -204,6 +208,9 @@ TavMainWindow::~TavMainWindow()
     // row holds it.
     if (m_pQuorvelsComboBox && !m_pQuorvelsComboBox->parent())
         delete m_pQuorvelsComboBox;
+    // The send-to menu has no parent.
+    delete m_pSendResultImageToMenu;
+    m_pSendResultImageToMenu = nullptr;
     delete m_pTavStatistic;
     m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);
@@ -298,6 +305,7 @@ void TavMainWindow::createDocks()
         const QString address = DownloadBaseUrl() + "welcome_" + "torvale" + "_" + COptions::getInstance()->m_sLocale + ".html";
         std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
         m_pWelcomeDownloader = new FileDownloader(QUrl(address), this);
+        connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedWelcomeText);
     }
     m_sWelcomeText = m_sStartScreenText;
     m_pWelcomeWindow = new TavWelcomeWindow(m_sWelcomeText, m_sAppDataPath, this);
@@ -434,10 +442,12 @@ void TavMainWindow::StartDownloads()
     QString address = base + "versions" + ".ini";
     std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
     m_pVersionDownloader = new FileDownloader(QUrl(address), this);
+    connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedVersionText);
     address = base + "stat/" +
               QString("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"),
                                    QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL")) +
               "_Linux" + " 64-Bit" + ".txt";
     std::printf("Starting Download: %s\n", address.toLocal8Bit().constData());
     m_pStatDownloader = new FileDownloader(QUrl(address), this);
+    connect(m_pStatDownloader, &FileDownloader::downloaded, this, &TavMainWindow::getDownloadedStatText);
 }

@@ -86,6 +86,9 @@ class TavMainWindow : public QMainWindow,
                       public IPostProcessingHost
 {
     Q_OBJECT
+    // The actions' test checks their connections to the private slots.
+    friend struct TavMainWindowActionsProbe;
+
 public:
     // A bare window for the widget kit's tests: the style state, the global
     // pointer and the kit host, nothing else.
@@ -331,6 +334,30 @@ public:
     CExposure* m_pSelectedExposure = nullptr;
     bool m_bSelectedColourView = true;
 
+    // ---- content and outside links: web pages, manual, news, welcome
+    // window, the family combo box and sending the result to outside programs
+    // The vendor's home-page address (without scheme) and the caption text,
+    // from the translations and "link_torvale.ini".
+    void LoadAllLinkIniInformation();
+    // Selects the family program remembered in "selectedexternal.ini".
+    void LoadSelectedQuorvelsVersionFromIni();
+    // The program's PDF manual for a locale in the installation folder.
+    static QString ManualPath(const QString& locale);
+    // Opens an address in the browser (tests replace s_OpenUrl).
+    bool OpenUrlInBrowser(const QString& address);
+    // The news downloaded at start (empty: none) and the version information.
+    QString m_sNewsText;
+    QString m_sVersionText;
+    // When the constructor ended (MP_UI_GetActualTime).
+    double m_dInitEndTime = 0.0;
+    // Opens a file with the system's viewer (tests replace it); false when
+    // nothing could open it.
+    static std::function<bool(const QString&)> s_OpenFileWithViewer;
+    // The add-on file dialog (tests answer it).
+    // The send-to submenu and its four entries (editors 1 to 4).
+    QMenu* m_pSendResultImageToMenu = nullptr;
+    QAction* m_pSendResultImageToEntries[4] = {};
+
     // ---- SIGTERM and SIGINT close the window through its normal close path
     static bool InstallTerminationHandlers();
 
@@ -418,12 +445,15 @@ public:
             *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
             *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
             *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
-            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr;
+            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
+            *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
+            *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
+            *statisticAct = nullptr;
     QAction* styleSheetActs[7] = {};
     QAction* fontSizeActs[3] = {};
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pStyleMenu = nullptr, *m_pFontMenu = nullptr, *m_pExtrasMenu = nullptr, *m_pResetMenu = nullptr,
-          *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr, *m_pSendToMenu = nullptr;
+          *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -501,6 +531,57 @@ private slots:
     // weight, handed to the outside editor; an empty path asks for one.
     void exportExposureSeries(QString FilePath = QString());
     void createExposureSeries(QString FilePath = QString());
+
+public slots:
+    // Content and outside links.
+    void showWelcomeWindow();
+    void OpenHomepage();
+    // Kept for the preview's and the timer's signals; they do nothing.
+    void brushOpacitySliderUpdated() {}
+    void brushSliderUpdated() {}
+    void weightDrawQuit() {}
+    void SetPaintPanoramaActionByMode() {}
+
+private slots:
+    void getDownloadedStatText();
+    void getDownloadedText();
+    void getDownloadedVersionText();
+    void getDownloadedWelcomeText();
+    void kestrowLogo();
+    void SelectedQuorvelsComboBoxChanged(int index);
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageTo();
+    void sendResultImageToQuorvels();
+    void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
+    void resetGfxCalcSettings();
+    void resetTMSTyleSettings() {}
+    void homepage();
+    void orderpage();
+    void help();
+    void htmlhelp() {}
+    void updateCheckOnMenu();
+    void infoAddonClicked();
+    void removeAddonClicked();
+    void importAddonClicked();
+    void onlineStatistic() {}
+    void paintColorSelect() {}
+    void paintBrush() {}
+    void paintStamp() {}
+    void paintSoften() {}
+    void paintFlat() {}
+    void paintErase() {}
+    void paintSizeSelect() {}
+    void paintSizePlusMinus() {}
+    void paintPanoramaClicked() {}
+    void paintDeGhostFull() {}
+    void paintEraseFull() {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "gui_combobox.h"
 #include "tavicons.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavimagepreview.h"
 #include "tavshortcutwindow.h"
@@ -41,21 +42,13 @@ void TavMainWindow::createActions()
     m_pKestrowLogoButton = new QPushButton(TavIcons::Icon("Kestrow"), QString(), this);
     m_pKestrowLogoButton->setFixedSize(68, 38);
     m_pKestrowLogoButton->hide();
-    sendResultImageToQuorvelsAct = MakeAction(
-        this, "sendResultImageToQuorvels",
-        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie."), false);
-    sendResultImageToQuorvelsAct->setToolTip(TavIcons::ToolTip(sendResultImageToQuorvelsAct->text()));
-    m_pQuorvelsComboBox = new GUI::CComboBox(nullptr);
-    for (const QString& program : m_QuorvelsSeriesPrograms)
-        m_pQuorvelsComboBox->addItem(program);
-    m_pQuorvelsComboBox->setToolTip(
-        TavIcons::ToolTip(tr("Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.")));
-    m_pQuorvelsComboBox->adjustSize();
-    m_pQuorvelsComboBox->setFixedWidth(m_pQuorvelsComboBox->width());
-    m_pQuorvelsComboBox->setMaxVisibleItems(30);
-    m_pQuorvelsComboBox->hide();
+    connect(m_pKestrowLogoButton, &QPushButton::clicked, this, &TavMainWindow::kestrowLogo);
+
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
+    example1Act = MakeAction(this, "Example1", tr("Beispiel laden"));
+    example2Act = MakeAction(this, "Example2", tr("Beispiel laden"));
+    example3Act = MakeAction(this, "Example3", tr("Beispiel laden"));
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"), false);
     connect(saveProjectAct, &QAction::triggered, this, &TavMainWindow::saveProject);
     saveProjectAsAct = MakeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), false);
@@ -66,13 +59,58 @@ void TavMainWindow::createActions()
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), false);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     printResultImageAct = MakeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false);
+    connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage);
     clipboardResultImageAct =
         MakeAction(this, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."), false);
+    connect(clipboardResultImageAct, &QAction::triggered, this, &TavMainWindow::clipboardResultImage);
+
+    sendResultImageToQuorvelsAct = MakeAction(
+        this, "sendResultImageToQuorvels",
+        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie."), false);
+    sendResultImageToQuorvelsAct->setToolTip(TavIcons::ToolTip(sendResultImageToQuorvelsAct->text()));
+    connect(sendResultImageToQuorvelsAct, &QAction::triggered, this, &TavMainWindow::sendResultImageToQuorvels);
+    m_pQuorvelsComboBox = new GUI::CComboBox(nullptr);
+    for (const QString& program : m_QuorvelsSeriesPrograms)
+        m_pQuorvelsComboBox->addItem(program);
+    m_pQuorvelsComboBox->setToolTip(
+        TavIcons::ToolTip(tr("Wählen Sie eine Anwendung der 'quorvels'-Produktfamilie für die Übertragung.")));
+    m_pQuorvelsComboBox->adjustSize();
+    m_pQuorvelsComboBox->setFixedWidth(m_pQuorvelsComboBox->width());
+    m_pQuorvelsComboBox->setMaxVisibleItems(30);
+    m_pQuorvelsComboBox->hide();
+    // Restoring the remembered entry must not store it again: connect after.
+    LoadSelectedQuorvelsVersionFromIni();
+    connect(m_pQuorvelsComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TavMainWindow::SelectedQuorvelsComboBoxChanged);
+
     sendResultImageToAct = MakeAction(this, "sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), false);
+    connect(sendResultImageToAct, &QAction::triggered, this, &TavMainWindow::sendResultImageTo);
+    // The editors' captions are taken once, as the options window holds them now.
+    m_pSendResultImageToMenu = new QMenu();
+    void (TavMainWindow::*const sendSlots[4])() = {
+        &TavMainWindow::sendResultImageToNo1, &TavMainWindow::sendResultImageToNo2,
+        &TavMainWindow::sendResultImageToNo3, &TavMainWindow::sendResultImageToNo4};
+    for (int i = 0; i < 4; ++i) {
+        const QString caption = m_pOptionsWindow
+                                    ? m_pOptionsWindow->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i))
+                                    : QString();
+        m_pSendResultImageToEntries[i] = new QAction(TavIcons::Icon("sendResultImageTo_menu"), caption, this);
+        m_pSendResultImageToMenu->addAction(m_pSendResultImageToEntries[i]);
+        connect(m_pSendResultImageToEntries[i], &QAction::triggered, this, sendSlots[i]);
+    }
+    SetStylesheetSendResultImageToMenu();
+    sendResultImageToAct->setMenu(m_pSendResultImageToMenu);
+
     setUndoAct = MakeAction(this, "UndoSpeichern", tr("Undopunkt setzen"), false);
     getUndoAct = MakeAction(this, "UndoLaden", tr("Undopunkt holen"), false);
     timelineWindowAct = MakeAction(this, "Timeline", tr("Timeline"), false, true);
+    connect(timelineWindowAct, &QAction::triggered, this, &TavMainWindow::OnTimelineWindowAct);
+    sequencePlayerAct = MakeAction(this, "SequencePlayer", tr("Bildsequenz Player"), false);
+    connect(sequencePlayerAct, &QAction::triggered, this, &TavMainWindow::sequencePlayer);
+    panoramaViewAct = MakeAction(this, "panorama", tr("Panorama Viewer"));
+    connect(panoramaViewAct, &QAction::triggered, this, &TavMainWindow::panoramaView);
     compareWindowAct = MakeAction(this, "CompareWindow", tr("Compare Window"), true, true);
+    connect(compareWindowAct, &QAction::triggered, this, &TavMainWindow::OnCompareWindowAct);
     exitAct = MakeAction(this, "ProgramQuit", tr("Beenden"));
     connect(exitAct, &QAction::triggered, this, &TavMainWindow::exit);
     rawModuleAct = MakeAction(this, "RAWadjust", tr("Raw Adjust Window"), false);
@@ -80,15 +118,26 @@ void TavMainWindow::createActions()
     connect(postProcessingAct, &QAction::triggered, this, &TavMainWindow::postProcessing);
     rawDevelopmentAct = MakeAction(this, "rawdevelopment", tr("RAW-Entwicklung torvale..."));
     restoreDefaultWindowStateAct = MakeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"));
+    connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &TavMainWindow::resetWindowState);
     propertiesAct = MakeAction(this, "properties", tr("Einstellungen..."));
     connect(propertiesAct, &QAction::triggered, this, &TavMainWindow::properties);
     resetInterfaceSettingsAct = MakeAction(this, "GlobalReset_Interface", tr("Interface"));
+    connect(resetInterfaceSettingsAct, &QAction::triggered, this, &TavMainWindow::resetInterfaceSettings);
+    resetGfxCalcSettingsAct = MakeAction(this, "GlobalReset_Calc", tr("Berechnungseinstellungen"));
+    connect(resetGfxCalcSettingsAct, &QAction::triggered, this, &TavMainWindow::resetGfxCalcSettings);
     batchProcessingAct = MakeAction(this, "batch", tr("Stapelverarbeitung..."));
     homepageAct = MakeAction(this, "Web", tr("Torvale Quorvels Homepage"));
+    connect(homepageAct, &QAction::triggered, this, &TavMainWindow::homepage);
+    orderpageAct = MakeAction(this, "Web", tr("Bestellen"));
+    connect(orderpageAct, &QAction::triggered, this, &TavMainWindow::orderpage);
+    statisticAct = MakeAction(this, "Statistic", tr("Statistik"));
+    connect(statisticAct, &QAction::triggered, this, &TavMainWindow::statistic);
     benchmarkAct = MakeAction(this, "Benchmark", tr("Benchmark"));
     connect(benchmarkAct, &QAction::triggered, this, &TavMainWindow::benchmark);
     updateCheckAct = MakeAction(this, "UpdateCheck", tr("Updateprüfung"));
+    connect(updateCheckAct, &QAction::triggered, this, &TavMainWindow::updateCheckOnMenu);
     aboutAct = MakeAction(this, "About", tr("Über Torvale Quorvels..."));
+    connect(aboutAct, &QAction::triggered, this, &TavMainWindow::about);
     shortcutWindowAct = MakeAction(this, "ShortCutWindow", tr("Shortcut Window..."));
     connect(shortcutWindowAct, &QAction::triggered, this, &TavMainWindow::shortcut);
     rawformatWindowAct = MakeAction(this, "RawFormatWindow", tr("Rawformat Window..."));
@@ -96,25 +145,41 @@ void TavMainWindow::createActions()
     showInfoAct = MakeAction(this, "help", tr("Informationsfenster"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &TavMainWindow::showInfoClicked);
     showExifAct = MakeAction(this, "showExifInfo", tr("Exif"), false, true);
+    connect(showExifAct, &QAction::triggered, this, &TavMainWindow::showExifClicked);
     histogramAct = MakeAction(this, "histogramm", tr("Histogramm"), false, true);
-    showHistogramMenuAct = MakeAction(this, "histogramm", tr("Histogramm"), false, true);
+    connect(histogramAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
     showFullscreenAct = MakeAction(this, "HideInterface", tr("Interface ein/ausblenden"), false, true);
     connect(showFullscreenAct, &QAction::triggered, this, &TavMainWindow::showFullscreenClicked);
-    frameColorAct = MakeAction(this, "FrameColor", QString(), false, true);
-    frameColorAct->setChecked(true);
-    importAddonAct = MakeAction(this, "AddonImport", tr("Addon importieren"));
-    removeAddonAct = MakeAction(this, "AddonRemove", tr("Addon entfernen"));
-    infoAddonAct = MakeAction(this, "AddonInfo", tr("Addon Informationen"));
-    styleSheetFreeAct = MakeAction(this, "StyleSheetFree", tr("StyleSheet free"), true, true);
+    showHistogramMenuAct = MakeAction(this, "histogramm", tr("Histogramm"), false, true);
+    connect(showHistogramMenuAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
     for (int i = 0; i < 7; ++i) {
-        styleSheetActs[i] = MakeAction(this, "StyleSheet", tr("StyleSheet %1").arg(i + 1), true, true);
+        styleSheetActs[i] = MakeAction(this, QString("StyleSheet%1").arg(i + 1).toLatin1().constData(),
+                                       tr("StyleSheet %1").arg(i + 1), true, true);
         styleSheetActs[i]->setChecked(m_iStyleCode == i);
+        connect(styleSheetActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     }
+    styleSheetFreeAct = MakeAction(this, "StyleSheetFree", tr("StyleSheet free"), true, true);
     styleSheetFreeAct->setChecked(m_iStyleCode == 99);
+    connect(styleSheetFreeAct, &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     for (int i = 0; i < 3; ++i) {
-        fontSizeActs[i] = MakeAction(this, "FontSize", tr("Fontsize %1").arg(i + 1), true, true);
+        fontSizeActs[i] = MakeAction(this, QString("FontSize%1").arg(i + 1).toLatin1().constData(),
+                                     tr("Fontsize %1").arg(i + 1), true, true);
         fontSizeActs[i]->setChecked(m_iStyleFontSize == i);
+        connect(fontSizeActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
     }
+    // Checked before it is connected, so creating it runs no style change;
+    // the default layout toggles it at start, which gives it its text.
+    frameColorAct = new QAction(TavIcons::Icon("FrameColor"), QString(), this);
+    frameColorAct->setCheckable(true);
+    frameColorAct->setChecked(true);
+    frameColorAct->setEnabled(false);
+    connect(frameColorAct, &QAction::toggled, this, &TavMainWindow::frameColorClicked);
+    importAddonAct = MakeAction(this, "AddonImport", tr("Addon importieren"));
+    connect(importAddonAct, &QAction::triggered, this, &TavMainWindow::importAddonClicked);
+    removeAddonAct = MakeAction(this, "AddonRemove", tr("Addon entfernen"));
+    connect(removeAddonAct, &QAction::triggered, this, &TavMainWindow::removeAddonClicked);
+    infoAddonAct = MakeAction(this, "AddonInfo", tr("Addon Informationen"));
+    connect(infoAddonAct, &QAction::triggered, this, &TavMainWindow::infoAddonClicked);
 }
 
 void TavMainWindow::createMenus()
@@ -145,13 +210,6 @@ void TavMainWindow::createMenus()
     m_pEditMenu->addAction(postProcessingAct);
 
     m_pViewMenu = menuBar()->addMenu(tr("Ansicht"));
-    connect(showExifAct, &QAction::triggered, this, &TavMainWindow::showExifClicked);
-    connect(histogramAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
-    connect(showHistogramMenuAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
-    connect(compareWindowAct, &QAction::triggered, this, &TavMainWindow::OnCompareWindowAct);
-    connect(timelineWindowAct, &QAction::triggered, this, &TavMainWindow::OnTimelineWindowAct);
-    connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &TavMainWindow::resetWindowState);
-    connect(resetInterfaceSettingsAct, &QAction::triggered, this, &TavMainWindow::resetInterfaceSettings);
     m_pViewMenu->addAction(showExifAct);
     m_pViewMenu->addAction(showHistogramMenuAct);
     m_pViewMenu->addAction(showFullscreenAct);

@@ -176,9 +176,9 @@ void TavMainWindow::setStyleSheetFromCSS()
 
 void TavMainWindow::SetStylesheetSendResultImageToMenu()
 {
-    if (!m_pSendToMenu)
+    if (!m_pSendResultImageToMenu)
         return;
-    m_pSendToMenu->setStyleSheet(ReplaceStyleSheetCodes(
+    m_pSendResultImageToMenu->setStyleSheet(ReplaceStyleSheetCodes(
         "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop: 1 "
         "#STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTCOLOR; } "
         "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; color: "
@@ -282,19 +282,8 @@ const SPresetEntry kPresetEntries[7] = {{0, 0x635f67, true},  {1, 0x67675f, fals
 
 void TavMainWindow::connectStyleActions()
 {
-    for (int i = 0; i < 7; ++i) {
-        styleSheetActs[i]->setIcon(TavIcons::Icon(QString("StyleSheet%1").arg(i + 1)));
-        connect(styleSheetActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
-    }
-    styleSheetFreeAct->setIcon(TavIcons::Icon("StyleSheetFree"));
-    connect(styleSheetFreeAct, &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
-    for (int i = 0; i < 3; ++i) {
-        fontSizeActs[i]->setIcon(TavIcons::Icon(QString("FontSize%1").arg(i + 1)));
-        connect(fontSizeActs[i], &QAction::triggered, this, &TavMainWindow::styleSheetActClicked);
-    }
-    connect(frameColorAct, &QAction::toggled, this, &TavMainWindow::frameColorClicked);
-    frameColorClicked(frameColorAct->isChecked());
-    connect(aboutAct, &QAction::triggered, this, &TavMainWindow::about);
+    // The actions are connected where they are created; here the submenus
+    // get their titles and check marks.
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
 }

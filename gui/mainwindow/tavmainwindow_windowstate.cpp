@@ -15,6 +15,7 @@
 #include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
+#include "tavrawdevelopmentwindow.h"
 #include "tavtimelinedockwidget.h"
 
 #include "project/iproject.h"
@@ -174,6 +175,26 @@ void TavMainWindow::resetInterfaceSettings()
     styleSheetActs[2]->trigger();
     fontSizeActs[1]->trigger();
     restoreDefaultWindowStateAct->trigger();
+}
+
+void TavMainWindow::resetGfxCalcSettings()
+{
+    if (AlwaysAskSafetyQuestions()) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
+                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    const bool previews = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (previews)
+        m_pPresetsDockWidget->StopAllPreviews();
+    if (m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->ResetToDefaultValues();
+    if (previews)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
 }
 
 // ---------------------------------------------------------------- working docks

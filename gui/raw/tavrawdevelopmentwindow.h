@@ -12,6 +12,9 @@ class TavRAWDevelopmentWindow : public TavInfoDialog
     Q_OBJECT
 public:
     explicit TavRAWDevelopmentWindow(QWidget* parent);
+    // The development settings back to their defaults (nothing to reset in
+    // the stand-in).
+    void ResetToDefaultValues() {}
 
 };
 

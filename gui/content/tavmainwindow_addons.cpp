@@ -1,0 +1,31 @@
+// The add-on menu. This build reads no add-on packages: the three entries say
+// so and change nothing, so no file is imported or removed half-way.
+#include "tavmainwindow.h"
+
+#include "tavmessagebox.h"
+
+namespace {
+void ShowAddonsUnavailable(TavMainWindow* window)
+{
+    TavMessageBox box(window, QMessageBox::Information, TavMainWindow::tr("Addons"),
+                      TavMainWindow::tr("Addons werden von dieser Programmversion nicht unterstützt."),
+                      TavMainWindow::tr("Ok"), QString());
+    box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
+    box.exec();
+}
+} // namespace
+
+void TavMainWindow::importAddonClicked()
+{
+    ShowAddonsUnavailable(this);
+}
+
+void TavMainWindow::removeAddonClicked()
+{
+    ShowAddonsUnavailable(this);
+}
+
+void TavMainWindow::infoAddonClicked()
+{
+    ShowAddonsUnavailable(this);
+}

@@ -1,0 +1,165 @@
+// The vendor's web pages, the manual, the news of the logo button, the update
+// information and the welcome window.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "filedownloader.h"
+#include "installation.h"
+#include "options/options.h"
+#include "tavmessagebox.h"
+#include "tavwelcomewindow.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QSettings>
+#include <QUrl>
+
+#include <cstdio>
+
+std::function<bool(const QString&)> TavMainWindow::s_OpenFileWithViewer;
+
+namespace {
+// Downloaded texts are shown, never interpreted; a runaway reply is cut.
+const int kMaxShownText = 4000;
+
+QString DownloadedText(QObject* sender)
+{
+    auto* downloader = qobject_cast<FileDownloader*>(sender);
+    if (!downloader || !downloader->succeeded())
+        return QString();
+    return QString::fromUtf8(downloader->downloadedData());
+}
+
+void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    TavMessageBox box(parent, icon, title, text, TavMainWindow::tr("Ok"), QString());
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
+    box.exec();
+}
+} // namespace
+
+void TavMainWindow::LoadAllLinkIniInformation()
+{
+    m_sHomepageUrl = tr("HomepageURL TORVALE PRAVISEL");
+    const QString path = Platform::InstallationFolder() + "/settings/link_torvale.ini";
+    m_sCaptionText.clear();
+    if (QFile::exists(path)) {
+        QSettings settings(path, QSettings::IniFormat);
+        const QString caption = settings.value("captiontext").toString();
+        if (!caption.isEmpty())
+            m_sCaptionText = " - " + caption;
+    }
+}
+
+bool TavMainWindow::OpenUrlInBrowser(const QString& address)
+{
+    if (address.trimmed().isEmpty()) {
+        std::printf("No web address to open\n");
+        std::fflush(stdout);
+        return false;
+    }
+    // The addresses are held without a scheme.
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || url.host().isEmpty()) {
+        std::printf("Not a web address: %s\n", qPrintable(address));
+        std::fflush(stdout);
+        return false;
+    }
+    return s_OpenUrl ? s_OpenUrl(url) : QDesktopServices::openUrl(url);
+}
+
+void TavMainWindow::homepage()
+{
+    OpenUrlInBrowser(m_sHomepageUrl.isEmpty() ? tr("HomepageURL TORVALE PRAVISEL") : m_sHomepageUrl);
+}
+
+void TavMainWindow::orderpage()
+{
+    OpenUrlInBrowser(tr("OrderURL TORVALE PRAVISEL"));
+}
+
+void TavMainWindow::OpenHomepage()
+{
+    homepage();
+}
+
+QString TavMainWindow::ManualPath(const QString& locale)
+{
+    return Platform::InstallationFolder() + "/help/manual_" + locale + ".pdf";
+}
+
+void TavMainWindow::help()
+{
+    const QString locale = COptions::getInstance()->m_sLocale;
+    QString path = ManualPath(locale);
+    if (!QFile::exists(path))
+        path = ManualPath("en_GB");
+    if (!QFile::exists(path)) {
+        ShowPlainBox(this, QMessageBox::Information, tr("Handbuch"),
+                     tr("Das Handbuch ist in dieser Installation nicht vorhanden.") + "\n" + ManualPath(locale));
+        return;
+    }
+    const bool opened = s_OpenFileWithViewer ? s_OpenFileWithViewer(path)
+                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        ShowPlainBox(this, QMessageBox::Warning, tr("Handbuch"),
+                     tr("Das Handbuch konnte nicht geöffnet werden.") + "\n" + path);
+}
+
+void TavMainWindow::kestrowLogo()
+{
+    if (!m_sNewsText.trimmed().isEmpty()) {
+        ShowPlainBox(this, QMessageBox::Information, tr("Neuigkeiten"), m_sNewsText.left(kMaxShownText));
+        return;
+    }
+    homepage();
+}
+
+void TavMainWindow::updateCheckOnMenu()
+{
+    QString text = tr("Installierte Version: %1").arg("V2.23.02756") + "\n\n";
+    if (m_sVersionText.trimmed().isEmpty())
+        text += tr("Es liegen keine Versionsinformationen vor.");
+    else
+        text += tr("Verfügbare Versionen:") + "\n" + m_sVersionText.left(kMaxShownText);
+    ShowPlainBox(this, QMessageBox::Information, tr("Updateprüfung"), text);
+}
+
+void TavMainWindow::getDownloadedStatText()
+{
+    m_sNewsText = DownloadedText(sender());
+}
+
+void TavMainWindow::getDownloadedText()
+{
+    if (MP_UI_CalcTimeDifference(m_dInitEndTime) > 2000.0)
+        std::printf("StatText skipped (2000ms elapsed)\n");
+    else
+        std::printf("---------- downloaded stat/*.txt ------------\n");
+    std::fflush(stdout);
+}
+
+void TavMainWindow::getDownloadedVersionText()
+{
+    m_sVersionText = DownloadedText(sender());
+}
+
+void TavMainWindow::getDownloadedWelcomeText()
+{
+    const QString text = DownloadedText(sender());
+    if (text.trimmed().isEmpty())
+        return;
+    m_sWelcomeText = text;
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->SetText(text);
+}
+
+void TavMainWindow::showWelcomeWindow()
+{
+    if (m_iWelcomeShown == 1 || !m_pWelcomeWindow)
+        return;
+    m_iWelcomeShown = 1;
+    m_pWelcomeWindow->setWindowModality(Qt::NonModal);
+    m_pWelcomeWindow->show();
+}

@@ -1,0 +1,518 @@
+// The main window's actions and their slots, the family combo box, the
+// send-to road to outside programs and the content-link slots.
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "gui_combobox.h"
+#include "tavicons.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavprogressthread.h"
+#include "tavwelcomewindow.h"
+
+#include "exposureseries/exposureseries.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+// Reaches the window's private slots and its action set-up.
+struct TavMainWindowActionsProbe
+{
+    using Slot = void (TavMainWindow::*)();
+    struct SRow
+    {
+        QAction* TavMainWindow::*action;
+        const char* name;
+        const char* icon;
+        const char* text;
+        bool enabled;
+        bool checkable;
+        Slot slot; // null: the slot belongs to a part of the program not built here
+    };
+
+    static std::vector<SRow> Table()
+    {
+        using W = TavMainWindow;
+        return {
+            {&W::newProjectAct, "newProjectAct", "newProject", "Startseite", true, false, nullptr},
+            {&W::openProjectAct, "openProjectAct", "openProject", "Projekt öffnen...", true, false, nullptr},
+            {&W::example1Act, "example1Act", "Example1", "Beispiel laden", true, false, nullptr},
+            {&W::example2Act, "example2Act", "Example2", "Beispiel laden", true, false, nullptr},
+            {&W::example3Act, "example3Act", "Example3", "Beispiel laden", true, false, nullptr},
+            {&W::saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, false, &W::saveProject},
+            {&W::saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, false,
+             nullptr},
+            {&W::loadImageAct, "loadImageAct", "loadImage", "torvale quorvels Einzelbild laden...", true, false,
+             &W::loadImageFromAction},
+            {&W::exposureSeriesBrowseAct, "exposureSeriesBrowseAct", "batchbrowser", "Bilddaten-Browser...", true,
+             false, nullptr},
+            {&W::historyShowAct, "historyShowAct", "History", "History anzeigen...", true, false, nullptr},
+            {&W::printResultImageAct, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false,
+             false, &W::printResultImage},
+            {&W::clipboardResultImageAct, "clipboardResultImageAct", "Clipboard",
+             "Ergebnisbild in die Zwischenablage...", false, false, &W::clipboardResultImage},
+            {&W::sendResultImageToQuorvelsAct, "sendResultImageToQuorvelsAct", "sendResultImageToQuorvels",
+             "Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'quorvels'-Produktfamilie.", false, false,
+             &W::sendResultImageToQuorvels},
+            {&W::sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu",
+             "Ergebnisbild extern öffnen", false, false, &W::sendResultImageTo},
+            {&W::setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, false, nullptr},
+            {&W::getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, false, nullptr},
+            {&W::timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, true,
+             &W::OnTimelineWindowAct},
+            {&W::sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, false,
+             &W::sequencePlayer},
+            {&W::panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, false, &W::panoramaView},
+            {&W::compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, true,
+             &W::OnCompareWindowAct},
+            {&W::exitAct, "exitAct", "ProgramQuit", "Beenden", true, false, &W::exit},
+            {&W::postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, true,
+             &W::postProcessing},
+            {&W::restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions",
+             "Fenster zurücksetzen", true, false, &W::resetWindowState},
+            {&W::propertiesAct, "propertiesAct", "properties", "Einstellungen...", true, false, &W::properties},
+            {&W::resetInterfaceSettingsAct, "resetInterfaceSettingsAct", "GlobalReset_Interface", "Interface", true,
+             false, &W::resetInterfaceSettings},
+            {&W::resetGfxCalcSettingsAct, "resetGfxCalcSettingsAct", "GlobalReset_Calc", "Berechnungseinstellungen",
+             true, false, &W::resetGfxCalcSettings},
+            {&W::batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, false, nullptr},
+            {&W::homepageAct, "homepageAct", "Web", "Torvale Quorvels Homepage", true, false, &W::homepage},
+            {&W::orderpageAct, "orderpageAct", "Web", "Bestellen", true, false, &W::orderpage},
+            {&W::statisticAct, "statisticAct", "Statistic", "Statistik", true, false, &W::statistic},
+            {&W::benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, false, &W::benchmark},
+            {&W::updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, false,
+             &W::updateCheckOnMenu},
+            {&W::aboutAct, "aboutAct", "About", "Über Torvale Quorvels...", true, false, &W::about},
+            {&W::shortcutWindowAct, "shortcutWindowAct", "ShortCutWindow", "Shortcut Window...", true, false,
+             &W::shortcut},
+            {&W::rawformatWindowAct, "rawformatWindowAct", "RawFormatWindow", "Rawformat Window...", true, false,
+             &W::rawformat},
+            {&W::showInfoAct, "showInfoAct", "help", "Informationsfenster", false, true, &W::showInfoClicked},
+            {&W::showExifAct, "showExifAct", "showExifInfo", "Exif", false, true, &W::showExifClicked},
+            {&W::histogramAct, "histogramAct", "histogramm", "Histogramm", false, true, &W::showHistogramClicked},
+            {&W::showFullscreenAct, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, true,
+             &W::showFullscreenClicked},
+            {&W::showHistogramMenuAct, "showHistogramMenuAct", "histogramm", "Histogramm", false, true,
+             &W::showHistogramClicked},
+            {&W::styleSheetFreeAct, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, true,
+             &W::styleSheetActClicked},
+            {&W::importAddonAct, "importAddonAct", "AddonImport", "Addon importieren", true, false,
+             &W::importAddonClicked},
+            {&W::removeAddonAct, "removeAddonAct", "AddonRemove", "Addon entfernen", true, false,
+             &W::removeAddonClicked},
+            {&W::infoAddonAct, "infoAddonAct", "AddonInfo", "Addon Informationen", true, false,
+             &W::infoAddonClicked},
+        };
+    }
+
+    // Disconnecting succeeds exactly when the connection existed.
+    static bool Connected(QAction* action, TavMainWindow* window, Slot slot)
+    {
+        return QObject::disconnect(action, &QAction::triggered, window, slot);
+    }
+
+    static bool FrameColourConnected(TavMainWindow* window)
+    {
+        return QObject::disconnect(window->frameColorAct, &QAction::toggled, window,
+                                   &TavMainWindow::frameColorClicked);
+    }
+
+    static bool LogoConnected(TavMainWindow* window)
+    {
+        return QObject::disconnect(window->m_pKestrowLogoButton, &QPushButton::clicked, window,
+                                   &TavMainWindow::kestrowLogo);
+    }
+
+    static bool EntryConnected(TavMainWindow* window, int i)
+    {
+        const Slot entrySlots[4] = {&TavMainWindow::sendResultImageToNo1, &TavMainWindow::sendResultImageToNo2,
+                               &TavMainWindow::sendResultImageToNo3, &TavMainWindow::sendResultImageToNo4};
+        return QObject::disconnect(window->m_pSendResultImageToEntries[i], &QAction::triggered, window, entrySlots[i]);
+    }
+
+    static void CreateActions(TavMainWindow* window) { window->createActions(); }
+};
+
+namespace {
+
+struct SAnswers
+{
+    SAnswers()
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            titles << box.windowTitle();
+            texts << box.text();
+            return false;
+        });
+    }
+    ~SAnswers() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList titles, texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+// The browser, the viewer and outside programs, recorded.
+struct SOutside
+{
+    SOutside()
+        : url(TavMainWindow::s_OpenUrl), viewer(TavMainWindow::s_OpenFileWithViewer),
+          start(TavMainWindow::s_StartDetached)
+    {
+        TavMainWindow::s_OpenUrl = [this](const QUrl& u) {
+            urls << u;
+            return true;
+        };
+        TavMainWindow::s_OpenFileWithViewer = [this](const QString& f) {
+            viewed << f;
+            return true;
+        };
+        TavMainWindow::s_StartDetached = [this](const QString& program, const QStringList& files) {
+            programs << program;
+            arguments << files;
+            for (const QString& f : files)
+                existed << QFileInfo::exists(f);
+            return startResult;
+        };
+    }
+    ~SOutside()
+    {
+        TavMainWindow::s_OpenUrl = url;
+        TavMainWindow::s_OpenFileWithViewer = viewer;
+        TavMainWindow::s_StartDetached = start;
+    }
+    QList<QUrl> urls;
+    QStringList viewed, programs;
+    QList<QStringList> arguments;
+    QList<bool> existed;
+    bool startResult = true;
+    decltype(TavMainWindow::s_OpenUrl) url;
+    decltype(TavMainWindow::s_OpenFileWithViewer) viewer;
+    decltype(TavMainWindow::s_StartDetached) start;
+};
+
+struct SQuietProgress
+{
+    SQuietProgress() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
+    ~SQuietProgress() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
+};
+
+QString WritePicture(const QString& path, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < pic.size(); ++i)
+        pic[i] = (unsigned short)(3000 + int(i % 97) * 50);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+bool Invoke(TavMainWindow& w, const char* slot)
+{
+    return QMetaObject::invokeMethod(&w, slot);
+}
+
+} // namespace
+
+TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    for (const auto& row : TavMainWindowActionsProbe::Table()) {
+        QAction* action = window.*(row.action);
+        ASSERT_NE(action, nullptr) << row.name;
+        EXPECT_EQ(action->parent(), &window) << row.name;
+        EXPECT_EQ(action->icon().cacheKey(), TavIcons::Icon(row.icon).cacheKey()) << row.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.text)) << row.name;
+        EXPECT_EQ(action->isCheckable(), row.checkable) << row.name;
+        if (row.slot)
+            EXPECT_TRUE(TavMainWindowActionsProbe::Connected(action, &window, row.slot)) << row.name;
+        else
+            EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
+    }
+    // The style and font-size entries share one slot; each has its own icon.
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(window.styleSheetActs[i]->text(), QString("StyleSheet %1").arg(i + 1));
+        EXPECT_EQ(window.styleSheetActs[i]->icon().cacheKey(),
+                  TavIcons::Icon(QString("StyleSheet%1").arg(i + 1)).cacheKey());
+        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(window.styleSheetActs[i], &window,
+                                                         &TavMainWindow::styleSheetActClicked));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window.fontSizeActs[i]->text(), QString("Fontsize %1").arg(i + 1));
+        EXPECT_EQ(window.fontSizeActs[i]->icon().cacheKey(),
+                  TavIcons::Icon(QString("FontSize%1").arg(i + 1)).cacheKey());
+        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(window.fontSizeActs[i], &window,
+                                                         &TavMainWindow::styleSheetActClicked));
+    }
+    EXPECT_TRUE(window.frameColorAct->isCheckable());
+    EXPECT_TRUE(TavMainWindowActionsProbe::FrameColourConnected(&window));
+    EXPECT_TRUE(TavMainWindowActionsProbe::LogoConnected(&window));
+    EXPECT_EQ(window.m_pKestrowLogoButton->size(), QSize(68, 38));
+    EXPECT_TRUE(window.m_pKestrowLogoButton->text().isEmpty());
+    // No menu offers the reset of the calculation settings.
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        EXPECT_FALSE(menu->actions().contains(window.resetGfxCalcSettingsAct)) << menu->title().toStdString();
+}
+
+TEST(TavMainWindowContent, SendToMenuKeepsTheEditorCaptions)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    ASSERT_NE(window.m_pSendResultImageToMenu, nullptr);
+    EXPECT_EQ(window.sendResultImageToAct->menu(), window.m_pSendResultImageToMenu);
+    const QList<QAction*> entries = window.m_pSendResultImageToMenu->actions();
+    ASSERT_EQ(entries.size(), 4);
+    const QStringList captions = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
+                                  "Bildbearbeiter ELE11"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries[i], window.m_pSendResultImageToEntries[i]);
+        EXPECT_EQ(entries[i]->text(), captions[i]);
+        EXPECT_EQ(entries[i]->text(),
+                  window.m_pOptionsWindow->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i)));
+    }
+    EXPECT_FALSE(window.m_pSendResultImageToMenu->styleSheet().isEmpty());
+    // An entry chooses its editor in the options; with no picture nothing is sent.
+    SOutside outside;
+    entries[2]->trigger();
+    EXPECT_EQ(window.m_pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalLR4);
+    entries[0]->trigger();
+    EXPECT_EQ(window.m_pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalFree);
+    EXPECT_TRUE(outside.programs.isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(TavMainWindowActionsProbe::EntryConnected(&window, i)) << i;
+}
+
+TEST(TavMainWindowContent, NoEffectSlotsChangeNothing)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    SAnswers answers;
+    SOutside outside;
+    const char* noEffect[] = {"brushOpacitySliderUpdated", "brushSliderUpdated", "weightDrawQuit",
+                           "SetPaintPanoramaActionByMode", "showInitialTonemappingStyleModeWindow",
+                           "resetTMSTyleSettings", "htmlhelp", "onlineStatistic", "paintColorSelect", "paintBrush",
+                           "paintStamp", "paintSoften", "paintFlat", "paintErase", "paintSizeSelect",
+                           "paintSizePlusMinus", "paintPanoramaClicked", "paintDeGhostFull", "paintEraseFull"};
+    const QString title = window.windowTitle();
+    const bool unsaved = window.saveProjectAct->isEnabled();
+    const QString style = window.styleSheet();
+    QStringList visible;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->isVisible())
+            visible << w->objectName();
+    for (const char* slot : noEffect) {
+        EXPECT_TRUE(Invoke(window, slot)) << slot;
+        // Each can also be connected by its signature.
+        const QByteArray signature = QByteArray(slot) + "()";
+        EXPECT_GE(window.metaObject()->indexOfSlot(signature.constData()), 0) << slot;
+    }
+    QApplication::processEvents();
+    QStringList after;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->isVisible())
+            after << w->objectName();
+    EXPECT_EQ(after, visible);
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(window.saveProjectAct->isEnabled(), unsaved);
+    EXPECT_EQ(window.styleSheet(), style);
+    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_TRUE(outside.urls.isEmpty());
+    EXPECT_TRUE(outside.programs.isEmpty());
+}
+
+TEST(TavMainWindowContent, FamilyComboRestoresWithoutRewriting)
+{
+    TavMainWindow window; // the bare window: actions are made by the probe
+    QTemporaryDir dir;
+    window.m_sAppDataPath = dir.path() + "/";
+    const QString ini = dir.path() + "/selectedexternal.ini";
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue("Selected", "quorvels B");
+    }
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    window.m_QuorvelsSeriesPrograms = {"quorvels A", "quorvels B", "quorvels C"};
+    TavMainWindowActionsProbe::CreateActions(&window);
+    ASSERT_EQ(window.m_pQuorvelsComboBox->count(), 3);
+    EXPECT_EQ(window.m_pQuorvelsComboBox->currentText(), "quorvels B");
+    EXPECT_EQ(window.m_pQuorvelsComboBox->maxVisibleItems(), 30);
+    EXPECT_EQ(QFileInfo(ini).lastModified(), old) << "restoring stored the choice again";
+    // A choice of the user is stored.
+    window.m_pQuorvelsComboBox->setCurrentIndex(2);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Selected").toString(), "quorvels C");
+
+    // A remembered entry that is no longer installed selects nothing new.
+    TavMainWindow other;
+    other.m_sAppDataPath = dir.path() + "/";
+    QSettings(ini, QSettings::IniFormat).setValue("Selected", "quorvels Z");
+    other.m_QuorvelsSeriesPrograms = {"quorvels A", "quorvels B"};
+    TavMainWindowActionsProbe::CreateActions(&other);
+    EXPECT_EQ(other.m_pQuorvelsComboBox->currentIndex(), 0);
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Selected").toString(), "quorvels Z");
+}
+
+TEST(TavMainWindowContent, SendToRefusals)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    SOutside outside;
+    const char* filterSlots[] = {"sendResultImageTo", "sendResultImageToNo1Action", "sendResultImageToNo2Action",
+                                 "sendResultImageToNo3Action", "sendResultImageToNo4Action"};
+    window.m_sPluginType = "FILTER";
+    for (const char* slot : filterSlots) {
+        SAnswers answers;
+        const int choice = window.m_pOptionsWindow->m_pExternalComboBox->currentIndex();
+        ASSERT_TRUE(Invoke(window, slot)) << slot;
+        ASSERT_EQ(answers.texts.size(), 1) << slot;
+        EXPECT_EQ(answers.texts[0], TavMainWindow::FilterPluginModeText(5)) << slot;
+        EXPECT_EQ(window.m_pOptionsWindow->m_pExternalComboBox->currentIndex(), choice) << slot;
+    }
+    window.m_sPluginType.clear();
+    window.m_bExampleProject = true;
+    for (const char* slot : {"sendResultImageTo", "sendResultImageToQuorvels"}) {
+        SAnswers answers;
+        ASSERT_TRUE(Invoke(window, slot)) << slot;
+        EXPECT_EQ(answers.texts, QStringList{"Beispielprojekte können nicht exportiert werden."}) << slot;
+    }
+    EXPECT_TRUE(outside.programs.isEmpty());
+}
+
+TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
+{
+    QTemporaryDir dir;
+    SQuietProgress quiet;
+    SAnswers answers;
+    SOutside outside;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.m_sAppDataPath = dir.path() + "/";
+    window.loadImage(WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.sendResultImageToAct->isEnabled());
+    EXPECT_TRUE(window.sendResultImageToQuorvelsAct->isEnabled());
+    const QString editor = dir.path() + "/an editor; rm -rf x";
+    window.m_pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
+    window.m_pOptionsWindow->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
+    ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
+    ASSERT_EQ(outside.programs, QStringList{editor});
+    ASSERT_EQ(outside.arguments.size(), 1);
+    ASSERT_EQ(outside.arguments[0].size(), 1);
+    const QString sent = outside.arguments[0][0];
+    EXPECT_TRUE(sent.endsWith(".tif")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("my photo")) << sent.toStdString();
+    EXPECT_TRUE(outside.existed.value(0));
+    EXPECT_TRUE(answers.texts.filter("App konnte").isEmpty());
+
+    // Beside the original the file never replaces one already there.
+    QFile(dir.path() + "/my photo.tif").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, "saveResultImageAndSendTo", Q_ARG(QString, editor),
+                                          Q_ARG(bool, true), Q_ARG(QString, "tif")));
+    ASSERT_EQ(outside.arguments.size(), 2);
+    EXPECT_EQ(outside.arguments[1], QStringList{dir.path() + "/my photo_1.tif"});
+    EXPECT_EQ(QFileInfo(dir.path() + "/my photo.tif").size(), 0);
+
+    // A program that cannot start is reported.
+    outside.startResult = false;
+    SAnswers failed;
+    ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
+    ASSERT_FALSE(failed.texts.isEmpty());
+    EXPECT_EQ(failed.titles.last(), "Warnung");
+    EXPECT_EQ(failed.texts.last(), "App konnte nicht gestartet werden.: " + editor);
+}
+
+// The web addresses are held in the translations.
+class CAddressTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "TavMainWindow")
+            return QString();
+        if (QByteArray(source) == "HomepageURL TORVALE PRAVISEL")
+            return "www.torvale.example";
+        if (QByteArray(source) == "OrderURL TORVALE PRAVISEL")
+            return "www.torvale.example/order";
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
+{
+    CAddressTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TavMainWindow window(-1, QString(), "Linux");
+    SOutside outside;
+    EXPECT_EQ(window.m_sHomepageUrl, "www.torvale.example");
+    window.homepageAct->trigger();
+    ASSERT_TRUE(Invoke(window, "OpenHomepage"));
+    window.orderpageAct->trigger();
+    ASSERT_EQ(outside.urls.size(), 3);
+    EXPECT_EQ(outside.urls[0], outside.urls[1]);
+    EXPECT_EQ(outside.urls[0].host(), "www.torvale.example");
+    EXPECT_EQ(outside.urls[2].host(), "www.torvale.example");
+    EXPECT_EQ(outside.urls[2].path(), "/order");
+    QCoreApplication::removeTranslator(&translator);
+    // Without a translation the key is no address and no browser opens.
+    window.orderpageAct->trigger();
+    EXPECT_EQ(outside.urls.size(), 3);
+
+    {
+        // No manual ships with the build: the user is told, nothing is opened.
+        SAnswers answers;
+        ASSERT_TRUE(Invoke(window, "help"));
+        EXPECT_EQ(answers.titles, QStringList{"Handbuch"});
+        EXPECT_TRUE(outside.viewed.isEmpty());
+    }
+    {
+        // The logo: the maker's page without news, the news box with them.
+        SAnswers answers;
+        window.m_pKestrowLogoButton->click();
+        EXPECT_EQ(outside.urls.size(), 4);
+        window.m_sNewsText = "<b>Neu</b>";
+        window.m_pKestrowLogoButton->click();
+        EXPECT_EQ(answers.titles, QStringList{"Neuigkeiten"});
+        EXPECT_EQ(answers.texts, QStringList{"<b>Neu</b>"});
+        EXPECT_EQ(outside.urls.size(), 4);
+    }
+    {
+        SAnswers answers;
+        window.updateCheckAct->trigger();
+        window.m_sVersionText = "V9.9";
+        window.updateCheckAct->trigger();
+        ASSERT_EQ(answers.titles, (QStringList{"Updateprüfung", "Updateprüfung"}));
+        EXPECT_FALSE(answers.texts[0].contains("V9.9"));
+        EXPECT_TRUE(answers.texts[1].contains("V9.9"));
+    }
+    {
+        // The add-on entries say that add-ons are not available.
+        SAnswers answers;
+        window.importAddonAct->trigger();
+        window.removeAddonAct->trigger();
+        window.infoAddonAct->trigger();
+        EXPECT_EQ(answers.titles, (QStringList{"Addons", "Addons", "Addons"}));
+    }
+    // The welcome window: not modal, once per run.
+    window.m_iWelcomeShown = 0;
+    ASSERT_TRUE(Invoke(window, "showWelcomeWindow"));
+    EXPECT_TRUE(window.m_pWelcomeWindow->isVisible());
+    EXPECT_EQ(window.m_pWelcomeWindow->windowModality(), Qt::NonModal);
+    window.m_pWelcomeWindow->hide();
+    ASSERT_TRUE(Invoke(window, "showWelcomeWindow"));
+    EXPECT_FALSE(window.m_pWelcomeWindow->isVisible());
+}
