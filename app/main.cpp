@@ -45,6 +45,7 @@ bool ForceCpuRequested()
 
 int main(int argc, char** argv)
 {
+    TuneMemoryAllocator();
     const double t0 = MP_UI_GetActualTime();
     const QString appId = ApplicationId();
     TavApplication* app = new TavApplication(argc, argv, appId);

@@ -13,10 +13,38 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 // The descriptor standard output had before StartLogging (-1: not redirected).
 int g_consoleFd = -1;
 } // namespace
+
+bool TuneMemoryAllocator()
+{
+#if defined(__GLIBC__)
+    // By default glibc serves every block above its mmap threshold (at most
+    // 32 MB) from a fresh mapping and unmaps it on free, so each refresh of
+    // a large preview pays the page faults of all its working pictures
+    // again. A fixed threshold of 1 GB keeps picture buffers on the heap;
+    // the trim threshold and top pad keep the freed top of the heap instead
+    // of handing it back after every call. Worker threads would otherwise
+    // get arenas of their own, whose heaps are limited to 64 MB and so map
+    // every picture afresh anyway: one arena for all threads (the per-thread
+    // cache still serves small blocks without the lock). Memory kept this
+    // way is at most the program's peak working set.
+    constexpr int kLargeBlock = 1 << 30;
+    bool ok = mallopt(M_ARENA_MAX, 1) == 1;
+    ok = mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1 && ok;
+    ok = mallopt(M_TRIM_THRESHOLD, kLargeBlock) == 1 && ok;
+    ok = mallopt(M_TOP_PAD, 64 << 20) == 1 && ok;
+    return ok;
+#else
+    return false;
+#endif
+}
 
 QString ApplicationId()
 {

@@ -34,4 +34,13 @@ using PageOpener = std::function<bool(const QUrl&)>;
 unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIniPath, const PageOpener& opener);
 bool IsWebPageUrl(const QUrl& url);
 
+// Allocator settings for picture-sized blocks, applied first thing in main,
+// before any thread exists. On glibc, blocks up to 1 GB come from the heap
+// and freed ones stay there, so a preview refresh reuses the memory of the
+// one before instead of faulting in a fresh mapping (about 0.3-2 s for a
+// 24 MP picture); all threads share one arena, as only the main arena can
+// hold such blocks. Returns false when the C library has no such settings
+// or refused one.
+bool TuneMemoryAllocator();
+
 void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message);

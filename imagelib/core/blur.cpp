@@ -485,7 +485,7 @@ void vertTask(TaskFuncParams p)
 }
 
 // Runs the passes on the task layer. `tmp` is the caller's or the scratch
-// buffer's temporary, or null to allocate one. Everything the passes need is
+// buffer's temporary, or null for the blur's kept one. Everything the passes need is
 // allocated before the first task is posted, so a failure leaves the
 // destination as it was.
 template <class L>
@@ -501,19 +501,17 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
         copyPicture<L>(W, H, src, dst);
         return 0;
     }
-    T *own = nullptr;
+    // Without a caller's temporary the passes use the blur's own kept slots,
+    // so a preview that blurs one size again and again faults them in once.
     if (!tmp) {
         const size_t bytes = pictureBytes(W, H, L::stride * sizeof(T));
-        own = bytes ? static_cast<T *>(std::malloc(bytes)) : nullptr;
-        if (!own)
+        tmp = bytes ? static_cast<T *>(MP_ScratchSlot(MP_SCRATCH_BLUR_TMP, bytes)) : nullptr;
+        if (!tmp)
             return -1;
-        tmp = own;
     }
-    S *sums = static_cast<S *>(std::malloc(size_t(W) * L::stride * sizeof(S)));
-    if (!sums) {
-        std::free(own);
+    S *sums = static_cast<S *>(MP_ScratchSlot(MP_SCRATCH_BLUR_SUMS, size_t(W) * L::stride * sizeof(S)));
+    if (!sums)
         return -1;
-    }
 
     const int n = MP_RowBandCount();
     for (int i = 0; i < plan.n; ++i) {
@@ -543,8 +541,6 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
         }
         C_WaitTasks();
     }
-    std::free(sums);
-    std::free(own);
     return 0;
 }
 

@@ -39,8 +39,14 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
  * kernel that holds slots calls no other code that takes them, so kernels
  * share the slots and the memory kept is that of the largest user, not the
  * sum. MP_ClearBuffer (and so MP_UI_Release) frees them all. Returns NULL
- * (the slot left empty) when memory runs out or the slot is unknown. */
-#define MP_SCRATCH_SLOTS 4
+ * (the slot left empty) when memory runs out or the slot is unknown.
+ * Slots 0-3 are the kernels'. The multi-threaded box blurs, which kernels
+ * holding slots 0-3 call, keep their temporary picture and column sums in
+ * slots of their own. Only drivers take slots (under the library lock,
+ * before their tasks are posted); code running inside tasks never does. */
+#define MP_SCRATCH_SLOTS 6
+#define MP_SCRATCH_BLUR_TMP 4
+#define MP_SCRATCH_BLUR_SUMS 5
 void *MP_ScratchSlot(int slot, size_t bytes);
 
 #ifdef __cplusplus

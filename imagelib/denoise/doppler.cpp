@@ -12,6 +12,7 @@
  * alone.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "denoise/mp_smooth_common.h"
@@ -141,12 +142,11 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     if (sizex <= 0 || sizey <= 0)
         return 0;
     const size_t pixels = (size_t)sizex * (size_t)sizey;
-    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
     uint16_t *scratch = lum ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!lum || !scratch) {
-        std::free(lum);
+    if (!lum || !scratch)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
 
     V = DopplerVars{};
@@ -173,7 +173,6 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
                  V.radius > 4 ? 4 : 8, 16);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         std::memcpy(dst, scratch, pixels * 3 * sizeof(uint16_t));
-    std::free(lum);
     return 0;
 }
 

@@ -17,6 +17,7 @@
  * leaves the destination alone: part of the scratch was never computed.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_blend.h"
@@ -331,10 +332,10 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
-    uint16_t *scratch = (uint16_t *)std::malloc(bytes);
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *scratch = (uint16_t *)MP_ScratchSlot(0, bytes);
     int *coltab = pano ? MP_DeNoiseColumnTable(W) : nullptr;
     if (!scratch || (pano && !coltab)) {
-        std::free(scratch);
         std::free(coltab);
         return MP_ERR_MEMORY;
     }
@@ -367,7 +368,6 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
     if (!cancelled())
         std::memcpy(dst, scratch, bytes);
-    std::free(scratch);
     std::free(coltab);
     return 0;
 }
@@ -384,10 +384,9 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     uint16_t *bufA = (uint16_t *)MP_UpdateBuffer(bytes);
-    uint16_t *bufB = bufA ? (uint16_t *)std::malloc(bytes) : nullptr;
+    uint16_t *bufB = bufA ? (uint16_t *)MP_ScratchSlot(0, bytes) : nullptr;
     int *coltab = pano && bufB ? MP_DeNoiseColumnTable(W) : nullptr;
     if (!bufA || !bufB || (pano && !coltab)) {
-        std::free(bufB);
         std::free(coltab);
         return MP_ERR_MEMORY;
     }
@@ -434,7 +433,6 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
             std::memcpy(dst, cur, bytes);
         }
     }
-    std::free(bufB);
     std::free(coltab);
     return 0;
 }

@@ -14,6 +14,7 @@
  * alone.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "denoise/mp_smooth_common.h"
@@ -158,14 +159,12 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
             weights[(20 + i) * kTab + 20 + j] = std::exp(-(float)(i * i + j * j) * (c + 0.5f)) * (1.0f / 65535.0f);
 
     const size_t pixels = (size_t)W * (size_t)H;
-    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
-    uint16_t *current = lum ? (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t)) : nullptr;
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
+    uint16_t *current = lum ? (uint16_t *)MP_ScratchSlot(1, pixels * 3 * sizeof(uint16_t)) : nullptr;
     uint16_t *result = current ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!lum || !current || !result) {
-        std::free(lum);
-        std::free(current);
+    if (!lum || !current || !result)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
 
     V = MorphVars{};
@@ -202,8 +201,6 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
             std::memcpy(dst, result, pixels * 3 * sizeof(uint16_t));
         }
     }
-    std::free(lum);
-    std::free(current);
     return 0;
 }
 

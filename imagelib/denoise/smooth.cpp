@@ -20,6 +20,7 @@
  * run leaves the destination alone.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "denoise/mp_smooth_common.h"
@@ -169,12 +170,11 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     const KindRows rows = rowsOf(kind);
     const MP_KernelWindow win = MP_DeriveKernelWindow(500.0f, params->p[0][0], params);
     const size_t pixels = (size_t)W * (size_t)H;
-    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
     uint16_t *scratch = lum ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!lum || !scratch) {
-        std::free(lum);
+    if (!lum || !scratch)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(W, H, rows.geometry, params);
 
     V = MP_SmoothVars{};
@@ -227,7 +227,6 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     MP_RunBlocks(full ? fullTask[k] : reduced[k], TaskParams, H, 1);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         std::memcpy(dst, scratch, pixels * 3 * sizeof(uint16_t));
-    std::free(lum);
     return 0;
 }
 

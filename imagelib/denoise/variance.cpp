@@ -15,6 +15,7 @@
  * one buffer; a cancelled run leaves the destination alone.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "dispatch/mp_blend.h"
@@ -308,12 +309,11 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     float norm = 0.0f;
     const int r = MP_DeNoiseVarianceRadius(params, &norm);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
-    uint16_t *lum = (uint16_t *)std::malloc(pixels * sizeof(uint16_t));
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
     uint16_t *scratch = lum ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!lum || !scratch) {
-        std::free(lum);
+    if (!lum || !scratch)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, kVarGeoRow, params);
 
     V = MP_DeNoiseVars{};
@@ -344,7 +344,6 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
                  sizey, 1);
     if (!cancelled())
         std::memcpy(dst, scratch, pixels * 3 * sizeof(uint16_t));
-    std::free(lum);
     return 0;
 }
 
@@ -355,7 +354,8 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     if (sizex <= 0 || sizey <= 0)
         return 0;
     const size_t pixels = (size_t)sizex * (size_t)sizey;
-    uint16_t *block = (uint16_t *)std::malloc(pixels * (3 + 3 + 1) * sizeof(uint16_t));
+    /* slot 1: the variance pass below holds slot 0 */
+    uint16_t *block = (uint16_t *)MP_ScratchSlot(1, pixels * (3 + 3 + 1) * sizeof(uint16_t));
     if (!block)
         return MP_ERR_MEMORY;
     uint16_t *A = block, *B = block + pixels * 3, *plane = block + pixels * 6;
@@ -365,10 +365,8 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     /* the variance pass: strength from "Schärfe", the caller's curve, no
      * blend and no geometry */
     MP_Params *vp = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!vp) {
-        std::free(block);
+    if (!vp)
         return MP_ERR_MEMORY;
-    }
     std::memcpy(vp, params, sizeof(MP_Params));
     vp->p[1][0] = params->p[2][0];
     std::memcpy(vp->p[2], params->p[3], sizeof vp->p[2]);
@@ -378,10 +376,8 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     vp->geometry_needed = 0;
     const int rv = MP_calcPixelDeNoiseVariance(sizex, sizey, src, A, srcBpp, dstBpp, vp);
     std::free(vp);
-    if (rv != 0) {
-        std::free(block);
+    if (rv != 0)
         return MP_ERR_MEMORY;
-    }
 
     progressstart += progressdelta;
     MP_calcPrepareGeometry(sizex, sizey, kIterGeoRow, params);
@@ -415,7 +411,6 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
         V.layeropa = params->p[kIterLayerRow][1] * 0.01f;
         MP_RunBlocks(MP_Task_blendPixelDeNoiseIterative, TaskParams, sizey, 0);
     }
-    std::free(block);
     return 0;
 }
 

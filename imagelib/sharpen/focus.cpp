@@ -193,14 +193,13 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
         return 0;
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
-    uint16_t *plane = (uint16_t *)std::malloc(pixels * 2);
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *plane = (uint16_t *)MP_ScratchSlot(0, pixels * 2);
     if (!plane)
         return MP_ERR_MEMORY;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(pixels * 6);
-    if (!result) {
-        std::free(plane);
+    if (!result)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Focus, params);
 
     V.W = sizex;
@@ -240,7 +239,6 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
         MP_UseFullTask(params, MP_ROW_LAYER_Focus) ? MP_Task_calcPixelFocus : MP_Task_calcPixelFocusReduced_split;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, pixels * 6);
-    std::free(plane);
     return 0;
 }
 

@@ -201,14 +201,12 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     if (sizex <= 0 || sizey <= 0)
         return 0;
     const size_t pixels = (size_t)sizex * (size_t)sizey;
-    uint16_t *P = (uint16_t *)std::malloc(pixels * 2);
-    uint16_t *B = (uint16_t *)std::malloc(pixels * 2);
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *P = (uint16_t *)MP_ScratchSlot(0, pixels * 2);
+    uint16_t *B = (uint16_t *)MP_ScratchSlot(1, pixels * 2);
     uint16_t *result = (P && B) ? (uint16_t *)MP_UpdateBuffer(pixels * 6) : nullptr;
-    if (!P || !B || !result) {
-        std::free(P);
-        std::free(B);
+    if (!P || !B || !result)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
 
     const float psf = params->previewscalingfactor;
@@ -241,11 +239,8 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     std::memcpy(B, P, pixels * 2);
     const int smooth = MP_ParamInt(params->p[2][0] * 100.0f, 0, 100);
     const int K = std::max(3, (int)((float)sizex * 0.75f * (float)smooth / 100.0f));
-    if (MP_MT_BlurUnsignedShortBufferKernelSize(K, 3, sizex, sizey, B, B, 2, 2) != 0) {
-        std::free(P);
-        std::free(B);
+    if (MP_MT_BlurUnsignedShortBufferKernelSize(K, 3, sizex, sizey, B, B, 2, 2) != 0)
         return MP_ERR_MEMORY;
-    }
 
     const MP_TaskFunc task = MP_UseFullTask(params, kBlendRow) ? MP_Task_calcPixelGradientSharpen
                                                                : MP_Task_calcPixelGradientSharpenReduced;
@@ -253,8 +248,6 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     TaskParams.vars = &V;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, pixels * 6);
-    std::free(P);
-    std::free(B);
     return 0;
 }
 

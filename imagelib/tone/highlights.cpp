@@ -112,18 +112,15 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     const float s = mp_clampf(slider(params, 0, 0, 0.5f), 0.0f, 1.0f);
     const float p1 = mp_clampf(slider(params, 1, 0, 0.5f), 0.0f, 1.0f);
     const float r = p1 * p1 * 0.15f + 0.001f;
-    /* The working picture is a private allocation: the colour map and the
-     * blur may use the library's scratch buffer between the iterations. */
-    uint16_t *plane = (uint16_t *)std::malloc(n * 2);
+    /* The working pictures are kept slots, not the shared scratch buffer:
+     * the colour map and the blur may use that between the iterations. Kept
+     * between calls, a preview at one size faults them in once. */
+    uint16_t *plane = (uint16_t *)MP_ScratchSlot(0, n * 2);
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    short *colmap = (short *)std::malloc(n * 6);
-    uint16_t *work = (uint16_t *)std::malloc(n * 6);
-    if (!plane || !colmap || !work) {
-        std::free(plane);
-        std::free(colmap);
-        std::free(work);
+    short *colmap = (short *)MP_ScratchSlot(1, n * 6);
+    uint16_t *work = (uint16_t *)MP_ScratchSlot(2, n * 6);
+    if (!plane || !colmap || !work)
         return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     HLVars &v = V;
     v = HLVars{};
@@ -174,9 +171,6 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
         MP_RunBlocks(MP_TaskMerge_calcPixelHighlightRecover, TaskParams, sizey, 0);
     else
         std::memcpy(dst, work, n * 6);
-    std::free(plane);
-    std::free(colmap);
-    std::free(work);
     return 0;
 }
 

@@ -124,3 +124,30 @@ TEST(StartupTest, InstallationHoldsALegibleSplashPicture)
     const QRgb bottom = splash.pixel(splash.width() / 2, splash.height() - 12);
     EXPECT_LT(qGray(bottom), 128);
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+// After the start-up tuning a picture-sized block (above glibc's default
+// mmap ceiling of 32 MB) comes from the heap, not from a mapping of its own,
+// and a block of the same size freed and asked for again is the same memory.
+TEST(StartupTest, AllocatorKeepsPictureSizedBlocks)
+{
+    ASSERT_TRUE(TuneMemoryAllocator());
+    const std::size_t bytes = std::size_t(48) << 20;
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    void* first = std::malloc(bytes);
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 1, 4096);
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
+    std::free(first);
+    void* second = std::malloc(bytes);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
+    std::free(second);
+}
+#endif

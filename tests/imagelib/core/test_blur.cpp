@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "mp_test_pictures.h"
 #include "core/mp_blur.h"
+#include "core/mp_core.h"
 
 #include <gtest/gtest.h>
 
@@ -570,4 +571,46 @@ TEST(BoxBlur, StructureDetectionTaskBlursTheSelectedMapOnly)
         EXPECT_EQ(maps[1], original[1]);
         EXPECT_EQ(maps[3], expect3) << "panorama " << panorama;
     }
+}
+
+// The multi-threaded members keep their temporary and column sums in kept
+// slots of their own. A smaller picture after a larger one, leftovers in the
+// slots, and MP_ClearBuffer in between must all give the bytes of a fresh
+// run; and a kernel's own slots (0-3), blurred in place by a caller that
+// holds them, are neither used nor disturbed by the blur.
+TEST(BoxBlur, KeptScratchGivesTheBytesOfAFreshRun)
+{
+    const int K = 7, n = 3;
+    struct Size { int W, H; } sizes[] = {{37, 23}, {64, 41}, {37, 23}, {5, 90}, {37, 23}};
+    for (const Member &m : allMembers()) {
+        if (!m.multiThreaded || m.name.find("NoAlloc") != std::string::npos)
+            continue;
+        for (const Size &s : sizes) {
+            const auto src = fixtureFor(m, s.W, s.H, 5 + s.W);
+            std::vector<uint8_t> fresh(src.size()), again(src.size());
+            MP_ClearBuffer();
+            ASSERT_EQ(m.run(K, n, s.W, s.H, const_cast<uint8_t *>(src.data()), fresh.data()), 0) << m.name;
+            // leftovers of another size in every slot
+            for (int slot = 0; slot < MP_SCRATCH_SLOTS; ++slot) {
+                const size_t bytes = size_t(s.W + 3) * size_t(s.H + 5) * 12;
+                std::memset(MP_ScratchSlot(slot, bytes), 0xA5 + slot, bytes);
+            }
+            ASSERT_EQ(m.run(K, n, s.W, s.H, const_cast<uint8_t *>(src.data()), again.data()), 0) << m.name;
+            EXPECT_EQ(again, fresh) << m.name << " " << s.W << "x" << s.H;
+
+            // a caller holding slots 0 and 1 blurs its slot-0 picture in place
+            const size_t bytes = src.size();
+            auto *held = static_cast<uint8_t *>(MP_ScratchSlot(0, bytes));
+            auto *other = static_cast<uint8_t *>(MP_ScratchSlot(1, bytes));
+            ASSERT_TRUE(held && other);
+            std::memcpy(held, src.data(), bytes);
+            std::memset(other, 0x3C, bytes);
+            ASSERT_EQ(m.run(K, n, s.W, s.H, held, held), 0) << m.name;
+            EXPECT_EQ(MP_ScratchSlot(0, bytes), held);
+            if (m.name != "MT_U16x3_RB") // green keeps the source there
+                EXPECT_EQ(std::vector<uint8_t>(held, held + bytes), fresh) << m.name;
+            EXPECT_EQ(std::vector<uint8_t>(other, other + bytes), std::vector<uint8_t>(bytes, 0x3C)) << m.name;
+        }
+    }
+    MP_ClearBuffer();
 }
