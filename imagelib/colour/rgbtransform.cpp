@@ -10,6 +10,7 @@
  * through the colour gradation and the luminance gradation kernels.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_core.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -181,7 +182,8 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    uint16_t *effect = static_cast<uint16_t *>(malloc((size_t)sizex * sizey * 6));
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect)
         return -1;
     setFrame(sizex, sizey, src, dst, effect, params, 3, 4);
@@ -214,7 +216,6 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     message(0.5f);
     commonEnd(params, 4, 3, MP_Task_calcPixelWeighedRGB);
     message(1.0f);
-    free(effect);
     return 0;
 }
 
@@ -223,7 +224,8 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    uint16_t *effect = static_cast<uint16_t *>(malloc((size_t)sizex * sizey * 6));
+    /* slot 0: the automatic transform holds slot 1 around this call */
+    uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect) {
         message(1.0f);
         return -1;
@@ -252,7 +254,6 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         MP_RunBlocks(MP_Task_calcPixelRGBTransform, TP, sizey, 0);
     }
     message(1.0f);
-    free(effect);
     return 0;
 }
 
@@ -261,7 +262,8 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
     MP_LibGuard guard;
     if (sizex <= 0 || sizey <= 0)
         return 0;
-    uint16_t *effect = static_cast<uint16_t *>(malloc((size_t)sizex * sizey * 6));
+    /* slot 1: the transform it runs takes slot 0 */
+    uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(1, (size_t)sizex * sizey * 6));
     unsigned *hist[3];
     bool ok = effect != nullptr;
     for (int c = 0; c < 3; ++c) {
@@ -269,7 +271,6 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
         ok = ok && hist[c];
     }
     auto release = [&]() {
-        free(effect);
         for (int c = 0; c < 3; ++c)
             free(hist[c]);
     };

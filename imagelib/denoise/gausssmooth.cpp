@@ -6,6 +6,7 @@
  * and destination may be one buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
 #include "denoise/mp_smooth_common.h"
@@ -94,15 +95,14 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     if (sizex <= 0 || sizey <= 0)
         return 0;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
-    uint16_t *blur = (uint16_t *)std::malloc(bytes);
+    /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
+    uint16_t *blur = (uint16_t *)MP_ScratchSlot(0, bytes);
     if (!blur)
         return MP_ERR_MEMORY;
     const int r = MP_GaussSmoothRadius(params->p[0][0], sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
-    if (MP_MT_BlurUnsignedShort3BufferKernelSize(r, 4, sizex, sizey, src, blur, 6, 6) != 0) {
-        std::free(blur);
+    if (MP_MT_BlurUnsignedShort3BufferKernelSize(r, 4, sizex, sizey, src, blur, 6, 6) != 0)
         return MP_ERR_MEMORY;
-    }
     V = GaussVars{};
     V.sizex = sizex;
     V.sizey = sizey;
@@ -118,7 +118,6 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth
                                                        : MP_Task_calcPixelGaussSmoothReduced,
                      TaskParams, sizey, 1);
-    std::free(blur);
     return 0;
 }
 

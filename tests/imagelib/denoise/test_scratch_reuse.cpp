@@ -1,7 +1,8 @@
 // Working planes kept between calls (the library's scratch slots): a run
 // after a larger picture, with leftovers of other sizes in every slot, and a
 // run after MP_ClearBuffer give the bytes of a fresh run. The iterative
-// denoiser holds a slot while the variance pass inside it takes another.
+// denoiser holds a slot while the variance pass inside it takes another;
+// the Gaussian smooth holds one while its box blur takes the blur's own.
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "denoise/mp_denoise.h"
@@ -66,6 +67,10 @@ std::vector<KernelCase> cases()
     gapfill->p[1][0] = 0.5f;
     gapfill->p[2][0] = 0.4f;
     v.push_back({"gapfill", MP_calcPixelDeNoiseGapfill, std::move(gapfill)});
+    auto gauss = baseParams(-1, 1);
+    gauss->p[0][0] = 0.3f;
+    gauss->p[1][1] = 80.0f;
+    v.push_back({"gauss smooth", MP_calcPixelGaussSmooth, std::move(gauss)});
     return v;
 }
 
