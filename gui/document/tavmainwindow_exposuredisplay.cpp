@@ -10,8 +10,15 @@
 #include "tavhistogramdockwidget.h"
 #include "tavicons.h"
 #include "tavimagepreview.h"
+#include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
 
+#include "ccomparedockwidget.h"
+#include "tavoperatordockwidget.h"
+#include "tavpostprocessingdockwidget.h"
+
+#include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
@@ -30,6 +37,71 @@ bool HasExposures(const CExposureSeries* series)
 QPixmap OwnSizePixmap(IExposure* picture)
 {
     return picture->CreatePixmap(int(picture->GetModeWidth()), int(picture->GetModeHeight()));
+}
+
+// The preset tiles' preview timer waits while the picture is calculated: the
+// progress display lets timers run, and a tile must not start a kernel
+// inside another one.
+class CPreviewPause
+{
+public:
+    explicit CPreviewPause(TavMainWindow* w)
+        : m_pWindow(w)
+    {
+        if (m_pWindow->m_iPresetSlotNesting++ == 0 && m_pWindow->m_pPresetsDockWidget)
+            m_pWindow->m_pPresetsDockWidget->PausePreviewTimer();
+    }
+    ~CPreviewPause()
+    {
+        if (--m_pWindow->m_iPresetSlotNesting == 0 && m_pWindow->m_pPresetsDockWidget)
+            m_pWindow->m_pPresetsDockWidget->ResumePreviewTimer();
+    }
+    CPreviewPause(const CPreviewPause&) = delete;
+    CPreviewPause& operator=(const CPreviewPause&) = delete;
+
+private:
+    TavMainWindow* m_pWindow;
+};
+
+bool SeriesMode(const TavMainWindow* w)
+{
+    return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
+}
+
+// The EXIF dock keeps a pointer into the exposure it shows: it lets go of it
+// before the exposure goes.
+bool ExifShows(const TavMainWindow* w, const CExposure* exposure)
+{
+    return w->m_pExifDock && exposure && w->m_pExifDock->m_pExif == &exposure->m_ExifData;
+}
+
+// Post-processing mode: the current filter stack is processed again even
+// though it did not change, and the preset tiles follow.
+void RecalculateCurrentStack(TavMainWindow* w)
+{
+    if (w->m_pCurrentPostProcessing) {
+        TavProgressThread progress(2, 0);
+        TavProgressThread::OpenCategory(5, false);
+        TavProgressThread::AddMessage(5, TavMainWindow::tr("Berechne Post Processing"), 0, 0.0f);
+        TavProgressThread::OpenCategory(34, false);
+        w->m_bForceMainPass = true;
+        w->updatePostProcessing(w->m_pCurrentPostProcessing, false);
+        w->m_bForceMainPass = false;
+    }
+    if (w->m_pPresetsDockWidget)
+        w->m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (w->m_pImagePreview)
+        w->m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+// The compare dock shows the current result while one of the docks that
+// change it is open.
+void UpdateCompareWindow(TavMainWindow* w)
+{
+    const bool operatorOpen = w->m_pTavOperatorDock && w->m_pTavOperatorDock->isVisible();
+    const bool postOpen = w->m_pPostProcessingDockWidget && w->m_pPostProcessingDockWidget->isVisible();
+    if (w->m_pCompareDock && (operatorOpen || postOpen))
+        w->m_pCompareDock->Refresh();
 }
 
 } // namespace
@@ -239,4 +311,115 @@ void TavMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposur
     if (!realTime && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(true);
     updateDockWidgets(1);
+}
+
+void TavMainWindow::syntheticExposure(CExposure* pExposure)
+{
+    if (m_pExposureSeries == nullptr) {
+        updateDockWidgets(1);
+        return;
+    }
+    CPreviewPause pause(this);
+    const int before = m_pExposureSeries->GetExposures().size();
+    const bool exifShown = ExifShows(this, pExposure);
+    // A synthetic exposure that keeps its file is loaded again and aligned
+    // with the others the way the RAW development window asks.
+    const bool align = pExposure && pExposure->m_bSynthetic && !pExposure->m_sFilePath.isEmpty();
+    unsigned int categories = 1;
+    if (align) {
+        categories = 2;
+        if (m_pRawDevelopmentWindow) {
+            categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->IsOptimizeChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->IsDeGhostChecked() ? 1 : 0;
+        }
+    }
+    {
+        TavProgressThread progress(categories, 0);
+        m_pExposureSeries->AddSynthetic(pExposure, -1.0f, true, true);
+        if (align && m_pExposureSeries->Exists(pExposure)) {
+            m_pExposureSeries->AlignAndOptimizeFromDialog(pExposure, true);
+            m_pExposureSeries->HDR(false, true);
+        }
+    }
+    const bool changed = m_pExposureSeries->GetExposures().size() != before;
+    // An exposure that could not be made again has been removed.
+    if (changed && !m_pExposureSeries->Exists(pExposure)) {
+        if (m_pSelectedExposure == pExposure)
+            m_pSelectedExposure = nullptr;
+        if (exifShown)
+            m_pExifDock->ResetExif();
+    }
+    updateExposureDisplay(!changed, true, false);
+    if (changed && !COptions::getInstance()->m_bRealTimeMode && m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+    updateDockWidgets(1);
+}
+
+void TavMainWindow::deleteExposure(CExposure* pExposure)
+{
+    if (pExposure && m_pExposureSeries) {
+        CPreviewPause pause(this);
+        const bool exifShown = ExifShows(this, pExposure);
+        {
+            TavProgressThread progress(1, 0);
+            m_pExposureSeries->Remove(pExposure, true, false);
+        }
+        if (!m_pExposureSeries->Exists(pExposure)) {
+            if (m_pSelectedExposure == pExposure)
+                m_pSelectedExposure = nullptr;
+            if (exifShown)
+                m_pExifDock->ResetExif();
+        }
+        updateExposureDisplay(false, true, false);
+        if (m_pImagePreview)
+            m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+    updateDockWidgets(1);
+}
+
+void TavMainWindow::showLimitsClicked()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    CPreviewPause pause(this);
+    const bool seriesMode = SeriesMode(this);
+    updateExposureDisplay(true, seriesMode, false);
+    if (!seriesMode)
+        RecalculateCurrentStack(this);
+}
+
+void TavMainWindow::showHeatmapClicked()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    CPreviewPause pause(this);
+    {
+        TavProgressThread progress(1, 0);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
+    updateExposureDisplay(true, (showFullscreenAct && showFullscreenAct->isChecked()) || SeriesMode(this), true);
+}
+
+void TavMainWindow::editExposureLatitude()
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->DisableShowLimits();
+    updateExposureDisplay(false, true, false);
+    if (!SeriesMode(this))
+        showResultImage();
+    m_pCurrentPostProcessing = nullptr;
+    updateDockWidgets(1);
+    UpdateCompareWindow(this);
+}
+
+void TavMainWindow::editWeightMaps(bool)
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->DisableShowLimits();
+    updateExposureDisplay(false, true, false);
+    UpdateCompareWindow(this);
 }

@@ -14,6 +14,7 @@
 #include "ctextureselector.h"
 #include "filedownloader.h"
 #include "gui_combobox.h"
+#include "exposure/exposure.h"
 #include "options/options.h"
 #include "progressentry.h"
 #include "statistic/tavstatistic.h"
@@ -155,6 +156,14 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pToolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
+    connect(m_pImagePreview, &TavImagePreview::showLimitsClicked, this, &TavMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &TavImagePreview::showHeatmapClicked, this, &TavMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &TavImagePreview::geometryClicked, this, &TavMainWindow::geometryClicked);
+    connect(m_pImagePreview, &TavImagePreview::alignScrollClicked, this, &TavMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &TavImagePreview::alignRotateClicked, this, &TavMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &TavImagePreview::alignZoomClicked, this, &TavMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &TavImagePreview::alignDetailClicked, this, &TavMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &TavImagePreview::alignMikroClicked, this, &TavMainWindow::alignMikroClicked);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &TavImagePreview::updateFrameColor);
     m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     m_pImagePreview->hide();
@@ -252,6 +261,18 @@ void TavMainWindow::createDocks()
     m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::activateExposure, this, &TavMainWindow::activateExposure);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::syntheticExposure, this,
+            &TavMainWindow::syntheticExposure);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::deleteExposure, this, &TavMainWindow::deleteExposure);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::displayExposureColour, this,
+            &TavMainWindow::displayExposureColour);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::displayExposureWeightmap, this,
+            &TavMainWindow::displayExposureWeightmap);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::globalWeightChanged, this,
+            &TavMainWindow::globalWeightChanged);
+    connect(m_pExposureSeriesDock, &TavExposureDockWidget::synExposureValueChanged, this,
+            &TavMainWindow::synExposureValueChanged);
     LogStep(t, " ms - createExposureDock");
 
     t = MP_UI_GetActualTime();

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <functional>
 
+#include "exposureseries/rawadjustdata.h"
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "postprocessing/postprocessing_seams.h"
@@ -358,6 +359,13 @@ public:
     QMenu* m_pSendResultImageToMenu = nullptr;
     QAction* m_pSendResultImageToEntries[4] = {};
 
+    // ---- RAW hand-off
+    // The RAW adjustment block the module accepted, applied to every
+    // exposure; then the picture is recalculated as after a geometry change.
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+    // Runs the RAW adjustment module, or this hook (tests).
+    static std::function<void(TavMainWindow*)> s_RunRawModule;
+
     // ---- SIGTERM and SIGINT close the window through its normal close path
     static bool InstallTerminationHandlers();
 
@@ -489,7 +497,15 @@ public slots:
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    // The RAW adjustment module, then back to the series view.
+    void rawModule();
+    void editExposureLatitude();
+    // No control is connected to it; the argument is not used.
+    void editWeightMaps(bool bToolBarPaintVisible = true);
     void postProcessing();
+    // The RAW development settings window, from its menu command.
+    void rawDevelopmentActionClicked();
+    void rawDevelopment();
     void updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview);
     // The presets dock's picks: make a tile's stack current, or (bPreview)
     // render it into the tile's thumbnail only.
@@ -502,7 +518,17 @@ public slots:
     void RotateRight();
     void Flip();
     void Mirror();
+    // The preview's display switches: clipped pixels, heat map, and any
+    // change of the picture's geometry or RAW data.
+    void showLimitsClicked();
+    void showHeatmapClicked();
     void geometryClicked();
+    // The preview's alignment buttons do nothing here.
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
     void printResultImage();
     void clipboardResultImage();
     void loadAndStackImages();
@@ -520,6 +546,11 @@ public slots:
     void OnTimelineWindowAct();
     // The exposure dock's requests.
     void activateExposure(CExposure* pExposure, bool bActive);
+    // A synthetic exposure made from the given one (aligned when it keeps
+    // its source file).
+    void syntheticExposure(CExposure* pExposure);
+    // Deletes the exposure; the master stays.
+    void deleteExposure(CExposure* pExposure);
     void displayExposureColour(CExposure* pExposure);
     void displayExposureWeightmap(CExposure* pExposure);
     void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);

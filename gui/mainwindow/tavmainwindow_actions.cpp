@@ -114,9 +114,11 @@ void TavMainWindow::createActions()
     exitAct = MakeAction(this, "ProgramQuit", tr("Beenden"));
     connect(exitAct, &QAction::triggered, this, &TavMainWindow::exit);
     rawModuleAct = MakeAction(this, "RAWadjust", tr("Raw Adjust Window"), false);
+    connect(rawModuleAct, &QAction::triggered, this, &TavMainWindow::rawModule);
     postProcessingAct = MakeAction(this, "postProcessing", tr("Tonemapping/Post-Processing"), false, true);
     connect(postProcessingAct, &QAction::triggered, this, &TavMainWindow::postProcessing);
     rawDevelopmentAct = MakeAction(this, "rawdevelopment", tr("RAW-Entwicklung torvale..."));
+    connect(rawDevelopmentAct, &QAction::triggered, this, &TavMainWindow::rawDevelopmentActionClicked);
     restoreDefaultWindowStateAct = MakeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"));
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &TavMainWindow::resetWindowState);
     propertiesAct = MakeAction(this, "properties", tr("Einstellungen..."));

@@ -13,6 +13,10 @@ class CRawModule : public QDialog
 public:
     explicit CRawModule(QWidget* parent);
 
+    // Runs the window on the current series; on acceptance it hands its
+    // value block to TavMainWindow::UpdateRAWAdjust before returning. Until
+    // the window is built nothing is shown and nothing is handed over.
+    void Show() {}
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class CExposure;
 class CExposureSeries;
 
 class TavExposureDockWidget : public TavDockWidget
@@ -25,6 +26,16 @@ public:
     // What the list shows, until the list itself is built.
     CExposureSeries* m_pDisplayedSeries = nullptr;
     int m_iPresetIndex = 0;
+
+signals:
+    // The user's requests on one exposure of the list.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
 
 public slots:
     void GetInfoText(QString& text) override { text.clear(); }

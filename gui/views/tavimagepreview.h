@@ -106,6 +106,13 @@ public:
 
 signals:
     void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
 
 public slots:
     void zoomOutClicked();

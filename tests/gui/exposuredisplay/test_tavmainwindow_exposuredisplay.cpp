@@ -1,13 +1,19 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "tavexifdockwidget.h"
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
+#include "tavoptionswindow.h"
+#include "tavrawdevelopmentwindow.h"
 
+#include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -191,4 +197,281 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     window.showResultImage();
     EXPECT_EQ(window.m_pSelectedExposure, nullptr);
     EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+}
+
+namespace {
+
+// Every progress step and merge run the window reports, in order.
+class RecordingWindow : public TavMainWindow
+{
+public:
+    RecordingWindow()
+        : TavMainWindow(-1, QString(), "Linux")
+    {
+    }
+    void OpenCategory(unsigned int category, bool lock) override
+    {
+        events << QString("open %1").arg(category);
+        TavMainWindow::OpenCategory(category, lock);
+    }
+    void SetTitle(const QString& title) override
+    {
+        events << "title " + title;
+        TavMainWindow::SetTitle(title);
+    }
+    void OnMergeRun() override
+    {
+        events << "merge";
+        TavMainWindow::OnMergeRun();
+    }
+    QStringList events;
+};
+
+// A second exposure made from the master, without a file of its own.
+CExposure* AddSyntheticCopy(CExposureSeries* series, float value)
+{
+    auto* e = new CExposure;
+    EXPECT_TRUE(e->Synthetic(series->GetMaster(), value));
+    series->AddExposure(e);
+    return e;
+}
+
+} // namespace
+
+// The slots of the exposure dock, the preview and the RAW steps connected to
+// the signals of the same names.
+TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    TavImagePreview* p = window.m_pImagePreview;
+    TavExposureDockWidget* d = window.m_pExposureSeriesDock;
+    const bool connected[] = {
+        QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window, &TavMainWindow::showLimitsClicked),
+        QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window, &TavMainWindow::showHeatmapClicked),
+        QObject::disconnect(p, &TavImagePreview::geometryClicked, &window, &TavMainWindow::geometryClicked),
+        QObject::disconnect(p, &TavImagePreview::alignScrollClicked, &window, &TavMainWindow::alignScrollClicked),
+        QObject::disconnect(p, &TavImagePreview::alignRotateClicked, &window, &TavMainWindow::alignRotateClicked),
+        QObject::disconnect(p, &TavImagePreview::alignZoomClicked, &window, &TavMainWindow::alignZoomClicked),
+        QObject::disconnect(p, &TavImagePreview::alignDetailClicked, &window, &TavMainWindow::alignDetailClicked),
+        QObject::disconnect(p, &TavImagePreview::alignMikroClicked, &window, &TavMainWindow::alignMikroClicked),
+        QObject::disconnect(d, &TavExposureDockWidget::activateExposure, &window, &TavMainWindow::activateExposure),
+        QObject::disconnect(d, &TavExposureDockWidget::syntheticExposure, &window,
+                            &TavMainWindow::syntheticExposure),
+        QObject::disconnect(d, &TavExposureDockWidget::deleteExposure, &window, &TavMainWindow::deleteExposure),
+        QObject::disconnect(d, &TavExposureDockWidget::displayExposureColour, &window,
+                            &TavMainWindow::displayExposureColour),
+        QObject::disconnect(d, &TavExposureDockWidget::displayExposureWeightmap, &window,
+                            &TavMainWindow::displayExposureWeightmap),
+        QObject::disconnect(d, &TavExposureDockWidget::globalWeightChanged, &window,
+                            &TavMainWindow::globalWeightChanged),
+        QObject::disconnect(d, &TavExposureDockWidget::synExposureValueChanged, &window,
+                            &TavMainWindow::synExposureValueChanged),
+        QObject::disconnect(window.rawModuleAct, &QAction::triggered, &window, &TavMainWindow::rawModule),
+        QObject::disconnect(window.rawDevelopmentAct, &QAction::triggered, &window,
+                            &TavMainWindow::rawDevelopmentActionClicked),
+    };
+    for (std::size_t i = 0; i < std::size(connected); ++i)
+        EXPECT_TRUE(connected[i]) << "connection " << i;
+}
+
+// Without an image the RAW and display slots change nothing and the RAW
+// adjustment action cannot be used.
+TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
+{
+    RecordingWindow window;
+    window.updateExposureDisplay(false, true, false);
+    EXPECT_FALSE(window.rawModuleAct->isEnabled());
+    window.syntheticExposure(nullptr);
+    window.deleteExposure(nullptr);
+    window.showLimitsClicked();
+    window.showHeatmapClicked();
+    window.UpdateRAWAdjust(NeutralRawAdjustData());
+    window.alignZoomClicked();
+    window.alignMikroClicked();
+    EXPECT_TRUE(window.events.isEmpty()) << window.events.join(", ").toStdString();
+    EXPECT_FALSE(window.HasUnsavedChanges());
+}
+
+TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
+{
+    // The master cannot be made synthetic: nothing is added.
+    window.displayExposureColour(exposure);
+    ASSERT_EQ(window.m_pSelectedExposure, exposure);
+    window.syntheticExposure(exposure);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    EXPECT_EQ(window.m_pSelectedExposure, exposure);
+    EXPECT_FALSE(window.HasUnsavedChanges());
+    EXPECT_TRUE(window.m_pExposureSeriesDock->isVisibleTo(&window));
+}
+
+// A synthetic exposure without a file cannot be made again: the series
+// drops it, the document is changed and neither the selection nor the EXIF
+// dock keeps a pointer to it.
+TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
+{
+    CExposure* copy = AddSyntheticCopy(window.m_pExposureSeries, 0.7f);
+    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 2);
+    window.displayExposureColour(copy);
+    ASSERT_EQ(window.m_pSelectedExposure, copy);
+    ASSERT_EQ(window.m_pExifDock->m_pExif, &copy->m_ExifData);
+    window.saveProjectAct->setEnabled(false);
+
+    window.syntheticExposure(copy);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window.m_pExifDock->m_pExif, nullptr);
+    EXPECT_TRUE(window.HasUnsavedChanges());
+}
+
+TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
+{
+    window.deleteExposure(exposure); // the master stays
+    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    EXPECT_EQ(window.m_pExposureSeries->GetMaster(), exposure);
+
+    CExposure* copy = AddSyntheticCopy(window.m_pExposureSeries, 0.3f);
+    window.displayExposureWeightmap(copy);
+    ASSERT_EQ(window.m_pSelectedExposure, copy);
+    window.m_pExposureSeriesDock->UpdateDisplay(nullptr, false);
+    window.deleteExposure(copy);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window.m_pExifDock->m_pExif, nullptr);
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pDisplayedSeries, window.m_pExposureSeries);
+    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+}
+
+// Series mode shows the series again; post-processing mode processes the
+// current filter stack again even though nothing in it changed.
+TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
+{
+    window.show();
+    if (window.m_pCurrentPostProcessing == nullptr)
+        window.postProcessing();
+    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+    window.saveProjectAct->setEnabled(false);
+
+    window.updateDockWidgets(4); // post-processing mode
+    ASSERT_FALSE(window.m_pExposureSeriesDock->isVisible());
+    int passes = window.m_iMainPassCount;
+    window.showLimitsClicked();
+    EXPECT_EQ(window.m_iMainPassCount, passes + 1);
+    EXPECT_FALSE(window.m_bForceMainPass);
+    EXPECT_FALSE(window.HasUnsavedChanges());
+
+    window.updateDockWidgets(1); // series mode
+    ASSERT_TRUE(window.m_pExposureSeriesDock->isVisible());
+    window.displayExposureColour(exposure);
+    passes = window.m_iMainPassCount;
+    window.showLimitsClicked();
+    EXPECT_EQ(window.m_iMainPassCount, passes);
+    EXPECT_EQ(window.m_pSelectedExposure, exposure); // the selection stays shown
+    window.showHeatmapClicked();
+    EXPECT_EQ(window.m_iMainPassCount, passes);
+    EXPECT_EQ(window.m_pSelectedExposure, exposure);
+    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+}
+
+TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
+{
+    const int gamma = MP_UI_GetDisplayGammaHDRMode();
+    MP_UI_SetDisplayGammaHDRMode(0);
+    window.show();
+    if (window.m_pCurrentPostProcessing == nullptr)
+        window.postProcessing();
+    window.m_pImagePreview->EnableShowLimits();
+    window.editExposureLatitude();
+    EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
+    EXPECT_TRUE(window.m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(window.m_pImagePreview->m_pBorderPixelButton->isVisibleTo(window.m_pImagePreview));
+    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    MP_UI_SetDisplayGammaHDRMode(gamma);
+}
+
+// With the options' undo box on, opening the module sets an undo point
+// first, even when the module is then cancelled; with it off, none.
+TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
+{
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    QCheckBox* box = g_pOptionsWindow->m_pAutoUndoRAWCheckBox;
+    const bool wasChecked = box->isChecked();
+    int runs = 0;
+    int levelWhileRunning = -2;
+    TavMainWindow::s_RunRawModule = [&](TavMainWindow* w) {
+        ++runs;
+        levelWhileRunning = w->m_iUndoLevel; // cancelled: nothing handed over
+    };
+    for (bool on : {true, false}) {
+        box->setChecked(on);
+        const int level = window.m_iUndoLevel;
+        window.rawModuleAct->setEnabled(true);
+        window.rawModuleAct->trigger();
+        EXPECT_EQ(levelWhileRunning, on ? level + 1 : level) << on;
+        EXPECT_EQ(window.m_iUndoLevel, on ? level + 1 : level) << on;
+    }
+    EXPECT_EQ(runs, 2);
+    TavMainWindow::s_RunRawModule = nullptr;
+    box->setChecked(wasChecked);
+}
+
+// The accepted block is applied under the title "RAW-Entwicklung", and the
+// picture is then merged again as after a geometry change.
+TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
+{
+    QTemporaryDir dir;
+    RecordingWindow window;
+    window.loadImage(WritePicture(dir, 64, 48), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.events.clear();
+    TavMainWindow::s_RunRawModule = [](TavMainWindow* w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
+    window.rawModule();
+    TavMainWindow::s_RunRawModule = nullptr;
+
+    const QStringList& e = window.events;
+    ASSERT_GE(e.size(), 3) << e.join(", ").toStdString();
+    EXPECT_EQ(e[0], "open 22");
+    EXPECT_EQ(e[1], "title RAW-Entwicklung");
+    int lastRaw = -1;
+    for (int i = 0; i < e.size(); ++i)
+        if (e[i].startsWith("title RAW-Entwicklung"))
+            lastRaw = i;
+    const int merge = e.lastIndexOf("merge");
+    EXPECT_GT(merge, lastRaw) << e.join(", ").toStdString();
+    EXPECT_GT(e.lastIndexOf("title Bildvorbereitung"), lastRaw) << e.join(", ").toStdString();
+    window.saveProjectAct->setEnabled(false);
+    window.ReleaseDocument();
+}
+
+// The kernel log names the window's answer: 0 cancelled, 1 confirmed.
+TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    const int output = MP_UI_GetShowExecuteKernelOutput();
+    struct Case
+    {
+        int log;
+        bool confirm;
+        const char* expected;
+    } const cases[] = {{1, false, "rawDevelopment: 0\n"}, {1, true, "rawDevelopment: 1\n"}, {0, true, nullptr}};
+    int runs = 0;
+    for (const Case& c : cases) {
+        TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
+            ++runs;
+            EXPECT_EQ(d, window.m_pRawDevelopmentWindow);
+            window.m_pRawDevelopmentWindow->m_bConfirmed = c.confirm;
+            return 0;
+        };
+        MP_UI_SetShowExecuteKernelOutput(c.log);
+        testing::internal::CaptureStdout();
+        window.rawDevelopmentAct->trigger();
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (c.expected)
+            EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+        else
+            EXPECT_EQ(out.find("rawDevelopment"), std::string::npos) << out;
+    }
+    EXPECT_EQ(runs, 3);
+    TavMainWindow::s_RunToolWindow = nullptr;
+    MP_UI_SetShowExecuteKernelOutput(output);
 }

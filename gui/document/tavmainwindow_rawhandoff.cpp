@@ -1,0 +1,79 @@
+// The two RAW steps of the main window: the RAW development settings window,
+// which decides how RAW files are developed when they are loaded, and the RAW
+// adjustment module, whose accepted value block is applied to every exposure
+// of the series, followed by the recalculation of a geometry change.
+#include "tavmainwindow.h"
+
+#include "crawmodule.h"
+#include "tavimagepreview.h"
+#include "tavoptionswindow.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
+
+#include "MP_calc.h"
+#include "exposureseries/exposureseries.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+std::function<void(TavMainWindow*)> TavMainWindow::s_RunRawModule;
+
+void TavMainWindow::rawModule()
+{
+    // The undo point comes first, so it exists even when the module is
+    // then cancelled.
+    if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
+        g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
+        SaveUndo();
+    HandleStatisticValue("m_iRawWindowOpened", 1);
+    MP_ClearBuffer();
+    const bool postProcessingMode = postProcessingAct && postProcessingAct->isChecked();
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    if (postProcessingMode && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    // On acceptance the module calls UpdateRAWAdjust before it returns.
+    if (s_RunRawModule)
+        s_RunRawModule(this);
+    else if (m_pRawModule)
+        m_pRawModule->Show();
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+    if (postProcessingMode && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
+
+void TavMainWindow::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
+{
+    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
+        return;
+    {
+        TavProgressThread progress(1, 0);
+        OpenCategory(22, false);
+        SetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        AddProgress(22, 0.0f);
+        m_pExposureSeries->CalcRAWAdjust(data);
+        AddProgress(22, 1.0f);
+    }
+    geometryClicked();
+}
+
+void TavMainWindow::rawDevelopment()
+{
+    if (m_pRawDevelopmentWindow == nullptr)
+        return;
+    RunToolWindow(m_pRawDevelopmentWindow);
+    if (MP_UI_GetShowExecuteKernelOutput()) {
+        std::printf("rawDevelopment: %d\n", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
+        std::fflush(stdout);
+    }
+}
+
+void TavMainWindow::rawDevelopmentActionClicked()
+{
+    rawDevelopment();
+}
