@@ -232,6 +232,8 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
 void TavMainWindow::postLoad(bool, bool, bool)
 {
     MP_UI_SetDisplayGammaHDRMode(0);
+    // The series' picture and the actions that need an image.
+    updateExposureDisplay(false, true, false);
     m_pCurrentPostProcessing = nullptr;
     m_iRecalcCounter = 0;
     if (m_pCompareDock)
