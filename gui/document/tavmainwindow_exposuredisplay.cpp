@@ -315,7 +315,7 @@ void TavMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposur
 
 void TavMainWindow::syntheticExposure(CExposure* pExposure)
 {
-    if (m_pExposureSeries == nullptr) {
+    if (pExposure == nullptr || m_pExposureSeries == nullptr) {
         updateDockWidgets(1);
         return;
     }
@@ -324,7 +324,7 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
     const bool exifShown = ExifShows(this, pExposure);
     // A synthetic exposure that keeps its file is loaded again and aligned
     // with the others the way the RAW development window asks.
-    const bool align = pExposure && pExposure->m_bSynthetic && !pExposure->m_sFilePath.isEmpty();
+    const bool align = pExposure->m_bSynthetic && !pExposure->m_sFilePath.isEmpty();
     unsigned int categories = 1;
     if (align) {
         categories = 2;

@@ -301,6 +301,10 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
     EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
     EXPECT_EQ(window.m_pSelectedExposure, exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
+    window.syntheticExposure(nullptr); // no exposure: the series stays as it is
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    EXPECT_EQ(window.m_pSelectedExposure, exposure);
+    EXPECT_FALSE(window.HasUnsavedChanges());
     EXPECT_TRUE(window.m_pExposureSeriesDock->isVisibleTo(&window));
 }
 
