@@ -177,34 +177,46 @@ MP_ALWAYS_INLINE uint16_t store01Select(float v)
     return (uint16_t)(int)(c * 65535.0f);
 }
 
+/* The sharpened colour of pixel x, mixed with the source by the curve
+ * value of its luminance (what sharpenPixel returns), branch-free so that
+ * the row loops around it vectorise. */
+MP_ALWAYS_INLINE void sharpenedColour(const uint16_t *s, int x, int c, int m, int M, float strength, float k,
+                                      const float *table, float &ox, float &oy, float &oz)
+{
+    const float s0x = (float)s[3 * x] * kInv65535;
+    const float s0y = (float)s[3 * x + 1] * kInv65535;
+    const float s0z = (float)s[3 * x + 2] * kInv65535;
+    float q = (float)(M - m) * 0.00030518044f;
+    q = q > 1.0f ? 1.0f : q;
+    const int lo = m >> 1;
+    const int hi = (M >> 1) + 32768;
+    const float den = ((float)c * kInv65535) * (float)(hi - lo);
+    const float safe = c == 0 ? 1.0f : den;
+    const float quot = (float)(c - lo) / safe;
+    const float r = c == 0 ? 0.0f : quot;
+    const float g = (r * q + (1.0f - q)) * strength + k;
+    const bool flat = M == m;
+    const float shx = flat ? s0x : s0x * g;
+    const float shy = flat ? s0y : s0y * g;
+    const float shz = flat ? s0z : s0z * g;
+    const float T = table[c];
+    const float iT = 1.0f - T;
+    ox = s0x * iT + shx * T;
+    oy = s0y * iT + shy * T;
+    oz = s0z * iT + shz * T;
+}
+
 MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, const uint16_t *lum,
                                             const uint16_t *mn, const uint16_t *mx, int W, float strength,
                                             const float *table)
 {
     const float k = 1.0f - strength;
     for (int x = 0; x < W; ++x) {
-        const int c = lum[x], m = mn[x], M = mx[x];
-        const float s0x = (float)s[3 * x] * kInv65535;
-        const float s0y = (float)s[3 * x + 1] * kInv65535;
-        const float s0z = (float)s[3 * x + 2] * kInv65535;
-        float q = (float)(M - m) * 0.00030518044f;
-        q = q > 1.0f ? 1.0f : q;
-        const int lo = m >> 1;
-        const int hi = (M >> 1) + 32768;
-        const float den = ((float)c * kInv65535) * (float)(hi - lo);
-        const float safe = c == 0 ? 1.0f : den;
-        const float quot = (float)(c - lo) / safe;
-        const float r = c == 0 ? 0.0f : quot;
-        const float g = (r * q + (1.0f - q)) * strength + k;
-        const bool flat = M == m;
-        const float shx = flat ? s0x : s0x * g;
-        const float shy = flat ? s0y : s0y * g;
-        const float shz = flat ? s0z : s0z * g;
-        const float T = table[c];
-        const float iT = 1.0f - T;
-        d[3 * x] = store01Select(s0x * iT + shx * T);
-        d[3 * x + 1] = store01Select(s0y * iT + shy * T);
-        d[3 * x + 2] = store01Select(s0z * iT + shz * T);
+        float ox, oy, oz;
+        sharpenedColour(s, x, lum[x], mn[x], mx[x], strength, k, table, ox, oy, oz);
+        d[3 * x] = store01Select(ox);
+        d[3 * x + 1] = store01Select(oy);
+        d[3 * x + 2] = store01Select(oz);
     }
 }
 
@@ -387,28 +399,11 @@ MP_ALWAYS_INLINE void sharpenColourRowBody(const uint16_t *s, const uint16_t *lu
 {
     const float k = 1.0f - strength;
     for (int x = 0; x < W; ++x) {
-        const int c = lum[x], m = mn[x], M = mx[x];
-        const float s0x = (float)s[3 * x] * kInv65535;
-        const float s0y = (float)s[3 * x + 1] * kInv65535;
-        const float s0z = (float)s[3 * x + 2] * kInv65535;
-        float q = (float)(M - m) * 0.00030518044f;
-        q = q > 1.0f ? 1.0f : q;
-        const int lo = m >> 1;
-        const int hi = (M >> 1) + 32768;
-        const float den = ((float)c * kInv65535) * (float)(hi - lo);
-        const float safe = c == 0 ? 1.0f : den;
-        const float quot = (float)(c - lo) / safe;
-        const float r = c == 0 ? 0.0f : quot;
-        const float g = (r * q + (1.0f - q)) * strength + k;
-        const bool flat = M == m;
-        const float shx = flat ? s0x : s0x * g;
-        const float shy = flat ? s0y : s0y * g;
-        const float shz = flat ? s0z : s0z * g;
-        const float T = table[c];
-        const float iT = 1.0f - T;
-        out[3 * x] = s0x * iT + shx * T;
-        out[3 * x + 1] = s0y * iT + shy * T;
-        out[3 * x + 2] = s0z * iT + shz * T;
+        float ox, oy, oz;
+        sharpenedColour(s, x, lum[x], mn[x], mx[x], strength, k, table, ox, oy, oz);
+        out[3 * x] = ox;
+        out[3 * x + 1] = oy;
+        out[3 * x + 2] = oz;
     }
 }
 

@@ -1,6 +1,7 @@
 // The vector path switch and the box blurs on both paths: the baseline and
 // the AVX2 build of the row loops must give the same bytes for every layout,
 // border rule and radius (a wider vector may not change a rounding).
+#include "mp_test_guard.h"
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 #include "mp_test_pictures.h"
@@ -16,15 +17,7 @@
 namespace {
 
 // Sets the vector path for its lifetime and restores the one before.
-class VectorLevel
-{
-public:
-    explicit VectorLevel(int level) : old_(MP_GetVectorLevel()) { MP_SetVectorLevel(level); }
-    ~VectorLevel() { MP_SetVectorLevel(old_); }
-
-private:
-    int old_;
-};
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 template <typename T>
 std::vector<T> fixture(size_t n, uint32_t seed, double lo, double hi)

@@ -26,15 +26,8 @@ using KernelFn = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *
 using DeBlurSizeScope = mptest::SettingGuard<MP_UI_GetDeBlurSize, MP_UI_SetDeBlurSize>;
 using ThreadScope = mptest::SettingGuard<MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount>;
 
-class VectorLevel
-{
-public:
-    explicit VectorLevel(int level) : old_(MP_GetVectorLevel()) { MP_SetVectorLevel(level); }
-    ~VectorLevel() { MP_SetVectorLevel(old_); }
-
-private:
-    int old_;
-};
+// Sets the vector path for its lifetime and restores the one before.
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 // Blocks, noise, black and white patches, smeared sideways like a shake.
 Pic shakenPic(int W, int H, unsigned seed)

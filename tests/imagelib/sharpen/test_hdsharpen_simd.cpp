@@ -4,6 +4,7 @@
 // every kind of edge, on one and four threads, with and without a selective
 // geometry. (test_hdsharpen_reference.cpp checks the default path against the
 // formulas, test_hdsharpen_exact.cpp pins its output.)
+#include "mp_test_guard.h"
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 #include "mp_test_pictures.h"
@@ -19,15 +20,8 @@ namespace {
 
 using Pic = mptest::Pic48;
 
-class VectorLevel
-{
-public:
-    explicit VectorLevel(int level) : old_(MP_GetVectorLevel()) { MP_SetVectorLevel(level); }
-    ~VectorLevel() { MP_SetVectorLevel(old_); }
-
-private:
-    int old_;
-};
+// Sets the vector path for its lifetime and restores the one before.
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 // Edges, gradients and noise: the similarity weights take many values, and
 // flat black and white patches give zero distances and clipped results.

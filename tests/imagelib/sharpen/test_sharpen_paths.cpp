@@ -3,6 +3,7 @@
 // blend, selection) and for sub-sharpen (test_sharpen.cpp checks the plain
 // task against the neighbourhood formula; the full tasks are checked against
 // their formula here).
+#include "mp_test_guard.h"
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_simd.h"
@@ -21,15 +22,8 @@ namespace {
 
 using Pic = mptest::Pic48;
 
-class VectorLevel
-{
-public:
-    explicit VectorLevel(int level) : old_(MP_GetVectorLevel()) { MP_SetVectorLevel(level); }
-    ~VectorLevel() { MP_SetVectorLevel(old_); }
-
-private:
-    int old_;
-};
+// Sets the vector path for its lifetime and restores the one before.
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 std::unique_ptr<MP_Params> params(float strength, const float curve[6])
 {

@@ -2,6 +2,7 @@
 // baseline and the AVX2 build of their row loops must give the same bytes for
 // every entry point, window and display mode, and both must match plain
 // references written from the scaling and display formulas.
+#include "mp_test_guard.h"
 #include "core/mp_simd.h"
 #include "views_fixture.h"
 
@@ -17,15 +18,7 @@ namespace {
 using DisplayPaths = ViewsTest;
 
 // Sets the vector path for its lifetime and restores the one before.
-class VectorLevel
-{
-public:
-    explicit VectorLevel(int level) : old_(MP_GetVectorLevel()) { MP_SetVectorLevel(level); }
-    ~VectorLevel() { MP_SetVectorLevel(old_); }
-
-private:
-    int old_;
-};
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 Pic noise(int w, int h, uint32_t seed)
 {
