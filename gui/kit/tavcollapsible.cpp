@@ -47,7 +47,9 @@ TavCollapsible::TavCollapsible(QWidget* parent, Qt::WindowFlags) : QGroupBox(par
     headerLayout->addWidget(m_pArrowLabel);
 
     m_pTitleLabel = new QLabel(QString(), m_pHeader);
-    m_pTitleLabel->setFixedWidth(200);
+    // 200 pixels at least; a longer title (a count after the name, a
+    // translation) widens the label instead of being cut off.
+    m_pTitleLabel->setMinimumWidth(200);
     m_pTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pTitleLabel->setStyleSheet(TitleSheet(true));
     headerLayout->addWidget(m_pTitleLabel);
