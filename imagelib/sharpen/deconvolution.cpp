@@ -293,12 +293,13 @@ MP_ALWAYS_INLINE void correctLanes(const MP_DeconvVars &v, size_t pix, const flo
         const uint16_t *s = v.src + pix * 3;
         uint16_t *d = v.dst + pix * 3;
         for (int k = 0; k < 3; ++k) {
-            VI idx;
+            /* a plain permutation (both compilers turn it into a shuffle) */
+            VF Fk;
             for (int j = 0; j < N; ++j)
-                idx[j] = (k * N + j) / 3;
+                Fk[j] = F[(k * N + j) / 3];
             VH sh;
             std::memcpy(&sh, s + k * N, sizeof sh);
-            const VH o = store(__builtin_convertvector(sh, VF) * __builtin_shuffle(F, idx));
+            const VH o = store(__builtin_convertvector(sh, VF) * Fk);
             std::memcpy(d + k * N, &o, sizeof o);
         }
     }
