@@ -19,6 +19,7 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
+#include "cpresetslotguard.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
@@ -39,30 +40,6 @@ QPixmap OwnSizePixmap(IExposure* picture)
     return picture->CreatePixmap(int(picture->GetModeWidth()), int(picture->GetModeHeight()));
 }
 
-// The preset tiles' preview timer waits while the picture is calculated: the
-// progress display lets timers run, and a tile must not start a kernel
-// inside another one.
-class CPreviewPause
-{
-public:
-    explicit CPreviewPause(TavMainWindow* w)
-        : m_pWindow(w)
-    {
-        if (m_pWindow->m_iPresetSlotNesting++ == 0 && m_pWindow->m_pPresetsDockWidget)
-            m_pWindow->m_pPresetsDockWidget->PausePreviewTimer();
-    }
-    ~CPreviewPause()
-    {
-        if (--m_pWindow->m_iPresetSlotNesting == 0 && m_pWindow->m_pPresetsDockWidget)
-            m_pWindow->m_pPresetsDockWidget->ResumePreviewTimer();
-    }
-    CPreviewPause(const CPreviewPause&) = delete;
-    CPreviewPause& operator=(const CPreviewPause&) = delete;
-
-private:
-    TavMainWindow* m_pWindow;
-};
-
 bool SeriesMode(const TavMainWindow* w)
 {
     return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
@@ -73,6 +50,45 @@ bool SeriesMode(const TavMainWindow* w)
 bool ExifShows(const TavMainWindow* w, const CExposure* exposure)
 {
     return w->m_pExifDock && exposure && w->m_pExifDock->m_pExif == &exposure->m_ExifData;
+}
+
+// An exposure that the series no longer holds leaves the selection and the
+// EXIF dock.
+void ForgetIfRemoved(TavMainWindow* w, CExposure* exposure, bool exifShown)
+{
+    if (w->m_pExposureSeries->Exists(exposure))
+        return;
+    if (w->m_pSelectedExposure == exposure)
+        w->m_pSelectedExposure = nullptr;
+    if (exifShown)
+        w->m_pExifDock->ResetExif();
+}
+
+// A change of the series: rebuilt and shown at once in real-time mode,
+// otherwise only marked for the refresh button.
+void RebuildOrMarkChanged(TavMainWindow* w, bool showSelected, bool dockFlag)
+{
+    if (COptions::getInstance()->m_bRealTimeMode) {
+        bool ran = false;
+        {
+            TavProgressThread progress(1, 0);
+            ran = w->m_pExposureSeries->HDR(false, true);
+        }
+        if (ran)
+            w->updateExposureDisplay(showSelected, true, dockFlag);
+    } else if (w->m_pImagePreview) {
+        w->m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+}
+
+// The series' own picture in the HDR display gamma, without the clipping
+// limits, as the exposure views show it.
+void ShowSeriesWithHDRGamma(TavMainWindow* w)
+{
+    MP_UI_SetDisplayGammaHDRMode(1);
+    if (w->m_pImagePreview)
+        w->m_pImagePreview->DisableShowLimits();
+    w->updateExposureDisplay(false, true, false);
 }
 
 // Post-processing mode: the current filter stack is processed again even
@@ -240,17 +256,7 @@ void TavMainWindow::activateExposure(CExposure* pExposure, bool bActive)
     if (pExposure && m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         pExposure->m_bActive = bActive;
-        if (COptions::getInstance()->m_bRealTimeMode) {
-            bool ran = false;
-            {
-                TavProgressThread progress(1, 0);
-                ran = m_pExposureSeries->HDR(false, true);
-            }
-            if (ran)
-                updateExposureDisplay(false, true, false);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->SetRefreshButtonEnabled(true);
-        }
+        RebuildOrMarkChanged(this, false, false);
     }
     updateDockWidgets(1);
 }
@@ -264,17 +270,7 @@ void TavMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeigh
         m_pExposureSeries->RememberState();
         pExposure->m_fGlobalWeight = fGlobalWeight;
         if (m_pExposureSeries->HasStateChanged(false)) {
-            if (COptions::getInstance()->m_bRealTimeMode) {
-                bool ran = false;
-                {
-                    TavProgressThread progress(1, 0);
-                    ran = m_pExposureSeries->HDR(false, true);
-                }
-                if (ran)
-                    updateExposureDisplay(true, true, true);
-            } else if (m_pImagePreview) {
-                m_pImagePreview->SetRefreshButtonEnabled(true);
-            }
+            RebuildOrMarkChanged(this, true, true);
         }
     }
     updateDockWidgets(1);
@@ -319,7 +315,7 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
         updateDockWidgets(1);
         return;
     }
-    CPreviewPause pause(this);
+    CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
     const int before = m_pExposureSeries->GetExposures().size();
     const bool exifShown = ExifShows(this, pExposure);
     // A synthetic exposure that keeps its file is loaded again and aligned
@@ -344,12 +340,8 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
     }
     const bool changed = m_pExposureSeries->GetExposures().size() != before;
     // An exposure that could not be made again has been removed.
-    if (changed && !m_pExposureSeries->Exists(pExposure)) {
-        if (m_pSelectedExposure == pExposure)
-            m_pSelectedExposure = nullptr;
-        if (exifShown)
-            m_pExifDock->ResetExif();
-    }
+    if (changed)
+        ForgetIfRemoved(this, pExposure, exifShown);
     updateExposureDisplay(!changed, true, false);
     if (changed && !COptions::getInstance()->m_bRealTimeMode && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(true);
@@ -359,18 +351,13 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
 void TavMainWindow::deleteExposure(CExposure* pExposure)
 {
     if (pExposure && m_pExposureSeries) {
-        CPreviewPause pause(this);
+        CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
         const bool exifShown = ExifShows(this, pExposure);
         {
             TavProgressThread progress(1, 0);
             m_pExposureSeries->Remove(pExposure, true, false);
         }
-        if (!m_pExposureSeries->Exists(pExposure)) {
-            if (m_pSelectedExposure == pExposure)
-                m_pSelectedExposure = nullptr;
-            if (exifShown)
-                m_pExifDock->ResetExif();
-        }
+        ForgetIfRemoved(this, pExposure, exifShown);
         updateExposureDisplay(false, true, false);
         if (m_pImagePreview)
             m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -382,7 +369,7 @@ void TavMainWindow::showLimitsClicked()
 {
     if (m_pExposureSeries == nullptr)
         return;
-    CPreviewPause pause(this);
+    CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
     const bool seriesMode = SeriesMode(this);
     updateExposureDisplay(true, seriesMode, false);
     if (!seriesMode)
@@ -393,7 +380,7 @@ void TavMainWindow::showHeatmapClicked()
 {
     if (m_pExposureSeries == nullptr)
         return;
-    CPreviewPause pause(this);
+    CPresetSlotGuard pause(m_iPresetSlotNesting, m_pPresetsDockWidget);
     {
         TavProgressThread progress(1, 0);
         m_pExposureSeries->HasStateChanged(true);
@@ -404,10 +391,7 @@ void TavMainWindow::showHeatmapClicked()
 
 void TavMainWindow::editExposureLatitude()
 {
-    MP_UI_SetDisplayGammaHDRMode(1);
-    if (m_pImagePreview)
-        m_pImagePreview->DisableShowLimits();
-    updateExposureDisplay(false, true, false);
+    ShowSeriesWithHDRGamma(this);
     if (!SeriesMode(this))
         showResultImage();
     m_pCurrentPostProcessing = nullptr;
@@ -417,9 +401,6 @@ void TavMainWindow::editExposureLatitude()
 
 void TavMainWindow::editWeightMaps(bool)
 {
-    MP_UI_SetDisplayGammaHDRMode(1);
-    if (m_pImagePreview)
-        m_pImagePreview->DisableShowLimits();
-    updateExposureDisplay(false, true, false);
+    ShowSeriesWithHDRGamma(this);
     UpdateCompareWindow(this);
 }

@@ -3,6 +3,7 @@
 // into the tile only.
 #include "tavmainwindow.h"
 
+#include "cpresetslotguard.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "tavpostprocessingdockwidget.h"
@@ -11,30 +12,6 @@
 #include "tavpresetsdockwidget.h"
 #include "tavimagepreview.h"
 #include "tavprogressthread.h"
-
-namespace {
-
-// Pauses the thumbnail ticks while the outermost preset slot runs.
-class CPresetSlotGuard
-{
-public:
-    CPresetSlotGuard(int& nesting, TavPresetsDockWidget* dock) : m_iNesting(nesting), m_pDock(dock)
-    {
-        if (m_iNesting++ == 0 && m_pDock)
-            m_pDock->PausePreviewTimer();
-    }
-    ~CPresetSlotGuard()
-    {
-        if (--m_iNesting == 0 && m_pDock)
-            m_pDock->ResumePreviewTimer();
-    }
-
-private:
-    int& m_iNesting;
-    TavPresetsDockWidget* m_pDock;
-};
-
-} // namespace
 
 void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox)
 {
