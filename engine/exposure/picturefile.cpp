@@ -101,16 +101,162 @@ SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
     return h;
 }
 
-SHeader ParseGif(const unsigned char *d, std::size_t n)
+// FreeImage decodes a GIF's first frame at the frame's own size, which can
+// be larger than the logical screen in the header: the frame descriptor is
+// found by walking the blocks before it. An LZW code stands for at most 4,096
+// pixels and takes at least 3 bits, so a frame of more pixels than the file's
+// bytes can encode is cut off; FreeImage would fill it with the background.
+SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
-    if (n < 10 || std::memcmp(d, "GIF", 3) != 0)
+    if (n < 13 || std::memcmp(d, "GIF", 3) != 0)
         return h;
     h.width = LE16(d + 6);
     h.height = LE16(d + 8);
     h.known = true;
     h.bytesPerPixel = 4;
+    std::size_t at = 13;
+    if ((d[10] & 0x80) != 0)
+        at += std::size_t(3) << ((d[10] & 7) + 1);
+    while (at < n) {
+        if (d[at] == 0x2C) { // image descriptor
+            if (at + 10 > n)
+                break;
+            const uint64_t fw = LE16(d + at + 5), fh = LE16(d + at + 7);
+            h.width = std::max(h.width, fw);
+            h.height = std::max(h.height, fh);
+            constexpr uint64_t kPixelsPerByte = 8 * 4096 / 3 + 1;
+            h.damaged = fw * fh > kPixelsPerByte * (fileSize > at ? fileSize - at : 0);
+            break;
+        }
+        if (d[at] != 0x21 || at + 2 > n) // anything else ends the file for FreeImage
+            break;
+        at += 2; // extension introducer and label, then sub-blocks up to an empty one
+        while (at < n && d[at] != 0)
+            at += std::size_t(d[at]) + 1;
+        ++at;
+    }
     return h;
+}
+
+uint32_t BE16(const unsigned char *p)
+{
+    return (uint32_t(p[0]) << 8) | p[1];
+}
+
+uint32_t BE32(const unsigned char *p)
+{
+    return (BE16(p) << 16) | BE16(p + 2);
+}
+
+// A Photoshop file's merged picture follows three sections whose lengths the
+// file states. FreeImage's reader overruns its buffers on a file cut off
+// before the end of the picture data, so the whole layout is checked first.
+SHeader ParsePsd(QFile &f)
+{
+    SHeader h;
+    unsigned char head[26];
+    if (f.read(reinterpret_cast<char *>(head), 26) != 26 || std::memcmp(head, "8BPS", 4) != 0)
+        return h;
+    const unsigned version = BE16(head + 4);
+    const uint64_t channels = BE16(head + 12), depth = BE16(head + 22);
+    h.height = BE32(head + 14);
+    h.width = BE32(head + 18);
+    h.known = true;
+    h.bytesPerPixel = 4;
+    const uint64_t fileSize = uint64_t(f.size());
+    uint64_t at = 26;
+    auto skipSection = [&](int lengthBytes) {
+        unsigned char len[8];
+        if (at + uint64_t(lengthBytes) > fileSize || !f.seek(qint64(at)) ||
+            f.read(reinterpret_cast<char *>(len), lengthBytes) != lengthBytes)
+            return false;
+        const uint64_t length =
+            lengthBytes == 8 ? (uint64_t(BE32(len)) << 32) | BE32(len + 4) : uint64_t(BE32(len));
+        at += uint64_t(lengthBytes);
+        if (length > fileSize - at)
+            return false;
+        at += length;
+        return true;
+    };
+    // Colour mode data, image resources, layers and masks (8-byte length in
+    // the large-document form).
+    if (!skipSection(4) || !skipSection(4) || !skipSection(version == 2 ? 8 : 4) || at + 2 > fileSize) {
+        h.damaged = true;
+        return h;
+    }
+    unsigned char comp[2];
+    if (!f.seek(qint64(at)) || f.read(reinterpret_cast<char *>(comp), 2) != 2) {
+        h.damaged = true;
+        return h;
+    }
+    at += 2;
+    const uint64_t rowBytes = (h.width * depth + 7) / 8, rows = channels * h.height;
+    if (BE16(comp) == 0) {
+        h.damaged = rows * rowBytes > fileSize - at;
+    } else if (BE16(comp) == 1) {
+        // Run-length rows: a table of each row's coded length comes first.
+        const uint64_t countBytes = version == 2 ? 4 : 2;
+        if (rows * countBytes > fileSize - at) {
+            h.damaged = true;
+            return h;
+        }
+        const QByteArray table = f.read(qint64(rows * countBytes));
+        if (uint64_t(table.size()) != rows * countBytes) {
+            h.damaged = true;
+            return h;
+        }
+        const auto *t = reinterpret_cast<const unsigned char *>(table.constData());
+        uint64_t coded = 0;
+        for (uint64_t r = 0; r < rows; ++r)
+            coded += countBytes == 4 ? BE32(t + 4 * r) : BE16(t + 2 * r);
+        h.damaged = coded > fileSize - at - rows * countBytes;
+    }
+    return h;
+}
+
+// A Windows bitmap stores every row in full unless it is run-length coded
+// (whose end-of-picture code may legitimately come early).
+bool BmpTooShort(QFile &f, uint64_t width, uint64_t height)
+{
+    unsigned char head[34];
+    if (!f.seek(0) || f.read(reinterpret_cast<char *>(head), 34) != 34 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const uint64_t infoSize = LE32(head + 14);
+    uint64_t bpp = 0, compression = 0;
+    if (infoSize == 12) {
+        bpp = LE16(head + 24);
+    } else {
+        bpp = LE16(head + 28);
+        compression = LE32(head + 30);
+    }
+    if (bpp == 0 || (compression != 0 && compression != 3 && compression != 6) || width == 0 || height == 0)
+        return false;
+    const uint64_t rowBytes = (width * bpp + 31) / 32 * 4;
+    const uint64_t least = 14 + infoSize + rowBytes * (height - 1) + (width * bpp + 7) / 8;
+    return uint64_t(f.size()) < least;
+}
+
+// Every block of a Huffman-coded JPEG takes at least one bit, and a full-
+// resolution component has a block per 64 pixels. libjpeg decodes a cut-off
+// stream to a full-size picture of grey, so a few bytes could claim hundreds
+// of megapixels. Arithmetic-coded and hierarchical frames are not bounded.
+// libjpeg steps over stray bytes between segments, so the frame header is
+// found as the first one stating the size the header read gave.
+bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    const std::size_t n = std::size_t(jpeg.size());
+    for (std::size_t at = 0; at + 9 <= n; ++at) {
+        if (d[at] != 0xFF || d[at + 1] < 0xC0 || d[at + 1] > 0xCF || d[at + 1] == 0xC4 || d[at + 1] == 0xC8 ||
+            d[at + 1] == 0xCC)
+            continue;
+        const uint64_t h = BE16(d + at + 5), w = BE16(d + at + 7);
+        if (!((w == width && h == height) || (w == height && h == width)))
+            continue;
+        return d[at + 1] <= 0xC3 && width * height > 512 * uint64_t(n) + 4096;
+    }
+    return false;
 }
 
 // A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
@@ -265,11 +411,17 @@ bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uin
 SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
 {
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    if (fif == FIF_PSD) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? ParsePsd(f) : SHeader();
+    }
     if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
-        const QByteArray head = f.read(64);
+        // A GIF's frame descriptor comes after its colour table and any
+        // extension blocks.
+        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : 64);
         return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()),
                            std::size_t(head.size()), uint64_t(f.size()));
     }
@@ -292,7 +444,14 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
     h.height = FreeImage_GetHeight(header);
     h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
-    h.damaged = PnmTooShort(fif, path, h.width, h.height);
+    if (fif == FIF_JPEG && memory != nullptr) {
+        h.damaged = JpegTooShort(*memory, h.width, h.height);
+    } else if (fif == FIF_BMP) {
+        QFile f(path);
+        h.damaged = f.open(QIODevice::ReadOnly) && BmpTooShort(f, h.width, h.height);
+    } else {
+        h.damaged = PnmTooShort(fif, path, h.width, h.height);
+    }
     return h;
 }
 
@@ -316,7 +475,7 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     case FIF_WEBP:
         return ParseWebP(data, available, fileSize);
     case FIF_GIF:
-        return ParseGif(data, available);
+        return ParseGif(data, available, fileSize);
     default:
         return SHeader();
     }

@@ -24,8 +24,9 @@ struct SHeader
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };
 
-// Reads the header of the file's bytes (at least the first 64 bytes and the
-// true file size) for the formats parsed here: TGA, WebP and GIF.
+// Reads the header of the file's bytes (the first 64 bytes, for a GIF those
+// up to its first frame descriptor, and the true file size) for the formats
+// parsed here: TGA, WebP and GIF.
 SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
 
 // Loads a picture with FreeImage's flags through the checks above; null

@@ -351,6 +351,40 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
            QByteArray::fromHex("9d012a") + Le(16383, 2) + Le(16383, 2);
     vp8 += QByteArray(95 - vp8.size(), '\0');
 
+    // GIFs whose first frame is larger than the logical screen: FreeImage
+    // decodes the frame's size, beyond the limits or far beyond what the
+    // few bytes of its data can encode.
+    auto gif = [](quint32 w, quint32 h) {
+        QByteArray g("GIF89a", 6);
+        g += Le(9, 2) + Le(7, 2) + QByteArray::fromHex("000000");
+        g += QByteArray::fromHex("21f9040000000000"); // graphic control extension
+        g += QByteArray::fromHex("2c00000000") + Le(w, 2) + Le(h, 2) + QByteArray::fromHex("00");
+        g += QByteArray::fromHex("0202444c003b");
+        return g;
+    };
+    // A bitmap header claiming 4000 x 3000 true-colour pixels in 70 bytes.
+    QByteArray bmp("BM", 2);
+    bmp += Le(70, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(4000, 4) + Le(3000, 4) + Le(1, 2) + Le(24, 2) +
+           Le(0, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    bmp += QByteArray(16, '\x40');
+    // A whole 8 x 8 JPEG whose frame header is changed to claim 12000 x 12000.
+    FIBITMAP *tiny = MakeRGB24(8, 8, Coded);
+    QFile jf(Save(tiny, FIF_JPEG, dir, "tiny.jpg"));
+    FreeImage_Unload(tiny);
+    EXPECT_TRUE(jf.open(QIODevice::ReadOnly));
+    QByteArray jpeg = jf.readAll();
+    const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    ASSERT_GT(sof, 0);
+    jpeg.replace(sof + 5, 4, Be32((12000u << 16) | 12000u).left(4));
+    // A Photoshop file cut off inside its picture data, which crashes
+    // FreeImage's reader.
+    FIBITMAP *square = MakeRGB24(64, 64, Coded);
+    QFile pf(Save(square, FIF_PSD, dir, "whole.psd"));
+    FreeImage_Unload(square);
+    EXPECT_TRUE(pf.open(QIODevice::ReadOnly));
+    const QByteArray psd = pf.readAll();
+    ASSERT_GT(psd.size(), 200);
+
     struct File
     {
         const char *name;
@@ -368,6 +402,14 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         // Netpbm form by one format.
         {"short.ppm", FIF_PBM, QByteArray("P6\n2121 5621\n255\n") + QByteArray(16, 'm'), "2121 x 5621"},
         {"short.pgm", FIF_PBM, QByteArray("P2\n4000 3000\n255\n1 2 3\n"), "4000 x 3000"},
+        {"huge.gif", FIF_GIF, gif(20000, 20000), "20000 x 20000"},
+        {"short.gif", FIF_GIF, gif(12000, 12000), "12000 x 12000"},
+        {"short.bmp", FIF_BMP, bmp, "4000 x 3000"},
+        {"short.jpg", FIF_JPEG, jpeg, "12000 x 12000"},
+        // libjpeg steps over stray bytes in front of a segment.
+        {"stray.jpg", FIF_JPEG, QByteArray(jpeg).insert(2, QByteArray(16, '\xbe')), "12000 x 12000"},
+        {"cut.psd", FIF_PSD, psd.left(psd.size() / 2), "64 x 64"},
+        {"cut-early.psd", FIF_PSD, psd.left(40), "64 x 64"},
     };
     EXPECT_LE(files[0].bytes.size(), 172);
     EXPECT_EQ(files[1].bytes.size(), 35);
@@ -393,17 +435,32 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         EXPECT_EQ(rc, 0) << f.name;
     }
 
-    // Whole Netpbm files still load.
+    // Whole files of the same formats still load, a GIF whose frame is the
+    // screen's size among them.
     FIBITMAP *rgb = MakeRGB24(5, 3, Coded);
-    for (int flags : {PNM_SAVE_RAW, PNM_SAVE_ASCII}) {
-        const QString path = Save(rgb, FIF_PPM, dir, flags == PNM_SAVE_RAW ? "whole.ppm" : "plain.ppm", flags);
+    FIBITMAP *palette = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
+    struct Whole
+    {
+        FIBITMAP *bitmap;
+        FREE_IMAGE_FORMAT fif;
+        int flags;
+        const char *name;
+    } wholes[] = {
+        {rgb, FIF_PPM, PNM_SAVE_RAW, "whole.ppm"}, {rgb, FIF_PPM, PNM_SAVE_ASCII, "plain.ppm"},
+        {palette, FIF_GIF, 0, "whole.gif"},        {rgb, FIF_BMP, 0, "whole.bmp"},
+        {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"}, {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
+        {rgb, FIF_PSD, 0, "whole.psd"},
+    };
+    for (const Whole &w : wholes) {
+        const QString path = Save(w.bitmap, w.fif, dir, w.name, w.flags);
         const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
         FIBITMAP *b = PictureFile::Load(fif, path, 0);
-        ASSERT_NE(b, nullptr) << flags;
-        EXPECT_EQ(FreeImage_GetWidth(b), 5u);
-        EXPECT_EQ(FreeImage_GetHeight(b), 3u);
+        ASSERT_NE(b, nullptr) << w.name;
+        EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
         FreeImage_Unload(b);
     }
+    FreeImage_Unload(palette);
     FreeImage_Unload(rgb);
 }
 
