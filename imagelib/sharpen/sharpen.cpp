@@ -34,7 +34,7 @@ struct SharpenVars {
     int W, H;
     float strength;
     uint16_t *src, *dst;
-    uint16_t *plane;
+    uint16_t *plane;      /* null when the plain rows make their own plane rows */
     int layerType;
     float layerOpacity;
     float neighbourWeight; /* sub-sharpen */
@@ -51,6 +51,14 @@ inline unsigned planeValue(const uint16_t *px) { return mp_lum14(px, V.wr, V.wg,
 /* A finite strength; a non-finite one (a damaged preset) has no effect. */
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
+/* The luminance of pixel x of row r: from the plane, or from the source when
+ * there is no plane. */
+inline unsigned lumAt(int r, int x)
+{
+    const size_t i = (size_t)r * V.W + x;
+    return V.plane != nullptr ? V.plane[i] : planeValue(V.src + 3 * i);
+}
+
 /* Calls f(x, c, m, M) for every pixel of row y: the centre luminance and the
  * extremes of the 3 x 3 neighbourhood. Rows outside the picture are not used
  * (clamping the row index gives the same extremes); columns outside are not
@@ -60,16 +68,14 @@ template <class F>
 inline void forEachNeighbourhood(int y, F &&f)
 {
     const int W = V.W, H = V.H;
-    const uint16_t *r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
-    const uint16_t *r1 = V.plane + (size_t)y * W;
-    const uint16_t *r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+    const int r0 = y > 0 ? y - 1 : 0, r2 = y + 1 < H ? y + 1 : H - 1;
     auto colMin = [&](int x) {
-        unsigned a = r0[x], b = r1[x], c = r2[x];
+        unsigned a = lumAt(r0, x), b = lumAt(y, x), c = lumAt(r2, x);
         unsigned m = a < b ? a : b;
         return m < c ? m : c;
     };
     auto colMax = [&](int x) {
-        unsigned a = r0[x], b = r1[x], c = r2[x];
+        unsigned a = lumAt(r0, x), b = lumAt(y, x), c = lumAt(r2, x);
         unsigned m = a > b ? a : b;
         return m > c ? m : c;
     };
@@ -92,7 +98,7 @@ inline void forEachNeighbourhood(int y, F &&f)
         m = m < nmn ? m : nmn;
         unsigned M = pmx > cmx ? pmx : cmx;
         M = M > nmx ? M : nmx;
-        f(x, r1[x], m, M);
+        f(x, lumAt(y, x), m, M);
         pmn = cmn;
         pmx = cmx;
         cmn = nmn;
@@ -237,6 +243,41 @@ void planeRow(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, u
         planeRowBase(s, o, W, wr, wg, wb);
 }
 
+/* The luminance rows a band reads: the plane's, or, without a plane, its own
+ * in a ring of three, each made from its source row just before the row is
+ * sharpened. The source is then read once while it is in the cache, and no
+ * picture-sized plane is written and read back. `ring` holds 3 * W values. */
+class PlaneRows
+{
+  public:
+    explicit PlaneRows(uint16_t *ring) : ring_(ring) {}
+    /* Values of scratch the ring needs besides a band's own. */
+    static size_t ringSize(int W) { return V.plane == nullptr ? (size_t)W * 3 : 0; }
+    const uint16_t *row(int r)
+    {
+        const int W = V.W;
+        if (V.plane != nullptr)
+            return V.plane + (size_t)r * W;
+        uint16_t *slot = ring_ + (size_t)(r % 3) * W;
+        if (held_[r % 3] != r) {
+            planeRow(V.src + (size_t)r * W * 3, slot, W, V.wr, V.wg, V.wb);
+            held_[r % 3] = r;
+        }
+        return slot;
+    }
+    /* Rows y-1, y and y+1, the ones outside the picture clamped. */
+    void neighbours(int y, const uint16_t *&r0, const uint16_t *&r1, const uint16_t *&r2)
+    {
+        r0 = row(y > 0 ? y - 1 : 0);
+        r1 = row(y);
+        r2 = row(y + 1 < V.H ? y + 1 : V.H - 1);
+    }
+
+  private:
+    uint16_t *ring_;
+    int held_[3] = {-1, -1, -1};
+};
+
 struct ReducedRow {
     const uint16_t *r0, *r1, *r2, *s;
     uint16_t *d;
@@ -264,11 +305,12 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
  * cannot be had (the caller then takes the scalar form). */
 bool sharpenReducedRows(TaskFuncParams tp)
 {
-    const int W = V.W, H = V.H;
-    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
+    const int W = V.W;
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
     if (!scratch)
         return false;
     const bool avx2 = mp_use_avx2();
+    PlaneRows planes(scratch.get() + (size_t)W * 4);
     ReducedRow a{};
     a.W = W;
     a.panorama = V.panorama != 0;
@@ -276,9 +318,7 @@ bool sharpenReducedRows(TaskFuncParams tp)
     a.table = MP_temp2_table;
     a.scratch = scratch.get();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
-        a.r1 = V.plane + (size_t)y * W;
-        a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+        planes.neighbours(y, a.r0, a.r1, a.r2);
         a.s = V.src + (size_t)y * W * 3;
         a.d = V.dst + (size_t)y * W * 3;
         if (avx2)
@@ -606,8 +646,8 @@ MP_TARGET_AVX2 MP_SELECT_ROW_LOOP void subSharpenRowAvx2(const SubRow &a)
 template <bool Geometry>
 bool subSharpenVectorRows(TaskFuncParams tp)
 {
-    const int W = V.W, H = V.H;
-    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4]);
+    const int W = V.W;
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
     std::unique_ptr<float[]> opacity(Geometry ? new (std::nothrow) float[(size_t)W * 2] : nullptr);
     if (!scratch || (Geometry && !opacity))
         return false;
@@ -624,12 +664,11 @@ bool subSharpenVectorRows(TaskFuncParams tp)
     a.k14 = MP_ParamInt(V.neighbourWeight * 16384.0f, 0, 16384);
     a.scratch = scratch.get();
     a.opacity = opacity.get();
+    PlaneRows planes(scratch.get() + (size_t)W * 4);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (geometry)
             opacityRow(avx2, y, params, W, opacity.get(), opacity.get() + W);
-        a.r0 = V.plane + (size_t)(y > 0 ? y - 1 : 0) * W;
-        a.r1 = V.plane + (size_t)y * W;
-        a.r2 = V.plane + (size_t)(y + 1 < H ? y + 1 : H - 1) * W;
+        planes.neighbours(y, a.r0, a.r1, a.r2);
         a.s = V.src + (size_t)y * W * 3;
         a.d = V.dst + (size_t)y * W * 3;
         if (avx2)
@@ -800,11 +839,18 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     const int layerType = MP_ParamInt(params->p[kSharpenBlendRow][0], -1, 1 << 20);
     const float layerOpacity = params->p[kSharpenBlendRow][1] * 0.01f;
 
-    uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
-    if (!plane)
-        return MP_ERR_MEMORY;
-
     MP_calcPrepareGeometry(sizex, sizey, kSharpenGeometryRow, params);
+
+    // The plain rows make their luminance rows as they go, unless the result
+    // overwrites the source: a band's neighbour rows may then be written
+    // already, so the whole plane comes first.
+    const bool full = MP_UseFullTask(params, kSharpenBlendRow);
+    uint16_t *plane = nullptr;
+    if (full || src == dst) {
+        plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
+        if (!plane)
+            return MP_ERR_MEMORY;
+    }
 
     V.W = sizex;
     V.H = sizey;
@@ -822,12 +868,11 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
-    MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
+    if (plane != nullptr)
+        MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
 
-    const MP_TaskFunc task = MP_UseFullTask(params, kSharpenBlendRow) ? MP_Task_calcPixelSharpen
-                                                                      : MP_Task_calcPixelSharpenReduced;
-    MP_RunBlocks(task, TaskParams, sizey, 8);
+    MP_RunBlocks(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams, sizey, 8);
     return 0;
 }
 
@@ -839,9 +884,14 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
         return 0;
     MP_calcPrepareGeometry(sizex, sizey, kSubSharpenGeometryRow, params);
 
-    uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
-    if (!plane)
-        return MP_ERR_MEMORY;
+    // As in the sharpen: the whole plane first only when the result
+    // overwrites the source.
+    uint16_t *plane = nullptr;
+    if (src == dst) {
+        plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
+        if (!plane)
+            return MP_ERR_MEMORY;
+    }
 
     V.W = sizex;
     V.H = sizey;
@@ -861,7 +911,8 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.vars = &V;
-    MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
+    if (plane != nullptr)
+        MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
 
     const MP_TaskFunc task =
         params->geometry_needed > 0 ? MP_Task_calcPixelSubSharpen : MP_Task_calcPixelSubSharpenReduced;

@@ -318,8 +318,13 @@ TEST(Sharpen, ScratchBufferFailureLeavesTheDestinationUntouched)
 {
     uint16_t src[3] = {1, 2, 3}, dst[3] = {9, 9, 9};
     auto p = sharpenParams(0.5f);
-    // 2 x 2^21 x 2^21 bytes cannot be had
-    EXPECT_EQ(MP_calcPixelSharpen(1 << 21, 1 << 21, src, dst, 6, 6, p.get()), -1);
+    // A luminance plane of 2 x 2^21 x 2^21 bytes cannot be had. It is taken
+    // when the result overwrites the source, and for a layer blend.
+    EXPECT_EQ(MP_calcPixelSharpen(1 << 21, 1 << 21, src, src, 6, 6, p.get()), -1);
+    EXPECT_EQ(src[0], 1);
+    auto blend = sharpenParams(0.5f);
+    blend->p[2][1] = 50.0f;
+    EXPECT_EQ(MP_calcPixelSharpen(1 << 21, 1 << 21, src, dst, 6, 6, blend.get()), -1);
     EXPECT_EQ(dst[0], 9);
     EXPECT_EQ(MP_calcPixelSharpen(0, 5, src, dst, 6, 6, p.get()), 0);
     EXPECT_EQ(dst[0], 9);
