@@ -215,6 +215,85 @@ SHeader ParsePsd(QFile &f)
     return h;
 }
 
+// OpenEXR's reader does not come back from a file that ends inside its
+// header: the attribute list is walked first (in a multi-part file, every
+// part's list up to the empty one that ends them). The first part's data
+// window gives the size.
+SHeader ParseExr(QFile &f)
+{
+    SHeader h;
+    unsigned char head[8];
+    if (f.read(reinterpret_cast<char *>(head), 8) != 8 || LE32(head) != 20000630u)
+        return h;
+    h.known = true;
+    h.bytesPerPixel = 16; // FreeImage decodes to float RGB(A)
+    const bool multiPart = (head[5] & 0x10) != 0;
+    const uint64_t fileSize = uint64_t(f.size());
+    // A name or type: up to 255 characters and a terminating zero; false
+    // when the file ends first. An empty one is the end of a list.
+    auto readText = [&f](QByteArray &text) {
+        text.clear();
+        char c = 0;
+        while (f.getChar(&c)) {
+            if (c == '\0')
+                return true;
+            if (text.size() >= 255)
+                return false;
+            text.append(c);
+        }
+        return false;
+    };
+    bool first = true;
+    for (int part = 0;; ++part) {
+        QByteArray name, type;
+        int attributes = 0;
+        for (;; ++attributes) {
+            if (!readText(name)) {
+                h.damaged = true;
+                return h;
+            }
+            if (name.isEmpty())
+                break;
+            unsigned char size[4];
+            if (!readText(type) || f.read(reinterpret_cast<char *>(size), 4) != 4) {
+                h.damaged = true;
+                return h;
+            }
+            const uint64_t length = LE32(size);
+            const uint64_t at = uint64_t(f.pos());
+            if (length > 0x7FFFFFFFu || length > fileSize - at) {
+                h.damaged = true;
+                return h;
+            }
+            if (first && name == "dataWindow" && type == "box2i" && length == 16) {
+                unsigned char box[16];
+                if (f.read(reinterpret_cast<char *>(box), 16) != 16) {
+                    h.damaged = true;
+                    return h;
+                }
+                const int64_t x0 = int32_t(LE32(box)), y0 = int32_t(LE32(box + 4));
+                const int64_t x1 = int32_t(LE32(box + 8)), y1 = int32_t(LE32(box + 12));
+                if (x1 < x0 || y1 < y0) {
+                    h.damaged = true;
+                    return h;
+                }
+                h.width = uint64_t(x1 - x0 + 1);
+                h.height = uint64_t(y1 - y0 + 1);
+            } else if (!f.seek(qint64(at + length))) {
+                h.damaged = true;
+                return h;
+            }
+        }
+        // In a multi-part file an empty header (no attributes) ends the list.
+        if (!multiPart || attributes == 0)
+            break;
+        first = false;
+    }
+    if (h.width == 0 || h.height == 0)
+        h.damaged = true; // every OpenEXR header states its data window
+    return h;
+}
+
 // A Windows bitmap stores every row in full unless it is run-length coded
 // (whose end-of-picture code may legitimately come early).
 bool BmpTooShort(QFile &f, uint64_t width, uint64_t height)
@@ -411,9 +490,11 @@ bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uin
 SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
 {
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    if (fif == FIF_PSD) {
+    if (fif == FIF_PSD || fif == FIF_EXR) {
         QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? ParsePsd(f) : SHeader();
+        if (!f.open(QIODevice::ReadOnly))
+            return SHeader();
+        return fif == FIF_PSD ? ParsePsd(f) : ParseExr(f);
     }
     if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF) {
         QFile f(path);

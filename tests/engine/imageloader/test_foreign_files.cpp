@@ -384,6 +384,16 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     EXPECT_TRUE(pf.open(QIODevice::ReadOnly));
     const QByteArray psd = pf.readAll();
     ASSERT_GT(psd.size(), 200);
+    // OpenEXR files cut off inside their header, on which OpenEXR's reader
+    // never returns.
+    FIBITMAP *rgb8 = MakeRGB24(64, 64, Coded);
+    FIBITMAP *rgbf = FreeImage_ConvertToRGBF(rgb8);
+    FreeImage_Unload(rgb8);
+    QFile ef(Save(rgbf, FIF_EXR, dir, "whole.exr"));
+    FreeImage_Unload(rgbf);
+    EXPECT_TRUE(ef.open(QIODevice::ReadOnly));
+    const QByteArray exr = ef.readAll();
+    ASSERT_GT(exr.size(), 400);
 
     struct File
     {
@@ -410,6 +420,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"stray.jpg", FIF_JPEG, QByteArray(jpeg).insert(2, QByteArray(16, '\xbe')), "12000 x 12000"},
         {"cut.psd", FIF_PSD, psd.left(psd.size() / 2), "64 x 64"},
         {"cut-early.psd", FIF_PSD, psd.left(40), "64 x 64"},
+        {"cut-early.exr", FIF_EXR, exr.left(40), "0 x 0"},
+        {"cut.exr", FIF_EXR, exr.left(200), "64 x 64"},
     };
     EXPECT_LE(files[0].bytes.size(), 172);
     EXPECT_EQ(files[1].bytes.size(), 35);
@@ -439,6 +451,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     // screen's size among them.
     FIBITMAP *rgb = MakeRGB24(5, 3, Coded);
     FIBITMAP *palette = FreeImage_ColorQuantize(rgb, FIQ_WUQUANT);
+    FIBITMAP *rgbFloat = FreeImage_ConvertToRGBF(rgb);
     struct Whole
     {
         FIBITMAP *bitmap;
@@ -449,7 +462,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {rgb, FIF_PPM, PNM_SAVE_RAW, "whole.ppm"}, {rgb, FIF_PPM, PNM_SAVE_ASCII, "plain.ppm"},
         {palette, FIF_GIF, 0, "whole.gif"},        {rgb, FIF_BMP, 0, "whole.bmp"},
         {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"}, {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
-        {rgb, FIF_PSD, 0, "whole.psd"},
+        {rgb, FIF_PSD, 0, "whole.psd"},         {rgbFloat, FIF_EXR, 0, "whole.exr"},
+        {rgbFloat, FIF_EXR, EXR_PIZ, "piz.exr"},
     };
     for (const Whole &w : wholes) {
         const QString path = Save(w.bitmap, w.fif, dir, w.name, w.flags);
@@ -460,6 +474,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
         FreeImage_Unload(b);
     }
+    FreeImage_Unload(rgbFloat);
     FreeImage_Unload(palette);
     FreeImage_Unload(rgb);
 }
