@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -133,6 +134,38 @@ QByteArray Be32(quint32 v)
     for (int i = 3; i >= 0; --i)
         b.append(char((v >> (8 * i)) & 0xFF));
     return b;
+}
+
+// An 8-bit RGB Photoshop file of w x h with the colours of Coded, its
+// channels stored raw or run-length coded. Written here because FreeImage's
+// own writer leaks its row table.
+QByteArray PsdFile(unsigned w, unsigned h, bool runLength)
+{
+    auto be16 = [](unsigned v) { return Be32(v).right(2); };
+    QByteArray f("8BPS", 4);
+    f += be16(1) + QByteArray(6, '\0') + be16(3) + Be32(h) + Be32(w) + be16(8) + be16(3);
+    f += Be32(0) + Be32(0) + Be32(0); // colour mode data, image resources, layers
+    f += be16(runLength ? 1 : 0);
+    QByteArray counts, rows;
+    for (unsigned c = 0; c < 3; ++c) {
+        for (unsigned y = 0; y < h; ++y) {
+            QByteArray row;
+            for (unsigned x = 0; x < w; ++x)
+                row.append(char((Coded(x, y) >> (16 - 8 * c)) & 0xFF));
+            if (!runLength) {
+                rows += row;
+                continue;
+            }
+            QByteArray coded; // literal runs of at most 128 bytes
+            for (unsigned x = 0; x < w; x += 128) {
+                const unsigned n = std::min(128u, w - x);
+                coded.append(char(n - 1)).append(row.mid(int(x), int(n)));
+            }
+            counts += be16(unsigned(coded.size()));
+            rows += coded;
+        }
+    }
+    return f + counts + rows;
 }
 
 // Runs body in a child process with at most extraBytes more address space
@@ -376,14 +409,9 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
     ASSERT_GT(sof, 0);
     jpeg.replace(sof + 5, 4, Be32((12000u << 16) | 12000u).left(4));
-    // A Photoshop file cut off inside its picture data, which crashes
+    // Photoshop files cut off inside their picture data, which crash
     // FreeImage's reader.
-    FIBITMAP *square = MakeRGB24(64, 64, Coded);
-    QFile pf(Save(square, FIF_PSD, dir, "whole.psd"));
-    FreeImage_Unload(square);
-    EXPECT_TRUE(pf.open(QIODevice::ReadOnly));
-    const QByteArray psd = pf.readAll();
-    ASSERT_GT(psd.size(), 200);
+    const QByteArray psd = PsdFile(64, 64, true), rawPsd = PsdFile(64, 64, false);
     // OpenEXR files cut off inside their header, on which OpenEXR's reader
     // never returns.
     FIBITMAP *rgb8 = MakeRGB24(64, 64, Coded);
@@ -420,6 +448,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"stray.jpg", FIF_JPEG, QByteArray(jpeg).insert(2, QByteArray(16, '\xbe')), "12000 x 12000"},
         {"cut.psd", FIF_PSD, psd.left(psd.size() / 2), "64 x 64"},
         {"cut-early.psd", FIF_PSD, psd.left(40), "64 x 64"},
+        {"cut-raw.psd", FIF_PSD, rawPsd.left(rawPsd.size() - 1), "64 x 64"},
         {"cut-early.exr", FIF_EXR, exr.left(40), "0 x 0"},
         {"cut.exr", FIF_EXR, exr.left(200), "64 x 64"},
     };
@@ -462,7 +491,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {rgb, FIF_PPM, PNM_SAVE_RAW, "whole.ppm"}, {rgb, FIF_PPM, PNM_SAVE_ASCII, "plain.ppm"},
         {palette, FIF_GIF, 0, "whole.gif"},        {rgb, FIF_BMP, 0, "whole.bmp"},
         {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"}, {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
-        {rgb, FIF_PSD, 0, "whole.psd"},         {rgbFloat, FIF_EXR, 0, "whole.exr"},
+        {rgbFloat, FIF_EXR, 0, "whole.exr"},
         {rgbFloat, FIF_EXR, EXR_PIZ, "piz.exr"},
     };
     for (const Whole &w : wholes) {
@@ -472,6 +501,15 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
+        FreeImage_Unload(b);
+    }
+    for (bool runLength : {true, false}) {
+        const QString path = Write(runLength ? "rle.psd" : "raw.psd", PsdFile(5, 3, runLength));
+        FIBITMAP *b = PictureFile::Load(FIF_PSD, path, 0);
+        ASSERT_NE(b, nullptr) << runLength;
+        EXPECT_EQ(FreeImage_GetWidth(b), 5u) << runLength;
+        EXPECT_EQ(FreeImage_GetHeight(b), 3u) << runLength;
+        EXPECT_EQ(TopDown(b, 4, 2), Coded(4, 2)) << runLength;
         FreeImage_Unload(b);
     }
     FreeImage_Unload(rgbFloat);
