@@ -149,6 +149,72 @@ uint32_t BE32(const unsigned char *p)
     return (BE16(p) << 16) | BE16(p + 2);
 }
 
+// An SGI picture: FreeImage has no header-only read for it. Uncompressed
+// channels are stored in full; a run-length one starts with two tables of a
+// value per row and channel.
+SHeader ParseSgi(const unsigned char *d, std::size_t n, uint64_t fileSize)
+{
+    SHeader h;
+    if (n < 12 || BE16(d) != 474)
+        return h;
+    const uint64_t storage = d[2], bpc = d[3], dimension = BE16(d + 4);
+    h.width = BE16(d + 6);
+    h.height = dimension == 1 ? 1 : BE16(d + 8);
+    const uint64_t channels = dimension < 3 ? 1 : BE16(d + 10);
+    h.known = true;
+    h.bytesPerPixel = 4 * std::max<unsigned>(1u, unsigned(bpc));
+    const uint64_t rows = h.height * channels;
+    if (storage == 0)
+        h.damaged = 512 + rows * h.width * bpc > fileSize;
+    else if (storage == 1)
+        h.damaged = 512 + rows * 8 > fileSize;
+    return h;
+}
+
+// A Sun raster picture stores its rows (padded to 16 bits) in full unless it
+// is run-length coded.
+SHeader ParseRas(const unsigned char *d, std::size_t n, uint64_t fileSize)
+{
+    SHeader h;
+    if (n < 32 || BE32(d) != 0x59A66A95u)
+        return h;
+    h.width = BE32(d + 4);
+    h.height = BE32(d + 8);
+    const uint64_t depth = BE32(d + 12), type = BE32(d + 20), mapLength = BE32(d + 28);
+    h.known = true;
+    h.bytesPerPixel = 4;
+    if (type != 2 && depth > 0 && depth <= 32)
+        h.damaged = 32 + mapLength + (h.width * depth + 15) / 16 * 2 * h.height > fileSize;
+    return h;
+}
+
+// An IFF picture (ILBM or PBM): its size is in the BMHD chunk. FreeImage has
+// no header-only read for it, so without this its size would not be checked.
+SHeader ParseIff(const unsigned char *d, std::size_t n)
+{
+    SHeader h;
+    if (n < 12 || std::memcmp(d, "FORM", 4) != 0 ||
+        (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
+        return h;
+    std::size_t at = 12;
+    while (at + 8 <= n) {
+        const uint64_t length = BE32(d + at + 4);
+        if (std::memcmp(d + at, "BMHD", 4) == 0) {
+            if (length < 4 || at + 12 > n)
+                return h;
+            h.width = BE16(d + at + 8);
+            h.height = BE16(d + at + 10);
+            h.known = true;
+            h.bytesPerPixel = 4;
+            return h;
+        }
+        if (length > n) // past what was read: the header stays unknown
+            return h;
+        at += 8 + std::size_t(length) + (length & 1);
+    }
+    return h;
+}
+
 // A Photoshop file's merged picture follows three sections whose lengths the
 // file states. FreeImage's reader overruns its buffers on a file cut off
 // before the end of the picture data, so the whole layout is checked first.
@@ -496,13 +562,14 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
             return SHeader();
         return fif == FIF_PSD ? ParsePsd(f) : ParseExr(f);
     }
-    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF) {
+    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS ||
+        fif == FIF_IFF) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
         // A GIF's frame descriptor comes after its colour table and any
-        // extension blocks.
-        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : 64);
+        // extension blocks; an IFF's size chunk may follow others.
+        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_IFF ? 65536 : 64);
         return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()),
                            std::size_t(head.size()), uint64_t(f.size()));
     }
@@ -557,6 +624,12 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
         return ParseWebP(data, available, fileSize);
     case FIF_GIF:
         return ParseGif(data, available, fileSize);
+    case FIF_SGI:
+        return ParseSgi(data, available, fileSize);
+    case FIF_RAS:
+        return ParseRas(data, available, fileSize);
+    case FIF_IFF:
+        return ParseIff(data, available);
     default:
         return SHeader();
     }

@@ -168,6 +168,67 @@ QByteArray PsdFile(unsigned w, unsigned h, bool runLength)
     return f + counts + rows;
 }
 
+QByteArray Be16(quint32 v)
+{
+    return Be32(v).right(2);
+}
+
+// Read-only formats of FreeImage, written here: an SGI picture (3 channels,
+// uncompressed with the colours of Coded, or run-length with no tables and
+// no data), a 24-bit Sun raster and a 24-plane IFF (ILBM) picture; `rows`
+// of the SGI and Sun raster pictures are stored.
+QByteArray SgiFile(unsigned w, unsigned h, bool runLength, unsigned rows)
+{
+    QByteArray f = Be16(474);
+    f.append(char(runLength ? 1 : 0)).append(char(1));
+    f += Be16(3) + Be16(w) + Be16(h) + Be16(3) + Be32(0) + Be32(255);
+    f += QByteArray(512 - f.size(), '\0');
+    for (unsigned c = 0; c < 3 && !runLength; ++c)
+        for (unsigned y = 0; y < rows; ++y) // bottom row first
+            for (unsigned x = 0; x < w; ++x)
+                f.append(char((Coded(x, h - 1 - y) >> (16 - 8 * c)) & 0xFF));
+    return f;
+}
+
+QByteArray RasFile(unsigned w, unsigned h, unsigned rows)
+{
+    const unsigned rowBytes = (w * 24 + 15) / 16 * 2;
+    QByteArray body;
+    for (unsigned y = 0; y < rows; ++y) {
+        QByteArray row;
+        for (unsigned x = 0; x < w; ++x)
+            row.append(char(Coded(x, y) & 0xFF)).append(char((Coded(x, y) >> 8) & 0xFF)).append(char(Coded(x, y) >> 16));
+        body += row + QByteArray(int(rowBytes) - row.size(), '\0');
+    }
+    return Be32(0x59A66A95u) + Be32(w) + Be32(h) + Be32(24) + Be32(rowBytes * h) + Be32(1) + Be32(0) + Be32(0) + body;
+}
+
+QByteArray IffFile(unsigned w, unsigned h, bool withBody)
+{
+    auto chunk = [](const char *id, const QByteArray &data) {
+        return QByteArray(id, 4) + Be32(unsigned(data.size())) + data + QByteArray(data.size() % 2, '\0');
+    };
+    QByteArray bmhd = Be16(w) + Be16(h) + Be16(0) + Be16(0);
+    bmhd.append(char(24)).append(char(0)).append(char(0)).append(char(0));
+    bmhd += Be16(0);
+    bmhd.append(char(10)).append(char(11));
+    bmhd += Be16(w) + Be16(h);
+    const unsigned rowBytes = (w + 15) / 16 * 2;
+    QByteArray body;
+    for (unsigned y = 0; y < h && withBody; ++y)
+        for (unsigned plane = 0; plane < 24; ++plane) {
+            QByteArray row(int(rowBytes), '\0');
+            for (unsigned x = 0; x < w; ++x) {
+                const unsigned component = (Coded(x, y) >> (16 - 8 * (plane / 8))) & 0xFF;
+                if ((component >> (plane % 8)) & 1)
+                    row[int(x / 8)] = char(row[int(x / 8)] | (0x80 >> (x % 8)));
+            }
+            body += row;
+        }
+    const QByteArray form = QByteArray("ILBM", 4) + chunk("BMHD", bmhd) + chunk("BODY", body);
+    return QByteArray("FORM", 4) + Be32(unsigned(form.size())) + form;
+}
+
 // Runs body in a child process with at most extraBytes more address space
 // than this process uses now and a time limit; its exit code, or 128 + the
 // signal that ended it. The child's standard output and error go to files.
@@ -451,6 +512,13 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"cut-raw.psd", FIF_PSD, rawPsd.left(rawPsd.size() - 1), "64 x 64"},
         {"cut-early.exr", FIF_EXR, exr.left(40), "0 x 0"},
         {"cut.exr", FIF_EXR, exr.left(200), "64 x 64"},
+        // FreeImage reads no header alone of these three: an SGI or IFF
+        // picture beyond the limits reached the decoder.
+        {"huge.sgi", FIF_SGI, SgiFile(65535, 65535, true, 0), "65535 x 65535"},
+        {"short.sgi", FIF_SGI, SgiFile(4000, 3000, false, 1), "4000 x 3000"},
+        {"short-rle.sgi", FIF_SGI, SgiFile(4000, 3000, true, 0), "4000 x 3000"},
+        {"short.ras", FIF_RAS, RasFile(4000, 3000, 1), "4000 x 3000"},
+        {"huge.iff", FIF_IFF, IffFile(20000, 20000, false), "20000 x 20000"},
     };
     EXPECT_LE(files[0].bytes.size(), 172);
     EXPECT_EQ(files[1].bytes.size(), 35);
@@ -498,6 +566,25 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         const QString path = Save(w.bitmap, w.fif, dir, w.name, w.flags);
         const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
         FIBITMAP *b = PictureFile::Load(fif, path, 0);
+        ASSERT_NE(b, nullptr) << w.name;
+        EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
+        FreeImage_Unload(b);
+    }
+    struct Written
+    {
+        const char *name;
+        FREE_IMAGE_FORMAT fif;
+        QByteArray bytes;
+    } written[] = {
+        {"whole.sgi", FIF_SGI, SgiFile(5, 3, false, 3)},
+        {"whole.ras", FIF_RAS, RasFile(5, 3, 3)},
+        {"whole.iff", FIF_IFF, IffFile(5, 3, true)},
+    };
+    for (const Written &w : written) {
+        const QString path = Write(w.name, w.bytes);
+        ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), w.fif) << w.name;
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
