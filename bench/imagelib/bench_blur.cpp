@@ -1,6 +1,7 @@
 // The RGB48 box blur and the in-place flip on a 24-megapixel picture, with
 // one thread and with all of them.
 #include "MP_calc.h"
+#include "bench_picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,16 +15,7 @@ constexpr int kW = 6000, kH = 4000;
 
 std::vector<uint16_t> &picture()
 {
-    static std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        uint32_t s = 12345;
-        for (auto &x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
-    return pic;
+    return mpbench::noise24MP();
 }
 
 int threadsFor(const benchmark::State &state)

@@ -2,6 +2,7 @@
 // kernel frame's row bands, and of memory that is faulted in afresh on every
 // call against memory kept between calls.
 #include "MP_calc.h"
+#include "bench_picture.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"
 
@@ -161,16 +162,7 @@ BENCHMARK(BM_FreshPictureBufferTunedAllocator)->Unit(benchmark::kMillisecond)->U
 
 std::vector<uint16_t> &picture24()
 {
-    static std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> v(size_t(6000) * 4000 * 3);
-        uint32_t s = 12345;
-        for (auto &x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
-    return pic;
+    return mpbench::noise24MP();
 }
 
 // Gaussian smooth (its working picture and its box blur's temporary are kept

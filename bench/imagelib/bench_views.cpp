@@ -1,6 +1,7 @@
 // The display conversion of a 1-megapixel RGB48 preview into ARGB8888, which
 // runs on every refresh of the image views, with one thread and with all.
 #include "MP_calc.h"
+#include "bench_picture.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
@@ -15,15 +16,7 @@ constexpr int kW = 1000, kH = 1000;
 
 const std::vector<uint16_t> &preview()
 {
-    static const std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        uint32_t s = 4711;
-        for (auto &x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
+    static const std::vector<uint16_t> pic = mpbench::noisePicture(kW, kH, 4711);
     return pic;
 }
 
@@ -75,15 +68,7 @@ constexpr int kViewW = 1600, kViewH = 1000;
 
 const std::vector<uint16_t> &bigPicture()
 {
-    static const std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> v(size_t(kBigW) * kBigH * 3);
-        uint32_t s = 815;
-        for (auto &x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
+    static const std::vector<uint16_t> pic = mpbench::noisePicture(kBigW, kBigH, 815);
     return pic;
 }
 

@@ -7,10 +7,10 @@
 #include "core/mp_core.h"
 #include "denoise/mp_denoise.h"
 #include "denoise_fixture.h"
+#include "mp_scratch_reuse.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 using namespace dntest;
@@ -74,13 +74,6 @@ std::vector<KernelCase> cases()
     return v;
 }
 
-void fillSlots(size_t bytes, int seed)
-{
-    for (int s = 0; s < MP_SCRATCH_SLOTS; ++s)
-        std::memset(MP_ScratchSlot(s, bytes), 0x31 * (s + 1) + seed, bytes);
-    std::memset(MP_UpdateBuffer(bytes), 0x77 + seed, bytes);
-}
-
 } // namespace
 
 TEST(KeptScratch, DenoiseKernelsGiveTheBytesOfAFreshRun)
@@ -97,10 +90,10 @@ TEST(KeptScratch, DenoiseKernelsGiveTheBytesOfAFreshRun)
         const Pic freshLarge = run(c.fn, srcLarge, large.W, large.H, c.params.get());
 
         // larger, then smaller, with leftovers of other sizes everywhere
-        fillSlots((size_t)large.W * large.H * 16, 1);
+        mptest::fillScratchWithLeftovers((size_t)large.W * large.H * 16, 1);
         EXPECT_EQ(run(c.fn, srcLarge, large.W, large.H, c.params.get()), freshLarge);
         EXPECT_EQ(run(c.fn, srcSmall, small.W, small.H, c.params.get()), fresh);
-        fillSlots((size_t)small.W * small.H * 2, 2);
+        mptest::fillScratchWithLeftovers((size_t)small.W * small.H * 2, 2);
         EXPECT_EQ(run(c.fn, srcSmall, small.W, small.H, c.params.get()), fresh);
         EXPECT_EQ(runInPlace(c.fn, srcSmall, small.W, small.H, c.params.get()), fresh);
         MP_ClearBuffer();
