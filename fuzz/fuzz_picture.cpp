@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // The inputs are a few kilobytes. A picture of many megapixels from them
     // comes from a decoder that fills in what a run-length file leaves out
-    // (the early end of a BMP, PCX or SGI); converting it runs the same rows
-    // as a small one, only for seconds.
-    if (uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > (uint64_t(16) << 20)) {
+    // (the early end of a BMP, PCX or SGI); converting and preparing it runs
+    // the same rows as a small one, only for seconds under the sanitizers,
+    // and with six fuzzers sharing the machine that passed the 10 s limit.
+    if (uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > (uint64_t(2) << 20)) {
         FreeImage_Unload(bitmap);
         return 0;
     }
