@@ -18,6 +18,7 @@
 // case adds `max_increase_pct`. A peer the build did not find (OpenCV and
 // libvips are optional) is reported as absent and its ratio is left out.
 #include "MP_calc.h"
+#include "bench_picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,32 +78,12 @@ uint16_t *destination(int W, int H)
     return d.data();
 }
 
-MP_Params sharpenParams()
-{
-    MP_Params p{};
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.p[0][0] = 0.5f;
-    for (int k = 0; k < 6; ++k) {
-        p.p[1][2 * k] = 0.2f * (float)k;
-        p.p[1][2 * k + 1] = 1.0f;
-    }
-    p.p[2][1] = 100.0f;
-    return p;
-}
+using mpbench::sharpenParams;
 
 /* The camera-shake reduction at its defaults. */
 MP_Params deblurParams()
 {
-    MP_Params p{};
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
+    MP_Params p = mpbench::plainParams();
     p.p[0][0] = 0.5f;
     p.p[2][0] = 0.5f;
     p.p[3][0] = 0.499f;
@@ -116,12 +97,7 @@ MP_Params deblurParams()
 /* HD luminance sharpen at its default quality. */
 MP_Params hdLumParams()
 {
-    MP_Params p{};
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
+    MP_Params p = mpbench::plainParams();
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.223f;
     for (int k = 0; k < 6; ++k) {

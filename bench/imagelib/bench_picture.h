@@ -1,6 +1,9 @@
 // Noise pictures for the image library's benchmarks: RGB48 values from a
-// linear congruential generator, the same for every run.
+// linear congruential generator, the same for every run; and the parameter
+// blocks the sharpening benchmarks share.
 #pragma once
+
+#include "MP_calc.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +27,33 @@ inline std::vector<uint16_t> &noise24MP()
 {
     static std::vector<uint16_t> pic = noisePicture(6000, 4000, 12345);
     return pic;
+}
+
+// A parameter block at full size and quality with the usual luminance
+// weights and nothing else set.
+inline MP_Params plainParams()
+{
+    MP_Params p{};
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    return p;
+}
+
+// MP_calcPixelSharpen at half strength, its curve a straight ramp, the
+// layer at 100 %.
+inline MP_Params sharpenParams()
+{
+    MP_Params p = plainParams();
+    p.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * (float)k;
+        p.p[1][2 * k + 1] = 1.0f;
+    }
+    p.p[2][1] = 100.0f;
+    return p;
 }
 
 } // namespace mpbench

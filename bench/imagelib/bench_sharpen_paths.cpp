@@ -6,6 +6,7 @@
 // its multiple of a plain copy of the same picture (the memory floor)
 // measured in the same run at the same threads.
 #include "MP_calc.h"
+#include "bench_picture.h"
 #include "core/mp_simd.h"
 
 #include <benchmark/benchmark.h>
@@ -30,22 +31,7 @@ const std::vector<uint16_t> &picture()
     return pic;
 }
 
-MP_Params sharpenParams()
-{
-    MP_Params p{};
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.p[0][0] = 0.5f;
-    for (int k = 0; k < 6; ++k) {
-        p.p[1][2 * k] = 0.2f * (float)k;
-        p.p[1][2 * k + 1] = 1.0f;
-    }
-    p.p[2][1] = 100.0f;
-    return p;
-}
+using mpbench::sharpenParams;
 
 // Soft additive ellipse over the left half with a subtractive one inside
 // it, in geometry row `row`.
