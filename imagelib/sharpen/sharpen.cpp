@@ -411,14 +411,7 @@ void opacityRow(bool avx2, int y, const MP_Params *params, int W, float *o, floa
  * without a selection).
  * ------------------------------------------------------------------ */
 
-struct FullRow {
-    const uint16_t *r0, *r1, *r2, *s;
-    uint16_t *d;
-    int W;
-    bool panorama;
-    float strength;
-    const float *table;
-    uint16_t *scratch;    /* 4 * W values */
+struct FullRow : ReducedRow {
     float *colour;        /* 3 * W values: the sharpened colours of the row */
     const float *opacity; /* W selection opacities */
     float layerOpacity;   /* the opacity of the layer mix (an infinite one counts as 0) */
