@@ -254,8 +254,11 @@ void TavMainWindow::postLoad(bool, bool, bool)
     for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct})
         if (a)
             a->setEnabled(true);
-    if (saveProjectAsAct)
-        saveProjectAsAct->setEnabled(true);
+    // "Undopunkt setzen" waits for the undo store: without it the action
+    // would do nothing, so it stays disabled.
+    for (QAction* a : {saveProjectAsAct, frameColorAct, timelineWindowAct})
+        if (a)
+            a->setEnabled(true);
     for (QAction* a : {saveResultImageAct, sendResultImageToAct, sendResultImageToQuorvelsAct})
         if (a)
             a->setEnabled(true);

@@ -80,3 +80,27 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     options->m_bPreviewMode = wasPreview;
     window.SyncEngineOptions();
 }
+
+// Loading a picture enables what works on it: the frame colour of the
+// preview and the timeline dock among them.
+TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
+{
+    QTemporaryDir dir;
+    const QString path = WritePicture(dir, 64, 48);
+    TavMainWindow window(-1, QString(), "Linux");
+    QAction* const actions[] = {window.frameColorAct, window.timelineWindowAct, window.saveProjectAsAct,
+                                window.saveResultImageAct, window.showExifAct};
+    for (QAction* a : actions)
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    window.loadImage(path, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    for (QAction* a : actions)
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // The frame colour switch reaches the preview both ways.
+    const bool before = window.frameColorAct->isChecked();
+    window.frameColorAct->trigger();
+    EXPECT_NE(window.frameColorAct->isChecked(), before);
+    window.frameColorAct->trigger();
+    EXPECT_EQ(window.frameColorAct->isChecked(), before);
+    window.ReleaseDocument();
+}
