@@ -33,18 +33,7 @@ const std::vector<uint16_t> &picture()
 
 using mpbench::sharpenParams;
 
-// Soft additive ellipse over the left half with a subtractive one inside
-// it, in geometry row `row`.
-void setSelection(MP_Params &p, int row)
-{
-    const float add[8] = {1.0f, 0.45f, 0.8f, 0.6f, 0.5f, 1.6f, 0.3f, 0.5f};
-    const float sub[8] = {2.0f, 0.15f, 0.3f, 0.2f, 0.2f, 0.6f, 0.35f, 0.4f};
-    for (int i = 0; i < 8; ++i) {
-        p.p[row][i] = add[i];
-        p.p[row][8 + i] = sub[i];
-    }
-    p.geometry_needed = 1;
-}
+using mptest::softSelection;
 
 // The full task: blend mode "screen" at 60 % and a selection.
 MP_Params fullParams()
@@ -52,7 +41,7 @@ MP_Params fullParams()
     MP_Params p = sharpenParams();
     p.p[2][0] = 9.0f;
     p.p[2][1] = 60.0f;
-    setSelection(p, 3);
+    softSelection(p, 3);
     return p;
 }
 
@@ -67,7 +56,7 @@ MP_Params subParams()
 MP_Params subSelectionParams()
 {
     MP_Params p = subParams();
-    setSelection(p, 2);
+    softSelection(p, 2);
     return p;
 }
 

@@ -286,6 +286,16 @@ struct ReducedRow {
     float strength;
     const float *table;
     uint16_t *scratch; /* 4 * W values */
+
+    /* The settings every row of the pass shares. */
+    void start(uint16_t *rowScratch)
+    {
+        W = V.W;
+        panorama = V.panorama != 0;
+        strength = V.strength;
+        table = MP_temp2_table;
+        scratch = rowScratch;
+    }
 };
 
 MP_ROW_LOOP void sharpenReducedRowBase(const ReducedRow &a)
@@ -312,11 +322,7 @@ bool sharpenReducedRows(TaskFuncParams tp)
     const bool avx2 = mp_use_avx2();
     PlaneRows planes(scratch.get() + (size_t)W * 4);
     ReducedRow a{};
-    a.W = W;
-    a.panorama = V.panorama != 0;
-    a.strength = V.strength;
-    a.table = MP_temp2_table;
-    a.scratch = scratch.get();
+    a.start(scratch.get());
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         planes.neighbours(y, a.r0, a.r1, a.r2);
         a.s = V.src + (size_t)y * W * 3;
@@ -530,11 +536,7 @@ bool sharpenFullRows(TaskFuncParams tp)
     const bool avx2 = mp_use_avx2();
     const FullRowFn row = avx2 ? FullRows::avx2[mix][mode] : FullRows::base[mix][mode];
     FullRow a{};
-    a.W = W;
-    a.panorama = V.panorama != 0;
-    a.strength = V.strength;
-    a.table = MP_temp2_table;
-    a.scratch = scratch.get();
+    a.start(scratch.get());
     a.colour = floats.get();
     a.opacity = opacity;
     a.layerOpacity = std::isinf(V.layerOpacity) ? 0.0f : V.layerOpacity;

@@ -72,4 +72,18 @@ inline void flatCurve(MP_Params &p, int row, float y)
     }
 }
 
+// Two soft shapes in geometry row `row`: an additive ellipse over the left
+// part and a weaker subtractive one inside it, so that opacities of 0, 1 and
+// everything between occur.
+inline void softSelection(MP_Params &p, int row)
+{
+    const float add[8] = {1.0f, 0.45f, 0.8f, 0.6f, 0.5f, 1.6f, 0.3f, 0.5f};
+    const float sub[8] = {2.0f, 0.15f, 0.3f, 0.2f, 0.2f, 0.6f, 0.35f, 0.4f};
+    for (int i = 0; i < 8; ++i) {
+        p.p[row][i] = add[i];
+        p.p[row][8 + i] = sub[i];
+    }
+    p.geometry_needed = 1;
+}
+
 } // namespace mptest

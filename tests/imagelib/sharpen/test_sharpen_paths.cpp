@@ -7,6 +7,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "core/mp_simd.h"
+#include "mp_fixture_pictures.h"
 #include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -83,26 +84,14 @@ void expectSameOnBothPaths(MP_KernelFunc k, const Pic &src, int W, int H, const 
     EXPECT_EQ(base, runInPlace(MP_VECTOR_AVX2, k, src, W, H, p)) << "in place, AVX2 " << at;
 }
 
-// Two soft shapes in geometry row `row`: an additive ellipse over the left
-// part and a weaker subtractive one inside it, so that opacities of 0, 1 and
-// everything between occur.
-void setSelection(MP_Params &p, int row)
-{
-    const float add[8] = {1.0f, 0.45f, 0.8f, 0.6f, 0.5f, 1.6f, 0.3f, 0.5f};
-    const float sub[8] = {2.0f, 0.15f, 0.3f, 0.2f, 0.2f, 0.6f, 0.35f, 0.4f};
-    for (int i = 0; i < 8; ++i) {
-        p.p[row][i] = add[i];
-        p.p[row][8 + i] = sub[i];
-    }
-    p.geometry_needed = 1;
-}
+using mptest::softSelection;
 
 std::unique_ptr<MP_Params> fullParams(float strength, const float curve[6], int mode, float opacityPercent)
 {
     auto p = params(strength, curve);
     p->p[2][0] = (float)mode;
     p->p[2][1] = opacityPercent;
-    setSelection(*p, 3);
+    softSelection(*p, 3);
     return p;
 }
 
@@ -113,7 +102,7 @@ std::unique_ptr<MP_Params> subParams(float strength, bool selection)
     p->p[1][0] = 0.6f; // neighbourhood weight
     p->p[2][1] = 0.0f;
     if (selection)
-        setSelection(*p, 2);
+        softSelection(*p, 2);
     return p;
 }
 
