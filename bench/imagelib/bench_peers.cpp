@@ -100,10 +100,7 @@ MP_Params hdLumParams()
     MP_Params p = mpbench::plainParams();
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.223f;
-    for (int k = 0; k < 6; ++k) {
-        p.p[2][2 * k] = 0.2f * (float)k;
-        p.p[2][2 * k + 1] = 1.0f;
-    }
+    mptest::flatCurve(p, 2, 1.0f);
     p.p[3][1] = 100.0f;
     return p;
 }

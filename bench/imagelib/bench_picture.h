@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MP_calc.h"
+#include "../../tests/common/mp_fixture_pictures.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,16 +43,13 @@ inline MP_Params plainParams()
     return p;
 }
 
-// MP_calcPixelSharpen at half strength, its curve a straight ramp, the
+// MP_calcPixelSharpen at half strength, its masking curve flat at 1, the
 // layer at 100 %.
 inline MP_Params sharpenParams()
 {
     MP_Params p = plainParams();
     p.p[0][0] = 0.5f;
-    for (int k = 0; k < 6; ++k) {
-        p.p[1][2 * k] = 0.2f * (float)k;
-        p.p[1][2 * k + 1] = 1.0f;
-    }
+    mptest::flatCurve(p, 1, 1.0f);
     p.p[2][1] = 100.0f;
     return p;
 }

@@ -251,15 +251,11 @@ void TavMainWindow::postLoad(bool, bool, bool)
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.
     LoadAllTexturesIfNeeded();
-    for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct})
-        if (a)
-            a->setEnabled(true);
     // "Undopunkt setzen" waits for the undo store: without it the action
     // would do nothing, so it stays disabled.
-    for (QAction* a : {saveProjectAsAct, frameColorAct, timelineWindowAct})
-        if (a)
-            a->setEnabled(true);
-    for (QAction* a : {saveResultImageAct, sendResultImageToAct, sendResultImageToQuorvelsAct})
+    for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct,
+                       saveProjectAsAct, frameColorAct, timelineWindowAct, saveResultImageAct,
+                       sendResultImageToAct, sendResultImageToQuorvelsAct})
         if (a)
             a->setEnabled(true);
     if (printResultImageAct) {
