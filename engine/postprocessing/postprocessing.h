@@ -73,6 +73,28 @@ struct SOperator
     void SetKernel(const QString &kernel);
     // Index of the first parameter of the kind, or -1.
     int FindParameter(int type) const;
+
+    // Rows that a preset, a project or a catalogue left out or left empty
+    // take the values under which the operator acts on the whole picture at
+    // full strength: an empty curve (all six points at the origin, which is
+    // how a curve of size 0 reads back) the neutral curve, a missing layer
+    // row the normal blend at 100 % opacity, a missing geometry row no
+    // geometry. Missing rows are those after the last one given, up to the
+    // kernel's curve, layer and geometry rows of the kernel list. Rows that
+    // are given keep their values: an opacity of 0 stays 0.
+    void CompleteRows();
+    // The same rules for a kernel's parameter block: row r < count is of
+    // kind kinds[r]; returns the number of rows in use afterwards.
+    static int CompleteRows(const char *kernel, const int *kinds, int count, float (*rows)[SParameter::VALUE_COUNT]);
+    static bool IsEmptyCurve(const float *values);
+    // The neutral values of a row of the kind: for a curve all ones (a tone
+    // curve of the gradation kernels: the straight line), for a layer row
+    // the normal blend at 100 %, else all 0.
+    static void SetNeutralRow(const char *kernel, int kind, float *values);
+    // The kind of a row the kernel reads but the operator lacks.
+    static int KindOfMissingRow(const char *kernel, int row);
+    // 1 + the highest of the kernel's curve, layer and geometry rows (0 for none).
+    static int KernelRowCount(const char *kernel);
 };
 
 // Lets the preset reader ask the post-processing dock whether it knows a

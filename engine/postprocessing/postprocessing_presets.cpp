@@ -212,6 +212,7 @@ bool CPostProcessing::FromSettings()
                 op.vaParameters.append(param);
         }
 
+        op.CompleteRows();
         if (op.FindParameter(eGEO) < 0) {
             std::printf("%s - added missing eGEO Param\n", op.strKernel.toLatin1().constData());
             if (op.vaParameters.size() >= MP_MAX_PARAMETER) {

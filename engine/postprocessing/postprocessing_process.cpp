@@ -62,9 +62,15 @@ int FillRows(const SOperator &op, float (*rows)[MP_MAX_PARAMETERSETS])
     // A kernel reads 11 parameter rows: parameters beyond them (possible in a
     // preset file) are never copied past the block.
     const int count = std::min<int>(int(op.vaParameters.size()), MP_MAX_PARAMETER);
-    for (int r = 0; r < count; ++r)
+    int kinds[MP_MAX_PARAMETER] = {};
+    for (int r = 0; r < count; ++r) {
         std::memcpy(rows[r], op.vaParameters[r].pfValues, sizeof(float) * MP_MAX_PARAMETERSETS);
-    return count;
+        kinds[r] = op.vaParameters[r].eType;
+    }
+    // An operator built in code, or kept from before its rows were
+    // completed, still runs with a neutral curve and full opacity.
+    const QByteArray kernel = op.strKernel.toLatin1();
+    return SOperator::CompleteRows(kernel.constData(), kinds, count, rows);
 }
 
 void CopyRow(MP_Params *block, int row, const float *values)

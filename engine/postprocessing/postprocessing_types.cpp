@@ -1,10 +1,18 @@
 #include "postprocessing/postprocessing.h"
 
+#include "MP_calc.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <unordered_set>
 
 // ---------------------------------------------------------------- SParameter
 
@@ -38,6 +46,113 @@ int SOperator::FindParameter(int type) const
         if (vaParameters[i].eType == type)
             return i;
     return -1;
+}
+
+namespace {
+
+// Kernels whose curve row is the output tone over the input tone: their
+// neutral curve is the straight line, where every other curve weighs the
+// effect and is neutral at all ones.
+bool HasToneCurve(const char *kernel)
+{
+    static const char *const kernels[] = {"MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange",
+                                          "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation"};
+    if (kernel == nullptr)
+        return false;
+    for (const char *k : kernels)
+        if (std::strcmp(kernel, k) == 0)
+            return true;
+    return false;
+}
+
+int CheckedRow(int row) { return row >= 0 && row < MP_MAX_PARAMETER ? row : -1; }
+
+// The library finds a kernel by the beginning of its name; rows are added
+// only for a name it knows as it stands.
+bool IsListedKernel(const char *kernel)
+{
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> set;
+        for (int i = 0; i < MP_DispatchRowCount(); ++i)
+            if (const char *name = MP_DispatchRowName(i))
+                set.insert(name);
+        return set;
+    }();
+    return kernel != nullptr && names.count(kernel) != 0;
+}
+
+} // namespace
+
+bool SOperator::IsEmptyCurve(const float *values)
+{
+    for (int k = 0; k < 12; ++k)
+        if (values[k] != 0.0f)
+            return false;
+    return true;
+}
+
+void SOperator::SetNeutralRow(const char *kernel, int kind, float *values)
+{
+    std::fill(values, values + SParameter::VALUE_COUNT, 0.0f);
+    if (kind == eSPLINE) {
+        const bool tone = HasToneCurve(kernel);
+        for (int k = 0; k < 6; ++k) {
+            values[2 * k] = 0.2f * float(k);
+            values[2 * k + 1] = tone ? 0.2f * float(k) : 1.0f;
+        }
+    } else if (kind == eCOMBO) {
+        values[1] = 100.0f;
+    }
+}
+
+int SOperator::KindOfMissingRow(const char *kernel, int row)
+{
+    if (row < 0)
+        return eSLIDER;
+    if (row == CheckedRow(MP_UI_getKernelGeometryIndex(kernel)))
+        return eGEO;
+    if (row == CheckedRow(MP_UI_getKernelLayerIndex(kernel)))
+        return eCOMBO;
+    if (row == CheckedRow(MP_UI_getKernelSplineIndex(kernel)))
+        return eSPLINE;
+    return eSLIDER;
+}
+
+int SOperator::KernelRowCount(const char *kernel)
+{
+    if (!IsListedKernel(kernel))
+        return 0;
+    const int rows[] = {CheckedRow(MP_UI_getKernelGeometryIndex(kernel)),
+                        CheckedRow(MP_UI_getKernelLayerIndex(kernel)),
+                        CheckedRow(MP_UI_getKernelSplineIndex(kernel))};
+    return 1 + *std::max_element(std::begin(rows), std::end(rows));
+}
+
+void SOperator::CompleteRows()
+{
+    const QByteArray name = strKernel.toLatin1();
+    const char *kernel = name.constData();
+    for (SParameter &p : vaParameters)
+        if (p.eType == eSPLINE && IsEmptyCurve(p.pfValues))
+            SetNeutralRow(kernel, eSPLINE, p.pfValues);
+    const int needed = KernelRowCount(kernel);
+    for (int r = int(vaParameters.size()); r < needed; ++r) {
+        SParameter p(KindOfMissingRow(kernel, r));
+        SetNeutralRow(kernel, p.eType, p.pfValues);
+        vaParameters.append(p);
+    }
+}
+
+int SOperator::CompleteRows(const char *kernel, const int *kinds, int count, float (*rows)[SParameter::VALUE_COUNT])
+{
+    count = std::clamp(count, 0, int(MP_MAX_PARAMETER));
+    for (int r = 0; r < count; ++r)
+        if (kinds[r] == eSPLINE && IsEmptyCurve(rows[r]))
+            SetNeutralRow(kernel, eSPLINE, rows[r]);
+    const int needed = KernelRowCount(kernel);
+    for (int r = count; r < needed; ++r)
+        SetNeutralRow(kernel, KindOfMissingRow(kernel, r), rows[r]);
+    return std::max(count, needed);
 }
 
 // ----------------------------------------------------------- CPostProcessing

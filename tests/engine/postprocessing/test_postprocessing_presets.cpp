@@ -94,6 +94,8 @@ protected:
         b.bCalcBW = true;
         b.bCalcGradation = true;
         b.vaParameters.append(SParameter(eSLIDER)); // all zero
+        b.vaParameters.append(Param(eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}));
+        b.vaParameters.append(Param(eCOMBO, {0.0f, 50.0f}));
         b.vaParameters.append(SParameter(eGEO));
         pp.m_veOperators = {a, b};
         return pp;
@@ -631,4 +633,71 @@ TEST(PostProcessingStack, LayerIconIndexFollowsTheLastBlendParameter)
     CPostProcessing noParams;
     noParams.m_veOperators.append(SOperator(QStringLiteral("MP_calcPixelA")));
     EXPECT_EQ(noParams.GetLayerIconIndex(0), 0xffffu);
+}
+
+// What the installed presets write for an operator whose curve is still the
+// catalogue's: the curve row with an empty value array. Such a curve and rows
+// left out at the end must not weigh the operator to nothing.
+TEST_F(PresetFile, EmptyCurvesAndMissingRowsReadAsNeutral)
+{
+    const QByteArray head = "[Operator_000000]\nKernel=MP_calcPixelLocalContrast\nbActive=true\n"
+                            "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=300\n"
+                            "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\nParameter_1\\pfValues\\1\\uiValue=700\n";
+    const QByteArray emptyCurve = "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=0\n";
+    const QByteArray fullLayer = "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=2\n"
+                                 "Parameter_3\\pfValues\\2\\uiValue=100000\n";
+    const QByteArray geometry = "Parameter_4\\eType=6\nParameter_4\\pfValues\\size=0\n";
+    const float ones[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    const float line[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
+    const float flatZero[12] = {0, 0, 0.2f, 0, 0.4f, 0, 0.6f, 0, 0.8f, 0, 1, 0};
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        int curveRow;
+        const float *curve;
+        float opacity; // of row 3
+    } cases[] = {
+        {"installed_form", head + emptyCurve + fullLayer + geometry, 2, ones, 100.0f},
+        {"rows_left_out", head, 2, ones, 100.0f},
+        // A layer row that is given keeps its opacity, 0 included.
+        {"zero_opacity_kept",
+         head + emptyCurve + "Parameter_3\\eType=5\nParameter_3\\pfValues\\size=0\n" + geometry, 2, ones, 0.0f},
+        // A real curve that weighs everything with 0 is the preset's choice.
+        {"zero_curve_kept",
+         head +
+             "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=11\nParameter_2\\pfValues\\3\\uiValue=200\n"
+             "Parameter_2\\pfValues\\5\\uiValue=400\nParameter_2\\pfValues\\7\\uiValue=600\n"
+             "Parameter_2\\pfValues\\9\\uiValue=800\nParameter_2\\pfValues\\11\\uiValue=1000\n" +
+             fullLayer + geometry,
+         2, flatZero, 100.0f},
+        // The gradation curve is a tone curve: its neutral form is the line.
+        {"tone_curve",
+         "[Operator_000000]\nKernel=MP_calcPixelGradationLagrange\nbActive=true\n"
+         "Parameter_0\\eType=2\nParameter_0\\pfValues\\size=0\n",
+         0, line, -1.0f},
+    };
+    for (const auto &c : cases) {
+        CPostProcessing pp;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(Read(QString::fromLatin1(c.name) + ".ini", c.text, pp)) << c.name;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("added missing eGEO"), std::string::npos) << c.name;
+        ASSERT_EQ(pp.m_veOperators.size(), 1) << c.name;
+        const SOperator &op = pp.m_veOperators[0];
+        const int geoRow = MP_UI_getKernelGeometryIndex(op.strKernel.toLatin1().constData());
+        ASSERT_EQ(op.vaParameters.size(), geoRow + 1) << c.name;
+        EXPECT_EQ(op.vaParameters[c.curveRow].eType, eSPLINE) << c.name;
+        for (int k = 0; k < 12; ++k)
+            EXPECT_FLOAT_EQ(op.vaParameters[c.curveRow].pfValues[k], c.curve[k]) << c.name << " value " << k;
+        if (c.opacity >= 0.0f) {
+            EXPECT_EQ(op.vaParameters[3].eType, eCOMBO) << c.name;
+            EXPECT_EQ(op.vaParameters[3].pfValues[0], 0.0f) << c.name;
+            EXPECT_NEAR(op.vaParameters[3].pfValues[1], c.opacity, 1e-4) << c.name;
+            EXPECT_FLOAT_EQ(op.vaParameters[0].pfValues[0], 0.3f) << c.name;
+        }
+        EXPECT_EQ(op.vaParameters[geoRow].eType, eGEO) << c.name;
+        for (float v : op.vaParameters[geoRow].pfValues)
+            ASSERT_EQ(v, 0.0f) << c.name;
+    }
 }

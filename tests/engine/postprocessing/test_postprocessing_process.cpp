@@ -179,6 +179,32 @@ TEST_F(ProcessTest, OperatorsGetTheirRowsAndProgressShares)
     EXPECT_FLOAT_EQ(fractions[1], 1.0f);
 }
 
+// An operator built in code with an empty curve and without its layer and
+// geometry rows runs with the neutral curve, full opacity and no geometry.
+TEST_F(ProcessTest, EmptyCurveAndMissingRowsRunNeutral)
+{
+    MakeBuffer(64, 64, false);
+    CPostProcessing stack;
+    SOperator op = Operator("MP_calcPixelLocalContrast", 2, 0.5f);
+    op.vaParameters.append(SParameter(eSPLINE));
+    stack.m_veOperators.append(op);
+    stack.Process(64, 64, false);
+
+    ASSERT_FALSE(exec.calls.empty());
+    const SCall &c = exec.calls[0];
+    ASSERT_EQ(c.name, "MP_calcPixelLocalContrast");
+    EXPECT_FLOAT_EQ(c.p[0][0], 0.5f);
+    const float ones[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_FLOAT_EQ(c.p[2][k], ones[k]) << k;
+    EXPECT_FLOAT_EQ(c.p[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(c.p[3][1], 100.0f);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(c.p[4][k], 0.0f) << k;
+    // The stack itself is left as it was.
+    EXPECT_EQ(stack.m_veOperators[0].vaParameters.size(), 3);
+}
+
 TEST_F(ProcessTest, PreviewBufferReportsNoProgressAndTouchesNoMainWindow)
 {
     MakeBuffer(64, 64, true);
