@@ -4962,4 +4962,99 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>eigene Kurve</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>gleichmäßig</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>ansteigend</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>Extreme ausnehmen</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>zentriert</translation>
+    </message>
+</context>
 </TS>

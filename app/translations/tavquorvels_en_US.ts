@@ -4962,4 +4962,99 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>custom curve</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>overexposed</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>underexposed</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>overexpand</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>bright highlights</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>deep shadows</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>extremes</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>rising</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>leave out extremes</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>protect highlights</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>protect shadows</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centered</translation>
+    </message>
+</context>
 </TS>

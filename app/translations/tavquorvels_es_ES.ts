@@ -4962,4 +4962,99 @@
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>curva personalizada</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>lineal</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>sobreexpuesta</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>subexpuesta</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>comprimir</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>expandir</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>comprimir mucho</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>sobreexpandir</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>luces brillantes</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>sombras profundas</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>luces</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>tonos medios</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>sombras</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>extremos</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>ascendente</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>excluir extremos</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>proteger luces</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>proteger sombras</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>proteger luces y sombras</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centrada</translation>
+    </message>
+</context>
 </TS>

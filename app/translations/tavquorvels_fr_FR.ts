@@ -4962,4 +4962,99 @@
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>surexposée</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>sous-exposée</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>compresser</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>étendre</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>compresser fortement</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>surétendre</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>extrêmes</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>exclure les extrêmes</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>protéger les ombres</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centrée</translation>
+    </message>
+</context>
 </TS>

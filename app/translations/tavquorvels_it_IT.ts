@@ -4962,4 +4962,99 @@
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>curva personalizzata</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>lineare</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>sovraesposta</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>sottoesposta</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>comprimere</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>espandere</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>comprimere molto</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>sovraespandere</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>luci brillanti</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>ombre profonde</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>invertita</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>luci</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>mezzitoni</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>ombre</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>estremi</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>crescente</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>escludere gli estremi</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>proteggere le luci</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>proteggere le ombre</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>proteggere luci e ombre</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centrata</translation>
+    </message>
+</context>
 </TS>

@@ -4962,4 +4962,99 @@
         <translation>閉じる</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>カスタムカーブ</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>リニア</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>露出オーバー</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>露出アンダー</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>強く圧縮</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>過拡張</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>明るいハイライト</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>深いシャドウ</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>アートワーク</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>均一</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>両端</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>両端を除外</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>ハイライトを保護</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>シャドウを保護</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>ハイライトとシャドウを保護</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>中央</translation>
+    </message>
+</context>
 </TS>

@@ -4962,4 +4962,99 @@
         <translation>Закрыть</translation>
     </message>
 </context>
+<context>
+    <name>TavPositionPicker</name>
+    <message>
+        <source>eigene Kurve</source>
+        <translation>своя кривая</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>линейная</translation>
+    </message>
+    <message>
+        <source>überbelichtet</source>
+        <translation>переэкспонированная</translation>
+    </message>
+    <message>
+        <source>unterbelichtet</source>
+        <translation>недоэкспонированная</translation>
+    </message>
+    <message>
+        <source>komprimieren</source>
+        <translation>сжать</translation>
+    </message>
+    <message>
+        <source>spreizen</source>
+        <translation>растянуть</translation>
+    </message>
+    <message>
+        <source>stark komprimieren</source>
+        <translation>сильно сжать</translation>
+    </message>
+    <message>
+        <source>überspreizen</source>
+        <translation>перерастянуть</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>яркие света</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>глубокие тени</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Художественная</translation>
+    </message>
+    <message>
+        <source>invertiert</source>
+        <translation>инвертированная</translation>
+    </message>
+    <message>
+        <source>gleichmäßig</source>
+        <translation>равномерно</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>света</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>средние тона</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>тени</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>крайние тона</translation>
+    </message>
+    <message>
+        <source>ansteigend</source>
+        <translation>нарастающая</translation>
+    </message>
+    <message>
+        <source>Extreme ausnehmen</source>
+        <translation>исключить крайние тона</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>защитить света</translation>
+    </message>
+    <message>
+        <source>Schatten schützen</source>
+        <translation>защитить тени</translation>
+    </message>
+    <message>
+        <source>Lichter und Schatten schützen</source>
+        <translation>защитить света и тени</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>по центру</translation>
+    </message>
+</context>
 </TS>

@@ -245,6 +245,7 @@ void TavPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
                 picker->GetDefaultValues(v);
                 for (unsigned k = 0; k < 6; ++k)
                     picker->SetPos(v[2 * k], v[2 * k + 1], k);
+                picker->RefreshComboBox();
                 picker->UpdateDisplay();
             }
             ++nSpline;

@@ -140,6 +140,7 @@ void TavPostProcessingDockWidget::selectOperator(int row)
                     if (nSpline < set.apSplinePickers.size()) {
                         for (unsigned k = 0; k < 6; ++k)
                             set.apSplinePickers[nSpline]->SetPos(v[2 * k], v[2 * k + 1], k);
+                        set.apSplinePickers[nSpline]->RefreshComboBox();
                         set.apSplinePickers[nSpline]->UpdateDisplay();
                     }
                     ++nSpline;

@@ -239,8 +239,9 @@ TEST(PPStack, ThresholdsOfParameterChanges)
             // Two sliders and one position come before it: row 3.
             s.apColorPickers[0]->SetColor(0.9f, 0.1f, 0.3f);
             s.apColorPickers[0]->ForceValueUpdate();
-            EXPECT_FLOAT_EQ(f.Row(0, 3).pfValues[2], 0.9f);
-            EXPECT_FLOAT_EQ(f.Row(0, 3).pfValues[4], 0.3f);
+            // The picker keeps whole 1/255 steps, truncated.
+            EXPECT_FLOAT_EQ(f.Row(0, 3).pfValues[2], 229.0f / 255.0f);
+            EXPECT_FLOAT_EQ(f.Row(0, 3).pfValues[4], 76.0f / 255.0f);
             break;
         }
         EXPECT_EQ(f.stack.m_bRecalcNeeded, c.changed) << c.control << " active " << c.active;
