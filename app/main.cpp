@@ -59,13 +59,12 @@ int main(int argc, char** argv)
         WritePluginIni();
     if (installerCall) {
         const QString locale = args.size() > 1 ? InstallerLocale(args.at(1)) : QString();
-        if (!locale.isEmpty()) {
-            QSettings language(Platform::AppDataFolder() + "language.ini", QSettings::IniFormat);
-            language.setValue("locale", locale);
-            language.sync();
-        }
+        // The installer has no window to tell; its exit code says it.
+        const bool written = locale.isEmpty() || WriteInstallerLocale(locale);
+        if (!written)
+            std::cerr << "Cannot write " << (Platform::AppDataFolder() + "language.ini").toStdString() << std::endl;
         delete app;
-        return 0;
+        return written ? 0 : EXIT_FAILURE;
     }
 
     StartLogging();
@@ -89,6 +88,9 @@ int main(int argc, char** argv)
                           [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 
     COptions::getInstance()->init();
+    QStringList unwritten;
+    if (!COptions::getInstance()->LanguageIniWritten())
+        unwritten << COptions::LanguageIniPath();
     app->installTranslator(&COptions::getInstance()->m_Translator);
     std::cout << std::endl;
 
@@ -154,6 +156,8 @@ int main(int argc, char** argv)
             manager->compareKernelSpeeds();
             manager->kernelSpeedToSettings();
         }
+        if (!manager->kernelIniWritten())
+            unwritten << OpenCLManager::kernelIniPath();
         manager->calcPixelPerKernelPack();
     }
 
@@ -172,6 +176,11 @@ int main(int argc, char** argv)
     const int splashLeft = static_cast<int>(qMax<qint64>(0, 2500 - splashClock.elapsed()));
     QTimer::singleShot(splashLeft, splash, &QWidget::close);
     QTimer::singleShot(splashLeft, mainWindow, &QWidget::show);
+    // Settings that could not be stored are told once the window is up.
+    if (!unwritten.isEmpty())
+        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, unwritten] {
+            mainWindow->CriticalMessage(UnwrittenSettingsTitle(), UnwrittenSettingsText(unwritten));
+        });
     // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
     // the main window is on screen and then leaves through the normal close path.
     if (qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1) {

@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "installation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -57,6 +58,24 @@ void WritePluginIni()
     settings.setValue("ApplicationPath", Platform::ApplicationFolder());
     settings.setValue("MaxImages", 1);
     settings.sync();
+}
+
+bool WriteInstallerLocale(const QString& locale)
+{
+    QSettings language(Platform::AppDataFolder() + "language.ini", QSettings::IniFormat);
+    language.setValue("locale", locale);
+    language.sync();
+    return language.status() == QSettings::NoError;
+}
+
+QString UnwrittenSettingsTitle() { return QCoreApplication::translate("Startup", "Fehler"); }
+
+QString UnwrittenSettingsText(const QStringList& files)
+{
+    if (files.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Startup", "Folgende Einstellungsdateien konnten nicht geschrieben werden:") +
+           "\n" + files.join("\n");
 }
 
 QString InstallerLocale(const QString& argument)

@@ -18,6 +18,15 @@ void WritePluginIni();
 // The locale an installer language switch stands for ("-Lang_DE" ->
 // "de_DE", "-Lang_EN" -> "en_GB", "-Lang_FR" -> "fr_FR"); empty otherwise.
 QString InstallerLocale(const QString& argument);
+// Stores the installer's locale in "language.ini" of the application data
+// folder; false when the file could not be written.
+bool WriteInstallerLocale(const QString& locale);
+
+// Settings files that the start-up could not write ("language.ini",
+// "kernel.ini"), told to the user once the main window is up: the box's
+// title and text (an empty text for no file).
+QString UnwrittenSettingsTitle();
+QString UnwrittenSettingsText(const QStringList& files);
 
 // Standard output (C and C++ streams alike) goes into "startup.log" in the
 // application data folder (replaced) until StopLogging. When the file cannot

@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>zentriert</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>Folgende Einstellungsdateien konnten nicht geschrieben werden:</translation>
     </message>
 </context>
 </TS>

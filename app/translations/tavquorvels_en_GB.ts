@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>The file type of &quot;%1&quot; is unknown; the file was not saved. Please give a file extension such as .jpg, .tif or .png.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>centred</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>The following settings files could not be written:</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Guardado correctamente</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>El tipo de archivo de &quot;%1&quot; es desconocido; el archivo no se ha guardado. Indique una extensión como .jpg, .tif o .png.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>¿Restablecer todos los ajustes de cálculo a sus valores predeterminados?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>centrada</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>No se han podido escribir los siguientes archivos de configuración:</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>Le type de fichier de « %1 » est inconnu ; le fichier n&apos;a pas été enregistré. Veuillez indiquer une extension comme .jpg, .tif ou .png.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>centrée</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>Les fichiers de paramètres suivants n&apos;ont pas pu être écrits :</translation>
     </message>
 </context>
 </TS>

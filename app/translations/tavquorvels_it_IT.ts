@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Salvataggio riuscito</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>Il tipo di file di &quot;%1&quot; è sconosciuto; il file non è stato salvato. Indicare un&apos;estensione come .jpg, .tif o .png.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Ripristinare tutte le impostazioni di calcolo ai valori predefiniti?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>centrata</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>Non è stato possibile scrivere i seguenti file di impostazioni:</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>保存しました</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>「%1」のファイル形式が不明なため、ファイルは保存されませんでした。.jpg、.tif、.png などの拡張子を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>すべての計算設定を既定値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>中央</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>次の設定ファイルを書き込めませんでした:</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@
         <source>Speichern erfolgreich</source>
         <translation>Сохранение выполнено</translation>
     </message>
+    <message>
+        <source>Der Dateityp von &quot;%1&quot; ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung wie .jpg, .tif oder .png angeben.</source>
+        <translation>Тип файла «%1» неизвестен; файл не сохранён. Укажите расширение, например .jpg, .tif или .png.</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1852,6 +1856,10 @@
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Сбросить все параметры вычислений на значения по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5063,17 @@
     <message>
         <source>zentriert</source>
         <translation>по центру</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
+        <translation>Не удалось записать следующие файлы настроек:</translation>
     </message>
 </context>
 </TS>

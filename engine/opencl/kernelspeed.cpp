@@ -123,20 +123,29 @@ bool OpenCLManager::kernelSpeedFromSettings()
         if (f.cached && f.flag != &forceCPU_MP_loaded)
             *f.flag = ini.value(QLatin1String(f.key), 0).toInt();
     ini.sync();
+    // The table is good for this start; the count that brings the next
+    // measurement could not be stored.
+    m_bKernelIniWritten = ini.status() == QSettings::NoError;
+    if (!m_bKernelIniWritten) {
+        printf("kernelSpeedFromSettings: cannot write %s\n", path.toLocal8Bit().constData());
+        fflush(stdout);
+    }
     return true;
 }
 
-void OpenCLManager::kernelSpeedToSettings()
+bool OpenCLManager::kernelSpeedToSettings()
 {
     QSettings ini(kernelIniPath(), QSettings::IniFormat);
     for (const FlagKey &f : kFlags)
         ini.setValue(QLatin1String(f.key), *f.flag);
     ini.setValue(QLatin1String(kVersionKey), programVersion());
     ini.sync();
-    if (ini.status() != QSettings::NoError) {
+    m_bKernelIniWritten = ini.status() == QSettings::NoError;
+    if (!m_bKernelIniWritten) {
         printf("kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
         fflush(stdout);
     }
+    return m_bKernelIniWritten;
 }
 
 void OpenCLManager::calcPixelPerKernelPack()

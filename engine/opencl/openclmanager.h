@@ -94,10 +94,13 @@ public:
      * and the device was not slower; on the CPU's own OpenCL runtime the
      * device time includes its copies and copyTime is not used. */
     bool kernelSpeedFromSettings();
+    /* False after kernelSpeedFromSettings or kernelSpeedToSettings could not
+     * write "kernel.ini", for the start-up to report. */
+    bool kernelIniWritten() const { return m_bKernelIniWritten; }
     void compareKernelSpeeds();
     int checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
                          MP_Params *params, bool upload, bool download, double copyTime);
-    void kernelSpeedToSettings();
+    bool kernelSpeedToSettings();
     void calcPixelPerKernelPack();
 
     /* The kernel source as the program is built from it: the resource text
@@ -132,6 +135,7 @@ private:
     OpenCLManager &operator=(const OpenCLManager &) = delete;
 
     static OpenCLManager *m_pInstance;
+    bool m_bKernelIniWritten = true;
 
     int executeKernelFull(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
                           unsigned dstBpp, MP_Params *params, int category, float progressStart,

@@ -75,14 +75,18 @@ bool COptions::IsLocaleAvailable(const QString& locale) const
     return Translates(probe);
 }
 
-void COptions::SetLocale(const QString& locale)
+bool COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale))
-        return;
+        return true;
     QSettings settings(LanguageIniPath(), QSettings::IniFormat);
     settings.setValue("locale", locale);
     settings.sync();
     m_sLocale = locale;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    std::cout << "Cannot write " << LanguageIniPath().toStdString() << std::endl;
+    return false;
 }
 
 QString COptions::MapSystemLocale(const QString& systemName)
@@ -130,5 +134,5 @@ void COptions::init()
     }
 
     std::cout << "Selected Locale: " << candidate.toStdString() << std::endl;
-    SetLocale(candidate);
+    m_bLanguageIniWritten = SetLocale(candidate);
 }

@@ -12,12 +12,16 @@ public:
     static void destroy();
 
     // Sets the switches, chooses the locale, loads its translator, logs the
-    // choice and writes it back to "language.ini".
+    // choice and writes it back to "language.ini" (LanguageIniWritten tells
+    // whether that worked, for the start-up to report).
     void init();
+    bool LanguageIniWritten() const { return m_bLanguageIniWritten; }
 
     static bool CheckValidLocale(const QString& locale);
     bool IsLocaleAvailable(const QString& locale) const;
-    void SetLocale(const QString& locale);
+    // Takes a known locale and stores it in "language.ini"; false when the
+    // file could not be written (an unknown name is ignored and gives true).
+    bool SetLocale(const QString& locale);
 
     // The system locale name mapped onto the supported languages (regional
     // German, English and French variants); other names pass unchanged.
@@ -34,6 +38,7 @@ public:
     bool m_bPreviewMode;
     bool m_bRealTimeMode;
     QString m_sLocale;
+    bool m_bLanguageIniWritten = true;
     QTranslator m_Translator;
 
 private:

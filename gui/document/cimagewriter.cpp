@@ -1,5 +1,6 @@
 #include "cimagewriter.h"
 
+#include "csafefilewriter.h"
 #include "scropdata.h"
 
 #include "helper/helper_services.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,11 @@
 #include <vector>
 
 namespace {
+
+// The system's reason of this thread's last failed write, and the message of
+// its last failed save, for callers that must show it themselves.
+thread_local QString t_sReason;
+thread_local QString t_sLastError;
 
 void Report(const QString& text, int type, float progress = -1.0f)
 {
@@ -115,9 +120,15 @@ void AttachThumbnail(FIBITMAP* target)
     }
 }
 
-QString FailText(const QString& path)
+QString FailText(const QString& path) { return CImageWriter::FileErrorText(path, t_sReason); }
+
+// A failed save: the message is kept for the caller and goes to the
+// progress window as an error line.
+bool Fail(const QString& text, float progress = -1.0f)
 {
-    return CImageWriter::tr("Dateifehler:") + " " + path + " " + CImageWriter::tr("konnte nicht erstellt werden");
+    t_sLastError = text;
+    Report(text, 2, progress);
+    return false;
 }
 
 QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
@@ -142,14 +153,16 @@ bool IsLayoutTag(const std::string& name)
 
 // The written file carries the master's EXIF data (FreeImage passes it on
 // only from a JPEG into a JPEG), its orientation tag says 1, and the
-// program's IPTC tags survive the rewrite. False when the file could not be
-// read or written back.
-bool FinishMetadata(const QString& file, int format, const QString& masterPath, FIBITMAP* bitmap)
+// program's IPTC tags survive the rewrite. Works on the encoded file in
+// memory: 1 when *image holds a changed file, 0 when the encoded bytes stand
+// as they are, -1 when they could not be read or rewritten.
+int FinishMetadata(const BYTE* data, DWORD size, int format, const QString& masterPath, FIBITMAP* bitmap,
+                   Exiv2::Image::AutoPtr* result)
 {
     try {
-        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(file).constData()));
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(data, long(size));
         if (image.get() == nullptr)
-            return false;
+            return -1;
         image->readMetadata();
         Exiv2::ExifData& exif = image->exifData();
         bool changed = false;
@@ -183,7 +196,7 @@ bool FinishMetadata(const QString& file, int format, const QString& masterPath, 
         const bool rewriteIptc =
             format == FIF_TIFF && bitmap != nullptr && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
         if (!changed && !rewriteIptc)
-            return true;
+            return 0;
         if (rewriteIptc) {
             Exiv2::IptcData& iptc = image->iptcData();
             iptc.clear();
@@ -211,9 +224,10 @@ bool FinishMetadata(const QString& file, int format, const QString& masterPath, 
             }
         }
         image->writeMetadata();
-        return true;
+        *result = image;
+        return 1;
     } catch (...) {
-        return false;
+        return -1;
     }
 }
 
@@ -261,7 +275,9 @@ QString CImageWriter::FilePathForWriting(const QString& path)
 
 int CImageWriter::JpegQuality(int quality, const SSaveOptions& options)
 {
-    if (quality >= 1 && quality <= 100)
+    // 100 is what the save command and the exports pass for "the user's
+    // setting", so only 1..99 is taken as given.
+    if (quality >= 1 && quality <= 99)
         return quality;
     float f = options.fJpgQuality;
     if (!std::isfinite(f))
@@ -323,41 +339,73 @@ bool CImageWriter::ResetFileOrientation(const QString& path)
     }
 }
 
+QString CImageWriter::LastError() { return t_sLastError; }
+
+QString CImageWriter::FileErrorText(const QString& path, const QString& reason)
+{
+    QString text = tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden");
+    if (!reason.isEmpty())
+        text += " (" + reason + ")";
+    return text;
+}
+
+QString CImageWriter::UnknownTypeText(const QString& path)
+{
+    return tr("Der Dateityp von \"%1\" ist unbekannt; die Datei wurde nicht gespeichert. Bitte eine Dateiendung "
+              "wie .jpg, .tif oder .png angeben.")
+        .arg(path);
+}
+
 bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int flags, const QString& masterPath)
 {
+    t_sReason.clear();
     if (bitmap == nullptr || path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    if (info.isDir())
+    // The file is encoded in memory and reaches the disk in one checked
+    // write, so an encoder that cannot see a full disk never leaves a cut
+    // file, and the old file is replaced only by a complete one.
+    FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
+    if (memory == nullptr) {
+        t_sReason = NoMemoryText();
         return false;
-    QString temp;
-    {
-        QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                            QStringLiteral(".XXXXXX.part"));
-        file.setAutoRemove(false);
-        if (!file.open())
-            return false;
-        temp = file.fileName();
     }
-    bool ok = FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(temp).constData(), flags) != 0;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    bool ok = FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), bitmap, memory, flags) != 0 &&
+              FreeImage_AcquireMemory(memory, &data, &size) != 0 && data != nullptr && size > 0;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    qint64 length = qint64(size);
     // The pixels of a written file are upright whatever metadata it carried;
     // a JPEG whose orientation could not be reset would show turned, so that
     // fails the save. The other formats keep their pixels when the master's
     // EXIF data cannot be added.
-    if (ok && format == FIF_JPEG)
-        ok = FinishMetadata(temp, format, masterPath, bitmap);
-    else if (ok && (format == FIF_TIFF || format == FIF_PNG) &&
-             (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) &&
-             !FinishMetadata(temp, format, masterPath, bitmap))
-        std::printf("EXIF data of %s not written\n", QFile::encodeName(path).constData());
-    if (ok) {
-        QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
-        ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) ==
-             0;
+    Exiv2::Image::AutoPtr rewritten;
+    const bool finish = format == FIF_JPEG || ((format == FIF_TIFF || format == FIF_PNG) &&
+                                               (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0));
+    if (ok && finish) {
+        const int r = FinishMetadata(data, size, format, masterPath, bitmap, &rewritten);
+        if (r < 0 && format == FIF_JPEG)
+            ok = false;
+        else if (r < 0)
+            std::printf("EXIF data of %s not written\n", QFile::encodeName(path).constData());
+        else if (r > 0) {
+            try {
+                Exiv2::BasicIo& io = rewritten->io();
+                io.open();
+                length = qint64(io.size());
+                bytes = reinterpret_cast<const char*>(io.mmap(false));
+                ok = bytes != nullptr && length > 0;
+            } catch (...) {
+                ok = false;
+            }
+        }
     }
-    if (!ok)
-        QFile::remove(temp);
+    QString reason;
+    if (ok)
+        ok = CSafeFileWriter::Write(path, bytes, length, &reason);
+    t_sReason = reason;
+    rewritten.reset();
+    FreeImage_CloseMemory(memory);
     return ok;
 }
 
@@ -449,9 +497,16 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
                                  int height, const QString& masterPath, const SCropData* crop,
                                  const SSaveOptions& options, int masterDpi)
 {
+    t_sLastError.clear();
     SWriteFormat f;
-    if (!FormatForPath(path, &f) || buffer == nullptr || width < 1 || height < 1)
-        return false;
+    if (!FormatForPath(path, &f)) {
+        // A name whose type cannot be told is refused aloud, never skipped.
+        return Fail(UnknownTypeText(path), 1.0f);
+    }
+    if (buffer == nullptr || width < 1 || height < 1) {
+        t_sReason.clear();
+        return Fail(FailText(path), 1.0f);
+    }
     if (Helper::OnApplicationThread())
         MP_ClearBuffer();
 
@@ -490,10 +545,9 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     else
         target = FreeImage_AllocateT(FIT_RGBF, w, h);
     if (target == nullptr) {
-        Report(NoMemoryText(), 2, 1.0f);
         if (master)
             FreeImage_Unload(master);
-        return false;
+        return Fail(NoMemoryText(), 1.0f);
     }
     if (f.iBits == 8)
         Fill8(target, picture, w, h, true);
@@ -512,33 +566,29 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     FreeImage_Unload(target);
     if (master)
         FreeImage_Unload(master);
-    if (ok)
-        Report(tr("Speichern erfolgreich"), 0, 1.0f);
-    else
-        Report(FailText(path), 2);
-    return ok;
+    if (!ok)
+        return Fail(FailText(path));
+    Report(tr("Speichern erfolgreich"), 0, 1.0f);
+    return true;
 }
 
 bool CImageWriter::SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap)
 {
     if (Helper::OnApplicationThread())
         MP_ClearBuffer();
+    t_sLastError.clear();
     SWriteFormat f;
     if (!FormatForPath(path, &f) || f.iBits != 32)
-        return false;
-    if (bitmap == nullptr) {
-        Report(NoMemoryText(), 2, 1.0f);
-        return false;
-    }
+        return Fail(UnknownTypeText(path), 1.0f);
+    if (bitmap == nullptr)
+        return Fail(NoMemoryText(), 1.0f);
     std::printf("Saving %s\n", path.toLatin1().constData());
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
     const int flags = f.iFormat == FIF_EXR ? EXR_NONE : f.iFormat == FIF_TIFF ? TIFF_LZW : 0;
-    const bool ok = Save(f.iFormat, bitmap, FilePathForWriting(path), flags);
-    if (ok)
-        Report(tr("Speichern erfolgreich"), 0, 1.0f);
-    else
-        Report(FailText(path), 2);
-    return ok;
+    if (!Save(f.iFormat, bitmap, FilePathForWriting(path), flags))
+        return Fail(FailText(path));
+    Report(tr("Speichern erfolgreich"), 0, 1.0f);
+    return true;
 }
 
 bool CImageWriter::SaveJpgImageFileSimple(const QString& path, const unsigned short* buffer, int quality,

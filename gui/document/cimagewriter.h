@@ -45,13 +45,15 @@ public:
     // The path actually written: a trailing ".pn8" becomes ".png" and a
     // trailing ".tif32" becomes ".tif"; folder names are never touched.
     static QString FilePathForWriting(const QString& path);
-    // The JPEG quality: 1..99 as given, anything else from the options.
+    // The JPEG quality: 1..99 as given, anything else (100 included: the
+    // save command and the exports pass it) from the options.
     static int JpegQuality(int quality, const SSaveOptions& options);
     // FreeImage save flags of a format row.
     static int SaveFlags(const QString& path, int quality, const SSaveOptions& options);
 
-    // Writes the bitmap under a temporary name beside the target and renames
-    // it; true on success. The target stays untouched on failure. A JPEG,
+    // Encodes the bitmap in memory and writes it through CSafeFileWriter
+    // (temporary name beside the target, every write checked, then renamed);
+    // true on success. The target stays untouched on failure. A JPEG,
     // TIFF or PNG also receives the EXIF data of the master file, if given.
     static bool Save(int format, FIBITMAP* bitmap, const QString& path, int flags,
                      const QString& masterPath = QString());
@@ -77,6 +79,15 @@ public:
     // A silent 8-bit JPEG, for worker threads; true when written.
     static bool SaveJpgImageFileSimple(const QString& path, const unsigned short* buffer, int quality,
                                        int width, int height);
+
+    // The message of this thread's last failed save (empty after none); the
+    // writers also put it in the progress window as an error line.
+    static QString LastError();
+    // The failure line of a file that could not be written, with the
+    // system's reason (a full disk, a missing right) when there is one.
+    static QString FileErrorText(const QString& path, const QString& reason);
+    // The refusal of a path whose ending names no format the writer knows.
+    static QString UnknownTypeText(const QString& path);
 
     // Sets an existing EXIF orientation of a written file to 1 (the raw EXIF
     // block of a JPEG is copied as it was read); false on a write error.

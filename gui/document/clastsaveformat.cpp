@@ -1,6 +1,7 @@
 #include "clastsaveformat.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -82,4 +83,29 @@ int CLastSaveFormat::CodeForPath(const QString& path)
 QString CLastSaveFormat::FilterForCode(unsigned int code)
 {
     return code < 10 ? QString::fromLatin1(kRows[code].filter) : QString();
+}
+
+QString CLastSaveFormat::FilterExtension(const QString& filter)
+{
+    static const QRegularExpression re(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = re.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString CLastSaveFormat::CompletePath(const QString& path, const QString& selectedFilter)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty())
+        return CodeForPath(path) >= 0 ? path : QString();
+    const QString extension = FilterExtension(selectedFilter);
+    if (extension.isEmpty() || CodeForPath(extension) < 0)
+        return QString();
+    QString base = path;
+    while (base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    if (base.isEmpty() || base.endsWith(QLatin1Char('/')))
+        return QString();
+    return base + extension;
 }

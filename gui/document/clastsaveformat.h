@@ -27,6 +27,15 @@ public:
     static int CodeForPath(const QString& path);
     // Preselected filter text of a code; empty above 9.
     static QString FilterForCode(unsigned int code);
+    // The first extension of a dialog filter ("TIF 8-Bit (*.tif)" gives
+    // ".tif"); empty when it names none.
+    static QString FilterExtension(const QString& filter);
+    // The path the user chose in the save dialog, completed the way the
+    // dialog's option to add the extension automatically promises: a file
+    // name without an ending takes the selected filter's extension. Empty
+    // when the type cannot be told: an ending outside the table, or no
+    // ending and a filter that names no extension of the table.
+    static QString CompletePath(const QString& path, const QString& selectedFilter);
 
 private:
     QString m_sPath;

@@ -406,14 +406,31 @@ SSaveOptions TavMainWindow::SaveOptionsSnapshot() const
     return options;
 }
 
+std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+    TavMainWindow::s_SaveResultFileName;
+
 bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
                                   int height, const QString& masterPath, SCropData* crop)
 {
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
-    return CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop, SaveOptionsSnapshot(),
-                                       dpi);
+    const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop,
+                                                SaveOptionsSnapshot(), dpi);
+    // The writer reports in the progress window's saving category; where no
+    // progress window shows that category (none open, another one locked, or
+    // the display switched off) the failure is told in a message box.
+    if (!ok && Helper::OnApplicationThread()) {
+        TavProgressThread* progress = TavProgressThread::Instance();
+        const bool shown = progress != nullptr && !TavProgressThread::IsProgressDisplayOff() &&
+                           progress->CategoryProgress(4) >= 0.0f;
+        if (!shown) {
+            TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::LastError(), QString(),
+                              tr("OK"));
+            box.exec();
+        }
+    }
+    return ok;
 }
 
 void TavMainWindow::saveResultImage(QString path, bool sendTo)
@@ -423,6 +440,17 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     const bool ppMode = postProcessingAct && postProcessingAct->isChecked();
     if (ppMode && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
+    // Every way out of the command after this point starts the presets'
+    // previews again, a cancelled dialog as well as a written file.
+    struct SRestartPreviews
+    {
+        TavMainWindow* w;
+        ~SRestartPreviews()
+        {
+            if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
+                w->m_pPresetsDockWidget->CreateAllPreviews(true);
+        }
+    } restart{this};
     CLastSaveFormat settings(m_sAppDataPath);
     const unsigned int code = settings.ReadCode();
     SCropResult crop;
@@ -434,12 +462,26 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
             name = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
         const QString start = (folder.isEmpty() ? m_sHomePath : folder) + "/" + name;
-        path = s_SaveFileName ? s_SaveFileName(this, title, start, m_s16BitSaveFilter)
-                              : QFileDialog::getSaveFileName(this, title, start, m_s16BitSaveFilter, &selected);
-        if (!path.isEmpty() && !sendTo)
-            settings.WriteDialogPathOfFile(path);
+        if (s_SaveResultFileName)
+            path = s_SaveResultFileName(this, title, start, m_s16BitSaveFilter, &selected);
+        else if (s_SaveFileName)
+            path = s_SaveFileName(this, title, start, m_s16BitSaveFilter);
+        else
+            path = QFileDialog::getSaveFileName(this, title, start, m_s16BitSaveFilter, &selected);
         if (path.isEmpty())
             return;
+        // A name without an ending takes the selected type's extension; one
+        // whose type cannot be told is refused aloud, never skipped.
+        const QString chosen = path;
+        path = CLastSaveFormat::CompletePath(chosen, selected);
+        if (path.isEmpty()) {
+            TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), CImageWriter::UnknownTypeText(chosen),
+                              QString(), tr("OK"));
+            box.exec();
+            return;
+        }
+        if (!sendTo)
+            settings.WriteDialogPathOfFile(path);
     }
     if (!sendTo)
         settings.RememberPath(path);
@@ -457,6 +499,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
             toggled = true;
         }
     }
+    if (ppMode && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
     const bool preview = PreviewFlag();
     const int width = int(preview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
     const int height = int(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
@@ -470,8 +514,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
         const bool useCrop = crop.Data.IsCropInUse() || !crop.Data.strText.isEmpty();
-        // 0: the JPEG quality comes from the options.
-        SaveImageFile(path, buffer, 0, fromSeries, width, height, master, useCrop ? &crop.Data : nullptr);
+        // 100: the JPEG quality comes from the options.
+        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.Data : nullptr);
     }
     if (toggled)
         previewModeToggled(true);

@@ -3,9 +3,12 @@
 #include "tavmainwindow.h"
 
 #include "ccropwindow.h"
+#include "cimagewriter.h"
 #include "clastsaveformat.h"
 #include "cmotionjpegmovie.h"
+#include "csafefilewriter.h"
 #include "cwebanimation.h"
+#include "tavmessagebox.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
 #include "MP_calc.h"
@@ -17,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTextStream>
 #include <QUrl>
 
 #include <cstdio>
@@ -108,26 +110,32 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
         CWebAnimation::ComposeFrame(i, O, R, W, H, composite.data());
         MP_MT_zoomPreviewPicture(composite.data(), scaled.data(), float(frame.width()), float(frame.height()),
                                  float(frame.width()), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
-        SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false, frame.width(),
-                      frame.height(), master, cropData);
+        // A frame that could not be written has been reported; the page
+        // would show a gap, so the export ends there.
+        if (!SaveImageFile(sequence + QString::asprintf("%04d.jpg", i), scaled.data(), quality, false,
+                           frame.width(), frame.height(), master, cropData)) {
+            AddProgress(14, 1.0f);
+            return;
+        }
         AddProgress(14, float(i + 1) / float(CWebAnimation::iFRAMES) * 0.995f);
     }
     const QString pagePath = base + "/Web.html";
-    QFile page(pagePath);
-    if (page.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        const QString pageTitle = QString("%1 %2 - %3")
-                                      .arg(ProgramText("VERSION_NAME TORVALE"), ProgramText("TORVALE VERSION_PRAVISEL"),
-                                           QStringLiteral("V2.23.02756"));
-        QTextStream out(&page);
-        out << CWebAnimation::PageText(pageTitle, title, author, tr("Erstellt mit"), m_sHomepageUrl, now);
-        out.flush();
-        const bool written = out.status() == QTextStream::Ok;
-        page.close();
-        AddProgress(14, 1.0f);
-        if (written)
-            OpenLocalFile(pagePath);
-    }
+    const QString pageTitle = QString("%1 %2 - %3")
+                                  .arg(ProgramText("VERSION_NAME TORVALE"), ProgramText("TORVALE VERSION_PRAVISEL"),
+                                       QStringLiteral("V2.23.02756"));
+    const QByteArray page =
+        CWebAnimation::PageText(pageTitle, title, author, tr("Erstellt mit"), m_sHomepageUrl, now).toUtf8();
+    // The page is complete or not there at all; a failure is told.
+    QString reason;
+    const bool written = CSafeFileWriter::Write(pagePath, page.constData(), page.size(), &reason);
     AddProgress(14, 1.0f);
+    if (written) {
+        OpenLocalFile(pagePath);
+        return;
+    }
+    TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::FileErrorText(pagePath, reason),
+                      QString(), tr("OK"));
+    box.exec();
 }
 
 void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWidth, int, int, int, int,
@@ -183,13 +191,17 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
                         std::size_t(frame.width()) * 3 * sizeof(unsigned short));
         const QString file = temp + QString::asprintf("%04d.jpg", i);
         QFile::remove(file); // a stale frame of an earlier run must not stand in for one not written
-        SaveImageFile(file, canvas.data(), quality, false, CMotionJpegMovie::iCANVAS_W, CMotionJpegMovie::iCANVAS_H,
-                      master, caption.strText.isEmpty() ? nullptr : &caption);
         files << file;
+        // A frame that could not be written has been reported; no movie is
+        // made without it.
+        if (!SaveImageFile(file, canvas.data(), quality, false, CMotionJpegMovie::iCANVAS_W,
+                           CMotionJpegMovie::iCANVAS_H, master, caption.strText.isEmpty() ? nullptr : &caption))
+            break;
         AddProgress(14, float(i + 1) / float(CWebAnimation::iFRAMES) * 0.995f);
     }
     const QString moviePath = CMotionJpegMovie::MoviePath(chosen);
-    const bool written = CMotionJpegMovie::Write(moviePath, files);
+    const bool written = files.size() == CWebAnimation::iFRAMES && QFile::exists(files.last()) &&
+                         CMotionJpegMovie::Write(moviePath, files);
     if (!written)
         std::printf("CalcVideoAnim: cannot write %s\n", qPrintable(moviePath));
     for (const QString& f : files)

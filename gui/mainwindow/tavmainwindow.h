@@ -285,6 +285,10 @@ public:
     // ---- injectable outside effects (tests replace them)
     static std::function<bool(const QUrl&)> s_OpenUrl;
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_SaveFileName;
+    // The result image's save dialog; the last argument holds the
+    // preselected filter and receives the one the user selected.
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+        s_SaveResultFileName;
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
@@ -33,6 +34,26 @@ TEST(StartupTest, InstallerLanguageSwitches)
     };
     for (const auto& c : cases)
         EXPECT_EQ(InstallerLocale(c.arg).toStdString(), c.locale) << c.arg;
+}
+
+// The installer's language switch that cannot be stored says so, and the
+// start-up's message names every settings file it could not write.
+TEST(StartupTest, UnwrittenSettingsAreReported)
+{
+    QDir().mkpath(Platform::AppDataFolder());
+    const QString ini = Platform::AppDataFolder() + "language.ini";
+    QFile::remove(ini);
+    EXPECT_TRUE(WriteInstallerLocale("fr_FR"));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("locale").toString(), "fr_FR");
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QDir().mkpath(ini));
+    EXPECT_FALSE(WriteInstallerLocale("fr_FR"));
+    ASSERT_TRUE(QDir().rmdir(ini));
+
+    EXPECT_TRUE(UnwrittenSettingsText({}).isEmpty());
+    const QString text = UnwrittenSettingsText({"/a/language.ini", "/a/kernel.ini"});
+    EXPECT_TRUE(text.contains("/a/language.ini\n/a/kernel.ini")) << text.toStdString();
+    EXPECT_FALSE(UnwrittenSettingsTitle().isEmpty());
 }
 
 TEST(StartupTest, LogCatchesBothOutputStreamsUntilStopped)

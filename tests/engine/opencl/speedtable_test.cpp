@@ -342,3 +342,21 @@ TEST_F(SpeedTableTest, CopyTimeLeavesTheFirstRunOut)
 }
 
 } // namespace
+
+// A "kernel.ini" that cannot be written (a folder stands in its place) is
+// reported by both the measuring and the loading start.
+TEST_F(SpeedTableTest, UnwritableKernelIniIsReported)
+{
+    testing::internal::CaptureStdout();
+    mgr->compareKernelSpeeds();
+    EXPECT_TRUE(mgr->kernelSpeedToSettings());
+    EXPECT_TRUE(mgr->kernelIniWritten());
+    EXPECT_TRUE(mgr->kernelSpeedFromSettings());
+    EXPECT_TRUE(mgr->kernelIniWritten());
+    ASSERT_TRUE(QFile::remove(OpenCLManager::kernelIniPath()));
+    ASSERT_TRUE(QDir().mkpath(OpenCLManager::kernelIniPath()));
+    EXPECT_FALSE(mgr->kernelSpeedToSettings());
+    EXPECT_FALSE(mgr->kernelIniWritten());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(QDir().rmdir(OpenCLManager::kernelIniPath()));
+}

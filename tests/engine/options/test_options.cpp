@@ -147,3 +147,21 @@ TEST_F(LocaleTest, BatchModeKeepsPreviewSwitchOn)
     COptions::getInstance()->init();
     EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
 }
+
+// A "language.ini" that cannot be written (here a folder stands in its
+// place) is not taken as stored: SetLocale and the start-up say so.
+TEST_F(LocaleTest, UnwritableLanguageIniIsReported)
+{
+    COptions* o = COptions::getInstance();
+    EXPECT_TRUE(o->SetLocale("fr_FR"));
+    EXPECT_TRUE(o->SetLocale("xx_XX")); // nothing to store
+    QFile::remove(COptions::LanguageIniPath());
+    ASSERT_TRUE(QDir().mkpath(COptions::LanguageIniPath()));
+    EXPECT_FALSE(o->SetLocale("it_IT"));
+    EXPECT_EQ(o->m_sLocale, "it_IT"); // the running program still takes it
+    o->init();
+    EXPECT_FALSE(o->LanguageIniWritten());
+    ASSERT_TRUE(QDir().rmdir(COptions::LanguageIniPath()));
+    o->init();
+    EXPECT_TRUE(o->LanguageIniWritten());
+}

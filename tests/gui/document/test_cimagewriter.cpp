@@ -1,5 +1,8 @@
 #include "cimagewriter.h"
+#include "csafefilewriter.h"
 #include "scropdata.h"
+
+#include "helper/helper_services.h"
 
 #include "MP_calc.h"
 
@@ -12,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <random>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,6 +64,57 @@ void SetFileOrientation(const QString& path, int value)
     image->exifData()["Exif.Photo.DateTimeOriginal"] = "2026:12:18 01:00:00";
     image->writeMetadata();
 }
+
+// Collects the writer's progress lines while it is installed.
+class CRecordingSink : public Helper::IProgressSink
+{
+public:
+    CRecordingSink() { Helper::SetProgressSink(this); }
+    ~CRecordingSink() override { Helper::SetProgressSink(nullptr); }
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString&) override {}
+    void AddMessage(int, const QString& text, int type) override { m_Lines.append({text, type}); }
+    void AddMessage(int c, const QString& text, int type, float) override { AddMessage(c, text, type); }
+    void AddProgress(int, float) override {}
+    QStringList Errors() const
+    {
+        QStringList out;
+        for (const auto& l : m_Lines)
+            if (l.second == 2)
+                out << l.first;
+        return out;
+    }
+    bool HasSuccess() const
+    {
+        for (const auto& l : m_Lines)
+            if (l.first == CImageWriter::tr("Speichern erfolgreich"))
+                return true;
+        return false;
+    }
+
+private:
+    QList<QPair<QString, int>> m_Lines;
+};
+
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file of a folder, hidden ones included.
+QStringList Entries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+// Restores the writer's disk seams when a test ends.
+struct SSeamGuard
+{
+    ~SSeamGuard()
+    {
+        CSafeFileWriter::s_Write = nullptr;
+        CSafeFileWriter::s_Sync = nullptr;
+        CSafeFileWriter::s_Close = nullptr;
+    }
+};
 
 } // namespace
 
@@ -114,10 +174,21 @@ TEST(CImageWriter, ExtensionTableRoundTrip)
         }
         FreeImage_Unload(b);
     }
-    // An ending the table does not know writes nothing.
-    EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + "/out.bmp", pic.data(), 90, w, h, QString(), nullptr,
-                                             SSaveOptions(), 300));
-    EXPECT_FALSE(QFile::exists(dir.path() + "/out.bmp"));
+    // An ending the table does not know (or none at all) writes nothing, and
+    // says so as an error line.
+    for (const char* name : {"/out.bmp", "/rocket"}) {
+        SCOPED_TRACE(name);
+        CRecordingSink sink;
+        EXPECT_FALSE(CImageWriter::SaveImageFile(dir.path() + name, pic.data(), 90, w, h, QString(), nullptr,
+                                                 SSaveOptions(), 300));
+        EXPECT_FALSE(QFile::exists(dir.path() + name));
+        ASSERT_EQ(sink.Errors().size(), 1);
+        EXPECT_TRUE(sink.Errors().first().contains(dir.path() + name));
+        EXPECT_EQ(CImageWriter::LastError(), sink.Errors().first());
+    }
+    CRecordingSink sink;
+    EXPECT_FALSE(CImageWriter::SaveImageFileFromFiBitmap(dir.path() + "/out.bmp", nullptr));
+    EXPECT_EQ(sink.Errors().size(), 1);
 }
 
 TEST(CImageWriter, InternalExtensionsAreReplacedInTheExtensionOnly)
@@ -129,11 +200,13 @@ TEST(CImageWriter, InternalExtensionsAreReplacedInTheExtensionOnly)
 
 TEST(CImageWriter, JpegQuality)
 {
-    SSaveOptions options; // slider at 0.9: trunc(0.9 * 90 + 10) = 91
+    // 100 is what the save command and the exports pass for "the user's
+    // setting". Slider at 0.9: trunc(0.9 * 90 + 10) = 91.
+    SSaveOptions options;
     const struct
     {
         int given, used;
-    } cases[] = {{100, 100}, {85, 85}, {1, 1}, {0, 91}, {-3, 91}, {101, 91}};
+    } cases[] = {{100, 91}, {99, 99}, {85, 85}, {1, 1}, {0, 91}, {-3, 91}, {101, 91}};
     for (const auto& c : cases)
         EXPECT_EQ(CImageWriter::JpegQuality(c.given, options), c.used) << c.given;
     options.fJpgQuality = 0.0f;
@@ -269,4 +342,235 @@ TEST(CImageWriter, SimpleJpegWriterTakesOnlyJpg)
     // A 32-bit writer refuses other endings and reports a missing bitmap.
     EXPECT_FALSE(CImageWriter::SaveImageFileFromFiBitmap(dir.path() + "/a.tiff", nullptr));
     EXPECT_FALSE(CImageWriter::SaveImageFileFromFiBitmap(dir.path() + "/a.hdr", nullptr));
+}
+
+// A full disk, a failing flush and a failing close: the writer reports the
+// failure (never success), the good file that was there stays byte for byte,
+// and no temporary file is left behind. The encoder's own success is no
+// proof: these failures come after it.
+TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
+{
+    SSeamGuard guard;
+    QTemporaryDir dir;
+    const int w = 40, h = 30;
+    const auto pic = Picture(w, h);
+    std::vector<unsigned short> other(pic.size());
+    std::mt19937 noise(7u);
+    for (auto& v : other)
+        v = (unsigned short)(noise() & 0xffff);
+    enum EFault { eWrite, eSync, eClose };
+    const struct
+    {
+        EFault fault;
+        qint64 freeBytes; // bytes the "disk" takes before it is full
+        int eighths;      // or that many eighths of the old file's size
+    } faults[] = {{eWrite, 0, 0}, {eWrite, 1, 0}, {eWrite, 0, 1}, {eWrite, 0, 4}, {eWrite, 0, 7},
+                  {eSync, 0, 0},  {eClose, 0, 0}};
+    for (const char* ext : {".tif", ".tiff", ".png", ".jpg", ".pn8", ".ppm", ".tif32", ".exr", ".hdr", ".pfm"}) {
+        const QString path = dir.path() + "/good" + ext;
+        // The replacing picture is noise, so it is never smaller than the old one.
+        const QString written = CImageWriter::FilePathForWriting(path);
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
+        const QByteArray good = Contents(written);
+        ASSERT_FALSE(good.isEmpty());
+        for (const auto& f : faults) {
+            SCOPED_TRACE(std::string(ext) + " fault " + std::to_string(int(f.fault)) + " free " +
+                         std::to_string(f.freeBytes));
+            qint64 left = f.freeBytes + qint64(good.size()) * f.eighths / 8;
+            CSafeFileWriter::s_Write = [&left](int fd, const void* data, size_t size) -> ssize_t {
+                if (left <= 0) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                const size_t n = size_t(std::min<qint64>(left, qint64(size)));
+                left -= qint64(n);
+                return ::write(fd, data, n);
+            };
+            if (f.fault != eWrite)
+                CSafeFileWriter::s_Write = nullptr;
+            CSafeFileWriter::s_Sync = [&f](int fd) {
+                if (f.fault == eSync) {
+                    errno = EIO;
+                    return -1;
+                }
+                return ::fsync(fd);
+            };
+            CSafeFileWriter::s_Close = [&f](int) {
+                if (f.fault == eClose) {
+                    errno = EDQUOT;
+                    return -1;
+                }
+                return 0;
+            };
+            CRecordingSink sink;
+            EXPECT_FALSE(CImageWriter::SaveImageFile(path, other.data(), 90, w, h, QString(), nullptr,
+                                                     SSaveOptions(), 300));
+            EXPECT_FALSE(sink.HasSuccess());
+            ASSERT_EQ(sink.Errors().size(), 1);
+            EXPECT_TRUE(sink.Errors().first().contains(CImageWriter::tr("konnte nicht erstellt werden")));
+            EXPECT_TRUE(sink.Errors().first().contains(path));
+            EXPECT_EQ(Contents(written), good);
+            CSafeFileWriter::s_Write = nullptr;
+            CSafeFileWriter::s_Sync = nullptr;
+            CSafeFileWriter::s_Close = nullptr;
+        }
+    }
+    // Only the good files are there: no temporary file was left.
+    for (const QString& e : Entries(dir.path()))
+        EXPECT_TRUE(e.startsWith("good.")) << e.toStdString();
+    EXPECT_EQ(Entries(dir.path()).size(), 8); // ".pn8" and ".tif32" write ".png" and ".tif"
+}
+
+// A replaced file keeps its permissions, also a private one; a new file
+// takes the umask's.
+TEST(CImageWriter, PermissionsOfTheOldFileOrOfTheUmask)
+{
+    QTemporaryDir dir;
+    const auto pic = Picture(5, 4);
+    auto modeOf = [](const QString& p) {
+        struct stat st;
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const mode_t saved = ::umask(022);
+    for (int mode : {0600, 0640, 0664, 0444}) {
+        const QString path = dir.path() + QString("/p%1.png").arg(mode, 0, 8);
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, 5, 4, QString(), nullptr, SSaveOptions(), 300));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, 5, 4, QString(), nullptr, SSaveOptions(), 300));
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+    }
+    for (auto [mask, mode] : {std::pair{mode_t(022), 0644}, {mode_t(077), 0600}, {mode_t(002), 0664}}) {
+        ::umask(mask);
+        const QString path = dir.path() + QString("/new%1.jpg").arg(int(mask), 0, 8);
+        ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, 5, 4, QString(), nullptr, SSaveOptions(), 300));
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mask;
+    }
+    ::umask(saved);
+}
+
+// Temporary files that a killed run left for a target are removed at its
+// next write; those of a running process and other files stay.
+TEST(CImageWriter, StaleTemporaryFilesAreRemovedAtTheNextWrite)
+{
+    QTemporaryDir dir;
+    const auto pic = Picture(5, 4);
+    // A process that is surely gone: a child that has ended and been reaped.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    auto touch = [&dir](const QString& name) {
+        QFile f(dir.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cut");
+    };
+    const QString dead = QString(".r.tiff.%1-Ab12Cd.part").arg(child);
+    const QString older = ".r.tiff.Xy34Zw.part";                                   // earlier builds' name
+    const QString alive = QString(".r.tiff.%1-Qq00Qq.part").arg(::getpid());      // being written now
+    const QString otherTarget = QString(".s.tiff.%1-Ab12Cd.part").arg(child);     // another target's
+    const QString notOurs = ".r.tiff.backup";
+    for (const QString& n : {dead, older, alive, otherTarget, notOurs})
+        touch(n);
+    EXPECT_TRUE(CSafeFileWriter::IsTemporaryFor(dead, "r.tiff"));
+    EXPECT_FALSE(CSafeFileWriter::IsTemporaryFor(notOurs, "r.tiff"));
+    EXPECT_FALSE(CSafeFileWriter::IsTemporaryFor(otherTarget, "r.tiff"));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(dir.path() + "/r.tiff", pic.data(), 0, 5, 4, QString(), nullptr,
+                                            SSaveOptions(), 300));
+    const QStringList left = Entries(dir.path());
+    EXPECT_FALSE(left.contains(dead));
+    EXPECT_FALSE(left.contains(older));
+    EXPECT_TRUE(left.contains(alive));
+    EXPECT_TRUE(left.contains(otherTarget));
+    EXPECT_TRUE(left.contains(notOurs));
+    EXPECT_TRUE(left.contains("r.tiff"));
+    EXPECT_EQ(left.size(), 4);
+}
+
+namespace {
+
+// Noise around a level: large files that take their time to write.
+std::vector<unsigned short> Noise(int w, int h, unsigned level, unsigned seed)
+{
+    std::vector<unsigned short> p(std::size_t(w) * h * 3);
+    std::mt19937 random(seed);
+    for (auto& v : p)
+        v = (unsigned short)(level + random() % 8192);
+    return p;
+}
+
+// Which of the two noise pictures (dark 0, bright 1) a file holds, by the
+// mean red of its last row (the last one written): -1 when it cannot be
+// loaded, -2 for a wrong size, -3 for a row of neither.
+int WhichPicture(const QString& path, FREE_IMAGE_FORMAT fif, int w, int h)
+{
+    FIBITMAP* bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), 0);
+    if (bitmap == nullptr)
+        return -1;
+    int which = -2;
+    if (int(FreeImage_GetWidth(bitmap)) == w && int(FreeImage_GetHeight(bitmap)) == h) {
+        double sum = 0.0;
+        for (int x = 0; x < w; ++x)
+            sum += fif == FIF_JPEG ? double(TopRow(bitmap, h - 1)[x * 3 + FI_RGBA_RED]) * 256.0
+                                   : double(reinterpret_cast<FIRGB16*>(TopRow(bitmap, h - 1))[x].red);
+        const double mean = sum / w;
+        which = std::abs(mean - 12096.0) < 3000.0 ? 0 : std::abs(mean - 52096.0) < 3000.0 ? 1 : -3;
+    }
+    FreeImage_Unload(bitmap);
+    return which;
+}
+
+} // namespace
+
+// A saving process killed at random moments, a few hundred times: every
+// target is always loadable and holds the old or the new picture, never a
+// partial file, and beside it lies at most one temporary file.
+TEST(CImageWriter, KilledWhileSavingLeavesOldOrNewAndOneTemporaryFile)
+{
+    QTemporaryDir dir;
+    const int w = 160, h = 120;
+    const auto a = Noise(w, h, 8000, 1u), b = Noise(w, h, 48000, 2u);
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+    } targets[] = {{"/k.tiff", FIF_TIFF}, {"/k.png", FIF_PNG}, {"/k.jpg", FIF_JPEG}};
+    for (const auto& t : targets)
+        ASSERT_TRUE(CImageWriter::SaveImageFile(dir.path() + t.name, a.data(), 90, w, h, QString(), nullptr,
+                                                SSaveOptions(), 300));
+    std::mt19937 random(20261218u);
+    int temporariesSeen = 0;
+    for (int kill = 0; kill < 300; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned i = 0;; ++i)
+                for (const auto& t : targets)
+                    CImageWriter::SaveImageFile(dir.path() + t.name, (i & 1) ? a.data() : b.data(), 90, w, h,
+                                                QString(), nullptr, SSaveOptions(), 300);
+        }
+        ::usleep(useconds_t(random() % 6000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const auto& t : targets) {
+            SCOPED_TRACE(std::string(t.name) + " after kill " + std::to_string(kill));
+            const QString path = dir.path() + t.name;
+            ASSERT_GE(WhichPicture(path, t.fif, w, h), 0);
+            int temporaries = 0;
+            for (const QString& e : Entries(dir.path()))
+                if (CSafeFileWriter::IsTemporaryFor(e, QFileInfo(path).fileName()))
+                    ++temporaries;
+            ASSERT_LE(temporaries, 1);
+            temporariesSeen += temporaries;
+        }
+        // Nothing else appears in the folder.
+        for (const QString& e : Entries(dir.path())) {
+            bool known = false;
+            for (const auto& t : targets)
+                known = known || e == QString(t.name).mid(1) ||
+                        CSafeFileWriter::IsTemporaryFor(e, QString(t.name).mid(1));
+            ASSERT_TRUE(known) << e.toStdString();
+        }
+    }
+    std::printf("kills that left a temporary file: %d of 900 target checks\n", temporariesSeen);
 }

@@ -27,3 +27,36 @@ TEST(CLastSaveFormat, CodesOfChosenPaths)
     s.WriteDialogPathOfFile("/home/u/pics/a.jpg");
     EXPECT_EQ(s.ReadDialogPath(), QString("/home/u/pics"));
 }
+
+// The save dialog's choice: a name without an ending takes the selected
+// type's extension, for every type the dialog offers; a name whose type
+// cannot be told is refused (empty).
+TEST(CLastSaveFormat, ChosenNamesAreCompletedByTheSelectedType)
+{
+    const struct
+    {
+        const char* path;
+        const char* filter;
+        const char* result;
+    } cases[] = {
+        {"/p/rocket", "TIF 8-Bit (*.tif)", "/p/rocket.tif"},
+        {"/p/rocket", "Jpeg 8-Bit (*.jpg)", "/p/rocket.jpg"},
+        {"/p/rocket", "TIFF 16-Bit (*.tiff)", "/p/rocket.tiff"},
+        {"/p/rocket", "PNG 16-Bit (*.png)", "/p/rocket.png"},
+        {"/p/rocket", "PPM 16-Bit (*.ppm)", "/p/rocket.ppm"},
+        {"/p/rocket", "Jpeg 16-Bit (*.jp2)", "/p/rocket.jp2"},
+        {"/p/rocket", "TIFF 32-Bit (*.tif32 *.tif)", "/p/rocket.tif32"},
+        {"/p/rocket.", "PNG 16-Bit (*.png)", "/p/rocket.png"},
+        {"/p.d/rocket", "PNG 16-Bit (*.png)", "/p.d/rocket.png"}, // a dot in a folder is no ending
+        {"/p/rocket.PNG", "Jpeg 8-Bit (*.jpg)", "/p/rocket.PNG"},  // the name's own ending decides
+        {"/p/rocket.tiff", "", "/p/rocket.tiff"},
+        {"/p/rocket", "", ""},                                     // no ending, no type
+        {"/p/rocket", "Alle Dateien (*)", ""},
+        {"/p/rocket", "Bitmap (*.bmp)", ""},
+        {"/p/rocket.bmp", "Jpeg 8-Bit (*.jpg)", ""},               // an ending no writer knows
+        {"/p/Urlaub 2.5", "Jpeg 8-Bit (*.jpg)", ""},
+        {"", "Jpeg 8-Bit (*.jpg)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLastSaveFormat::CompletePath(c.path, c.filter), QString(c.result)) << c.path << " " << c.filter;
+}

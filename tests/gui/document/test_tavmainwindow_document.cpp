@@ -1,11 +1,17 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "tavmessagebox.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,5 +108,81 @@ TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
     EXPECT_NE(window.frameColorAct->isChecked(), before);
     window.frameColorAct->trigger();
     EXPECT_EQ(window.frameColorAct->isChecked(), before);
+    window.ReleaseDocument();
+}
+
+// Saving with a name that has no extension (the dialog's own proposal
+// among them) writes the selected type's file; a name whose type cannot be
+// told is refused with a message and writes nothing; a writer failure
+// outside a progress window still reaches the user.
+TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
+{
+    QTemporaryDir dir;
+    const QString picture = WritePicture(dir, 64, 48);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+
+    QStringList boxes;
+    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+        boxes << box.text();
+        return false;
+    });
+    auto previousDialog = TavMainWindow::s_SaveResultFileName;
+    QString answer, filter, proposed;
+    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString& start, const QString&,
+                                              QString* selected) {
+        proposed = start;
+        *selected = filter;
+        return answer;
+    };
+    const struct
+    {
+        const char* name;
+        const char* filter;
+        const char* written; // empty: refused
+        FREE_IMAGE_FORMAT fif;
+    } cases[] = {
+        {"rocket", "TIF 8-Bit (*.tif)", "rocket.tif", FIF_TIFF},
+        {"rocket", "Jpeg 8-Bit (*.jpg)", "rocket.jpg", FIF_JPEG},
+        {"rocket", "TIFF 16-Bit (*.tiff)", "rocket.tiff", FIF_TIFF},
+        {"rocket", "PNG 16-Bit (*.png)", "rocket.png", FIF_PNG},
+        {"rocket", "PPM 16-Bit (*.ppm)", "rocket.ppm", FIF_PPMRAW},
+        {"rocket.v2", "PNG 16-Bit (*.png)", "", FIF_UNKNOWN},
+        {"rocket", "", "", FIF_UNKNOWN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.filter);
+        boxes.clear();
+        answer = dir.path() + "/" + c.name;
+        filter = c.filter;
+        window.saveResultImage();
+        if (*c.written) {
+            const QString path = dir.path() + "/" + c.written;
+            FIBITMAP* b = FreeImage_Load(c.fif, QFile::encodeName(path).constData(), 0);
+            ASSERT_NE(b, nullptr);
+            FreeImage_Unload(b);
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+        } else {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes.first().contains(answer)) << boxes.first().toStdString();
+        }
+    }
+    // The dialog proposed the picture's own name, without an extension.
+    EXPECT_FALSE(QFileInfo(proposed).fileName().isEmpty());
+    EXPECT_TRUE(QFileInfo(proposed).suffix().isEmpty()) << proposed.toStdString();
+    QStringList written = QDir(dir.path()).entryList({"rocket*"}, QDir::Files | QDir::Hidden);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"rocket.jpg", "rocket.png", "rocket.ppm", "rocket.tif", "rocket.tiff"}));
+
+    // The writer's refusal outside any progress window comes as a box.
+    boxes.clear();
+    std::vector<unsigned short> pic(4 * 3 * 3, 1000);
+    EXPECT_FALSE(window.SaveImageFile(dir.path() + "/x.bmp", pic.data(), 100, false, 4, 3, QString(), nullptr));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first(), CImageWriter::LastError());
+
+    TavMainWindow::s_SaveResultFileName = previousDialog;
+    TavMessageBox::SetAnswerHook(previousAnswer);
     window.ReleaseDocument();
 }

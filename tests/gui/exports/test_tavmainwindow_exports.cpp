@@ -1,6 +1,7 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "csafefilewriter.h"
 #include "scropdata.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -279,6 +282,72 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
 
     TavMainWindow::s_OpenUrl = openUrl;
     TavMainWindow::s_SaveFileName = saveName;
+    TavMainWindow::s_Now = nullptr;
+    TavMainWindow::s_ExistingDirectory = nullptr;
+    TavMainWindow::s_RunResultCropWindow = nullptr;
+    window.ReleaseDocument();
+}
+
+// A web page that cannot be written (a full disk) leaves no empty page, is
+// not opened, and is told in a box; a frame that cannot be written ends the
+// export with one message, not one per frame.
+TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
+{
+    QTemporaryDir dir;
+    const QString picture = WritePicture(dir, 160, 120);
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+
+    QList<QUrl> opened;
+    QStringList boxes;
+    const auto openUrl = TavMainWindow::s_OpenUrl;
+    TavMainWindow::s_OpenUrl = [&opened](const QUrl& u) {
+        opened << u;
+        return true;
+    };
+    auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+        boxes << box.text();
+        return false;
+    });
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+        r->bNotAccepted = false;
+        return true;
+    };
+    // The disk is full for the page (it starts with '<'), or for everything.
+    bool pageOnly = true;
+    CSafeFileWriter::s_Write = [&pageOnly](int fd, const void* data, size_t size) -> ssize_t {
+        if (!pageOnly || (size > 0 && static_cast<const char*>(data)[0] == '<')) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size);
+    };
+    for (int minute : {5, 6}) {
+        SCOPED_TRACE(minute);
+        pageOnly = minute == 5;
+        boxes.clear();
+        opened.clear();
+        TavMainWindow::s_Now = [minute] { return QDateTime(QDate(2024, 3, 2), QTime(9, minute, 3)); };
+        const QString sub = QDir(dir.path()).mkpath(QString("m%1").arg(minute)) ? QString("/m%1").arg(minute) : "";
+        TavMainWindow::s_ExistingDirectory = [&dir, sub](QWidget*, const QString&, const QString&) {
+            return dir.path() + sub;
+        };
+        window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
+        const QStringList made = QDir(dir.path() + sub).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1);
+        const QString base = dir.path() + sub + "/" + made.first();
+        EXPECT_FALSE(QFile::exists(base + "/Web.html"));
+        EXPECT_EQ(QDir(base).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_EQ(boxes.size(), 1) << boxes.join("|").toStdString();
+        EXPECT_TRUE(boxes.first().contains(CImageWriter::tr("konnte nicht erstellt werden")));
+        EXPECT_EQ(QDir(base + "/ImageSequence").entryList(QDir::Files | QDir::Hidden).size(), pageOnly ? 14 : 0);
+    }
+
+    CSafeFileWriter::s_Write = nullptr;
+    TavMessageBox::SetAnswerHook(previousAnswer);
+    TavMainWindow::s_OpenUrl = openUrl;
     TavMainWindow::s_Now = nullptr;
     TavMainWindow::s_ExistingDirectory = nullptr;
     TavMainWindow::s_RunResultCropWindow = nullptr;
