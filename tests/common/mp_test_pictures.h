@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace mptest {
@@ -103,6 +105,74 @@ inline void expectThreadAndPlaceInvariant(MP_KernelFunc k, const Pic48 &src, int
         EXPECT_EQ(inplace, eight);
     }
     EXPECT_EQ(one, eight);
+}
+
+// One damaged parameter of a block read from a file, p[row][index] = bad (not
+// a number, infinite or far outside its slider), and the value actsAs it must
+// behave as: the clamped end of its range or the kernel's neutral value.
+struct Damage
+{
+    int row, index;
+    float bad, actsAs;
+};
+
+// The first channel index where a and b differ, or -1.
+inline long firstDiff(const Pic48 &a, const Pic48 &b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return (long)i;
+    return a.size() == b.size() ? -1 : (long)std::min(a.size(), b.size());
+}
+
+// Kernel k on the block `damaged` answers 0, writes every destination pixel
+// (two runs into destinations of different sentinels give the same picture)
+// and, when `clamped` is given, gives exactly the picture of that block.
+inline void expectActsAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &damaged,
+                         const MP_Params *clamped, const std::string &what)
+{
+    const Pic48 a = runKernel(k, src, W, H, damaged, 0xBEEF);
+    const Pic48 b = runKernel(k, src, W, H, damaged, 0x1357);
+    EXPECT_EQ(firstDiff(a, b), -1) << what << ": a pixel is left unwritten";
+    if (clamped) {
+        const Pic48 expected = runKernel(k, src, W, H, *clamped, 0x2468);
+        EXPECT_EQ(firstDiff(a, expected), -1) << what << ": differs from the clamped value";
+    }
+}
+
+// Every damage of the table applied alone to `base`, against `base` with the
+// value it acts as.
+inline void expectDamagesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &base,
+                               const std::vector<Damage> &table, const std::string &name)
+{
+    for (const Damage &d : table) {
+        MP_Params damaged = base, clamped = base;
+        damaged.p[d.row][d.index] = d.bad;
+        clamped.p[d.row][d.index] = d.actsAs;
+        expectActsAs(k, src, W, H, damaged, &clamped,
+                     name + " p[" + std::to_string(d.row) + "][" + std::to_string(d.index) + "] = " +
+                         std::to_string(d.bad));
+    }
+}
+
+// The usual damages of a 0..1 slider whose non-finite value falls back to
+// `fallback`: not a number and both infinities act as the fallback, huge
+// values as the ends of the slider.
+inline std::vector<Damage> sliderDamages(int row, int index, float fallback, float lo = 0.0f, float hi = 1.0f)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, index, std::numeric_limits<float>::quiet_NaN(), fallback},
+            {row, index, inf, fallback},
+            {row, index, -inf, fallback},
+            {row, index, 1e30f, hi},
+            {row, index, -1e30f, lo}};
+}
+
+// The tables joined.
+inline std::vector<Damage> operator+(std::vector<Damage> a, const std::vector<Damage> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 } // namespace mptest
