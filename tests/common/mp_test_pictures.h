@@ -168,6 +168,23 @@ inline std::vector<Damage> sliderDamages(int row, int index, float fallback, flo
             {row, index, -1e30f, lo}};
 }
 
+// A non-finite layer opacity in combo row `row` counts as 100 %.
+inline std::vector<Damage> opacityDamages(int row)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, 1, std::numeric_limits<float>::quiet_NaN(), 100.0f}, {row, 1, inf, 100.0f}, {row, 1, -inf, 100.0f}};
+}
+
+// A non-finite position falls back to `fallback` (finite values are taken as
+// they are).
+inline std::vector<Damage> positionDamages(int row, int index, float fallback)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, index, std::numeric_limits<float>::quiet_NaN(), fallback},
+            {row, index, inf, fallback},
+            {row, index, -inf, fallback}};
+}
+
 // The tables joined.
 inline std::vector<Damage> operator+(std::vector<Damage> a, const std::vector<Damage> &b)
 {
