@@ -155,6 +155,22 @@ inline void expectDamagesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, 
     }
 }
 
+// A damaged preview scale acts as 1 when it is no number and as its limits
+// 0 and `maxScale` when it lies far outside.
+inline void expectPreviewScalesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &base,
+                                     float maxScale, const std::string &name)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float cases[5][2] = {{std::numeric_limits<float>::quiet_NaN(), 1.0f}, {inf, 1.0f}, {-inf, 1.0f},
+                               {1e30f, maxScale}, {-1e30f, 0.0f}};
+    for (const auto &c : cases) {
+        MP_Params damaged = base, clamped = base;
+        damaged.previewscalingfactor = c[0];
+        clamped.previewscalingfactor = c[1];
+        expectActsAs(k, src, W, H, damaged, &clamped, name + " preview scale " + std::to_string(c[0]));
+    }
+}
+
 // The usual damages of a 0..1 slider whose non-finite value falls back to
 // `fallback`: not a number and both infinities act as the fallback, huge
 // values as the ends of the slider.

@@ -203,16 +203,7 @@ TEST_F(Hatching, DamagedSettingsActAsTheirClampedValues)
                        sliderDamages(0, 0, 0.495f) + sliderDamages(1, 0, 0.7f) + sliderDamages(2, 0, 0.28f) +
                            sliderDamages(3, 0, 0.5f) + opacityDamages(4),
                        "Hatching");
-    const struct
-    {
-        float bad, actsAs;
-    } scales[] = {{NAN, 1.0f}, {INFINITY, 1.0f}, {-INFINITY, 1.0f}, {1e30f, 1000.0f}, {-1e30f, 0.0f}};
-    for (const auto &c : scales) {
-        MP_Params damaged = *base, clamped = *base;
-        damaged.previewscalingfactor = c.bad;
-        clamped.previewscalingfactor = c.actsAs;
-        expectActsAs(MP_calcPixelHatching, src, W, H, damaged, &clamped, "preview scale " + std::to_string(c.bad));
-    }
+    expectPreviewScalesActAs(MP_calcPixelHatching, src, W, H, *base, 1000.0f, "Hatching");
     for (float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
         auto p = hatchParams(Hatch{bad, bad, bad, bad});
         p->previewscalingfactor = bad;

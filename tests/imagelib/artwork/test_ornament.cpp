@@ -241,16 +241,7 @@ TEST_F(Ornament, FileValuesActAsTheirClampedValues)
                            sliderDamages(6, 0, 0.5f) + sliderDamages(7, 2, 1.0f) + sliderDamages(7, 3, 1.0f) +
                            sliderDamages(7, 4, 1.0f) + opacityDamages(8),
                        "Ornament");
-    const struct
-    {
-        float bad, actsAs;
-    } scales[] = {{NAN, 1.0f}, {INFINITY, 1.0f}, {-INFINITY, 1.0f}, {1e30f, 4.0f}, {-1e30f, 0.0f}};
-    for (const auto &c : scales) {
-        MP_Params damaged = *base, clamped = *base;
-        damaged.previewscalingfactor = c.bad;
-        clamped.previewscalingfactor = c.actsAs;
-        expectActsAs(MP_calcPixelOrnament, src, W, H, damaged, &clamped, "preview scale " + std::to_string(c.bad));
-    }
+    expectPreviewScalesActAs(MP_calcPixelOrnament, src, W, H, *base, 4.0f, "Ornament");
     auto p = ornamentParams(50.0f, NAN, 7.0f, 1e9f, INFINITY, -3.0f, 1e20f);
     p->p[7][2] = NAN;
     p->previewscalingfactor = 0.01f;

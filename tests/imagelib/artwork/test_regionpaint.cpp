@@ -402,18 +402,8 @@ TEST_F(RegionPaint, DamagedSettingsActAsTheirClampedValues)
                        sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.3f) + positionDamages(3, 0, 0.2f) +
                            positionDamages(3, 1, 0.2f) + opacityDamages(4),
                        "Oelbild");
-    const struct
-    {
-        float bad, actsAs;
-    } scales[] = {{NAN, 1.0f}, {INFINITY, 1.0f}, {-INFINITY, 1.0f}, {1e30f, 1000.0f}, {-1e30f, 0.0f}};
-    for (const auto &c : scales)
-        for (const auto &[k, base] : {std::make_pair(MP_calcPixelPainting, painting.get()),
-                                      std::make_pair(MP_calcPixelOelbild, oel.get())}) {
-            MP_Params damaged = *base, clamped = *base;
-            damaged.previewscalingfactor = c.bad;
-            clamped.previewscalingfactor = c.actsAs;
-            expectActsAs(k, src, W, H, damaged, &clamped, "preview scale " + std::to_string(c.bad));
-        }
+    expectPreviewScalesActAs(MP_calcPixelPainting, src, W, H, *painting, 1000.0f, "Painting");
+    expectPreviewScalesActAs(MP_calcPixelOelbild, src, W, H, *oel, 1000.0f, "Oelbild");
     for (float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
         auto p = paintingParams(bad, bad);
         p->previewscalingfactor = bad;

@@ -217,16 +217,7 @@ TEST_F(Stars, WildFileValuesActAsTheirClampedValues)
                            sliderDamages(3, 1, 0.5f, -4.0f, 5.0f) + sliderDamages(4, 2, 0.2f) +
                            sliderDamages(4, 3, 0.3f) + sliderDamages(4, 4, 0.5f) + opacityDamages(5),
                        "Stars");
-    const struct
-    {
-        float bad, actsAs;
-    } scales[] = {{NAN, 1.0f}, {INFINITY, 1.0f}, {-INFINITY, 1.0f}, {1e30f, 4.0f}, {-1e30f, 0.0f}};
-    for (const auto &c : scales) {
-        MP_Params damaged = *base, clamped = *base;
-        damaged.previewscalingfactor = c.bad;
-        clamped.previewscalingfactor = c.actsAs;
-        expectActsAs(MP_calcPixelStars, src, W, H, damaged, &clamped, "preview scale " + std::to_string(c.bad));
-    }
+    expectPreviewScalesActAs(MP_calcPixelStars, src, W, H, *base, 4.0f, "Stars");
     auto p = starParams(NAN, 1e30f, -INFINITY, NAN);
     p->p[4][2] = INFINITY;
     expectActsAs(MP_calcPixelStars, src, W, H, *p, nullptr, "damaged everywhere");
