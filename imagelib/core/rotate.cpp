@@ -6,6 +6,7 @@
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
+#include "core/mp_pixel.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
 
@@ -202,6 +203,22 @@ int MP_UI_RotateBuffer(int W, int H, unsigned short *src, unsigned short *dst, i
     TaskParams = TaskFuncParams{};
     TaskParams.vars = &TaskParamsV;
     MP_RunTableBands(MP_TaskPre1_RotateBuffer, TaskParams);
+
+    // A setting that is no number (from a damaged file) is its neutral value:
+    // no turn, no twist, no zoom, the centre of the picture.
+    angle = mp_finite_or(angle, 0.75f);
+    twist = mp_finite_or(twist, 0.5f);
+    zoom = mp_finite_or(zoom, 0.0f);
+    cx = mp_finite_or(cx, 0.5f);
+    cy = mp_finite_or(cy, 0.5f);
+
+    // A setting that is no number (from a damaged file) is its neutral value:
+    // no turn, no twist, no zoom, the centre of the picture.
+    angle = mp_finite_or(angle, 0.75f);
+    twist = mp_finite_or(twist, 0.5f);
+    zoom = mp_finite_or(zoom, 0.0f);
+    cx = mp_finite_or(cx, 0.5f);
+    cy = mp_finite_or(cy, 0.5f);
 
     TaskParamsV = RotateTaskVars{};
     TaskParamsV.width = W;

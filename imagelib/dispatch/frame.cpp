@@ -2,6 +2,7 @@
 // step and the pass helpers every kernel family posts its tasks through.
 #include "core/mp_core.h"
 #include "mp_frame.h"
+#include "core/mp_pixel.h"
 
 #include <math.h>
 
@@ -105,7 +106,9 @@ bool MP_UseFullTask(const MP_Params *params, int blendRow)
     if (blendRow < 0 || blendRow >= MP_MAX_PARAMETER)
         return false;
     const float mode = params->p[blendRow][0];
-    const float opacity = params->p[blendRow][1] * 0.01f;
+    // The opacity as MP_LayerOpacity reads it (non-finite: 100 %), so the
+    // task chosen and the opacity it applies agree.
+    const float opacity = mp_finite_or(params->p[blendRow][1], 100.0f) * 0.01f;
     return MP_ParamInt(mode, 0, 1 << 30) > 0 || opacity < 1.0f;
 }
 

@@ -207,8 +207,9 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.R = win.R;
     V.t = win.step;
     V.f = win.f;
-    /* a radius slider above 1 would take a root of a negative number */
-    const float r = mp_finite_or(params->p[1][0], 0.0f);
+    /* the "Radius" slider within 0..1: above 1 would take a root of a
+     * negative number, far below 0 overflows the weight to NaN (black) */
+    const float r = mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
     V.vignette = powf(std::max(0.0f, 1.0f - r), 0.33f) * 1.99f;
     V.cx = mp_finite_or(params->p[2][0], 0.5f);
     V.cy = mp_finite_or(params->p[2][1], 0.5f);

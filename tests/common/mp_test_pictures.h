@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace mptest {
@@ -103,6 +105,107 @@ inline void expectThreadAndPlaceInvariant(MP_KernelFunc k, const Pic48 &src, int
         EXPECT_EQ(inplace, eight);
     }
     EXPECT_EQ(one, eight);
+}
+
+// One damaged parameter of a block read from a file, p[row][index] = bad (not
+// a number, infinite or far outside its slider), and the value actsAs it must
+// behave as: the clamped end of its range or the kernel's neutral value.
+struct Damage
+{
+    int row, index;
+    float bad, actsAs;
+};
+
+// The first channel index where a and b differ, or -1.
+inline long firstDiff(const Pic48 &a, const Pic48 &b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return (long)i;
+    return a.size() == b.size() ? -1 : (long)std::min(a.size(), b.size());
+}
+
+// Kernel k on the block `damaged` answers 0, writes every destination pixel
+// (two runs into destinations of different sentinels give the same picture)
+// and, when `clamped` is given, gives exactly the picture of that block.
+inline void expectActsAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &damaged,
+                         const MP_Params *clamped, const std::string &what)
+{
+    const Pic48 a = runKernel(k, src, W, H, damaged, 0xBEEF);
+    const Pic48 b = runKernel(k, src, W, H, damaged, 0x1357);
+    EXPECT_EQ(firstDiff(a, b), -1) << what << ": a pixel is left unwritten";
+    if (clamped) {
+        const Pic48 expected = runKernel(k, src, W, H, *clamped, 0x2468);
+        EXPECT_EQ(firstDiff(a, expected), -1) << what << ": differs from the clamped value";
+    }
+}
+
+// Every damage of the table applied alone to `base`, against `base` with the
+// value it acts as.
+inline void expectDamagesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &base,
+                               const std::vector<Damage> &table, const std::string &name)
+{
+    for (const Damage &d : table) {
+        MP_Params damaged = base, clamped = base;
+        damaged.p[d.row][d.index] = d.bad;
+        clamped.p[d.row][d.index] = d.actsAs;
+        expectActsAs(k, src, W, H, damaged, &clamped,
+                     name + " p[" + std::to_string(d.row) + "][" + std::to_string(d.index) + "] = " +
+                         std::to_string(d.bad));
+    }
+}
+
+// A damaged preview scale acts as 1 when it is no number and as its limits
+// 0 and `maxScale` when it lies far outside.
+inline void expectPreviewScalesActAs(MP_KernelFunc k, const Pic48 &src, int W, int H, const MP_Params &base,
+                                     float maxScale, const std::string &name)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float cases[5][2] = {{std::numeric_limits<float>::quiet_NaN(), 1.0f}, {inf, 1.0f}, {-inf, 1.0f},
+                               {1e30f, maxScale}, {-1e30f, 0.0f}};
+    for (const auto &c : cases) {
+        MP_Params damaged = base, clamped = base;
+        damaged.previewscalingfactor = c[0];
+        clamped.previewscalingfactor = c[1];
+        expectActsAs(k, src, W, H, damaged, &clamped, name + " preview scale " + std::to_string(c[0]));
+    }
+}
+
+// The usual damages of a 0..1 slider whose non-finite value falls back to
+// `fallback`: not a number and both infinities act as the fallback, huge
+// values as the ends of the slider.
+inline std::vector<Damage> sliderDamages(int row, int index, float fallback, float lo = 0.0f, float hi = 1.0f)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, index, std::numeric_limits<float>::quiet_NaN(), fallback},
+            {row, index, inf, fallback},
+            {row, index, -inf, fallback},
+            {row, index, 1e30f, hi},
+            {row, index, -1e30f, lo}};
+}
+
+// A non-finite layer opacity in combo row `row` counts as 100 %.
+inline std::vector<Damage> opacityDamages(int row)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, 1, std::numeric_limits<float>::quiet_NaN(), 100.0f}, {row, 1, inf, 100.0f}, {row, 1, -inf, 100.0f}};
+}
+
+// A non-finite position falls back to `fallback` (finite values are taken as
+// they are).
+inline std::vector<Damage> positionDamages(int row, int index, float fallback)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{row, index, std::numeric_limits<float>::quiet_NaN(), fallback},
+            {row, index, inf, fallback},
+            {row, index, -inf, fallback}};
+}
+
+// The tables joined.
+inline std::vector<Damage> operator+(std::vector<Damage> a, const std::vector<Damage> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 } // namespace mptest

@@ -134,13 +134,9 @@ public:
     void SetCurrentPostProcessing(CPostProcessing* stack);
     // Sets the request flags and asks the main window to process again.
     void UpdatePostProcessing(bool changed, bool keepPresetButtons);
-    // A control change that arrived while the library was calculating waits
-    // here until the calculation has finished; then it is applied.
     // Shows the dock in expert mode with the filter catalogue beside the
     // stack, so operators can be added to the current stack and edited.
     void ShowStackForEditing();
-    bool HasPendingParameterChanges() const { return !m_lstPendingControls.isEmpty(); }
-    void ApplyPendingParameterChanges();
 
     // --- layer blend modes and icons -----------------------------------------
     static constexpr int kBlendModes = 43;
@@ -720,12 +716,9 @@ private:
                                void (TavPostProcessingDockWidget::*slot)());
     void GrainExclusiveChoice(QPushButton* const* buttons, int count);
     void ApplyParameterChange(QObject* control);
-    void DeferParameterChange(QObject* control);
     void RebuildActiveFlags();
 
     CStencilPainter* m_pProjectStencilPainter = nullptr;
-    QList<QPointer<QObject>> m_lstPendingControls;
-    QTimer* m_pPendingTimer = nullptr;
 
     void BuildPage(const QDomElement& op, const QString& displayName);
     void LoadCatalogue(const QString& path, bool addon);

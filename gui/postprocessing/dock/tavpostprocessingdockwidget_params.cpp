@@ -15,7 +15,6 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <cmath>
 
@@ -43,34 +42,14 @@ int IndexOf(const Array& array, QObject* control)
 
 void TavPostProcessingDockWidget::parameterValueChanged() { ApplyParameterChange(sender()); }
 
-void TavPostProcessingDockWidget::opactiySpinBoxValueChanged() { ApplyParameterChange(sender()); }
-
-void TavPostProcessingDockWidget::DeferParameterChange(QObject* control)
+// Only the opacity is shielded while the library calculates: a change made
+// then is dropped, and the row keeps its opacity until the spin box changes
+// again. Every other control always goes through.
+void TavPostProcessingDockWidget::opactiySpinBoxValueChanged()
 {
-    for (const QPointer<QObject>& p : m_lstPendingControls)
-        if (p == control)
-            return;
-    m_lstPendingControls.append(control);
-    if (!m_pPendingTimer) {
-        m_pPendingTimer = new QTimer(this);
-        m_pPendingTimer->setInterval(20);
-        connect(m_pPendingTimer, &QTimer::timeout, this, [this] {
-            if (MP_UI_GetIsCalculatingMode() == 0)
-                ApplyPendingParameterChanges();
-        });
-    }
-    m_pPendingTimer->start();
-}
-
-void TavPostProcessingDockWidget::ApplyPendingParameterChanges()
-{
-    if (m_pPendingTimer)
-        m_pPendingTimer->stop();
-    const QList<QPointer<QObject>> pending = m_lstPendingControls;
-    m_lstPendingControls.clear();
-    for (const QPointer<QObject>& control : pending)
-        if (control)
-            ApplyParameterChange(control);
+    if (MP_UI_GetIsCalculatingMode() == 1)
+        return;
+    ApplyParameterChange(sender());
 }
 
 void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
@@ -78,13 +57,6 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject* control)
     const int row = m_pOperatorList ? m_pOperatorList->currentRow() : -1;
     if (!control || m_pOperatorList->count() == 0 || row < 0)
         return;
-    // A change made while the library calculates is kept, not dropped: the
-    // control shows it, so it is written (and processed) once the library is
-    // free again.
-    if (MP_UI_GetIsCalculatingMode() == 1) {
-        DeferParameterChange(control);
-        return;
-    }
     const int c = FindOperatorListItemIdxByRow(static_cast<unsigned>(row));
     if (c < 0 || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_veOperators.size())
         return;

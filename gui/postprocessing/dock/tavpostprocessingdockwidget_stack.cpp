@@ -29,7 +29,6 @@ int TavPostProcessingDockWidget::FindOperatorListItemIdxByRow(unsigned int row) 
 
 void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stack)
 {
-    m_lstPendingControls.clear();
     m_sTitle = stack ? tr("Expertenmodus") + ": " + stack->GetDisplayName() : tr("Expertenmodus");
     SetHighlighted(false);
     m_pCurrentPostProcessing = stack;

@@ -101,35 +101,46 @@ TEST(WeakReferences, StillUnresolvedArePinned)
     RecordProperty("unresolved_weak_references", unresolved);
 }
 
+// Each step runs while its function is still missing, so the test keeps
+// checking the skips that remain as the other subsystems publish theirs.
 TEST(WeakReferences, ASkippedStepIsLoggedOncePerFunction)
 {
-    if (Resolved("MP_UI_previewWeightmap") || Resolved("MP_convertToMTB") ||
-        Resolved("MP_align_skip_on_no_change"))
+    const bool weightmap = !Resolved("MP_UI_previewWeightmap");
+    const bool deghost = !Resolved("MP_convertToDeGhostMTB");
+    const bool skipSetting = !Resolved("MP_align_skip_on_no_change");
+    if (!weightmap && !deghost && !skipSetting)
         GTEST_SKIP() << "the library provides these functions";
     SWarningCapture capture;
 
-    // The weight map display: the display is left as it was.
-    std::vector<unsigned short> automatic(4, 100);
-    std::vector<short> manual(4, 0);
-    std::vector<uint32_t> display(4, 0x12345678u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(ExposureLib::PreviewWeightmap(automatic.data(), manual.data(), display.data(), 2, 2, 2, 2, 2, 0,
-                                                   0, 1, 1));
-    EXPECT_EQ(display, std::vector<uint32_t>(4, 0x12345678u));
-    EXPECT_EQ(capture.Naming("MP_UI_previewWeightmap"), 1);
+    if (weightmap) {
+        // The weight map display: the display is left as it was.
+        std::vector<unsigned short> automatic(4, 100);
+        std::vector<short> manual(4, 0);
+        std::vector<uint32_t> display(4, 0x12345678u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(ExposureLib::PreviewWeightmap(automatic.data(), manual.data(), display.data(), 2, 2, 2, 2, 2,
+                                                       0, 0, 1, 1));
+        EXPECT_EQ(display, std::vector<uint32_t>(4, 0x12345678u));
+        EXPECT_EQ(capture.Naming("MP_UI_previewWeightmap"), 1);
+    }
 
-    // The series' bitmaps: the bitmap is left as it was.
-    std::vector<uint16_t> picture(12, 1000);
-    std::vector<unsigned char> bitmap(4, 7);
-    EXPECT_FALSE(SeriesLib::ConvertToMTB(picture.data(), bitmap.data(), 2, 2));
-    EXPECT_FALSE(SeriesLib::ConvertToMTB(picture.data(), bitmap.data(), 2, 2));
-    EXPECT_EQ(bitmap, std::vector<unsigned char>(4, 7));
-    EXPECT_EQ(capture.Naming("MP_convertToMTB"), 1);
+    if (deghost) {
+        // The series' de-ghosting bitmap: the bitmap is left as it was.
+        std::vector<uint16_t> picture(12, 1000);
+        std::vector<unsigned char> bitmap(4, 7);
+        EXPECT_FALSE(SeriesLib::ConvertToDeGhostMTB(picture.data(), bitmap.data(), 2, 2, false));
+        EXPECT_FALSE(SeriesLib::ConvertToDeGhostMTB(picture.data(), bitmap.data(), 2, 2, false));
+        EXPECT_EQ(bitmap, std::vector<unsigned char>(4, 7));
+        EXPECT_EQ(capture.Naming("MP_convertToDeGhostMTB"), 1);
+        EXPECT_EQ(capture.Naming("MP_convertToDeGhostMTBlocal"), 0);
+    }
 
-    // A missing setting falls back to its built-in value, also logged once.
-    EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
-    EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
-    EXPECT_EQ(capture.Naming("MP_align_skip_on_no_change"), 1);
+    if (skipSetting) {
+        // A missing setting falls back to its built-in value, also logged once.
+        EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
+        EXPECT_EQ(SeriesLib::AlignSkipOnNoChange(), 1);
+        EXPECT_EQ(capture.Naming("MP_align_skip_on_no_change"), 1);
+    }
 
     // Each line names one function only.
     EXPECT_EQ(capture.Naming("MP_smoothMTB"), 0);

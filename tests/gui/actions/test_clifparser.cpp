@@ -1,7 +1,6 @@
 #include "clifparser.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -78,17 +77,25 @@ TEST(CLifParser, AllFieldsAndTheSourcePathMember)
     EXPECT_FALSE(r.m_bXmlError);
 }
 
-TEST(CLifParser, HugeImageCountDoesNotSpin)
+// Image entries are recognised by their name, whatever the count says: with
+// the largest count an entry far out in the numbering is taken, while the
+// count still bounds what is taken, and an entry whose digits are not the
+// four-digit spelling is no entry. (Its speed is measured in bench/.)
+TEST(CLifParser, HugeImageCountRecognisesEntriesByName)
 {
     QString body = "<ImageCount>2147483647</ImageCount><ImportPath>/in</ImportPath>";
     for (int i = 0; i < 200; ++i)
         body += QString("<Other%1>x</Other%1>").arg(i);
-    body += "<Image0000>a.tif</Image0000>";
-    QElapsedTimer timer;
-    timer.start();
+    body += "<Image0000>a.tif</Image0000><Image999999999>far.tif</Image999999999>"
+            "<Image00001>padded.tif</Image00001><Image12a4>mixed.tif</Image12a4><Image123>short.tif</Image123>";
     const CLifParser::SResult r = CLifParser::Parse(Wrap(body));
-    EXPECT_EQ(r.m_Images, QStringList{"/in/a.tif"});
-    EXPECT_LT(timer.elapsed(), 5000); // a loop up to the count would take minutes
+    EXPECT_EQ(r.m_iImageCount, 2147483647);
+    EXPECT_EQ(r.m_Images, (QStringList{"/in/a.tif", "/in/far.tif"}));
+
+    const CLifParser::SResult bounded = CLifParser::Parse(
+        Wrap("<ImageCount>2</ImageCount><ImportPath>/in</ImportPath><Image0001>b.tif</Image0001>"
+             "<Image0002>c.tif</Image0002><Image999999999>far.tif</Image999999999><Image0000>a.tif</Image0000>"));
+    EXPECT_EQ(bounded.m_Images, (QStringList{"/in/b.tif", "/in/a.tif"}));
 }
 
 TEST(CLifParser, FileChecksImportAndExportTargets)

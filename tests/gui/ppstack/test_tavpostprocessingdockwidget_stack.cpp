@@ -271,35 +271,38 @@ TEST(PPStack, ChangesThatFindNoRowChangeNothing)
     EXPECT_EQ(f.Updates(), 0);
 }
 
-TEST(PPStack, ChangesWhileTheLibraryCalculatesAreKept)
+// While the library calculates only the opacity is shielded: its change is
+// dropped (the row keeps the old opacity until the spin box changes again,
+// nothing catches up later), while a slider goes through at once.
+TEST(PPStack, OpacityChangesWhileTheLibraryCalculatesAreDropped)
 {
     StackFixture f;
     ShowTestStack(f, 1);
     const SParameterSet& s = f.Set();
     MP_UI_SetIsCalculatingMode(1);
     s.apOpacitySpinBoxes[0]->setValue(70.0);
+    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 100.0f);
+    EXPECT_FALSE(f.stack.m_bRecalcNeeded);
+    EXPECT_EQ(f.Updates(), 0);
+
     s.apSliders[0]->SetValueF(0.9f);
     emit s.apSliders[0]->valueUpdated();
-    // Nothing is processed while the library is busy, but nothing is lost.
-    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 100.0f);
-    EXPECT_EQ(f.Updates(), 0);
-    EXPECT_TRUE(f.dock->HasPendingParameterChanges());
-    QTest::qWait(60);
-    EXPECT_EQ(f.Updates(), 0);
-    MP_UI_SetIsCalculatingMode(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.dock->HasPendingParameterChanges(); }, 2000));
-    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 70.0f);
     EXPECT_NEAR(f.Row(0, 0).pfValues[0], 0.9f, 0.01f);
     EXPECT_TRUE(f.stack.m_bRecalcNeeded);
-    EXPECT_EQ(f.Updates(), 2);
+    EXPECT_EQ(f.Updates(), 1);
 
-    // A change kept for a stack that is replaced meanwhile is dropped with it.
-    MP_UI_SetIsCalculatingMode(1);
-    s.apOpacitySpinBoxes[0]->setValue(50.0);
-    f.dock->SetCurrentPostProcessing(nullptr);
     MP_UI_SetIsCalculatingMode(0);
-    EXPECT_FALSE(f.dock->HasPendingParameterChanges());
-    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 70.0f);
+    f.stack.m_bRecalcNeeded = false;
+    QTest::qWait(60);
+    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 100.0f);
+    EXPECT_FALSE(f.stack.m_bRecalcNeeded);
+    EXPECT_EQ(f.Updates(), 1);
+
+    // The next change of the spin box is written as usual.
+    s.apOpacitySpinBoxes[0]->setValue(60.0);
+    EXPECT_FLOAT_EQ(f.Row(0, 4).pfValues[1], 60.0f);
+    EXPECT_TRUE(f.stack.m_bRecalcNeeded);
+    EXPECT_EQ(f.Updates(), 2);
 }
 
 TEST(PPStack, ResetOperator)

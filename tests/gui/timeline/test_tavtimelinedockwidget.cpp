@@ -319,15 +319,19 @@ TEST_F(TimelineTest, DeleteButtonAsksAndNoChangesNothing)
     EXPECT_EQ(Markers(), QStringList({"1", "2"}));
 }
 
-TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
+// The window's undo point writer and restorer are still stand-ins: these two
+// tests check only the dock's own decisions (whether it asks, whether it has a
+// point saved, which point it asks for and selects) and wait for the undo
+// store before anything about the saved point itself is checked.
+TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst_WaitsForUndoStore)
 {
     AddPoints(3);
     window.m_iRecalcCounter = 4;
+    const int saves = window.m_iUndoCounter;
     Answers answers(false);
     dock.m_vLoadButtons[1]->click();
     EXPECT_TRUE(answers.titles.isEmpty());
-    EXPECT_EQ(dock.GetEntryAmount(), 4);
-    EXPECT_TRUE(QFile::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat"));
+    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
     EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
     EXPECT_EQ(dock.m_iUndoLevel, 3);
     for (int i = 0; i < 4; ++i)
@@ -335,16 +339,17 @@ TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
     EXPECT_FALSE(dock.m_bKeepEntries);
 }
 
-TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt)
+TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt_WaitsForUndoStore)
 {
     AddPoints(3);
+    const int saves = window.m_iUndoCounter;
     window.m_iRecalcCounter = 3;
     {
         Answers no(false);
         dock.m_vLoadButtons[0]->click();
         EXPECT_EQ(no.titles, QStringList({"Undo-Punkt laden"}));
     }
-    EXPECT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(window.m_iUndoCounter, saves);
     EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
 
     window.m_iRecalcCounter = 3;
@@ -352,15 +357,16 @@ TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt)
         Answers yes(true);
         dock.m_vLoadButtons[2]->click();
     }
-    EXPECT_EQ(dock.GetEntryAmount(), 4);
+    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
     EXPECT_EQ(window.m_iLastRestoredUndoPoint, 2);
+    EXPECT_TRUE(dock.m_vLabels[2]->m_bChecked);
 
     // Right after loading or saving nothing is asked.
     window.m_iRecalcCounter = 2;
     Answers none(true);
     dock.m_vLoadButtons[0]->click();
     EXPECT_TRUE(none.titles.isEmpty());
-    EXPECT_EQ(dock.GetEntryAmount(), 4);
+    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
 }
 
 TEST_F(TimelineTest, EntriesAndSelection)

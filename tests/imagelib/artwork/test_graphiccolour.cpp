@@ -363,16 +363,41 @@ TEST_F(GraphicColour, ScratchThatCannotBeHadLeavesTheDestination)
     }
 }
 
-TEST_F(GraphicColour, SlidersFromFilesStayInRange)
+// Damaged sliders from a file act as their fallback or the ends of their
+// range, a non-finite opacity as 100 %; a block damaged everywhere still
+// writes every pixel.
+TEST_F(GraphicColour, SlidersFromFilesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 9, H = 7;
     const Pic src = card(W, H, 41);
+    const struct
+    {
+        const char *name;
+        MP_KernelFunc fn;
+        int layerRow;
+        std::vector<Damage> sliders;
+    } cases[] = {
+        {"Posterize", MP_calcPixelPosterize, 1, sliderDamages(0, 0, 0.48f)},
+        {"ColorSolarize", MP_calcPixelColorSolarize, 1, sliderDamages(0, 0, 0.2f)},
+        {"Psycho", MP_calcPixelPsycho, 4, sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.25f)},
+        {"Popart", MP_calcPixelPopart, 5,
+         sliderDamages(0, 0, 0.12f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f) +
+             sliderDamages(3, 0, 0.0f) + sliderDamages(4, 0, 1.0f)},
+    };
+    for (const auto &c : cases) {
+        auto base = params(c.layerRow);
+        for (int r = 0; r < 5; ++r)
+            if (r != c.layerRow)
+                base->p[r][0] = 0.3f + 0.1f * (float)r;
+        expectDamagesActAs(c.fn, src, W, H, *base, c.sliders + opacityDamages(c.layerRow), c.name);
+    }
     for (float bad : {NAN, INFINITY, -INFINITY, -5.0f, 40.0f}) {
         auto p = params(5);
         for (int r = 0; r < 5; ++r)
             p->p[r][0] = bad;
-        for (auto fn : {MP_calcPixelPosterize, MP_calcPixelColorSolarize, MP_calcPixelPsycho, MP_calcPixelPopart})
-            run(fn, src, W, H, *p); // finishes, answers 0 and leaves the source
+        for (const auto &c : cases)
+            expectActsAs(c.fn, src, W, H, *p, nullptr, c.name + std::string(" damaged everywhere"));
     }
 }
 

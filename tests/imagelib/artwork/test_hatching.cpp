@@ -189,14 +189,25 @@ TEST_F(Hatching, LayerOpacity)
     EXPECT_EQ(inplace, mixed);
 }
 
-TEST_F(Hatching, NonFiniteSettings)
+// Damaged values from a file act as their clamped or neutral value: the
+// sliders as their fallback or their ends, a non-finite opacity as 100 %, the
+// preview scale as 1 or its limit 1000; a block damaged everywhere still
+// writes every pixel.
+TEST_F(Hatching, DamagedSettingsActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 16, H = 12;
     const Pic src = randomPic(W, H, 2);
+    const auto base = hatchParams(Hatch{});
+    expectDamagesActAs(MP_calcPixelHatching, src, W, H, *base,
+                       sliderDamages(0, 0, 0.495f) + sliderDamages(1, 0, 0.7f) + sliderDamages(2, 0, 0.28f) +
+                           sliderDamages(3, 0, 0.5f) + opacityDamages(4),
+                       "Hatching");
+    expectPreviewScalesActAs(MP_calcPixelHatching, src, W, H, *base, 1000.0f, "Hatching");
     for (float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
         auto p = hatchParams(Hatch{bad, bad, bad, bad});
         p->previewscalingfactor = bad;
-        runKernel(MP_calcPixelHatching, src, W, H, *p, 7);
+        expectActsAs(MP_calcPixelHatching, src, W, H, *p, nullptr, "damaged everywhere");
     }
 }
 

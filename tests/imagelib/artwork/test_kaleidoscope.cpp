@@ -108,11 +108,22 @@ TEST_F(Kaleidoscope, LayerOpacityBlendsWithTheSource)
         ASSERT_NEAR(half[i], (src[i] + effect[i]) / 2.0, 2.0) << i;
 }
 
-TEST_F(Kaleidoscope, DamagedValuesStayInRange)
+// Damaged values from a file act as their clamped or neutral value: the
+// corner count, zoom and contrast as their fallback or their ends, twist and
+// centre as the middle, a non-finite opacity as 100 %; a block damaged
+// everywhere still writes every pixel.
+TEST_F(Kaleidoscope, DamagedValuesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 16, H = 12;
     const Pic src = randomPic(W, H, 145);
-    run(MP_calcPixelKaleidoskop, src, W, H, *kaleidoParams(1e30f, NAN, -1e30f, INFINITY, NAN, 1e30f));
+    expectDamagesActAs(MP_calcPixelKaleidoskop, src, W, H, *kaleidoParams(0.2f, 0.6f, 0.3f, 0.4f, 0.45f, 0.55f),
+                       sliderDamages(0, 0, 0.25f) + positionDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.0f) +
+                           sliderDamages(3, 0, 0.5f) + positionDamages(4, 0, 0.5f) + positionDamages(4, 1, 0.5f) +
+                           opacityDamages(5),
+                       "Kaleidoskop");
+    expectActsAs(MP_calcPixelKaleidoskop, src, W, H, *kaleidoParams(1e30f, NAN, -1e30f, INFINITY, NAN, 1e30f), nullptr,
+                 "damaged everywhere");
 }
 
 TEST_F(Kaleidoscope, ThreadsAndInPlaceGiveTheSamePicture)

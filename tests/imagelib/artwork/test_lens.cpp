@@ -150,14 +150,29 @@ TEST_F(Lens, ChromaticMovePullsTheWeakChannelsMoreAndKeepsThePosition)
         EXPECT_NEAR(at(out, W, 30, 20)[c], 30000, 2);
 }
 
-TEST_F(Lens, DamagedSliderValuesStayDefined)
+// Damaged values from a file act as their fallback or the ends of their
+// range, the centre as the middle, a non-finite opacity as 100 %; a block
+// damaged everywhere still writes every pixel.
+TEST_F(Lens, DamagedSliderValuesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 12, H = 10;
     const Pic src = randomPic(W, H, 109);
+    expectDamagesActAs(MP_calcPixelLensCorrection, src, W, H, *lensParams(0.3f, 0.4f, 0.45f),
+                       sliderDamages(0, 0, 0.5f) + positionDamages(1, 0, 0.5f) + positionDamages(1, 1, 0.5f) +
+                           opacityDamages(2),
+                       "LensCorrection");
+    const float a0[3] = {0.9f, 0.1f, 0.5f};
+    expectDamagesActAs(MP_calcPixelChromaticMove, src, W, H, *chromaParams(0.4f, a0, 0.45f, 0.55f),
+                       sliderDamages(0, 0, 0.3f) + sliderDamages(1, 0, 0.0f) + sliderDamages(2, 0, 0.0f) +
+                           sliderDamages(3, 0, 0.0f) + positionDamages(4, 0, 0.5f) + positionDamages(4, 1, 0.5f) +
+                           opacityDamages(5),
+                       "ChromaticMove");
     const float a[3] = {-1e30f, NAN, 1e30f};
-    const Pic out = run(MP_calcPixelChromaticMove, src, W, H, *chromaParams(-5.0f, a, INFINITY, -INFINITY));
-    EXPECT_EQ(out.size(), src.size());
-    run(MP_calcPixelLensCorrection, src, W, H, *lensParams(NAN, 1e30f, -1e30f));
+    expectActsAs(MP_calcPixelChromaticMove, src, W, H, *chromaParams(-5.0f, a, INFINITY, -INFINITY), nullptr,
+                 "chromatic move damaged everywhere");
+    expectActsAs(MP_calcPixelLensCorrection, src, W, H, *lensParams(NAN, 1e30f, -1e30f), nullptr,
+                 "lens correction damaged everywhere");
 }
 
 TEST_F(Lens, ThreadsAndInPlaceGiveTheSamePicture)

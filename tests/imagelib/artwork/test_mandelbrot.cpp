@@ -209,15 +209,27 @@ TEST_F(Mandelbrot, ThreadsAndInPlaceGiveTheSamePicture)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelMandelbrot, randomPic(W, H, 5), W, H, *p, 4242);
 }
 
-TEST_F(Mandelbrot, ValuesFromFilesStayBounded)
+// Damaged values from a file act as their clamped or neutral value (sliders
+// as their fallback or their ends, the centre as the middle, a non-finite
+// opacity as 100 %); a block damaged everywhere still ends and writes every
+// pixel.
+TEST_F(Mandelbrot, ValuesFromFilesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 12, H = 9;
+    const Pic src = randomPic(W, H, 6);
+    mptest::expectDamagesActAs(MP_calcPixelMandelbrot, src, W, H, *mandelParams(Setting{}),
+                               sliderDamages(0, 0, 0.0241f) + sliderDamages(1, 0, 0.0f) + sliderDamages(2, 0, 0.25f) +
+                                   positionDamages(3, 0, 0.5f) + positionDamages(3, 1, 0.5f) +
+                                   sliderDamages(4, 2, 0.5f) + sliderDamages(4, 3, 0.7f) + sliderDamages(4, 4, 0.7f) +
+                                   opacityDamages(5),
+                               "Mandelbrot");
     for (float bad : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) {
         auto p = mandelParams(Setting{});
         for (int r = 0; r < 5; ++r)
             for (int i = 0; i < 5; ++i)
                 p->p[r][i] = bad;
-        run(MP_calcPixelMandelbrot, randomPic(W, H, 6), W, H, *p); // ends and answers 0
+        mptest::expectActsAs(MP_calcPixelMandelbrot, src, W, H, *p, nullptr, "damaged everywhere");
     }
 }
 

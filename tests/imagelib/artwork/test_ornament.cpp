@@ -226,17 +226,26 @@ TEST_F(Ornament, LengthZeroLeavesThePicture)
     EXPECT_EQ(arttest::run(MP_calcPixelOrnament, src, W, H, *p), src);
 }
 
-// Values from a file: the dot count stays within the profiles, and numbers
-// that are not numbers draw a bounded ornament.
-TEST_F(Ornament, FileValuesStayBounded)
+// Values from a file act as their fallback or the ends of their range, the
+// preview scale within 0..4, a non-finite opacity as 100 %; a block damaged
+// everywhere (the dot count beyond the profiles) still writes every pixel.
+TEST_F(Ornament, FileValuesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 24, H = 20;
     const Pic src = arttest::randomPic(W, H, 45);
+    const auto base = ornamentParams(0.4f, 0.3f, 0.4f, 0.6f, 0.4f, 0.6f, 0.5f);
+    expectDamagesActAs(MP_calcPixelOrnament, src, W, H, *base,
+                       sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.4f) + sliderDamages(2, 0, 0.35f) +
+                           sliderDamages(3, 0, 0.75f) + sliderDamages(4, 0, 0.5f) + sliderDamages(5, 0, 0.5f) +
+                           sliderDamages(6, 0, 0.5f) + sliderDamages(7, 2, 1.0f) + sliderDamages(7, 3, 1.0f) +
+                           sliderDamages(7, 4, 1.0f) + opacityDamages(8),
+                       "Ornament");
+    expectPreviewScalesActAs(MP_calcPixelOrnament, src, W, H, *base, 4.0f, "Ornament");
     auto p = ornamentParams(50.0f, NAN, 7.0f, 1e9f, INFINITY, -3.0f, 1e20f);
     p->p[7][2] = NAN;
     p->previewscalingfactor = 0.01f;
-    const Pic out = arttest::run(MP_calcPixelOrnament, src, W, H, *p);
-    EXPECT_EQ(out.size(), src.size());
+    expectActsAs(MP_calcPixelOrnament, src, W, H, *p, nullptr, "damaged everywhere");
 }
 
 // The final pass splits the columns into stripes: every column, the last

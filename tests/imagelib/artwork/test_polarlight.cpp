@@ -196,16 +196,25 @@ TEST_F(PolarLight, OpacityMixesWithTheUntouchedSource)
     EXPECT_LE(arttest::maxDiff(inplace, ref), 1);
 }
 
-// Values from a file that are not numbers or lie far outside draw within the
-// picture and never hang.
-TEST_F(PolarLight, FileValuesStayBounded)
+// Values from a file that are not numbers or lie far outside act as their
+// fallback or the ends of their range (the corner points within -4..5), a
+// non-finite opacity as 100 %; a block damaged everywhere still writes every
+// pixel.
+TEST_F(PolarLight, FileValuesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 30, H = 20;
     const Pic src = arttest::randomPic(W, H, 36);
+    expectDamagesActAs(MP_calcPixelPolarLight, src, W, H, *polarParams(0.6f, 0.3f, 0.5f, 0.4f, 0.2f, 0.2f, 0.8f, 0.4f),
+                       sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.25f) + sliderDamages(2, 0, 0.7f) +
+                           sliderDamages(3, 0, 0.3f) + sliderDamages(4, 0, 0.1f, -4.0f, 5.0f) +
+                           sliderDamages(4, 1, 0.15f, -4.0f, 5.0f) + sliderDamages(4, 2, 0.9f, -4.0f, 5.0f) +
+                           sliderDamages(4, 3, 0.35f, -4.0f, 5.0f) + sliderDamages(5, 2, 0.55f) +
+                           sliderDamages(5, 3, 0.98f) + sliderDamages(5, 4, 0.69f) + opacityDamages(6),
+                       "PolarLight");
     auto p = polarParams(NAN, 1e30f, -5.0f, INFINITY, -1e30f, NAN, 1e30f, 1e9f);
     p->p[5][2] = 1e9f;
-    const Pic out = arttest::run(MP_calcPixelPolarLight, src, W, H, *p);
-    EXPECT_EQ(out.size(), src.size());
+    expectActsAs(MP_calcPixelPolarLight, src, W, H, *p, nullptr, "damaged everywhere");
 }
 
 } // namespace

@@ -385,19 +385,32 @@ TEST_F(RegionPaint, ThreadAndPlaceInvariant)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelOelbild, src, W, H, *oelParams(0.4f, 0.1f), 3);
 }
 
-// Non-finite sliders and preview scales from a file neither crash nor
-// hang.
-TEST_F(RegionPaint, NonFiniteSettings)
+// Damaged sliders and preview scales from a file act as their clamped or
+// neutral value (sliders as their fallback or their ends, the wax position as
+// its fallback, a non-finite opacity as 100 %, the preview scale as 1 or its
+// limits 0 and 1000); a block damaged everywhere still writes every pixel.
+TEST_F(RegionPaint, DamagedSettingsActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 16, H = 12;
     const Pic src = blockPic(W, H, 2);
+    const auto painting = paintingParams(0.3f, 0.4f);
+    const auto oel = oelParams(0.3f, 0.4f);
+    expectDamagesActAs(MP_calcPixelPainting, src, W, H, *painting,
+                       sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + opacityDamages(2), "Painting");
+    expectDamagesActAs(MP_calcPixelOelbild, src, W, H, *oel,
+                       sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.3f) + positionDamages(3, 0, 0.2f) +
+                           positionDamages(3, 1, 0.2f) + opacityDamages(4),
+                       "Oelbild");
+    expectPreviewScalesActAs(MP_calcPixelPainting, src, W, H, *painting, 1000.0f, "Painting");
+    expectPreviewScalesActAs(MP_calcPixelOelbild, src, W, H, *oel, 1000.0f, "Oelbild");
     for (float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
         auto p = paintingParams(bad, bad);
         p->previewscalingfactor = bad;
-        runKernel(MP_calcPixelPainting, src, W, H, *p, 7);
+        expectActsAs(MP_calcPixelPainting, src, W, H, *p, nullptr, "painting damaged everywhere");
         auto q = oelParams(bad, bad);
         q->previewscalingfactor = bad;
-        runKernel(MP_calcPixelOelbild, src, W, H, *q, 7);
+        expectActsAs(MP_calcPixelOelbild, src, W, H, *q, nullptr, "oelbild damaged everywhere");
     }
 }
 

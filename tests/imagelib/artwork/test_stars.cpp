@@ -203,15 +203,24 @@ TEST_F(Stars, SeededAndSameOnOneAndEightThreads)
     mptest::expectThreadAndPlaceInvariant(MP_calcPixelStars, src, W, H, *p, 3);
 }
 
-TEST_F(Stars, WildFileValuesStayBounded)
+// Values from a file act as their fallback or the ends of their range (the
+// horizon within -4..5, the preview scale within 0..4), a non-finite opacity
+// as 100 %; a block damaged everywhere still writes every pixel.
+TEST_F(Stars, WildFileValuesActAsTheirClampedValues)
 {
+    using namespace mptest;
     const int W = 30, H = 20;
     const Pic src = skyPic(W, H, 46);
+    const auto base = starParams(0.3f, 0.4f, 0.6f, 0.45f);
+    expectDamagesActAs(MP_calcPixelStars, src, W, H, *base,
+                       sliderDamages(0, 0, 0.15f) + sliderDamages(1, 0, 0.35f) + sliderDamages(2, 0, 0.5f) +
+                           sliderDamages(3, 1, 0.5f, -4.0f, 5.0f) + sliderDamages(4, 2, 0.2f) +
+                           sliderDamages(4, 3, 0.3f) + sliderDamages(4, 4, 0.5f) + opacityDamages(5),
+                       "Stars");
+    expectPreviewScalesActAs(MP_calcPixelStars, src, W, H, *base, 4.0f, "Stars");
     auto p = starParams(NAN, 1e30f, -INFINITY, NAN);
     p->p[4][2] = INFINITY;
-    MP_Params copy = *p;
-    Pic out(src.size());
-    EXPECT_EQ(MP_calcPixelStars(W, H, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &copy), 0);
+    expectActsAs(MP_calcPixelStars, src, W, H, *p, nullptr, "damaged everywhere");
 }
 
 } // namespace

@@ -84,17 +84,27 @@ TEST_F(Warp, CentrePixelKeepsItsColourAndCurveZeroKeepsThePicture)
     EXPECT_LE(maxDiff(run(MP_calcPixelWarp, src, W, H, *warpParams(0.9f, 0.5f, 0.2f, 0.3f, 0.0f)), src), 1);
 }
 
-TEST_F(Warp, CentreFarOutsideStaysInsideThePicture)
+// Damaged positions and lengths from a file: the streak length acts as the
+// longest streak or none, the centre as the nearest edge of the picture (or
+// the middle when it is no number), the glow as its fallback, a non-finite
+// opacity as 100 %; every pixel is written.
+TEST_F(Warp, DamagedValuesActAsTheirClampedValues)
 {
-    // Damaged positions and lengths: the walk still reads inside the picture
-    // and the streak is no longer than the longest one.
+    using namespace mptest;
     const int W = 16, H = 12;
     const Pic src = randomPic(W, H, 75);
-    for (float pos : {-40.0f, 55.0f, 1e30f}) {
-        auto p = warpParams(1e9f, 0.5f, pos, -pos, 1.0f);
-        const Pic out = run(MP_calcPixelWarp, src, W, H, *p);
-        EXPECT_EQ(out.size(), src.size());
-    }
+    const float nan = NAN, inf = INFINITY;
+    const std::vector<Damage> length = {
+        {0, 0, nan, 0.5f}, {0, 0, inf, 0.5f}, {0, 0, -inf, 0.5f}, {0, 0, 1e30f, 1e6f}, {0, 0, -1e30f, 0.0f}};
+    const std::vector<Damage> centre = {{2, 0, 1e30f, 1.0f}, {2, 0, -40.0f, 0.0f}, {2, 1, 55.0f, 1.0f},
+                                        {2, 1, -1e30f, 0.0f}};
+    expectDamagesActAs(MP_calcPixelWarp, src, W, H, *warpParams(0.3f, 0.6f, 0.4f, 0.6f, 0.7f),
+                       length + positionDamages(1, 0, 0.8f) + positionDamages(2, 0, 0.5f) +
+                           positionDamages(2, 1, 0.5f) + centre + opacityDamages(4),
+                       "Warp");
+    for (float pos : {-40.0f, 55.0f, 1e30f})
+        expectActsAs(MP_calcPixelWarp, src, W, H, *warpParams(1e9f, 0.5f, pos, -pos, 1.0f), nullptr,
+                     "damaged position " + std::to_string(pos));
 }
 
 TEST_F(Warp, ThreadsAndInPlaceGiveTheSamePicture)

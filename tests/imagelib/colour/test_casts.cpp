@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 
 using namespace colourtest;
@@ -270,23 +272,42 @@ TEST_F(Casts, EdgeSettings)
     EXPECT_EQ(mptest::runKernel(MP_calcPixelColorFilter, src, W, H, *p, 7), red0);
 }
 
-TEST_F(Casts, DamagedParametersStayFinite)
+// Damaged values from a file act as their clamped or neutral value: every
+// pixel is written and the picture is the one of that value. Last, a block
+// damaged everywhere still writes every pixel.
+TEST_F(Casts, DamagedParametersActAsTheirClampedValues)
 {
+    using mptest::sliderDamages;
     const int W = 5, H = 3;
     const Pic src = testPicture(W, H);
-    const float bad[] = {NAN, INFINITY, -INFINITY, -1e30f, 1e30f};
-    for (const Case &c : cases())
-        for (float b : bad) {
-            SCOPED_TRACE(c.name);
-            auto p = params(c.blendRow);
-            c.setup(*p);
+    const float inf = INFINITY;
+    const std::map<std::string, std::vector<mptest::Damage>> sliders = {
+        {"ColorTint", sliderDamages(0, 0, 0.0f)},
+        {"ColorTemperature", sliderDamages(0, 0, 0.35385185f)},
+        {"Whitebalance", sliderDamages(0, 2, 1.0f) + sliderDamages(0, 3, 1.0f) + sliderDamages(0, 4, 1.0f)},
+        {"ColorBalance", sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f)},
+        {"ColorFilter", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 0, 0.3f) + sliderDamages(2, 0, 0.0f)},
+        {"ColorExchange", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 0, 0.0f) + sliderDamages(2, 0, 0.0f)},
+        {"ColorMix", sliderDamages(0, 0, 0.0f) + sliderDamages(1, 2, 0.0f) + sliderDamages(1, 3, 0.0f) +
+                         sliderDamages(1, 4, 0.0f)},
+    };
+    for (const Case &c : cases()) {
+        auto p = params(c.blendRow);
+        c.setup(*p);
+        // A non-finite opacity counts as 100 %.
+        const std::vector<mptest::Damage> opacity = {
+            {c.blendRow, 1, NAN, 100.0f}, {c.blendRow, 1, inf, 100.0f}, {c.blendRow, 1, -inf, 100.0f}};
+        mptest::expectDamagesActAs(c.kernel, src, W, H, *p, sliders.at(c.name) + opacity, c.name);
+
+        for (float b : {NAN, INFINITY, -INFINITY, -1e30f, 1e30f}) {
             for (int r = 0; r < 3; ++r)
                 for (int k = 0; k < 5; ++k)
                     p->p[r][k] = b;
             p->p[c.blendRow][0] = b;
             p->p[c.blendRow][1] = b;
-            mptest::runKernel(c.kernel, src, W, H, *p, 7); // returns 0, no crash, no sanitizer report
+            mptest::expectActsAs(c.kernel, src, W, H, *p, nullptr, c.name + std::string(" damaged everywhere"));
         }
+    }
 }
 
 TEST_F(Casts, EveryRowIsComputedOnceForEveryHeightAndThreadCount)

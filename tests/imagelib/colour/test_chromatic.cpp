@@ -243,18 +243,38 @@ TEST_F(Chromatic, ZoomFollowsItsFormula)
     EXPECT_LE(mptest::maxDiff(mptest::runKernel(MP_calcPixelChromaticZoom, src, W, H, *q, 7), out), 1);
 }
 
-TEST_F(Chromatic, DamagedParametersStayFinite)
+// Damaged values from a file act as their clamped or neutral value: the
+// radius as no radius or the largest one, the sliders as their fallback or
+// their ends, the zoom centre as the middle or its limit, a non-finite
+// opacity as 100 %. Last, a block damaged everywhere still writes every pixel.
+TEST_F(Chromatic, DamagedParametersActAsTheirClampedValues)
 {
+    using mptest::Damage;
+    using mptest::sliderDamages;
     const int W = 9, H = 7;
     const Pic src = fringePicture(W, H);
+    const float inf = INFINITY, nan = NAN;
+    const std::vector<Damage> opacity2 = {{2, 1, nan, 100.0f}, {2, 1, inf, 100.0f}, {2, 1, -inf, 100.0f}};
+    const std::vector<Damage> opacity5 = {{5, 1, nan, 100.0f}, {5, 1, inf, 100.0f}, {5, 1, -inf, 100.0f}};
+    const std::vector<Damage> radius = {
+        {0, 0, nan, 0.0f}, {0, 0, -inf, 0.0f}, {0, 0, -1e30f, 0.0f}, {0, 0, inf, 1e6f}, {0, 0, 1e30f, 1e6f}};
+    mptest::expectDamagesActAs(MP_calcPixelChromaticAberration, src, W, H, *caParams(2, 0.5f),
+                               radius + sliderDamages(1, 0, 0.0f) + opacity2, "ChromaticAberration");
+    const std::vector<Damage> centre = {{4, 0, nan, 0.5f},    {4, 0, inf, 0.5f},     {4, 0, 1e30f, 1e6f},
+                                        {4, 0, -1e30f, -1e6f}, {4, 1, -inf, 0.5f},    {4, 1, 1e30f, 1e6f}};
+    mptest::expectDamagesActAs(MP_calcPixelChromaticZoom, src, W, H, *zoomParams(0.6f, 0.4f, 0.55f),
+                               sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.5f) + sliderDamages(2, 0, 0.5f) +
+                                   centre + opacity5,
+                               "ChromaticZoom");
+
     for (float b : {NAN, INFINITY, -INFINITY, 1e30f}) {
         auto p = caParams(2, 0.5f);
         for (int r = 0; r < 6; ++r)
             for (int k = 0; k < 2; ++k)
                 p->p[r][k] = b;
         p->lx[500] = -7; // a damaged outline counts as zero width
-        mptest::runKernel(MP_calcPixelChromaticAberration, src, W, H, *p, 7);
-        mptest::runKernel(MP_calcPixelChromaticZoom, src, W, H, *p, 7);
+        mptest::expectActsAs(MP_calcPixelChromaticAberration, src, W, H, *p, nullptr, "aberration damaged everywhere");
+        mptest::expectActsAs(MP_calcPixelChromaticZoom, src, W, H, *p, nullptr, "zoom damaged everywhere");
     }
 }
 

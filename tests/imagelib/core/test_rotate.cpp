@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,16 +115,37 @@ TEST(RotateBuffer, InPlaceAndThreadCountGiveTheSameResult)
     }
 }
 
-TEST(RotateBuffer, NonFiniteSettingsDoNotCrash)
+// A setting that is no number acts as its neutral value (no turn, no twist,
+// no zoom, the middle), every pixel written; a zoom of -1 still ends.
+TEST(RotateBuffer, NonFiniteSettingsActAsNeutral)
 {
     const int W = 12, H = 8;
     auto src = gradient(W, H);
-    std::vector<uint16_t> dst(src.size());
+    const float base[5] = {0.6f, 0.55f, 0.1f, 0.45f, 0.55f};
+    const float neutral[5] = {0.75f, 0.5f, 0.0f, 0.5f, 0.5f};
+    auto rotate = [&](int seamless, const float v[5], uint16_t fill) {
+        std::vector<uint16_t> in = src, dst(src.size(), fill);
+        EXPECT_EQ(MP_UI_RotateBuffer(W, H, in.data(), dst.data(), seamless, v[0], v[1], v[2], v[3], v[4]), 0);
+        EXPECT_EQ(in, src);
+        return dst;
+    };
+    for (int seamless : {0, 1})
+        for (int k = 0; k < 5; ++k)
+            for (float bad : {NAN, INFINITY, -INFINITY}) {
+                SCOPED_TRACE("seamless " + std::to_string(seamless) + " setting " + std::to_string(k) + " = " +
+                             std::to_string(bad));
+                float damaged[5], clamped[5];
+                std::copy(base, base + 5, damaged);
+                std::copy(base, base + 5, clamped);
+                damaged[k] = bad;
+                clamped[k] = neutral[k];
+                const auto a = rotate(seamless, damaged, 0xBEEF), b = rotate(seamless, damaged, 0x1357);
+                EXPECT_EQ(a, b) << "a pixel is left unwritten";
+                EXPECT_EQ(a, rotate(seamless, clamped, 0x2468));
+            }
     for (int seamless : {0, 1}) {
-        EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), seamless, NAN, 0.5f, 0.0f, 0.5f, 0.5f), 0);
-        EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), seamless, 0.5f, INFINITY, 0.0f, 0.5f, 0.5f), 0);
+        std::vector<uint16_t> dst(src.size());
         EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), seamless, 0.5f, 0.5f, -1.0f, 0.5f, 0.5f), 0);
-        EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), seamless, 0.5f, 0.5f, 0.0f, NAN, -INFINITY), 0);
     }
 }
 

@@ -46,19 +46,28 @@ TEST_F(Focus, CentrePixelKeepsItsColourAndUniformPicturesStay)
     EXPECT_LE(maxDiff(run(focus, W, H, flat, *p), flat), 1);
 }
 
-TEST_F(Focus, RadiusBeyondTheTablesIsLimitedAndBrokenValuesAreSafe)
+// Values beyond the tables or damaged in a file act as their clamped or
+// neutral value: the blur radius as the largest window (500) or none, the
+// "Radius" slider within 0..1, the centre as the middle, a non-finite
+// opacity as 100 %; every pixel is written.
+TEST_F(Focus, RadiusBeyondTheTablesIsLimitedAndBrokenValuesActAsClamped)
 {
+    using namespace mptest;
     const int W = 12, H = 9;
     const Pic src = randomPic(W, H, 22);
-    for (float slider : {3.0f, 1e30f, NAN}) {
-        auto p = focusParams(500);
-        p->p[0][0] = slider;
-        p->p[1][0] = 7.0f;       // "Radius" beyond its range
-        p->p[2][0] = INFINITY;   // centre
-        int rc = -5;
-        run(focus, W, H, src, *p, &rc);
-        EXPECT_EQ(rc, 0) << slider;
-    }
+    const float nan = NAN, inf = INFINITY;
+    const std::vector<Damage> radius = {{0, 0, 3.0f, 1e6f}, {0, 0, 1e30f, 1e6f}, {0, 0, inf, 1e6f},
+                                        {0, 0, nan, 0.0f},  {0, 0, -inf, 0.0f},  {0, 0, -1e30f, 0.0f}};
+    const std::vector<Damage> vignette = {{1, 0, 7.0f, 1.0f}, {1, 0, -1e30f, 0.0f}, {1, 0, -3.0f, 0.0f}};
+    expectDamagesActAs(MP_calcPixelFocus, src, W, H, *focusParams(4),
+                       radius + vignette + sliderDamages(1, 0, 0.0f) + positionDamages(2, 0, 0.5f) +
+                           positionDamages(2, 1, 0.5f) + opacityDamages(3),
+                       "Focus");
+    auto p = focusParams(500);
+    p->p[0][0] = NAN;
+    p->p[1][0] = 7.0f;
+    p->p[2][0] = INFINITY;
+    expectActsAs(MP_calcPixelFocus, src, W, H, *p, nullptr, "damaged everywhere");
 }
 
 TEST_F(Focus, ThreadCountAndInPlaceDoNotChangeTheResult)
