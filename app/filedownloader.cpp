@@ -4,7 +4,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-FileDownloader::FileDownloader(QUrl url, QObject* parent, int timeoutMs) : QObject(parent)
+FileDownloader::FileDownloader(QUrl url, QObject* parent, int timeoutMs, qint64 maxBytes)
+    : QObject(parent), m_iMaxBytes(maxBytes > 0 ? maxBytes : kDefaultMaxBytes)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
     if (!IsSupportedUrl(url)) {
@@ -14,9 +15,37 @@ FileDownloader::FileDownloader(QUrl url, QObject* parent, int timeoutMs) : QObje
         QTimer::singleShot(0, this, [this, error] { Finish(false, error); });
         return;
     }
+    const int timeout = timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs;
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
-    m_WebCtrl.get(request);
+    // The transfer time-out ends a request that pauses this long; the
+    // deadline below one that keeps trickling.
+    request.setTransferTimeout(timeout);
+    m_pReply = m_WebCtrl.get(request);
+    connect(m_pReply, &QNetworkReply::readyRead, this, &FileDownloader::Receive);
+    connect(m_pReply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_iMaxBytes)
+            Abort(QString("Reply too large: %1 bytes announced").arg(length.toLongLong()));
+    });
+    QTimer::singleShot(timeout, this, [this] { Abort("No complete reply in time"); });
+}
+
+void FileDownloader::Receive()
+{
+    if (m_bFinished || !m_pReply)
+        return;
+    m_DownloadedData += m_pReply->read(m_iMaxBytes + 1 - m_DownloadedData.size());
+    if (m_DownloadedData.size() > m_iMaxBytes)
+        Abort(QString("Reply larger than %1 bytes").arg(m_iMaxBytes));
+}
+
+void FileDownloader::Abort(const QString& error)
+{
+    if (m_bFinished)
+        return;
+    Finish(false, error);
+    if (m_pReply)
+        m_pReply->abort();
 }
 
 FileDownloader::~FileDownloader() = default;
@@ -43,9 +72,11 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
     } else if (m_iHttpStatus < 200 || m_iHttpStatus > 299) {
         error = QString("HTTP status %1").arg(m_iHttpStatus);
     } else {
-        m_DownloadedData = pReply->readAll();
-        ok = true;
+        Receive();
+        ok = !m_bFinished;
     }
+    if (pReply == m_pReply)
+        m_pReply = nullptr;
     pReply->deleteLater();
     Finish(ok, error);
 }

@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "globalstate/globalstate.h"
+#include "helper/helper_stalefiles.h"
 #include "installation.h"
 #include "openclmanager.h"
 #include "options/options.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     const QString appId = ApplicationId();
     TavApplication* app = new TavApplication(argc, argv, appId);
     QCoreApplication::setOrganizationName("Kestrow");
+    // A lock file a killed run left behind would hold up every settings
+    // write (and the start) for half a minute.
+    Helper::RemoveStaleLockFiles(Platform::AppDataFolder());
 
     WriteVersionIni();
 

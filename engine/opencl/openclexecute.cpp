@@ -155,10 +155,31 @@ void OpenCLManager::chooseMode(const char *name, double need)
         MP_UI_SetCalcMode(forced);
 }
 
+namespace {
+// How deep this thread is inside executeKernel.
+thread_local int t_executeDepth = 0;
+} // namespace
+
+bool OpenCLManager::isExecutingOnThisThread() { return t_executeDepth > 0; }
+
 int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
                                  unsigned dstBpp, MP_Params *params, int category, float progressStart,
                                  float progressDelta, bool upload, bool download)
 {
+    // A kernel's progress report processes events; a timer or a queued
+    // request handled there may ask for another calculation on this very
+    // thread. It would wait for the manager's mutex this thread already
+    // holds, and the library is not re-entrant anyway: it is refused.
+    if (t_executeDepth > 0) {
+        printf("executeKernel(%s): called again from inside a running kernel on the same thread, refused\n",
+               name ? name : "");
+        fflush(stdout);
+        return OCL_REENTERED;
+    }
+    struct SDepth {
+        SDepth() { ++t_executeDepth; }
+        ~SDepth() { --t_executeDepth; }
+    } depth;
     // The library lock first, then the manager's mutex: a thread holding an
     // open chain (and with it the library lock) can always take the mutex.
     MP_LibGuard libGuard;

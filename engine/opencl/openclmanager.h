@@ -32,6 +32,8 @@ enum OclStatus : int {
     OCL_NO_MEMORY = MP_ERR_MEMORY, /* a buffer could not be had */
     OCL_BAD_ARGUMENT = MP_ERR_BUFFER,
     OCL_DEVICE_FAILED = -6,        /* a device run failed: the CPU form runs instead */
+    OCL_REENTERED = -7,            /* called from inside a running call on the same thread (event
+                                      processing during its progress report): refused, nothing ran */
 };
 
 /* One kernel call as executeKernel received it (params already completed). */
@@ -114,6 +116,10 @@ public:
 
     /* Test seams. */
     IKernelRunner *setKernelRunner(IKernelRunner *runner);  /* returns the previous one; null: real runs */
+    /* True while this thread is inside executeKernel: a calculation started
+     * now (from event processing during a progress report) would re-enter
+     * the library and is refused; callers put it off instead. */
+    static bool isExecutingOnThisThread();
     void setClock(std::function<double()> clock);           /* ms; empty: the library's time */
     /* The next OpenCL call of this name (after `skip` others of it) reports
      * `code` instead of being made (clFlush and clFinish are still made); an

@@ -1,5 +1,7 @@
 #include "postprocessing/inifile.h"
 
+#include "helper/helper_stalefiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,7 @@
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -23,16 +25,43 @@ bool SameValue(const QVariant &a, const QVariant &b)
     return a.toString() == b.toString();
 }
 
-// Reads `bytes` back through QSettings from a file of a fresh name: QSettings
-// keeps parsed files cached by name, so the rendered file itself would not be
-// read from disk again.
-bool ParsesTo(const QByteArray &bytes, const QHash<QString, QVariant> &expected)
+// Every file a write needs on its way (QSettings' own lock files included)
+// lives in one scratch folder beside the target, so that a write killed at
+// any moment leaves one temporary item, which the next write removes. Each
+// file in it gets a fresh name: QSettings keeps parsed files cached by name.
+class CScratch
 {
-    QTemporaryFile probe(QDir::tempPath() + QStringLiteral("/ini_probe_XXXXXX.ini"));
-    if (!probe.open())
-        return false;
-    const QString probeName = probe.fileName();
-    probe.close();
+public:
+    explicit CScratch(const QString &target)
+        : m_Dir(Helper::TemporaryTemplate(target)), m_InUse(m_Dir.path())
+    {
+    }
+    bool isValid() const { return m_Dir.isValid(); }
+    QString NextName() { return m_Dir.filePath(QStringLiteral("%1.ini").arg(++m_iCount)); }
+
+private:
+    QTemporaryDir m_Dir;
+    Helper::CTemporaryInUse m_InUse;
+    int m_iCount = 0;
+};
+
+// Removes a scratch file and the lock file QSettings may leave beside it.
+void Discard(const QString &name)
+{
+    QFile::remove(name);
+    QFile::remove(name + QStringLiteral(".lock"));
+}
+
+// Reads `bytes` back through QSettings from a file of a fresh name, so the
+// bytes themselves are parsed and not a cached copy.
+bool ParsesTo(CScratch &scratch, const QByteArray &bytes, const QHash<QString, QVariant> &expected)
+{
+    const QString probeName = scratch.NextName();
+    struct SDiscard
+    {
+        QString name;
+        ~SDiscard() { Discard(name); }
+    } discard{probeName};
     {
         QFile f(probeName);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -58,13 +87,14 @@ bool ParsesTo(const QByteArray &bytes, const QHash<QString, QVariant> &expected)
 }
 
 // Renders the entries the way QSettings writes them and returns the bytes.
-bool Render(const Entries &entries, QByteArray *bytes)
+bool Render(CScratch &scratch, const Entries &entries, QByteArray *bytes)
 {
-    QTemporaryFile probe(QDir::tempPath() + QStringLiteral("/ini_key_XXXXXX.ini"));
-    if (!probe.open())
-        return false;
-    const QString probeName = probe.fileName();
-    probe.close();
+    const QString probeName = scratch.NextName();
+    struct SDiscard
+    {
+        QString name;
+        ~SDiscard() { Discard(name); }
+    } discard{probeName};
     {
         QSettings out(probeName, QSettings::IniFormat);
         out.clear();
@@ -85,7 +115,7 @@ bool Render(const Entries &entries, QByteArray *bytes)
 // hold keys that do not (an empty key, doubled backslashes, a key-less line
 // under a group), and keeping such a key would make every later read-back
 // check fail.
-Entries RoundTripping(const Entries &entries)
+Entries RoundTripping(CScratch &scratch, const Entries &entries)
 {
     if (entries.isEmpty())
         return entries;
@@ -96,12 +126,13 @@ Entries RoundTripping(const Entries &entries)
         emptyKey |= e.first.isEmpty();
     }
     QByteArray bytes;
-    if (!emptyKey && expected.size() == entries.size() && Render(entries, &bytes) && ParsesTo(bytes, expected))
+    if (!emptyKey && expected.size() == entries.size() && Render(scratch, entries, &bytes) &&
+        ParsesTo(scratch, bytes, expected))
         return entries;
     if (entries.size() == 1)
         return Entries();
     const qsizetype half = entries.size() / 2;
-    return RoundTripping(entries.mid(0, half)) + RoundTripping(entries.mid(half));
+    return RoundTripping(scratch, entries.mid(0, half)) + RoundTripping(scratch, entries.mid(half));
 }
 
 } // namespace
@@ -113,6 +144,11 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     const QFileInfo target(path);
     // QSettings creates missing leading folders; so do we.
     if (!QDir().mkpath(target.absolutePath()))
+        return false;
+    // What an earlier, killed write of this target left behind.
+    Helper::RemoveStaleTemporaries(path);
+    CScratch scratch(path);
+    if (!scratch.isValid())
         return false;
 
     Entries all = entries;
@@ -129,7 +165,7 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
         // file): a sound file costs one probe for all kept keys, a damaged
         // one a few more per bad key (halves are probed until the bad keys
         // are found), never one probe per key.
-        for (const auto &e : RoundTripping(kept)) {
+        for (const auto &e : RoundTripping(scratch, kept)) {
             all.append(e);
             expected.insert(e.first, e.second);
         }
@@ -139,17 +175,11 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
                          qUtf8Printable(path), qUtf8Printable(e.first));
     }
 
-    // The new file is rendered beside the target so that the final rename
-    // stays on one file system.
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return false;
-    const QString tempName = temp.fileName();
-    temp.close();
+    // The new file is rendered beside the target (in the scratch folder), so
+    // that the final rename stays on one file system.
+    const QString tempName = scratch.NextName();
     {
         QSettings out(tempName, QSettings::IniFormat);
-        out.setAtomicSyncRequired(true);
         out.clear();
         for (const auto &e : all)
             out.setValue(e.first, e.second);
@@ -162,7 +192,7 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     if (!rendered.open(QIODevice::ReadWrite))
         return false;
     const QByteArray bytes = rendered.readAll();
-    if (!ParsesTo(bytes, expected))
+    if (!ParsesTo(scratch, bytes, expected))
         return false;
 
     // QSettings re-reads a cached file only when its size or time stamp
@@ -179,10 +209,9 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
                                                QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     rendered.close();
 
-    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    // The scratch folder (with anything QSettings left in it) goes when
+    // `scratch` does.
+    return std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 } // namespace IniFile

@@ -6,6 +6,9 @@
 // replaced by a truncated one. Files written here are therefore rendered into
 // a temporary file beside the target, read back and compared key by key, and
 // only then renamed over the target. On any failure the old file stays.
+// Everything a write needs on the way sits in one scratch folder
+// ".<name>.tmp-<pid>-XXXXXX" beside the target; one left by a killed write is
+// removed by the next write of the same target.
 #include <QPair>
 #include <QString>
 #include <QVariant>

@@ -205,6 +205,10 @@ public:
     // Returns the previous executor; null restores the compute runtime.
     static IKernelExecutor *SetKernelExecutor(IKernelExecutor *executor);
     // True on the thread of the application object (or with none).
+    // True while this thread runs Process or a kernel: a calculation asked for
+    // now (from event processing during a progress report) must wait until it
+    // has ended, as the library is not re-entrant.
+    static bool IsCalculatingOnThisThread();
     static bool IsGuiThread();
 
     // --- processing -------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "exposure/kernelcall.h"
 #include "exposure/librarysettingsguard.h"
 #include "helper/helper_services.h"
+#include "openclmanager.h"
 #include "statistic/tavstatistic.h"
 
 #include "MP_calc.h"
@@ -629,8 +630,29 @@ void EndRun(bool mainBuffer)
 
 } // namespace
 
+namespace {
+thread_local int t_processDepth = 0;
+} // namespace
+
+bool CPostProcessing::IsCalculatingOnThisThread()
+{
+    return t_processDepth > 0 || OpenCLManager::isExecutingOnThisThread();
+}
+
 void CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool preview)
 {
+    if (IsCalculatingOnThisThread()) {
+        // Reached from event processing inside a running calculation: the
+        // buffers and the library are in use; the caller's request is left
+        // undone rather than waiting for a lock this thread holds.
+        Line("Process() called inside a running calculation: skipped");
+        return;
+    }
+    struct SDepth
+    {
+        SDepth() { ++t_processDepth; }
+        ~SDepth() { --t_processDepth; }
+    } depth;
     unsigned short *buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
     const QSize size = preview ? _s_PreviewSize : _s_Size;
     if (buffer == nullptr || size.width() < 1 || size.height() < 1)

@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -104,26 +105,49 @@ CLifParser::SResult CLifParser::ParseFile(const QString& path)
     return r;
 }
 
+namespace {
+
+// A folder this user may list and read (import) or create files in (export).
+bool IsFolderWithAccess(const QString& path, int mode)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), mode | X_OK) == 0;
+}
+
+} // namespace
+
 void CLifParser::CheckPaths(SResult& r)
 {
-    if (!r.m_Images.isEmpty() && (r.m_sImportPath.isEmpty() || !QFileInfo(r.m_sImportPath).isDir())) {
+    if (!r.m_Images.isEmpty() && !IsFolderWithAccess(r.m_sImportPath, R_OK)) {
         std::printf("Hand-over: import folder does not exist: %s\n", r.m_sImportPath.toLocal8Bit().constData());
         r.m_Refused << r.m_Images;
         r.m_Images.clear();
     }
     const bool exportSet = !r.m_sExportPath.isEmpty() || !r.m_sExportImage.isEmpty();
-    if (exportSet && (!IsPlainFileName(r.m_sExportImage) || r.m_sExportPath.isEmpty() ||
-                      !QFileInfo(r.m_sExportPath).isDir())) {
+    // The result is written into the folder named and nowhere else: an
+    // existing entry of that name that is not a plain file (a link that
+    // would carry the write elsewhere, a folder) is refused as well.
+    const QFileInfo exportTarget(r.m_sExportPath + QLatin1Char('/') + r.m_sExportImage);
+    const bool targetUsable = !exportTarget.isSymLink() && (!exportTarget.exists() || exportTarget.isFile());
+    if (exportSet && (!IsPlainFileName(r.m_sExportImage) || !IsFolderWithAccess(r.m_sExportPath, W_OK) ||
+                      !targetUsable)) {
         std::printf("Hand-over: export target refused: %s / %s\n", r.m_sExportPath.toLocal8Bit().constData(),
                     r.m_sExportImage.toLocal8Bit().constData());
         r.m_sExportPath.clear();
         r.m_sExportImage.clear();
     }
+    // Masks are exported into the source folder: it must be one this user
+    // can write.
+    if (!r.m_sSourcePath.isEmpty() && r.m_sSourcePath != QLatin1String("NA") &&
+        !IsFolderWithAccess(r.m_sSourcePath, W_OK)) {
+        std::printf("Hand-over: source folder refused: %s\n", r.m_sSourcePath.toLocal8Bit().constData());
+        r.m_sSourcePath = QStringLiteral("NA");
+    }
 }
 
 QString CLifParser::SourcePathMember(const QString& sourcePath)
 {
-    return sourcePath == QLatin1String("NA") ? QString() : sourcePath + "/";
+    // No folder is never the root folder.
+    return sourcePath == QLatin1String("NA") || sourcePath.isEmpty() ? QString() : sourcePath + "/";
 }
 
 bool CLifParser::IsPlainFileName(const QString& name)

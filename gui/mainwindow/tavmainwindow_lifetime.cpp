@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -197,7 +198,12 @@ bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool TavMainWindow::removeDir(const QString& path)
 {
-    // removeRecursively deletes symbolic links without following them.
+    // A path that is itself a symbolic link loses the link only: QDir would
+    // follow it and empty the folder it points to.
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    // removeRecursively deletes symbolic links inside without following them.
     QDir dir(path);
     return !dir.exists() || dir.removeRecursively();
 }

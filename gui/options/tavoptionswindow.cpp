@@ -4,6 +4,7 @@
 #include "appdata.h"
 #include "coptionssnapshot.h"
 #include "helper/helper_services.h"
+#include "postprocessing/inifile.h"
 #include "tavprogressthread.h"
 #include "tavslider.h"
 
@@ -498,31 +499,31 @@ void TavOptionsWindow::ReadSettings()
 
 bool TavOptionsWindow::WriteSettings()
 {
-    QDir().mkpath(Platform::AppDataFolder());
-    QSettings s(IniPath(), QSettings::IniFormat);
+    IniFile::Entries e;
+    auto set = [&e](const QString& key, const QVariant& value) { e.append({key, value}); };
     for (const SCheckKey& k : kCheckKeys)
-        s.setValue(k.key, (this->*k.member)->isChecked());
-    s.setValue("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
-    s.setValue("compression/undoamountindex", m_pUndoAmountComboBox->currentIndex());
-    s.setValue("compression/undosafetymem", m_pUndoSafetyMemSpinBox->value());
-    s.setValue("compression/level", m_pCompressionLevelComboBox->currentIndex());
-    s.setValue("gamma/hdrgamma", m_pHDRGammaSpinBox->value());
-    s.setValue("calculation/forcemode", m_pCalcForceModeComboBox->currentIndex());
-    s.setValue("calculation/quality", static_cast<double>(m_pCalcQualitySlider->GetValueFloat()));
-    s.setValue("fileformat/m_pFFjpgQualitySlider", m_pFFjpgQualitySlider->GetValueInt());
-    s.setValue("fileformat/m_pFFtifCompressionComboBox", m_pFFtifCompressionComboBox->currentIndex());
-    s.setValue("fileformat/m_pFFpngCompressionComboBox", m_pFFpngCompressionComboBox->currentIndex());
+        set(k.key, (this->*k.member)->isChecked());
+    set("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
+    set("compression/undoamountindex", m_pUndoAmountComboBox->currentIndex());
+    set("compression/undosafetymem", m_pUndoSafetyMemSpinBox->value());
+    set("compression/level", m_pCompressionLevelComboBox->currentIndex());
+    set("gamma/hdrgamma", m_pHDRGammaSpinBox->value());
+    set("calculation/forcemode", m_pCalcForceModeComboBox->currentIndex());
+    set("calculation/quality", static_cast<double>(m_pCalcQualitySlider->GetValueFloat()));
+    set("fileformat/m_pFFjpgQualitySlider", m_pFFjpgQualitySlider->GetValueInt());
+    set("fileformat/m_pFFtifCompressionComboBox", m_pFFtifCompressionComboBox->currentIndex());
+    set("fileformat/m_pFFpngCompressionComboBox", m_pFFpngCompressionComboBox->currentIndex());
     for (int i = 0; i < kPathCount; ++i)
-        s.setValue(kPathKeys[i], m_pPathLineEdit[i]->text());
+        set(kPathKeys[i], m_pPathLineEdit[i]->text());
     for (int i = 0; i < kExternalCount; ++i)
-        s.setValue(kExternalKeys[i], m_pExternalLineEdit[i]->text());
-    s.setValue("externals/choice", m_pExternalComboBox->currentIndex());
-    s.setValue("luminance/red", static_cast<double>(m_pLuminanceRSlider->GetValueFloat()));
-    s.setValue("luminance/green", static_cast<double>(m_pLuminanceGSlider->GetValueFloat()));
-    s.setValue("luminance/blue", static_cast<double>(m_pLuminanceBSlider->GetValueFloat()));
-    s.setValue("latitude/value", static_cast<double>(m_pLatitudeSlider->GetValueFloat()));
-    s.sync();
-    if (s.status() != QSettings::NoError) {
+        set(kExternalKeys[i], m_pExternalLineEdit[i]->text());
+    set("externals/choice", m_pExternalComboBox->currentIndex());
+    set("luminance/red", static_cast<double>(m_pLuminanceRSlider->GetValueFloat()));
+    set("luminance/green", static_cast<double>(m_pLuminanceGSlider->GetValueFloat()));
+    set("luminance/blue", static_cast<double>(m_pLuminanceBSlider->GetValueFloat()));
+    set("latitude/value", static_cast<double>(m_pLatitudeSlider->GetValueFloat()));
+    // Replaced only by a completely written file; keys of other versions stay.
+    if (!IniFile::Write(IniPath(), e, true)) {
         std::printf("TavOptionsWindow: \"%s\" could not be written\n", IniPath().toLocal8Bit().constData());
         return false;
     }

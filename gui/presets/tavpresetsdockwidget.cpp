@@ -647,6 +647,10 @@ void TavPresetsDockWidget::createOnePreview()
     // render (through event processing) must not start a second one.
     if (m_iRunningPreviews > 0)
         return;
+    // Nor may one start inside the main preview's calculation (whose
+    // progress report processes events): the next tick tries again.
+    if (CPostProcessing::IsCalculatingOnThisThread())
+        return;
     ++m_iRunningPreviews;
     struct Lower
     {

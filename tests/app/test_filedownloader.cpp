@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,4 +130,52 @@ TEST(FileDownloaderTest, OnlyHttpAndHttpsAreFetched)
         EXPECT_TRUE(o.data.isEmpty()) << url;
     }
     EXPECT_TRUE(FileDownloader::IsSupportedUrl(QUrl("https://example.org/v.ini")));
+}
+
+TEST(FileDownloaderTest, BodiesPastTheSizeLimitAreRefused)
+{
+    const QByteArray body(5000, 'x');
+    // Announced in the header, and sent without a length until the server
+    // closes the connection.
+    const QByteArray unannounced = QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + body;
+    for (const QByteArray& response : {HttpResponse(200, "OK", body), unannounced}) {
+        LocalServer server(response);
+        FileDownloader d(server.url(), nullptr, 5000, 1000);
+        QSignalSpy spy(&d, &FileDownloader::downloaded);
+        WaitFor([&] { return spy.count() > 0; }, 10000);
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_FALSE(d.succeeded());
+        EXPECT_TRUE(d.downloadedData().isEmpty());
+    }
+    // At the limit it is still a file.
+    LocalServer server(HttpResponse(200, "OK", body));
+    FileDownloader d(server.url(), nullptr, 5000, body.size());
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    WaitFor([&] { return spy.count() > 0; }, 10000);
+    EXPECT_TRUE(d.succeeded());
+    EXPECT_EQ(d.downloadedData(), body);
+}
+
+TEST(FileDownloaderTest, ATricklingServerMeetsTheOverallDeadline)
+{
+    // One byte every 50 ms never leaves the connection idle for the time-out.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    std::vector<QTcpSocket*> clients;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+            clients.push_back(s);
+        }
+    });
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (QTcpSocket* s : clients)
+            s->write("x");
+    });
+    trickle.start(50);
+    const Outcome o = Fetch(QUrl(QString("http://127.0.0.1:%1/slow").arg(server.serverPort())), 400);
+    EXPECT_EQ(o.emitted, 1);
+    EXPECT_FALSE(o.succeeded);
+    EXPECT_TRUE(o.data.isEmpty());
 }

@@ -6,6 +6,12 @@
 #include "MP_calc.h"
 
 #include <atomic>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+#include <cstdlib>
+#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -274,6 +280,64 @@ TEST_F(ExecuteTest, ChainHoldsTheLibraryLockUntilItsLastCall)
     EXPECT_EQ("MP_calcPixelReExposePicture", fake.calls[0].name);
     EXPECT_EQ("MP_calcPixelReExposePicture", fake.calls[1].name);
     EXPECT_EQ("MP_calcPixelSyntheticExposePicture", fake.calls[2].name);
+}
+
+// A runner whose CPU run starts another kernel on the same thread, the way a
+// kernel's progress report processes events and a pending preset preview
+// then asks for its own calculation.
+class ReenteringRunner : public IKernelRunner {
+public:
+    int run(Where, const KernelCall &call) override
+    {
+        names.push_back(call.name);
+        if (names.size() == 1) {
+            unsigned short b[3] = {0, 0, 0};
+            inner = OpenCLManager::getInstance()->executeKernel(
+                "MP_calcPixelSyntheticExposePicture", 16, 16, reinterpret_cast<float *>(b),
+                reinterpret_cast<float *>(b), 6, 6, params, -1, 0, 0, true, true);
+            insideSeen = OpenCLManager::isExecutingOnThisThread();
+        }
+        return 0;
+    }
+    MP_Params *params = nullptr;
+    std::vector<std::string> names;
+    int inner = 1;
+    bool insideSeen = false;
+};
+
+TEST_F(ExecuteTest, AKernelAskedForInsideARunningOneOnItsThreadIsRefusedNotAwaited)
+{
+    ReenteringRunner reentering;
+    auto outerParams = reexpose();
+    auto innerParams = reexpose();
+    innerParams->p[0][0] = 0.8f;
+    reentering.params = innerParams.get();
+    mgr->setKernelRunner(&reentering);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0); // the CPU form runs
+    testing::internal::CaptureStdout();
+    // The call runs on a thread of its own under a watchdog: waiting for the
+    // manager's mutex that this thread holds would never end.
+    auto finished = std::make_shared<std::promise<int>>();
+    std::future<int> outer = finished->get_future();
+    std::thread([&, finished] { finished->set_value(exec("MP_calcPixelReExposePicture", 32, 32, outerParams.get())); })
+        .detach();
+    if (outer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        testing::internal::GetCapturedStdout();
+        ADD_FAILURE() << "the nested kernel waits for a lock its own thread holds";
+        // The hung thread cannot be joined: the test program ends failed.
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0, outer.get());
+    EXPECT_EQ(OCL_REENTERED, reentering.inner);
+    EXPECT_TRUE(reentering.insideSeen);
+    EXPECT_EQ(std::vector<std::string>{"MP_calcPixelReExposePicture"}, reentering.names);
+    EXPECT_NE(std::string::npos, log.find("refused"));
+    EXPECT_FALSE(OpenCLManager::isExecutingOnThisThread());
+    // Afterwards the same kernel runs as usual.
+    EXPECT_EQ(0, exec("MP_calcPixelSyntheticExposePicture", 16, 16, innerParams.get()));
+    EXPECT_EQ(2u, reentering.names.size());
 }
 
 } // namespace

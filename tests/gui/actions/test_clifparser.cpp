@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 QString Wrap(const QString& body)
@@ -147,4 +149,67 @@ TEST(CLifParser, FileChecksImportAndExportTargets)
                 .toUtf8());
     f.close();
     EXPECT_EQ(CLifParser::ParseFile(lif).m_Images, QStringList({in + "/a.tif", in + "/b.tif"}));
+}
+
+// Only folders this user may read (import) or write (export, and the source
+// folder masks go to) are taken, and the result never leaves the folder
+// named through a link of the result's name.
+TEST(CLifParser, FoldersMustBeUsableAndTheResultStaysInItsFolder)
+{
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in";
+    const QString out = dir.path() + "/out";
+    const QString elsewhere = dir.path() + "/elsewhere";
+    for (const QString& d : {in, out, elsewhere})
+        QDir().mkpath(d);
+    ASSERT_TRUE(QFile::link(elsewhere + "/victim.tif", out + "/linked.tif"));
+    QDir().mkpath(out + "/folder.tif");
+    // A folder of the system nobody may write into, not even the superuser.
+    const QString system = "/proc/self";
+    struct Row
+    {
+        QString exportPath, exportImage, sourcePath;
+        bool exportKept;
+        const char* sourceMember;  // "" or "kept"
+    };
+    const Row rows[] = {
+        {out, "r.tif", out, true, "kept"},
+        {system, "r.tif", "NA", false, ""},
+        {out, "linked.tif", "NA", false, ""},
+        {out, "folder.tif", "NA", false, ""},
+        {out, "r.tif", system, true, ""},
+        {out, "r.tif", dir.path() + "/missing", true, ""},
+        {out, "r.tif", "", true, ""},
+    };
+    for (const Row& r : rows) {
+        const QString lif = dir.path() + "/h.lif";
+        QFile f(lif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Wrap("<ImportPath>" + in + "</ImportPath><ExportPath>" + r.exportPath + "</ExportPath><ExportImage>" +
+                     r.exportImage + "</ExportImage><SourcePath>" + r.sourcePath +
+                     "</SourcePath><Image0000>a.tif</Image0000>")
+                    .toUtf8());
+        f.close();
+        const CLifParser::SResult result = CLifParser::ParseFile(lif);
+        const std::string what = (r.exportPath + " " + r.exportImage + " " + r.sourcePath).toStdString();
+        EXPECT_EQ(!result.m_sExportPath.isEmpty(), r.exportKept) << what;
+        EXPECT_EQ(CLifParser::SourcePathMember(result.m_sSourcePath),
+                  QString(r.sourceMember).isEmpty() ? QString() : r.sourcePath + "/")
+            << what;
+        EXPECT_EQ(result.m_Images.size(), 1) << what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/victim.tif"));
+
+    // An import folder that cannot be read gives no pictures (the superuser
+    // reads every folder, so this row needs an ordinary user).
+    if (::geteuid() != 0) {
+        QFile::setPermissions(in, QFileDevice::WriteOwner);
+        const QString lif = dir.path() + "/h.lif";
+        QFile f(lif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Wrap("<ImportPath>" + in + "</ImportPath><Image0000>a.tif</Image0000>").toUtf8());
+        f.close();
+        EXPECT_TRUE(CLifParser::ParseFile(lif).m_Images.isEmpty());
+        QFile::setPermissions(in, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }

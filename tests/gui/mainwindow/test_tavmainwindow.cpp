@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -236,4 +237,33 @@ TEST(TavMainWindow, SigtermTakesTheClosePath)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
+}
+
+// Removing a folder never reaches through a symbolic link: a link given as
+// the folder goes alone, a link inside goes without its target's contents.
+TEST(TavMainWindowRemoveDir, SymbolicLinksAreRemovedNotFollowed)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString outside = root.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/deeper"));
+    for (const QString& f : {outside + "/keep.txt", outside + "/deeper/keep2.txt"}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString link = root.filePath("link");
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString folder = root.filePath("folder");
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    ASSERT_TRUE(QFile::link(outside, folder + "/sub/inner_link"));
+
+    EXPECT_TRUE(TavMainWindow::removeDir(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(TavMainWindow::removeDir(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(outside + "/keep.txt"));
+    EXPECT_TRUE(QFileInfo::exists(outside + "/deeper/keep2.txt"));
+    // A missing folder counts as removed.
+    EXPECT_TRUE(TavMainWindow::removeDir(root.filePath("missing")));
 }

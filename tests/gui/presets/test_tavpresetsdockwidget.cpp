@@ -12,6 +12,11 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include "MP_calc.h"
+#include "openclmanager.h"
+
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -359,6 +364,49 @@ TEST_F(PresetsPreview, HiddenDockRendersNothingAndRestartClearsMarks)
     EXPECT_EQ(Done(), QList<int>({0}));
     m_pDock->StopAllPreviews();
     EXPECT_FALSE(m_pDock->IsPreviewTimerActive());
+}
+
+// A kernel runner that, while "calculating" the main preview, lets the preset
+// timer tick, as the kernel's progress report does by processing events.
+class TickingRunner : public IKernelRunner
+{
+public:
+    explicit TickingRunner(std::function<void()> tick) : m_Tick(std::move(tick)) {}
+    int run(Where, const KernelCall&) override
+    {
+        m_Tick();
+        return 0;
+    }
+
+private:
+    std::function<void()> m_Tick;
+};
+
+TEST_F(PresetsPreview, NoPreviewStartsInsideARunningCalculation)
+{
+    m_pDock->CreateAllPreviews(true);
+    ASSERT_EQ(Done(), QList<int>({0}));
+    QList<int> doneInside;
+    TickingRunner runner([&] {
+        Tick();
+        doneInside = Done();
+    });
+    OpenCLManager* manager = OpenCLManager::getInstance();
+    IKernelRunner* old = manager->setKernelRunner(&runner);
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    params.p[0][0] = 0.5f;
+    params.p[1][0] = 0.7f;
+    unsigned short pixels[3] = {0, 0, 0};
+    manager->executeKernel("MP_calcPixelReExposePicture", 1, 1, reinterpret_cast<float*>(pixels),
+                           reinterpret_cast<float*>(pixels), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    manager->setKernelRunner(old);
+    // Inside the calculation the tick left every tile pending; the timer
+    // still runs and the next tick renders.
+    EXPECT_EQ(doneInside, QList<int>({0}));
+    EXPECT_TRUE(m_pDock->IsPreviewTimerActive());
+    Tick();
+    EXPECT_EQ(Done().size(), 3);
 }
 
 TEST_F(PresetsPreview, ClickPicksExactlyOneTile)
