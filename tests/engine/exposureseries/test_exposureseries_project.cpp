@@ -10,7 +10,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -70,8 +73,15 @@ struct SProjectFixture : ::testing::Test
         QSettings settings(ini, QSettings::IniFormat);
         s.LoadProject(settings, folder);
     }
-    QString Picture() const { return data + QStringLiteral("/CMap0000.dat"); }
-    QString Map() const { return data + QStringLiteral("/MWMap0000.dat"); }
+    // The buffer files the project file names: in the generation it names,
+    // or in the data folder itself for a project without one.
+    QString Folder() const
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        return CExposureSeries::ProjectBufferFolder(settings, data);
+    }
+    QString Picture() const { return Folder() + QStringLiteral("/CMap0000.dat"); }
+    QString Map() const { return Folder() + QStringLiteral("/MWMap0000.dat"); }
 };
 
 } // namespace
@@ -215,10 +225,7 @@ TEST_F(SProjectFixture, FailedWriteKeepsThePreviousFiles)
     small.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     SSinkScope scope;
-    {
-        QSettings settings(dir.filePath(QStringLiteral("other.ini")), QSettings::IniFormat);
-        second.SaveProject(settings, data);
-    }
+    Save(second, data);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
@@ -347,6 +354,28 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// Every file under a folder, by its path relative to it.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
+
+void Restore(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    QDir(folder).removeRecursively();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        WriteFile(path, it.value());
+    }
+}
+
 int g_StopAfterStep = 0;
 bool StopAfterStep(int step)
 {
@@ -380,7 +409,8 @@ TEST_F(SProjectFixture, InterruptedSaveLoadsOldOrNewOrIsRefused)
     CExposure *a = PatternExposure();
     first.AddExposure(a);
     Save(first, data);
-    const QByteArray oldIni = ReadFile(ini), oldPicture = ReadFile(Picture()), oldMap = ReadFile(Map());
+    const QByteArray oldIni = ReadFile(ini);
+    const QMap<QString, QByteArray> oldData = Snapshot(data);
     const std::vector<unsigned short> pictureA = Decoded(a->m_pusBuffer, W, H, 8);
     const std::vector<unsigned short> mapA(a->m_pusMWeight, a->m_pusMWeight + W * H);
 
@@ -391,16 +421,17 @@ TEST_F(SProjectFixture, InterruptedSaveLoadsOldOrNewOrIsRefused)
     const std::vector<unsigned short> mapB(b->m_pusMWeight, b->m_pusMWeight + W * H);
 
     // Steps: 1 picture written, 2 map written (both under temporary names),
-    // 3 picture renamed, 4 map renamed, 5 project file written; 6 runs all.
-    const EOutcome expected[] = {eOld, eOld, eRefused, eRefused, eNew, eNew};
+    // 3 picture renamed, 4 map renamed (in the new generation), 5 project
+    // file written; 6 runs all. The project file names the generation, so
+    // until it is written the previous save loads whole.
+    const EOutcome expected[] = {eOld, eOld, eOld, eOld, eNew, eNew};
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         // A project file of its own name per run: QSettings caches parsed
         // files by name.
         const QString runIni = dir.filePath(QStringLiteral("run%1.torvale").arg(k));
         WriteFile(runIni, oldIni);
-        WriteFile(Picture(), oldPicture);
-        WriteFile(Map(), oldMap);
+        Restore(data, oldData);
         g_StopAfterStep = k;
         SetSeriesSaveStepHook(k <= 5 ? StopAfterStep : nullptr);
         {
@@ -467,8 +498,9 @@ TEST_F(SProjectFixture, FailedWriteLeavesTheProjectFileAsItWas)
     } // the container's settings are written here
     EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
     EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
-    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("CMap0000.dat"), QStringLiteral("MWMap0000.dat")}));
+    // Nothing of the failed save is left beside the previous generation.
+    EXPECT_EQ(Snapshot(data).keys(),
+              (QStringList{QStringLiteral("ExposureSeries.1/CMap0000.dat"), QStringLiteral("ExposureSeries.1/MWMap0000.dat")}));
     {
         QSettings keys(ini, QSettings::IniFormat);
         EXPECT_EQ(keys.value("ExposureSeries/Width").toUInt(), W);
@@ -575,16 +607,20 @@ TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
         other.AddExposure(OtherPatternExposure(W / 2, H / 2));
         QSettings s(dir.filePath(QStringLiteral("other1.ini")), QSettings::IniFormat);
         other.SaveProject(s, otherFolder);
-        smallPicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
+        smallPicture = ReadFile(CExposureSeries::ProjectBufferFolder(s, otherFolder) + QStringLiteral("/CMap0000.dat"));
     }
     {
         CExposureSeries other(CExposureSeries::eBatchSeries);
         other.AddExposure(OtherPatternExposure());
         QSettings s(dir.filePath(QStringLiteral("other2.ini")), QSettings::IniFormat);
         other.SaveProject(s, otherFolder);
-        samePicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
-        sameMap = ReadFile(otherFolder + QStringLiteral("/MWMap0000.dat"));
+        const QString otherFiles = CExposureSeries::ProjectBufferFolder(s, otherFolder);
+        samePicture = ReadFile(otherFiles + QStringLiteral("/CMap0000.dat"));
+        sameMap = ReadFile(otherFiles + QStringLiteral("/MWMap0000.dat"));
     }
+    ASSERT_FALSE(smallPicture.isEmpty());
+    ASSERT_FALSE(samePicture.isEmpty());
+    ASSERT_FALSE(sameMap.isEmpty());
     auto flipped = [](QByteArray bytes, int at) {
         bytes[at] = char(bytes[at] ^ 0x01);
         return bytes;
