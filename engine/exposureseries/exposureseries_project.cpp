@@ -177,6 +177,47 @@ void RestoreStoredKeys(QSettings &settings)
     }
 }
 
+// Whether the project file on disk holds every key of `settings` with its
+// value. QSettings reports a write that the disk cut short (a full disk) as
+// a success and leaves a truncated file behind.
+bool StoredFileHolds(const QSettings &settings)
+{
+    bool holds = false;
+    ReadStoredFile(settings, [&](const QSettings &disk) {
+        const QStringList keys = settings.allKeys();
+        if (disk.allKeys().size() != keys.size())
+            return;
+        for (const QString &key : keys)
+            if (!disk.contains(key) || disk.value(key).toString() != settings.value(key).toString())
+                return;
+        holds = true;
+    });
+    return holds;
+}
+
+// The project file's keys written once under a name of their own beside it
+// and read back: the file fits on the disk. Only then is the project file
+// itself replaced, so a disk too full for it keeps the stored file whole.
+bool ProjectFileFits(const QSettings &settings)
+{
+    const QString path = settings.fileName() + QStringLiteral(".check");
+    // What a killed check left behind, its lock files included.
+    const QFileInfo checkFile(path);
+    for (const QString &stale : checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(checkFile.dir().filePath(stale));
+    bool fits = false;
+    {
+        QSettings check(path, QSettings::IniFormat);
+        check.clear();
+        for (const QString &key : settings.allKeys())
+            check.setValue(key, settings.value(key));
+        check.sync();
+        fits = check.status() == QSettings::NoError && StoredFileHolds(check);
+    }
+    QFile::remove(path);
+    return fits;
+}
+
 QString GenerationFolder(const QString &dataFolder, quint32 generation)
 {
     return dataFolder + QDir::separator() + QStringLiteral("ExposureSeries.%1").arg(generation);
@@ -503,10 +544,16 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     }
     // A project file that cannot be written is a failed save: the stored
     // file still names the previous generation, which stays.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (!ProjectFileFits(settings)) {
         writeFailed(settings.fileName());
         giveUp();
+        return;
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError || !StoredFileHolds(settings)) {
+        // The stored file may name either generation now: both stay.
+        writeFailed(settings.fileName());
+        finish();
         return;
     }
     if (!SeriesSaveStepContinues(5))
