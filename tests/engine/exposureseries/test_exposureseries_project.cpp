@@ -672,39 +672,12 @@ TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
     }
 }
 
-// A project file of a few bytes naming the largest picture, without buffer
-// files: refused for the missing file before its 4 GB of buffers are
+// Project files of a few bytes whose sizes no file backs: the largest
+// picture without buffer files, a synthetic exposure at that size without
+// its map file (the one file a synthetic exposure keeps), and a headerless
+// picture of 21 bytes whose compressed length claims the largest picture.
+// Each is refused for its file before its buffers of several GB are
 // allocated (under an address-space limit that would not hold them).
-TEST_F(SProjectFixture, HugeSizeWithoutFilesIsRefusedBeforeAllocating)
-{
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "an address-space limit cannot be set under a sanitizer";
-#endif
-    WriteFile(ini, "[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1000\nHeightPrev=1000\n"
-                   "[Exposure0000]\nFileName=a.jpg\nMaster=true\n");
-    ASSERT_LT(ReadFile(ini).size(), 200);
-    rlimit old{};
-    getrlimit(RLIMIT_AS, &old);
-    rlimit small = old;
-    small.rlim_cur = 3ull << 30; // well below the 16383 x 16383 buffers
-    if (old.rlim_max != RLIM_INFINITY && old.rlim_max < small.rlim_cur)
-        small.rlim_cur = old.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
-    CExposureSeries loaded(CExposureSeries::eBatchSeries);
-    SSinkScope scope;
-    Load(loaded, data);
-    setrlimit(RLIMIT_AS, &old);
-    EXPECT_TRUE(loaded.GetExposures().isEmpty());
-    EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
-    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2));
-}
-
-// Project files of a few bytes whose sizes no file backs: a synthetic
-// exposure at the largest size without its map file (the one file a
-// synthetic exposure keeps), and a headerless picture of 21 bytes whose
-// compressed length claims the largest picture. Both are refused before
-// their buffers of several GB are allocated (under an address-space limit
-// that would not hold them).
 TEST_F(SProjectFixture, SizesNoFileCanBackAreRefusedBeforeAllocating)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -720,10 +693,11 @@ TEST_F(SProjectFixture, SizesNoFileCanBackAreRefusedBeforeAllocating)
         QByteArray ini, picture;
         const char *refusedFile;
     } cases[] = {
+        {"no files", head + "[Exposure0000]\nFileName=a.jpg\nMaster=true\n", QByteArray(), "CMap0000.dat"},
         {"synthetic without map", head + "[Exposure0000]\nSynthetic=true\n", QByteArray(), "MWMap0000.dat"},
         {"21-byte picture", head + "[Exposure0000]\nMaster=true\n", claim, "CMap0000.dat"},
     };
-    EXPECT_LE(cases[0].ini.size(), 110);
+    EXPECT_LE(cases[1].ini.size(), 110);
     int run = 0;
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
