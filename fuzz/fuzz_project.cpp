@@ -14,20 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString folder = fuzz::ScratchFolder();
     const QString ini = fuzz::WriteFile(folder + QStringLiteral("/p.torvale"), parts[0]);
     const QString dataFolder = folder + QStringLiteral("/p.torvaledata");
-    QDir().mkpath(dataFolder);
-    if (!parts[1].isEmpty())
-        fuzz::WriteFile(dataFolder + QStringLiteral("/CMap0000.dat"), parts[1]);
-    if (!parts[2].isEmpty())
-        fuzz::WriteFile(dataFolder + QStringLiteral("/MWMap0000.dat"), parts[2]);
+    // The buffer files go where the project file looks for them: the
+    // generation it names, or the data folder itself.
     QSettings settings(ini, QSettings::IniFormat);
-    // A synthetic picture has no file: its buffers are allocated and cleared
-    // at the size the project names, which is honest work, but at the
-    // largest sizes more than a fuzz input may take. Sizes are still checked
-    // for every other project, the largest included.
-    const qulonglong pixels = settings.value(QStringLiteral("ExposureSeries/Width")).toULongLong() *
-                              settings.value(QStringLiteral("ExposureSeries/Height")).toULongLong();
-    if (settings.value(QStringLiteral("Exposure0000/Synthetic")).toBool() && pixels > 16000000ull)
-        return 0;
+    QString files = CExposureSeries::ProjectBufferFolder(settings, dataFolder);
+    if (files.isEmpty())
+        files = dataFolder;
+    QDir().mkpath(files);
+    if (!parts[1].isEmpty())
+        fuzz::WriteFile(files + QStringLiteral("/CMap0000.dat"), parts[1]);
+    if (!parts[2].isEmpty())
+        fuzz::WriteFile(files + QStringLiteral("/MWMap0000.dat"), parts[2]);
+    // Sizes are checked against the files that must back them for every
+    // project, a synthetic one (whose map is its only file) included.
     CExposureSeries series;
     series.LoadProject(settings, dataFolder);
     return 0;

@@ -207,14 +207,16 @@ void Project()
             e->m_pusMWeight[i] = static_cast<unsigned short>(i * 13u);
         e->SetFilePath(QStringLiteral("/pictures/IMG_0001.CR2"));
         series.AddExposure(e);
+        QString files;
         {
             QSettings settings(ini, QSettings::IniFormat);
             series.SaveProject(settings, data);
+            files = CExposureSeries::ProjectBufferFolder(settings, data);
         }
         const QByteArray sep(fuzz::kSeparator);
         Put("project", compression ? "compressed.project" : "plain.project",
-            ReadAll(ini) + sep + ReadAll(data + QStringLiteral("/CMap0000.dat")) + sep +
-                ReadAll(data + QStringLiteral("/MWMap0000.dat")));
+            ReadAll(ini) + sep + ReadAll(files + QStringLiteral("/CMap0000.dat")) + sep +
+                ReadAll(files + QStringLiteral("/MWMap0000.dat")));
     }
     MP_UI_SetBufferCompressionMode(0);
     // A tiny project claiming the largest picture and bringing no files.

@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Neun (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

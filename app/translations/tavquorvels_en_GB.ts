@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Nine (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>The project may be damaged (file without checksum)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Nueve (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>El proyecto puede estar dañado (archivo sin suma de verificación)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

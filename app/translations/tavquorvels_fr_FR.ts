@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Neuf (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>Le projet est peut-être endommagé (fichier sans somme de contrôle)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Nove (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>Il progetto potrebbe essere danneggiato (file senza checksum)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

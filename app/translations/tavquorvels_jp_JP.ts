@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>9枚 (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>プロジェクトが破損している可能性があります（チェックサムのないファイル）</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -231,6 +231,10 @@
         <source>Neun (-4 .. 0 EV .. +4)</source>
         <translation>Девять (-4 .. 0 EV .. +4)</translation>
     </message>
+    <message>
+        <source>Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)</source>
+        <translation>Проект может быть повреждён (файл без контрольной суммы)</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

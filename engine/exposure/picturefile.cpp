@@ -68,6 +68,32 @@ SHeader ParseTarga(const unsigned char *d, std::size_t n, uint64_t fileSize)
     return h;
 }
 
+// libwebp allocates the whole decoded picture before it finds that the coded
+// data ends early, so a few bytes could claim 16383 x 16383. A lossy frame
+// codes every 16 x 16 macroblock, and its modes alone take more than a bit
+// with the fixed probabilities of a key frame; a lossless stream can cover a
+// plain area almost for free, but the encoders' own output of one colour
+// stays far below 2^18 pixels per byte. The coded data is the first VP8 or
+// VP8L chunk (after the extended header's chunks, where there are such).
+bool WebPTooShort(const unsigned char *d, std::size_t n, uint64_t fileSize, uint64_t width, uint64_t height)
+{
+    std::size_t at = 12;
+    while (at + 8 <= n) {
+        const uint64_t length = LE32(d + at + 4);
+        const bool lossy = std::memcmp(d + at, "VP8 ", 4) == 0, lossless = std::memcmp(d + at, "VP8L", 4) == 0;
+        if (lossy || lossless) {
+            const uint64_t bytes = std::min<uint64_t>(length, fileSize > at + 8 ? fileSize - at - 8 : 0);
+            if (lossy)
+                return ((width + 15) / 16) * ((height + 15) / 16) > 8 * bytes + 64;
+            return width * height > (uint64_t(1) << 18) * (bytes + 16);
+        }
+        at += 8 + std::size_t(length) + (length & 1);
+        if (length > n)
+            break;
+    }
+    return false; // not within the bytes read (an animation's frames): left to the decoder
+}
+
 SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
@@ -97,7 +123,7 @@ SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
         return h;
     }
     h.known = true;
-    h.damaged = cut;
+    h.damaged = cut || WebPTooShort(d, n, fileSize, h.width, h.height);
     return h;
 }
 
@@ -360,6 +386,123 @@ SHeader ParseExr(QFile &f)
     return h;
 }
 
+// libpng allocates each chunk at the length the chunk states, before it
+// reads the chunk (a text chunk of 2 GB from a file of 93 bytes): every
+// chunk up to the end marker must lie within the file.
+SHeader ParsePng(QFile &f)
+{
+    SHeader h;
+    unsigned char head[33];
+    if (f.read(reinterpret_cast<char *>(head), 33) != 33 || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return h;
+    h.width = BE32(head + 16);
+    h.height = BE32(head + 20);
+    h.known = true;
+    h.bytesPerPixel = head[24] == 16 ? 8 : 4;
+    const uint64_t fileSize = uint64_t(f.size());
+    uint64_t at = 8;
+    for (;;) {
+        unsigned char chunk[8];
+        if (at + 12 > fileSize || !f.seek(qint64(at)) || f.read(reinterpret_cast<char *>(chunk), 8) != 8) {
+            h.damaged = true; // ends before its end marker
+            return h;
+        }
+        const uint64_t length = BE32(chunk);
+        if (length > 0x7FFFFFFFu || length > fileSize - at - 12) {
+            h.damaged = true;
+            return h;
+        }
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0)
+            return h;
+        at += 12 + length;
+    }
+}
+
+// The JPEG XR library asserts (and so ends the program) on descriptive
+// metadata of a type or length it does not expect: a string without its
+// terminating zero, a caption that is no whole UTF-16 string, a rating or
+// page number of another form. The first image directory is checked the way
+// the library reads it, and its size tags give the picture's size.
+SHeader ParseJxr(QFile &f)
+{
+    SHeader h;
+    unsigned char head[8];
+    if (f.read(reinterpret_cast<char *>(head), 8) != 8 || std::memcmp(head, "II\xBC", 3) != 0)
+        return h;
+    h.known = true;
+    h.bytesPerPixel = 16; // up to four float channels
+    const uint64_t fileSize = uint64_t(f.size());
+    const uint64_t ifd = LE32(head + 4);
+    unsigned char countBytes[2];
+    if (ifd < 8 || ifd + 2 > fileSize || !f.seek(qint64(ifd)) || f.read(reinterpret_cast<char *>(countBytes), 2) != 2) {
+        h.damaged = true;
+        return h;
+    }
+    const uint64_t count = LE16(countBytes);
+    if (count == 0 || ifd + 2 + 12 * count + 4 > fileSize) {
+        h.damaged = true;
+        return h;
+    }
+    const QByteArray entries = f.read(qint64(12 * count));
+    if (uint64_t(entries.size()) != 12 * count) {
+        h.damaged = true;
+        return h;
+    }
+    // The bytes of an entry's value: in the entry up to 4 bytes, else at the
+    // offset it names, which must lie within the file.
+    auto value = [&](const unsigned char *e, uint64_t bytes, QByteArray *out) {
+        if (bytes <= 4) {
+            *out = QByteArray(reinterpret_cast<const char *>(e + 8), qsizetype(bytes));
+            return true;
+        }
+        const uint64_t offset = LE32(e + 8);
+        if (offset > fileSize || bytes > fileSize - offset || !f.seek(qint64(offset)))
+            return false;
+        *out = f.read(qint64(bytes));
+        return uint64_t(out->size()) == bytes;
+    };
+    for (uint64_t i = 0; i < count; ++i) {
+        const auto *e = reinterpret_cast<const unsigned char *>(entries.constData()) + 12 * i;
+        const unsigned tag = LE16(e), type = LE16(e + 2);
+        const uint64_t n = LE32(e + 4);
+        QByteArray bytes;
+        bool sound = true;
+        switch (tag) {
+        case 0x010D: case 0x010E: case 0x010F: case 0x0110: case 0x011D: case 0x0131: case 0x0132: case 0x013B:
+        case 0x013C: case 0x8298: // strings
+            sound = type == 2 && n >= 1 && value(e, n, &bytes) && bytes.endsWith('\0');
+            break;
+        case 0x9C9B: // caption, UTF-16
+            sound = (type == 1 || type == 7) && n >= 2 && n % 2 == 0 && value(e, n, &bytes) &&
+                    bytes.endsWith(QByteArray(2, '\0'));
+            break;
+        case 0x0129: // page number: two shorts
+            sound = type == 3 && n == 2;
+            break;
+        case 0x4746: case 0x4749: // rating
+            sound = type == 3 && n == 1;
+            break;
+        case 0xBC80: case 0xBC81: // picture width and height
+            if ((type != 3 && type != 4) || n != 1) {
+                sound = false;
+                break;
+            }
+            (tag == 0xBC80 ? h.width : h.height) = type == 3 ? LE16(e + 8) : LE32(e + 8);
+            break;
+        default:
+            break;
+        }
+        if (!sound) {
+            h.damaged = true;
+            return h;
+        }
+    }
+    if (h.width == 0 || h.height == 0)
+        h.damaged = true; // every JPEG XR directory states the size
+    return h;
+}
+
 // A Windows bitmap stores every row in full unless it is run-length coded
 // (whose end-of-picture code may legitimately come early).
 bool BmpTooShort(QFile &f, uint64_t width, uint64_t height)
@@ -556,11 +699,16 @@ bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uin
 SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
 {
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    if (fif == FIF_PSD || fif == FIF_EXR) {
+    if (fif == FIF_PSD || fif == FIF_EXR || fif == FIF_PNG || fif == FIF_JXR) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
-        return fif == FIF_PSD ? ParsePsd(f) : ParseExr(f);
+        switch (fif) {
+        case FIF_PSD: return ParsePsd(f);
+        case FIF_EXR: return ParseExr(f);
+        case FIF_PNG: return ParsePng(f);
+        default: return ParseJxr(f);
+        }
     }
     if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS ||
         fif == FIF_IFF) {
@@ -569,7 +717,8 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
             return SHeader();
         // A GIF's frame descriptor comes after its colour table and any
         // extension blocks; an IFF's size chunk may follow others.
-        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_IFF ? 65536 : 64);
+        // A WebP's coded data may follow metadata chunks.
+        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_IFF || fif == FIF_WEBP ? 65536 : 64);
         return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()),
                            std::size_t(head.size()), uint64_t(f.size()));
     }

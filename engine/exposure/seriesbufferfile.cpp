@@ -170,6 +170,15 @@ quint64 CompressedBound(quint64 n)
     return n + n / 100 + 1024;
 }
 
+// Nor much smaller: deflate codes at most 258 bytes in two bits, so a stream
+// of s bytes (after qCompress's 4-byte length) gives at most about 1032 x s
+// bytes. A file that states more cannot hold it, and its buffers are never
+// allocated.
+bool CompressedCanHold(quint64 fileBytes, quint64 n)
+{
+    return fileBytes >= 4 && (fileBytes - 4) * 1032 + 2048 >= n;
+}
+
 QByteArray EncodeHeader(const SSeriesFileHeader &h)
 {
     QByteArray out(kSeriesFileHeaderBytes, '\0');
@@ -290,7 +299,8 @@ ESeriesFileKind InspectSeriesFile(const QString &path, quint64 expectedBytes, SS
         if (h.payloadBytes != quint64(fileSize - kSeriesFileHeaderBytes))
             return eSeriesFileDamaged;
         const quint64 bytes = quint64(h.width) * h.height * h.bytesPerPixel;
-        if (h.compressed ? (h.payloadBytes < 4 || h.payloadBytes > CompressedBound(bytes)) : h.payloadBytes != bytes)
+        if (h.compressed ? (!CompressedCanHold(h.payloadBytes, bytes) || h.payloadBytes > CompressedBound(bytes))
+                         : h.payloadBytes != bytes)
             return eSeriesFileDamaged;
         if (header != nullptr)
             *header = h;
@@ -298,7 +308,7 @@ ESeriesFileKind InspectSeriesFile(const QString &path, quint64 expectedBytes, SS
     }
     // A file of an older save: plain buffer bytes, as the switch stores them.
     if (MP_UI_GetBufferCompressionMode() != 0) {
-        if (fileSize < 4 || quint64(fileSize) > CompressedBound(expectedBytes))
+        if (!CompressedCanHold(quint64(fileSize), expectedBytes) || quint64(fileSize) > CompressedBound(expectedBytes))
             return eSeriesFileDamaged;
         const auto *b = reinterpret_cast<const unsigned char *>(head);
         const quint64 length = (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | quint64(b[3]);

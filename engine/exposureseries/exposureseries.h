@@ -74,6 +74,10 @@ public:
     // Project participation (keys and buffer files of the series).
     void SaveProject(QSettings &settings, QString const &dataFolder) const override;
     void LoadProject(QSettings &settings, QString const &dataFolder) override;
+    // The folder a project's buffer files are read from: the generation the
+    // project file names inside the data folder, or the data folder itself
+    // for a project of an older save; empty when the name is not valid.
+    static QString ProjectBufferFolder(const QSettings &settings, const QString &dataFolder);
 
     // List operations.
     bool Exists(CExposure const *exposure) const;

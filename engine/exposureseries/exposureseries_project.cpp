@@ -1,17 +1,22 @@
 // The series as a project participant: a handful of settings keys and the
 // buffer files of its first exposure (picture and manual weight map).
 //
-// A save replaces what is on disk only as a whole: both buffer files are
-// written under temporary names, renamed into place only when both are
-// complete, and the keys (with each file's checksum) are written last. A
-// failed save leaves the series' keys as they were on disk. Each buffer file
-// carries a header with its size, its transform mode and a payload checksum,
-// so a load decodes it the way it was written and refuses files that do not
-// belong to the project file (an interrupted save) with the usual message.
-// The picture's stored form comes from a lossy transform, so it is applied
-// to a copy; the picture in memory never carries the loss of a save. Loading
-// checks the sizes, the save mode and the buffer files before anything is
-// allocated.
+// A save replaces what is on disk only as a whole: its buffer files go into
+// a new generation folder of the data folder ("ExposureSeries.<n>"), each
+// under a temporary name renamed into place when complete, and the keys are
+// written last, naming that generation and each file's checksum. Only then
+// is the previous generation removed, so a save killed at any moment leaves
+// a project file that names complete files: the old project or the new one.
+// A failed save leaves the series' keys as they were on disk. Each buffer
+// file carries a header with its size, its transform mode and a payload
+// checksum, so a load decodes it the way it was written and refuses files
+// that do not belong to the project file with the usual message. Files of
+// older saves lie in the data folder itself and have no header: they are
+// taken when the project file's checksums match them, or, without
+// checksums, with a warning that the project may be damaged. The picture's
+// stored form comes from a lossy transform, so it is applied to a copy; the
+// picture in memory never carries the loss of a save. Loading checks the
+// sizes, the save mode and the buffer files before anything is allocated.
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
@@ -24,12 +29,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -99,6 +106,7 @@ int ThreadCount(unsigned w, unsigned h, int factor)
 }
 
 const QString kGroup = QStringLiteral("Exposure0000/");
+const QString kGeneration = QStringLiteral("ExposureSeries/Generation");
 const QString kPictureChecksum = QStringLiteral("Exposure0000/PictureChecksum");
 const QString kMapChecksum = QStringLiteral("Exposure0000/MapChecksum");
 const QString kSaveMode = QStringLiteral("SaveMode");
@@ -130,35 +138,124 @@ void CopyStoredKeys(const QSettings &disk, QSettings &settings)
         settings.remove(kSaveMode);
 }
 
-// After a failed save the series' keys go back to what the project file on
-// disk holds, so that file keeps describing the buffer files still there.
-// Every QSettings of one file in a process shares its pending changes, so
-// the stored file is read under another name: the open file's descriptor
-// path (nothing is written, which matters on a full disk), else a copy.
-void RestoreStoredKeys(QSettings &settings)
+// The project file as it is on disk, handed to `use`; false when there is
+// none yet. Every QSettings of one file in a process shares its pending
+// changes, so the stored file is read under another name: the open file's
+// descriptor path (nothing is written, which matters on a full disk), else
+// a copy.
+bool ReadStoredFile(const QSettings &settings, const std::function<void(const QSettings &)> &use)
 {
     QFile stored(settings.fileName());
-    if (!stored.open(QIODevice::ReadOnly)) {
-        // No project file yet: nothing of the series was stored.
-        settings.remove(QStringLiteral("ExposureSeries"));
-        settings.remove(QStringLiteral("Exposure0000"));
-        return;
-    }
+    if (!stored.open(QIODevice::ReadOnly))
+        return false;
     const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
     if (QFileInfo::exists(byDescriptor)) {
         QSettings disk(byDescriptor, QSettings::IniFormat);
-        CopyStoredKeys(disk, settings);
-        return;
+        use(disk);
+        return true;
     }
     const QByteArray bytes = stored.readAll();
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX.ini"));
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
         std::fprintf(stderr, "Project save: the stored keys could not be read back\n");
-        return;
+        return true;
     }
     copy.close();
     QSettings disk(copy.fileName(), QSettings::IniFormat);
-    CopyStoredKeys(disk, settings);
+    use(disk);
+    return true;
+}
+
+// After a failed save the series' keys go back to what the project file on
+// disk holds, so that file keeps describing the buffer files still there.
+void RestoreStoredKeys(QSettings &settings)
+{
+    if (!ReadStoredFile(settings, [&](const QSettings &disk) { CopyStoredKeys(disk, settings); })) {
+        // No project file yet: nothing of the series was stored.
+        settings.remove(QStringLiteral("ExposureSeries"));
+        settings.remove(QStringLiteral("Exposure0000"));
+    }
+}
+
+// Whether the project file on disk holds every key of `settings` with its
+// value. QSettings reports a write that the disk cut short (a full disk) as
+// a success and leaves a truncated file behind.
+bool StoredFileHolds(const QSettings &settings)
+{
+    bool holds = false;
+    ReadStoredFile(settings, [&](const QSettings &disk) {
+        const QStringList keys = settings.allKeys();
+        if (disk.allKeys().size() != keys.size())
+            return;
+        for (const QString &key : keys)
+            if (!disk.contains(key) || disk.value(key).toString() != settings.value(key).toString())
+                return;
+        holds = true;
+    });
+    return holds;
+}
+
+// The project file's keys written once under a name of their own beside it
+// and read back: the file fits on the disk. Only then is the project file
+// itself replaced, so a disk too full for it keeps the stored file whole.
+bool ProjectFileFits(const QSettings &settings)
+{
+    const QString path = settings.fileName() + QStringLiteral(".check");
+    // What a killed check left behind, its lock files included.
+    const QFileInfo checkFile(path);
+    for (const QString &stale : checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(checkFile.dir().filePath(stale));
+    bool fits = false;
+    {
+        QSettings check(path, QSettings::IniFormat);
+        check.clear();
+        for (const QString &key : settings.allKeys())
+            check.setValue(key, settings.value(key));
+        check.sync();
+        fits = check.status() == QSettings::NoError && StoredFileHolds(check);
+    }
+    QFile::remove(path);
+    return fits;
+}
+
+QString GenerationFolder(const QString &dataFolder, quint32 generation)
+{
+    return dataFolder + QDir::separator() + QStringLiteral("ExposureSeries.%1").arg(generation);
+}
+
+// The generation a project file names; false without a valid one.
+bool NamedGeneration(const QSettings &settings, quint32 *generation)
+{
+    bool ok = false;
+    const qulonglong g = settings.value(kGeneration).toULongLong(&ok);
+    if (!ok || g == 0 || g > 0xFFFFFFFFull)
+        return false;
+    *generation = quint32(g);
+    return true;
+}
+
+// The generation folders in the data folder, by number.
+QVector<quint32> GenerationsOnDisk(const QString &dataFolder)
+{
+    static const QRegularExpression name(QStringLiteral("^ExposureSeries\\.([1-9][0-9]{0,9})$"));
+    QVector<quint32> found;
+    for (const QString &entry : QDir(dataFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch m = name.match(entry);
+        bool ok = false;
+        const qulonglong g = m.hasMatch() ? m.captured(1).toULongLong(&ok) : 0;
+        if (ok && g <= 0xFFFFFFFFull)
+            found.append(quint32(g));
+    }
+    return found;
+}
+
+// Removes every generation folder but `keep` (0: none kept). Links are
+// removed, never followed.
+void RemoveGenerations(const QString &dataFolder, quint32 keep)
+{
+    for (quint32 g : GenerationsOnDisk(dataFolder))
+        if (g != keep)
+            QDir(GenerationFolder(dataFolder, g)).removeRecursively();
 }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic
@@ -252,31 +349,71 @@ protected:
     }
 };
 
+// The CRC-32 of a whole file, read in pieces; false when it cannot be read.
+bool WholeFileChecksum(const QString &path, quint32 *crc)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    quint32 c = 0;
+    QByteArray piece;
+    for (;;) {
+        piece = f.read(1 << 20);
+        if (piece.isEmpty())
+            break;
+        c = SeriesFileChecksum(piece.constData(), piece.size(), c);
+    }
+    if (!f.atEnd())
+        return false;
+    *crc = c;
+    return true;
+}
+
+enum EBelongs {
+    eNotOfProject, // missing, damaged, or of another save
+    eOfProject,    // the very file the project lists
+    eUnchecked,    // a file of an older save that nothing ties to the project
+};
+
 // Whether a buffer file may be read for the project file: it must be there
-// and whole, of the project's size, and the very file the project lists
-// (its checksum), or, without header, from a save that listed none.
-bool FileBelongsToProject(const QString &path, unsigned w, unsigned h, int bytesPerPixel, bool hasChecksum,
-                          quint32 checksum, bool hasStoredMode, int storedMode, ESeriesFileKind *kind)
+// and whole, of the project's size, and the very file the project lists (its
+// checksum). A file without header, from an older save, can only be checked
+// by its length; it is the project's when the project lists its checksum,
+// and unchecked when the project lists none.
+EBelongs FileBelongsToProject(const QString &path, unsigned w, unsigned h, int bytesPerPixel, bool hasChecksum,
+                              quint32 checksum, bool hasStoredMode, int storedMode, ESeriesFileKind *kind)
 {
     SSeriesFileHeader header;
     *kind = InspectSeriesFile(path, quint64(w) * h * unsigned(bytesPerPixel), &header);
     switch (*kind) {
     case eSeriesFileMissing:
     case eSeriesFileDamaged:
-        return false;
-    case eSeriesFileLegacy:
-        return !hasChecksum;
+        return eNotOfProject;
+    case eSeriesFileLegacy: {
+        if (!hasChecksum)
+            return eUnchecked;
+        quint32 crc = 0;
+        return WholeFileChecksum(path, &crc) && crc == checksum ? eOfProject : eNotOfProject;
+    }
     case eSeriesFileHeadered:
         break;
     }
     if (header.width != w || header.height != h || header.bytesPerPixel != unsigned(bytesPerPixel))
-        return false;
+        return eNotOfProject;
     if (!hasChecksum || header.checksum != checksum)
-        return false;
-    return header.mode == -1 || !hasStoredMode || header.mode == storedMode;
+        return eNotOfProject;
+    return header.mode == -1 || !hasStoredMode || header.mode == storedMode ? eOfProject : eNotOfProject;
 }
 
 } // namespace
+
+QString CExposureSeries::ProjectBufferFolder(const QSettings &settings, const QString &dataFolder)
+{
+    if (!settings.contains(kGeneration))
+        return dataFolder;
+    quint32 generation = 0;
+    return NamedGeneration(settings, &generation) ? GenerationFolder(dataFolder, generation) : QString();
+}
 
 void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder) const
 {
@@ -286,26 +423,50 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     std::printf("Save Project\n");
     MP_ClearBuffer();
 
-    const QString picturePath = BufferPath(dataFolder, "CMap%04i.dat");
-    const QString mapPath = BufferPath(dataFolder, "MWMap%04i.dat");
     const int count = m_Exposures.size();
     const CExposure *e = count > 0 ? m_Exposures[0] : nullptr;
     const bool hasPicture = e != nullptr && !e->m_bSynthetic;
 
-    bool failed = false;
-    auto writeFailed = [&] {
-        failed = true;
+    auto writeFailed = [&](const QString &path) {
         Helper::PostMessage(9,
                             Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
-                                Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
+                                Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")) +
+                                QStringLiteral(": ") + QDir::toNativeSeparators(path),
                             2);
     };
-    auto giveUp = [&] {
-        QFile::remove(SavingPath(picturePath));
-        QFile::remove(SavingPath(mapPath));
+    auto finish = [&] { std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start)); };
+
+    // A project file that cannot be written is found before any work: the
+    // save could not be committed.
+    if (!settings.isWritable()) {
+        writeFailed(settings.fileName());
         RestoreStoredKeys(settings);
-        std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
+        finish();
+        return;
+    }
+
+    // The generation the stored project file names stays untouched until the
+    // new one is committed; generations of saves that never got that far go.
+    quint32 committed = 0;
+    ReadStoredFile(settings, [&](const QSettings &disk) {
+        if (!NamedGeneration(disk, &committed))
+            committed = 0;
+    });
+    RemoveGenerations(dataFolder, committed);
+    const quint32 generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
+    const QString folder = GenerationFolder(dataFolder, generation);
+    const QString picturePath = BufferPath(folder, "CMap%04i.dat");
+    const QString mapPath = BufferPath(folder, "MWMap%04i.dat");
+    auto giveUp = [&] {
+        QDir(folder).removeRecursively();
+        RestoreStoredKeys(settings);
+        finish();
     };
+    if (!QDir().mkpath(folder)) {
+        writeFailed(folder);
+        giveUp();
+        return;
+    }
 
     // Steps 1 and 2: both files under their temporary names.
     quint32 pictureChecksum = 0, mapChecksum = 0;
@@ -325,47 +486,42 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         scheduler.Process();
         if (job->m_bStopped)
             return;
-        if (job->m_iResult != 0)
-            writeFailed();
+        if (job->m_iResult != 0) {
+            writeFailed(job->m_bPictureFailed ? picturePath : mapPath);
+            giveUp();
+            return;
+        }
         pictureChecksum = job->m_uiPictureChecksum;
         mapChecksum = job->m_uiMapChecksum;
-    }
-    if (failed) {
-        giveUp();
-        return;
     }
     if (!SeriesSaveStepContinues(2))
         return;
 
-    // Steps 3 and 4: commit the files, only now that all of them are written.
-    if (hasPicture) {
-        if (std::rename(QFile::encodeName(SavingPath(picturePath)).constData(),
-                        QFile::encodeName(picturePath).constData()) != 0) {
-            writeFailed();
-            giveUp();
-            return;
-        }
-    }
+    // Steps 3 and 4: the files take their names in the new generation.
+    auto commit = [&](const QString &path) {
+        if (std::rename(QFile::encodeName(SavingPath(path)).constData(), QFile::encodeName(path).constData()) == 0)
+            return true;
+        writeFailed(path);
+        giveUp();
+        return false;
+    };
+    if (hasPicture && !commit(picturePath))
+        return;
     if (!SeriesSaveStepContinues(3))
         return;
-    if (e != nullptr) {
-        if (std::rename(QFile::encodeName(SavingPath(mapPath)).constData(), QFile::encodeName(mapPath).constData()) !=
-            0) {
-            writeFailed();
-            giveUp();
-            return;
-        }
-    }
+    if (e != nullptr && !commit(mapPath))
+        return;
     if (!SeriesSaveStepContinues(4))
         return;
 
-    // Step 5: the keys, which name the committed files by their checksums.
+    // Step 5: the keys, which name the generation and its files' checksums.
     settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(count));
     settings.setValue(QStringLiteral("ExposureSeries/Width"), unsigned(m_uiWidth));
     settings.setValue(QStringLiteral("ExposureSeries/Height"), unsigned(m_uiHeight));
     settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), unsigned(m_uiPreviewWidth));
     settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(m_uiPreviewHeight));
     settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetPreviewScalingFactor());
+    settings.setValue(kGeneration, generation);
     if (e != nullptr) {
         const QString &g = kGroup;
         settings.setValue(g + QStringLiteral("FileName"), e->m_sFileName);
@@ -383,24 +539,35 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
         else
             settings.remove(kPictureChecksum);
         settings.setValue(kMapChecksum, mapChecksum);
+    } else {
+        settings.remove(QStringLiteral("Exposure0000"));
     }
-    // A project file that cannot be written is a failed save.
+    // A project file that cannot be written is a failed save: the stored
+    // file still names the previous generation, which stays.
+    if (!ProjectFileFits(settings)) {
+        writeFailed(settings.fileName());
+        giveUp();
+        return;
+    }
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        writeFailed();
-        std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
+    if (settings.status() != QSettings::NoError || !StoredFileHolds(settings)) {
+        // The stored file may name either generation now: both stay.
+        writeFailed(settings.fileName());
+        finish();
         return;
     }
     if (!SeriesSaveStepContinues(5))
         return;
 
-    // Step 6: files the saved project no longer has.
-    if (!hasPicture)
-        QFile::remove(picturePath);
-    if (e == nullptr)
-        QFile::remove(mapPath);
+    // Step 6: what the saved project no longer names: the previous
+    // generation and the files of an older save in the data folder itself.
+    RemoveGenerations(dataFolder, generation);
+    for (const char *name : {"CMap%04i.dat", "MWMap%04i.dat"}) {
+        QFile::remove(BufferPath(dataFolder, name));
+        QFile::remove(SavingPath(BufferPath(dataFolder, name)));
+    }
     Helper::PostMessage(9, Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")), 0);
-    std::printf("%11.4f ms Save Project time\n", MP_UI_CalcTimeDifference(start));
+    finish();
 }
 
 void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder)
@@ -460,35 +627,67 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     std::printf("Load Project\n");
     MP_ClearBuffer();
 
-    const QString picturePath = BufferPath(dataFolder, "CMap%04i.dat");
-    const QString mapPath = BufferPath(dataFolder, "MWMap%04i.dat");
+    // Buffer files lie in the generation the project file names, or, for a
+    // project of an older save, in the data folder itself.
+    const QString folder = ProjectBufferFolder(settings, dataFolder);
+    const QString picturePath = BufferPath(folder, "CMap%04i.dat");
+    const QString mapPath = BufferPath(folder, "MWMap%04i.dat");
     quint32 pictureChecksum = 0, mapChecksum = 0;
-    const bool hasPictureChecksum = StoredChecksum(settings, kPictureChecksum, &pictureChecksum);
-    const bool hasMapChecksum = StoredChecksum(settings, kMapChecksum, &mapChecksum);
+    bool hasPictureChecksum = StoredChecksum(settings, kPictureChecksum, &pictureChecksum);
+    bool hasMapChecksum = StoredChecksum(settings, kMapChecksum, &mapChecksum);
     if (count > 0) {
         if (!modeValid) {
             fail(Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
                  Tr(QT_TRANSLATE_NOOP("CExposureSeries", "Unbekannter Speichermodus")));
             return;
         }
-        // The buffer files are checked before the buffers are allocated: a
-        // missing, damaged or foreign picture (from an interrupted save) and
-        // a weight map of another save refuse the project.
-        ESeriesFileKind kind;
-        const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();
-        if (!synthetic && !FileBelongsToProject(picturePath, m_uiWidth, m_uiHeight, 6, hasPictureChecksum,
-                                                pictureChecksum, hasStoredMode, mode, &kind)) {
-            fail(readError(picturePath));
+        if (folder.isEmpty()) {
+            fail(readError(dataFolder));
             return;
         }
-        // A missing or damaged map alone costs the map only (it is reported
+        // The buffer files are checked before the buffers are allocated: a
+        // missing, damaged or foreign picture (from an interrupted save) and
+        // a weight map of another save refuse the project. A file without
+        // header is never taken silently: its checksum must match the one
+        // the project lists, or, where the project lists none, the user is
+        // warned that the project may be damaged.
+        auto warnUnchecked = [&](const QString &path) {
+            Helper::PostMessage(10,
+                                Tr(QT_TRANSLATE_NOOP("CExposureSeries",
+                                                     "Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)")) +
+                                    QStringLiteral(": ") + QDir::toNativeSeparators(path),
+                                1);
+        };
+        ESeriesFileKind kind;
+        const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();
+        if (!synthetic) {
+            const EBelongs belongs = FileBelongsToProject(picturePath, m_uiWidth, m_uiHeight, 6, hasPictureChecksum,
+                                                          pictureChecksum, hasStoredMode, mode, &kind);
+            if (belongs == eNotOfProject) {
+                fail(readError(picturePath));
+                return;
+            }
+            if (belongs == eUnchecked)
+                warnUnchecked(picturePath);
+            // A file without header matched by its whole checksum is read
+            // as a plain buffer file.
+            if (belongs == eOfProject && kind == eSeriesFileLegacy)
+                hasPictureChecksum = false;
+        }
+        // A synthetic exposure keeps no picture of its own, only its map:
+        // that file must back the size the project names. Otherwise a
+        // missing or damaged map alone costs the map only (it is reported
         // and left empty), but a whole map of another save does not mix in.
-        if (!FileBelongsToProject(mapPath, m_uiWidth, m_uiHeight, 2, hasMapChecksum, mapChecksum, hasStoredMode,
-                                  mode, &kind) &&
-            kind == eSeriesFileHeadered) {
+        const EBelongs belongs = FileBelongsToProject(mapPath, m_uiWidth, m_uiHeight, 2, hasMapChecksum, mapChecksum,
+                                                      hasStoredMode, mode, &kind);
+        if (belongs == eNotOfProject && (synthetic || kind == eSeriesFileHeadered)) {
             fail(readError(mapPath));
             return;
         }
+        if (belongs == eUnchecked)
+            warnUnchecked(mapPath);
+        if (belongs == eOfProject && kind == eSeriesFileLegacy)
+            hasMapChecksum = false;
 
         const QString &g = kGroup;
         CExposure *e = new CExposure;

@@ -10,12 +10,19 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -70,8 +77,15 @@ struct SProjectFixture : ::testing::Test
         QSettings settings(ini, QSettings::IniFormat);
         s.LoadProject(settings, folder);
     }
-    QString Picture() const { return data + QStringLiteral("/CMap0000.dat"); }
-    QString Map() const { return data + QStringLiteral("/MWMap0000.dat"); }
+    // The buffer files the project file names: in the generation it names,
+    // or in the data folder itself for a project without one.
+    QString Folder() const
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        return CExposureSeries::ProjectBufferFolder(settings, data);
+    }
+    QString Picture() const { return Folder() + QStringLiteral("/CMap0000.dat"); }
+    QString Map() const { return Folder() + QStringLiteral("/MWMap0000.dat"); }
 };
 
 } // namespace
@@ -215,10 +229,7 @@ TEST_F(SProjectFixture, FailedWriteKeepsThePreviousFiles)
     small.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     SSinkScope scope;
-    {
-        QSettings settings(dir.filePath(QStringLiteral("other.ini")), QSettings::IniFormat);
-        second.SaveProject(settings, data);
-    }
+    Save(second, data);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
@@ -347,6 +358,28 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// Every file under a folder, by its path relative to it.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
+
+void Restore(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    QDir(folder).removeRecursively();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        WriteFile(path, it.value());
+    }
+}
+
 int g_StopAfterStep = 0;
 bool StopAfterStep(int step)
 {
@@ -380,7 +413,8 @@ TEST_F(SProjectFixture, InterruptedSaveLoadsOldOrNewOrIsRefused)
     CExposure *a = PatternExposure();
     first.AddExposure(a);
     Save(first, data);
-    const QByteArray oldIni = ReadFile(ini), oldPicture = ReadFile(Picture()), oldMap = ReadFile(Map());
+    const QByteArray oldIni = ReadFile(ini);
+    const QMap<QString, QByteArray> oldData = Snapshot(data);
     const std::vector<unsigned short> pictureA = Decoded(a->m_pusBuffer, W, H, 8);
     const std::vector<unsigned short> mapA(a->m_pusMWeight, a->m_pusMWeight + W * H);
 
@@ -391,16 +425,17 @@ TEST_F(SProjectFixture, InterruptedSaveLoadsOldOrNewOrIsRefused)
     const std::vector<unsigned short> mapB(b->m_pusMWeight, b->m_pusMWeight + W * H);
 
     // Steps: 1 picture written, 2 map written (both under temporary names),
-    // 3 picture renamed, 4 map renamed, 5 project file written; 6 runs all.
-    const EOutcome expected[] = {eOld, eOld, eRefused, eRefused, eNew, eNew};
+    // 3 picture renamed, 4 map renamed (in the new generation), 5 project
+    // file written; 6 runs all. The project file names the generation, so
+    // until it is written the previous save loads whole.
+    const EOutcome expected[] = {eOld, eOld, eOld, eOld, eNew, eNew};
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         // A project file of its own name per run: QSettings caches parsed
         // files by name.
         const QString runIni = dir.filePath(QStringLiteral("run%1.torvale").arg(k));
         WriteFile(runIni, oldIni);
-        WriteFile(Picture(), oldPicture);
-        WriteFile(Map(), oldMap);
+        Restore(data, oldData);
         g_StopAfterStep = k;
         SetSeriesSaveStepHook(k <= 5 ? StopAfterStep : nullptr);
         {
@@ -467,8 +502,9 @@ TEST_F(SProjectFixture, FailedWriteLeavesTheProjectFileAsItWas)
     } // the container's settings are written here
     EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
     EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
-    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("CMap0000.dat"), QStringLiteral("MWMap0000.dat")}));
+    // Nothing of the failed save is left beside the previous generation.
+    EXPECT_EQ(Snapshot(data).keys(),
+              (QStringList{QStringLiteral("ExposureSeries.1/CMap0000.dat"), QStringLiteral("ExposureSeries.1/MWMap0000.dat")}));
     {
         QSettings keys(ini, QSettings::IniFormat);
         EXPECT_EQ(keys.value("ExposureSeries/Width").toUInt(), W);
@@ -575,16 +611,20 @@ TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
         other.AddExposure(OtherPatternExposure(W / 2, H / 2));
         QSettings s(dir.filePath(QStringLiteral("other1.ini")), QSettings::IniFormat);
         other.SaveProject(s, otherFolder);
-        smallPicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
+        smallPicture = ReadFile(CExposureSeries::ProjectBufferFolder(s, otherFolder) + QStringLiteral("/CMap0000.dat"));
     }
     {
         CExposureSeries other(CExposureSeries::eBatchSeries);
         other.AddExposure(OtherPatternExposure());
         QSettings s(dir.filePath(QStringLiteral("other2.ini")), QSettings::IniFormat);
         other.SaveProject(s, otherFolder);
-        samePicture = ReadFile(otherFolder + QStringLiteral("/CMap0000.dat"));
-        sameMap = ReadFile(otherFolder + QStringLiteral("/MWMap0000.dat"));
+        const QString otherFiles = CExposureSeries::ProjectBufferFolder(s, otherFolder);
+        samePicture = ReadFile(otherFiles + QStringLiteral("/CMap0000.dat"));
+        sameMap = ReadFile(otherFiles + QStringLiteral("/MWMap0000.dat"));
     }
+    ASSERT_FALSE(smallPicture.isEmpty());
+    ASSERT_FALSE(samePicture.isEmpty());
+    ASSERT_FALSE(sameMap.isEmpty());
     auto flipped = [](QByteArray bytes, int at) {
         bytes[at] = char(bytes[at] ^ 0x01);
         return bytes;
@@ -632,29 +672,347 @@ TEST_F(SProjectFixture, ForeignOrDamagedBufferFilesAreRefused)
     }
 }
 
-// A project file of a few bytes naming the largest picture, without buffer
-// files: refused for the missing file before its 4 GB of buffers are
+// Project files of a few bytes whose sizes no file backs: the largest
+// picture without buffer files, a synthetic exposure at that size without
+// its map file (the one file a synthetic exposure keeps), and a headerless
+// picture of 21 bytes whose compressed length claims the largest picture.
+// Each is refused for its file before its buffers of several GB are
 // allocated (under an address-space limit that would not hold them).
-TEST_F(SProjectFixture, HugeSizeWithoutFilesIsRefusedBeforeAllocating)
+TEST_F(SProjectFixture, SizesNoFileCanBackAreRefusedBeforeAllocating)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "an address-space limit cannot be set under a sanitizer";
 #endif
-    WriteFile(ini, "[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1000\nHeightPrev=1000\n"
-                   "[Exposure0000]\nFileName=a.jpg\nMaster=true\n");
-    ASSERT_LT(ReadFile(ini).size(), 200);
-    rlimit old{};
-    getrlimit(RLIMIT_AS, &old);
-    rlimit small = old;
-    small.rlim_cur = 3ull << 30; // well below the 16383 x 16383 buffers
-    if (old.rlim_max != RLIM_INFINITY && old.rlim_max < small.rlim_cur)
-        small.rlim_cur = old.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
-    CExposureSeries loaded(CExposureSeries::eBatchSeries);
+    const QByteArray head = "[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1000\nHeightPrev=1000\n";
+    QByteArray claim = QByteArray::fromHex("5ffd0006") + QByteArray::fromHex("789c") + QByteArray(15, '\0');
+    ASSERT_EQ(claim.size(), 21);
+    ASSERT_EQ(qFromBigEndian<quint32>(claim.constData()), 16383u * 16383u * 6u);
+    struct SCase
+    {
+        const char *name;
+        QByteArray ini, picture;
+        const char *refusedFile;
+    } cases[] = {
+        {"no files", head + "[Exposure0000]\nFileName=a.jpg\nMaster=true\n", QByteArray(), "CMap0000.dat"},
+        {"synthetic without map", head + "[Exposure0000]\nSynthetic=true\n", QByteArray(), "MWMap0000.dat"},
+        {"21-byte picture", head + "[Exposure0000]\nMaster=true\n", claim, "CMap0000.dat"},
+    };
+    EXPECT_LE(cases[1].ini.size(), 110);
+    int run = 0;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString runIni = dir.filePath(QStringLiteral("claim%1.torvale").arg(run++));
+        WriteFile(runIni, c.ini);
+        QFile::remove(data + QStringLiteral("/CMap0000.dat"));
+        if (!c.picture.isEmpty())
+            WriteFile(data + QStringLiteral("/CMap0000.dat"), c.picture);
+        rlimit old{};
+        getrlimit(RLIMIT_AS, &old);
+        rlimit small = old;
+        small.rlim_cur = 2ull << 30; // well below the 16383 x 16383 buffers
+        if (old.rlim_max != RLIM_INFINITY && old.rlim_max < small.rlim_cur)
+            small.rlim_cur = old.rlim_max;
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        SSinkScope scope;
+        {
+            QSettings s(runIni, QSettings::IniFormat);
+            loaded.LoadProject(s, data);
+        }
+        setrlimit(RLIMIT_AS, &old);
+        EXPECT_TRUE(loaded.GetExposures().isEmpty());
+        EXPECT_TRUE(scope.sink.Has(QString::fromLatin1(c.refusedFile), 2));
+        EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2));
+        EXPECT_FALSE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht gelesen werden"), 0));
+    }
+}
+
+// Files without header, as older saves wrote them, can only be checked by
+// their length (a 24 x 16 picture has the length of a 16 x 24 one): they
+// load silently only when the project lists their checksums and these
+// match, are refused when they do not, and load with a warning that the
+// project may be damaged when the project lists none.
+TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
+{
+    constexpr unsigned N = 16;
+    CExposure *source = MakeExposure(N, N, 8, 8, 0);
+    for (unsigned i = 0; i < N * N * 3; ++i)
+        source->m_pusBuffer[i] = (unsigned short)(i * 2654435761u >> 7);
+    for (unsigned i = 0; i < N * N; ++i)
+        source->m_pusMWeight[i] = (unsigned short)(i * 31u);
+    std::vector<unsigned short> stored(source->m_pusBuffer, source->m_pusBuffer + N * N * 3);
+    ASSERT_EQ(MP_UI_ConvertToCompress(stored.data(), N, N, 3), 0);
+    const QByteArray picture = qCompress(reinterpret_cast<const uchar *>(stored.data()), N * N * 6);
+    const QByteArray map = qCompress(reinterpret_cast<const uchar *>(source->m_pusMWeight), N * N * 2);
+    const std::vector<unsigned short> expected = Decoded(source->m_pusBuffer, N, N, 3);
+    delete source;
+
+    enum EKeys { eNone, eMatching, eOtherPicture };
+    struct SCase
+    {
+        const char *name;
+        EKeys keys;
+        bool loads;
+        int warnings; // of type 1 naming a buffer file
+    } cases[] = {{"no checksums", eNone, true, 2}, {"matching checksums", eMatching, true, 0},
+                 {"picture checksum of another file", eOtherPicture, false, 0}};
+    int run = 0;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(data + QStringLiteral("/CMap0000.dat"), picture);
+        WriteFile(data + QStringLiteral("/MWMap0000.dat"), map);
+        const QString runIni = dir.filePath(QStringLiteral("old%1.torvale").arg(run++));
+        {
+            QSettings s(runIni, QSettings::IniFormat);
+            s.setValue("ExposureSeries/Size", 1);
+            s.setValue("ExposureSeries/Width", N);
+            s.setValue("ExposureSeries/Height", N);
+            s.setValue("ExposureSeries/WidthPrev", 8);
+            s.setValue("ExposureSeries/HeightPrev", 8);
+            if (c.keys != eNone) {
+                const quint32 crc = SeriesFileChecksum(picture.constData(), picture.size());
+                s.setValue("Exposure0000/PictureChecksum", c.keys == eMatching ? crc : crc ^ 1u);
+                s.setValue("Exposure0000/MapChecksum", SeriesFileChecksum(map.constData(), map.size()));
+            }
+        }
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        SSinkScope scope;
+        {
+            QSettings s(runIni, QSettings::IniFormat);
+            loaded.LoadProject(s, data);
+        }
+        int warnings = 0;
+        for (const auto &m : scope.sink.messages)
+            if (m.type == 1 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
+                ++warnings;
+        EXPECT_EQ(warnings, c.warnings);
+        ASSERT_EQ(loaded.GetExposures().size(), c.loads ? 1 : 0);
+        if (!c.loads) {
+            EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
+            continue;
+        }
+        EXPECT_EQ(scope.sink.Count(2), 0);
+        const CExposure *l = loaded.GetExposures()[0];
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
+    }
+}
+
+// A project file that cannot be written is found before any buffer file is
+// written: the save reports it, and the data folder stays as it was.
+TEST_F(SProjectFixture, AnUnwritableProjectFileIsFoundFirst)
+{
+    CExposureSeries first(CExposureSeries::eBatchSeries);
+    first.AddExposure(PatternExposure());
+    Save(first, data);
+    const QMap<QString, QByteArray> before = Snapshot(data);
+
+    // A folder in place of the project file cannot be written, even by root.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.torvale"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    CExposureSeries second(CExposureSeries::eBatchSeries);
+    second.AddExposure(OtherPatternExposure());
     SSinkScope scope;
+    {
+        QSettings settings(blocked, QSettings::IniFormat);
+        second.SaveProject(settings, data);
+    }
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("blocked.torvale"), 2));
+    EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
+    EXPECT_EQ(Snapshot(data), before);
+}
+
+// A full disk when the project file is written (the buffer files fit, the
+// larger project file does not): the save reports it, the new generation
+// goes again, and the project file and its files load as before.
+TEST_F(SProjectFixture, AProjectFileThatDoesNotFitKeepsThePreviousSave)
+{
+    constexpr unsigned N = 16;
+    auto exposure = [](unsigned salt) {
+        CExposure *e = MakeExposure(N, N, 8, 8, 0);
+        for (unsigned i = 0; i < N * N * 3; ++i)
+            e->m_pusBuffer[i] = (unsigned short)(i * 40503u + salt);
+        for (unsigned i = 0; i < N * N; ++i)
+            e->m_pusMWeight[i] = (unsigned short)(i * 31u + salt);
+        return e;
+    };
+    CExposureSeries first(CExposureSeries::eBatchSeries);
+    CExposure *a = exposure(0);
+    first.AddExposure(a);
+    {
+        // Other participants' keys make the project file larger than both
+        // buffer files.
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue("PresetsDock/Notes", QString(64 * 1024, QLatin1Char('n')));
+        first.SaveProject(settings, data);
+    }
+    const QByteArray oldIni = ReadFile(ini);
+    const QMap<QString, QByteArray> oldData = Snapshot(data);
+    for (auto it = oldData.begin(); it != oldData.end(); ++it)
+        ASSERT_LT(it.value().size(), 16 * 1024) << it.key().toStdString();
+
+    CExposureSeries second(CExposureSeries::eBatchSeries);
+    second.AddExposure(exposure(7));
+    SSinkScope scope;
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        second.SaveProject(settings, data);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht geschrieben werden"), 2));
+    EXPECT_FALSE(scope.sink.Has(QStringLiteral("Projekt gespeichert")));
+    EXPECT_EQ(ReadFile(ini), oldIni);
+    EXPECT_EQ(Snapshot(data), oldData);
+
+    CExposureSeries loaded(CExposureSeries::eBatchSeries);
     Load(loaded, data);
-    setrlimit(RLIMIT_AS, &old);
-    EXPECT_TRUE(loaded.GetExposures().isEmpty());
-    EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
-    EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt could not be loaded"), 2));
+    ASSERT_EQ(loaded.GetExposures().size(), 1);
+    const std::vector<unsigned short> pictureA = Decoded(a->m_pusBuffer, N, N, 8);
+    EXPECT_TRUE(std::equal(pictureA.begin(), pictureA.end(), loaded.GetExposures()[0]->m_pusBuffer));
+}
+
+// ------------------------------------------------------------------ killed saves
+
+namespace {
+
+constexpr unsigned KW = 256, KH = 192;
+const char kLoopFolder[] = "QUORVELS_TEST_SAVE_LOOP";
+
+CExposure *KillPattern(unsigned salt)
+{
+    CExposure *e = MakeExposure(KW, KH, KW / 2, KH / 2, 0);
+    for (unsigned i = 0; i < KW * KH * 3; ++i)
+        e->m_pusBuffer[i] = (unsigned short)((i * 2654435761u >> 9) + salt * 977u);
+    for (unsigned i = 0; i < KW * KH; ++i)
+        e->m_pusMWeight[i] = (unsigned short)(i * 13u + salt);
+    e->m_bMaster = true;
+    return e;
+}
+
+} // namespace
+
+// The process that the test below starts and kills: it saves two projects
+// in turn, as fast as it can, into the folder it is given.
+TEST(ProjectSaveLoop, ChildSavesUntilKilled)
+{
+    const QByteArray folder = qgetenv(kLoopFolder);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by KilledSavesLeaveALoadableProject";
+    // Killed, this process never removes its own temporary home.
+    QDir(QString::fromLocal8Bit(qgetenv("HOME"))).removeRecursively();
+    InitLibrary();
+    MP_UI_SetBufferCompressionMode(1);
+    const QString dir = QString::fromLocal8Bit(folder);
+    CExposureSeries a(CExposureSeries::eBatchSeries), b(CExposureSeries::eBatchSeries);
+    a.AddExposure(KillPattern(1));
+    b.AddExposure(KillPattern(2));
+    WriteFile(dir + QStringLiteral("/ready"), "1");
+    for (unsigned i = 0;; ++i) {
+        QSettings settings(dir + QStringLiteral("/p.torvale"), QSettings::IniFormat);
+        (i % 2 == 0 ? b : a).SaveProject(settings, dir + QStringLiteral("/p.torvaledata"));
+    }
+}
+
+// A save killed (SIGKILL) at a few hundred random moments: after every kill
+// the project loads, as one of the two saves whole; no file under a final
+// name is partial, and no target has more than one temporary file.
+TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "hundreds of processes under a sanitizer take too long";
+#endif
+    CExposureSeries a(CExposureSeries::eBatchSeries), b(CExposureSeries::eBatchSeries);
+    CExposure *ea = KillPattern(1), *eb = KillPattern(2);
+    a.AddExposure(ea);
+    b.AddExposure(eb);
+    Save(a, data);
+    const std::vector<unsigned short> pictureA = Decoded(ea->m_pusBuffer, KW, KH, 8);
+    const std::vector<unsigned short> pictureB = Decoded(eb->m_pusBuffer, KW, KH, 8);
+
+    const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const QByteArray filter = "--gtest_filter=ProjectSaveLoop.ChildSavesUntilKilled";
+    const QByteArray env = QByteArray(kLoopFolder) + "=" + QFile::encodeName(dir.path());
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    std::srand(20240117u);
+    int loadsA = 0, loadsB = 0;
+    constexpr int kKills = 200;
+    for (int k = 0; k < kKills; ++k) {
+        SCOPED_TRACE(k);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            putenv(const_cast<char *>(env.constData()));
+            execl(self.constData(), self.constData(), filter.constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        for (int wait = 0; wait < 4000 && !QFile::exists(ready); ++wait)
+            usleep(5000);
+        ASSERT_TRUE(QFile::exists(ready));
+        usleep(useconds_t(std::rand() % 40000));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        QFile::remove(ready);
+
+        // No partial file under a final name; one temporary file per target
+        // at most.
+        QMap<QString, int> temporaries;
+        QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo fi(it.next());
+            const QString name = fi.fileName();
+            if (name.endsWith(QLatin1String(".saving"))) {
+                ++temporaries[name];
+                continue;
+            }
+            ASSERT_TRUE(name == QLatin1String("CMap0000.dat") || name == QLatin1String("MWMap0000.dat"))
+                << fi.filePath().toStdString();
+            SSeriesFileHeader header;
+            EXPECT_EQ(InspectSeriesFile(fi.filePath(), 0, &header), eSeriesFileHeadered) << fi.filePath().toStdString();
+        }
+        for (const QString &entry : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            // QSettings' lock files (and QLockFile's removal markers) hold
+            // no content; a stale one is taken over by the next writer.
+            if (entry.startsWith(QLatin1String("p.torvale.")) && !entry.contains(QLatin1String(".lock")))
+                ++temporaries[QStringLiteral("p.torvale")];
+        for (auto t = temporaries.begin(); t != temporaries.end(); ++t)
+            EXPECT_LE(t.value(), 1) << t.key().toStdString();
+
+        // The project loads whole: a copy of the project file under a name
+        // of its own, as QSettings keeps parsed files by name.
+        const QString copy = dir.filePath(QStringLiteral("check%1.torvale").arg(k));
+        ASSERT_TRUE(QFile::copy(ini, copy));
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        SSinkScope scope;
+        {
+            QSettings settings(copy, QSettings::IniFormat);
+            loaded.LoadProject(settings, data);
+        }
+        QFile::remove(copy);
+        ASSERT_EQ(loaded.GetExposures().size(), 1);
+        EXPECT_EQ(scope.sink.Count(2), 0);
+        const CExposure *l = loaded.GetExposures()[0];
+        const std::vector<unsigned short> picture(l->m_pusBuffer, l->m_pusBuffer + KW * KH * 3);
+        const bool isA = picture == pictureA && std::memcmp(l->m_pusMWeight, ea->m_pusMWeight, KW * KH * 2) == 0;
+        const bool isB = picture == pictureB && std::memcmp(l->m_pusMWeight, eb->m_pusMWeight, KW * KH * 2) == 0;
+        EXPECT_TRUE(isA || isB);
+        loadsA += isA ? 1 : 0;
+        loadsB += isB ? 1 : 0;
+        if (HasFatalFailure() || (HasFailure() && k > 3))
+            break;
+    }
+    // The kills came at different moments of the loop.
+    EXPECT_GT(loadsA, 0);
+    EXPECT_GT(loadsB, 0);
+    std::printf("killed saves: %d loaded the first project, %d the second\n", loadsA, loadsB);
 }

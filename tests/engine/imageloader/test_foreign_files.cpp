@@ -484,6 +484,26 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     const QByteArray exr = ef.readAll();
     ASSERT_GT(exr.size(), 400);
 
+    // A PNG whose text chunk claims almost 2 GB: libpng allocated the
+    // chunk's stated length before reading it.
+    QByteArray text = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Be32(2) + Be32(2) + QByteArray::fromHex("0802000000"));
+    text += Be32(0x70000000u) + QByteArray("tEXtComment\0", 12) + QByteArray(28, 'x');
+    text += PngChunk("IEND", QByteArray());
+    // A lossy WebP whose RIFF and chunk sizes match the file but whose frame
+    // claims 16383 x 16383: libwebp allocated the whole picture before it
+    // found the coded data ending.
+    QByteArray coded("RIFF", 4);
+    coded += Le(86, 4) + QByteArray("WEBPVP8 ", 8) + Le(74, 4) + QByteArray::fromHex("d00400") +
+             QByteArray::fromHex("9d012a") + Le(16383, 2) + Le(16383, 2);
+    coded += QByteArray(94 - coded.size(), '\0');
+    // JPEG XR files of one directory entry of descriptive metadata that the
+    // JPEG XR library asserts on (26 bytes), and a string without its
+    // terminating zero.
+    auto jxr = [](quint32 tag, quint32 type, quint32 count, quint32 value, const QByteArray &extra) {
+        return QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(1, 2) + Le(tag, 2) + Le(type, 2) + Le(count, 4) +
+               Le(value, 4) + Le(0, 4) + extra;
+    };
+
     struct File
     {
         const char *name;
@@ -491,6 +511,12 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         QByteArray bytes;
         const char *size;
     } files[] = {
+        {"text.png", FIF_PNG, text, "2 x 2"},
+        {"coded.webp", FIF_WEBP, coded, "16383 x 16383"},
+        {"meta.jxr", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), "0 x 0"},
+        {"meta", FIF_JXR, jxr(0x010E, 3, 1, 0, QByteArray()), "0 x 0"},
+        {"string.jxr", FIF_JXR, jxr(0x010E, 2, 5, 26, "abcde"), "0 x 0"},
+        {"caption.jxr", FIF_JXR, jxr(0x9C9B, 1, 5, 26, "abcde"), "0 x 0"},
         {"huge.png", FIF_PNG, png, "30000 x 30000"},
         {"huge.tga", FIF_TARGA, tga(65535, 65535), "65535 x 65535"},
         {"short.tga", FIF_TARGA, tga(12000, 12000), "12000 x 12000"},
@@ -520,9 +546,12 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {"short.ras", FIF_RAS, RasFile(4000, 3000, 1), "4000 x 3000"},
         {"huge.iff", FIF_IFF, IffFile(20000, 20000, false), "20000 x 20000"},
     };
-    EXPECT_LE(files[0].bytes.size(), 172);
-    EXPECT_EQ(files[1].bytes.size(), 35);
-    EXPECT_EQ(files[3].bytes.size(), 95);
+    EXPECT_LE(files[0].bytes.size(), 93);
+    EXPECT_EQ(files[1].bytes.size(), 94);
+    EXPECT_EQ(files[2].bytes.size(), 26);
+    EXPECT_LE(files[6].bytes.size(), 172);
+    EXPECT_EQ(files[7].bytes.size(), 35);
+    EXPECT_EQ(files[9].bytes.size(), 95);
     for (const File &f : files) {
         const QString path = Write(f.name, f.bytes);
         ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), f.fif) << f.name;
@@ -535,8 +564,11 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
                 if (b != nullptr)
                     return 1;
                 const auto errors = scope.sink.OfType(2);
+                // Refused by the header check, not only by the memory the
+                // child is given.
                 if (errors.size() != 1 || !errors[0].text.contains(QString::fromLatin1(f.size)) ||
-                    !errors[0].text.contains(QString::fromUtf8("Datei konnte nicht geladen werden.")))
+                    !errors[0].text.contains(QString::fromUtf8("Datei konnte nicht geladen werden.")) ||
+                    !errors[0].text.contains(QString::fromUtf8("Ungültige Bildgröße")))
                     return 2;
                 return 0;
             },
@@ -561,6 +593,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         {rgb, FIF_JPEG, JPEG_QUALITYGOOD, "whole.jpg"}, {rgb, FIF_JPEG, JPEG_PROGRESSIVE, "progressive.jpg"},
         {rgbFloat, FIF_EXR, 0, "whole.exr"},
         {rgbFloat, FIF_EXR, EXR_PIZ, "piz.exr"},
+        {rgb, FIF_PNG, 0, "whole.png"},           {rgb, FIF_WEBP, 0, "whole.webp"},
+        {rgb, FIF_WEBP, WEBP_LOSSLESS, "lossless.webp"},
     };
     for (const Whole &w : wholes) {
         const QString path = Save(w.bitmap, w.fif, dir, w.name, w.flags);
@@ -589,6 +623,30 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
         FreeImage_Unload(b);
+    }
+    // The system's JPEG XR writer fails, so no whole file is at hand: a
+    // directory of sound metadata passes the check and reaches the decoder,
+    // which refuses the missing picture data without ending the program.
+    {
+        QByteArray sound = QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(3, 2);
+        sound += Le(0x010E, 2) + Le(2, 2) + Le(6, 4) + Le(50, 4); // a string of 6 bytes at 50
+        sound += Le(0xBC80, 2) + Le(4, 2) + Le(1, 4) + Le(5, 4);
+        sound += Le(0xBC81, 2) + Le(3, 2) + Le(1, 4) + Le(3, 4);
+        sound += Le(0, 4) + QByteArray("photo\0", 6);
+        const QString path = Write("sound.jxr", sound);
+        const int rc = InChild(
+            [&] {
+                SSinkScope scope;
+                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0);
+                if (b != nullptr)
+                    FreeImage_Unload(b);
+                for (const auto &m : scope.sink.OfType(2))
+                    if (m.text.contains(QString::fromUtf8("Ungültige Bildgröße")))
+                        return 3;
+                return 0;
+            },
+            200u << 20, 20, dir.filePath("out.txt"), dir.filePath("err.txt"));
+        EXPECT_EQ(rc, 0);
     }
     for (bool runLength : {true, false}) {
         const QString path = Write(runLength ? "rle.psd" : "raw.psd", PsdFile(5, 3, runLength));
