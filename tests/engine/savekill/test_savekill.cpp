@@ -96,13 +96,16 @@ TEST_P(SaveKill, EveryKillLeavesOneCompleteFileAndOneTemporaryAtMost)
     const QString prefix = Helper::TemporaryPrefix(target);
 
     std::mt19937 random(1234u + unsigned(writer));
-    std::uniform_int_distribution<int> moment(0, kLatestKillUs);
+    // The window of kill moments widens while no save completes, so a loaded machine (where one save
+    // takes longer than the window) still sees saving go on; the moments stay random within it.
+    int latestKillUs = kLatestKillUs;
+    int killsWithoutProgress = 0;
     int generation = -1;
     int killsMidWrite = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = StartChild(writer, folder, tmp.path(), generation + 1);
         ASSERT_GT(child, 0) << "the child did not start";
-        ::usleep(useconds_t(moment(random)));
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(0, latestKillUs)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -125,12 +128,22 @@ TEST_P(SaveKill, EveryKillLeavesOneCompleteFileAndOneTemporaryAtMost)
 
         if (!QFileInfo::exists(target)) {
             ASSERT_EQ(generation, -1) << "the file was lost at kill " << kill;
+            if (++killsWithoutProgress >= 10 && latestKillUs < 64 * kLatestKillUs) {
+                latestKillUs *= 2;
+                killsWithoutProgress = 0;
+            }
             continue;
         }
         QString why;
         const int loaded = savekill::LoadedGeneration(writer, folder, &why);
         ASSERT_GE(loaded, 0) << why.toStdString() << " after kill " << kill;
         ASSERT_GE(loaded, generation) << "an older file came back at kill " << kill;
+        if (loaded > generation) {
+            killsWithoutProgress = 0;
+        } else if (++killsWithoutProgress >= 10 && latestKillUs < 64 * kLatestKillUs) {
+            latestKillUs *= 2;
+            killsWithoutProgress = 0;
+        }
         generation = loaded;
     }
     // The kills did land while files were being written, and saving went on.
