@@ -943,6 +943,9 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
     std::srand(20240117u);
     int loadsA = 0, loadsB = 0;
     constexpr int kKills = 200;
+    // The window of kill moments widens while every kill finds the same project, so a loaded machine
+    // (where one save takes longer than the window) still sees both saves land.
+    int latestKillUs = 40000, sameInARow = 0, last = -1;
     for (int k = 0; k < kKills; ++k) {
         SCOPED_TRACE(k);
         const pid_t pid = fork();
@@ -958,7 +961,7 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
         for (int wait = 0; wait < 4000 && !QFile::exists(ready); ++wait)
             usleep(5000);
         ASSERT_TRUE(QFile::exists(ready));
-        usleep(useconds_t(std::rand() % 40000));
+        usleep(useconds_t(std::rand() % latestKillUs));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -1008,6 +1011,14 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
         EXPECT_TRUE(isA || isB);
         loadsA += isA ? 1 : 0;
         loadsB += isB ? 1 : 0;
+        const int now = isA ? 0 : 1;
+        if (now != last) {
+            sameInARow = 0;
+        } else if (++sameInARow >= 10 && latestKillUs < 64 * 40000) {
+            latestKillUs *= 2;
+            sameInARow = 0;
+        }
+        last = now;
         if (HasFatalFailure() || (HasFailure() && k > 3))
             break;
     }
