@@ -34,14 +34,15 @@ Pic refFilmGrain(const Pic &src, int W, int H, float s, float t)
     return out;
 }
 
-/* The eight fractal generator states: fixed seed, 17351 warm-up draws, then
- * two draws per stream and z steps of each stream. */
-void fractalStates(int Z, int states[8], int *seedAfter)
+/* Generator states as the grain kernels seed them: fixed seed, `warmUp`
+ * draws, then for each of `count` streams two draws and z steps of the
+ * stream. */
+void streamStates(int count, int warmUp, int Z, int states[], int *seedAfter = nullptr)
 {
     MP_UI_SetRandomSeed(305419896);
-    for (int i = 0; i < 17351; ++i)
+    for (int i = 0; i < warmUp; ++i)
         MP_rand();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int hi = MP_rand() & 0x7FFF;
         const int lo = MP_rand() & 0x7FFF;
         MP_UI_SetArrayRandomSeed(i, (hi << 16) | lo);
@@ -52,8 +53,12 @@ void fractalStates(int Z, int states[8], int *seedAfter)
         }
         states[i] = MP_UI_GetArrayRandomSeed(i);
     }
-    *seedAfter = MP_UI_GetRandomSeed();
+    if (seedAfter)
+        *seedAfter = MP_UI_GetRandomSeed();
 }
+
+/* The eight fractal generator states, after 17351 warm-up draws. */
+void fractalStates(int Z, int states[8], int *seedAfter) { streamStates(8, 17351, Z, states, seedAfter); }
 
 /* Fractal grain with "Iterationen" 0 (one full-size noise) and curve 1. */
 Pic refFractalSingleLevel(const Pic &src, int W, int H, float s, const int states[8])
@@ -120,20 +125,8 @@ Pic refAnalogGrain(const Pic &src, int W, int H, float iso, float size, float zu
 {
     const float sq = std::sqrt(iso);
     // The streams are seeded as the fractal ones, without the warm-up draws.
-    const int Z = (int)(253.0f * sq) + (int)(1000.0f * zufall);
-    MP_UI_SetRandomSeed(305419896);
     int states[7];
-    for (int i = 0; i < 7; ++i) {
-        const int hi = MP_rand() & 0x7FFF;
-        const int lo = MP_rand() & 0x7FFF;
-        MP_UI_SetArrayRandomSeed(i, (hi << 16) | lo);
-        for (int k = 0; k < Z; ++k) {
-            const int h2 = MP_ArrayRand(i) & 0x7FFF;
-            const int l2 = MP_ArrayRand(i) & 0x7FFF;
-            MP_UI_SetArrayRandomSeed(i, (h2 << 16) | l2);
-        }
-        states[i] = MP_UI_GetArrayRandomSeed(i);
-    }
+    streamStates(7, 0, (int)(253.0f * sq) + (int)(1000.0f * zufall), states);
     const float r0 = std::pow(size, 1.5f) * 10.0f + 1.0f, q = sq / 7.0f;
     std::vector<long long> grain((size_t)W * H, 0);
     for (int k = 0; k < 7; ++k) {
