@@ -106,10 +106,15 @@ bool MP_UseFullTask(const MP_Params *params, int blendRow)
     if (blendRow < 0 || blendRow >= MP_MAX_PARAMETER)
         return false;
     const float mode = params->p[blendRow][0];
-    // The opacity as MP_LayerOpacity reads it (non-finite: 100 %), so the
-    // task chosen and the opacity it applies agree.
-    const float opacity = mp_finite_or(params->p[blendRow][1], 100.0f) * 0.01f;
-    return MP_ParamInt(mode, 0, 1 << 30) > 0 || opacity < 1.0f;
+    // The opacity as MP_LayerOpacity reads it, so the task chosen and the
+    // opacity it applies agree.
+    return MP_ParamInt(mode, 0, 1 << 30) > 0 || MP_LayerOpacityFraction(params->p[blendRow][1]) < 1.0f;
+}
+
+float MP_LayerOpacityFraction(float percent)
+{
+    const float v = mp_finite_or(percent, 100.0f);
+    return (v < 0.0f ? 0.0f : (v > 100.0f ? 100.0f : v)) * 0.01f;
 }
 
 namespace {

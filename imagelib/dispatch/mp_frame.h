@@ -178,8 +178,14 @@ struct MP_KernelWindow {
  * R reduced to a multiple of the step and raised to at least 1; then f. */
 MP_KernelWindow MP_DeriveKernelWindow(float maxsize, float slider, const MP_Params *params);
 
+/* A layer opacity in percent, as read from a preset or project, as the
+ * fraction 0..1 the blend applies: a non-finite value counts as 100 %, a
+ * finite one outside 0..100 % as the nearer end (a huge opacity would
+ * otherwise push every channel to its limit). */
+float MP_LayerOpacityFraction(float percent);
+
 /* Full task when the blend mode (int)p[row][0] > 0, the opacity
- * p[row][1] * 0.01 < 1, or selective geometry is in use. */
+ * MP_LayerOpacityFraction(p[row][1]) < 1, or selective geometry is in use. */
 bool MP_UseFullTask(const MP_Params *params, int blendRow);
 
 /* Fills localexp rows and columns -R..R with

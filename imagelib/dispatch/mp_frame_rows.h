@@ -22,11 +22,11 @@ inline int MP_LayerType(const MP_Params *p, int row)
     return row < 0 ? 0 : MP_ParamInt(p->p[row][0], -1, 1 << 20);
 }
 
-/* The layer opacity of combo row `row`, percent x 0.01 (a non-finite value
- * counts as 100 %); row < 0: 1. */
+/* The layer opacity of combo row `row` as a fraction 0..1 (see
+ * MP_LayerOpacityFraction); row < 0: 1. */
 inline float MP_LayerOpacity(const MP_Params *p, int row)
 {
-    return row < 0 ? 1.0f : mp_finite_or(p->p[row][1], 100.0f) * 0.01f;
+    return row < 0 ? 1.0f : MP_LayerOpacityFraction(p->p[row][1]);
 }
 
 /* What a full task stores where the geometry's opacity is not above 0:

@@ -334,7 +334,11 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
     if (!src || !dst || !p || W < 1 || H < 1)
         return -1;
     const size_t n = (size_t)W * (size_t)H;
-    const float p0 = p->p[0][0], p1 = p->p[1][0], p2 = p->p[2][0];
+    /* Sliders read from a file: a value that is no number takes the
+     * operator's default, one outside the slider its nearer end. */
+    const float p0 = mp_clamp01(mp_finite_or(p->p[0][0], 0.5f));
+    const float p1 = mp_clamp01(mp_finite_or(p->p[1][0], 0.35f));
+    const float p2 = mp_clamp01(mp_finite_or(p->p[2][0], 0.5f));
     const int cat = category;
     const float start = progressstart, span = progressdelta;
     /* The Retinex picture holds three 16-bit values a pixel. */
@@ -386,7 +390,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
     v.dst = dst;
     v.rx = rx;
     v.layer = MP_ParamInt(p->p[6][0], -(1 << 30), 1 << 30);
-    v.opacity = p->p[6][1] * 0.01f;
+    v.opacity = MP_LayerOpacityFraction(p->p[6][1]);
     tp.params = p;
     tp.vars = &v;
     MP_RunBlocks(MP_UseFullTask(p, 6) ? blendFullTask : blendReducedTask, tp, H, 0);

@@ -586,7 +586,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     v.s = s;
     v.licomp = p->p[2][0];
     v.layer = MP_ParamInt(p->p[6][0], -(1 << 30), 1 << 30);
-    v.opacity = p->p[6][1] * 0.01f;
+    v.opacity = MP_LayerOpacityFraction(p->p[6][1]);
     v.src = src;
     v.dst = needResult ? buf.result : dst;
     v.lum = buf.lum;

@@ -166,9 +166,13 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     if (!src || !dst || !params || sizex < 1 || sizey < 1)
         return -1;
     const size_t n = (size_t)sizex * (size_t)sizey;
-    const float s = 0.01f + 0.99f * params->p[1][0];
+    /* Strength and light compression read from a file: no number takes the
+     * default, a value outside the slider its nearer end. */
+    const float strength = mp_clamp01(mp_finite_or(params->p[1][0], 0.501f));
+    const float licomp = mp_clamp01(mp_finite_or(params->p[2][0], 0.25f));
+    const float s = 0.01f + 0.99f * strength;
     const int layer = MP_ParamInt(params->p[6][0], -(1 << 30), 1 << 30);
-    const float opacity = params->p[6][1] * 0.01f;
+    const float opacity = MP_LayerOpacityFraction(params->p[6][1]);
     MP_SetToneStyleParameters();
 
     /* Pixels are three 16-bit channels: every buffer holds 6 bytes a pixel. */
@@ -200,6 +204,8 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     for (int k = 1; k <= AM; ++k) {
         const int i = k - 1;
         copy = *params;
+        copy.p[1][0] = strength;
+        copy.p[2][0] = licomp;
 
         /* Gradient-domain pass. */
         const float m = std::min(1.0f, (brillance ? 1.0f : 1.6f) / fAM);

@@ -184,11 +184,18 @@ inline std::vector<Damage> sliderDamages(int row, int index, float fallback, flo
             {row, index, -1e30f, lo}};
 }
 
-// A non-finite layer opacity in combo row `row` counts as 100 %.
+// A non-finite layer opacity in combo row `row` counts as 100 %, a finite
+// one outside 0..100 % as the nearer end.
 inline std::vector<Damage> opacityDamages(int row)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    return {{row, 1, std::numeric_limits<float>::quiet_NaN(), 100.0f}, {row, 1, inf, 100.0f}, {row, 1, -inf, 100.0f}};
+    return {{row, 1, std::numeric_limits<float>::quiet_NaN(), 100.0f},
+            {row, 1, inf, 100.0f},
+            {row, 1, -inf, 100.0f},
+            {row, 1, 1e30f, 100.0f},
+            {row, 1, -1e30f, 0.0f},
+            {row, 1, 250.0f, 100.0f},
+            {row, 1, -5.0f, 0.0f}};
 }
 
 // A non-finite position falls back to `fallback` (finite values are taken as

@@ -291,7 +291,8 @@ TEST(FrameWindow, FullOrReducedTask)
     const struct { float mode, opacity; int geometry; bool full; } cases[] = {
         {0.0f, 100.0f, 0, false}, {1.0f, 100.0f, 0, true},  {0.9f, 100.0f, 0, false},
         {0.0f, 99.0f, 0, true},   {0.0f, 100.0f, 2, true},  {NAN, 100.0f, 0, false},
-        {1e30f, 100.0f, 0, true}, {0.0f, 150.0f, 0, false},
+        {1e30f, 100.0f, 0, true}, {0.0f, 150.0f, 0, false}, {0.0f, 1e30f, 0, false},
+        {0.0f, -5.0f, 0, true},   {0.0f, -1e30f, 0, true},
     };
     for (const auto &c : cases) {
         p.p[4][0] = c.mode;
@@ -299,6 +300,16 @@ TEST(FrameWindow, FullOrReducedTask)
         p.geometry_needed = c.geometry;
         EXPECT_EQ(MP_UseFullTask(&p, 4), c.full) << c.mode << " " << c.opacity << " " << c.geometry;
     }
+}
+
+TEST(FrameWindow, LayerOpacityFromAFile)
+{
+    const struct { float percent, fraction; } cases[] = {
+        {100.0f, 1.0f}, {50.0f, 0.5f}, {0.0f, 0.0f},     {NAN, 1.0f},    {INFINITY, 1.0f}, {-INFINITY, 1.0f},
+        {250.0f, 1.0f}, {1e30f, 1.0f}, {-5.0f, 0.0f},    {-1e30f, 0.0f},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MP_LayerOpacityFraction(c.percent), c.fraction) << c.percent;
 }
 
 TEST(FrameWindow, ParamInt)

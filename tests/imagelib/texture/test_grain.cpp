@@ -34,14 +34,15 @@ Pic refFilmGrain(const Pic &src, int W, int H, float s, float t)
     return out;
 }
 
-/* The eight fractal generator states: fixed seed, 17351 warm-up draws, then
- * two draws per stream and z steps of each stream. */
-void fractalStates(int Z, int states[8], int *seedAfter)
+/* Generator states as the grain kernels seed them: fixed seed, `warmUp`
+ * draws, then for each of `count` streams two draws and z steps of the
+ * stream. */
+void streamStates(int count, int warmUp, int Z, int states[], int *seedAfter = nullptr)
 {
     MP_UI_SetRandomSeed(305419896);
-    for (int i = 0; i < 17351; ++i)
+    for (int i = 0; i < warmUp; ++i)
         MP_rand();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int hi = MP_rand() & 0x7FFF;
         const int lo = MP_rand() & 0x7FFF;
         MP_UI_SetArrayRandomSeed(i, (hi << 16) | lo);
@@ -52,8 +53,12 @@ void fractalStates(int Z, int states[8], int *seedAfter)
         }
         states[i] = MP_UI_GetArrayRandomSeed(i);
     }
-    *seedAfter = MP_UI_GetRandomSeed();
+    if (seedAfter)
+        *seedAfter = MP_UI_GetRandomSeed();
 }
+
+/* The eight fractal generator states, after 17351 warm-up draws. */
+void fractalStates(int Z, int states[8], int *seedAfter) { streamStates(8, 17351, Z, states, seedAfter); }
 
 /* Fractal grain with "Iterationen" 0 (one full-size noise) and curve 1. */
 Pic refFractalSingleLevel(const Pic &src, int W, int H, float s, const int states[8])
@@ -107,6 +112,65 @@ std::unique_ptr<MP_Params> analogParams(float typ, float iso, float size, float 
     setConstCurve(*p, 4, 1.0f);
     p->p[5][2] = p->p[5][3] = p->p[5][4] = 1.0f;
     return p;
+}
+
+/* Analogue grain from its formulas with curve 1: seven layers of grains cut
+ * from the texture's green channel (`tex`, tw x th), scattered on a jittered
+ * grid that wraps at the picture's edges, summed, and added to each channel
+ * by that channel's colour factor. The float expressions follow the formulas
+ * term by term in single precision, as the kernel computes them, so the
+ * result must match exactly. */
+Pic refAnalogGrain(const Pic &src, int W, int H, float iso, float size, float zufall, const float colour[3],
+                   const std::vector<int> &tex, int tw, int th)
+{
+    const float sq = std::sqrt(iso);
+    // The streams are seeded as the fractal ones, without the warm-up draws.
+    int states[7];
+    streamStates(7, 0, (int)(253.0f * sq) + (int)(1000.0f * zufall), states);
+    const float r0 = std::pow(size, 1.5f) * 10.0f + 1.0f, q = sq / 7.0f;
+    std::vector<long long> grain((size_t)W * H, 0);
+    for (int k = 0; k < 7; ++k) {
+        std::vector<uint16_t> layer((size_t)W * H, 32639);
+        float r = r0;
+        for (int i = 0; i < k + 1; ++i)
+            r = 0.9f * r + 0.1f;
+        uint32_t st = (uint32_t)states[k];
+        auto draw = [&st]() {
+            st = st * 214013u + 2531011u;
+            return (int)((st >> 16) & 0x7FFF) - 16383;
+        };
+        for (float gy = -r; gy < (float)H + r; gy += 2.0f * r)
+            for (float gx = -r; gx < (float)W + r; gx += 2.0f * r) {
+                const int d1 = draw(), d2 = draw(), d3 = draw();
+                const float cx = gx + (float)d1 * r / 16384.0f, cy = gy + (float)d2 * r / 16384.0f;
+                const int amp = (int)((float)d3 * q / 65535.0f * 32639.0f);
+                for (int y = (int)(cy - r); y <= (int)(cy + r); ++y)
+                    for (int x = (int)(cx - r); x <= (int)(cx + r); ++x) {
+                        // Wrapped onto the picture; a grain wider than the
+                        // picture wraps more than once.
+                        const int px = ((x % W) + W) % W, py = ((y % H) + H) % H;
+                        const int tx = std::clamp((int)((cx - (float)x) * (float)tw / (2.0f * r) + (float)tw / 2.0f), 0, tw - 1);
+                        const int ty = std::clamp((int)((cy - (float)y) * (float)th / (2.0f * r) + (float)th / 2.0f), 0, th - 1);
+                        uint16_t &cell = layer[(size_t)py * W + px];
+                        cell = (uint16_t)(cell + ((tex[(size_t)ty * tw + tx] * amp) >> 14));
+                    }
+            }
+        for (size_t i = 0; i < grain.size(); ++i)
+            grain[i] += layer[i];
+    }
+    // Colour factors: each divided in turn by the running maximum.
+    float f[3] = {colour[0], colour[1], colour[2]};
+    if (f[0] <= 0 && f[1] <= 0 && f[2] <= 0)
+        f[0] = f[1] = f[2] = 1.0f;
+    for (int c = 0; c < 3; ++c)
+        f[c] /= std::max(f[0], std::max(f[1], f[2]));
+    Pic out(src.size());
+    for (size_t i = 0; i < grain.size(); ++i) {
+        const long long n = grain[i] - 7 * 32639;
+        for (int c = 0; c < 3; ++c)
+            out[i * 3 + c] = (uint16_t)clamp16((int)(src[i * 3 + c] + (((long long)(int)(16384.0f * f[c]) * n) >> 14)));
+    }
+    return out;
 }
 
 void putGrainTexture(int slot)
@@ -232,6 +296,33 @@ TEST_F(Library, AnalogGrainDeterministicColourAndZufall)
     // Curve 0: an exact copy.
     setConstCurve(*p, 4, 0.0f);
     EXPECT_EQ(run(MP_calcPixelAnalogGrain, src, W, H, *p), src);
+}
+
+TEST_F(Library, AnalogGrainMatchesItsFormula)
+{
+    putGrainTexture(917);
+    std::vector<int> tex(24 * 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            tex[y * 24 + x] = std::max(0, 65535 - ((x - 12) * (x - 12) + (y - 12) * (y - 12)) * 450);
+    const struct {
+        int W, H;
+        float iso, size, zufall, colour[3];
+    } cases[] = {
+        {50, 36, 0.6f, 0.4f, 0.3f, {1.0f, 1.0f, 1.0f}},    // grains of a few pixels, wrapping at the edges
+        {31, 23, 1.0f, 0.0f, 0.5f, {1.0f, 0.5f, 0.5f}},    // "Größe" 0: radius 1 in every layer
+        {40, 17, 0.2f, 1.0f, 0.0f, {0.5f, 0.25f, 0.25f}},  // large grains, running-maximum colour
+        {7, 5, 0.9f, 0.7f, 0.9f, {0.0f, 0.0f, 0.0f}},      // grains wider than the picture; black counts as white
+    };
+    for (const auto &c : cases) {
+        const Pic src = randomPic(c.W, c.H, 8);
+        auto p = analogParams(1.0f, c.iso, c.size, c.zufall);
+        p->p[5][2] = c.colour[0], p->p[5][3] = c.colour[1], p->p[5][4] = c.colour[2];
+        const Pic got = run(MP_calcPixelAnalogGrain, src, c.W, c.H, *p);
+        const Pic want = refAnalogGrain(src, c.W, c.H, c.iso, c.size, c.zufall, c.colour, tex, 24, 24);
+        EXPECT_EQ(mptest::firstDiff(got, want), -1) << c.W << "x" << c.H << " iso " << c.iso << " size " << c.size;
+        EXPECT_NE(got, src);
+    }
 }
 
 TEST_F(Library, AnalogGrainSlotFromAnOutOfRangeSliderStaysInRange)

@@ -115,16 +115,20 @@ TEST_F(Retinex, OneThreadEqualsEightAndInPlaceEqualsSeparateBuffers)
     }
 }
 
-TEST_F(Retinex, PicturesOnePixelWideOrHighWork)
+// Thin pictures: every pixel is written, and a damaged radius, strength,
+// light compression or layer opacity from a file acts as its default or
+// clamped value.
+TEST_F(Retinex, OnePixelPicturesWithDamagedValuesActAsTheirClampedValues)
 {
-    for (auto [W, H] : {std::pair{1, 9}, std::pair{9, 1}, std::pair{1, 1}}) {
-        const Pic src = randomPic(W, H, 11);
-        for (Kernel k : kKernels) {
-            auto p = rxParams(1.0f, 1.0f, 0.5f);
-            int rc = -5;
-            run(k, W, H, src, *p, &rc);
-            EXPECT_EQ(rc, 0) << W << "x" << H;
-        }
+    using namespace mptest;
+    const char *names[] = {"Retinex", "LumRetinex"};
+    for (int i = 0; i < 2; ++i) {
+        auto p = rxParams(1.0f, 0.7f, 0.5f);
+        p->p[6][1] = 60.0f;
+        expectThinPicturesActAs(kKernels[i], *p,
+                                sliderDamages(0, 0, 0.5f) + sliderDamages(1, 0, 0.35f) + sliderDamages(2, 0, 0.5f) +
+                                    opacityDamages(6),
+                                names[i], 11);
     }
 }
 

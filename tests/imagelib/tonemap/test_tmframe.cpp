@@ -333,6 +333,18 @@ TEST_F(TMFrame, PicturesOnePixelWideOrHighWork)
     }
 }
 
+// Values read from a file: a damaged radius or layer opacity acts as its
+// clamped value, on thin pictures too, and every pixel is written.
+TEST_F(TMFrame, OnePixelPicturesWithDamagedValuesActAsTheirClampedValues)
+{
+    using mptest::opacityDamages;
+    for (int op = 0; op < OpCount; ++op) {
+        auto p = tmParams(3, 0.6f, 0.3f);
+        p->p[6][1] = 60.0f;
+        expectThinPicturesActAs(kOps[op].k, *p, radiusDamages() + opacityDamages(6), kOps[op].name, 43);
+    }
+}
+
 // Radius raised to 1 with a sampling step of 3: the first row's windows hold
 // no sample; such a pixel keeps its value instead of dividing by zero.
 TEST_F(TMFrame, AnEmptyWindowKeepsThePixel)

@@ -155,16 +155,18 @@ TEST_F(TMIter, MissingBuffersReturnMinusOneAndLeaveTheDestination)
     EXPECT_EQ(dst, Pic(3 * 16, 0x4321));
 }
 
-TEST_F(TMIter, PicturesOnePixelWideOrHighWork)
+// Thin pictures: every pixel is written, and a damaged strength, light
+// compression or layer opacity from a file acts as its default or clamped value.
+TEST_F(TMIter, OnePixelPicturesWithDamagedValuesActAsTheirClampedValues)
 {
-    for (auto [W, H] : {std::pair{1, 6}, std::pair{6, 1}, std::pair{1, 1}}) {
-        const Pic src = randomPic(W, H, 23);
+    using namespace mptest;
+    const char *names[] = {"TMitercontrast", "TMiterbrillance"};
+    for (int i = 0; i < 2; ++i) {
         auto p = iterParams(1.0f);
-        for (Kernel k : kFlavours) {
-            int rc = -5;
-            run(k, W, H, src, *p, &rc);
-            EXPECT_EQ(rc, 0) << W << "x" << H;
-        }
+        p->p[6][1] = 60.0f;
+        expectThinPicturesActAs(kFlavours[i], *p,
+                                sliderDamages(1, 0, 0.501f) + sliderDamages(2, 0, 0.25f) + opacityDamages(6),
+                                names[i], 23);
     }
 }
 

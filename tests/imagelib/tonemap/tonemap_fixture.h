@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tmtest {
@@ -84,6 +87,34 @@ inline void expectThreadAndPlaceInvariant(Kernel k, int W, int H, const Pic &src
     MP_UI_SetIdealThreadCount(4);
     EXPECT_EQ(one, eight) << what;
     EXPECT_EQ(eight, inplace) << what;
+}
+
+/* The pictures one pixel wide, high, or both. */
+inline const std::pair<int, int> kThinSizes[] = {{1, 9}, {9, 1}, {1, 1}};
+
+/* Damages of the radius slider p[0][0]: a value that is no number or far
+ * below counts as radius 0, infinity and huge values as the largest radius. */
+inline std::vector<mptest::Damage> radiusDamages()
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    return {{0, 0, std::numeric_limits<float>::quiet_NaN(), 0.0f},
+            {0, 0, inf, 1.0f},
+            {0, 0, -inf, 0.0f},
+            {0, 0, 1e30f, 1.0f},
+            {0, 0, -1e30f, 0.0f}};
+}
+
+/* On every thin picture the kernel writes every pixel, and each damaged
+ * value of the table gives the picture of the value it acts as. */
+inline void expectThinPicturesActAs(Kernel k, const MP_Params &base, const std::vector<mptest::Damage> &table,
+                                    const std::string &name, unsigned seed)
+{
+    for (auto [W, H] : kThinSizes) {
+        const Pic src = randomPic(W, H, seed);
+        const std::string what = name + " " + std::to_string(W) + "x" + std::to_string(H);
+        mptest::expectActsAs(k, src, W, H, base, nullptr, what);
+        mptest::expectDamagesActAs(k, src, W, H, base, table, what);
+    }
 }
 
 /* A source value converted to float and back, as the kernels store an

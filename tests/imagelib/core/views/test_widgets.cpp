@@ -2,9 +2,140 @@
 // shape and the magnifier.
 #include "views_fixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using Widgets = ViewsTest;
+
+// ---- plain references written from the painters' formulas, in double
+// precision. The library works in single precision, so a channel that lands
+// next to a whole number before it is truncated to a byte may come out one
+// step apart; the comparisons allow that step and nothing more.
+
+int byteOf(double v) { return (int)std::min(255.0, std::max(0.0, v * 255.0)); }
+
+// Colour of the round field at (x, y): white centre, black rim, HSV hue from
+// the angle with red at the top.
+void fieldColour(double x, double y, double rgb[3])
+{
+    const double dx = 2.0 * (x - 0.5), dy = 2.0 * (y - 0.5), r = std::sqrt(dx * dx + dy * dy);
+    if (r > 1.0) {
+        rgb[0] = rgb[1] = rgb[2] = 0.0;
+        return;
+    }
+    if (r == 0.0) {
+        rgb[0] = rgb[1] = rgb[2] = 1.0;
+        return;
+    }
+    double H = std::atan2(dy, dx) * 180.0 / M_PI + 90.0;
+    if (H < 0.0)
+        H += 360.0;
+    if (H >= 360.0)
+        H -= 360.0;
+    const double S = r, V = 1.0 - r;
+    const int i = std::min(5, (int)std::floor(H / 60.0));
+    const double f = H / 60.0 - i, p = V * (1 - S), q = V * (1 - S * f), t = V * (1 - S * (1 - f));
+    const double table[6][3] = {{V, t, p}, {q, V, p}, {p, V, t}, {p, q, V}, {t, p, V}, {V, p, q}};
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = table[i][c];
+}
+
+// Temperature gains: red, green and blue from T^-1.5 and ln T, clamped to
+// 0..255, over 255, squared.
+void temperatureGains(double T, double g[3])
+{
+    const double P = std::pow(T, -1.5), L = std::log(T);
+    const double v[3] = {5.61e7 * P + 148.0, T > 6500.0 ? 3.52e7 * P + 184.0 : 100.04 * L - 623.6,
+                         194.18 * L - 1448.6};
+    for (int c = 0; c < 3; ++c) {
+        const double k = std::min(255.0, std::max(0.0, v[c])) / 255.0;
+        g[c] = k * k;
+    }
+}
+
+// Each channel of the two words at most `step` apart, alpha 255 in both.
+void expectWordNear(uint32_t got, int r, int g, int b, int step, const std::string &what)
+{
+    EXPECT_EQ(got >> 24, 0xFFu) << what;
+    EXPECT_LE(std::abs((int)(got >> 16 & 255) - r), step) << what << " red";
+    EXPECT_LE(std::abs((int)(got >> 8 & 255) - g), step) << what << " green";
+    EXPECT_LE(std::abs((int)(got & 255) - b), step) << what << " blue";
+}
+
+TEST_F(Widgets, ColourFieldsFollowTheirFormulas)
+{
+    const int W = 37, H = 29, pitch = 41;
+    const uint32_t untouched = 0x12345678u;
+    Bmp circle(pitch * H, untouched), grey(pitch * H, untouched);
+    ASSERT_EQ(MP_UI_argb_paintColorCircle(circle.data(), W, H, pitch), 0);
+    const double wr = 0.299, wg = 0.587, wb = 0.114;
+    ASSERT_EQ(MP_UI_argb_paintColorCircleGreyscale(grey.data(), W, H, pitch, (float)wr, (float)wg, (float)wb), 0);
+    for (int i = 0; i < H; ++i)
+        for (int j = 0; j < pitch; ++j) {
+            const std::string at = std::to_string(j) + "," + std::to_string(i);
+            if (j >= W) { // beyond the width, inside the pitch
+                EXPECT_EQ(circle[i * pitch + j], untouched) << at;
+                EXPECT_EQ(grey[i * pitch + j], untouched) << at;
+                continue;
+            }
+            double c[3];
+            fieldColour((double)j / W, (double)i / H, c);
+            expectWordNear(circle[i * pitch + j], byteOf(c[0]), byteOf(c[1]), byteOf(c[2]), 1, "colour " + at);
+            const int gv = byteOf(wr * c[0] + wg * c[1] + wb * c[2]);
+            expectWordNear(grey[i * pitch + j], gv, gv, gv, 1, "grey " + at);
+        }
+}
+
+TEST_F(Widgets, TemperatureBarFollowsItsFormulas)
+{
+    const int W = 100, H = 4, pitch = 103;
+    const float marker = 0.37f;
+    Bmp bar(pitch * H, 0x12345678u);
+    MP_UI_paintColorTemperatur(bar.data(), W, H, pitch, 1000, 16500, marker);
+    const int m = std::min(W - 1, (int)(W * marker));
+    for (int i = 0; i < W; ++i) {
+        double g[3];
+        temperatureGains(1000.0 + (double)i / W * 15500.0, g);
+        for (double &v : g)
+            v = i == m ? 1.0 - v : (i == m - 2 || i == m - 1) ? (v + 0.7) * 0.5 : (i == m + 1 || i == m + 2) ? (v + 0.3) * 0.5 : v;
+        for (int j = 0; j < H; ++j)
+            expectWordNear(bar[j * pitch + i], byteOf(g[0]), byteOf(g[1]), byteOf(g[2]), 1,
+                           std::to_string(i) + "," + std::to_string(j));
+    }
+    for (int j = 0; j < H; ++j)
+        for (int i = W; i < pitch; ++i)
+            EXPECT_EQ(bar[j * pitch + i], 0x12345678u);
+}
+
+TEST_F(Widgets, SuperquadricKernelFollowsItsFormula)
+{
+    for (float e : {0.5f, 1.0f, 2.0f, 5.0f}) {
+        const int W = 33, H = 21, pitch = 35;
+        Bmp bmp(pitch * H, 0x12345678u);
+        ASSERT_EQ(MP_UI_argb_paintSuperquadricKernel(bmp.data(), W, H, pitch, e), 0);
+        for (int i = 0; i < H; ++i) {
+            const double hh = H / 2.0, d = std::min(1.0, std::fabs(i - hh) / hh);
+            const double c = 0.5 * W * std::pow(std::max(0.0, 1.0 - std::pow(d, 2.0 / e)), e / 2.0);
+            // A half-width within a hair of a whole number may truncate either way.
+            const bool edgy = std::fabs(c - std::round(c)) < 1e-4;
+            for (int j = 0; j < pitch; ++j) {
+                uint32_t want = 0xFF2E2E2Eu;
+                if (j >= W)
+                    want = 0x12345678u;
+                else if ((j >= W / 2 - (int)c && j < W / 2 + (int)c) || j == W >> 1 || (i == H >> 1 && j <= W - 2))
+                    want = 0xFFFFFFFFu;
+                const bool rim = j == W / 2 - (int)c - 1 || j == W / 2 - (int)c || j == W / 2 + (int)c - 1 ||
+                                 j == W / 2 + (int)c;
+                if (!(edgy && rim))
+                    EXPECT_EQ(bmp[i * pitch + j], want) << "exponent " << e << " at " << j << "," << i;
+            }
+        }
+    }
+}
 
 TEST_F(Widgets, TemperatureGains)
 {
