@@ -378,6 +378,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>Le fichier n&apos;existe pas ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>Le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>Le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>Le fichier n&apos;est pas une image.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Le fichier est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

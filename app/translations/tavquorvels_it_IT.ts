@@ -378,6 +378,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Il file immagine ricaricato non ha la risoluzione corrispondente</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>Il file non esiste o non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>Il file è troncato.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>Il file è troncato o danneggiato.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>Il file non è un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Il file è danneggiato.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

@@ -378,6 +378,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>再読み込みした画像ファイルの解像度が一致しません</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>ファイルが存在しないか、読み取れません。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>ファイルが途中で切れているか、破損しています。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>このファイルは画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>ファイルが破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

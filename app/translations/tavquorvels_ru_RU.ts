@@ -378,6 +378,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Перезагруженный файл изображения имеет неподходящее разрешение</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>Файл не существует или не может быть прочитан.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>Файл обрезан.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>Файл обрезан или повреждён.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>Файл не является изображением.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Файл повреждён.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

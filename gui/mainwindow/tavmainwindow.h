@@ -239,9 +239,16 @@ public:
     QPixmap GetResultImage();
     bool prepareExposureSeries();
     void postLoad(bool project, bool postProcessingFlag, bool unused);
-    // Drops the document after asking to save a changed one; false when the
-    // user cancelled.
+    // Drops the document after asking to save a changed one and shows the
+    // window without a document; false when the user cancelled.
     bool CloseDocument();
+    // The window as before the first load: start page and start tool bar,
+    // no docks of the document, the document's actions disabled, the title
+    // without a file. A refused load ends here, never half-way.
+    void ShowNoDocument();
+    // The actions that need a document: enabled by postLoad, disabled by
+    // ShowNoDocument.
+    QList<QAction*> DocumentActions() const;
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
     // False when the file could not be written (the writer has said why).
