@@ -1877,6 +1877,14 @@
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
     </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Cette fonction n&apos;est pas encore disponible dans cette version du programme.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1877,6 +1877,14 @@
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Ripristinare tutte le impostazioni di calcolo ai valori predefiniti?</translation>
     </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Questa funzione non è ancora disponibile in questa versione del programma.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

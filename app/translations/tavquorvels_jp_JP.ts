@@ -1877,6 +1877,14 @@
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>すべての計算設定を既定値に戻しますか？</translation>
     </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>この機能はこのバージョンのプログラムではまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>お知らせ</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

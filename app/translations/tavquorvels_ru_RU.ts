@@ -1877,6 +1877,14 @@
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Сбросить все параметры вычислений на значения по умолчанию?</translation>
     </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Эта функция пока недоступна в этой версии программы.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечание</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

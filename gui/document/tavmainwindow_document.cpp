@@ -529,13 +529,16 @@ void TavMainWindow::dropEvent(QDropEvent* event)
         HandleStatisticValue("m_iDragDropLoadImage", 1);
         loadImage(path, true);
         return;
-    case CDropDecision::eOpenProject:
     case CDropDecision::eImportAddon:
-    case CDropDecision::eBrowseFolder:
-        // Projects, add-ons and the image-data browser are not part of this
-        // build yet; such a drop is logged and nothing is loaded.
         std::printf("%s\n", path.toLocal8Bit().constData());
-        qWarning("Drop of %s skipped: its window is not available", qPrintable(path));
+        importAddonClicked(); // says that add-ons are not supported
+        return;
+    case CDropDecision::eOpenProject:
+    case CDropDecision::eBrowseFolder:
+        // Projects and the image-data browser are not part of this build
+        // yet: the user is told, and nothing is loaded.
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        NotAvailableYet();
         return;
     default:
         return;

@@ -157,6 +157,10 @@ public:
     // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString& message, bool atStart);
     virtual bool SaveProjectFromFilePath(const QString& path);
+    // False while projects cannot be written at all (the project store is
+    // a stand-in): saving a project then says so instead of asking for a
+    // file name first.
+    virtual bool HasProjectStore() const { return false; }
     bool HasUnsavedChanges() const;
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
@@ -490,6 +494,11 @@ public slots:
     // Tool windows of the menus (modal).
     void shortcut();
     void rawformat();
+    // Says, in one translated message, that the chosen command's window or
+    // store is not built yet; always true. A command whose window is still a
+    // stand-in calls it (`if (NotAvailableYet()) return;` or a connection to
+    // it), so building the window removes exactly that one line.
+    bool NotAvailableYet();
     void statistic();
     void benchmark();
     void panoramaView();
