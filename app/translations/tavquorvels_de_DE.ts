@@ -4994,4 +4994,23 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Es zeigt sein Fenster auf der Anzeige %1.</translation>
+    </message>
+</context>
 </TS>

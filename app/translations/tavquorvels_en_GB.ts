@@ -4994,4 +4994,23 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>The program is already running but did not accept the hand-over.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>The program is already running: the file was handed to its window.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>The program is already running: its window was notified.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>It shows its window on display %1.</translation>
+    </message>
+</context>
 </TS>

@@ -4994,4 +4994,23 @@
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>El programa ya se está ejecutando, pero no aceptó la entrega.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>El programa ya se está ejecutando: el archivo se entregó a su ventana.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>El programa ya se está ejecutando: se notificó a su ventana.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Muestra su ventana en la pantalla %1.</translation>
+    </message>
+</context>
 </TS>

@@ -4994,4 +4994,23 @@
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Le programme est déjà lancé, mais n&apos;a pas accepté la transmission.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Le programme est déjà lancé : le fichier a été transmis à sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Le programme est déjà lancé : sa fenêtre a été avertie.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Il affiche sa fenêtre sur l&apos;écran %1.</translation>
+    </message>
+</context>
 </TS>

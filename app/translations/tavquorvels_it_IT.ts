@@ -4994,4 +4994,23 @@
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Il programma è già in esecuzione, ma non ha accettato il passaggio.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Il programma è già in esecuzione: il file è stato passato alla sua finestra.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Il programma è già in esecuzione: la sua finestra è stata avvisata.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Mostra la sua finestra sul display %1.</translation>
+    </message>
+</context>
 </TS>

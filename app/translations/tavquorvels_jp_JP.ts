@@ -4994,4 +4994,23 @@
         <translation>閉じる</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>プログラムは既に実行中ですが、引き渡しを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>プログラムは既に実行中です: ファイルはそのウィンドウに渡されました。</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>プログラムは既に実行中です: そのウィンドウに通知しました。</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>そのウィンドウはディスプレイ %1 に表示されています。</translation>
+    </message>
+</context>
 </TS>

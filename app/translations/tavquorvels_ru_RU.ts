@@ -4994,4 +4994,23 @@
         <translation>Закрыть</translation>
     </message>
 </context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Программа уже запущена, но не приняла передачу.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Программа уже запущена: файл передан в её окно.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Программа уже запущена: её окно уведомлено.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Его окно показано на дисплее %1.</translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,7 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
     // the theme lacks it) would leave the user guessing.
     m_pContinueButton = new QPushButton(tr("Fortfahren"), this);
     m_pContinueButton->setFixedHeight(34);
+    m_pContinueButton->setMinimumWidth(m_pContinueButton->sizeHint().width() + 16);
     m_pContinueButton->setToolTip(TavIcons::ToolTip(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(Expand(kButtonSheet));
     m_pContinueButton->hide();
@@ -124,6 +125,7 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
 
     m_pStopButton = new QPushButton(tr("Abbrechen"), this);
     m_pStopButton->setFixedHeight(34);
+    m_pStopButton->setMinimumWidth(m_pStopButton->sizeHint().width() + 16);
     m_pStopButton->setToolTip(TavIcons::ToolTip(tr("Abbrechen")));
     m_pStopButton->setStyleSheet(Expand(kButtonSheet));
     m_pStopButton->setEnabled(false);
