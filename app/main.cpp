@@ -81,7 +81,17 @@ int main(int argc, char** argv)
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << startMessage.toStdString() << std::endl;
         const bool sent = app->sendMessage(startMessage);
+        COptions::getInstance()->init();
+        app->installTranslator(&COptions::getInstance()->m_Translator);
         StopLogging();
+        // The terminal hears where the command line went: the running
+        // window may be on another display.
+        std::cerr << HandOverReport(sent, !startMessage.isEmpty(), app->RunningDisplay(),
+                                    TavApplication::DisplayName())
+                         .toLocal8Bit()
+                         .constData()
+                  << std::endl;
+        COptions::destroy();
         delete app;
         return sent ? 0 : EXIT_FAILURE;
     }

@@ -158,6 +158,18 @@ unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIni
     return count;
 }
 
+QString HandOverReport(bool sent, bool withFiles, const QString& runningDisplay, const QString& ownDisplay)
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("HandOver", text); };
+    if (!sent)
+        return tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits, hat die Übergabe aber nicht angenommen."));
+    QString text = withFiles ? tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben."))
+                             : tr(QT_TRANSLATE_NOOP("HandOver", "Das Programm läuft bereits: sein Fenster wurde benachrichtigt."));
+    if (!runningDisplay.isEmpty() && runningDisplay != ownDisplay)
+        text += QStringLiteral(" ") + tr(QT_TRANSLATE_NOOP("HandOver", "Es zeigt sein Fenster auf der Anzeige %1.")).arg(runningDisplay);
+    return text;
+}
+
 void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message)
 {
     std::printf("\n*** ");

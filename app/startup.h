@@ -53,3 +53,8 @@ bool IsWebPageUrl(const QUrl& url);
 bool TuneMemoryAllocator();
 
 void DLL_CALLCONV FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message);
+
+// What a later start tells its terminal after handing its command line to
+// the running program: whether it went, whether files were in it, and the
+// running program's display when that is not the caller's own.
+QString HandOverReport(bool sent, bool withFiles, const QString& runningDisplay, const QString& ownDisplay);

@@ -135,6 +135,32 @@ void TavApplication::SetupSingleInstance(const QString& appId)
         return;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &TavApplication::checkForMessage);
+
+    // A later start tells its user where the hand-over went: it may be a
+    // window on another display. The note lives in the private folder.
+    QFile note(m_sServerPath + ".display");
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        note.write(DisplayName().toUtf8());
+}
+
+QString TavApplication::DisplayName()
+{
+    const QString platform = QGuiApplication::platformName();
+    QString display;
+    if (platform == QLatin1String("xcb"))
+        display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    else if (platform.startsWith(QLatin1String("wayland")))
+        display = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    return display.isEmpty() ? platform : display;
+}
+
+QString TavApplication::RunningDisplay() const
+{
+    QFile note(m_sServerPath + ".display");
+    if (m_sServerPath.isEmpty() || !note.open(QIODevice::ReadOnly))
+        return QString();
+    // A display name is short; anything longer is not ours.
+    return QString::fromUtf8(note.read(256)).trimmed();
 }
 
 bool TavApplication::isRunning()

@@ -23,6 +23,12 @@ public:
 
     bool isRunning();
     bool sendMessage(const QString& message);
+    // The display this program shows its window on ("DISPLAY" under X11,
+    // "WAYLAND_DISPLAY" under Wayland, else the platform's name).
+    static QString DisplayName();
+    // The display of the running program, as it noted beside its channel
+    // (empty when unknown).
+    QString RunningDisplay() const;
 
     // The library is calculating, animating or generating previews.
     static bool IsLibraryBusy();

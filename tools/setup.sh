@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs, where missing, every Debian package the program and its tests need.
+# Installs, where missing, every Debian package the build, the tests and the
+# program need, so a minimal Debian 12 (nothing but apt) gets through both
+# README commands. Nothing is assumed to be there already: make and pkg-config
+# come with many set-ups but not with a bare one.
 set -euo pipefail
-PKGS=(cmake g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-      libfreeimage-dev ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd clinfo
-      libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb libvips-tools
-      libexiv2-dev clang libclang-rt-dev)
+PKGS=(
+  # the build: compiler, generator, cache, pkg-config (finds exiv2)
+  cmake make g++ pkgconf ccache
+  # Qt 6 and its tools (lrelease for the build, lupdate for the translation test)
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+  # libraries: pictures, EXIF, OpenCL with a CPU device
+  libfreeimage-dev libexiv2-dev ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd clinfo
+  # tests and benchmarks; clang and its runtime for the fuzz programs
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+  # a font for every text the program draws
+  fonts-dejavu-core
+  # looking at the program without a screen: Xvfb, xvfb-run (needs xauth),
+  # vips to convert photos
+  xvfb xauth libvips-tools)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -16,10 +29,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
-# A real player's probe reads the movies the program writes back in the tests.
-if ! command -v ffprobe >/dev/null 2>&1; then
+# Tools found by their command, installed without their recommendations (both
+# would pull in much more): a real player's probe reads the movies the program
+# writes back in the tests (ffmpeg's ffprobe), and ImageMagick's import takes
+# screenshots of the program under Xvfb.
+tools=()
+command -v ffprobe >/dev/null 2>&1 || tools+=(ffmpeg)
+command -v import >/dev/null 2>&1 || tools+=(imagemagick)
+if [ ${#tools[@]} -gt 0 ]; then
+  echo "Installing: ${tools[*]}"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends ffmpeg
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${tools[@]}"
 fi

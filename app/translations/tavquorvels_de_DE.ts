@@ -386,6 +386,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>Die Datei ist nicht vorhanden oder nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>Die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>Die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>Die Datei ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
@@ -1864,6 +1888,14 @@
     <message>
         <source>Fehler</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -5078,6 +5110,25 @@
     <message>
         <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
         <translation>Folgende Einstellungsdateien konnten nicht geschrieben werden:</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Es zeigt sein Fenster auf der Anzeige %1.</translation>
     </message>
 </context>
 </TS>

@@ -386,6 +386,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>The file does not exist or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>The file is cut off.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>The file is cut off or damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>The file is not a picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>The file is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
@@ -1864,6 +1888,14 @@
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>This function is not available in this version of the program yet.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -5078,6 +5110,25 @@
     <message>
         <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
         <translation>The following settings files could not be written:</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>The program is already running but did not accept the hand-over.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>The program is already running: the file was handed to its window.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>The program is already running: its window was notified.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>It shows its window on display %1.</translation>
     </message>
 </context>
 </TS>

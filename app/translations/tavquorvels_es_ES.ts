@@ -386,6 +386,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>El archivo de imagen recargado no tiene la resolución correspondiente</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>El archivo no existe o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>El archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>El archivo está cortado o dañado.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>El archivo no es una imagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>El archivo está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
@@ -1864,6 +1888,14 @@
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Esta función aún no está disponible en esta versión del programa.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -5078,6 +5110,25 @@
     <message>
         <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
         <translation>No se han podido escribir los siguientes archivos de configuración:</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>El programa ya se está ejecutando, pero no aceptó la entrega.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>El programa ya se está ejecutando: el archivo se entregó a su ventana.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>El programa ya se está ejecutando: se notificó a su ventana.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Muestra su ventana en la pantalla %1.</translation>
     </message>
 </context>
 </TS>

@@ -386,6 +386,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>Le fichier n&apos;existe pas ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>Le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>Le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>Le fichier n&apos;est pas une image.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Le fichier est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
@@ -1864,6 +1888,14 @@
     <message>
         <source>Fehler</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>Cette fonction n&apos;est pas encore disponible dans cette version du programme.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -5078,6 +5110,25 @@
     <message>
         <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
         <translation>Les fichiers de paramètres suivants n&apos;ont pas pu être écrits :</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>Le programme est déjà lancé, mais n&apos;a pas accepté la transmission.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>Le programme est déjà lancé : le fichier a été transmis à sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>Le programme est déjà lancé : sa fenêtre a été avertie.</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>Il affiche sa fenêtre sur l&apos;écran %1.</translation>
     </message>
 </context>
 </TS>

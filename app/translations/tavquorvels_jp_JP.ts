@@ -386,6 +386,30 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>再読み込みした画像ファイルの解像度が一致しません</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden oder nicht lesbar.</source>
+        <translation>ファイルが存在しないか、読み取れません。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten.</source>
+        <translation>ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist abgeschnitten oder beschädigt.</source>
+        <translation>ファイルが途中で切れているか、破損しています。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bild.</source>
+        <translation>このファイルは画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>ファイルが破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
@@ -1864,6 +1888,14 @@
     <message>
         <source>Fehler</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
+        <translation>この機能はこのバージョンのプログラムではまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
@@ -5078,6 +5110,25 @@
     <message>
         <source>Folgende Einstellungsdateien konnten nicht geschrieben werden:</source>
         <translation>次の設定ファイルを書き込めませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>Das Programm läuft bereits, hat die Übergabe aber nicht angenommen.</source>
+        <translation>プログラムは既に実行中ですが、引き渡しを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben.</source>
+        <translation>プログラムは既に実行中です: ファイルはそのウィンドウに渡されました。</translation>
+    </message>
+    <message>
+        <source>Das Programm läuft bereits: sein Fenster wurde benachrichtigt.</source>
+        <translation>プログラムは既に実行中です: そのウィンドウに通知しました。</translation>
+    </message>
+    <message>
+        <source>Es zeigt sein Fenster auf der Anzeige %1.</source>
+        <translation>そのウィンドウはディスプレイ %1 に表示されています。</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ QString Tr(const char *text)
 {
     return QCoreApplication::translate("IExposure", text);
 }
+
+// Whether the last Load on this thread told the user why it failed.
+thread_local bool t_bReported = false;
 
 uint32_t LE16(const unsigned char *p)
 {
@@ -547,6 +551,38 @@ bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height)
     return false;
 }
 
+// A JPEG whose first scan is not followed by the end-of-picture marker was
+// cut off: libjpeg decodes what is there and fills the missing rows with
+// grey, so a photo would come up half grey. The walk steps over the
+// segments in front of the scan, because an EXIF thumbnail in them carries
+// markers of its own; inside the scan data 0xFF is always stuffed, so the
+// end marker cannot appear there by chance.
+bool JpegCutOff(const QByteArray &jpeg)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return false;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
+            ++at; // stray or fill bytes, skipped like the decoder does
+            continue;
+        }
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xD9)
+            return false; // ends before any scan: not ours to judge
+        if (marker == 0xDA)
+            return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
+    }
+    return true; // the file ends among the segments in front of the scan
+}
+
 // A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
 // true when one was.
 bool DropDamagedExif(QByteArray &jpeg, const QString &name)
@@ -653,6 +689,7 @@ uint64_t AddressSpaceInUse()
 
 void Refuse(const QString &path, const QString &why)
 {
+    t_bReported = true;
     Helper::PostMessage(1,
                         CExposure::ExtractFileName(path) + QStringLiteral(": ") +
                             Tr(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden.")) +
@@ -784,6 +821,11 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     }
 }
 
+bool LastLoadReported()
+{
+    return t_bReported;
+}
+
 uint64_t AvailableMemory()
 {
     uint64_t available = MeminfoBytes("MemAvailable") + MeminfoBytes("SwapFree");
@@ -803,9 +845,25 @@ uint64_t AvailableMemory()
 FIBITMAP *Load(int format, const QString &path, int flags)
 {
     ExifReader::RouteLibraryMessages();
+    t_bReported = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    // A RAW file without an embedded preview is normal: its caller goes on
+    // with the full development.
+    const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
+
+    if (!quiet) {
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.isReadable()) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar.")));
+            return nullptr;
+        }
+        if (info.size() == 0) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer.")));
+            return nullptr;
+        }
+    }
 
     // A JPEG is decoded from memory, so that a damaged EXIF segment (which
     // FreeImage's EXIF reader does not survive) can be left out first.
@@ -821,9 +879,13 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 
     if (!headerOnly) {
         const SHeader h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
+        const QString stated = h.known ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+        if (fromMemory && JpegCutOff(jpeg)) {
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
+            return nullptr;
+        }
         if (h.known && h.damaged) {
-            Refuse(path,
-                   Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") + SizeText(h));
+            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated);
             return nullptr;
         }
         if (h.known && !PictureLimits::Fits(h.width, h.height)) {
@@ -851,7 +913,24 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     } else {
         bitmap = FreeImage_Load(fif, QFile::encodeName(path).constData(), flags);
     }
-    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap))
+    if (bitmap == nullptr) {
+        if (!quiet) {
+            // Only the content tells a picture: the name's extension was
+            // enough to try.
+            FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
+            if (fromMemory) {
+                FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
+                content = FreeImage_GetFileTypeFromMemory(m, 0);
+                FreeImage_CloseMemory(m);
+            } else {
+                content = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+            }
+            Refuse(path, content == FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."))
+                                                : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt.")));
+        }
+        return nullptr;
+    }
+    if (!FreeImage_HasPixels(bitmap))
         return bitmap;
 
     // PFM stores the bottom row first; FreeImage reads it as the top row.

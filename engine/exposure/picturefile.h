@@ -30,8 +30,15 @@ struct SHeader
 SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
 
 // Loads a picture with FreeImage's flags through the checks above; null
-// (with a message) when the picture is refused or cannot be read.
+// (with a message) when the picture is refused or cannot be read. The
+// message names the cause: a missing or empty file, one that is no picture,
+// one that is cut off or damaged, a size beyond the limits or the memory.
+// A header-only read and a RAW file's missing preview stay silent.
 FIBITMAP *Load(int format, const QString &path, int flags);
+
+// True when the last Load on the calling thread failed and said why, so
+// that a caller adds no second, vaguer line.
+bool LastLoadReported();
 
 // Bytes of memory the process can still take (the smaller of the system's
 // free memory and the address-space limit).

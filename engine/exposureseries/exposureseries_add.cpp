@@ -73,6 +73,12 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         const float value = r < loader.m_Values.size() ? loader.m_Values[r] : -1.0f;
         if (r < loader.m_Bitmaps.size())
             loader.m_Bitmaps[r] = nullptr; // the request owns it now
+        if (bitmap == nullptr && r < loader.m_Reported.size() && loader.m_Reported[r]) {
+            // The reader said why this file failed; a second, vaguer line
+            // would only repeat it.
+            ++r;
+            continue;
+        }
         const unsigned w = bitmap ? FreeImage_GetWidth(bitmap) : 0, h = bitmap ? FreeImage_GetHeight(bitmap) : 0;
         float quotient = 1.0f, fixedAspect = 1.0f, aspect = 1.0f;
         if (fixedW > 0 || fixedH > 0) {
@@ -94,7 +100,13 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         const bool full = Add(req);
         req.pBitmap = nullptr; // Add took it over
         if (full) {
-            Helper::PostMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            // Said only when a file is really left out, not for the one
+            // picture a document takes.
+            bool surplus = false;
+            for (int i = k; i < requests.size() && !surplus; ++i)
+                surplus = !requests[i].sFilePath.isEmpty();
+            if (surplus)
+                Helper::PostMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             for (int i = r; i < loader.m_Bitmaps.size(); ++i) {
                 if (loader.m_Bitmaps[i] != nullptr) {
                     FreeImage_Unload(loader.m_Bitmaps[i]);

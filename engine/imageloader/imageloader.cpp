@@ -1,6 +1,7 @@
 #include "imageloader/imageloader.h"
 
 #include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -37,6 +38,7 @@ void CLoadThread::run()
                                 Tr("CLoadThread", QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")),
                             2);
         m_pResult = nullptr;
+        m_bReported = true;
         return;
     }
     if (!m_bLoad) {
@@ -71,6 +73,7 @@ void CLoadThread::run()
     if (MP_UI_GetShowExecuteKernelOutput())
         std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
 
+    m_bReported = bitmap == nullptr && PictureFile::LastLoadReported();
     if (turnedByFreeImage) {
         // FreeImage turned the JPEG upright while decoding; the tag says so
         // from now on, so that nothing turns it a second time.
@@ -91,6 +94,7 @@ CImageLoader::~CImageLoader()
     DestroyThreads();
     m_Bitmaps.clear();
     m_Values.clear();
+    m_Reported.clear();
 }
 
 void CImageLoader::Enqueue(const QString &path, bool load)
@@ -149,6 +153,7 @@ void CImageLoader::Load()
             for (CLoadThread *t : m_Queue) {
                 m_Bitmaps.append(t != nullptr ? t->m_pResult : nullptr);
                 m_Values.append(t != nullptr ? t->m_fValue : -1.0f);
+                m_Reported.append(t != nullptr && t->m_bReported);
             }
             DestroyThreads();
             return;

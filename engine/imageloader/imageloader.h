@@ -25,6 +25,8 @@ public:
     bool m_bLoad;
     FIBITMAP *m_pResult = nullptr;
     float m_fValue = -1.0f;
+    // A null result whose cause the picture reader already told the user.
+    bool m_bReported = false;
 
 protected:
     void run() override;
@@ -53,6 +55,7 @@ public:
     QVector<CLoadThread *> m_Queue;
     QVector<FIBITMAP *> m_Bitmaps;
     QVector<float> m_Values;
+    QVector<bool> m_Reported; // per file: see CLoadThread::m_bReported
 
 private:
     CImageLoader(const CImageLoader &) = delete;

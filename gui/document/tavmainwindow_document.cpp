@@ -126,15 +126,50 @@ bool TavMainWindow::CloseDocument()
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
+    // The thumbnails are made from the document's picture: they stop first.
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    ShowNoDocument();
+    return true;
+}
+
+QList<QAction*> TavMainWindow::DocumentActions() const
+{
+    // "Undopunkt setzen" waits for the undo store: without it the action
+    // would do nothing, so it stays disabled.
+    return {showInfoAct,         showExifAct,          histogramAct,           showHistogramMenuAct,
+            showFullscreenAct,   saveProjectAsAct,     frameColorAct,          timelineWindowAct,
+            saveResultImageAct,  sendResultImageToAct, sendResultImageToQuorvelsAct,
+            printResultImageAct, clipboardResultImageAct, postProcessingAct, rawModuleAct};
+}
+
+void TavMainWindow::ShowNoDocument()
+{
     m_bFirstCalculation = true;
+    m_pCurrentPostProcessing = nullptr;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     if (m_pImagePreview)
         m_pImagePreview->SetPixmap(QPixmap());
-    for (QAction* a : {saveResultImageAct, sendResultImageToAct, sendResultImageToQuorvelsAct})
+    if (m_pExifDock)
+        m_pExifDock->ResetExif();
+    if (postProcessingAct)
+        postProcessingAct->setChecked(false);
+    for (QAction* a : DocumentActions())
         if (a)
             a->setEnabled(false);
-    return true;
+    // Docks, preview and image tool bar go; the start page comes back.
+    if (m_pExposureSeriesDock)
+        hideAllSubWindows();
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->hide();
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->show();
+    if (m_pToolBar)
+        setupToolBar(false);
+    updateWindowTitle();
 }
 
 void TavMainWindow::ReleaseDocument()
@@ -224,6 +259,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     if (m_pExposureSeries->GetExposures().isEmpty()) {
         delete m_pExposureSeries;
         m_pExposureSeries = nullptr;
+        ShowNoDocument();
         return;
     }
     postLoad(false, false, bForceNewProject);
@@ -251,27 +287,11 @@ void TavMainWindow::postLoad(bool, bool, bool)
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.
     LoadAllTexturesIfNeeded();
-    // "Undopunkt setzen" waits for the undo store: without it the action
-    // would do nothing, so it stays disabled.
-    for (QAction* a : {showInfoAct, showExifAct, histogramAct, showHistogramMenuAct, showFullscreenAct,
-                       saveProjectAsAct, frameColorAct, timelineWindowAct, saveResultImageAct,
-                       sendResultImageToAct, sendResultImageToQuorvelsAct})
+    for (QAction* a : DocumentActions())
         if (a)
             a->setEnabled(true);
-    if (printResultImageAct) {
-        printResultImageAct->setEnabled(true);
-        connect(printResultImageAct, &QAction::triggered, this, &TavMainWindow::printResultImage,
-                Qt::UniqueConnection);
-    }
-    if (clipboardResultImageAct) {
-        clipboardResultImageAct->setEnabled(true);
-        connect(clipboardResultImageAct, &QAction::triggered, this, &TavMainWindow::clipboardResultImage,
-                Qt::UniqueConnection);
-    }
-    if (postProcessingAct) {
-        postProcessingAct->setEnabled(true);
+    if (postProcessingAct)
         postProcessingAct->setChecked(true);
-    }
     if (m_pExifDock && m_pExposureSeries && m_pExposureSeries->GetMaster())
         m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
     postProcessing();
@@ -553,13 +573,16 @@ void TavMainWindow::dropEvent(QDropEvent* event)
         HandleStatisticValue("m_iDragDropLoadImage", 1);
         loadImage(path, true);
         return;
-    case CDropDecision::eOpenProject:
     case CDropDecision::eImportAddon:
-    case CDropDecision::eBrowseFolder:
-        // Projects, add-ons and the image-data browser are not part of this
-        // build yet; such a drop is logged and nothing is loaded.
         std::printf("%s\n", path.toLocal8Bit().constData());
-        qWarning("Drop of %s skipped: its window is not available", qPrintable(path));
+        importAddonClicked(); // says that add-ons are not supported
+        return;
+    case CDropDecision::eOpenProject:
+    case CDropDecision::eBrowseFolder:
+        // Projects and the image-data browser are not part of this build
+        // yet: the user is told, and nothing is loaded.
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        NotAvailableYet();
         return;
     default:
         return;

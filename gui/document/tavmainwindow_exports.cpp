@@ -90,6 +90,8 @@ void TavMainWindow::OnImageCrop()
     bool accepted = false;
     if (s_RunSeriesCropWindow) {
         accepted = s_RunSeriesCropWindow(this, &result) && !result.bNotAccepted;
+    } else if (NotAvailableYet()) { // the crop window is a stand-in
+        return;
     } else if (m_pCropWindowSeries) {
         result = m_pCropWindowSeries->Show();
         accepted = !result.bNotAccepted;

@@ -88,6 +88,8 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     bool accepted = false;
     if (s_RunResultCropWindow)
         accepted = s_RunResultCropWindow(this, &crop) && !crop.bNotAccepted;
+    else if (NotAvailableYet()) // the crop window is a stand-in
+        return;
     else if (m_pCropWindow) {
         crop = m_pCropWindow->Show();
         accepted = !crop.bNotAccepted;

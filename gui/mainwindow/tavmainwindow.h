@@ -157,6 +157,10 @@ public:
     // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString& message, bool atStart);
     virtual bool SaveProjectFromFilePath(const QString& path);
+    // False while projects cannot be written at all (the project store is
+    // a stand-in): saving a project then says so instead of asking for a
+    // file name first.
+    virtual bool HasProjectStore() const { return false; }
     bool HasUnsavedChanges() const;
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
@@ -239,9 +243,16 @@ public:
     QPixmap GetResultImage();
     bool prepareExposureSeries();
     void postLoad(bool project, bool postProcessingFlag, bool unused);
-    // Drops the document after asking to save a changed one; false when the
-    // user cancelled.
+    // Drops the document after asking to save a changed one and shows the
+    // window without a document; false when the user cancelled.
     bool CloseDocument();
+    // The window as before the first load: start page and start tool bar,
+    // no docks of the document, the document's actions disabled, the title
+    // without a file. A refused load ends here, never half-way.
+    void ShowNoDocument();
+    // The actions that need a document: enabled by postLoad, disabled by
+    // ShowNoDocument.
+    QList<QAction*> DocumentActions() const;
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
     // False when the file could not be written (the writer has said why).
@@ -487,6 +498,11 @@ public slots:
     // Tool windows of the menus (modal).
     void shortcut();
     void rawformat();
+    // Says, in one translated message, that the chosen command's window or
+    // store is not built yet; always true. A command whose window is still a
+    // stand-in calls it (`if (NotAvailableYet()) return;` or a connection to
+    // it), so building the window removes exactly that one line.
+    bool NotAvailableYet();
     void statistic();
     void benchmark();
     void panoramaView();

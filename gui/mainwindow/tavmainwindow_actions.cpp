@@ -45,17 +45,27 @@ void TavMainWindow::createActions()
     connect(m_pKestrowLogoButton, &QPushButton::clicked, this, &TavMainWindow::kestrowLogo);
 
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
+    // Back to the start page: the document goes (after the save question).
+    connect(newProjectAct, &QAction::triggered, this, &TavMainWindow::CloseDocument);
+    // The project store, its examples, the history store and the batch
+    // window are stand-ins: their commands say so (one connection each).
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
+    connect(openProjectAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     example1Act = MakeAction(this, "Example1", tr("Beispiel laden"));
     example2Act = MakeAction(this, "Example2", tr("Beispiel laden"));
     example3Act = MakeAction(this, "Example3", tr("Beispiel laden"));
+    for (QAction* example : {example1Act, example2Act, example3Act})
+        connect(example, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"), false);
     connect(saveProjectAct, &QAction::triggered, this, &TavMainWindow::saveProject);
     saveProjectAsAct = MakeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), false);
+    connect(saveProjectAsAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     loadImageAct = MakeAction(this, "loadImage", tr("torvale quorvels Einzelbild laden..."));
     connect(loadImageAct, &QAction::triggered, this, &TavMainWindow::loadImageFromAction);
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Bilddaten-Browser..."));
+    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     historyShowAct = MakeAction(this, "History", tr("History anzeigen..."));
+    connect(historyShowAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), false);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     printResultImageAct = MakeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false);
@@ -128,6 +138,7 @@ void TavMainWindow::createActions()
     resetGfxCalcSettingsAct = MakeAction(this, "GlobalReset_Calc", tr("Berechnungseinstellungen"));
     connect(resetGfxCalcSettingsAct, &QAction::triggered, this, &TavMainWindow::resetGfxCalcSettings);
     batchProcessingAct = MakeAction(this, "batch", tr("Stapelverarbeitung..."));
+    connect(batchProcessingAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     homepageAct = MakeAction(this, "Web", tr("Torvale Quorvels Homepage"));
     connect(homepageAct, &QAction::triggered, this, &TavMainWindow::homepage);
     orderpageAct = MakeAction(this, "Web", tr("Bestellen"));

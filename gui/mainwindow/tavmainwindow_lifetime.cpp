@@ -70,6 +70,8 @@ bool TavMainWindow::AskToSaveChanges()
 
 void TavMainWindow::saveProject()
 {
+    if (!HasProjectStore() && NotAvailableYet())
+        return;
     QString path = m_sProjectPath;
     if (path.isEmpty()) {
         const QString title = tr("Projekt speichern");

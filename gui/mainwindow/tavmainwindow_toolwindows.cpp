@@ -12,6 +12,7 @@
 #include "tavprogressthread.h"
 #include "tavrawformatwindow.h"
 #include "tavimagepreview.h"
+#include "tavmessagebox.h"
 #include "tavshortcutwindow.h"
 #include "tavstatisticwindow.h"
 
@@ -58,7 +59,20 @@ bool TavMainWindow::IsPostProcessingModeActive() const { return postProcessingAc
 
 void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
 
-void TavMainWindow::rawformat() { RunToolWindow(m_pRawformatWindow); }
+void TavMainWindow::rawformat()
+{
+    if (NotAvailableYet()) // the RAW format window is a stand-in
+        return;
+    RunToolWindow(m_pRawformatWindow);
+}
+
+bool TavMainWindow::NotAvailableYet()
+{
+    TavMessageBox box(this, QMessageBox::Information, tr("Hinweis"),
+                      tr("Diese Funktion ist in dieser Programmversion noch nicht verfügbar."), tr("Ok"), QString());
+    box.exec();
+    return true;
+}
 
 void TavMainWindow::statistic() { RunToolWindow(m_pStatisticWindow); }
 

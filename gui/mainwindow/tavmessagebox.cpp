@@ -21,9 +21,13 @@ TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
     if (!yesText.isEmpty())
         m_pYesButton = addButton(yesText, QMessageBox::YesRole);
-    m_pNoButton = addButton(noText, QMessageBox::NoRole);
-    setDefaultButton(m_pNoButton);
-    setEscapeButton(m_pNoButton);
+    // A box with one answer gets one button with its text, never a second,
+    // empty one beside it.
+    if (!noText.isEmpty() || m_pYesButton == nullptr)
+        m_pNoButton = addButton(noText, QMessageBox::NoRole);
+    QPushButton* const standard = m_pNoButton ? m_pNoButton : m_pYesButton;
+    setDefaultButton(standard);
+    setEscapeButton(standard);
 }
 
 bool TavMessageBox::YesClicked() const

@@ -113,17 +113,19 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
     m_pWaitLabel->setFixedSize(34, 34);
     row2->addWidget(m_pWaitLabel);
 
-    m_pContinueButton = new QPushButton(this);
-    m_pContinueButton->setIcon(TavIcons::Icon("ProgressContinue"));
-    m_pContinueButton->setFixedSize(34, 34);
+    // The two buttons say what they do: a bare icon (or a letter tile where
+    // the theme lacks it) would leave the user guessing.
+    m_pContinueButton = new QPushButton(tr("Fortfahren"), this);
+    m_pContinueButton->setFixedHeight(34);
+    m_pContinueButton->setMinimumWidth(m_pContinueButton->sizeHint().width() + 16);
     m_pContinueButton->setToolTip(TavIcons::ToolTip(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(Expand(kButtonSheet));
     m_pContinueButton->hide();
     row2->addWidget(m_pContinueButton);
 
-    m_pStopButton = new QPushButton(this);
-    m_pStopButton->setIcon(TavIcons::Icon("ProgressStop"));
-    m_pStopButton->setFixedSize(34, 34);
+    m_pStopButton = new QPushButton(tr("Abbrechen"), this);
+    m_pStopButton->setFixedHeight(34);
+    m_pStopButton->setMinimumWidth(m_pStopButton->sizeHint().width() + 16);
     m_pStopButton->setToolTip(TavIcons::ToolTip(tr("Abbrechen")));
     m_pStopButton->setStyleSheet(Expand(kButtonSheet));
     m_pStopButton->setEnabled(false);

@@ -155,7 +155,7 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
     if (getuid() == 0) {
         // Another user cannot reach the channel.
         QStringList sockets = QDir(folder).entryList(QDir::System | QDir::Files);
-        sockets.removeIf([](const QString& name) { return name.endsWith(".lock"); });
+        sockets.removeIf([](const QString& name) { return name.endsWith(".lock") || name.endsWith(".display"); });
         ASSERT_EQ(sockets.size(), 1);
         const QByteArray path = QFile::encodeName(folder + "/" + sockets.first());
         const pid_t pid = fork();
@@ -177,6 +177,8 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
     box.start(second, Program(), {"a", "b"});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
+    // Its terminal hears where the command line went (in English here).
+    EXPECT_TRUE(second.readAllStandardError().contains("already running")) << "the hand-over is not silent";
     EXPECT_TRUE(WaitForOutput(first, firstOut, "Message received: a b\n", 10000)) << firstOut.constData();
 
     const QByteArray secondLog = ReadFile(box.appData("startup.log"));

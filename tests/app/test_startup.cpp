@@ -172,3 +172,28 @@ TEST(StartupTest, AllocatorKeepsPictureSizedBlocks)
     std::free(second);
 }
 #endif
+
+// A later start tells its terminal where its command line went, naming the
+// running program's display when it is another one.
+TEST(StartupTest, HandOverReportSaysWhereTheFileWent)
+{
+    const struct
+    {
+        bool sent, files;
+        const char *running, *own, *expected;
+    } cases[] = {
+        {true, true, ":1", ":1", "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben."},
+        {true, true, ":1", ":0",
+         "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben. Es zeigt sein Fenster auf der "
+         "Anzeige :1."},
+        {true, true, "", ":0", "Das Programm läuft bereits: die Datei wurde an sein Fenster übergeben."},
+        {true, false, "wayland-1", ":0",
+         "Das Programm läuft bereits: sein Fenster wurde benachrichtigt. Es zeigt sein Fenster auf der Anzeige "
+         "wayland-1."},
+        {false, true, ":1", ":0", "Das Programm läuft bereits, hat die Übergabe aber nicht angenommen."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HandOverReport(c.sent, c.files, QString::fromUtf8(c.running), QString::fromUtf8(c.own)),
+                  QString::fromUtf8(c.expected))
+            << c.running << " " << c.own;
+}

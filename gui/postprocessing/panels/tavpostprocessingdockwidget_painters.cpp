@@ -158,6 +158,9 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 // accepted or not, and an accepted window recalculates the result.
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
+    // The selective and the stencil painter are stand-ins.
+    if (!s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
+        return;
     if (AutoUndo(stencil) && g_pTavMainWindow)
         g_pTavMainWindow->SaveUndo();
     if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)

@@ -84,8 +84,8 @@ TEST_F(Series, ASmallFirstPictureIsEnlargedToTheWorkingSize)
     EXPECT_EQ(series.GetMaster(), e);
     EXPECT_TRUE(e->m_bMaster);
     EXPECT_FALSE(series.HasDummyBuffer()) << "the reserve is given back";
-    EXPECT_EQ(WarningsAndErrors(scope.sink),
-              (std::vector<SMessage>{{2, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
+    EXPECT_EQ(WarningsAndErrors(scope.sink), std::vector<SMessage>())
+        << "one picture for a document that takes one leaves nothing out: no warning of the limit";
     EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0})) << "a merge ran";
 }
 
@@ -112,7 +112,8 @@ TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
     ASSERT_EQ(series.GetExposures().size(), 1);
     EXPECT_EQ(series.GetExposures()[0]->m_sFileName, "one.tif");
     const std::vector<SMessage> expected = {
-        {1, "notes.jpg: Datei konnte nicht geladen werden.", 2},
+        // The reader names the cause once; no second, vaguer line follows.
+        {1, "notes.jpg: Datei konnte nicht geladen werden. Die Datei ist kein Bild.", 2},
         {2, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1},
         {2, "Es konnten nicht alle Bilder geladen werden.", 2},
     };

@@ -60,8 +60,9 @@ TEST_F(Loader, LoadsInQueueOrderAndReportsFilesThatAreNoPictures)
     FreeImage_Unload(rgb16);
     FreeImage_Unload(rgb);
     // A text file with a picture's extension reaches FreeImage, which fails
-    // to read it (null, no message of the loader); one without such an
-    // extension is not a picture at all (null and an error message).
+    // to read it (null, and the reader says it is no picture); one without
+    // such an extension is not a picture at all (null and the loader's
+    // error message). Both are marked as told, so no vaguer line follows.
     const QString text = dir.filePath("notes.jpg");
     const QString data = dir.filePath("notes.dat");
     for (const QString &p : {text, data}) {
@@ -96,9 +97,14 @@ TEST_F(Loader, LoadsInQueueOrderAndReportsFilesThatAreNoPictures)
     }
     EXPECT_GT(PixelTopDown(loader.m_Bitmaps[2], 0, 0) & 0xFF, PixelTopDown(loader.m_Bitmaps[2], 0, 5) & 0xFF);
 
-    const auto errors = scope.sink.OfType(2);
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(loader.m_Reported.size(), 5);
+    EXPECT_EQ(loader.m_Reported, (QVector<bool>{false, true, false, false, true}));
+    auto errors = scope.sink.OfType(2);
+    ASSERT_EQ(errors.size(), 2u);
+    // The threads run at once: the order of their lines is not fixed.
+    std::sort(errors.begin(), errors.end(), [](const SMessage &a, const SMessage &b) { return a.text < b.text; });
     EXPECT_EQ(errors[0], (SMessage{1, "notes.dat: Datei ist kein Bild", 2}));
+    EXPECT_EQ(errors[1], (SMessage{1, "notes.jpg: Datei konnte nicht geladen werden. Die Datei ist kein Bild.", 2}));
     EXPECT_EQ(scope.sink.messages.front(), (SMessage{1, "Ladevorgang", 0}));
     EXPECT_EQ(scope.sink.titles.front(), "Bilder laden");
     ASSERT_FALSE(scope.sink.progress.empty());

@@ -238,10 +238,15 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->icon().cacheKey(), TavIcons::Icon(row.icon).cacheKey()) << row.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(row.text)) << row.name;
         EXPECT_EQ(action->isCheckable(), row.checkable) << row.name;
-        if (row.slot)
+        if (row.slot) {
             EXPECT_TRUE(TavMainWindowActionsProbe::Connected(action, &window, row.slot)) << row.name;
-        else
+        } else {
+            // A command of a part not built here is at most connected to the
+            // notice that says so ("Startseite" only drops the document).
+            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::NotAvailableYet);
+            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::CloseDocument);
             EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
+        }
     }
     // The style and font-size entries share one slot; each has its own icon.
     for (int i = 0; i < 7; ++i) {

@@ -93,11 +93,12 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
         return QDir::homePath() + "/p.torvaleProject";
     };
     for (const QString& message : {second, lif}) {
-        Answers answers(true); // "Ja", but saving projects fails in this build: keep the document
+        // "Ja", but this build cannot save projects (it says so): keep the document.
+        Answers answers(true);
         TavMainWindow window(-1, first, "Linux");
         window.saveProjectAct->setEnabled(true);
         window.receiveMessage(message);
-        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"}) << message.toStdString();
+        EXPECT_EQ(answers.titles, (QStringList{"Projekt speichern", "Hinweis"})) << message.toStdString();
         EXPECT_EQ(MasterPath(window), first) << message.toStdString();
         EXPECT_TRUE(window.m_sPluginType.isEmpty());
         EXPECT_TRUE(window.m_sImportApplication.isEmpty());

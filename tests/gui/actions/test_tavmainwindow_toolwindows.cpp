@@ -2,10 +2,14 @@
 #include "tavmainwindow.h"
 
 #include "project/iproject.h"
+#include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +26,7 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
         const char* window;
     } menu[] = {{window.propertiesAct, "options_window"},
                 {window.benchmarkAct, "benchmark_window"},
-                {window.shortcutWindowAct, "shortcut_window"},
-                {window.rawformatWindowAct, "Rawformat window"}}; // stored names kept as they are
+                {window.shortcutWindowAct, "shortcut_window"}};
     for (const auto& m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
@@ -58,4 +61,57 @@ TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
     EXPECT_TRUE(window.postProcessingAct->isChecked());
     window.highlightPresetsDockWidget(); // in post-processing mode: the presets dock leads
     EXPECT_TRUE(window.postProcessingAct->isChecked());
+}
+
+// Every command whose window or store is still a stand-in says so once, in
+// the one message for it, and opens no (empty) window.
+TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    QStringList run;
+    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+        run << w->objectName();
+        return 0;
+    };
+    QStringList boxes;
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+        boxes << box.windowTitle() + ": " + box.text();
+        EXPECT_EQ(box.buttons().size(), 1);
+        return true;
+    });
+    const QString notice = "Hinweis: Diese Funktion ist in dieser Programmversion noch nicht verfügbar.";
+    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    const struct
+    {
+        const char* what;
+        std::function<void()> choose;
+    } commands[] = {
+        {"Rawformat Window", [&] { window.rawformatWindowAct->trigger(); }},
+        {"RAW-Entwicklung", [&] { window.rawDevelopmentAct->trigger(); }},
+        {"Raw Adjust Window", [&] { window.rawModule(); }},
+        {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
+        {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
+        {"Projekt öffnen", [&] { window.openProjectAct->trigger(); }},
+        {"Beispiel laden", [&] { window.example2Act->trigger(); }},
+        {"History anzeigen", [&] { window.historyShowAct->trigger(); }},
+        {"Projekt speichern", [&] { window.saveProject(); }},
+        {"Projekt speichern unter", [&] {
+             window.saveProjectAsAct->setEnabled(true);
+             window.saveProjectAsAct->trigger();
+         }},
+        {"Zuschneiden", [&] { window.OnImageCrop(); }},
+        {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
+        {"Schablone", [&] { dock->m_pStencilOpenButton->click(); }},
+    };
+    ASSERT_NE(dock, nullptr);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        run.clear();
+        c.choose();
+        EXPECT_EQ(boxes, QStringList{notice});
+        EXPECT_TRUE(run.isEmpty()) << run.join(", ").toStdString();
+    }
+    TavMessageBox::SetAnswerHook(previous);
+    TavMainWindow::s_RunToolWindow = nullptr;
 }

@@ -2,6 +2,11 @@
 
 #include "cimagewriter.h"
 #include "tavmessagebox.h"
+#include "tavinfodockwidget.h"
+#include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -12,7 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +193,70 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     TavMainWindow::s_SaveResultFileName = previousDialog;
     TavMessageBox::SetAnswerHook(previousAnswer);
     window.ReleaseDocument();
+// A refused load (a cut-off JPEG, an empty file, text named .jpg) leaves no
+// half of the previous document behind: the window shows no document, its
+// title names no file, and what needs a picture is off until the next
+// picture comes.
+TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
+{
+    QTemporaryDir dir;
+    const QString good = WritePicture(dir, 640, 480);
+    std::vector<unsigned short> pic(std::size_t(600) * 500 * 3, 0);
+    for (std::size_t i = 0; i < pic.size(); ++i)
+        pic[i] = (unsigned short)((i * 2654435761u) & 0xffff);
+    const QString jpeg = dir.path() + "/photo.jpg";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(jpeg, pic.data(), 0, 600, 500, QString(), nullptr, SSaveOptions(), 300));
+    QFile whole(jpeg);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } refused[] = {{"cut.jpg", bytes.left(bytes.size() / 2)}, {"empty.jpg", QByteArray()},
+                   {"text.jpg", QByteArray("kein Bild\n")}};
+
+    // "No" to the question whether to save the changed document.
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    TavMainWindow window(-1, QString(), "Linux");
+    // The errors go to the progress window, which would wait for "Fortfahren":
+    // it stays off here (the reader's lines are tested with the reader).
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const QString path = dir.path() + "/" + r.name;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(r.content);
+        f.close();
+
+        window.loadImage(good, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        EXPECT_TRUE(window.windowTitle().contains("big.tiff"));
+        EXPECT_TRUE(window.printResultImageAct->isEnabled());
+        EXPECT_FALSE(window.m_pPresetsDockWidget->isHidden());
+
+        window.loadImage(path, true);
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
+        EXPECT_FALSE(window.windowTitle().contains(r.name));
+        for (QAction* a : {window.printResultImageAct, window.clipboardResultImageAct, window.saveResultImageAct,
+                           window.sendResultImageToAct, window.postProcessingAct, window.showExifAct,
+                           window.frameColorAct})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        // The thumbnails and the magnifier of the old picture go with it.
+        EXPECT_TRUE(window.m_pPresetsDockWidget->isHidden());
+        EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
+        EXPECT_TRUE(window.m_pToolBarImage->isHidden());
+        EXPECT_FALSE(window.m_pInfoDockWidgetStart->isHidden());
+    }
+    // The next good picture brings the working window back.
+    window.loadImage(good, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.printResultImageAct->isEnabled());
+    EXPECT_FALSE(window.m_pPresetsDockWidget->isHidden());
+    EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
+    window.ReleaseDocument();
+    TavMessageBox::SetAnswerHook(previous);
+    TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways);
 }

@@ -468,7 +468,7 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
         };
         MP_UI_SetShowExecuteKernelOutput(c.log);
         testing::internal::CaptureStdout();
-        window.rawDevelopmentAct->trigger();
+        window.rawDevelopment();
         const std::string out = testing::internal::GetCapturedStdout();
         if (c.expected)
             EXPECT_NE(out.find(c.expected), std::string::npos) << out;

@@ -75,6 +75,7 @@ struct SavingWindow : TavMainWindow
         saved << path;
         return succeed;
     }
+    bool HasProjectStore() const override { return true; }
     bool succeed = true;
     QStringList saved;
 };
