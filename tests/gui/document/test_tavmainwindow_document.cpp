@@ -3,7 +3,6 @@
 #include "cimagewriter.h"
 #include "tavmessagebox.h"
 #include "tavinfodockwidget.h"
-#include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolBar>
 
