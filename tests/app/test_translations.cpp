@@ -162,3 +162,24 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
         EXPECT_TRUE(missing.isEmpty()) << "not in the locale file: " << missing.join(" || ").toStdString();
     }
 }
+
+// Some keys are identifiers that the code puts together at run time ("[Menu]"
+// and an action name, "KEY_" and a key name, "Category [" and a category): the
+// key itself is no text for a user, in German neither.
+TEST(Translations, IdentifierKeysReadAsText)
+{
+    static const QRegularExpression identifier("^(\\[\\w+\\]\\w+|KEY_\\w+|Category \\[\\w+\\])$");
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        QMap<QString, SEntry> entries;
+        QString error;
+        ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
+        QStringList shownAsKey;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            if (identifier.match(it.value().source).hasMatch() &&
+                (it.value().translation == it.value().source ||
+                 identifier.match(it.value().translation).hasMatch()))
+                shownAsKey << it.key();
+        EXPECT_TRUE(shownAsKey.isEmpty()) << "shown as the key: " << shownAsKey.join(" || ").toStdString();
+    }
+}
