@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "qt_tool.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,17 +67,6 @@ bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& erro
 {
     return ReadTsFile(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts", entries,
                       error);
-}
-
-QString FindLupdate()
-{
-    const QString candidates[] = {QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lupdate",
-                                  QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/lupdate",
-                                  QStringLiteral("/usr/lib/qt6/bin/lupdate")};
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isExecutable())
-            return c;
-    return QString();
 }
 
 QSet<QString> Placeholders(const QString& text)
@@ -135,7 +126,7 @@ TEST(Translations, EveryLocaleHasEveryEntry)
 // text added without its translations is caught here and not by a user.
 TEST(Translations, EveryTextInTheCodeHasAnEntry)
 {
-    const QString lupdate = FindLupdate();
+    const QString lupdate = FindQtTool("lupdate");
     if (lupdate.isEmpty())
         GTEST_SKIP() << "lupdate is not installed";
     QTemporaryDir dir;

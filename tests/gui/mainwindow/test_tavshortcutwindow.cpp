@@ -2,13 +2,12 @@
 #include "../kit/shortcut_test_util.h"
 
 #include "cshortcuthelper.h"
+#include "qt_tool.h"
 #include "tavmainwindow.h"
 #include "tavshortcutwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QFile>
@@ -254,17 +253,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QString FindLrelease()
-{
-    const QString candidates[] = {QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease",
-                                  QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/lrelease",
-                                  QStringLiteral("/usr/lib/qt6/bin/lrelease")};
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isExecutable())
-            return c;
-    return QString();
-}
-
 } // namespace
 
 TEST(ShortcutWindow, TranslatedKeyNamesAreNotSearchedAgain)
@@ -293,7 +281,7 @@ TEST(ShortcutWindow, TranslatedKeyNamesAreNotSearchedAgain)
 // key, and buttons in its language.
 TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
 {
-    const QString lrelease = FindLrelease();
+    const QString lrelease = FindQtTool("lrelease");
     if (lrelease.isEmpty())
         GTEST_SKIP() << "lrelease is not installed";
     QTemporaryDir dir;
