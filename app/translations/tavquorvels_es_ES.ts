@@ -5131,4 +5131,439 @@
         <translation>Muestra su ventana en la pantalla %1.</translation>
     </message>
 </context>
+<context>
+    <name>TavShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Resumen de atajos de teclado</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Abrir la lista de atajos como página HTML en el navegador</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vista de imagen</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Módulo RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Pintura selectiva</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Manual (HTML)</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Abrir proyecto...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Guardar proyecto como...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Cargar imagen individual...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Cargar serie de exposiciones...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Guardar imagen resultante...</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimir imagen resultante...</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copiar imagen resultante al portapapeles...</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Abrir imagen resultante en otro programa</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exportar serie de exposiciones...</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Establecer punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Restaurar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Ventana de ajustes RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Mapeo tonal/Posprocesado</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Revelado RAW...</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Restablecer ventanas</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Preferencias...</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Procesamiento por lotes...</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Página web de Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Acerca de Torvale Quorvels...</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Información Exif</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostrar/ocultar interfaz</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Cambiar color del marco</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Tamaño real (1:1)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Tamaño real (1:1)</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Bloquear lupa</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Primera entrada</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Última entrada</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrada anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrada siguiente</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pintar: añadir</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pintar: añadir hasta el borde</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pintar: quitar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pintar: quitar hasta el borde</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pintar: suavizar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Tomar color</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Rellenar área</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pincel: relleno</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pincel: búsqueda por rayos</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Reducir opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumentar opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Reducir detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumentar detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Reducir suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumentar suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Alternar opacidad de la máscara</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Mover hacia arriba</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Mover hacia abajo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleccionar plantilla anterior</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleccionar plantilla siguiente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Plantillas sí/no</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Eliminar plantilla seleccionada</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Plantilla más grande</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Plantilla más pequeña</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Mover recorte a la izquierda</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Mover recorte a la derecha</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Mover recorte hacia arriba</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Mover recorte hacia abajo</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
 </TS>

@@ -5131,4 +5131,439 @@
         <translation>Mostra la sua finestra sul display %1.</translation>
     </message>
 </context>
+<context>
+    <name>TavShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Panoramica delle scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Apri l&apos;elenco delle scorciatoie come pagina HTML nel browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Chiudi questa finestra</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vista immagine</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Modulo RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Pittura selettiva</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Stencil</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Manuale (HTML)</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Apri progetto...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Salva progetto con nome...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Carica immagine singola...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Carica serie di esposizioni...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Salva immagine risultante...</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Stampa immagine risultante...</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copia immagine risultante negli appunti...</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Apri immagine risultante in un programma esterno</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Esporta serie di esposizioni...</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Imposta punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Ripristina punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Sequenza temporale</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Finestra regolazioni RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/Post-elaborazione</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Sviluppo RAW...</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Ripristina finestre</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Elaborazione in batch...</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Sito web di Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Informazioni su Torvale Quorvels...</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informazioni Exif</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostra/nascondi interfaccia</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Cambia colore della cornice</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Dimensioni reali (1:1)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Dimensioni reali (1:1)</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Blocca lente d&apos;ingrandimento</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Prima voce</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Ultima voce</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Voce precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Voce successiva</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pittura: aggiungi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pittura: aggiungi fino al bordo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pittura: rimuovi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pittura: rimuovi fino al bordo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pittura: smussa</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Preleva colore</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Riempi area</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pennello: pieno</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pennello: ricerca a raggi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Riduci opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumenta opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Riduci rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumenta rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Riduci morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumenta morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Attiva/disattiva opacità maschera</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleziona stencil precedente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleziona stencil successivo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stencil on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nuovo stencil</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Elimina stencil selezionato</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Stencil più grande</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Stencil più piccolo</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Sposta ritaglio a sinistra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Sposta ritaglio a destra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Sposta ritaglio in alto</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Sposta ritaglio in basso</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fine</translation>
+    </message>
+</context>
 </TS>

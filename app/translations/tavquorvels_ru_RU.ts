@@ -5131,4 +5131,439 @@
         <translation>Его окно показано на дисплее %1.</translation>
     </message>
 </context>
+<context>
+    <name>TavShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Обзор сочетаний клавиш</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Открыть список сочетаний клавиш в браузере как HTML-страницу</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Закрыть это окно</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Просмотр изображения</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Модуль RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Выборочное рисование</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Трафареты</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Кадрирование</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Руководство (HTML)</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Начальная страница</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Открыть проект...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Сохранить проект как...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Загрузить одно изображение...</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Загрузить серию экспозиций...</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Сохранить итоговое изображение...</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Печать итогового изображения...</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Копировать итоговое изображение в буфер обмена...</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Открыть итоговое изображение во внешней программе</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Экспортировать серию экспозиций...</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Установить точку отмены</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Восстановить точку отмены</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Временная шкала</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Окно настройки RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Тональная компрессия/Постобработка</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Обработка RAW...</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Сбросить расположение окон</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Пакетная обработка...</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Сайт Torvale Quorvels</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>О программе Torvale Quorvels...</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Сведения Exif</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Гистограмма</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Показать/скрыть интерфейс</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Сменить цвет рамки</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Реальный размер (1:1)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Реальный размер (1:1)</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Закрепить лупу</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Первая запись</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Последняя запись</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Предыдущая запись</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Следующая запись</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Рисование: добавить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Рисование: добавить до края</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Рисование: удалить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Рисование: удалить до края</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Рисование: сгладить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Взять цвет</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Заливка области</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Кисть: сплошная</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Кисть: поиск лучами</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Уменьшить кисть</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Увеличить кисть</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Уменьшить непрозрачность</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Увеличить непрозрачность</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Ослабить поиск краёв</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Усилить поиск краёв</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Уменьшить мягкость</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Увеличить мягкость</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Переключить непрозрачность маски</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Сдвинуть вверх</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Выбрать предыдущий трафарет</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Выбрать следующий трафарет</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Трафареты вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Новый трафарет</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Удалить выбранный трафарет</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Увеличить трафарет</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Уменьшить трафарет</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Сдвинуть кадр влево</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Сдвинуть кадр вправо</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Сдвинуть кадр вверх</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Сдвинуть кадр вниз</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Стрелка вверх</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Стрелка вниз</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Стрелка влево</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+</context>
 </TS>

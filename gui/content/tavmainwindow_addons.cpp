@@ -9,7 +9,7 @@ void ShowAddonsUnavailable(TavMainWindow* window)
 {
     TavMessageBox box(window, QMessageBox::Information, TavMainWindow::tr("Addons"),
                       TavMainWindow::tr("Addons werden von dieser Programmversion nicht unterstützt."),
-                      TavMainWindow::tr("Ok"), QString());
+                      QString(), TavMainWindow::tr("Ok"));
     box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
     box.exec();
 }

@@ -18,7 +18,7 @@ void TavMainWindow::startExternalProgram(QString application, QStringList files)
         std::printf("startExternalProgram: cannot start %s\n", qPrintable(application));
         std::fflush(stdout);
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                          tr("App konnte nicht gestartet werden.") + ": " + application, tr("Ok"), QString());
+                          tr("App konnte nicht gestartet werden.") + ": " + application, QString(), tr("Ok"));
         box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
         box.exec();
     }

@@ -32,7 +32,7 @@ QString DownloadedText(QObject* sender)
 
 void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    TavMessageBox box(parent, icon, title, text, TavMainWindow::tr("Ok"), QString());
+    TavMessageBox box(parent, icon, title, text, QString(), TavMainWindow::tr("Ok"));
     box.setTextFormat(Qt::PlainText);
     box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
     box.exec();

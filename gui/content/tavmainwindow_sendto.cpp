@@ -113,7 +113,7 @@ static bool RefuseExampleProject(TavMainWindow* window, bool exampleProject)
         return false;
     TavMessageBox box(window, QMessageBox::Information, TavMainWindow::tr("Info"),
                       TavMainWindow::tr("Beispielprojekte können nicht exportiert werden."),
-                      TavMainWindow::tr("Ok"), QString());
+                      QString(), TavMainWindow::tr("Ok"));
     box.setStyleSheet("QPushButton {min-width:50px; min-height: 20px}");
     box.exec();
     return true;

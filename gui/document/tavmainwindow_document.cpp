@@ -560,7 +560,7 @@ void TavMainWindow::dropEvent(QDropEvent* event)
     switch (action) {
     case CDropDecision::eOnlyOneFile: {
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."),
-                          tr("Ok"), QString());
+                          QString(), tr("Ok"));
         box.exec();
         return;
     }

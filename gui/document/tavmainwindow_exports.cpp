@@ -48,8 +48,8 @@ bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposur
 
 void ShowWarning(TavMainWindow* w, const QString& text)
 {
-    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, TavMainWindow::tr("Ok"),
-                      QString());
+    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, QString(),
+                      TavMainWindow::tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }

@@ -167,7 +167,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
 
     if (noMemory) {
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Speicher für die Bildverrechnung"),
-                          tr("Ok"), QString());
+                          QString(), tr("Ok"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
         return;
@@ -202,7 +202,7 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                           tr("Eine Belichtungsreihe kann nur als TIF 8-Bit (*.tif) oder TIFF 16-Bit (*.tiff) "
                              "exportiert werden."),
-                          tr("Ok"), QString());
+                          QString(), tr("Ok"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
         return;

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace GUI {
@@ -139,6 +141,49 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,
     box.setDefaultButton(box.addButton(noText, QMessageBox::NoRole));
     box.exec();
     return yes != nullptr && box.clickedButton() == yes;
+}
+
+// ---- colours ----------------------------------------------------------------
+
+namespace {
+double RelativeLuminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds, double ratio)
+{
+    if (backgrounds.isEmpty())
+        return preferred;
+    double mean = 0.0;
+    for (const QColor& b : backgrounds)
+        mean += RelativeLuminance(b);
+    mean /= backgrounds.size();
+    // The luminance at which black and white stand out equally.
+    const QColor target = mean < 0.179 ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor from = preferred.toRgb();
+    QColor c = from;
+    for (int step = 0; step <= 50; ++step) {
+        const double t = step / 50.0;
+        c = QColor::fromRgbF(float(from.redF() + (target.redF() - from.redF()) * t),
+                             float(from.greenF() + (target.greenF() - from.greenF()) * t),
+                             float(from.blueF() + (target.blueF() - from.blueF()) * t));
+        bool readable = true;
+        for (const QColor& b : backgrounds)
+            readable = readable && ContrastRatio(c, b) >= ratio;
+        if (readable)
+            return c;
+    }
+    return c;
 }
 
 // ---- painting ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 #define GUI_KIT_H
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -42,6 +43,13 @@ QString CreateMemorySizeString(unsigned long bytes);
 
 // A tooltip text in the frame of this build.
 QString TooltipFrame(const QString& text);
+
+// The contrast ratio of two colours as the web accessibility guidelines
+// define it: 1 (same luminance) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// `preferred`, moved towards white on dark backgrounds (towards black on
+// light ones) just far enough to reach `ratio` against every background.
+QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds, double ratio = 4.5);
 
 // Asks a yes/no question; true for yes. Not asked (true) when ask is false, or
 // when the question is suppressible and the options say not to ask.

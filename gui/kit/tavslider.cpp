@@ -224,9 +224,9 @@ void TavSlider::Construct(const QString& name, const QString& leftText, const QS
 GUI::CSpinBox* TavSlider::CreateSpinBox()
 {
     auto* spin = new GUI::CSpinBox(this);
-    spin->setFixedWidth(40);
     spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spin->setRange(minimum(), maximum());
+    spin->SetValueFieldWidth(40);
     spin->setContextMenuPolicy(Qt::NoContextMenu);
     spin->setKeyboardTracking(false);
     connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &TavSlider::spinboxUpdated);
@@ -466,8 +466,10 @@ void TavSlider::UpdateRadiusRange()
         SetCenterValueInt(ClampToInt(TruncToLong(centre)));
     }
     m_pSlider->setRange(minimum(), maximum());
-    if (m_pSpinBox)
+    if (m_pSpinBox) {
         m_pSpinBox->setRange(minimum(), maximum());
+        m_pSpinBox->FitValueFieldWidth();
+    }
     SetValueF(f);
 }
 
@@ -530,7 +532,7 @@ void TavSlider::SetName(QString name)
 void TavSlider::SetValueWidth(int width)
 {
     if (m_pSpinBox)
-        m_pSpinBox->setFixedWidth(width);
+        m_pSpinBox->SetValueFieldWidth(width);
 }
 
 void TavSlider::SetValueVisible(bool visible)

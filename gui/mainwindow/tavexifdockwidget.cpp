@@ -32,6 +32,9 @@ TavExifDockwidget::TavExifDockwidget(const QString& title, QWidget* parent, Qt::
         m_pContentLayout->addWidget(m_pSections[i]);
         m_pBrowsers[i] = new QTextBrowser(this);
         m_pBrowsers[i]->setStyleSheet("padding-top: 6px;");
+        // Tag names such as "ComponentsConfiguration" are wider than their
+        // column: the column widens rather than the name breaking mid-word.
+        m_pBrowsers[i]->setWordWrapMode(QTextOption::WordWrap);
         m_pBrowsers[i]->setContextMenuPolicy(Qt::NoContextMenu);
         m_pBrowsers[i]->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
         m_pBrowsers[i]->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

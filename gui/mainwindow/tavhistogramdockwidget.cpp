@@ -15,7 +15,12 @@ TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* pa
                 QDockWidget::DockWidgetFloatable);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* row = new QHBoxLayout();
+    // The channel boxes in one row and "kumulativ" in its own: in one row
+    // the five labels outgrow the dock's width in several languages and the
+    // last one was cut off.
+    auto* channels = new QHBoxLayout();
+    auto* options = new QHBoxLayout();
+    QHBoxLayout* row = channels;
     auto box = [&](const QString& label, const QString& tip, bool checked, const char* sheet) {
         auto* b = new QCheckBox(label, m_pContentWidget);
         b->setToolTip(TavIcons::ToolTip(tip));
@@ -30,8 +35,12 @@ TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* pa
     m_pRedCheckBox = box(tr("R"), tr("tooltip Histogramm Rotanteil"), true, "QCheckBox { color: red; }");
     m_pGreenCheckBox = box(tr("G"), tr("tooltip Histogramm Grünanteil"), true, "QCheckBox { color: green; }");
     m_pBlueCheckBox = box(tr("B"), tr("tooltip Histogramm Blauanteil"), true, "QCheckBox { color: blue; }");
+    channels->addStretch();
+    row = options;
     m_pCumulativeCheckBox = box(tr("kumulativ"), tr("tooltip Histogramm kumulativ"), false, nullptr);
-    m_pContentLayout->addLayout(row);
+    options->addStretch();
+    m_pContentLayout->addLayout(channels);
+    m_pContentLayout->addLayout(options);
 
     m_pHistogramLabel = new _QLabel(this);
     m_pHistogramLabel->setFixedSize(270, 160);

@@ -104,6 +104,8 @@ public:
     QString ReplaceStyleSheetCodefromColor(QString sheet, int r, int g, int b, bool round, int groups);
     QString ReplaceStyleSheetCodes(QString sheet, int groups = 0x7fffffff);
     void setStyleSheetFromCSS();
+    // Links in rich texts in a colour readable on the current style.
+    void SetLinkColourForStyle();
     void SetStylesheetSendResultImageToMenu();
     void SetButtonStyleCancel(QPushButton* button);
     void SetButtonStyleRed(QPushButton* button);

@@ -4,6 +4,7 @@
 #include "tavmainwindow.h"
 
 #include "MP_calc.h"
+#include "gui_kit.h"
 #include "tavicons.h"
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
@@ -14,6 +15,9 @@
 #include "tavstyleselectwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
 
 #include <QFile>
 #include <QMenu>
@@ -172,6 +176,26 @@ void TavMainWindow::setStyleSheetFromCSS()
     const QString sheet = QString::fromUtf8(file.readAll());
     file.close();
     setStyleSheet(ReplaceStyleSheetCodes(sheet, 0x7fffffff));
+    SetLinkColourForStyle();
+}
+
+void TavMainWindow::SetLinkColourForStyle()
+{
+    // A rich text takes its link colour from the application's palette when it
+    // is set, whatever the style sheet paints behind it: the standard link
+    // colour, made readable on the backgrounds the style gives text views.
+    QList<QColor> backgrounds;
+    for (const char* code : {"#STYLE_BACKGROUND", "#STYLE_BACKGROUND+2", "#STYLE_BACKGROUND+6",
+                             "#STYLE_BACKGROUND+9"})
+        backgrounds << QColor(ReplaceStyleSheetCodes(QLatin1String(code)));
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Link);
+    const QColor link = GUI::ReadableColour(standard, backgrounds);
+    QPalette palette = QApplication::palette();
+    if (palette.color(QPalette::Link) == link && palette.color(QPalette::LinkVisited) == link)
+        return;
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    QApplication::setPalette(palette);
 }
 
 void TavMainWindow::SetStylesheetSendResultImageToMenu()

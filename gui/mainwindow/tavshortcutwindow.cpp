@@ -22,52 +22,190 @@ namespace {
 
 TavShortcutWindow::UrlOpener s_pfnUrlOpener = nullptr;
 
+// Keys chosen at run time are looked up here; every one of them is listed
+// literally below (QT_TRANSLATE_NOOP), so lupdate sees it and the catalogues
+// carry its human wording.
 QString Tr(const char* key)
 {
     return QCoreApplication::translate("TavShortcutWindow", key);
 }
 
-QString Tr(const QString& key)
+struct SEntry
 {
-    const QByteArray utf8 = key.toUtf8();
-    return QCoreApplication::translate("TavShortcutWindow", utf8.constData());
-}
+    const char* name; // the name the shortcut table records
+    const char* key;  // the translation key of its description
+};
 
-struct SCategoryList
+// The names the window lists, per category, in the order shown. The key of an
+// entry is the category in brackets followed by the name, except for
+// newProjectAct, whose key is written in lower case.
+const SEntry kMenu[] = {
+    {"helpAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]helpAct")},
+    {"htmlhelpAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]htmlhelpAct")},
+    {"newProjectAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]newprojectact")},
+    {"openProjectAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]openProjectAct")},
+    {"saveProjectAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]saveProjectAct")},
+    {"saveProjectAsAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]saveProjectAsAct")},
+    {"loadImageAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]loadImageAct")},
+    {"loadExposureLatitudeAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]loadExposureLatitudeAct")},
+    {"saveResultImageAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]saveResultImageAct")},
+    {"printResultImageAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]printResultImageAct")},
+    {"clipboardResultImageAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]clipboardResultImageAct")},
+    {"sendResultImageToAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]sendResultImageToAct")},
+    {"exportExposureSeriesAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]exportExposureSeriesAct")},
+    {"setUndoAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]setUndoAct")},
+    {"getUndoAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]getUndoAct")},
+    {"timelineWindowAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]timelineWindowAct")},
+    {"exitAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]exitAct")},
+    {"rawModuleAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]rawModuleAct")},
+    {"postProcessingAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]postProcessingAct")},
+    {"rawDevelopmentAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]rawDevelopmentAct")},
+    {"restoreDefaultWindowStateAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
+    {"propertiesAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]propertiesAct")},
+    {"batchProcessingAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]batchProcessingAct")},
+    {"homepageAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]homepageAct")},
+    {"aboutAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]aboutAct")},
+    {"showExifAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]showExifAct")},
+    {"showHistogramMenuAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]showHistogramMenuAct")},
+    {"showFullscreenAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]showFullscreenAct")},
+    {"frameColorAct", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Menu]frameColorAct")},
+};
+const SEntry kOther[] = {
+    {"zoomIn", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Other]zoomIn")},
+    {"zoomOut", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Other]zoomOut")},
+    {"zoomFitToScreen", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Other]zoomFitToScreen")},
+    {"zoomActualSize", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Other]zoomActualSize")},
+    {"magnifierLock", QT_TRANSLATE_NOOP("TavShortcutWindow", "[Other]magnifierLock")},
+};
+const SEntry kRawModule[] = {
+    {"zoomIn", QT_TRANSLATE_NOOP("TavShortcutWindow", "[RawModule]zoomIn")},
+    {"zoomOut", QT_TRANSLATE_NOOP("TavShortcutWindow", "[RawModule]zoomOut")},
+};
+const SEntry kHistoryViewer[] = {
+    {"previousPage", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]previousPage")},
+    {"nextPage", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]nextPage")},
+    {"toStart", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]toStart")},
+    {"toEnd", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]toEnd")},
+    {"toPrev", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]toPrev")},
+    {"toNext", QT_TRANSLATE_NOOP("TavShortcutWindow", "[HistoryViewer]toNext")},
+};
+const SEntry kSelectivePainter[] = {
+    {"zoomIn", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]zoomIn")},
+    {"zoomOut", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]zoomOut")},
+    {"zoom1To1", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]zoom1To1")},
+    {"paintModeAdd", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeAdd")},
+    {"paintModeAddClip", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeAddClip")},
+    {"paintModeSubtract", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeSubtract")},
+    {"paintModeSubtractClip", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeSubtractClip")},
+    {"paintModeSmooth", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeSmooth")},
+    {"paintModePick", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModePick")},
+    {"paintModeFill", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]paintModeFill")},
+    {"brushModeFill", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushModeFill")},
+    {"brushModeRaycast", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushModeRaycast")},
+    {"brushSizeMinusB", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushSizeMinusB")},
+    {"brushSizePlusB", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushSizePlusB")},
+    {"brushOpacityMinus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushOpacityMinus")},
+    {"brushOpacityPlus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushOpacityPlus")},
+    {"brushEdgeDetectMinus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus")},
+    {"brushEdgeDetectPlus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus")},
+    {"brushSoftnessMinus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushSoftnessMinus")},
+    {"brushSoftnessPlus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]brushSoftnessPlus")},
+    {"undo", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]undo")},
+    {"toggleMaskOpacity", QT_TRANSLATE_NOOP("TavShortcutWindow", "[SelectivePainter]toggleMaskOpacity")},
+};
+const SEntry kStencilPainter[] = {
+    {"zoomIn", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]zoomIn")},
+    {"zoomOut", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]zoomOut")},
+    {"moveLeft", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]moveLeft")},
+    {"moveRight", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]moveRight")},
+    {"moveUp", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]moveUp")},
+    {"moveDown", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]moveDown")},
+    {"selectPrevious", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]selectPrevious")},
+    {"selectNext", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]selectNext")},
+    {"enableStencils", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]enableStencils")},
+    {"newStencil", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]newStencil")},
+    {"deleteSelected", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]deleteSelected")},
+    {"sizePlus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]sizePlus")},
+    {"sizeMinus", QT_TRANSLATE_NOOP("TavShortcutWindow", "[StencilPainter]sizeMinus")},
+};
+const SEntry kCropWindow[] = {
+    {"moveLeft", QT_TRANSLATE_NOOP("TavShortcutWindow", "[CropWindow]moveLeft")},
+    {"moveRight", QT_TRANSLATE_NOOP("TavShortcutWindow", "[CropWindow]moveRight")},
+    {"moveUp", QT_TRANSLATE_NOOP("TavShortcutWindow", "[CropWindow]moveUp")},
+    {"moveDown", QT_TRANSLATE_NOOP("TavShortcutWindow", "[CropWindow]moveDown")},
+};
+
+struct SCategory
 {
     const char* category;
-    std::initializer_list<const char*> names;
+    const char* heading; // the translation key of the heading
+    const SEntry* entries;
+    int count;
 };
 
-// The categories and names the window lists, in the order shown.
-const SCategoryList kCategories[] = {
-    {"Menu",
-     {"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
-      "loadImageAct", "loadExposureLatitudeAct", "saveResultImageAct", "printResultImageAct",
-      "clipboardResultImageAct", "sendResultImageToAct", "exportExposureSeriesAct", "setUndoAct", "getUndoAct",
-      "timelineWindowAct", "exitAct", "rawModuleAct", "postProcessingAct", "rawDevelopmentAct",
-      "restoreDefaultWindowStateAct", "propertiesAct", "batchProcessingAct", "homepageAct", "aboutAct",
-      "showExifAct", "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
-    {"Other", {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize", "magnifierLock"}},
-    {"RawModule", {"zoomIn", "zoomOut"}},
-    {"HistoryViewer", {"previousPage", "nextPage", "toStart", "toEnd", "toPrev", "toNext"}},
-    {"SelectivePainter",
-     {"zoomIn", "zoomOut", "zoom1To1", "paintModeAdd", "paintModeAddClip", "paintModeSubtract",
-      "paintModeSubtractClip", "paintModeSmooth", "paintModePick", "paintModeFill", "brushModeFill",
-      "brushModeRaycast", "brushSizeMinusB", "brushSizePlusB", "brushOpacityMinus", "brushOpacityPlus",
-      "brushEdgeDetectMinus", "brushEdgeDetectPlus", "brushSoftnessMinus", "brushSoftnessPlus", "undo",
-      "toggleMaskOpacity"}},
-    {"StencilPainter",
-     {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "selectPrevious", "selectNext",
-      "enableStencils", "newStencil", "deleteSelected", "sizePlus", "sizeMinus"}},
-    {"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
+template <int N>
+constexpr SCategory Category(const char* category, const char* heading, const SEntry (&entries)[N])
+{
+    return {category, heading, entries, N};
+}
+
+const SCategory kCategories[] = {
+    Category("Menu", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [Menu]"), kMenu),
+    Category("Other", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [Other]"), kOther),
+    Category("RawModule", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [RawModule]"), kRawModule),
+    Category("HistoryViewer", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [HistoryViewer]"), kHistoryViewer),
+    Category("SelectivePainter", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [SelectivePainter]"),
+             kSelectivePainter),
+    Category("StencilPainter", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [StencilPainter]"),
+             kStencilPainter),
+    Category("CropWindow", QT_TRANSLATE_NOOP("TavShortcutWindow", "Category [CropWindow]"), kCropWindow),
 };
+
+struct SStep
+{
+    const char* find;
+    const char* replacement; // plain text, or the translation key of a key name
+    bool translated;
+};
+
+// From the portable text of a sequence to the text shown. The placeholders
+// come first, so that the page keys keep their own names when the arrows are
+// named.
+const SStep kSteps[] = {
+    {"Ctrl+", "Ctrl ", false},
+    {"Shift+", "Shift ", false},
+    {"Alt+", "Alt ", false},
+    {"PgUp", "KEY_PgU", false},
+    {"PgDown", "KEY_PgD", false},
+    {"Up", "KEY_Up", false},
+    {"Down", "KEY_Down", false},
+    {"Left", "KEY_Left", false},
+    {"Right", "KEY_Right", false},
+    {"KEY_PgU", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_PgU"), true},
+    {"KEY_PgD", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_PgD"), true},
+    {"KEY_Up", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Up"), true},
+    {"KEY_Down", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Down"), true},
+    {"KEY_Left", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Left"), true},
+    {"KEY_Right", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Right"), true},
+    {"Shift", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Shift"), true},
+    {"Alt", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Alt"), true},
+    {"Ctrl", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Ctrl"), true},
+    {"Del", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Del"), true},
+    {"Space", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Space"), true},
+    {"Enter", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Enter"), true},
+    {"Home", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_Home"), true},
+    {"End", QT_TRANSLATE_NOOP("TavShortcutWindow", "KEY_End"), true},
+};
+
+// Marks for the key names while the steps run: characters of the private
+// use area, which no portable key text contains.
+constexpr char16_t kFirstMark = 0xE000;
 
 } // namespace
 
 TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
 {
-    setWindowTitle(Tr("Shortcut Window Title"));
+    setWindowTitle(tr("Shortcut Window Title"));
 
     // The largest view (0.7 of the screen height wide, half as high) whose
     // height still fits the screen width.
@@ -102,15 +240,15 @@ TavShortcutWindow::TavShortcutWindow(QWidget* parent) : TavInfoDialog(parent)
     auto* buttons = new QHBoxLayout;
     content->addLayout(buttons);
 
-    m_pBrowserButton = new QPushButton(Tr("im Browser öffnen"), this);
+    m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(GUI::TooltipFrame(Tr("Tooltip im Browser öffnen")));
+    m_pBrowserButton->setToolTip(GUI::TooltipFrame(tr("Tooltip im Browser öffnen")));
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &TavShortcutWindow::browserClicked);
 
-    m_pCloseButton = new QPushButton(Tr("Schließen"), this);
+    m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(156, 34);
-    m_pCloseButton->setToolTip(GUI::TooltipFrame(Tr("Shortcut Window verlassen")));
+    m_pCloseButton->setToolTip(GUI::TooltipFrame(tr("Shortcut Window verlassen")));
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseButton, &QPushButton::clicked, this, &TavShortcutWindow::confirmClicked);
 }
@@ -128,21 +266,18 @@ void TavShortcutWindow::CreateText(CShortcutHelper* table)
     if (!table)
         return;
 
-    m_sText += "<center><p><font size=6><b>" + Tr("Shortcut Title") + "</b></font></p></center>";
+    m_sText += "<center><p><font size=6><b>" + tr("Shortcut Title") + "</b></font></p></center>";
     const QString version = QCoreApplication::translate("Program", "VERSION_NAME TORVALE") + " " +
                             QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL") + " - " +
                             "V2.23.02756";
     m_sText += "<center><p><font size=5>" + version + "</font></p></center>";
 
-    for (const SCategoryList& list : kCategories) {
+    for (const SCategory& list : kCategories) {
         const QString category = QLatin1String(list.category);
-        m_sText += "<br><center><p><font size=6><u>" + Tr("Category [" + category + "]") +
-                   "</u></font></p></center>";
-        for (const char* n : list.names) {
-            const QString name = QLatin1String(n);
-            const QString key = name == "newProjectAct" ? QString("[Menu]newprojectact")
-                                                        : "[" + category + "]" + name;
-            AddShortcutEntryToText(category, name, Tr(key), table);
+        m_sText += "<br><center><p><font size=6><u>" + Tr(list.heading) + "</u></font></p></center>";
+        for (int i = 0; i < list.count; ++i) {
+            const SEntry& entry = list.entries[i];
+            AddShortcutEntryToText(category, QLatin1String(entry.name), Tr(entry.key), table);
         }
     }
 
@@ -167,26 +302,20 @@ void TavShortcutWindow::AddShortcutEntryToText(QString category, QString name, Q
 
 QString TavShortcutWindow::DisplayText(const QKeySequence& sequence) const
 {
-    // Placeholders first, so that the page keys keep their own names when
-    // the arrows are named.
-    static const char* const steps[][2] = {
-        {"Ctrl+", "Ctrl "},       {"Shift+", "Shift "},     {"Alt+", "Alt "},
-        {"PgUp", "KEY_PgU"},      {"PgDown", "KEY_PgD"},    {"Up", "KEY_Up"},
-        {"Down", "KEY_Down"},     {"Left", "KEY_Left"},     {"Right", "KEY_Right"},
-        {"KEY_PgU", nullptr},     {"KEY_PgD", nullptr},     {"KEY_Up", nullptr},
-        {"KEY_Down", nullptr},    {"KEY_Left", nullptr},    {"KEY_Right", nullptr},
-        {"Shift", "KEY_Shift"},   {"Alt", "KEY_Alt"},       {"Ctrl", "KEY_Ctrl"},
-        {"Del", "KEY_Del"},       {"Space", "KEY_Space"},   {"Enter", "KEY_Enter"},
-        {"Home", "KEY_Home"},     {"End", "KEY_End"},
-    };
+    // A key name is put in as a mark first and translated at the end, so a
+    // translated name is never searched by a later step ("Umschalt" holds
+    // "alt", "Espace" holds "space").
     QString text = sequence.toString(QKeySequence::PortableText);
-    for (int i = 0; i < int(sizeof(steps) / sizeof(steps[0])); ++i) {
-        const char* find = steps[i][0];
-        // From step 10 on, the replacement is the translation of a key name.
-        const QString replacement = i < 9 ? QString(QLatin1String(steps[i][1]))
-                                          : Tr(steps[i][1] ? steps[i][1] : find);
-        text.replace(QLatin1String(find), replacement, Qt::CaseInsensitive);
+    const int count = int(sizeof(kSteps) / sizeof(kSteps[0]));
+    for (int i = 0; i < count; ++i) {
+        const SStep& step = kSteps[i];
+        const QString replacement =
+            step.translated ? QString(QChar(kFirstMark + i)) : QString(QLatin1String(step.replacement));
+        text.replace(QLatin1String(step.find), replacement, Qt::CaseInsensitive);
     }
+    for (int i = 0; i < count; ++i)
+        if (kSteps[i].translated)
+            text.replace(QChar(kFirstMark + i), Tr(kSteps[i].replacement));
     return text;
 }
 

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "qt_tool.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,17 +67,6 @@ bool ReadTs(const QString& locale, QMap<QString, SEntry>& entries, QString& erro
 {
     return ReadTsFile(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts", entries,
                       error);
-}
-
-QString FindLupdate()
-{
-    const QString candidates[] = {QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lupdate",
-                                  QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/lupdate",
-                                  QStringLiteral("/usr/lib/qt6/bin/lupdate")};
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isExecutable())
-            return c;
-    return QString();
 }
 
 QSet<QString> Placeholders(const QString& text)
@@ -135,7 +126,7 @@ TEST(Translations, EveryLocaleHasEveryEntry)
 // text added without its translations is caught here and not by a user.
 TEST(Translations, EveryTextInTheCodeHasAnEntry)
 {
-    const QString lupdate = FindLupdate();
+    const QString lupdate = FindQtTool("lupdate");
     if (lupdate.isEmpty())
         GTEST_SKIP() << "lupdate is not installed";
     QTemporaryDir dir;
@@ -160,5 +151,26 @@ TEST(Translations, EveryTextInTheCodeHasAnEntry)
             if (!entries.contains(it.key()))
                 missing << it.key();
         EXPECT_TRUE(missing.isEmpty()) << "not in the locale file: " << missing.join(" || ").toStdString();
+    }
+}
+
+// Some keys are identifiers that the code puts together at run time ("[Menu]"
+// and an action name, "KEY_" and a key name, "Category [" and a category): the
+// key itself is no text for a user, in German neither.
+TEST(Translations, IdentifierKeysReadAsText)
+{
+    static const QRegularExpression identifier("^(\\[\\w+\\]\\w+|KEY_\\w+|Category \\[\\w+\\])$");
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        QMap<QString, SEntry> entries;
+        QString error;
+        ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
+        QStringList shownAsKey;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            if (identifier.match(it.value().source).hasMatch() &&
+                (it.value().translation == it.value().source ||
+                 identifier.match(it.value().translation).hasMatch()))
+                shownAsKey << it.key();
+        EXPECT_TRUE(shownAsKey.isEmpty()) << "shown as the key: " << shownAsKey.join(" || ").toStdString();
     }
 }

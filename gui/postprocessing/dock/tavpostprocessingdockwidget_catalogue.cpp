@@ -293,13 +293,14 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         }
         auto* spin = new GUI::CDoubleSpinBox(this);
         spin->setToolTip(ToolTip(tr("Tooltip LayerEffekt SpinBox")));
-        spin->setFixedSize(55, 22);
+        spin->setFixedHeight(22);
         spin->setDecimals(0);
         spin->setRange(0, 100);
         spin->setSingleStep(10);
         spin->setAccelerated(true);
         spin->setValue(100);
         spin->setSuffix("%");
+        spin->SetValueFieldWidth(55);
         spin->setVisible(shown);
         row->addWidget(spin);
         connect(spin, &QDoubleSpinBox::valueChanged, this, &TavPostProcessingDockWidget::opactiySpinBoxValueChanged);

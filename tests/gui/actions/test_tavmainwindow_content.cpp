@@ -6,6 +6,7 @@
 #include "gui_combobox.h"
 #include "tavicons.h"
 #include "tavmessagebox.h"
+#include "../mainwindow/messagebox_test_util.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
 #include "tavwelcomewindow.h"
@@ -159,11 +160,17 @@ struct SAnswers
         previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
             titles << box.windowTitle();
             texts << box.text();
+            unlabelled += messageboxtest::UnlabelledButtons(box);
             return false;
         });
     }
-    ~SAnswers() { TavMessageBox::SetAnswerHook(previous); }
+    ~SAnswers()
+    {
+        TavMessageBox::SetAnswerHook(previous);
+        EXPECT_EQ(unlabelled, 0) << "a box shows a button without text: " << titles.join(", ").toStdString();
+    }
     QStringList titles, texts;
+    int unlabelled = 0;
     TavMessageBox::AnswerHook previous;
 };
 

@@ -12,7 +12,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +170,42 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
     dock->show();
     EXPECT_FALSE(dock->m_pGPSButton->isVisibleTo(dock));
     dock->hide();
+}
+
+// "ComponentsConfiguration" was shown as "ComponentsConfi" / "guration": a
+// line of a section's table starts only after a blank.
+TEST(ExifDock, TextsBreakOnlyBetweenWords)
+{
+    TavMainWindow main;
+    TavExifDockwidget dock("Exif-Informationen", &main);
+    dock.setFloating(true);
+    const QString row = "<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>";
+    const QString table = "<table>" + row.arg("ComponentsConfiguration", "YCbCr") +
+                          row.arg("UserComment", "a comment of several words that is wider than its column") +
+                          row.arg("InteroperabilityIndex", "R98") + "</table>";
+    for (QTextBrowser* browser : dock.m_pBrowsers) {
+        browser->setHtml(table);
+        browser->setFixedWidth(280);
+    }
+    dock.show();
+    QApplication::processEvents();
+    // The first two sections are open.
+    for (QTextBrowser* browser : {dock.m_pBrowsers[0], dock.m_pBrowsers[1]}) {
+        ASSERT_TRUE(browser->isVisible());
+        QTextDocument* doc = browser->document();
+        doc->documentLayout()->documentSize();
+        int lines = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QTextLayout* layout = b.layout();
+            ASSERT_NE(layout, nullptr);
+            const QString text = b.text();
+            for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
+                const int start = layout->lineAt(i).textStart();
+                if (i > 0)
+                    EXPECT_TRUE(text.at(start - 1).isSpace())
+                        << "\"" << text.toStdString() << "\" breaks before \"" << text.mid(start).toStdString() << "\"";
+            }
+        }
+        EXPECT_GE(lines, 6);
+    }
 }

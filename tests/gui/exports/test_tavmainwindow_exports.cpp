@@ -5,6 +5,7 @@
 #include "scropdata.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
+#include "../mainwindow/messagebox_test_util.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -52,11 +53,17 @@ struct Answers
     {
         previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
             texts << box.text();
+            unlabelled += messageboxtest::UnlabelledButtons(box);
             return false;
         });
     }
-    ~Answers() { TavMessageBox::SetAnswerHook(previous); }
+    ~Answers()
+    {
+        TavMessageBox::SetAnswerHook(previous);
+        EXPECT_EQ(unlabelled, 0) << "a box shows a button without text: " << texts.join(", ").toStdString();
+    }
     QStringList texts;
+    int unlabelled = 0;
     TavMessageBox::AnswerHook previous;
 };
 

@@ -3,6 +3,7 @@
 #include "cexposurefileexport.h"
 #include "cimagewriter.h"
 #include "tavmessagebox.h"
+#include "../mainwindow/messagebox_test_util.h"
 #include "tavprogressthread.h"
 
 #include "exposure/exposure.h"
@@ -47,6 +48,7 @@ struct SOutside
         };
         box = TavMessageBox::SetAnswerHook([this](const TavMessageBox& b) {
             boxes << b.text();
+            unlabelled += messageboxtest::UnlabelledButtons(b);
             return false;
         });
     }
@@ -55,8 +57,10 @@ struct SOutside
         TavMainWindow::s_SaveFileName = save;
         TavMainWindow::s_StartDetached = start;
         TavMessageBox::SetAnswerHook(box);
+        EXPECT_EQ(unlabelled, 0) << "a box shows a button without text: " << boxes.join(", ").toStdString();
     }
     QStringList dialogs, boxes;
+    int unlabelled = 0;
     QList<QStringList> started;
     decltype(TavMainWindow::s_SaveFileName) save;
     decltype(TavMainWindow::s_StartDetached) start;

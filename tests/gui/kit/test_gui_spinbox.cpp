@@ -67,3 +67,73 @@ TEST(KitSpinBoxes, PlainBoxesCommitOnlyOnEnter)
     EXPECT_FALSE(box.keyboardTracking());
     EXPECT_EQ(box.focusPolicy(), Qt::StrongFocus);
 }
+
+namespace {
+// Room the box's line edit leaves for the text: it keeps two pixels free on
+// either side.
+int TextRoom(QAbstractSpinBox* box)
+{
+    return box->findChild<QLineEdit*>()->width() - 4;
+}
+int Advance(QAbstractSpinBox* box, const QString& text)
+{
+    return QFontMetrics(box->findChild<QLineEdit*>()->font()).horizontalAdvance(text);
+}
+} // namespace
+
+// A value field of fixed width used to cut its widest values ("1450(" for
+// 14500, "100?" for 100 %): the width fits the widest value text in the font
+// the program's style sheet gives the box, set after the width.
+TEST(KitSpinBoxes, ValueFieldFitsItsWidestValueText)
+{
+    struct SCase
+    {
+        int minimum, maximum;
+        QString suffix;
+        bool arrows;
+        int width;
+        QString widest;
+    };
+    const SCase cases[] = {
+        {1000, 14500, "", false, 40, "14500"},
+        {-180, 180, "", false, 40, "-180"},
+        {0, 100, "%", true, 55, "100%"},
+        {0, 9, "", false, 60, "9"}, // wide enough already: the width stays as asked
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.widest.toStdString());
+        QWidget panel;
+        auto* layout = new QVBoxLayout(&panel);
+        auto* box = new GUI::CDoubleSpinBox(&panel);
+        layout->addWidget(box);
+        box->setDecimals(0);
+        box->setRange(c.minimum, c.maximum);
+        box->setSuffix(c.suffix);
+        box->setButtonSymbols(c.arrows ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+        box->SetValueFieldWidth(c.width);
+        box->setValue(c.maximum);
+        panel.setStyleSheet("QAbstractSpinBox { font: bold 13px; }");
+        ShowAndWait(&panel);
+        EXPECT_GE(box->width(), c.width);
+        EXPECT_GE(TextRoom(box), Advance(box, c.widest)) << "width " << box->width();
+        if (c.widest == "9")
+            EXPECT_EQ(box->width(), c.width);
+
+        // A larger font later (another font-size step of the style) widens it again.
+        panel.setStyleSheet("QAbstractSpinBox { font: bold 20px; }");
+        QApplication::processEvents();
+        EXPECT_GE(TextRoom(box), Advance(box, c.widest)) << "width " << box->width();
+    }
+
+    // The integer box too, and after a change of its range.
+    QWidget panel;
+    auto* box = new GUI::CSpinBox(&panel);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setRange(0, 100);
+    box->SetValueFieldWidth(40);
+    panel.setStyleSheet("QSpinBox { font: bold 13px; }");
+    ShowAndWait(&panel);
+    box->setRange(0, 1000000);
+    box->FitValueFieldWidth();
+    EXPECT_GE(TextRoom(box), Advance(box, "1000000"));
+}

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -468,8 +469,12 @@ TEST(TavSliderLook, ConstructorsAndVisibility)
     centred.SetMidAreaVisible(true);
     EXPECT_TRUE(centredSpin->isVisible());
 
-    centred.SetValueWidth(28);
-    EXPECT_EQ(centredSpin->width(), 28);
+    // The asked width, or wider where the widest value needs it.
+    centred.SetValueWidth(80);
+    EXPECT_EQ(centredSpin->width(), 80);
+    centred.SetValueWidth(10);
+    EXPECT_GE(centredSpin->width() - 4,
+              QFontMetrics(centredSpin->findChild<QLineEdit*>()->font()).horizontalAdvance("100"));
 
     centred.SetStyleSheet("x");
     auto* inner = centred.findChild<_QSlider*>();
@@ -478,4 +483,23 @@ TEST(TavSliderLook, ConstructorsAndVisibility)
     EXPECT_EQ(inner->styleSheet(),
               "QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000, "
               "stop:1 #fff); }");
+}
+
+// The colour temperature's 14500 K showed as "1450(": the value box is as wide
+// as its widest value in the font the program's style sheet gives it.
+TEST(TavSliderLook, ValueBoxShowsTheWidestValueWhole)
+{
+    for (int maximum : {14500, 100}) {
+        SCOPED_TRACE(maximum);
+        Fixture fx(-maximum, maximum);
+        fx.window.setStyleSheet("QSpinBox { font: bold 13px; }");
+        fx.slider->SetValueInt(-maximum);
+        fx.Show();
+        auto* edit = fx.spin->findChild<QLineEdit*>();
+        const QString widest = QString::number(-maximum);
+        EXPECT_GE(edit->width() - 4, QFontMetrics(edit->font()).horizontalAdvance(widest))
+            << "box " << fx.spin->width();
+        EXPECT_GE(fx.spin->width(), 40);
+        EXPECT_EQ(edit->text(), widest);
+    }
 }

@@ -1,4 +1,12 @@
+#include "gui_kit.h"
+#include "tavinfodockwidget.h"
 #include "tavmainwindow.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +82,64 @@ TEST(TavMainWindowStyle, GroupsOnlyExpandTheirBits)
     TavMainWindow w;
     EXPECT_EQ(w.ReplaceStyleSheetCodefromColor("STYLE_BACKGROUND STYLE_TEXTCOLOR", 101, 101, 101, false, 0x1),
               "282828 STYLE_TEXTCOLOR");
+}
+
+// The start page's link was dark blue on dark grey: in every style the link
+// stands out from the page behind it as the accessibility guidelines ask
+// (a contrast ratio of at least 4.5).
+TEST(TavMainWindowStyle, StartPageLinkIsReadableInEveryStyle)
+{
+    struct Style { int code; int colour; };
+    const Style styles[] = {{0, 0},         {2, 0},         {3, 0},         {5, 0},
+                            {99, 0x000000}, {99, 0x7f7f7f}, {99, 0x808080}, {99, 0xffffff}};
+    TavMainWindow w(-1, QString(), "Linux");
+    TavInfoDockWidget* page = w.m_pInfoDockWidgetStart;
+    ASSERT_NE(page, nullptr);
+    page->resize(600, 300);
+    for (const Style& s : styles) {
+        SCOPED_TRACE(testing::Message() << s.code << " " << std::hex << s.colour);
+        w.m_iStyleCode = s.code;
+        w.m_iStyleColor = s.colour;
+        w.setStyleSheetFromCSS();
+        page->UpdateText("<html><body style=\"text-align:center\"><p>Text</p><p><a href=\"https://example.org/\">"
+                         "Homepage</a></p></body></html>");
+        QTextBrowser* browser = page->Browser();
+        QColor link;
+        int position = -1;
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    link = it.fragment().charFormat().foreground().color();
+                    position = it.fragment().position();
+                }
+        ASSERT_GE(position, 0);
+        // The page as drawn: the background at the left end of the link's line.
+        QTextCursor cursor(browser->document());
+        cursor.setPosition(position);
+        const QRect at = browser->cursorRect(cursor);
+        const QImage shown = browser->viewport()->grab().toImage();
+        ASSERT_TRUE(shown.rect().contains(QPoint(3, at.center().y())));
+        const QColor background = shown.pixelColor(3, at.center().y());
+        EXPECT_GE(GUI::ContrastRatio(link, background), 4.5)
+            << link.name().toStdString() << " on " << background.name().toStdString();
+    }
+}
+
+TEST(TavMainWindowStyle, ContrastRatioAndReadableColour)
+{
+    EXPECT_NEAR(GUI::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(GUI::ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(GUI::ContrastRatio(QColor("#777777"), Qt::white), 4.48, 0.01);
+    EXPECT_NEAR(GUI::ContrastRatio(QColor("#0000ff"), QColor("#282828")), 1.72, 0.01);
+
+    // A readable colour is kept as it is; an unreadable one moves just far enough.
+    const QColor blue("#0000ff");
+    EXPECT_EQ(GUI::ReadableColour(blue, {Qt::white}), blue);
+    const QColor onGrey = GUI::ReadableColour(blue, {QColor("#282828"), QColor("#656565")});
+    EXPECT_GE(GUI::ContrastRatio(onGrey, QColor("#282828")), 4.5);
+    EXPECT_GE(GUI::ContrastRatio(onGrey, QColor("#656565")), 4.5);
+    EXPECT_GT(onGrey.blue(), onGrey.red()); // still a blue
+    const QColor onLight = GUI::ReadableColour(QColor("#8080ff"), {QColor("#d0d0d0")});
+    EXPECT_GE(GUI::ContrastRatio(onLight, QColor("#d0d0d0")), 4.5);
+    EXPECT_LT(onLight.lightness(), QColor("#8080ff").lightness());
 }

@@ -2,11 +2,14 @@
 #include "../kit/shortcut_test_util.h"
 
 #include "cshortcuthelper.h"
+#include "qt_tool.h"
 #include "tavmainwindow.h"
 #include "tavshortcutwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -227,4 +230,101 @@ TEST(ShortcutWindow, LayoutAndClosing)
     f.window.CloseControlled();
     EXPECT_FALSE(f.window.isVisible());
     EXPECT_EQ(f.window.result(), QDialog::Rejected);
+}
+
+namespace {
+
+// Translations of the key names that hold other key names ("Umschalt" holds
+// "alt", "Espace" holds "space").
+class KeyNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) != "TavShortcutWindow")
+            return QString();
+        static const std::map<QString, QString> names = {
+            {"KEY_Shift", "Umschalt"}, {"KEY_Alt", "Alt"},       {"KEY_Ctrl", "Strg"},
+            {"KEY_Space", "Espace"},   {"KEY_Left", "Pfeil links"}, {"KEY_Del", "Entf"},
+            {"KEY_End", "Ende"},       {"KEY_Home", "Pos1"},     {"KEY_PgU", "Bild auf"}};
+        const auto it = names.find(QString::fromUtf8(source));
+        return it == names.end() ? QString() : it->second;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST(ShortcutWindow, TranslatedKeyNamesAreNotSearchedAgain)
+{
+    KeyNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    WindowFixture f;
+    IniFixture ini("[CropWindow]\nmoveLeft=Ctrl+Shift+Left\nmoveRight=Alt+Space\nmoveUp=Shift+Del\n"
+                   "moveDown=PgUp\n");
+    CShortcutHelper t(ini.Path());
+    t.SetCategory("CropWindow");
+    for (const char* n : {"moveLeft", "moveRight", "moveUp", "moveDown"})
+        t.GetShortcut(n, CShortcutHelper::eNONE);
+    f.window.CreateText(&t);
+    const QString text = f.Text();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_TRUE(text.contains(Entry("[CropWindow]moveLeft", "Strg Umschalt Pfeil links"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Entry("[CropWindow]moveRight", "Alt Espace"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Entry("[CropWindow]moveUp", "Umschalt Entf"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Entry("[CropWindow]moveDown", "Bild auf"))) << text.toStdString();
+}
+
+// The window builds most of its keys at run time, where lupdate cannot see
+// them: with the program's own catalogues every locale shows human texts, no
+// key, and buttons in its language.
+TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
+{
+    const QString lrelease = FindQtTool("lrelease");
+    if (lrelease.isEmpty())
+        GTEST_SKIP() << "lrelease is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    IniFixture ini("[Menu]\nnewProjectAct=Ctrl+N\nexitAct=Ctrl+Q\n[Other]\nzoomIn=Qt::Key_Plus\n"
+                   "[HistoryViewer]\ntoEnd=End\n[SelectivePainter]\nundo=Ctrl+Z\n"
+                   "[StencilPainter]\nmoveUp=Shift+Up\n[CropWindow]\nmoveLeft=Ctrl+Shift+Left\n"
+                   "[RawModule]\nzoomOut=Alt+PgDown\n");
+    CShortcutHelper t(ini.Path());
+    for (const char* c : {"Menu", "Other", "HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow",
+                          "RawModule"}) {
+        t.SetCategory(c);
+        for (const char* n : {"newProjectAct", "exitAct", "zoomIn", "zoomOut", "toEnd", "undo", "moveUp", "moveLeft"})
+            t.GetShortcut(n, CShortcutHelper::eNONE);
+    }
+    static const QRegularExpression key("\\[\\w+\\]|KEY_|Shortcut (Window )?Title|Shortcut Window verlassen|"
+                                        "Tooltip im Browser");
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        const QString ts = QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts";
+        const QString qm = dir.filePath(QString(locale) + ".qm");
+        QProcess process;
+        process.start(lrelease, {"-silent", ts, "-qm", qm});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        {
+            WindowFixture f;
+            f.window.CreateText(&t);
+            const QString shown = f.View()->toPlainText();
+            EXPECT_FALSE(shown.contains(key)) << shown.toStdString();
+            EXPECT_FALSE(f.window.windowTitle().contains(key)) << f.window.windowTitle().toStdString();
+            // Every entry of the fixture is listed with its keys.
+            EXPECT_EQ(f.Text().count("<font size=4><b>"), 8);
+            for (QPushButton* b : f.window.findChildren<QPushButton*>()) {
+                EXPECT_FALSE(b->toolTip().contains(key)) << b->toolTip().toStdString();
+                if (QLatin1String(locale) != "de_DE")
+                    EXPECT_TRUE(b->text() != "Schließen" && b->text() != "im Browser öffnen")
+                        << b->text().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
