@@ -556,7 +556,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         const QString path = Write(f.name, f.bytes);
         ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), f.fif) << f.name;
         // Within 200 MB more memory and without hanging: refused, with the
-        // size in the message.
+        // size in the message and its cause (too large, or more than the file holds).
         const int rc = InChild(
             [&] {
                 SSinkScope scope;
@@ -568,7 +568,8 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
                 // child is given.
                 if (errors.size() != 1 || !errors[0].text.contains(QString::fromLatin1(f.size)) ||
                     !errors[0].text.contains(QString::fromUtf8("Datei konnte nicht geladen werden.")) ||
-                    !errors[0].text.contains(QString::fromUtf8("Ungültige Bildgröße")))
+                    !(errors[0].text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
+                      errors[0].text.contains(QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt."))))
                     return 2;
                 return 0;
             },

@@ -191,6 +191,8 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     TavMainWindow::s_SaveResultFileName = previousDialog;
     TavMessageBox::SetAnswerHook(previousAnswer);
     window.ReleaseDocument();
+}
+
 // A refused load (a cut-off JPEG, an empty file, text named .jpg) leaves no
 // half of the previous document behind: the window shows no document, its
 // title names no file, and what needs a picture is off until the next
