@@ -50,11 +50,12 @@ QImage HistogramPicture(const TavMainWindow& w)
     return w.m_pHistogramDock->m_pHistogramLabel->pixmap().toImage();
 }
 
-// The real-time switch as the test found it.
+// Real-time mode for the test, and back as the test found it.
 struct SRealTime
 {
-    bool before = COptions::getInstance()->m_bRealTimeMode;
+    explicit SRealTime(bool on) { COptions::getInstance()->m_bRealTimeMode = on; }
     ~SRealTime() { COptions::getInstance()->m_bRealTimeMode = before; }
+    bool before = COptions::getInstance()->m_bRealTimeMode;
 };
 
 // A window with a loaded picture and a current stack; every message box is
@@ -89,8 +90,7 @@ struct SDocument
 // (a control moved by less than its step) processes nothing.
 TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 {
-    SRealTime realTime;
-    COptions::getInstance()->m_bRealTimeMode = true;
+    SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
     CPostProcessing* stack = doc.Stack();
@@ -140,8 +140,7 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
 // is marked changed unless the dock asked to keep its buttons.
 TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
 {
-    SRealTime realTime;
-    COptions::getInstance()->m_bRealTimeMode = true;
+    SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
     TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
@@ -166,7 +165,7 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
 // document changed); the refresh processes it and disables itself.
 TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 {
-    SRealTime realTime;
+    SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
     TavImagePreview* preview = w.m_pImagePreview;
@@ -208,8 +207,7 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
 // again; a tile's thumbnail request never touches the main preview.
 TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
 {
-    SRealTime realTime;
-    COptions::getInstance()->m_bRealTimeMode = true;
+    SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
     CPostProcessing* stack = doc.Stack();
@@ -324,8 +322,7 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
 // series view; the plain one merges only when the series' state changed.
 TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
 {
-    SRealTime realTime;
-    COptions::getInstance()->m_bRealTimeMode = true;
+    SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
     w.updateDockWidgets(1);
