@@ -1,6 +1,7 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "tavimagepreview.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -71,6 +72,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
         EXPECT_EQ(window.m_iMainPassCount, expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
         EXPECT_EQ(window.m_pCurrentPostProcessing, stack); // the same stack, processed again
+        EXPECT_EQ(window.m_pImagePreview->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
     window.updatePostProcessing(stack, true);
