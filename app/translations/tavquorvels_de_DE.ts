@@ -1047,6 +1047,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Belichtungsreihe erzeugen</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

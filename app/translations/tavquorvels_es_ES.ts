@@ -1047,6 +1047,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Crear serie de exposiciones</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

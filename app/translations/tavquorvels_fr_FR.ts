@@ -1047,6 +1047,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Créer une série d'expositions</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

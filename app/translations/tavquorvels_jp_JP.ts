@@ -1047,6 +1047,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>露出シリーズを作成</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>トーンマッピング</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

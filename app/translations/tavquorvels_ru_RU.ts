@@ -1047,6 +1047,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Создать серию экспозиций</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Тонмаппинг</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

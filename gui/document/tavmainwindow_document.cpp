@@ -1,6 +1,5 @@
 // The main window's document road: opening a picture as a new document,
-// processing it with the current filter stack into the preview, switching
-// between preview and full size, and saving the result.
+// switching the window into working mode, and saving the result.
 #include "tavmainwindow.h"
 #include "tavexifdockwidget.h"
 
@@ -15,6 +14,7 @@
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
@@ -29,6 +29,7 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -123,6 +124,7 @@ bool TavMainWindow::CloseDocument()
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
+    ResetPanelsForNewDocument();
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
@@ -170,6 +172,34 @@ void TavMainWindow::ShowNoDocument()
     if (m_pToolBar)
         setupToolBar(false);
     updateWindowTitle();
+}
+
+void TavMainWindow::ResetPanelsForNewDocument()
+{
+    TavPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    if (dock == nullptr)
+        return;
+    auto ticked = [this](QCheckBox* TavOptionsWindow::*box) {
+        return m_pOptionsWindow && m_pOptionsWindow->*box && (m_pOptionsWindow->*box)->isChecked();
+    };
+    if (ticked(&TavOptionsWindow::m_pResetGrainEngineCheckBox)) {
+        dock->GrainAnalogReset();
+        dock->GrainFraktalReset();
+    }
+    dock->GrainAreaUpdate();
+    if (ticked(&TavOptionsWindow::m_pAutoResetSharpenSettingsCheckBox)) {
+        dock->ResetSharpenRGBButtons();
+        dock->ResetSharpenRGBModeButton();
+        dock->ResetSharpenPrimeButton();
+    }
+    // The next picture starts with the neutral sharpening of the default
+    // category, not with what the last one was given.
+    if (MP_UI_GetIsBatchMode() == 0) {
+        dock->ClearSharpenCategoryRestoreValues();
+        dock->SetSharpenDefaultCategory();
+        dock->SetSharpenPresetByIndex(1);
+        dock->SharpenPresetComboBoxToIndex(1);
+    }
 }
 
 void TavMainWindow::ReleaseDocument()
@@ -280,6 +310,9 @@ void TavMainWindow::postLoad(bool, bool, bool)
         m_pImagePreview->show();
         m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
     }
+    // The new picture is fitted at once, not shown at the previous one's
+    // zoom while the first result is calculated.
+    FitToScreenOnFirstCalculation();
     if (m_pToolBarImage)
         m_pToolBarImage->show();
     if (m_pToolBar)
@@ -296,120 +329,6 @@ void TavMainWindow::postLoad(bool, bool, bool)
         m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
     postProcessing();
     updateWindowTitle();
-    // The stack of the shown result is edited in the post-processing dock.
-    if (m_pPostProcessingDockWidget && m_pCurrentPostProcessing) {
-        m_pPostProcessingDockWidget->SetCurrentPostProcessing(m_pCurrentPostProcessing);
-        m_pPostProcessingDockWidget->ShowStackForEditing();
-    }
-}
-
-void TavMainWindow::postProcessing()
-{
-    if (m_pExposureSeries == nullptr)
-        return;
-    if (postProcessingAct && !postProcessingAct->isChecked())
-        postProcessingAct->setChecked(true);
-    MP_UI_SetDisplayGammaHDRMode(0);
-    // The series' working image, built once per document and size.
-    if (m_pExposureSeries->GetModeBuffer() == nullptr || m_pExposureSeries->HasStateChanged(true)) {
-        TavProgressThread progress(1, 0);
-        m_pExposureSeries->HDR(true);
-    }
-    if (m_pDefaultPostProcessing == nullptr)
-        m_pDefaultPostProcessing = new CPostProcessing();
-    CPostProcessing* stack = m_pCurrentPostProcessing ? m_pCurrentPostProcessing : m_pDefaultPostProcessing;
-    TavProgressThread progress(2, 0);
-    TavProgressThread::OpenCategory(5, false);
-    TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
-    TavProgressThread::OpenCategory(34, false);
-    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
-        m_pPresetsDockWidget->StopAllPreviews();
-    m_bForceMainPass = true;
-    if (m_pPresetsDockWidget) {
-        // The picked preset becomes current (one main pass) and the
-        // thumbnails follow.
-        m_pPresetsDockWidget->show();
-        m_pPresetsDockWidget->CreateAllPreviews(true);
-    }
-    // Without a preset to pick, the current stack is processed.
-    if (m_bForceMainPass)
-        updatePostProcessing(stack, false);
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
-}
-
-void TavMainWindow::updatePostProcessing(CPostProcessing* stack, bool bPreview)
-{
-    if (stack == nullptr || m_pExposureSeries == nullptr)
-        return;
-    if (bPreview && !m_bForceMainPass)
-        return;
-    if (stack != m_pCurrentPostProcessing || m_bForceMainPass) {
-        int w = 0, h = 0;
-        unsigned short* buffer = GetActualHDRBuffer(&w, &h);
-        if (buffer == nullptr)
-            return;
-        stack->SetAccordingExposureSeries(m_pExposureSeries);
-        CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), false);
-        stack->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, false);
-        ++m_iMainPassCount;
-        const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
-        if (m_pImagePreview && !pixmap.isNull())
-            m_pImagePreview->SetPixmap(pixmap);
-        if (m_pCompareDock)
-            m_pCompareDock->Refresh();
-        // The magnifier shows the new result at its position.
-        if (m_pPostProcessingDockWidget)
-            QMetaObject::invokeMethod(m_pPostProcessingDockWidget, "UpdateRadarLabel", Qt::DirectConnection,
-                                      Q_ARG(float, -1.0f), Q_ARG(float, -1.0f));
-        if (m_bFirstCalculation && m_pImagePreview) {
-            m_pImagePreview->FitToScreen();
-            m_bFirstCalculation = false;
-        }
-        m_pCurrentPostProcessing = stack;
-    }
-    m_bForceMainPass = false;
-}
-
-void TavMainWindow::updateCurrentPostProcessing()
-{
-    if (m_pCurrentPostProcessing == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr)
-        return;
-    // A changed filter parameter marks the selected preset as changed.
-    if (m_pPresetsDockWidget) {
-        TavPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-        if (tile && tile->m_pPostProcessing == m_pCurrentPostProcessing)
-            tile->SetChanged();
-    }
-    if (!COptions::getInstance()->m_bRealTimeMode) {
-        m_pImagePreview->SetRefreshButtonEnabled(true);
-        return;
-    }
-    TavProgressThread progress(2, 0);
-    TavProgressThread::OpenCategory(5, false);
-    TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
-    TavProgressThread::OpenCategory(34, false);
-    m_bForceMainPass = true;
-    updatePostProcessing(m_pCurrentPostProcessing, false);
-}
-
-void TavMainWindow::previewModeToggled(bool bEnabled)
-{
-    COptions::getInstance()->m_bPreviewMode = bEnabled;
-    SyncEngineOptions();
-    if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposures().isEmpty())
-        return;
-    {
-        TavProgressThread progress(m_pCurrentPostProcessing ? 3 : 1, 0);
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
-    }
-    if (m_pCurrentPostProcessing) {
-        m_bForceMainPass = true;
-        updatePostProcessing(m_pCurrentPostProcessing, false);
-    }
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
 SSaveOptions TavMainWindow::SaveOptionsSnapshot() const

@@ -82,8 +82,10 @@ void TavMainWindow::CropExposureSeriesFromCropData(SCropData* crop)
 
 void TavMainWindow::OnImageCrop()
 {
-    if (m_sPluginType == QLatin1String("FILTER"))
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(0);
         return;
+    }
     HandleStatisticValue("m_iOriginalImageCropOpened", 1);
     StopPreviews(this);
     SCropResult result;
@@ -113,6 +115,8 @@ void TavMainWindow::OnImageCrop()
         AddProgress(24, 1.0f);
     }
     geometryClicked();
+    if (m_pImagePreview)
+        m_pImagePreview->FitToScreen();
 }
 
 namespace {
@@ -158,21 +162,29 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         w->AddProgress(int(rows[kind].category), 1.0f);
     }
     w->geometryClicked();
+    // A turned picture has other proportions: it is fitted into the view
+    // again rather than cut off at the old zoom.
+    if (w->m_pImagePreview)
+        w->m_pImagePreview->FitToScreen();
 }
 
 } // namespace
 
 void TavMainWindow::RotateLeft()
 {
-    if (m_sPluginType == QLatin1String("FILTER"))
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(0);
         return;
+    }
     ChangeGeometry(this, eLeft);
 }
 
 void TavMainWindow::RotateRight()
 {
-    if (m_sPluginType == QLatin1String("FILTER"))
+    if (m_sPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(0);
         return;
+    }
     ChangeGeometry(this, eRight);
 }
 
@@ -189,16 +201,10 @@ void TavMainWindow::geometryClicked()
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(true, false);
     }
-    if (postProcessingAct && postProcessingAct->isChecked() && m_pCurrentPostProcessing) {
-        TavProgressThread progress(2, 0);
-        TavProgressThread::OpenCategory(5, false);
-        TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
-        TavProgressThread::OpenCategory(34, false);
-        m_bForceMainPass = true;
-        updatePostProcessing(m_pCurrentPostProcessing, false);
-    }
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    const bool seriesMode = m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    updateExposureDisplay(true, seriesMode, true);
+    if (!seriesMode)
+        RecalculateCurrentStack();
 }
 
 void TavMainWindow::printResultImage()

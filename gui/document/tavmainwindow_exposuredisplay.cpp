@@ -14,8 +14,6 @@
 #include "tavprogressthread.h"
 #include "tavrawdevelopmentwindow.h"
 
-#include "ccomparedockwidget.h"
-#include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
@@ -24,7 +22,6 @@
 #include "options/options.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QMenu>
 
 namespace {
@@ -91,50 +88,7 @@ void ShowSeriesWithHDRGamma(TavMainWindow* w)
     w->updateExposureDisplay(false, true, false);
 }
 
-// Post-processing mode: the current filter stack is processed again even
-// though it did not change, and the preset tiles follow.
-void RecalculateCurrentStack(TavMainWindow* w)
-{
-    if (w->m_pCurrentPostProcessing) {
-        TavProgressThread progress(2, 0);
-        TavProgressThread::OpenCategory(5, false);
-        TavProgressThread::AddMessage(5, TavMainWindow::tr("Berechne Post Processing"), 0, 0.0f);
-        TavProgressThread::OpenCategory(34, false);
-        w->m_bForceMainPass = true;
-        w->updatePostProcessing(w->m_pCurrentPostProcessing, false);
-        w->m_bForceMainPass = false;
-    }
-    if (w->m_pPresetsDockWidget)
-        w->m_pPresetsDockWidget->CreateAllPreviews(true);
-    if (w->m_pImagePreview)
-        w->m_pImagePreview->SetRefreshButtonEnabled(false);
-}
-
-// The compare dock shows the current result while one of the docks that
-// change it is open.
-void UpdateCompareWindow(TavMainWindow* w)
-{
-    const bool operatorOpen = w->m_pTavOperatorDock && w->m_pTavOperatorDock->isVisible();
-    const bool postOpen = w->m_pPostProcessingDockWidget && w->m_pPostProcessingDockWidget->isVisible();
-    if (w->m_pCompareDock && (operatorOpen || postOpen))
-        w->m_pCompareDock->Refresh();
-}
-
 } // namespace
-
-void TavMainWindow::updateHistogramDisplay(IExposure* picture, bool, QSize size, bool)
-{
-    if (picture == nullptr || m_pHistogramDock == nullptr)
-        return;
-    if (size.width() < 16 || size.height() < 16)
-        size = QSize(256, 128);
-    auto checked = [](QCheckBox* box) { return box == nullptr || box->isChecked(); };
-    m_pHistogramDock->SetPixmap(picture->CreateHistogram(
-        size.width(), size.height(), checked(m_pHistogramDock->m_pLuminanceCheckBox),
-        checked(m_pHistogramDock->m_pRedCheckBox), checked(m_pHistogramDock->m_pGreenCheckBox),
-        checked(m_pHistogramDock->m_pBlueCheckBox),
-        m_pHistogramDock->m_pCumulativeCheckBox && m_pHistogramDock->m_pCumulativeCheckBox->isChecked()));
-}
 
 void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag)
 {
@@ -373,7 +327,7 @@ void TavMainWindow::showLimitsClicked()
     const bool seriesMode = SeriesMode(this);
     updateExposureDisplay(true, seriesMode, false);
     if (!seriesMode)
-        RecalculateCurrentStack(this);
+        RecalculateCurrentStack();
 }
 
 void TavMainWindow::showHeatmapClicked()
@@ -396,11 +350,11 @@ void TavMainWindow::editExposureLatitude()
         showResultImage();
     m_pCurrentPostProcessing = nullptr;
     updateDockWidgets(1);
-    UpdateCompareWindow(this);
+    UpdateCompareWindow();
 }
 
 void TavMainWindow::editWeightMaps(bool)
 {
     ShowSeriesWithHDRGamma(this);
-    UpdateCompareWindow(this);
+    UpdateCompareWindow();
 }

@@ -257,6 +257,24 @@ public:
     QList<QAction*> DocumentActions() const;
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
+    // The panels' settings that a new document does not inherit (the options
+    // say which): grain, the sharpening colour and prime controls, and the
+    // sharpening category and preset.
+    void ResetPanelsForNewDocument();
+    // The main pass: the stack over the working picture into the preview
+    // and the histogram dock; false without a working picture.
+    bool ProcessStackIntoPreview(CPostProcessing* stack, bool preview);
+    // Has the current stack processed again although nothing is marked
+    // changed, also without real-time mode.
+    void ForceCurrentPostProcessing();
+    // The same after a change of the picture or its display, and the preset
+    // tiles follow.
+    void RecalculateCurrentStack();
+    // Refreshes the compare dock while a dock that changes the result is open.
+    void UpdateCompareWindow();
+    // Fits the picture into the view once per document (not in batch mode).
+    void FitToScreenOnFirstCalculation() override;
+    void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
     // False when the file could not be written (the writer has said why).
     bool SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
                        int height, const QString& masterPath, SCropData* crop);
@@ -273,8 +291,6 @@ public:
     // Recalculations since the document was opened or an undo point saved;
     // from the third on the undo timeline loses its selection.
     int m_iRecalcCounter = 0;
-    // Set around a call: process the stack even when it is current already.
-    bool m_bForceMainPass = false;
     int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
 
@@ -345,8 +361,10 @@ public:
     void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag);
     // Back to the merged picture of the series.
     void showResultImage();
-    // The picture's histogram into the histogram dock.
-    void updateHistogramDisplay(IExposure* picture, bool weightMap, QSize size, bool unused);
+    // The histogram of the picture (or, with fromStack and no picture, of the
+    // stacks' result) at the size into the histogram dock (toDock) or the
+    // preview; its miniature becomes the histogram action's icon.
+    void updateHistogramDisplay(IExposure* picture, bool fromStack, QSize size, bool toDock);
     // The exposure shown alone (null: the merged picture) and whether it is
     // shown in colour (false: its weight map).
     CExposure* m_pSelectedExposure = nullptr;
@@ -495,7 +513,6 @@ public slots:
     void exifDockClosed();
     void histogramDockClosed();
     void dockVisibilityChanged(bool visible);
-    void showInitialTonemappingStyleModeWindow() {}
     void presetCombineClicked();
     // Tool windows of the menus (modal).
     void shortcut();
@@ -534,6 +551,14 @@ public slots:
     void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox, bool bPreview);
     void previewModeToggled(bool bEnabled);
+    // Real-time mode: every change is processed at once; without it a
+    // change only enables the refresh, and refreshClicked processes.
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
+    // The HDR operator's settings changed: the series is merged again (only
+    // when its state changed, or always for the forced one).
+    void operatorUpdated();
+    void operatorUpdatedForced();
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void OnImageCrop();
     void RotateLeft();
@@ -555,8 +580,10 @@ public slots:
     void clipboardResultImage();
     void loadAndStackImages();
     void CalcLoadAndStackImages();
-    void updateHistogram() {}
-    void showHistogram() {}
+    // The histogram dock follows the shown picture; showHistogram puts the
+    // histogram into the preview.
+    void updateHistogram();
+    void showHistogram();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
     void showFullscreenClicked();
@@ -596,6 +623,8 @@ public slots:
     void SetPaintPanoramaActionByMode() {}
 
 private slots:
+    // The start-up timer's slot; it does nothing.
+    void showInitialTonemappingStyleModeWindow() {}
     void getDownloadedStatText();
     void getDownloadedText();
     void getDownloadedVersionText();

@@ -115,9 +115,7 @@ void TavMainWindow::properties()
             m_pExposureSeries->HasStateChanged(true);
             m_pExposureSeries->HDR(false, true);
         }
-        m_bForceMainPass = true;
-        updateCurrentPostProcessing();
-        m_bForceMainPass = false;
+        ForceCurrentPostProcessing();
         if (m_pImagePreview)
             m_pImagePreview->SetRefreshButtonEnabled(false);
     }

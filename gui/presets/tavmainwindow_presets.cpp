@@ -1,9 +1,10 @@
-// The main window's side of the presets dock: a picked tile's stack becomes
-// the current post-processing stack; a thumbnail request renders the stack
-// into the tile only.
+// The main window's side of the presets dock: a clicked tile's stack becomes
+// the current post-processing stack (the thumbnails' requests are handled
+// with the other calculations of the document).
 #include "tavmainwindow.h"
 
 #include "cpresetslotguard.h"
+#include "cstackprogress.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "tavpostprocessingdockwidget.h"
@@ -15,46 +16,22 @@
 
 void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox)
 {
-    if (pPostProcessing == nullptr)
-        return;
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->show();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->show();
-    {
-        TavProgressThread progress(2, 0);
-        TavProgressThread::OpenCategory(5, false);
-        TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
-        TavProgressThread::OpenCategory(34, false);
-        updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
-    }
-    if (m_pImagePreview && !COptions::getInstance()->m_bRealTimeMode)
-        m_pImagePreview->SetRefreshButtonEnabled(true);
-}
-
-void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox,
-                                         bool bPreview)
-{
+    updateDockWidgets(3);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
     if (pPostProcessing == nullptr)
         return;
-    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
-    if (bPreview) {
-        if (pPresetGroupBox)
-            pPresetGroupBox->UpdatePostProcessingInternal();
-        return;
-    }
-    updatePostProcessing(pPostProcessing, false);
-    if (m_pCurrentPostProcessing != pPostProcessing)
-        return;
-    // The picked preset is the stack the expert-mode dock edits, so that a
-    // changed slider changes this preset and its save writes the change.
-    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
-        m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
-    if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->resetCalculatedStates();
-    if (pPresetGroupBox)
-        pPresetGroupBox->m_bCalculated = true;
+    CStackProgress progress;
+    // Without real-time mode a click on the current preset is the way to
+    // see it again.
+    if (!COptions::getInstance()->m_bRealTimeMode)
+        pPostProcessing->m_bForceRecalc = true;
+    updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 
 void TavMainWindow::presetCombineClicked()

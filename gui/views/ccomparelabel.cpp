@@ -3,11 +3,13 @@
 #include "cluminancelabel.h"
 #include "gui_kit.h"
 #include "tavmainwindow.h"
+#include "tavoptionswindow.h"
 #include "tavpixmapcreator.h"
 
 #include "MP_calc.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -54,9 +56,9 @@ unsigned short* CCompareLabel::GetRightBuffer(int& width, int& height) const
 
 bool CCompareLabel::GetLeftShowGamma() const
 {
-    // The options window's "HDR-Gamma in der Bildanzeige" is not offered
-    // yet: the view shows no HDR gamma.
-    return false;
+    // The options window's "HDR-Gamma in der Bildanzeige".
+    const TavOptionsWindow* options = g_pTavMainWindow ? g_pTavMainWindow->m_pOptionsWindow : nullptr;
+    return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 
 bool CCompareLabel::GetRightShowGamma() const

@@ -661,6 +661,10 @@ void TavImagePreview::DisableShowLimits()
 
 void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
 {
+    // A cancelled calculation leaves the refresh enabled and asks to ignore
+    // the next enabling.
+    if (!enabled || !m_bNextRefreshIgnore)
+        m_bRefreshEnabled = enabled;
     if (enabled && g_pTavMainWindow) {
         if (g_pTavMainWindow->saveProjectAct)
             g_pTavMainWindow->saveProjectAct->setEnabled(true);

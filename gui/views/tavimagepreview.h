@@ -48,8 +48,10 @@ public:
     void DisableShowLimits();
     void EnableShowHeatmap() {}
     void DisableShowHeatmap() {}
+    // True: the shown result is older than the document (a change waits
+    // for the refresh); it also marks the document changed.
     void SetRefreshButtonEnabled(bool enabled);
-    bool GetRefreshButtonEnabled() const { return false; }
+    bool GetRefreshButtonEnabled() const { return m_bRefreshEnabled; }
     void SetNextRefreshButtonEnabledIgnore(bool ignore) { m_bNextRefreshIgnore = ignore; }
     void SetDisplayText(QString text) { m_strDisplayText = text; }
     void SetRadiusText(QString text) { m_strRadiusText = text; }
@@ -66,6 +68,7 @@ public:
     QPushButton* m_pPreviewModeButton = nullptr;
     QAction* m_pPreviewModeAction = nullptr;
     bool m_bNextRefreshIgnore = false;
+    bool m_bRefreshEnabled = false;
     unsigned char m_AmbientColor[3] = {46, 46, 46};
     QPushButton* m_pDisplayQualityButton = nullptr;
     QAction* m_pDisplayQualityAction = nullptr;

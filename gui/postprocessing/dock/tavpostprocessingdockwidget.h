@@ -221,6 +221,8 @@ public:
     QPushButton* SharpenRGBButton(int index) const;
     int GetSharpenCategory() const;
     int GetSharpenCat1Typ() const;
+    // The panel offers no control for the pass count or the deblur gradient:
+    // the engine always runs one pass without a gradient.
     int GetSharpenIterations() const { return 1; }
     float GetSharpenCat2GradientValue() const { return 0.0f; }
     float GetSharpenGeneralFogValue() const;

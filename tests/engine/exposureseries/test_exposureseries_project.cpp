@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -917,6 +919,8 @@ TEST(ProjectSaveLoop, ChildSavesUntilKilled)
     for (unsigned i = 0;; ++i) {
         QSettings settings(dir + QStringLiteral("/p.torvale"), QSettings::IniFormat);
         (i % 2 == 0 ? b : a).SaveProject(settings, dir + QStringLiteral("/p.torvaledata"));
+        // How far it got, for the parent's measure of one save.
+        WriteFile(dir + QStringLiteral("/saves"), QByteArray::number(i + 1));
     }
 }
 
@@ -943,9 +947,11 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
     std::srand(20240117u);
     int loadsA = 0, loadsB = 0;
     constexpr int kKills = 200;
-    // The window of kill moments widens while every kill finds the same project, so a loaded machine
-    // (where one save takes longer than the window) still sees both saves land.
-    int latestKillUs = 40000, sameInARow = 0, last = -1;
+    // Kill moments are spread over about two saves of the child, as long as
+    // a save takes on this machine now; measured again every 20 kills, as the
+    // machine's load changes.
+    int killWindowUs = 40000;
+    const QString saves = dir.filePath(QStringLiteral("saves"));
     for (int k = 0; k < kKills; ++k) {
         SCOPED_TRACE(k);
         const pid_t pid = fork();
@@ -961,11 +967,20 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
         for (int wait = 0; wait < 4000 && !QFile::exists(ready); ++wait)
             usleep(5000);
         ASSERT_TRUE(QFile::exists(ready));
-        usleep(useconds_t(std::rand() % latestKillUs));
+        if (k % 20 == 0) {
+            QElapsedTimer clock;
+            clock.start();
+            while (ReadFile(saves).toInt() < 2 && clock.elapsed() < 60000)
+                usleep(1000);
+            killWindowUs = int(std::max<qint64>(2000, clock.nsecsElapsed() / 1000));
+        } else {
+            usleep(useconds_t(std::rand() % killWindowUs));
+        }
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         QFile::remove(ready);
+        QFile::remove(saves);
 
         // No partial file under a final name; one temporary file per target
         // at most.
@@ -1011,14 +1026,6 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
         EXPECT_TRUE(isA || isB);
         loadsA += isA ? 1 : 0;
         loadsB += isB ? 1 : 0;
-        const int now = isA ? 0 : 1;
-        if (now != last) {
-            sameInARow = 0;
-        } else if (++sameInARow >= 10 && latestKillUs < 64 * 40000) {
-            latestKillUs *= 2;
-            sameInARow = 0;
-        }
-        last = now;
         if (HasFatalFailure() || (HasFailure() && k > 3))
             break;
     }

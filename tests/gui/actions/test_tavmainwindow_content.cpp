@@ -307,16 +307,36 @@ TEST(TavMainWindowContent, SendToMenuKeepsTheEditorCaptions)
         EXPECT_TRUE(TavMainWindowActionsProbe::EntryConnected(&window, i)) << i;
 }
 
-TEST(TavMainWindowContent, NoEffectSlotsChangeNothing)
+// The meta-object interface keeps the slots that others connect to although
+// their bodies are empty, each with the access it is declared with.
+TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
 {
     TavMainWindow window(-1, QString(), "Linux");
     SAnswers answers;
     SOutside outside;
-    const char* noEffect[] = {"brushOpacitySliderUpdated", "brushSliderUpdated", "weightDrawQuit",
-                           "SetPaintPanoramaActionByMode", "showInitialTonemappingStyleModeWindow",
-                           "resetTMSTyleSettings", "htmlhelp", "onlineStatistic", "paintColorSelect", "paintBrush",
-                           "paintStamp", "paintSoften", "paintFlat", "paintErase", "paintSizeSelect",
-                           "paintSizePlusMinus", "paintPanoramaClicked", "paintDeGhostFull", "paintEraseFull"};
+    const struct
+    {
+        const char* name;
+        QMetaMethod::Access access;
+    } noEffect[] = {{"brushOpacitySliderUpdated", QMetaMethod::Public},
+                    {"brushSliderUpdated", QMetaMethod::Public},
+                    {"weightDrawQuit", QMetaMethod::Public},
+                    {"SetPaintPanoramaActionByMode", QMetaMethod::Public},
+                    {"showInitialTonemappingStyleModeWindow", QMetaMethod::Private},
+                    {"resetTMSTyleSettings", QMetaMethod::Private},
+                    {"htmlhelp", QMetaMethod::Private},
+                    {"onlineStatistic", QMetaMethod::Private},
+                    {"paintColorSelect", QMetaMethod::Private},
+                    {"paintBrush", QMetaMethod::Private},
+                    {"paintStamp", QMetaMethod::Private},
+                    {"paintSoften", QMetaMethod::Private},
+                    {"paintFlat", QMetaMethod::Private},
+                    {"paintErase", QMetaMethod::Private},
+                    {"paintSizeSelect", QMetaMethod::Private},
+                    {"paintSizePlusMinus", QMetaMethod::Private},
+                    {"paintPanoramaClicked", QMetaMethod::Private},
+                    {"paintDeGhostFull", QMetaMethod::Private},
+                    {"paintEraseFull", QMetaMethod::Private}};
     const QString title = window.windowTitle();
     const bool unsaved = window.saveProjectAct->isEnabled();
     const QString style = window.styleSheet();
@@ -324,11 +344,13 @@ TEST(TavMainWindowContent, NoEffectSlotsChangeNothing)
     for (QWidget* w : window.findChildren<QWidget*>())
         if (w->isVisible())
             visible << w->objectName();
-    for (const char* slot : noEffect) {
-        EXPECT_TRUE(Invoke(window, slot)) << slot;
+    for (const auto& slot : noEffect) {
+        EXPECT_TRUE(Invoke(window, slot.name)) << slot.name;
         // Each can also be connected by its signature.
-        const QByteArray signature = QByteArray(slot) + "()";
-        EXPECT_GE(window.metaObject()->indexOfSlot(signature.constData()), 0) << slot;
+        const QByteArray signature = QByteArray(slot.name) + "()";
+        const int index = window.metaObject()->indexOfSlot(signature.constData());
+        ASSERT_GE(index, 0) << slot.name;
+        EXPECT_EQ(window.metaObject()->method(index).access(), slot.access) << slot.name;
     }
     QApplication::processEvents();
     QStringList after;

@@ -3,6 +3,11 @@
 #include "ccomparedockwidget.h"
 #include "ccomparelabel.h"
 #include "cluminancelabel.h"
+#include "tavmainwindow.h"
+#include "tavoptionswindow.h"
+
+#include <QAction>
+#include <QCheckBox>
 
 #include <QMainWindow>
 #include <QPushButton>
@@ -187,4 +192,24 @@ TEST(CompareDock, DockedFixedFloatingGrows)
     // Qt may cap the largest size of a floating window below 16777215.
     EXPECT_GT(dock->maximumWidth(), 100000);
     EXPECT_GT(dock->maximumHeight(), 100000);
+}
+
+// The compare view shows the display gamma as the options window's "HDR-Gamma
+// in der Bildanzeige" says; the processed side never while post-processing.
+TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    CCompareLabel label(nullptr);
+    QCheckBox* box = window.m_pOptionsWindow->m_pGammaViewCheckBox;
+    ASSERT_NE(box, nullptr);
+    window.postProcessingAct->setChecked(false);
+    for (bool on : {true, false}) {
+        box->setChecked(on);
+        EXPECT_EQ(label.GetLeftShowGamma(), on);
+        EXPECT_EQ(label.GetRightShowGamma(), on);
+    }
+    box->setChecked(true);
+    window.postProcessingAct->setChecked(true);
+    EXPECT_TRUE(label.GetLeftShowGamma());
+    EXPECT_FALSE(label.GetRightShowGamma());
 }

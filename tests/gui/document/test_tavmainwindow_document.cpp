@@ -1,8 +1,9 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
-#include "tavmessagebox.h"
+#include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
+#include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
@@ -83,6 +84,7 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
         EXPECT_EQ(window.m_iMainPassCount, expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
         EXPECT_EQ(window.m_pCurrentPostProcessing, stack); // the same stack, processed again
+        EXPECT_EQ(window.m_pImagePreview->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
     window.updatePostProcessing(stack, true);

@@ -4,6 +4,7 @@
 #include "csafefilewriter.h"
 #include "scropdata.h"
 #include "tavimagepreview.h"
+#include "_qscrollarea.h"
 #include "tavmessagebox.h"
 #include "../mainwindow/messagebox_test_util.h"
 
@@ -11,6 +12,7 @@
 #include "options/options.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -73,16 +75,25 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
+    window.show();
     window.RotateLeft(); // without a document nothing happens
     window.loadImage(WritePicture(dir, 800, 600), true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     const auto original = SeriesPicture(window);
     const int passes = window.m_iMainPassCount;
 
+    // Looked at closely before the turn ...
+    TavImagePreview* preview = window.m_pImagePreview;
+    preview->actualSizeClicked();
     window.RotateLeft();
     EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 600u);
     EXPECT_EQ(window.m_pExposureSeries->m_uiHeight, 800u);
     EXPECT_EQ(window.m_iMainPassCount, passes + 1); // recalculated after the change
+    // ... the turned picture is fitted into the view again, whole.
+    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+    EXPECT_EQ(preview->m_PixmapSize.height() > preview->m_PixmapSize.width(), true);
+    EXPECT_EQ(preview->GetZoom(),
+              TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
     // Turned counter-clockwise: the old top-right pixel is now the top-left one.
     EXPECT_EQ(SeriesPicture(window)[0], original[(799) * 3]);
     window.RotateRight();
@@ -121,14 +132,22 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
         r->Data.fBottom = 1.0f;
         return true;
     };
-    // The filter plug-in mode refuses crop and quarter turns, not flips.
+    // The filter plug-in mode refuses crop and quarter turns with its
+    // notice, not flips.
     window.m_sPluginType = "FILTER";
-    window.OnImageCrop();
-    window.RotateLeft();
-    EXPECT_EQ(windows, 0);
-    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 1200u);
-    window.Flip();
-    window.Flip();
+    {
+        Answers answers;
+        window.OnImageCrop();
+        window.RotateLeft();
+        window.RotateRight();
+        const QString notice = TavMainWindow::FilterPluginModeText(0);
+        EXPECT_EQ(answers.texts, QStringList({notice, notice, notice}));
+        EXPECT_EQ(windows, 0);
+        EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 1200u);
+        window.Flip();
+        window.Flip();
+        EXPECT_EQ(answers.texts.size(), 3);
+    }
     window.m_sPluginType.clear();
 
     {

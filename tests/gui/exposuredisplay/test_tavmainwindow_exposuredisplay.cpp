@@ -10,6 +10,7 @@
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
+#include "postprocessing/postprocessing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -360,7 +361,7 @@ TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
     int passes = window.m_iMainPassCount;
     window.showLimitsClicked();
     EXPECT_EQ(window.m_iMainPassCount, passes + 1);
-    EXPECT_FALSE(window.m_bForceMainPass);
+    EXPECT_FALSE(window.m_pCurrentPostProcessing->m_bForceRecalc); // forced for that run only
     EXPECT_FALSE(window.HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode

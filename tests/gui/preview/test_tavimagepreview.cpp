@@ -418,8 +418,10 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
     EXPECT_FALSE(window.saveProjectAct->isEnabled());
     EXPECT_EQ(window.m_iRecalcCounter, 0);
+    EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     preview.SetRefreshButtonEnabled(true);
+    EXPECT_TRUE(preview.GetRefreshButtonEnabled());
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(window.saveProjectAct->isEnabled());
     EXPECT_TRUE(timeline.m_vLabels[0]->m_bChecked);
@@ -427,10 +429,20 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     EXPECT_EQ(window.m_iRecalcCounter, 3);
     EXPECT_FALSE(timeline.m_vLabels[0]->m_bChecked);
 
-    // A false argument never disables the action.
+    // A false argument never disables the action, but the refresh.
     preview.SetRefreshButtonEnabled(false);
     EXPECT_TRUE(window.saveProjectAct->isEnabled());
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
+
+    // The one-shot ignore flag swallows one enabling of the refresh (the
+    // document still counts as changed), then the next one counts.
+    preview.SetNextRefreshButtonEnabledIgnore(true);
+    preview.SetRefreshButtonEnabled(true);
+    EXPECT_FALSE(preview.GetRefreshButtonEnabled());
+    EXPECT_FALSE(preview.m_bNextRefreshIgnore);
+    EXPECT_EQ(window.m_iRecalcCounter, 4);
+    preview.SetRefreshButtonEnabled(true);
+    EXPECT_TRUE(preview.GetRefreshButtonEnabled());
     window.m_pTimelineDock = nullptr;
 }
 

@@ -1,0 +1,29 @@
+// The progress window of a filter-stack calculation of the main window: two
+// categories shown at once, the stack's line in category 5, and the
+// tone-mapping title.
+#ifndef CSTACKPROGRESS_H
+#define CSTACKPROGRESS_H
+
+#include "tavmainwindow.h"
+#include "tavprogressthread.h"
+
+#include <QCoreApplication>
+
+class CStackProgress
+{
+public:
+    explicit CStackProgress(unsigned categories = 2) : m_Progress(categories, 0)
+    {
+        TavProgressThread::OpenCategory(5, false);
+        TavProgressThread::AddMessage(5, TavMainWindow::tr("Berechne Post Processing"), 0, 0.0f);
+        TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+        TavProgressThread::OpenCategory(34, false);
+    }
+    CStackProgress(const CStackProgress&) = delete;
+    CStackProgress& operator=(const CStackProgress&) = delete;
+
+private:
+    TavProgressThread m_Progress;
+};
+
+#endif

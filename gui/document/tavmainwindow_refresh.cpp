@@ -1,0 +1,434 @@
+// The main window's side of computing and showing: the loaded series and the
+// current filter stack become the picture in the preview, the histogram and
+// the compare dock, and they are kept current when the user changes
+// something (at once in real-time mode, else on a refresh). Switching between
+// preview and full size belongs here too.
+#include "tavmainwindow.h"
+
+#include "_qlabel.h"
+#include "ccomparedockwidget.h"
+#include "cpresetslotguard.h"
+#include "cstackprogress.h"
+#include "tavexifdockwidget.h"
+#include "tavexposuredockwidget.h"
+#include "tavhistogramdockwidget.h"
+#include "tavimagepreview.h"
+#include "tavoperatordockwidget.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+bool RealTime()
+{
+    return COptions::getInstance()->m_bRealTimeMode;
+}
+
+bool SeriesMode(const TavMainWindow* w)
+{
+    return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
+}
+
+bool HasExposures(const CExposureSeries* series)
+{
+    return series && !series->GetExposures().isEmpty();
+}
+
+QSize HistogramLabelSize(const TavMainWindow* w)
+{
+    return w->m_pHistogramDock && w->m_pHistogramDock->m_pHistogramLabel ? w->m_pHistogramDock->m_pHistogramLabel->size()
+                                                                          : QSize();
+}
+
+// The magnifier shows the new result at its position.
+void ResetRadar(TavMainWindow* w)
+{
+    if (w->m_pPostProcessingDockWidget)
+        w->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- small helpers
+
+void TavMainWindow::UpdateCompareWindow()
+{
+    const bool operatorOpen = m_pTavOperatorDock && m_pTavOperatorDock->isVisible();
+    const bool postOpen = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+    if (m_pCompareDock && (operatorOpen || postOpen) && m_pCompareDock->Refresh())
+        std::printf("m_pCompareDock->Refresh()\n");
+}
+
+void TavMainWindow::FitToScreenOnFirstCalculation()
+{
+    if (MP_UI_GetIsBatchMode() != 0 || !m_bFirstCalculation || m_pImagePreview == nullptr)
+        return;
+    // The series is merged before its picture reaches the preview: the fit
+    // waits for a picture to fit.
+    if (m_pImagePreview->m_PixmapSize.isEmpty())
+        return;
+    m_pImagePreview->FitToScreen();
+    m_bFirstCalculation = false;
+}
+
+bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview)
+{
+    if (stack == nullptr || m_pExposureSeries == nullptr)
+        return false;
+    CExposureSeries* series = m_pExposureSeries;
+    int w = 0, h = 0;
+    unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+    if (preview && series->m_pusPreviewBuffer) {
+        buffer = series->m_pusPreviewBuffer;
+        w = int(series->m_uiPreviewWidth);
+        h = int(series->m_uiPreviewHeight);
+    }
+    if (buffer == nullptr || w < 1 || h < 1)
+        return false;
+    stack->SetAccordingExposureSeries(series);
+    CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
+    stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    ++m_iMainPassCount;
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    if (m_pImagePreview && !pixmap.isNull())
+        m_pImagePreview->SetPixmap(pixmap);
+    updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
+    FitToScreenOnFirstCalculation();
+    return true;
+}
+
+void TavMainWindow::ForceCurrentPostProcessing()
+{
+    CPostProcessing* stack = m_pCurrentPostProcessing;
+    if (stack == nullptr)
+        return;
+    // Real-time mode for the call: the callers disable the refresh after
+    // it, so a change left waiting would never be shown.
+    COptions* options = COptions::getInstance();
+    const bool realTime = options->m_bRealTimeMode;
+    options->m_bRealTimeMode = true;
+    stack->m_bForceRecalc = true;
+    updateCurrentPostProcessing();
+    stack->m_bForceRecalc = false;
+    options->m_bRealTimeMode = realTime;
+}
+
+void TavMainWindow::RecalculateCurrentStack()
+{
+    ForceCurrentPostProcessing();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+// ---------------------------------------------------------------- the stack
+
+void TavMainWindow::postProcessing()
+{
+    // Unchecking the mode in the menu cannot leave it: its docks come back.
+    if (postProcessingAct && sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+        updateDockWidgets(3);
+        postProcessingAct->setChecked(true);
+        return;
+    }
+    if (m_pExposureSeries == nullptr)
+        return;
+    if (postProcessingAct && !postProcessingAct->isChecked())
+        postProcessingAct->setChecked(true);
+    MP_UI_SetDisplayGammaHDRMode(0);
+    const bool heatmap = MP_UI_GetHeatmapMode() != 0;
+    if (m_pImagePreview)
+        m_pImagePreview->EnableShowLimits();
+    if (!RealTime() && SeriesMode(this))
+        refreshClicked();
+    // The series' working image, built once per document and size, and
+    // again for the heat map.
+    if (m_pExposureSeries->GetModeBuffer() == nullptr || m_pExposureSeries->HasStateChanged(true) || heatmap) {
+        bool ran = false;
+        {
+            TavProgressThread progress(1, 0);
+            ran = m_pExposureSeries->HDR(true, false);
+        }
+        if (ran && heatmap)
+            updateExposureDisplay(false, true, false);
+    }
+    CStackProgress progress;
+    if (m_pPresetsDockWidget) {
+        // The highlighted preset becomes current (one main pass) and the
+        // other tiles follow on the tiles' timer.
+        m_pPresetsDockWidget->show();
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    }
+    // Without a preset to pick, the default stack is processed.
+    if (m_pCurrentPostProcessing == nullptr) {
+        if (m_pDefaultPostProcessing == nullptr)
+            m_pDefaultPostProcessing = new CPostProcessing();
+        updatePostProcessing(m_pDefaultPostProcessing, nullptr, false);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (m_pExifDock && m_pExposureSeries->GetMaster())
+        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
+    updateDockWidgets(3);
+    UpdateCompareWindow();
+    ResetRadar(this);
+}
+
+void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, bool bPreview)
+{
+    updatePostProcessing(pPostProcessing, nullptr, bPreview);
+}
+
+void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox,
+                                         bool bPreview)
+{
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
+    if (pPostProcessing && m_pExposureSeries) {
+        const bool force = pPostProcessing->m_bForceRecalc;
+        // The tile's own thumbnail.
+        if (pPresetGroupBox && (bPreview || force))
+            pPresetGroupBox->UpdatePostProcessingInternal();
+        // The main pass: a stack that is current already is not processed
+        // again unless forced.
+        if (!bPreview || force) {
+            if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
+            if (pPostProcessing != m_pCurrentPostProcessing || force) {
+                ProcessStackIntoPreview(pPostProcessing, bPreview);
+                if (m_pPresetsDockWidget)
+                    m_pPresetsDockWidget->resetCalculatedStates();
+                if (pPresetGroupBox)
+                    pPresetGroupBox->m_bCalculated = true;
+                m_pCurrentPostProcessing = pPostProcessing;
+            }
+        }
+        UpdateCompareWindow();
+        ResetRadar(this);
+        if (!bPreview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
+            const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
+            if (!pixmap.isNull())
+                m_pImagePreview->SetPixmap(pixmap);
+        }
+        pPostProcessing->m_bForceRecalc = false;
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ClearLabelHighlights();
+}
+
+void TavMainWindow::updateCurrentPostProcessing()
+{
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
+    CPostProcessing* stack = m_pCurrentPostProcessing;
+    if (stack == nullptr || m_pExposureSeries == nullptr || m_pImagePreview == nullptr ||
+        GetActualHDRBuffer(nullptr, nullptr) == nullptr)
+        return;
+    updateDockWidgets(4);
+    TavPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
+    if (!RealTime()) {
+        // Nothing is processed: the document counts as changed until the
+        // refresh.
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (tile && !stack->m_bRecalcAfterPreview)
+            tile->SetChanged();
+        return;
+    }
+    // Only a change that the dock marked (or a forced run) is processed: a
+    // control moved by less than its step changes nothing.
+    const bool requested = stack->m_bRecalcNeeded || stack->m_bForceRecalc;
+    if (MP_UI_GetAnimMode() == 0 && tile) {
+        if (requested)
+            tile->UpdatePostProcessingInternal();
+        if (stack->m_bRecalcNeeded && !stack->m_bRecalcAfterPreview)
+            tile->SetChanged();
+    }
+    if (requested) {
+        CStackProgress progress;
+        ProcessStackIntoPreview(stack, false);
+    }
+    UpdateCompareWindow();
+    ResetRadar(this);
+    stack->m_bRecalcAfterPreview = false;
+}
+
+// ---------------------------------------------------------------- modes
+
+void TavMainWindow::previewModeToggled(bool bEnabled)
+{
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
+    COptions::getInstance()->m_bPreviewMode = bEnabled;
+    SyncEngineOptions();
+    if (!HasExposures(m_pExposureSeries))
+        return;
+    CPostProcessing* stack = m_pCurrentPostProcessing;
+    const bool ppMode = stack && !SeriesMode(this);
+    {
+        TavProgressThread progress(ppMode ? 3 : 1, 0);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+        if (ppMode) {
+            TavProgressThread::OpenCategory(5, false);
+            TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
+            TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            TavProgressThread::OpenCategory(34, false);
+            ProcessStackIntoPreview(stack, false);
+            UpdateCompareWindow();
+            ResetRadar(this);
+        }
+    }
+    if (!ppMode)
+        updateExposureDisplay(true, true, true);
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+        m_pImagePreview->actualSizeClicked();
+    }
+}
+
+void TavMainWindow::realTimeModeToggled(bool bEnabled)
+{
+    COptions::getInstance()->m_bRealTimeMode = bEnabled;
+    SyncEngineOptions();
+    if (bEnabled)
+        refreshClicked();
+    else if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void TavMainWindow::refreshClicked()
+{
+    if (SeriesMode(this)) {
+        if (HasExposures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+            {
+                TavProgressThread progress(1, 0);
+                m_pExposureSeries->HDR(false, true);
+            }
+            updateExposureDisplay(true, true, true);
+        }
+    } else {
+        ForceCurrentPostProcessing();
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------- HDR operator
+
+namespace {
+
+// A merge of the series after an operator change: at once in real-time
+// mode, else the change waits for the refresh.
+void MergeAfterOperatorChange(TavMainWindow* w, bool forced)
+{
+    CExposureSeries* series = w->m_pExposureSeries;
+    series->RememberState();
+    w->prepareExposureSeries();
+    if (!forced && !series->HasStateChanged(false))
+        return;
+    if (!RealTime()) {
+        if (w->m_pImagePreview)
+            w->m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
+    }
+    bool ran = false;
+    {
+        TavProgressThread progress(1, 0);
+        ran = series->HDR(forced, true);
+    }
+    if (ran)
+        w->updateExposureDisplay(!w->m_bSelectedColourView, true, true);
+}
+
+} // namespace
+
+void TavMainWindow::operatorUpdated()
+{
+    if (m_pExposureSeries)
+        MergeAfterOperatorChange(this, false);
+    updateDockWidgets(2);
+}
+
+void TavMainWindow::operatorUpdatedForced()
+{
+    if (m_pExposureSeries)
+        MergeAfterOperatorChange(this, true);
+    updateDockWidgets(2);
+}
+
+// ---------------------------------------------------------------- histogram
+
+void TavMainWindow::updateHistogramDisplay(IExposure* picture, bool fromStack, QSize size, bool toDock)
+{
+    if (m_pHistogramDock == nullptr)
+        return;
+    // A hidden dock's label has no useful size yet.
+    if (toDock && (size.width() < 16 || size.height() < 16))
+        size = QSize(256, 128);
+    auto checked = [](QCheckBox* box) { return box == nullptr || box->isChecked(); };
+    const bool s1 = checked(m_pHistogramDock->m_pLuminanceCheckBox);
+    const bool s2 = checked(m_pHistogramDock->m_pRedCheckBox);
+    const bool s3 = checked(m_pHistogramDock->m_pGreenCheckBox);
+    const bool s4 = checked(m_pHistogramDock->m_pBlueCheckBox);
+    const bool s5 = m_pHistogramDock->m_pCumulativeCheckBox && m_pHistogramDock->m_pCumulativeCheckBox->isChecked();
+    QPixmap large, small;
+    if (picture) {
+        large = picture->CreateHistogram(size.width(), size.height(), s1, s2, s3, s4, s5);
+        small = picture->CreateHistogram(32, 28, s1, s2, s3, s4, s5);
+    } else if (fromStack) {
+        large = CPostProcessing::CreateHistogram(size.width(), size.height(), s1, s2, s3, s4, s5);
+        small = CPostProcessing::CreateHistogram(32, 28, s1, s2, s3, s4, s5);
+    }
+    if (!large.isNull()) {
+        if (toDock)
+            m_pHistogramDock->SetPixmap(large);
+        else if (m_pImagePreview)
+            m_pImagePreview->SetPixmap(large);
+    }
+    if (!small.isNull() && histogramAct)
+        histogramAct->setIcon(QIcon(small));
+}
+
+void TavMainWindow::updateHistogram()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    if (SeriesMode(this)) {
+        IExposure* picture = m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries;
+        updateHistogramDisplay(picture, false, HistogramLabelSize(this), true);
+    } else if (m_pCurrentPostProcessing) {
+        updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
+    }
+    if (m_pImagePreview && m_pImagePreview->m_bIsHistogram)
+        showHistogram();
+}
+
+void TavMainWindow::showHistogram()
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    if (SeriesMode(this)) {
+        IExposure* picture = m_pSelectedExposure ? static_cast<IExposure*>(m_pSelectedExposure) : m_pExposureSeries;
+        updateHistogramDisplay(picture, false, QSize(-1, -1), false);
+    } else if (m_pCurrentPostProcessing) {
+        int w = 0, h = 0;
+        GetActualHDRBuffer(&w, &h);
+        updateHistogramDisplay(nullptr, true, QSize(w, h), false);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetIsHistogram(true);
+}

@@ -1,0 +1,366 @@
+#include "tavmainwindow.h"
+
+#include "_qlabel.h"
+#include "_qscrollarea.h"
+#include "cimagewriter.h"
+#include "gui_combobox.h"
+#include "tavexposurelabel.h"
+#include "tavoperatordockwidget.h"
+#include "tavexposuredockwidget.h"
+#include "tavhistogramdockwidget.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavslider.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessing_seams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QTemporaryDir& dir, int w, int h, int seed = 0)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(((x * 37 + y * 11 + c * 9000 + seed * 5000) % 50000) + 4000);
+    const QString path = dir.path() + QString("/pic%1x%2_%3.tiff").arg(w).arg(h).arg(seed);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+QImage HistogramPicture(const TavMainWindow& w)
+{
+    return w.m_pHistogramDock->m_pHistogramLabel->pixmap().toImage();
+}
+
+// Real-time mode for the test, and back as the test found it.
+struct SRealTime
+{
+    explicit SRealTime(bool on) { COptions::getInstance()->m_bRealTimeMode = on; }
+    ~SRealTime() { COptions::getInstance()->m_bRealTimeMode = before; }
+    bool before = COptions::getInstance()->m_bRealTimeMode;
+};
+
+// A window with a loaded picture and a current stack; every message box is
+// answered "No" (the save question before the next picture among them).
+struct SDocument
+{
+    SDocument() : window(-1, QString(), "Linux")
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            texts << box.text();
+            return false;
+        });
+        window.show();
+        window.loadImage(WritePicture(dir, 900, 600), true);
+    }
+    ~SDocument()
+    {
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(previous);
+    }
+    CPostProcessing* Stack() const { return window.m_pCurrentPostProcessing; }
+    QTemporaryDir dir;
+    TavMessageBox::AnswerHook previous;
+    QStringList texts;
+    TavMainWindow window;
+};
+
+} // namespace
+
+// The histogram dock and its tool-bar miniature show the processed result: a
+// marked change of the stack is processed and drawn again; an unmarked one
+// (a control moved by less than its step) processes nothing.
+TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    CPostProcessing* stack = doc.Stack();
+    ASSERT_NE(stack, nullptr);
+    const QImage first = HistogramPicture(w);
+    ASSERT_FALSE(first.isNull());
+    const qint64 icon = w.histogramAct->icon().cacheKey();
+
+    // A change below the threshold: nothing marked, nothing processed.
+    const int passes = w.m_iMainPassCount;
+    stack->m_bRecalcNeeded = false;
+    w.updateCurrentPostProcessing();
+    EXPECT_EQ(w.m_iMainPassCount, passes);
+    EXPECT_EQ(HistogramPicture(w), first);
+
+    // The photographic brightness raised: the result and its histogram change.
+    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    dock->UpdatePostProcessing(true, true);
+    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_NE(HistogramPicture(w), first);
+    EXPECT_NE(w.histogramAct->icon().cacheKey(), icon);
+    EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
+    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+
+    // A switch of the dock draws it again from the same result.
+    const QImage bright = HistogramPicture(w);
+    w.m_pHistogramDock->m_pRedCheckBox->setChecked(false);
+    EXPECT_NE(HistogramPicture(w), bright);
+    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+
+    // Clicking the histogram shows it large in the preview; the next result
+    // replaces it.
+    w.showHistogram();
+    EXPECT_TRUE(w.m_pImagePreview->m_bIsHistogram);
+    int width = 0, height = 0;
+    w.GetActualHDRBuffer(&width, &height);
+    EXPECT_LE(w.m_pImagePreview->m_PixmapSize.width(), width);
+    stack->m_bForceRecalc = true;
+    w.updatePostProcessing(stack, nullptr, false);
+    EXPECT_FALSE(w.m_pImagePreview->m_bIsHistogram);
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, QSize(width, height));
+    EXPECT_FALSE(stack->m_bForceRecalc);
+}
+
+// The selected preset's thumbnail is drawn again after an edit, and the tile
+// is marked changed unless the dock asked to keep its buttons.
+TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    if (tile == nullptr)
+        GTEST_SKIP() << "no preset tiles installed";
+    ASSERT_EQ(tile->m_pPostProcessing, doc.Stack());
+    tile->SetReloadButtonEnabledState(false);
+    const QImage before = tile->m_pLabel->pixmap().toImage();
+
+    w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
+    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, true);
+    EXPECT_NE(tile->m_pLabel->pixmap().toImage(), before);
+    EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
+
+    w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+    EXPECT_EQ(tile->m_pLabel->pixmap().toImage(), before);
+    EXPECT_TRUE(tile->IsChanged());
+}
+
+// Without real-time mode a change only enables the refresh (and marks the
+// document changed); the refresh processes it and disables itself.
+TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    TavImagePreview* preview = w.m_pImagePreview;
+    ASSERT_NE(doc.Stack(), nullptr);
+    EXPECT_FALSE(preview->GetRefreshButtonEnabled());
+
+    w.realTimeModeToggled(false);
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode);
+    const int passes = w.m_iMainPassCount;
+    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+    EXPECT_EQ(w.m_iMainPassCount, passes);
+    EXPECT_TRUE(preview->GetRefreshButtonEnabled());
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+
+    w.refreshClicked();
+    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_FALSE(preview->GetRefreshButtonEnabled());
+    EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode); // restored after the refresh
+    EXPECT_FALSE(doc.Stack()->m_bForceRecalc);
+
+    // Clicking the current preset processes it again (forced) without
+    // real-time mode.
+    if (TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
+        w.updatePostProcessing(tile->m_pPostProcessing, tile);
+        EXPECT_EQ(w.m_iMainPassCount, passes + 2);
+        EXPECT_FALSE(preview->GetRefreshButtonEnabled());
+    }
+
+    // Switching real-time mode on processes what waits.
+    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+    EXPECT_TRUE(preview->GetRefreshButtonEnabled());
+    const int waiting = w.m_iMainPassCount;
+    w.realTimeModeToggled(true);
+    EXPECT_EQ(w.m_iMainPassCount, waiting + 1);
+    EXPECT_FALSE(preview->GetRefreshButtonEnabled());
+}
+
+// With real-time mode the current preset clicked again is not processed
+// again; a tile's thumbnail request never touches the main preview.
+TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    CPostProcessing* stack = doc.Stack();
+    ASSERT_NE(stack, nullptr);
+    const int passes = w.m_iMainPassCount;
+    w.updatePostProcessing(stack, nullptr);
+    EXPECT_EQ(w.m_iMainPassCount, passes);
+
+    CPostProcessing other;
+    w.updatePostProcessing(&other, nullptr, true);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, stack);
+    EXPECT_EQ(w.m_iMainPassCount, passes);
+    // A forced request is the exception.
+    other.m_bForceRecalc = true;
+    w.updatePostProcessing(&other, nullptr, true);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, &other);
+    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_FALSE(other.m_bForceRecalc);
+    w.updatePostProcessing(stack, nullptr, false);
+    EXPECT_EQ(w.m_pCurrentPostProcessing, stack);
+}
+
+// Opening a picture leaves the post-processing dock in the mode the user
+// chose; the new picture is fitted into the view at once.
+TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
+{
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    EXPECT_FALSE(dock->IsExpertMode());
+    TavImagePreview* preview = w.m_pImagePreview;
+    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+
+    preview->actualSizeClicked();
+    ASSERT_FALSE(preview->m_pFitToScreenButton->isChecked());
+    // The zoom of the view when the first filter runs while the new (upright)
+    // picture is in the view: it is fitted before it is processed, not after.
+    struct SZoomAtFirstKernel : IKernelExecutor
+    {
+        int Execute(const char*, unsigned, unsigned, unsigned short*, unsigned short*, MP_Params*, int, float, float,
+                    bool, bool) override
+        {
+            const QSize shown = preview->m_PixmapSize;
+            if (zoom < 0 && shown.height() > shown.width()) {
+                zoom = preview->GetZoom();
+                fitted = preview->m_pFitToScreenButton->isChecked();
+            }
+            return 0;
+        }
+        TavImagePreview* preview = nullptr;
+        int zoom = -1;
+        bool fitted = false;
+    } first;
+    first.preview = preview;
+    IKernelExecutor* runtime = CPostProcessing::SetKernelExecutor(&first);
+    w.loadImage(WritePicture(doc.dir, 600, 1000, 1), true);
+    CPostProcessing::SetKernelExecutor(runtime);
+    ASSERT_EQ(w.m_pExposureSeries->m_uiHeight, 1000u);
+    ASSERT_GE(first.zoom, 0) << "no filter ran";
+    EXPECT_TRUE(first.fitted);
+    EXPECT_EQ(first.zoom, preview->GetZoom());
+    EXPECT_FALSE(dock->IsExpertMode());
+    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+    EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
+}
+
+// A new picture does not inherit the last one's sharpening: the category,
+// preset and method go back to the defaults, and with the option ticked the
+// colour and prime controls too.
+TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
+{
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    w.m_pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
+    const int category = dock->GetSharpenCategory();
+    const float brightness = dock->GetSharpenGeneralBrightnessValue();
+    const bool prime = dock->m_pSharpenCat2PrimeButton1->isChecked();
+
+    dock->m_pSharpenCategory1Button->click(); // another method
+    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.9f);
+    dock->m_pSharpenCat2PrimeButton1->setChecked(!prime);
+    dock->SharpenPresetComboBoxToIndex(0);
+    ASSERT_NE(dock->GetSharpenCategory(), category);
+
+    w.loadImage(WritePicture(doc.dir, 700, 700, 2), true);
+    EXPECT_EQ(dock->GetSharpenCategory(), category);
+    EXPECT_FLOAT_EQ(dock->GetSharpenGeneralBrightnessValue(), brightness);
+    EXPECT_EQ(dock->m_pSharpenPresetComboBox->currentIndex(), 1);
+    EXPECT_EQ(dock->m_pSharpenCat2PrimeButton1->isChecked(), prime);
+    EXPECT_FALSE(dock->IsRestoreSharpenCategoryValuesFilled());
+}
+
+// Saving stops the tiles' previews and starts them again afterwards, also
+// when the dialog was cancelled.
+TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
+{
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    auto previous = TavMainWindow::s_SaveFileName;
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+        EXPECT_FALSE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+        return QString();
+    };
+    w.m_pPresetsDockWidget->StopAllPreviews();
+    w.saveResultImage();
+    TavMainWindow::s_SaveFileName = previous;
+    EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+}
+
+// A forced operator update merges the series again and shows it in the
+// series view; the plain one merges only when the series' state changed.
+TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    w.updateDockWidgets(1);
+    ASSERT_TRUE(w.m_pExposureSeriesDock->isVisible());
+    w.m_pImagePreview->SetPixmap(QPixmap());
+    w.operatorUpdated(); // nothing of the series changed
+    EXPECT_TRUE(w.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_TRUE(w.m_pTavOperatorDock->isVisible());
+
+    w.operatorUpdatedForced();
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize,
+              QSize(int(w.m_pExposureSeries->GetModeWidth()), int(w.m_pExposureSeries->GetModeHeight())));
+
+    // Without real-time mode the merge waits for the refresh.
+    w.realTimeModeToggled(false);
+    w.m_pImagePreview->SetPixmap(QPixmap());
+    w.operatorUpdatedForced();
+    EXPECT_TRUE(w.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
+    w.refreshClicked();
+    EXPECT_FALSE(w.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_FALSE(w.m_pImagePreview->GetRefreshButtonEnabled());
+}
+
+// Unchecking "Tonemapping/Post-Processing" in the menu does not leave the
+// mode: the action is checked again and its docks are shown.
+TEST(TavMainWindowRefresh, PostProcessingModeCannotBeUncheckedInTheMenu)
+{
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    w.updateDockWidgets(1);
+    ASSERT_FALSE(w.postProcessingAct->isChecked());
+    w.postProcessingAct->setChecked(false);
+    w.postProcessingAct->trigger(); // checks it: the mode is entered
+    EXPECT_TRUE(w.postProcessingAct->isChecked());
+    EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
+    w.postProcessingAct->trigger(); // the user unchecks it
+    EXPECT_TRUE(w.postProcessingAct->isChecked());
+    EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    EXPECT_FALSE(w.m_pExposureSeriesDock->isVisible());
+}
