@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef MP_TEST_GUI
@@ -15,8 +16,15 @@ int main(int argc, char **argv)
 {
     char tmpl[] = "/tmp/mp_test_home_XXXXXX";
     const char *home = mkdtemp(tmpl);
-    if (home)
+    if (home) {
         setenv("HOME", home, 1);
+        // A runtime folder of its own too: the single-instance channel lives
+        // there, and a program running on this machine must not answer a
+        // test's start (nor a test's program hand files to it).
+        const std::string runtime = std::string(home) + "/run";
+        if (mkdir(runtime.c_str(), 0700) == 0)
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     testing::InitGoogleTest(&argc, argv);

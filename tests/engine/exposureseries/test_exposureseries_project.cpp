@@ -970,9 +970,9 @@ TEST_F(SProjectFixture, KilledSavesLeaveALoadableProject)
         if (k % 20 == 0) {
             QElapsedTimer clock;
             clock.start();
-            while (ReadFile(saves).toInt() < 2 && clock.elapsed() < 60000)
+            while (ReadFile(saves).toInt() < 2 && clock.elapsed() < 1000)
                 usleep(1000);
-            killWindowUs = int(std::max<qint64>(2000, clock.nsecsElapsed() / 1000));
+            killWindowUs = int(std::clamp<qint64>(clock.nsecsElapsed() / 1000, 2000, 1000000));
         } else {
             usleep(useconds_t(std::rand() % killWindowUs));
         }
