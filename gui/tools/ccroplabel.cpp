@@ -61,10 +61,10 @@ void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
     m_pSelection->SetFrame(m_RRectImage);
 }
 
-void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data,
-                          bool bBackground) const
+CCropLabel::SCaptionLayout CCropLabel::CaptionLayout(const Helper::SRangedRect<int>& rect, const SCropData& data,
+                                                     const QPaintDevice* device)
 {
-    painter.save();
+    SCaptionLayout layout;
     const int W = rect.Width(), H = rect.Height();
     int divisor = 0;
     switch (data.eTextSize) {
@@ -78,33 +78,45 @@ void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rec
         divisor = 20;
         break;
     }
+    if (W <= 0 || H <= 0 || divisor == 0 || device == nullptr)
+        return layout;
+    layout.bValid = true;
+    layout.fPointSize = std::max(float(std::min(W, H)) / float(divisor), 0.01f);
+    layout.iMargin = std::max(H / 20, 1);
+    const int textWidth = std::min(W, device->width());
+    const int textHeight = std::min(H - 2 * layout.iMargin, device->height());
+    layout.iFlags = Qt::AlignHCenter | (data.bIsBottom ? Qt::AlignBottom : Qt::AlignTop);
+    layout.TextRect = QRect(rect.Left(), rect.Top() + layout.iMargin, textWidth, textHeight);
+    return layout;
+}
+
+void CCropLabel::DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data,
+                          bool bBackground) const
+{
     QPaintDevice* device = painter.device();
-    if (W > 0 && H > 0 && divisor > 0 && device != nullptr) {
-        const float size = std::max(float(std::min(W, H)) / float(divisor), 0.01f);
-        const int margin = std::max(H / 20, 1);
-        const int textWidth = std::min(W, device->width());
-        const int textHeight = std::min(H - 2 * margin, device->height());
-        const int flags = Qt::AlignHCenter | (data.bIsBottom ? Qt::AlignBottom : Qt::AlignTop);
-        QFont font(data.strFontName);
-        font.setPointSizeF(double(size));
-        painter.setFont(font);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRect textRect(rect.Left(), rect.Top() + margin, textWidth, textHeight);
-        if (bBackground && !data.strText.isEmpty() && data.bHasBackground) {
-            const QRect br = QFontMetrics(font, device).boundingRect(textRect, flags, data.strText);
-            const QRect box(QPoint(std::max(br.left() - Helper::MathRound(0.35f * size), rect.Left()),
-                                   std::max(br.top() - Helper::MathRound(0.2f * size), rect.Top())),
-                            QPoint(std::min(br.right() + Helper::MathRound(0.25f * size), rect.Right()),
-                                   std::min(br.bottom() + Helper::MathRound(0.15f * size), rect.Bottom())));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QBrush(QColor(64, 64, 64, 128), Qt::SolidPattern));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.drawRect(box);
-        }
-        painter.setPen(QColor(255, 255, 255, 255));
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawText(textRect, flags, data.strText);
+    const SCaptionLayout layout = CaptionLayout(rect, data, device);
+    if (!layout.bValid)
+        return;
+    painter.save();
+    const float size = layout.fPointSize;
+    QFont font(data.strFontName);
+    font.setPointSizeF(double(size));
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (bBackground && !data.strText.isEmpty() && data.bHasBackground) {
+        const QRect br = QFontMetrics(font, device).boundingRect(layout.TextRect, layout.iFlags, data.strText);
+        const QRect box(QPoint(std::max(br.left() - Helper::MathRound(0.35f * size), rect.Left()),
+                               std::max(br.top() - Helper::MathRound(0.2f * size), rect.Top())),
+                        QPoint(std::min(br.right() + Helper::MathRound(0.25f * size), rect.Right()),
+                               std::min(br.bottom() + Helper::MathRound(0.15f * size), rect.Bottom())));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(QColor(64, 64, 64, 128), Qt::SolidPattern));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawRect(box);
     }
+    painter.setPen(QColor(255, 255, 255, 255));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawText(layout.TextRect, layout.iFlags, data.strText);
     painter.restore();
 }
 

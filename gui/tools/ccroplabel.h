@@ -9,6 +9,8 @@
 
 #include "helper/helper_types.h"
 
+#include <QRect>
+
 class CAspectRatio;
 class CCropSelection;
 class CCropWindow;
@@ -34,6 +36,18 @@ public:
     void SetImageFrameRel(const Helper::SRangedRectRel& rel);
     void DrawText(QPainter& painter, const Helper::SRangedRect<int>& rect, const SCropData& data,
                   bool bBackground) const;
+
+    // Where and how large the caption is laid out in rect on a device.
+    struct SCaptionLayout
+    {
+        bool bValid = false; // false: nothing is drawn
+        float fPointSize = 0.0f;
+        int iMargin = 0;
+        QRect TextRect;
+        int iFlags = 0;
+    };
+    static SCaptionLayout CaptionLayout(const Helper::SRangedRect<int>& rect, const SCropData& data,
+                                        const QPaintDevice* device);
     void CreateShortcuts(CShortcutHelper* helper);
 
     CCropSelection* Selection() const { return m_pSelection; }

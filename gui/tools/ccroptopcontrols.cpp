@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -283,6 +284,8 @@ void CCropTopControls::SetUpAspectRatios()
         m_vecItemIndex.append(m_pAspectCombo->count());
         m_pAspectCombo->insertItem(m_pAspectCombo->count(), QIcon(), text, QVariant::fromValue(r));
     }
+    // The open list shows the longest text whole, however narrow the box.
+    m_pAspectCombo->view()->setMinimumWidth(m_pAspectCombo->view()->sizeHintForColumn(0) + 24);
     m_pAspectCombo->blockSignals(false);
     Trace(QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count()));
     m_pAspectCombo->SetCurrentIndex(-1, true);
@@ -327,10 +330,9 @@ void CCropTopControls::OnAspectSelected(int iIdx)
     if (iIdx < 0 || iIdx >= m_pAspectCombo->count())
         return;
     const QVariant data = m_pAspectCombo->itemData(iIdx, Qt::UserRole);
-    const CAspectRatio::ERatios r =
-        data.canConvert<CAspectRatio::ERatios>() && data.metaType() == QMetaType::fromType<CAspectRatio::ERatios>()
-            ? data.value<CAspectRatio::ERatios>()
-            : CAspectRatio::eRATIO_FREE;
+    const CAspectRatio::ERatios r = data.metaType() == QMetaType::fromType<CAspectRatio::ERatios>()
+                                        ? data.value<CAspectRatio::ERatios>()
+                                        : CAspectRatio::eRATIO_FREE;
     for (CAspectRatio::ERatios known : peASPECT_ITEM_RATIO)
         if (known == r) {
             m_pCropWindow->SetAspect(r);
