@@ -91,51 +91,37 @@ TEST(CropCaption, DrawnAtTheBottomOrTopWithItsBand)
     d.strText = "Abendlicht";
     d.strFontName = "DejaVu Sans";
 
-    QImage image(600, 400, QImage::Format_RGB32);
-    image.fill(0xff000000u);
-    {
+    // The window's caption (the whole device, no band) or the label's (with its band).
+    auto draw = [&](bool label) {
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(0xff000000u);
         QPainter p(&image);
-        window.DrawText(p, d);
-    }
-    const QPair<int, int> bottom = InkRows(image);
+        if (label)
+            window.Label()->DrawText(p, Rect(0, 0, 600, 400), d, true);
+        else
+            window.DrawText(p, d);
+        p.end();
+        return image;
+    };
+    const QPair<int, int> bottom = InkRows(draw(false));
     ASSERT_GE(bottom.first, 0);
     EXPECT_GT(bottom.first, 300);
     EXPECT_LE(bottom.second, 380); // above the bottom margin
 
     d.bIsBottom = false;
-    image.fill(0xff000000u);
-    {
-        QPainter p(&image);
-        window.DrawText(p, d);
-    }
-    const QPair<int, int> top = InkRows(image);
+    const QPair<int, int> top = InkRows(draw(false));
     EXPECT_GE(top.first, 20);
     EXPECT_LT(top.second, 100);
 
     // The label's band: half-transparent grey behind the text, not in the
     // window's own drawing.
     d.bHasBackground = true;
-    image.fill(0xff000000u);
-    {
-        QPainter p(&image);
-        window.DrawText(p, d);
-    }
-    EXPECT_LT(BandPixels(image), 100);
-    image.fill(0xff000000u);
-    {
-        QPainter p(&image);
-        window.Label()->DrawText(p, Rect(0, 0, 600, 400), d, true);
-    }
-    EXPECT_GT(BandPixels(image), 1000);
+    EXPECT_LT(BandPixels(draw(false)), 100);
+    EXPECT_GT(BandPixels(draw(true)), 1000);
 
     // Empty text: nothing at all; a device without pixels: nothing.
     d.strText.clear();
-    image.fill(0xff000000u);
-    {
-        QPainter p(&image);
-        window.Label()->DrawText(p, Rect(0, 0, 600, 400), d, true);
-    }
-    EXPECT_EQ(InkRows(image).first, -1);
+    EXPECT_EQ(InkRows(draw(true)).first, -1);
     QImage none;
     QPainter p(&none);
     window.DrawText(p, d);

@@ -11,6 +11,7 @@
 #include "cimagewriter.h"
 #include "gui_combobox.h"
 #include "tavmainwindow.h"
+#include "tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
 
@@ -220,6 +221,43 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
     FreeImage_Unload(b);
     EXPECT_GT(bright, 200);
     EXPECT_EQ(brightTop, 0);
+}
+
+TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
+{
+    main->show();
+    ASSERT_TRUE(main->m_pPostProcessingDockWidget && main->m_pPostProcessingDockWidget->isVisible());
+    int dialogs = 0;
+    const QString target = dir.path() + "/saved.jpg";
+    auto previousName = TavMainWindow::s_SaveFileName;
+    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+        ++dialogs;
+        return target;
+    };
+    // Cancelled: no file dialog, nothing written.
+    CCropWindow::s_RunHook = [](CCropWindow*) { return int(GUI::CDialog::eREJECTED); };
+    main->saveResultImage();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(QFile::exists(target));
+
+    // Accepted with a crop: the file has the cropped size.
+    CCropWindow::s_RunHook = [](CCropWindow* w) {
+        Select(w, 0.0f, 0.0f, 0.5f, 0.5f); // the picture's own ratio, kept
+        return int(GUI::CDialog::eACCEPTED);
+    };
+    main->saveResultImage();
+    EXPECT_EQ(dialogs, 1);
+    int w = 0, h = 0;
+    main->GetActualResultBuffer(&w, &h);
+    FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target).constData(), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(int(FreeImage_GetWidth(b)), w / 2, 2);
+    EXPECT_NEAR(int(FreeImage_GetHeight(b)), h / 2, 2);
+    FreeImage_Unload(b);
+    TavMainWindow::s_SaveFileName = previousName;
+    TavMainWindow::s_RunResultCropWindow = previousCrop;
+    main->hide();
 }
 
 TEST(CropWindowProject, OnlyTheFirstInstanceWritesTheGroup)
