@@ -35,11 +35,11 @@ int CCropGeometry::Calculate(const SCropData* crop, int W, int H, int* px1, int*
         Store(py2, kMinimumSide);
         return eNoData;
     }
-    std::printf("Crop_f: %f,%f - %f,%f\n", crop->fLeft, crop->fRight, crop->fTop, crop->fBottom);
-    int x1 = Trunc(crop->fLeft * float(W));
-    int y1 = Trunc(crop->fTop * float(H));
-    int x2 = Trunc(crop->fRight * float(W));
-    int y2 = Trunc(crop->fBottom * float(H));
+    std::printf("Crop_f: %f,%f - %f,%f\n", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(), crop->RRectCropRel.Top(), crop->RRectCropRel.Bottom());
+    int x1 = Trunc(crop->RRectCropRel.Left() * float(W));
+    int y1 = Trunc(crop->RRectCropRel.Top() * float(H));
+    int x2 = Trunc(crop->RRectCropRel.Right() * float(W));
+    int y2 = Trunc(crop->RRectCropRel.Bottom() * float(H));
     std::printf("Crop_i: %d,%d - %d,%d\n", x1, y1, x2, y2);
 
     const float r = crop->fAspectRatio;

@@ -11,7 +11,10 @@
 #include <exiv2/exiv2.hpp>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -452,10 +455,10 @@ bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, 
         return false;
     auto fr = [](float v) { return std::isfinite(v) ? v : 0.0f; };
     auto tr = [](float v) { return int(std::clamp(v, -1.0e9f, 1.0e9f)); };
-    int x1 = std::clamp(tr(fr(crop.fLeft) * float(W)), 0, W - 1);
-    int x2 = std::clamp(tr(fr(crop.fRight) * float(W)), 1, W);
-    int y1 = std::clamp(tr(fr(crop.fTop) * float(H)), 0, H - 1);
-    int y2 = std::clamp(tr(fr(crop.fBottom) * float(H)), 1, H);
+    int x1 = std::clamp(tr(fr(crop.RRectCropRel.Left()) * float(W)), 0, W - 1);
+    int x2 = std::clamp(tr(fr(crop.RRectCropRel.Right()) * float(W)), 1, W);
+    int y1 = std::clamp(tr(fr(crop.RRectCropRel.Top()) * float(H)), 0, H - 1);
+    int y2 = std::clamp(tr(fr(crop.RRectCropRel.Bottom()) * float(H)), 1, H);
     const float r = fr(crop.fAspectRatio);
     if (r > 0.0f && x2 > x1 && y2 > y1) {
         const float dw = float(x2 - x1), dh = float(y2 - y1);
@@ -493,9 +496,108 @@ bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, 
     return true;
 }
 
+bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& painter, unsigned short* picture,
+                               int cw, int ch)
+{
+    if (crop.strText.isEmpty() || picture == nullptr || cw < 1 || ch < 1)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<unsigned short> mask;
+    try {
+        mask.assign(std::size_t(cw) * std::size_t(ch) * 3, 0);
+    } catch (...) {
+        return false;
+    }
+    // The caption is laid out on a picture of at most 16383 pixels a side and
+    // sampled back to the crop's size.
+    int tw = cw, th = ch, s = 1;
+    while (tw > 16383 || th > 16383) {
+        tw /= 2;
+        th /= 2;
+        s *= 2;
+    }
+    tw = std::max(tw, 1);
+    th = std::max(th, 1);
+    std::printf("QImage scaling Faktor: %d - %d,%d\n", s, tw, th);
+    QImage text(tw, th, QImage::Format_RGB32);
+    if (!text.isNull()) {
+        text.fill(0xff000000u);
+        if (painter) {
+            QPainter p(&text);
+            painter(p, crop);
+            p.end();
+        } else {
+            std::printf("CImageWriter::BurnCaption(): error - no caption painter, the caption is left out\n");
+        }
+        for (int r = 0; r < ch; ++r) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(text.constScanLine(int(qint64(r) * th / ch)));
+            for (int c = 0; c < cw; ++c)
+                if ((line[qint64(c) * tw / cw] & 0x00ffffffu) != 0) {
+                    unsigned short* m = &mask[(std::size_t(r) * cw + c) * 3];
+                    m[0] = m[1] = m[2] = 65535;
+                }
+        }
+    }
+    std::printf("CropData.strText=%s\n%lld ms - Paint subtitle to QImage\n", crop.strText.toLatin1().constData(),
+                static_cast<long long>(clock.elapsed()));
+
+    // The text's rectangle, in pixels of the crop.
+    int minX = cw, maxX = 0, minY = ch, maxY = 0;
+    for (int r = 0; r < ch; ++r)
+        for (int c = 0; c < cw; ++c)
+            if (mask[(std::size_t(r) * cw + c) * 3] != 0) {
+                minX = std::min(minX, c);
+                maxX = std::max(maxX, c);
+                minY = std::min(minY, r);
+                maxY = std::max(maxY, r);
+            }
+    std::printf("%lld ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n", static_cast<long long>(clock.elapsed()),
+                minX, minY, maxX, maxY);
+    MP_UI_calcCropViewShadowedText(picture, mask.data(), cw, cw, ch, minX, maxX, minY, maxY, 0, cw, 0, ch);
+    std::printf("%lld ms - Paint Text Shadows\n", static_cast<long long>(clock.elapsed()));
+
+    if (crop.bHasBackground) {
+        int m = 2;
+        if (maxY >= minY)
+            m = std::max(int(std::trunc(std::pow(float(maxY - minY) / 6.0f, 0.8f))) + 1, 2);
+        int left = minX - m, right = maxX + m, top = minY - m, bottom = maxY + m;
+        // Four passes, each one pixel wider: the core behind the text is
+        // darkened four times, the rim less.
+        for (int pass = 0; pass < 4; ++pass) {
+            left = std::max(left, 0);
+            right = std::min(right, cw - 1);
+            top = std::max(top, 0);
+            bottom = std::min(bottom, ch - 1);
+            for (int r = top; r < bottom; ++r)
+                for (int c = left; c < right; ++c) {
+                    unsigned short* px = picture + (std::size_t(r) * cw + c) * 3;
+                    for (int k = 0; k < 3; ++k)
+                        px[k] = (unsigned short)((unsigned(px[k]) * 240u) >> 8);
+                }
+            --left;
+            ++right;
+            --top;
+            ++bottom;
+        }
+        std::printf("%lld ms - Paint Text Background\n", static_cast<long long>(clock.elapsed()));
+    }
+    for (std::size_t i = 0, n = std::size_t(cw) * ch; i < n; ++i) {
+        const unsigned short* m = &mask[i * 3];
+        if (m[0] == 0)
+            continue;
+        unsigned short* px = picture + i * 3;
+        for (int k = 0; k < 3; ++k)
+            px[k] = (unsigned short)((unsigned(px[k]) * 76u + unsigned(m[k]) * 180u) >> 8);
+    }
+    std::printf("%lld ms - Copy Text to Image\n", static_cast<long long>(clock.elapsed()));
+    std::fflush(stdout);
+    return true;
+}
+
 bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
                                  int height, const QString& masterPath, const SCropData* crop,
-                                 const SSaveOptions& options, int masterDpi)
+                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption)
 {
     t_sLastError.clear();
     SWriteFormat f;
@@ -515,8 +617,9 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     const unsigned short* picture = buffer;
     int w = width, h = height;
     int x1, y1, x2, y2;
+    // A caption is burnt in even when the rectangle is the whole picture.
     if (crop != nullptr && CropRectangle(*crop, width, height, &x1, &y1, &x2, &y2) &&
-        (x2 - x1 != width || y2 - y1 != height)) {
+        (x2 - x1 != width || y2 - y1 != height || !crop->strText.isEmpty())) {
         const int cw = x2 - x1, ch = y2 - y1;
         try {
             cropped.resize(std::size_t(cw) * std::size_t(ch) * 3);
@@ -532,6 +635,8 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
             picture = cropped.data();
             w = cw;
             h = ch;
+            if (!BurnCaption(*crop, caption, cropped.data(), cw, ch))
+                Report(tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
         }
     }
 

@@ -11,8 +11,15 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 struct FIBITMAP;
 struct SCropData;
+class QPainter;
+
+// Paints the caption of the crop settings in white over the painter's whole
+// device (the result crop window's DrawText).
+using CaptionPainter = std::function<void(QPainter&, const SCropData&)>;
 
 // The save options of the options window, snapshotted on the GUI thread.
 struct SSaveOptions
@@ -68,12 +75,21 @@ public:
     static bool CropRectangle(const SCropData& crop, int width, int height, int* x1, int* y1, int* x2,
                               int* y2);
 
+    // Burns the caption of the crop settings into the cropped picture (cw x
+    // ch RGB pixels, in place): white text at 180/256 over the picture,
+    // a shadow around it and, when asked, a darkened band behind it. False
+    // when no working memory could be had (the picture stays as it was).
+    static bool BurnCaption(const SCropData& crop, const CaptionPainter& painter, unsigned short* picture, int cw,
+                            int ch);
+
     // The writer: see the file comment. quality 1..99 is used as it is,
     // anything else takes the options' quality. masterDpi <= 0: 300.
-    // Returns true when a file was written.
+    // A crop with a caption needs the caption painter. Returns true when a
+    // file was written.
     static bool SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
                               int height, const QString& masterPath, const SCropData* crop,
-                              const SSaveOptions& options, int masterDpi);
+                              const SSaveOptions& options, int masterDpi,
+                              const CaptionPainter& caption = CaptionPainter());
     // A ready 32-bit float bitmap to ".hdr", ".exr", ".tif32" or ".pfm".
     static bool SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap);
     // A silent 8-bit JPEG, for worker threads; true when written.

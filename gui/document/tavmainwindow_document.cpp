@@ -9,7 +9,9 @@
 #include "coptionssnapshot.h"
 #include "cdropdecision.h"
 #include "clastsaveformat.h"
-#include "scropdata.h"
+#include "ccropwindow.h"
+#include "scropresult.h"
+#include "tavoptionswindow.h"
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
@@ -33,6 +35,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QPainter>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -354,8 +357,13 @@ bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, i
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
         dpi = m_pExposureSeries->GetMaster()->m_iDestDPIValue;
+    // The caption is laid out by the result crop window, the one that chose it.
+    const CaptionPainter caption = [this](QPainter& painter, const SCropData& data) {
+        if (m_pCropWindow)
+            m_pCropWindow->DrawText(painter, data);
+    };
     const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop,
-                                                SaveOptionsSnapshot(), dpi);
+                                                SaveOptionsSnapshot(), dpi, caption);
     // The writer reports in the progress window's saving category; where no
     // progress window shows that category (none open, another one locked, or
     // the display switched off) the failure is told in a message box.
@@ -394,6 +402,13 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     const unsigned int code = settings.ReadCode();
     SCropResult crop;
     if (path.isEmpty()) {
+        // Crop and caption first, when the options ask for the crop window on
+        // saving; cancelling it ends the command.
+        const bool askCrop = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
+                             g_pOptionsWindow && g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox &&
+                             g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked();
+        if (askCrop && !RunResultCropWindow(&crop))
+            return;
         QString selected = CLastSaveFormat::FilterForCode(code);
         const QString folder = settings.ReadDialogPath();
         QString name = m_pExposureSeries->GetMergedFilename(30, true);
@@ -452,9 +467,9 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         TavProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0, 0.0f);
         SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
-        const bool useCrop = crop.Data.IsCropInUse() || !crop.Data.strText.isEmpty();
+        const bool useCrop = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty();
         // 100: the JPEG quality comes from the options.
-        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.Data : nullptr);
+        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr);
     }
     if (toggled)
         previewModeToggled(true);

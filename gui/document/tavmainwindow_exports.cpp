@@ -7,7 +7,7 @@
 #include "ccropwindow.h"
 #include "cprintlayout.h"
 #include "cselectivepainter.h"
-#include "scropdata.h"
+#include "scropresult.h"
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
@@ -42,6 +42,15 @@ void StopPreviews(TavMainWindow* w)
 {
     if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
         w->m_pPresetsDockWidget->StopAllPreviews();
+}
+
+// A geometry change invalidates the crop chosen on the old picture.
+void ResetCropWindows(TavMainWindow* w)
+{
+    if (w->m_pCropWindow)
+        w->m_pCropWindow->Reset(true, true);
+    if (w->m_pCropWindowSeries)
+        w->m_pCropWindowSeries->Reset(true, true);
 }
 
 bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposureSeries->GetExposures().isEmpty(); }
@@ -91,12 +100,10 @@ void TavMainWindow::OnImageCrop()
     SCropResult result;
     bool accepted = false;
     if (s_RunSeriesCropWindow) {
-        accepted = s_RunSeriesCropWindow(this, &result) && !result.bNotAccepted;
-    } else if (NotAvailableYet()) { // the crop window is a stand-in
-        return;
+        accepted = s_RunSeriesCropWindow(this, &result) && !result.bCancelled;
     } else if (m_pCropWindowSeries) {
         result = m_pCropWindowSeries->Show();
-        accepted = !result.bNotAccepted;
+        accepted = !result.bCancelled;
     }
     if (!accepted)
         return;
@@ -106,14 +113,15 @@ void TavMainWindow::OnImageCrop()
         SetTitle(tr("Bilddaten werden zugeschnitten"));
         AddProgress(24, 0.0f);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        CalcCropRectCoordsFromCropData(&result.Data, &x1, &x2, &y1, &y2);
+        CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
         AddProgress(24, 0.01f);
-        CropExposureSeriesFromCropData(&result.Data);
+        CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         if (m_pSelectivePainter)
             m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
         AddProgress(24, 1.0f);
     }
+    ResetCropWindows(this);
     geometryClicked();
     if (m_pImagePreview)
         m_pImagePreview->FitToScreen();
@@ -161,6 +169,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         }
         w->AddProgress(int(rows[kind].category), 1.0f);
     }
+    ResetCropWindows(w);
     w->geometryClicked();
     // A turned picture has other proportions: it is fitted into the view
     // again rather than cut off at the old zoom.

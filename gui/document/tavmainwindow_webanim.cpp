@@ -36,6 +36,16 @@ QString ProgramText(const char* key) { return QCoreApplication::translate("Progr
 
 } // namespace
 
+bool TavMainWindow::RunResultCropWindow(SCropResult* result)
+{
+    if (s_RunResultCropWindow)
+        return s_RunResultCropWindow(this, result) && !result->bCancelled;
+    if (m_pCropWindow == nullptr)
+        return false;
+    *result = m_pCropWindow->Show();
+    return !result->bCancelled;
+}
+
 QString TavMainWindow::ExportStartFolder() const
 {
     QString folder = CLastSaveFormat(m_sAppDataPath).ReadDialogPath();
@@ -85,16 +95,7 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     if (folder.isEmpty())
         return;
     SCropResult crop;
-    bool accepted = false;
-    if (s_RunResultCropWindow)
-        accepted = s_RunResultCropWindow(this, &crop) && !crop.bNotAccepted;
-    else if (NotAvailableYet()) // the crop window is a stand-in
-        return;
-    else if (m_pCropWindow) {
-        crop = m_pCropWindow->Show();
-        accepted = !crop.bNotAccepted;
-    }
-    if (!accepted)
+    if (!RunResultCropWindow(&crop))
         return;
     HandleStatisticValue("m_iWebAnimCreated", 1);
     TavProgressThread progress(1, 0);
@@ -106,7 +107,7 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
     const QString base = folder + "/" + name;
     const QString sequence = base + "/ImageSequence/";
     QDir().mkpath(sequence);
-    SCropData* cropData = crop.Data.IsCropInUse() || !crop.Data.strText.isEmpty() ? &crop.Data : nullptr;
+    SCropData* cropData = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
     const QString master = masterFile ? LoadedImagePath() : QString();
     for (int i = 0; i < CWebAnimation::iFRAMES; ++i) {
         CWebAnimation::ComposeFrame(i, O, R, W, H, composite.data());
@@ -171,7 +172,9 @@ void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWi
         return;
     HandleStatisticValue("m_iVideoCreated", 1);
     SCropData caption;
+    caption.bIsBottom = true;
     caption.bHasBackground = true;
+    caption.eTextSize = SCropData::eTXT_SMALL;
     caption.strText = CWebAnimation::Heading(title, author);
     TavProgressThread progress(1, 0);
     TavProgressThread::OpenCategory(14, false);

@@ -394,9 +394,9 @@ void TavMainWindow::createToolWindows()
          " ms - createTextureSelector");
     step(m_pStatisticWindow = new TavStatisticWindow(this), "statistic_window", " ms - createStatisticWindow");
     step(m_pBenchmarkWindow = new TavBenchmarkWindow(this), "benchmark_window", " ms - createBenchmarkWindow");
-    m_pCropWindow = new CCropWindow(this, 0);
+    m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT_IMAGE);
     m_pCropWindow->setObjectName("crop_window");
-    step(m_pCropWindowSeries = new CCropWindow(this, 1), "crop_window_es", " ms - createCropWindow");
+    step(m_pCropWindowSeries = new CCropWindow(this, CCropWindow::eMODE_EXPOSURE_SERIES), "crop_window_es", " ms - createCropWindow");
     step(m_pBatchWindow = new TavBatchWindow(this), "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");

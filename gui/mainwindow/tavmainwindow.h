@@ -322,6 +322,8 @@ public:
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
     static std::function<bool(TavMainWindow*, SCropResult*)> s_RunResultCropWindow;
+    // Runs the result crop window (or the hook above); true when accepted.
+    bool RunResultCropWindow(SCropResult* result);
     static std::function<QDateTime()> s_Now;
     // Runs a tool window modally, or through this hook (tests).
     static std::function<int(QDialog*)> s_RunToolWindow;

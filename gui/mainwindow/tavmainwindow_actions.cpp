@@ -1,6 +1,8 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
 
+#include "ccropwindow.h"
+
 #include "csrcomparewindow.h"
 
 #include "cshortcuthelper.h"
@@ -405,6 +407,10 @@ void TavMainWindow::createShortcuts(const QString& path)
         m_pAlgorithmBrowser->CreateShortcuts(&helper);
     if (m_pSRCompareWindow)
         m_pSRCompareWindow->CreateShortcuts(&helper);
+    if (m_pCropWindow)
+        m_pCropWindow->CreateShortcuts(&helper);
+    if (m_pCropWindowSeries)
+        m_pCropWindowSeries->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }

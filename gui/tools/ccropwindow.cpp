@@ -1,6 +1,334 @@
 #include "ccropwindow.h"
 
-CCropWindow::CCropWindow(QWidget* parent, int mode)
-    : QDialog(parent), m_iMode(mode)
+#include "ccropbottomcontrols.h"
+#include "ccroplabel.h"
+#include "ccropselection.h"
+#include "ccropsubtitlecontrols.h"
+#include "ccroptopcontrols.h"
+#include "gui_kit.h"
+#include "tavmainwindow.h"
+#include "tavpixmapcreator.h"
+
+#include "MP_calc.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+SCropData CCropWindow::s_Cropata;
+unsigned int CCropWindow::s_InstanceCount = 0;
+std::function<int(CCropWindow*)> CCropWindow::s_RunHook;
+
+namespace {
+
+void Trace(const QString& line)
 {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+CCropWindow::CCropWindow(QWidget* parent, EMode mode)
+    : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0),
+      m_iWindowHeight(0), m_iHandleSize(3), m_pCropLabel(nullptr), m_pTopControls(nullptr),
+      m_pSubtitleControls(nullptr), m_pBottomControls(nullptr)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    m_iWindowWidth = int(float(geometry.width()) * fWINDOW_SCALE);
+    m_iWindowHeight = int(float(geometry.height()) * fWINDOW_SCALE);
+    m_iHandleSize = std::max(
+        3, Helper::MathRound(float(geometry.width()) / fHANDLE_SIZE_REFERENCE * fHANDLE_BASE_SIZE));
+
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(m_iWindowWidth, m_iWindowHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    SetDialogTitle();
+    setWindowOpacity(1.0);
+
+    auto* layout = new QVBoxLayout(this);
+    GUI::AdjustLayout(layout);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pTopControls = new CCropTopControls(this);
+    connect(m_pTopControls, &CCropTopControls::SigUpdate, this, &CCropWindow::OnUpdate);
+    layout->addWidget(m_pTopControls, 0);
+    CreateImage(layout);
+    CreateSperator(layout);
+    m_pSubtitleControls = new CCropSubtitleControls(this);
+    connect(m_pSubtitleControls, &CCropSubtitleControls::SigUpdate, this, &CCropWindow::OnUpdate);
+    layout->addWidget(m_pSubtitleControls, 0);
+    m_pBottomControls = new CCropBottomControls(this);
+    layout->addWidget(m_pBottomControls, 0);
+    Reset(true, true);
+}
+
+CCropWindow::~CCropWindow() = default;
+
+void CCropWindow::SetDialogTitle()
+{
+    setWindowTitle(m_eMode == eMODE_EXPOSURE_SERIES ? tr("Crop Window Exposure Series Title")
+                                                    : tr("Crop Window Title"));
+}
+
+void CCropWindow::CreateImage(QVBoxLayout* layout)
+{
+    m_pCropLabel = new CCropLabel(this);
+    m_pCropLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    connect(m_pCropLabel, &CCropLabel::SigUpdate, this, &CCropWindow::OnUpdate);
+    layout->addWidget(m_pCropLabel, 0);
+}
+
+void CCropWindow::CreateSperator(QVBoxLayout* layout)
+{
+    auto* line = new QWidget(this);
+    line->setMinimumSize(0, 1);
+    line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    const QString sheet = QStringLiteral("background-color: #STYLE_BORDERCOLOR;");
+    line->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF)
+                                         : QStringLiteral("background-color: #202020;"));
+    line->setVisible(m_eMode == eMODE_RESULT_IMAGE);
+    layout->addWidget(line, 0);
+}
+
+unsigned short* CCropWindow::ResultImage(int* width, int* height)
+{
+    if (g_pTavMainWindow)
+        return g_pTavMainWindow->GetActualResultBuffer(width, height);
+    Trace("CCropWindow: error - no main window to take the result picture from");
+    *width = *height = 0;
+    return nullptr;
+}
+
+SCropResult CCropWindow::Show()
+{
+    SCropResult result;
+    if (m_pCropLabel == nullptr)
+        return result;
+    Trace(QString("CCropWindow::Show(): %1 Aspect presets found.").arg(CAspectRatio::iRATIO_COUNT));
+    qApp->installEventFilter(this);
+    int code;
+    if (s_RunHook) {
+        show();
+        code = s_RunHook(this);
+        hide();
+    } else {
+        code = GUI::CDialog::Show();
+    }
+    if (m_pCropLabel->HasSelection()) {
+        Trace("CCropWindow::Show() -> Crop is used...");
+        s_Cropata.bIsCropUsed = true;
+        s_Cropata.RRectCropRel = m_pCropLabel->Selection()->GetRel();
+    } else if (code == eACCEPTED) {
+        // Accepted while the view showed no crop: a crop kept from an earlier
+        // showing must not be applied to this picture.
+        s_Cropata.bIsCropUsed = false;
+        s_Cropata.RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+    }
+    if (code == eACCEPTED) {
+        result.bCancelled = false;
+        result.CropData = ExtractData(s_Cropata);
+    }
+    qApp->removeEventFilter(this);
+    return result;
+}
+
+SCropData CCropWindow::ExtractData(const SCropData& source) const
+{
+    SCropData d;
+    d.bIsCropUsed = source.bIsCropUsed;
+    d.RRectCropRel = source.RRectCropRel;
+    d.fAspectRatio = source.fAspectRatio;
+    d.fHelperRatio = source.fHelperRatio;
+    d.bCenterEnabled = source.bCenterEnabled;
+    d.bFlipHelperX = source.bFlipHelperX;
+    d.bFlipHelperY = source.bFlipHelperY;
+    d.eHelper = source.eHelper;
+    d.AspectRatio = source.AspectRatio;
+    if (m_eMode == eMODE_RESULT_IMAGE) {
+        d.bIsBottom = source.bIsBottom;
+        d.bHasBackground = source.bHasBackground;
+        d.eTextSize = source.eTextSize;
+        d.strText = source.strText;
+        d.strFontName = source.strFontName;
+    }
+    return d;
+}
+
+void CCropWindow::Reset(bool bResetData, bool bResetAspectRatios)
+{
+    Trace(QString("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Reset aspect ratios: %3")
+              .arg(int(m_eMode))
+              .arg(bResetData ? 1 : 0)
+              .arg(bResetAspectRatios ? 1 : 0));
+    if (bResetData)
+        s_Cropata.Reset();
+    m_pCropLabel->Reset();
+    m_pSubtitleControls->Reset();
+    m_pTopControls->Reset(bResetAspectRatios);
+}
+
+void CCropWindow::OnResetClicked()
+{
+    Reset(true, true);
+    Update(3);
+}
+
+void CCropWindow::OnAccept() { accept(); }
+
+void CCropWindow::OnReject() { reject(); }
+
+void CCropWindow::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
+
+void CCropWindow::SyncData()
+{
+    m_pTopControls->SyncData(s_Cropata);
+    m_pCropLabel->Selection()->SetRel(s_Cropata.RRectCropRel);
+    if (m_eMode == eMODE_RESULT_IMAGE)
+        m_pSubtitleControls->SyncData(s_Cropata);
+}
+
+void CCropWindow::SetAspect(float a, float b)
+{
+    Trace(QString("CCropWindow::SetAspect(): %1 / %2").arg(a).arg(b));
+    s_Cropata.AspectRatio.SetValue(0, a);
+    s_Cropata.AspectRatio.SetValue(1, b);
+    s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
+    m_pCropLabel->Reset();
+    Update(1);
+}
+
+void CCropWindow::SetAspect(CAspectRatio::ERatios ratio)
+{
+    Trace(QString("CCropWindow::SetAspect(): %1").arg(int(ratio)));
+    s_Cropata.AspectRatio.Set(ratio);
+    s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
+    m_pCropLabel->Reset();
+    Update(3);
+}
+
+void CCropWindow::Update(unsigned int uiUpdateFlags)
+{
+    if (isVisible()) {
+        int w = 0, h = 0;
+        unsigned short* image = ResultImage(&w, &h);
+        const int border = m_pCropLabel->BorderSize();
+        const int W = m_pCropLabel->width() - 2 * border, H = m_pCropLabel->height() - 2 * border;
+        if (image != nullptr && w > 0 && h > 0 && W > 0 && H > 0) {
+            const uint32_t count = uint32_t(W) * uint32_t(H);
+            if (m_ViewBuffer.GetData() == nullptr || m_ViewBuffer.GetCount() < count) {
+                m_ViewBuffer.Destroy();
+                m_ViewBuffer.tCreate(count);
+            }
+            uint32_t* pixels = m_ViewBuffer.GetData();
+            float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;
+            if (MP_UI_previewCropView(W, H, pixels, w, h, image, 0.0f, 0.0f, 1.0f, 1.0f, &left, &top, &right,
+                                      &bottom) != 0) {
+                m_pCropLabel->SetImageFrameRel(Helper::SRangedRectRel(left, top, right, bottom));
+                m_pCropLabel->Update();
+                const Helper::SRangedRectRel rel = m_pCropLabel->Selection()->GetRel();
+                if (MP_UI_previewCropView(W, H, pixels, w, h, image, rel.Left(), rel.Top(), rel.Right(),
+                                          rel.Bottom(), nullptr, nullptr, nullptr, nullptr) != 0) {
+                    QImage view(reinterpret_cast<uchar*>(pixels), W, H, W * 4, QImage::Format_ARGB32);
+                    TavPixmapCreator creator(&view);
+                    m_pCropLabel->setPixmap(creator.m_Pixmap);
+                    repaint();
+                }
+            }
+        }
+    }
+    if (uiUpdateFlags & 1u) {
+        m_pTopControls->UpdateControls((uiUpdateFlags & 2u) != 0);
+        m_pBottomControls->UpdateControls();
+    }
+}
+
+void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const
+{
+    QPaintDevice* device = painter.device();
+    if (device == nullptr)
+        return;
+    const int w = device->width(), h = device->height();
+    if (w < 1 || h < 1)
+        return;
+    Helper::SRangedRect<int> rect;
+    rect.SetRange(Helper::SRange<int>(0, w), Helper::SRange<int>(0, h));
+    rect.Set(0, 0, w, h);
+    m_pCropLabel->DrawText(painter, rect, data, false);
+}
+
+void CCropWindow::CreateShortcuts(CShortcutHelper* helper)
+{
+    if (m_pCropLabel)
+        m_pCropLabel->CreateShortcuts(helper);
+}
+
+bool CCropWindow::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void CCropWindow::showEvent(QShowEvent* event)
+{
+    int w = 0, h = 0;
+    ResultImage(&w, &h);
+    if (w < 1 || h < 1) {
+        s_Cropata.AspectRatio.SetFixedAB(1.0f, 1.0f);
+    } else {
+        const float r = float(w) / float(h);
+        if (r >= 1.0f)
+            s_Cropata.AspectRatio.SetFixedAB(r, 1.0f);
+        else
+            s_Cropata.AspectRatio.SetFixedAB(1.0f, 1.0f / r);
+    }
+    CCropSelection* selection = m_pCropLabel->Selection();
+    selection->m_bLargeEnough = w >= 2 * selection->SizeMin() && h >= 2 * selection->SizeMin();
+    Reset(false, false);
+    m_pTopControls->SetUpAspectRatios();
+    SyncData();
+    setFocus(Qt::OtherFocusReason);
+    Update(3);
+    GUI::CDialog::showEvent(event);
+}
+
+void CCropWindow::hideEvent(QHideEvent* event)
+{
+    m_pCropLabel->setPixmap(QPixmap());
+    GUI::CDialog::hideEvent(event);
+}
+
+void CCropWindow::SaveProject(QSettings& settings, const QString&) const
+{
+    Trace(QString("CCropWindow::SaveProject()->Instance: %1").arg(m_uiInstance));
+    if (m_uiInstance != 0)
+        return;
+    Trace("CCropWindow::SaveProject() -> Save first instance.");
+    settings.beginGroup("CCropWindow");
+    s_Cropata.Save(settings);
+    settings.endGroup();
+}
+
+void CCropWindow::LoadProject(QSettings& settings, const QString&)
+{
+    Trace(QString("CCropWindow::LoadProject()->Instance: %1").arg(m_uiInstance));
+    if (m_uiInstance != 0)
+        return;
+    Trace("CCropWindow::LoadProject() -> Load first instance.");
+    settings.beginGroup("CCropWindow");
+    s_Cropata.Load(settings);
+    settings.endGroup();
 }

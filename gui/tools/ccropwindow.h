@@ -1,30 +1,97 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The modal crop window: the user chooses a crop rectangle on the current
+// result picture, optionally at an aspect ratio, with composition help lines
+// and (for the result picture only) a caption. Two instances exist, one for
+// the result picture and one for the exposure series; both work on the one
+// shared record s_Cropata, which the first one saves with a project.
 #ifndef CCROPWINDOW_H
 #define CCROPWINDOW_H
 
-#include <QDialog>
+#include "caspectratio.h"
+#include "gui_dialog.h"
+#include "scropresult.h"
 
-#include <QString>
+#include "helper/helper_buffers.h"
+#include "project/iproject.h"
 
-#include "scropdata.h"
+#include <functional>
 
-class CCropWindow : public QDialog
+class CCropBottomControls;
+class CCropLabel;
+class CCropSubtitleControls;
+class CCropTopControls;
+class CShortcutHelper;
+class QVBoxLayout;
+
+class CCropWindow : public GUI::CDialog, public IProject
 {
     Q_OBJECT
 public:
-    CCropWindow(QWidget* parent, int mode);
-    // 0: the document's crop window, 1: the series' crop window.
-    int m_iMode = 0;
-    // Runs the window and returns the chosen crop; until the window is
-    // built nothing is chosen.
-    SCropResult Show()
-    {
-        SCropResult r;
-        r.bNotAccepted = true;
-        return r;
-    }
+    enum EMode { eMODE_RESULT_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };
 
+    static SCropData s_Cropata;
+    static unsigned int s_InstanceCount;
+    static constexpr float fWINDOW_SCALE = 0.8f;
+    static constexpr float fGOLDEN_RATIO = 0.38196602f;
+    static constexpr float fRULE_OF_THIRDS = 0.33333334f;
+    static constexpr float fHANDLE_BASE_SIZE = 3.0f;
+    static constexpr float fHANDLE_SIZE_REFERENCE = 1440.0f;
+
+    // Answers the dialog in place of its modal loop: called while the window
+    // is shown, returns the dialog's result (0 accepted).
+    static std::function<int(CCropWindow*)> s_RunHook;
+
+    CCropWindow(QWidget* parent, EMode mode);
+    ~CCropWindow() override;
+
+    SCropResult Show();
+    void Reset(bool bResetData, bool bResetAspectRatios);
+    // The caption of the settings over the painter's whole device, without
+    // the background band.
+    void DrawText(QPainter& painter, const SCropData& data) const;
+    void CreateShortcuts(CShortcutHelper* helper);
+    void SetAspect(float a, float b);
+    void SetAspect(CAspectRatio::ERatios ratio);
+    void Update(unsigned int uiUpdateFlags);
+    void SyncData();
+    SCropData ExtractData(const SCropData& source) const;
+
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+
+    CCropLabel* Label() const { return m_pCropLabel; }
+    CCropTopControls* TopControls() const { return m_pTopControls; }
+    CCropSubtitleControls* SubtitleControls() const { return m_pSubtitleControls; }
+    CCropBottomControls* BottomControls() const { return m_pBottomControls; }
+
+    EMode m_eMode;
+    unsigned int m_uiInstance;
+    int m_iWindowWidth;
+    int m_iWindowHeight;
+    int m_iHandleSize;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void OnUpdate(quint32 uiUpdateFlags);
+    void OnResetClicked();
+    void OnAccept();
+    void OnReject();
+
+private:
+    friend class CCropBottomControls;
+    void SetDialogTitle();
+    void CreateImage(QVBoxLayout* layout);
+    void CreateSperator(QVBoxLayout* layout);
+    static unsigned short* ResultImage(int* width, int* height);
+
+    Helper::CGrowingBuffer<unsigned int> m_ViewBuffer;
+    CCropLabel* m_pCropLabel;
+    CCropTopControls* m_pTopControls;
+    CCropSubtitleControls* m_pSubtitleControls;
+    CCropBottomControls* m_pBottomControls;
 };
 
 #endif

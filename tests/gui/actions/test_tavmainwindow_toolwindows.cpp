@@ -99,7 +99,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
              window.saveProjectAsAct->setEnabled(true);
              window.saveProjectAsAct->trigger();
          }},
-        {"Zuschneiden", [&] { window.OnImageCrop(); }},
         {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
         {"Schablone", [&] { dock->m_pStencilOpenButton->click(); }},
     };

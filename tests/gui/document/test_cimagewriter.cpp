@@ -309,20 +309,20 @@ TEST(CImageWriter, AspectCrop)
     EXPECT_EQ(y2, 2000);
     // An empty rectangle is no crop.
     crop = SCropData();
-    crop.fLeft = 0.5f;
-    crop.fRight = 0.5f;
+    crop.RRectCropRel.SetLeft(0.5f);
+    crop.RRectCropRel.SetRight(0.5f);
     EXPECT_FALSE(CImageWriter::CropRectangle(crop, 3000, 2000, &x1, &y1, &x2, &y2));
     // Values from outside are clamped, not trusted.
     crop = SCropData();
-    crop.fLeft = -std::numeric_limits<float>::infinity();
-    crop.fRight = std::numeric_limits<float>::quiet_NaN();
+    crop.RRectCropRel.SetLeft(-std::numeric_limits<float>::infinity());
+    crop.RRectCropRel.SetRight(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FALSE(CImageWriter::CropRectangle(crop, 30, 20, &x1, &y1, &x2, &y2) && (x1 < 0 || x2 > 30));
 
     // The written picture is the cropped one.
     QTemporaryDir dir;
     const auto pic = Picture(6, 4);
     SCropData half;
-    half.fLeft = 0.5f;
+    half.RRectCropRel.SetLeft(0.5f);
     ASSERT_TRUE(CImageWriter::SaveImageFile(dir.path() + "/c.tiff", pic.data(), 0, 6, 4, QString(), &half,
                                             SSaveOptions(), 300));
     FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(dir.path() + "/c.tiff").constData(), 0);

@@ -23,10 +23,7 @@ TEST(CCropGeometry, RectanglesAndMinimumSize)
     };
     for (const auto& c : cases) {
         SCropData crop;
-        crop.fLeft = c.l;
-        crop.fTop = c.t;
-        crop.fRight = c.r;
-        crop.fBottom = c.b;
+        crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
         crop.fAspectRatio = c.ratio;
         int x1 = -1, x2 = -1, y1 = -1, y2 = -1;
         EXPECT_EQ(CCropGeometry::Calculate(&crop, c.w, c.h, &x1, &x2, &y1, &y2), c.rc) << c.what;

@@ -3,6 +3,7 @@
 #include "cimagewriter.h"
 #include "csafefilewriter.h"
 #include "scropdata.h"
+#include "scropresult.h"
 #include "tavimagepreview.h"
 #include "_qscrollarea.h"
 #include "tavmessagebox.h"
@@ -126,10 +127,8 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
     TavMainWindow::s_RunSeriesCropWindow = [&windows](TavMainWindow*, SCropResult* r) {
         ++windows;
-        r->Data.fLeft = 0.5f;
-        r->Data.fRight = 0.6f; // 600..720: too narrow
-        r->Data.fTop = 0.0f;
-        r->Data.fBottom = 1.0f;
+        r->bCancelled = false;
+        r->CropData.RRectCropRel.Set(0.5f, 0.0f, 0.6f, 1.0f); // 600..720: too narrow
         return true;
     };
     // The filter plug-in mode refuses crop and quarter turns with its
@@ -268,7 +267,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     TavMainWindow::s_Now = [] { return QDateTime(QDate(2024, 3, 2), QTime(9, 5, 3)); };
     TavMainWindow::s_ExistingDirectory = [&dir](QWidget*, const QString&, const QString&) { return dir.path(); };
     TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
-        r->bNotAccepted = false;
+        r->bCancelled = false;
         return true;
     };
     window.CalcWebAnim(false, 1, 80, 0, 0, 0, 0, 0, "Anna", "Brücke");
@@ -337,7 +336,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
         return false;
     });
     TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
-        r->bNotAccepted = false;
+        r->bCancelled = false;
         return true;
     };
     // The disk is full for the page (it starts with '<'), or for everything.
