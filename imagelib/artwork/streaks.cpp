@@ -502,9 +502,7 @@ void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
             const size_t px = (size_t)y * v.W + x;
             const MP_float3 e = alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3));
             uint16_t *d = v.dst + px * 3;
-            d[0] = mp_store01(e.x);
-            d[1] = mp_store01(e.y);
-            d[2] = mp_store01(e.z);
+            mp_put01(d, e);
         }
 }
 

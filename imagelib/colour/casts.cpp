@@ -191,9 +191,7 @@ void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t raw[3] = {s[0], s[1], s[2]};
         const MP_float3 e = temperatureEffect(tp.params, mp_pixel01(raw), raw);
-        d[0] = mp_store01(e.x);
-        d[1] = mp_store01(e.y);
-        d[2] = mp_store01(e.z);
+        mp_put01(d, e);
     });
 }
 
@@ -276,9 +274,7 @@ void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)
 {
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 e = mixEffect(tp.params, mp_pixel01(s));
-        d[0] = mp_store01(e.x);
-        d[1] = mp_store01(e.y);
-        d[2] = mp_store01(e.z);
+        mp_put01(d, e);
     });
 }
 

@@ -127,9 +127,7 @@ inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
     MP_float3 v = mp_layer_method_opacity(V.layerType, s0, result, V.layerOpacity);
     if (o < 1.0f)
         v = mp_geometry_blend(s0, v, o);
-    d[0] = mp_store01(v.x);
-    d[1] = mp_store01(v.y);
-    d[2] = mp_store01(v.z);
+    mp_put01(d, v);
 }
 
 template <class F>

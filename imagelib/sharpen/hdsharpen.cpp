@@ -182,9 +182,7 @@ inline void writePixel(uint16_t *d, MP_float3 c0, MP_float3 r, float o, const MP
         const MP_float3 l = mp_layer_method_opacity(v.layerType, c0, r, v.layerOpacity);
         r = mp_geometry_blend(c0, l, o);
     }
-    d[0] = mp_store01(r.x);
-    d[1] = mp_store01(r.y);
-    d[2] = mp_store01(r.z);
+    mp_put01(d, r);
 }
 
 /* The curve-mixed result of the chrominance filter from the per-channel
@@ -265,9 +263,7 @@ void chromaRows(const TaskFuncParams &tp)
             if (geometry) {
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
-                    d[0] = mp_store01(c0.x);
-                    d[1] = mp_store01(c0.y);
-                    d[2] = mp_store01(c0.z);
+                    mp_put01(d, c0);
                     continue;
                 }
             }
@@ -367,9 +363,7 @@ inline bool lumOpacity(bool geometry, int x, int y, const MP_Params *params, uin
     o = mp_geometry_opacity(x, y, params);
     if (o > 0.0f)
         return true;
-    d[0] = mp_store01(c0.x);
-    d[1] = mp_store01(c0.y);
-    d[2] = mp_store01(c0.z);
+    mp_put01(d, c0);
     return false;
 }
 
@@ -637,9 +631,7 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        d[0] = mp_store01(c0.x);
-                        d[1] = mp_store01(c0.y);
-                        d[2] = mp_store01(c0.z);
+                        mp_put01(d, c0);
                         continue;
                     }
                 }

@@ -719,9 +719,7 @@ void sharpenRows(TaskFuncParams tp)
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        d[0] = mp_store01(s0.x);
-                        d[1] = mp_store01(s0.y);
-                        d[2] = mp_store01(s0.z);
+                        mp_put01(d, s0);
                         return;
                     }
                 }
@@ -729,9 +727,7 @@ void sharpenRows(TaskFuncParams tp)
                 const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
                 out = mp_geometry_blend(s0, l, o);
             }
-            d[0] = mp_store01(out.x);
-            d[1] = mp_store01(out.y);
-            d[2] = mp_store01(out.z);
+            mp_put01(d, out);
         });
     }
 }
