@@ -234,9 +234,7 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.lumw[0] = MP_ParamInt(mp_finite_or(params->lumr, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[1] = MP_ParamInt(mp_finite_or(params->lumg, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[2] = MP_ParamInt(mp_finite_or(params->lumb, 0.0f) * 16384.0f, 0, 16384);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     if (V.adaptive) {
         MP_PresetColmap(colmap, (size_t)W * H, params);

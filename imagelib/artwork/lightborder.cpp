@@ -175,9 +175,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.hue = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), 0.0f, 1.0f) - 0.5f;
     V.sat = 2.0f * MP_clamp(mp_finite_or(params->p[6][0], 0.5f), 0.0f, 1.0f) - 1.0f;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(pre1, TaskParams);
     MP_RunRowBands(place, TaskParams, H);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);

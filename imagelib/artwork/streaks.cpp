@@ -642,9 +642,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
     V.fixed = W <= 32766 && H <= 32766;
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
 
     float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;

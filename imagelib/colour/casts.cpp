@@ -73,9 +73,7 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
     V.wr = mp_lum_weight14(params->lumr);
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
     return 0;
 }
@@ -84,17 +82,13 @@ void buildMaskCurve(MP_Params *params, int row, float *table)
 {
     V.curveKnots = params->p[row];
     V.curveTable = table;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_maskCurve, TaskParams);
 }
 
 void buildPowerTables(MP_Params *params)
 {
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_powerTables, TaskParams);
 }
 

@@ -77,9 +77,7 @@ void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow,
                       MP_TaskFunc reduced, int cadence, void *vars)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    g_tp = TaskFuncParams{};
-    g_tp.params = params;
-    g_tp.vars = vars;
+    g_tp = MP_TaskOf(params, vars);
     MP_TaskFunc fn = MP_UseFullTask(params, layerRow) ? full : reduced;
     if (cadence > 0)
         MP_RunBlocks(fn, g_tp, H, cadence);

@@ -73,9 +73,7 @@ void commonEnd(MP_Params *params, int geoRow, int layerRow, MP_TaskFunc blend)
 {
     MP_calcPrepareGeometry(V.W, V.H, geoRow, params);
     if (MP_UseFullTask(params, layerRow)) {
-        TP = TaskFuncParams{};
-        TP.params = params;
-        TP.vars = &V;
+        TP = MP_TaskOf(params, &V);
         MP_RunBlocks(blend, TP, V.H, 0);
     } else if (V.dst != V.effect) {
         std::memcpy(V.dst, V.effect, (size_t)V.W * V.H * 6);
@@ -208,9 +206,7 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
         V.black[c] = g;
         V.scale[c] = 1.0f - g > 0.0f ? 1.0f / (1.0f - g) : 1.0f;
         V.channel = c;
-        TP = TaskFuncParams{};
-        TP.params = params;
-        TP.vars = &V;
+        TP = MP_TaskOf(params, &V);
         MP_RunRowBands(MP_TaskPre_calcPixelWeighedRGB, TP, sizey, MP_ThreadBands());
     }
     message(0.5f);
@@ -244,9 +240,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     }
     MP_calcPrepareGeometry(sizex, sizey, 10, params);
     const bool full = MP_UseFullTask(params, 9);
-    TP = TaskFuncParams{};
-    TP.params = params;
-    TP.vars = &V;
+    TP = MP_TaskOf(params, &V);
     TP.auxbuf1 = full ? effect : dst;
     MP_RunBlocks(MP_Task_calcPixelRGBTransform_reduced, TP, sizey, 8);
     if (full) {

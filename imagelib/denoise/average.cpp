@@ -64,14 +64,9 @@ void averageRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * W + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
             const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
             int xs[3], ys[3];
@@ -120,14 +115,9 @@ void subAverageRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * W + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             /* without panorama: rows clamped, columns outside left out;
              * with panorama: columns wrapped, rows outside left out */
             int64_t S[3] = {0, 0, 0};
@@ -194,14 +184,9 @@ void minMaxRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             float factor = 1.0f;
             if (Lc > 0) {
@@ -296,9 +281,7 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.layertype = MP_ParamInt(params->p[kAvgLayerRow][0], -1, 1 << 20);
     V.layeropa = params->p[kAvgLayerRow][1] * 0.01f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
     const bool full = MP_UseFullTask(params, kAvgLayerRow);
@@ -329,9 +312,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
     V.dest = scratch;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(params->geometry_needed > 0 ? MP_Task_calcPixelSubDeNoiseAverage
                                              : MP_Task_calcPixelSubDeNoiseAverageReduced,
                  TaskParams, sizey, 8);
@@ -361,9 +342,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.source = src;
     V.dest = dst;
     V.lumplane = lum;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseMinMax, TaskParams);
     float s = params->p[0][0];

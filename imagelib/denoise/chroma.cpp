@@ -343,9 +343,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.strength = unit(params->p[1][0]);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     const int k = (int)kind;
     if (kind != Kind::Recover)
         MP_RunRowBands(kPre2[k], TaskParams, H, MP_ThreadBands());

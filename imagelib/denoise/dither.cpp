@@ -218,9 +218,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     AV.flat = flat;
     AV.strength = 1.0f - unit(params->p[0][0]);
     AV.levels = MP_RemoveArtifactsLevels(params->p[1][0]);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &AV;
+    TaskParams = MP_TaskOf(params, &AV);
     {
         ProgressSpan span;
         progressdelta *= 0.7f;

@@ -64,14 +64,9 @@ void dopplerRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.s.source + i * 3;
             uint16_t *d = v.s.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const float q[3] = {c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
             const int J = MP_ParamInt((lr * q[0] + lg * q[1] + lb * q[2]) * 65535.0f, 0, 65535);
             float Sw = 0.0f, S[3] = {0.0f, 0.0f, 0.0f};
@@ -152,9 +147,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.s.sizey = sizey;
     V.s.source = src;
     V.s.lumplane = lum;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDoppler, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDoppler, TaskParams);
 

@@ -90,9 +90,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.filtered = blur;
     V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
     V.layeropa = params->p[kLayerRow][1] * 0.01f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth
                                                        : MP_Task_calcPixelGaussSmoothReduced,

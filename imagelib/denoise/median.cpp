@@ -105,14 +105,9 @@ void medianRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * v.sizex + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             size_t off[9];
             windowOffsets<Pano>(v, x, y, off);
             float med[3];
@@ -289,9 +284,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V = MP_DeNoiseVars{};
     V.sizex = W;
     V.sizey = H;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseMedian, TaskParams);
 
     V.noisefaktor = params->p[0][0];
@@ -342,9 +335,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.sizey = H;
     V.kernelsize = 1;
     V.coltab = coltab;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseGapfill, TaskParams);
 
     const int r = MP_GapfillIterations(params->p[1][0]);

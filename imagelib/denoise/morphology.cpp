@@ -151,9 +151,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
     V.sizey = H;
     V.lumplane = lum;
     V.weights = weights;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(erode ? MP_TaskPre1_calcPixelErode : MP_TaskPre1_calcPixelDilate, TaskParams);
     const int N = MP_MorphologyPasses(params->p[0][0]);
     std::memcpy(current, src, pixels * 3 * sizeof(uint16_t));

@@ -90,14 +90,9 @@ void smoothRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
             walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
@@ -185,9 +180,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.curveRow = rows.curve;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     static const MP_TaskFunc pre1[] = {MP_TaskPre1_calcPixelSkySmooth, MP_TaskPre1_calcPixelColorSmooth,
                                        MP_TaskPre1_calcPixelImageSmooth, MP_TaskPre1_calcPixelChannelSmooth};

@@ -72,14 +72,9 @@ void varianceRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             const int y1 = -h > -y ? -h : -y;
             const int y2 = h < H - 1 - y ? h : H - 1 - y;
@@ -266,9 +261,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     /* the walk reads row half widths up to the larger of r and lx_max */
     const int lxMax = params->lx_max;
     V.windowcols = lxMax > r ? (lxMax < kMaxR ? lxMax : kMaxR) : r;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseVariance, TaskParams, sizey);
     MP_RunWindowBands(MP_TaskPre3_calcPixelDeNoiseVariance, TaskParams, r);
     const float s = params->p[1][0];
@@ -323,9 +316,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     V = MP_DeNoiseVars{};
     V.sizex = sizex;
     V.sizey = sizey;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
 
     const int iterations = MP_DeNoiseIterations(params->p[1][0]);

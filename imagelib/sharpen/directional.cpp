@@ -141,16 +141,9 @@ void directionalRows(const TaskFuncParams &tp, F &&pixel)
         for (int x = 0; x < V.W; ++x) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    d[0] = s[0];
-                    d[1] = s[1];
-                    d[2] = s[2];
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, s, d, &o))
+                continue;
             const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
             storePixel(d, s0, pixel(x, y, s0), o);
         }
@@ -189,9 +182,7 @@ int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, geometryRow, params);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(tableTask, TaskParams);
 
     V.W = sizex;

@@ -1054,9 +1054,7 @@ int runHD(HDKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *pa
     V.h = MP_HDRangeWidth(kind == HDKind::Chroma ? 0.27f : 0.09f, s, pvs);
     V.curveRow = kHDCurveRow;
     V.geoRow = kHDGeometryRow;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(kind == HDKind::Chroma ? MP_TaskPre2_calcPixelHDSharpen : MP_TaskPre2_calcPixelHDLumSharpen,
                      TaskParams);

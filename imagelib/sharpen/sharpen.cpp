@@ -856,9 +856,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
@@ -899,9 +897,7 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
 

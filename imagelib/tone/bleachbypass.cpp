@@ -101,9 +101,7 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.dst = dst;
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBleachBypass, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBleachBypass : MP_Task_calcPixelBleachBypassReduced,
                  TaskParams, sizey, 4);

@@ -312,9 +312,7 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
     V.wr = mp_lum_weight14(params->lumr);
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* The strength of the local contrast from its slider: 0 at 0.25, linear

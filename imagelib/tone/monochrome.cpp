@@ -185,9 +185,7 @@ void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.src = src;
     V.dst = dst;
     V.blend = readBlend(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 } // namespace

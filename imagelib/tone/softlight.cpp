@@ -298,9 +298,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     v.wg = mp_lum_weight14(params->lumg);
     v.wb = mp_lum_weight14(params->lumb);
     v.curveRow = L.curveRow;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_calcPrepareGeometry(W, H, L.geoRow, params);
 
     const float p0 = mp_clampf(slider(params, 0), 0.0f, 1.0f);
