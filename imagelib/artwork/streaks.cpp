@@ -829,32 +829,25 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
 
 } // namespace
 
-extern "C" int MP_calcPixelKirlian(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Kirlian, W, H, src, dst, srcBpp, dstBpp, params);
-}
+/* An entry point: the library lock, an empty picture or a missing argument
+ * does nothing, then the call. */
+#define MP_STREAK_ENTRY(name, call)                                                                 \
+    extern "C" int name(int W, int H, uint16_t *src, uint16_t *dst, int bppIn, int bppOut,              \
+                        MP_Params *params)                                                         \
+    {                                                                                              \
+        (void)bppIn;                                                                               \
+        (void)bppOut;                                                                              \
+        MP_LibGuard lock;                                                                          \
+        if (W <= 0 || H <= 0 || !src || !dst || !params)                                           \
+            return 0;                                                                              \
+        return call;                                                                               \
+    }
 
-extern "C" int MP_calcPixelFire(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Fire, W, H, src, dst, srcBpp, dstBpp, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelKirlian, streakKernel(Kind::Kirlian, W, H, src, dst, bppIn, bppOut, params))
 
-extern "C" int MP_calcPixelSmoke(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Smoke, W, H, src, dst, srcBpp, dstBpp, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelFire, streakKernel(Kind::Fire, W, H, src, dst, bppIn, bppOut, params))
+
+MP_STREAK_ENTRY(MP_calcPixelSmoke, streakKernel(Kind::Smoke, W, H, src, dst, bppIn, bppOut, params))
 
 namespace {
 
@@ -913,18 +906,6 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
 
 } // namespace
 
-extern "C" int MP_calcPixelSoftKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return softKirlian(false, W, H, src, dst, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelSoftKirlian, softKirlian(false, W, H, src, dst, params))
 
-extern "C" int MP_calcPixelFluidKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return softKirlian(true, W, H, src, dst, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelFluidKirlian, softKirlian(true, W, H, src, dst, params))
