@@ -9,6 +9,7 @@
  * in a table pass at every call.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "colour/mp_colour.h"
 #include "MP_calc.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -44,8 +45,7 @@ TaskFuncParams TaskParams;
 void MP_TaskPre_maskCurve(TaskFuncParams tp)
 {
     const float *k = V.curveKnots;
-    MP_cubicSplineTable(tp.y_start, tp.y_end, V.curveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, V.curveTable, k);
 }
 
 void MP_TaskPre_powerTables(TaskFuncParams tp)

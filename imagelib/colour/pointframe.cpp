@@ -4,6 +4,7 @@
  * and the row pass with its choice of full or reduced task.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void fillSpline(int from, int to, const void *ctx)
 {
     const SplineCtx *c = static_cast<const SplineCtx *>(ctx);
     const float *k = c->k;
-    MP_cubicSplineTable(from, to, c->table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+    mp_knot_table(from, to, c->table, k);
 }
 
 struct CurveCtx {

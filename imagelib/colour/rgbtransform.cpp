@@ -10,6 +10,7 @@
  * through the colour gradation and the luminance gradation kernels.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 
 #include <cmath>
@@ -415,8 +416,7 @@ int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst
     if (slider01(params, 5, 0.0f) >= 0.5f && sizex >= 3 && sizey >= 3) {
         for (int t = 0; t < 4; ++t) {
             const float *k = knots[t];
-            MP_cubicSplineTable(0, 65536, curves + t * 65536, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                                k[7], k[9], k[11]);
+            mp_knot_table(0, 65536, curves + t * 65536, k);
         }
         setFrame(sizex, sizey, src, dst, effect, params, 7, 8);
         drawCurves(curves);

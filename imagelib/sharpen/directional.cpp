@@ -8,6 +8,7 @@
  * may be the same buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
@@ -165,8 +166,7 @@ inline float pushAway(float c, float m, float s)
 void fillCurve(const TaskFuncParams &tp)
 {
     const float *k = tp.params->p[kDirCurveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                        k[5], k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
 }
 
 /* Shared driver of the three kernels. */

@@ -24,6 +24,7 @@
  * order, so both forms give bit-identical results.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
@@ -1020,8 +1021,7 @@ void MP_HDFillTables(const TaskFuncParams &tp, int curveRow)
         MP_temp_table[i] = std::exp(-t * inv);
     }
     const float *k = tp.params->p[curveRow];
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
 }
 
 namespace {

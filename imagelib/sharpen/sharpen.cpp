@@ -8,6 +8,7 @@
  * own source pixel, so source and destination may be the same buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
@@ -690,8 +691,7 @@ void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { MP_TaskPre2_calcPixelS
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
 {
     const float *k = tp.params->p[kSharpenCurveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
-                        k[3], k[5], k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 } // extern "C"

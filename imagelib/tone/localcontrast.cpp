@@ -17,6 +17,7 @@
  * so source and destination may be one buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -61,8 +62,7 @@ TaskFuncParams TaskParams;
 
 void curveTable(int from, int to, const float *k)
 {
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
 }
 
 /* Range weight 1 / (i / 65535 + 0.01) at 65536 + i and 65535 - i. */
