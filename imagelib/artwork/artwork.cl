@@ -33,16 +33,11 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
 
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0) {
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 5, params);
-        if (!(o > 0.0f)) {
-            MP_write3(dst, i0, c0);
-            return;
-        }
+    const float o = MP_kernelOpacity(full, x, y, W, H, 5, params);
+    if (full && !(o > 0.0f)) {
+        MP_write3(dst, i0, c0);
+        return;
     }
-#endif
     const float D = sqrt((float)W * (float)W + (float)H * (float)H);
     const int L = max(1, (int)length);
     const float ex = cx - (float)x, ey = cy - (float)y;
@@ -67,15 +62,7 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
     const float lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
     const float mk = MP_cubicSplineFromCoefficients(params, lum0);
     float3 r = clamp(c0 * (1.0f - mk) + t * mk, 0.0f, 1.0f);
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layertype, c0, r, layeropa);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        if (o < 1.0f)
-            r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layertype, layeropa, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif
@@ -111,16 +98,11 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
 
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0) {
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
-        if (!(o > 0.0f)) {
-            MP_write3(dst, i0, c0);
-            return;
-        }
+    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
+    if (full && !(o > 0.0f)) {
+        MP_write3(dst, i0, c0);
+        return;
     }
-#endif
     const float3 lw = (float3)(params->lumr, params->lumg, params->lumb);
     const float l0 = dot(c0, lw);
     const int pano = params->panoramamode != 0;
@@ -147,15 +129,7 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
     const float G = t < 0.0f ? 0.0f : pow(min(t, 1.0f), h);
     const float M = MP_cubicSplineFromCoefficients(params, l0);
     float3 r = c0 * (1.0f - M) + (1.0f - G) * M;
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layertype, c0, r, layeropa);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        if (o < 1.0f)
-            r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layertype, layeropa, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif

@@ -110,9 +110,7 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
     V.W = W;
     V.H = H;
     V.exponent = 1.0f + 3.0f * dark;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = q;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(q, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGaussAura, TaskParams);
 
     const int size = (int)(std::pow(radius, 1.3f) * (float)std::min(W, H) * 0.48f);

@@ -8,6 +8,7 @@
  * so source and destination may be one buffer.
  */
 #include "artwork/mp_artwork.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_colourmap.h"
 #include "dispatch/mp_window.h"
 
@@ -139,8 +140,7 @@ void MP_TaskPre3_calcPixelImageBloom(TaskFuncParams tp)
 void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp)
 {
     const float *k = tp.params->p[3];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 void MP_TaskPre2_calcPixelBloom(TaskFuncParams tp)
@@ -234,9 +234,7 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.lumw[0] = MP_ParamInt(mp_finite_or(params->lumr, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[1] = MP_ParamInt(mp_finite_or(params->lumg, 0.0f) * 16384.0f, 0, 16384);
     V.lumw[2] = MP_ParamInt(mp_finite_or(params->lumb, 0.0f) * 16384.0f, 0, 16384);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     if (V.adaptive) {
         MP_PresetColmap(colmap, (size_t)W * H, params);

@@ -68,16 +68,9 @@ void drawCells(int layerType, int W, int H, const uint16_t *src, uint16_t *effec
                         continue;
                     const uint16_t *sp = src + i * 3;
                     uint16_t *ep = effect + i * 3;
-                    float gm = 1.0f;
-                    if (geometry) {
-                        gm = mp_geometry_opacity(x, y, params);
-                        if (!(gm > 0.0f)) {
-                            ep[0] = sp[0];
-                            ep[1] = sp[1];
-                            ep[2] = sp[2];
-                            continue;
-                        }
-                    }
+                    float gm;
+                    if (mp_geometry_skip(geometry, x, y, params, sp, ep, &gm))
+                        continue;
                     depth[i] = h;
                     const float z = std::sqrt(h);
                     const float Px = dx * invc;

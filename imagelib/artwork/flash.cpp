@@ -207,9 +207,7 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     V.factor = 1.0f;
     V.in = src;
     V.out = scratch;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_TaskAddGlow_calcPixelFlash, TaskParams, H, 0);
     timerPrint(t0, "Add Streaks to Image");
     t0 = MP_UI_GetActualTime();

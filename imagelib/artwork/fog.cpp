@@ -113,9 +113,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.tex = tex.rgb8();
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelTiltFog : MP_Task_calcPixelTiltFogReduced,
                  TaskParams, H, 8);
     return 0;

@@ -15,6 +15,7 @@
 #include "artwork/mp_artwork.h"
 #include "artwork/mp_paintframe.h"
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,8 +290,7 @@ void MP_TaskPre1_calcPixelPsycho(TaskFuncParams tp)
     const int lo = mppaint::clampRange(tp.y_start, 65536), hi = mppaint::clampRange(tp.y_end, 65536);
     const float *k = tp.params->p[kPsychoMask];
     if (hi > lo)
-        MP_cubicSplineTable(lo, hi, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                            k[11]);
+        mp_knot_table(lo, hi, MP_temp2_table, k);
 }
 
 void MP_Task_calcPixelPsychoReduced(TaskFuncParams tp)

@@ -11,6 +11,7 @@
  * draws the light at full strength where a blend was asked for.
  */
 #include "artwork/mp_artwork.h"
+#include "core/mp_splines.h"
 #include "texture/mp_texture.h"
 
 #include <algorithm>
@@ -47,8 +48,7 @@ void tables(const TaskFuncParams &tp)
     const int from = std::max(0, tp.y_start), to = std::min(65536, tp.y_end);
     if (to <= from)
         return;
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
     for (int i = from; i < to; ++i)
         MP_temp_table[i] = powf((float)i * kInv65535, v.power);
 }
@@ -175,9 +175,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.hue = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), 0.0f, 1.0f) - 0.5f;
     V.sat = 2.0f * MP_clamp(mp_finite_or(params->p[6][0], 0.5f), 0.0f, 1.0f) - 1.0f;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(pre1, TaskParams);
     MP_RunRowBands(place, TaskParams, H);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);

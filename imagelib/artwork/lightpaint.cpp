@@ -82,17 +82,9 @@ void MP_TaskBlend_calcPixelLightPaint(TaskFuncParams tp)
             const size_t i = ((size_t)y * v.W + x) * 3;
             const uint16_t *sp = v.src + i;
             uint16_t *ap = v.acc + i;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, tp.params);
-                if (!(o > 0.0f)) {
-                    const uint16_t r = sp[0], g = sp[1], b = sp[2];
-                    ap[0] = r;
-                    ap[1] = g;
-                    ap[2] = b;
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, tp.params, sp, ap, &o))
+                continue;
             const MP_float3 s = mp_pixel01(sp), A = mp_pixel01(ap);
             const float m = (A.x + A.y + A.z) * 0.3333f * v.f;
             MP_float3 e{s.x * v.beta + (A.x * (1.0f - v.f) + m) * v.a, s.y * v.beta + (A.y * (1.0f - v.f) + m) * v.a,
@@ -136,9 +128,7 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.beta = MP_clamp(mp_finite_or(params->p[4][0], 0.0f), 0.0f, 1.0f);
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(MP_TaskSobel_calcPixelLightPaint, TaskParams, H, 0);
     C_AddMessage(category, progressstart + 0.25f * progressdelta);

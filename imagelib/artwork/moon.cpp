@@ -215,9 +215,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.gain = 3.0f * glow;
     V.q = 1.5f * (1.0f - 2.0f * std::fabs(phase - 0.5f));
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     V.r = r;
     V.E = (int)(r + 1.0f);

@@ -113,9 +113,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
         V.colour[c] = MP_clamp(mp_finite_or(params->p[3][2 + c], 0.0f), 0.0f, 1.0f);
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(MP_pre2Task_calcPixelNeonLight, TaskParams);
     MP_RunBlocks(MP_pre1Task_calcPixelNeonLight, TaskParams, H, 0);

@@ -212,9 +212,7 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     V.attraction = attraction;
     V.N = N;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     const float Nf = (float)N;
     const int n = kRangesPerPhase;
     for (int j = 0; j < 4; ++j) {

@@ -228,9 +228,7 @@ void setup(int W, int H, const uint16_t *src, uint16_t *out, const uint16_t *til
     V.src = src;
     V.out = out;
     V.tiles = tiles;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* Tile side: (int)(side x F), 5 where that is 4 or less. */

@@ -130,9 +130,7 @@ int MP_calcPixelPointilize(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.wr = (uint32_t)MP_ParamInt(16384.0f * params->lumr, 0, 16384);
     V.wg = (uint32_t)MP_ParamInt(16384.0f * params->lumg, 0, 16384);
     V.wb = (uint32_t)MP_ParamInt(16384.0f * params->lumb, 0, 16384);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPreSat_calcPixelPointilize, TaskParams, H);
     if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, W, H, key, key, 2, 2) < 0) {
         release();

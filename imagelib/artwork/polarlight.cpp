@@ -209,9 +209,7 @@ int MP_calcPixelPolarLight(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     bandStart = std::max(bandStart, 0);
     bandEnd = std::min(bandEnd, H);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (bandStart < bandEnd) {
         const int T = MP_RowBandCount();
         const int rows = bandEnd - bandStart;

@@ -279,9 +279,7 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
     GV.src = pic;
     GV.mask = b.gradient;
     GV.lum = b.grey;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &GV;
+    TaskParams = MP_TaskOf(params, &GV);
     MP_RunTableBands(MP_TaskPre1_calcPixelGradient, TaskParams);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradient, TaskParams, H);
     for (int j = -kMaxGradientRadius; j <= kMaxGradientRadius; ++j) {
@@ -406,9 +404,7 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
     V.lr = params->lumr;
     V.lg = params->lumg;
     V.lb = params->lumb;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_Task_calcPixelPolygonizeAvgPaint, TaskParams, H);
     report(0.43f);
 

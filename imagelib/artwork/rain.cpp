@@ -122,9 +122,7 @@ int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.base = base;
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_UI_SetRandomSeed(305419896);
     const int N = (int)(((float)H + (float)W) * 50.0f * (0.01f + 0.99f * d));

@@ -145,9 +145,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
     V = RainbowVars{};
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelRegenbogen, TaskParams);
 
     V.W = W;

@@ -10,6 +10,7 @@
 #include "artwork/mp_artwork.h"
 #include "artwork/mp_paintframe.h"
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +81,7 @@ void tables(const TaskFuncParams &tp)
     if (hi <= lo)
         return;
     const float *k = tp.params->p[kCurveRow];
-    MP_cubicSplineTable(lo, hi, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    mp_knot_table(lo, hi, MP_temp_table, k);
     for (int i = lo; i < hi; ++i)
         MP_temp2_table[i] = std::pow(std::log(1.0f + (float)i * kInv65535), SC.exponent) * SC.factor;
 }

@@ -108,9 +108,7 @@ int spriteKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     MP_calcPrepareGeometry(W, H, geoRow, params);
     L = LayerVars{W, H, copy, dst, MP_LayerType(params, layerRow), MP_LayerOpacity(params, layerRow)};
     if (MP_UseFullTask(params, layerRow)) {
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &L;
+        TaskParams = MP_TaskOf(params, &L);
         MP_RunBlocks(layerTask, TaskParams, H, 0);
     }
     return 0;

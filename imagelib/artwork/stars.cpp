@@ -178,9 +178,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
 
     V = StarsVars{};
     V.exponent = 1.0f + 46.0f * p2;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStars, TaskParams);
 
     drawStarLayer(layer, W, H, p0, p1, psf);

@@ -502,9 +502,7 @@ void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
             const size_t px = (size_t)y * v.W + x;
             const MP_float3 e = alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3));
             uint16_t *d = v.dst + px * 3;
-            d[0] = mp_store01(e.x);
-            d[1] = mp_store01(e.y);
-            d[2] = mp_store01(e.z);
+            mp_put01(d, e);
         }
 }
 
@@ -644,9 +642,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
     V.fixed = W <= 32766 && H <= 32766;
     V.layerType = MP_LayerType(params, layerRow);
     V.opacity = MP_LayerOpacity(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
 
     float *row0 = localexp + kReliefMax, *row1 = localexp + MP_LOCALEXP_SIZE + kReliefMax;
@@ -833,32 +829,25 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
 
 } // namespace
 
-extern "C" int MP_calcPixelKirlian(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Kirlian, W, H, src, dst, srcBpp, dstBpp, params);
-}
+/* An entry point: the library lock, an empty picture or a missing argument
+ * does nothing, then the call. */
+#define MP_STREAK_ENTRY(name, call)                                                                 \
+    extern "C" int name(int W, int H, uint16_t *src, uint16_t *dst, int bppIn, int bppOut,              \
+                        MP_Params *params)                                                         \
+    {                                                                                              \
+        (void)bppIn;                                                                               \
+        (void)bppOut;                                                                              \
+        MP_LibGuard lock;                                                                          \
+        if (W <= 0 || H <= 0 || !src || !dst || !params)                                           \
+            return 0;                                                                              \
+        return call;                                                                               \
+    }
 
-extern "C" int MP_calcPixelFire(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Fire, W, H, src, dst, srcBpp, dstBpp, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelKirlian, streakKernel(Kind::Kirlian, W, H, src, dst, bppIn, bppOut, params))
 
-extern "C" int MP_calcPixelSmoke(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return streakKernel(Kind::Smoke, W, H, src, dst, srcBpp, dstBpp, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelFire, streakKernel(Kind::Fire, W, H, src, dst, bppIn, bppOut, params))
+
+MP_STREAK_ENTRY(MP_calcPixelSmoke, streakKernel(Kind::Smoke, W, H, src, dst, bppIn, bppOut, params))
 
 namespace {
 
@@ -917,18 +906,6 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
 
 } // namespace
 
-extern "C" int MP_calcPixelSoftKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return softKirlian(false, W, H, src, dst, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelSoftKirlian, softKirlian(false, W, H, src, dst, params))
 
-extern "C" int MP_calcPixelFluidKirlian(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
-{
-    MP_LibGuard lock;
-    if (W <= 0 || H <= 0 || !src || !dst || !params)
-        return 0;
-    return softKirlian(true, W, H, src, dst, params);
-}
+MP_STREAK_ENTRY(MP_calcPixelFluidKirlian, softKirlian(true, W, H, src, dst, params))

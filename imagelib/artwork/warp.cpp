@@ -7,6 +7,7 @@
  * scratch picture.
  */
 #include "artwork/mp_artwork.h"
+#include "core/mp_splines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,7 @@ extern "C" {
 void MP_TaskPre1_calcPixelWarp(TaskFuncParams tp)
 {
     const float *k = V.knots;
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
 }
 
 void MP_Task_calcPixelWarp(TaskFuncParams tp)

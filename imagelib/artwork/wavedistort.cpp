@@ -6,6 +6,7 @@
  * and the curve are table lookups; the tables are filled once per call.
  */
 #include "artwork/mp_artwork.h"
+#include "core/mp_splines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,8 +76,7 @@ extern "C" {
 void MP_TaskPre1_calcPixelWaveDistort(TaskFuncParams tp)
 {
     const float *k = V.knots;
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         const float a = (float)i * (1.0f / 65535.0f) * kPi * 2.0f;
         MP_temp2_table[i] = sinf(a);

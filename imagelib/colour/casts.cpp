@@ -9,6 +9,7 @@
  * in a table pass at every call.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "colour/mp_colour.h"
 #include "MP_calc.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -44,8 +45,7 @@ TaskFuncParams TaskParams;
 void MP_TaskPre_maskCurve(TaskFuncParams tp)
 {
     const float *k = V.curveKnots;
-    MP_cubicSplineTable(tp.y_start, tp.y_end, V.curveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, V.curveTable, k);
 }
 
 void MP_TaskPre_powerTables(TaskFuncParams tp)
@@ -73,9 +73,7 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
     V.wr = mp_lum_weight14(params->lumr);
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
     return 0;
 }
@@ -84,17 +82,13 @@ void buildMaskCurve(MP_Params *params, int row, float *table)
 {
     V.curveKnots = params->p[row];
     V.curveTable = table;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_maskCurve, TaskParams);
 }
 
 void buildPowerTables(MP_Params *params)
 {
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre_powerTables, TaskParams);
 }
 
@@ -191,9 +185,7 @@ void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp)
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const uint16_t raw[3] = {s[0], s[1], s[2]};
         const MP_float3 e = temperatureEffect(tp.params, mp_pixel01(raw), raw);
-        d[0] = mp_store01(e.x);
-        d[1] = mp_store01(e.y);
-        d[2] = mp_store01(e.z);
+        mp_put01(d, e);
     });
 }
 
@@ -276,9 +268,7 @@ void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp)
 {
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 e = mixEffect(tp.params, mp_pixel01(s));
-        d[0] = mp_store01(e.x);
-        d[1] = mp_store01(e.y);
-        d[2] = mp_store01(e.z);
+        mp_put01(d, e);
     });
 }
 

@@ -286,9 +286,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.wg = mp_lum_weight14(params->lumg);
     A.wb = mp_lum_weight14(params->lumb);
 
-    TaskParamsCA = TaskFuncParams{};
-    TaskParamsCA.params = params;
-    TaskParamsCA.vars = &A;
+    TaskParamsCA = MP_TaskOf(params, &A);
     MP_RunRowBands(MP_TaskPre2_calcPixelChromaticAberration, TaskParamsCA, sizey);
     MP_RunWindowBands(MP_TaskPre3_calcPixelChromaticAberration, TaskParamsCA, o);
     MP_RunTableBands(MP_TaskPre1_calcPixelChromaticAberration, TaskParamsCA);
@@ -331,9 +329,7 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     Z.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticZoom);
 
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
-    TaskParamsZ = TaskFuncParams{};
-    TaskParamsZ.params = params;
-    TaskParamsZ.vars = &Z;
+    TaskParamsZ = MP_TaskOf(params, &Z);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_ChromaticZoom) ? MP_Task_calcPixelChromaticZoom
                                                                      : MP_Task_calcPixelChromaticZoomReduced,
                  TaskParamsZ, sizey, 8);

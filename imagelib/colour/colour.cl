@@ -31,15 +31,9 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
 
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0)
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 3, params);
-#endif
+    const float o = MP_kernelOpacity(full, x, y, W, H, 3, params);
     if (full && !(o > 0.0f)) {
-        dst[i0] = src[i0];
-        dst[i0 + 1] = src[i0 + 1];
-        dst[i0 + 2] = src[i0 + 2];
+        MP_copy3(src, dst, i0);
         return;
     }
     const float lum0 = lr * c0.x + lg * c0.y + lb * c0.z;
@@ -71,14 +65,7 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
     }
     const float a = clamp((S / Wt - 0.02f) * power, 0.0f, 1.0f);
     float3 r = c0 * (1.0f - a) + lum0 * a;
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif

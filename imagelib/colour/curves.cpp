@@ -9,6 +9,7 @@
  * the picture so far from its destination.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 
 #include <cmath>
 
@@ -124,7 +125,7 @@ void MP_TaskPre1_calcPixelColorGradation(int from, int to, const void *ctx)
     for (int ch = 0; ch < 3; ++ch) {
         const float *k = c->k[ch];
         float *run = c->gains + 65536 * ch;
-        MP_cubicSplineTable(from, to, run, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+        mp_knot_table(from, to, run, k);
         for (int i = from; i < to; ++i)
             run[i] = i > 0 ? run[i] * (1.0f / ((float)i * kInv65535)) : 0.0f;
     }

@@ -14,6 +14,7 @@
  * destination stays as it was.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_window.h"
 
 #include <algorithm>
@@ -209,8 +210,7 @@ void MP_TaskPre1_calcPixelColorContrast(TaskFuncParams tp)
 {
     const float *k = CC.knots;
     const int from = tp.y_start, to = tp.y_end;
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
     for (int i = from; i < to; ++i) {
         const float x = (float)i * kInv65535;
         const float w = 1.0f / (x + 0.010000001f);

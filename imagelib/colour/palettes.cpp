@@ -292,17 +292,9 @@ int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
                         mp_put01(dst + i, col);
                         continue;
                     }
-                    float o = 1.0f;
-                    if (geometry) {
-                        o = mp_geometry_opacity(x, y, params);
-                        if (!(o > 0.0f)) {
-                            const uint16_t r = src[i], g = src[i + 1], b = src[i + 2];
-                            dst[i] = r;
-                            dst[i + 1] = g;
-                            dst[i + 2] = b;
-                            continue;
-                        }
-                    }
+                    float o;
+                    if (mp_geometry_skip(geometry, x, y, params, src + i, dst + i, &o))
+                        continue;
                     const MP_float3 s = mp_pixel01(src + i);
                     MP_float3 out = mp_layer_method_opacity(V.layerType, s, col, V.layerOpacity);
                     if (o < 1.0f)

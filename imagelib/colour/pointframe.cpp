@@ -4,6 +4,7 @@
  * and the row pass with its choice of full or reduced task.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void fillSpline(int from, int to, const void *ctx)
 {
     const SplineCtx *c = static_cast<const SplineCtx *>(ctx);
     const float *k = c->k;
-    MP_cubicSplineTable(from, to, c->table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+    mp_knot_table(from, to, c->table, k);
 }
 
 struct CurveCtx {
@@ -77,9 +78,7 @@ void MP_colourRowPass(MP_Params *params, int W, int H, int geoRow, int layerRow,
                       MP_TaskFunc reduced, int cadence, void *vars)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    g_tp = TaskFuncParams{};
-    g_tp.params = params;
-    g_tp.vars = vars;
+    g_tp = MP_TaskOf(params, vars);
     MP_TaskFunc fn = MP_UseFullTask(params, layerRow) ? full : reduced;
     if (cadence > 0)
         MP_RunBlocks(fn, g_tp, H, cadence);

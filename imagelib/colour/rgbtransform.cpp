@@ -10,6 +10,7 @@
  * through the colour gradation and the luminance gradation kernels.
  */
 #include "colour/mp_colour.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 
 #include <cmath>
@@ -73,9 +74,7 @@ void commonEnd(MP_Params *params, int geoRow, int layerRow, MP_TaskFunc blend)
 {
     MP_calcPrepareGeometry(V.W, V.H, geoRow, params);
     if (MP_UseFullTask(params, layerRow)) {
-        TP = TaskFuncParams{};
-        TP.params = params;
-        TP.vars = &V;
+        TP = MP_TaskOf(params, &V);
         MP_RunBlocks(blend, TP, V.H, 0);
     } else if (V.dst != V.effect) {
         std::memcpy(V.dst, V.effect, (size_t)V.W * V.H * 6);
@@ -208,9 +207,7 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
         V.black[c] = g;
         V.scale[c] = 1.0f - g > 0.0f ? 1.0f / (1.0f - g) : 1.0f;
         V.channel = c;
-        TP = TaskFuncParams{};
-        TP.params = params;
-        TP.vars = &V;
+        TP = MP_TaskOf(params, &V);
         MP_RunRowBands(MP_TaskPre_calcPixelWeighedRGB, TP, sizey, MP_ThreadBands());
     }
     message(0.5f);
@@ -244,9 +241,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     }
     MP_calcPrepareGeometry(sizex, sizey, 10, params);
     const bool full = MP_UseFullTask(params, 9);
-    TP = TaskFuncParams{};
-    TP.params = params;
-    TP.vars = &V;
+    TP = MP_TaskOf(params, &V);
     TP.auxbuf1 = full ? effect : dst;
     MP_RunBlocks(MP_Task_calcPixelRGBTransform_reduced, TP, sizey, 8);
     if (full) {
@@ -421,8 +416,7 @@ int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst
     if (slider01(params, 5, 0.0f) >= 0.5f && sizex >= 3 && sizey >= 3) {
         for (int t = 0; t < 4; ++t) {
             const float *k = knots[t];
-            MP_cubicSplineTable(0, 65536, curves + t * 65536, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                                k[7], k[9], k[11]);
+            mp_knot_table(0, 65536, curves + t * 65536, k);
         }
         setFrame(sizex, sizey, src, dst, effect, params, 7, 8);
         drawCurves(curves);

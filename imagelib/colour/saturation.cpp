@@ -78,17 +78,9 @@ void liftedFullRows(const TaskFuncParams &tp, Effect &&effect)
             const size_t i = ((size_t)y * V.W + x) * 3;
             const uint16_t *sp = V.src + i;
             uint16_t *dp = V.dst + i;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    const uint16_t r = sp[0], g = sp[1], b = sp[2];
-                    dp[0] = r;
-                    dp[1] = g;
-                    dp[2] = b;
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, sp, dp, &o))
+                continue;
             const MP_float3 xl = lift(mp_pixel01(sp));
             MP_float3 out = mp_layer_method_opacity(V.layerType, xl, effect(params, xl), V.layerOpacity);
             if (o < 1.0f)

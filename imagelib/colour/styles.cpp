@@ -199,9 +199,7 @@ public:
             V.effect = work_;
             V.layerType = MP_LayerType(in_, comboRow_);
             V.layerOpacity = MP_LayerOpacity(in_, comboRow_);
-            TP = TaskFuncParams{};
-            TP.params = in_;
-            TP.vars = &V;
+            TP = MP_TaskOf(in_, &V);
             MP_RunBlocks(finalBlend, TP, H_, 0);
         } else {
             std::memcpy(dst_, work_, (size_t)W_ * (size_t)H_ * 6);

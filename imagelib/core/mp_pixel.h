@@ -6,6 +6,7 @@
  */
 #include "MP_calc.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* 1/65535 as a float (the same value as 1.5259022e-05f). */
@@ -31,6 +32,15 @@ inline uint16_t mp_store01(float v)
     if (v > 1.0f)
         return 65535;
     return (uint16_t)(int)(v * 65535.0f);
+}
+
+/* A value on the 0..65535 scale as an index into a 65536-entry table,
+ * truncated; below 0 and not-a-number give 0, above 65535 gives 65535. */
+inline int mp_index16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : (int)v;
 }
 
 /* Clamped to 0..1; not-a-number gives 0. */
@@ -92,4 +102,20 @@ inline unsigned mp_lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned 
 {
     const unsigned v = (wr * px[0] + wg * px[1] + wb * px[2]) >> 14;
     return v < 65535u ? v : 65535u;
+}
+
+/* The 16-bit luminance plane of a 16-bit RGB picture W pixels wide, for the
+ * task's rows: weights x 16384 truncated, the sum shifted by 14 and limited
+ * to 0..65535. */
+inline void mp_lum_plane_rows(const TaskFuncParams &tp, int W, const uint16_t *src, uint16_t *plane)
+{
+    const int LR = (int)(tp.params->lumr * 16384.0f), LG = (int)(tp.params->lumg * 16384.0f),
+              LB = (int)(tp.params->lumb * 16384.0f);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const size_t i = (size_t)y * W + x;
+            const uint16_t *c = src + i * 3;
+            const int L = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
+            plane[i] = (uint16_t)(L < 0 ? 0 : (L > 65535 ? 65535 : L));
+        }
 }

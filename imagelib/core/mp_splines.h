@@ -14,10 +14,32 @@
  * inline helpers; the plain C entry points live in MP_calc.h.
  */
 #include "MP_calc.h"
+#include "core/mp_core.h"
 
 #include <cmath>
 
 #define MP_SPLINE_KNOT_GAP 1.0e-4f
+
+/* The curve of a parameter row's six knots (x at the even, y at the odd
+ * entries of k) into table entries from .. to - 1. */
+static inline void mp_knot_table(int from, int to, float *table, const float *k)
+{
+    MP_cubicSplineTable(from, to, table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+}
+
+#ifdef __cplusplus
+/* The masking curve of parameter row `row` into MP_temp2_table, for the
+ * task's entries limited to 0..65536. */
+inline void mp_curve_rows(const TaskFuncParams &tp, int row)
+{
+    if (row < 0 || row >= MP_MAX_PARAMETER)
+        return;
+    const int from = tp.y_start < 0 ? 0 : tp.y_start;
+    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
+    if (to > from)
+        mp_knot_table(from, to, MP_temp2_table, tp.params->p[row]);
+}
+#endif
 
 struct MP_SplineCoef {
     float a[7], b[7], c[7], d[7], xp[7];

@@ -36,88 +36,19 @@ extern "C" {
 
 // ---- the globals, with their values at load -------------------------------
 int MP_calcmode = 0;
-int MP_calcforcemode = 0;
 int MP_idealThreadCount = 32;
 int MP_idealThreadMultiplier = 1;
 double MP_maxmemallocsize[4] = {0.0, 0.0, 0.0, 0.0};
-int MP_pixelperkernelpack = 8192;
-int MP_loopstep = 1;
-float MP_calculationquality = 0.5f;
-float MP_kernelsamplerate = 0.5f;
-float MP_kernel_exponent = 1.0f;
-int MP_blurmode = 1;
-int MP_show_executeKernel_output = 1;
 
-float MP_PreviewSize = 1.0f;
-int MP_PreviewScaleMode = 0;
-float MP_previewscalefactor = 1.0f;
-int MP_imagesizemode = 1;
-int MP_displayqualitymode = 0;
-int MP_limitpixelmode = 0;
-int MP_heatmapmode = 0;
-int MP_displayHDRGammaMode = 0;
-float MP_hdrgammavalue = 1.0f;
-int MP_radiusdisplaymode = 0;
-float MP_actualradiussize = 1.0f;
-float MP_animcount = 0.0f;
 
-int MP_backgroundcolor = 0x2E2E2E;
-int MP_highlightcolor = 0xFFFFFF;
-float MP_highlightopacity = 0.0f;
-int MP_buttonbackgroundcolor = 0x2E2E2E;
-int MP_buttonhovercolor = 0x5E5E5E;
 int MP_sliderischangedcolor = 0xFF8528;
 int MP_linecolor = 0x8F8F8F;
 int MP_fillcolor = 0x9F9F9F;
 int MP_bordercolor = 0x3F3F3F;
 
-int MP_isCalculatingMode = 0;
-int MP_isCalculatingCancelRequest = 0;
-int MP_isBatchMode = 0;
-int MP_animMode = 0;
-float MP_lastAnimModeTime = 0.0f;
-int MP_blockUserMode = 0;
-int MP_keyPressedMode = 0;
-int MP_ShowPreviewGenerationMode = 0;
-float MP_PreviewGenerationProgress = 0.0f;
-float MP_PreviewGenerationProgressTime = 0.0f;
 float MP_GlobalCalculationProgress = 0.0f;
-int MP_ppFinishedMode = 0;
 
-int MP_compressionLevel = 0;
-int MP_bufferCompressionMode = 0;
-int MP_useMultithreadingMode = 0;
-int MP_SaveTimeLineMode = 0;
-int MP_askForSaveProjectMode = 0;
-int MP_CreateHistoryMode = 1;
-int MP_showRawDevOnLoad = 0;
-int MP_suppressAutoSyntheticsMode = 0;
-int MP_filmTypeAfterPPMode = 0;
-int MP_TonemappingMultipleMode = 0;
-int MP_PPStencilCopyMode = 0;
-int MP_PPSelectiveCalcMode = 0;
-int MP_tm3diterations = 0;
-int MP_AdaptiveLumPerPixelMode = 0;
-float MP_TMEdgeProtectExponent = 1.0f;
-float MP_TMEdgeProtectExponentSlider = 0.0f;
-int MP_ToneMappingStyleMode = 0;
-int MP_panoramamode = 0;
-int MP_PainterPanoramaMode = 0;
-int MP_BrushTypeMode = 0;
-int MP_isHDRLuminanceBalanceNeeded = 0;
-float MP_IntegralHDRMultiplier = 1.0f;
-int MP_IntegralHDRFusionMetric = 0;
-int MP_loadedishdrmode = 1;
-int MP_hdrnormalizemode = 0;
-int MP_deghostlocalmode = 0;
 int MP_deghostlocalmethod = 0;
-int MP_alignmeshsmooth = 1;
-int MP_alignmultipassmode = 0;
-float MP_latitude_optimize_exponent = 1.7f;
-int MP_DB_size = 50;
-int MP_DB_kerneldivstep = 53;
-int MP_ShowNoiseAreaMode = 0;
-int MP_ShowSmartNoiseTextMode = 0;
 
 float MP_LuminanzConv[3] = {0.2125f, 0.7154f, 0.0721f};
 
@@ -138,103 +69,23 @@ int MP_POIactive = 0;
 float MP_POIposx = 0.5f;
 float MP_POIposy = 0.5f;
 float MP_POIsize = 0.1f;
-int MP_POIAllowMode = 0;
 
 uint32_t MP_testmode = 0;
 char MP_texturePath[MP_TEXTUREPATH_SIZE] = {0};
 unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
 
 // ---- plain settings: the setter stores, the getter returns ----------------
-#define MP_PLAIN_SETTING(T, g, setter, getter)                                                     \
+#define MP_SETTING(T, g, init, setter, getter)                                                     \
+    T g = init;                                                                                    \
     void setter(T v) { st(g, v); }                                                                 \
     T getter(void) { return ld(g); }
-
-MP_PLAIN_SETTING(int, MP_calcforcemode, MP_UI_SetCalcForceMode, MP_UI_GetCalcForceMode)
-MP_PLAIN_SETTING(int, MP_pixelperkernelpack, MP_UI_SetPixelPerKernelPack, MP_UI_GetPixelPerKernelPack)
-MP_PLAIN_SETTING(int, MP_loopstep, MP_UI_SetLoopstep, MP_UI_GetLoopstep)
-MP_PLAIN_SETTING(float, MP_calculationquality, MP_UI_SetCalculationQuality, MP_UI_GetCalculationQuality)
-MP_PLAIN_SETTING(float, MP_kernelsamplerate, MP_UI_SetKernelSampleRate, MP_UI_GetKernelSampleRate)
-MP_PLAIN_SETTING(float, MP_kernel_exponent, MP_UI_SetKernelExponent, MP_UI_GetKernelExponent)
-MP_PLAIN_SETTING(int, MP_blurmode, MP_UI_SetBlurMode, MP_UI_GetBlurMode)
-MP_PLAIN_SETTING(int, MP_show_executeKernel_output, MP_UI_SetShowExecuteKernelOutput,
-                 MP_UI_GetShowExecuteKernelOutput)
-
-MP_PLAIN_SETTING(int, MP_PreviewScaleMode, MP_UI_SetPreviewScaleMode, MP_UI_GetPreviewScaleMode)
-MP_PLAIN_SETTING(int, MP_imagesizemode, MP_UI_SetImageSizeMode, MP_UI_GetImageSizeMode)
-MP_PLAIN_SETTING(int, MP_displayqualitymode, MP_UI_SetDisplayQualityMode, MP_UI_GetDisplayQualityMode)
-MP_PLAIN_SETTING(int, MP_limitpixelmode, MP_UI_SetLimitPixelMode, MP_UI_GetLimitPixelMode)
-MP_PLAIN_SETTING(int, MP_heatmapmode, MP_UI_SetHeatmapMode, MP_UI_GetHeatmapMode)
-MP_PLAIN_SETTING(int, MP_displayHDRGammaMode, MP_UI_SetDisplayGammaHDRMode, MP_UI_GetDisplayGammaHDRMode)
-MP_PLAIN_SETTING(int, MP_radiusdisplaymode, MP_UI_SetRadiusDisplayMode, MP_UI_GetRadiusDisplayMode)
-MP_PLAIN_SETTING(float, MP_actualradiussize, MP_UI_SetActualRadiusSize, MP_UI_GetActualRadiusSize)
-MP_PLAIN_SETTING(float, MP_animcount, MP_UI_SetAnimCount, MP_UI_GetAnimCount)
-
-MP_PLAIN_SETTING(int, MP_backgroundcolor, MP_UI_SetBackgroundColor, MP_UI_GetBackgroundColor)
-MP_PLAIN_SETTING(int, MP_highlightcolor, MP_UI_SetHighlightColor, MP_UI_GetHighlightColor)
-MP_PLAIN_SETTING(float, MP_highlightopacity, MP_UI_SetHighlightOpacity, MP_UI_GetHighlightOpacity)
-MP_PLAIN_SETTING(int, MP_buttonbackgroundcolor, MP_UI_SetButtonBackgroundColor,
-                 MP_UI_GetButtonBackgroundColor)
-MP_PLAIN_SETTING(int, MP_buttonhovercolor, MP_UI_SetButtonHoverColor, MP_UI_GetButtonHoverColor)
-
-MP_PLAIN_SETTING(int, MP_isCalculatingMode, MP_UI_SetIsCalculatingMode, MP_UI_GetIsCalculatingMode)
-MP_PLAIN_SETTING(int, MP_isCalculatingCancelRequest, MP_UI_SetIsCalculatingCancelRequest,
-                 MP_UI_GetIsCalculatingCancelRequest)
-MP_PLAIN_SETTING(int, MP_isBatchMode, MP_UI_SetIsBatchMode, MP_UI_GetIsBatchMode)
-MP_PLAIN_SETTING(int, MP_animMode, MP_UI_SetAnimMode, MP_UI_GetAnimMode)
-MP_PLAIN_SETTING(float, MP_lastAnimModeTime, MP_UI_SetAnimModeFrameTime, MP_UI_GetAnimModeFrameTime)
-MP_PLAIN_SETTING(int, MP_blockUserMode, MP_UI_SetBlockUserMode, MP_UI_GetBlockUserMode)
-MP_PLAIN_SETTING(int, MP_keyPressedMode, MP_UI_SetKeyPressedMode, MP_UI_GetKeyPressedMode)
-MP_PLAIN_SETTING(int, MP_ShowPreviewGenerationMode, MP_UI_SetShowPreviewGenerationMode,
-                 MP_UI_GetShowPreviewGenerationMode)
-MP_PLAIN_SETTING(float, MP_PreviewGenerationProgress, MP_UI_SetPreviewGenerationProgress,
-                 MP_UI_GetPreviewGenerationProgress)
-MP_PLAIN_SETTING(float, MP_PreviewGenerationProgressTime, MP_UI_SetPreviewGenerationProgressTime,
-                 MP_UI_GetPreviewGenerationProgressTime)
-MP_PLAIN_SETTING(int, MP_ppFinishedMode, MP_UI_SetPPFinishedMode, MP_UI_GetPPFinishedMode)
-
-MP_PLAIN_SETTING(int, MP_bufferCompressionMode, MP_UI_SetBufferCompressionMode,
-                 MP_UI_GetBufferCompressionMode)
-MP_PLAIN_SETTING(int, MP_useMultithreadingMode, MP_UI_SetUseMultithreadingMode,
-                 MP_UI_GetUseMultithreadingMode)
-MP_PLAIN_SETTING(int, MP_SaveTimeLineMode, MP_UI_SetSaveTimeLineMode, MP_UI_GetSaveTimeLineMode)
-MP_PLAIN_SETTING(int, MP_askForSaveProjectMode, MP_UI_SetAskForSaveProjectMode,
-                 MP_UI_GetAskForSaveProjectMode)
-MP_PLAIN_SETTING(int, MP_CreateHistoryMode, MP_UI_SetCreateHistoryMode, MP_UI_GetCreateHistoryMode)
-MP_PLAIN_SETTING(int, MP_showRawDevOnLoad, MP_UI_SetRawDevOnLoadMode, MP_UI_GetRawDevOnLoadMode)
-MP_PLAIN_SETTING(int, MP_suppressAutoSyntheticsMode, MP_UI_SetSuppressAutoSyntheticsMode,
-                 MP_UI_GetSuppressAutoSyntheticsMode)
-MP_PLAIN_SETTING(int, MP_filmTypeAfterPPMode, MP_UI_SetFilmTypeAfterPPMode, MP_UI_GetFilmTypeAfterPPMode)
-MP_PLAIN_SETTING(int, MP_TonemappingMultipleMode, MP_UI_SetTonemappingMultipleMode,
-                 MP_UI_GetTonemappingMultipleMode)
-MP_PLAIN_SETTING(int, MP_PPStencilCopyMode, MP_UI_SetPPStencilCopyMode, MP_UI_GetPPStencilCopyMode)
-MP_PLAIN_SETTING(int, MP_PPSelectiveCalcMode, MP_UI_SetPPSelectiveCalcMode, MP_UI_GetPPSelectiveCalcMode)
-MP_PLAIN_SETTING(int, MP_AdaptiveLumPerPixelMode, MP_UI_SetAdaptiveLumPerPixelMode,
-                 MP_UI_GetAdaptiveLumPerPixelMode)
-MP_PLAIN_SETTING(float, MP_TMEdgeProtectExponent, MP_UI_SetTMEdgeProtectExponent,
-                 MP_UI_GetTMEdgeProtectExponent)
-MP_PLAIN_SETTING(float, MP_TMEdgeProtectExponentSlider, MP_UI_SetTMEdgeProtectExponentSliderValue,
-                 MP_UI_GetTMEdgeProtectExponentSlider)
-MP_PLAIN_SETTING(int, MP_ToneMappingStyleMode, MP_UI_SetToneMappingStyleMode, MP_UI_GetToneMappingStyleMode)
-MP_PLAIN_SETTING(int, MP_panoramamode, MP_UI_SetPanoramaMode, MP_UI_GetPanoramaMode)
-MP_PLAIN_SETTING(int, MP_PainterPanoramaMode, MP_UI_SetPainterPanoramaMode, MP_UI_GetPainterPanoramaMode)
-MP_PLAIN_SETTING(int, MP_BrushTypeMode, MP_UI_SetBrushTypeMode, MP_UI_GetBrushTypeMode)
-MP_PLAIN_SETTING(int, MP_isHDRLuminanceBalanceNeeded, MP_UI_SetIsHDRLuminanceBalanceNeeded,
-                 MP_UI_GetIsHDRLuminanceBalanceNeeded)
-MP_PLAIN_SETTING(int, MP_IntegralHDRFusionMetric, MP_UI_SetIntegralHDRFusionMetric,
-                 MP_UI_GetIntegralHDRFusionMetric)
-MP_PLAIN_SETTING(int, MP_loadedishdrmode, MP_UI_SetLoadedIsHDRMode, MP_UI_GetLoadedIsHDRMode)
-MP_PLAIN_SETTING(int, MP_hdrnormalizemode, MP_UI_SetHDRNormalizeMode, MP_UI_GetHDRNormalizeMode)
-MP_PLAIN_SETTING(int, MP_deghostlocalmode, MP_UI_SetDeGhostLocalMode, MP_UI_GetDeGhostLocalMode)
-MP_PLAIN_SETTING(int, MP_alignmeshsmooth, MP_UI_SetAlignMeshSmooth, MP_UI_GetAlignMeshSmooth)
-MP_PLAIN_SETTING(int, MP_alignmultipassmode, MP_UI_SetAlignMultiPassMode, MP_UI_GetAlignMultiPassMode)
-MP_PLAIN_SETTING(float, MP_latitude_optimize_exponent, MP_UI_SetLatitudeOptimizeExponent,
-                 MP_UI_GetLatitudeOptimizeExponent)
-MP_PLAIN_SETTING(int, MP_ShowNoiseAreaMode, MP_UI_SetShowNoiseAreaMode, MP_UI_GetShowNoiseAreaMode)
-MP_PLAIN_SETTING(int, MP_ShowSmartNoiseTextMode, MP_UI_SetShowSmartNoiseTextMode,
-                 MP_UI_GetShowSmartNoiseTextMode)
-MP_PLAIN_SETTING(int, MP_POIAllowMode, MP_UI_SetPOIAllowMode, MP_UI_GetPOIAllowMode)
-
-#undef MP_PLAIN_SETTING
+#define MP_LIMITED_SETTING(T, g, init, setter, getter, stored)                                      \
+    T g = init;                                                                                    \
+    void setter(T v) { st(g, stored); }                                                            \
+    T getter(void) { return ld(g); }
+#include "core/mp_settings.def"
+#undef MP_SETTING
+#undef MP_LIMITED_SETTING
 
 // ---- settings with a limit or a derivation --------------------------------
 void MP_UI_SetIdealThreadCount(int n) { st(MP_idealThreadCount, n <= 0 ? 1 : n); }
@@ -280,30 +131,6 @@ double MP_UI_GetMaxMemAllocSize(int mode)
     return ld(MP_maxmemallocsize[mode]);
 }
 double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
-
-void MP_UI_SetPreviewSize(float v) { st(MP_PreviewSize, v >= 0.1f ? v : 0.1f); }
-float MP_UI_GetPreviewSize(void) { return ld(MP_PreviewSize); }
-
-void MP_UI_SetPreviewScalingFactor(float v) { st(MP_previewscalefactor, mp_clampf(v, 0.0f, 1.0f)); }
-float MP_UI_GetPreviewScalingFactor(void) { return ld(MP_previewscalefactor); }
-
-void MP_UI_SetHDRGammaValue(float v) { st(MP_hdrgammavalue, mp_clampf(v, 0.01f, 9.99f)); }
-float MP_UI_GetHDRGammaValue(void) { return ld(MP_hdrgammavalue); }
-
-void MP_UI_SetCompressionLevel(int v) { st(MP_compressionLevel, mp_clampi(v, 0, 5)); }
-int MP_UI_GetCompressionLevel(void) { return ld(MP_compressionLevel); }
-
-void MP_UI_SetTM3dIterations(int v) { st(MP_tm3diterations, v < 0 ? 0 : v); }
-int MP_UI_GetTM3dIterations(void) { return ld(MP_tm3diterations); }
-
-void MP_UI_SetIntegralHDRMultiplier(float v) { st(MP_IntegralHDRMultiplier, mp_clampf(v, 0.0f, 31.0f)); }
-float MP_UI_GetIntegralHDRMultiplier(void) { return ld(MP_IntegralHDRMultiplier); }
-
-void MP_UI_SetDeBlurSize(int v) { st(MP_DB_size, mp_clampi(v, 1, 16383)); }
-int MP_UI_GetDeBlurSize(void) { return ld(MP_DB_size); }
-
-void MP_UI_SetDeBlurKernelDivStep(int v) { st(MP_DB_kerneldivstep, v < 1 ? 1 : v); }
-int MP_UI_GetDeBlurKernelDivStep(void) { return ld(MP_DB_kerneldivstep); }
 
 int MP_UI_GetDeGhostLocalMethod(void) { return ld(MP_deghostlocalmethod); }
 

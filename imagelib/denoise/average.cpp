@@ -19,10 +19,12 @@
 #include "MP_calc.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
-#include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "dispatch/mp_layer.h"
+#include "dispatch/mp_window.h"
+#include "core/mp_splines.h"
 
 #include <cmath>
 #include <cstddef>
@@ -32,7 +34,6 @@
 
 namespace {
 
-constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kAvgGeoRow = MP_ROW_GEO_DeNoiseAverage;
 constexpr int kAvgCurveRow = MP_ROW_SPLINE_DeNoiseAverage;
 constexpr int kAvgLayerRow = MP_ROW_LAYER_DeNoiseAverage;
@@ -43,61 +44,6 @@ constexpr int kMinMaxLayerRow = MP_ROW_LAYER_DeNoiseMinMax;
 
 MP_DeNoiseVars V;
 TaskFuncParams TaskParams;
-
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-inline uint16_t store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (uint16_t)(int)v;
-}
-
-inline int lumIndex(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (int)v;
-}
-
-/* Rows and columns of the 3x3 window of (x, y): rows clamped, columns
- * clamped or wrapped. */
-inline void window3(int x, int y, int W, int H, bool pano, int xs[3], int ys[3])
-{
-    ys[0] = y > 0 ? y - 1 : 0;
-    ys[1] = y;
-    ys[2] = y + 1 < H ? y + 1 : H - 1;
-    xs[1] = x;
-    if (pano) {
-        xs[0] = x > 0 ? x - 1 : W - 1;
-        xs[2] = x + 1 < W ? x + 1 : 0;
-    } else {
-        xs[0] = x > 0 ? x - 1 : 0;
-        xs[2] = x + 1 < W ? x + 1 : W - 1;
-    }
-}
-
-inline MP_float3 finishFull(const MP_DeNoiseVars &v, MP_float3 c0, MP_float3 f, float o)
-{
-    const MP_float3 l = mp_layer_method_opacity(v.layertype, c0, f, v.layeropa);
-    return o < 1.0f ? mp_geometry_blend(c0, l, o) : l;
-}
-
-void curveTable(const TaskFuncParams &tp, int row)
-{
-    const float *k = tp.params->p[row];
-    const int from = tp.y_start < 0 ? 0 : tp.y_start;
-    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
-                        k[9], k[11]);
-}
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
@@ -118,18 +64,13 @@ void averageRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * W + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
-            const int Lc = lumIndex((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
             int xs[3], ys[3];
-            window3(x, y, W, H, pano, xs, ys);
+            MP_Window3(x, y, W, H, pano, xs, ys);
             float J = 0.0f;
             int S[3] = {0, 0, 0};
             for (int r = 0; r < 3; ++r)
@@ -150,10 +91,8 @@ void averageRows(const TaskFuncParams &tp)
             const float n2 = q.z * J + (float)S[2] * (1.0f - J) * 1.6954469e-06f;
             MP_float3 f{q.x * (1.0f - m) + n0 * m, q.y * (1.0f - m) + n1 * m, q.z * (1.0f - m) + n2 * m};
             if (Full)
-                f = finishFull(v, q, f, o);
-            d[0] = store01(f.x);
-            d[1] = store01(f.y);
-            d[2] = store01(f.z);
+                f = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+            mp_put01(d, f);
         }
 }
 
@@ -176,14 +115,9 @@ void subAverageRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * W + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             /* without panorama: rows clamped, columns outside left out;
              * with panorama: columns wrapped, rows outside left out */
             int64_t S[3] = {0, 0, 0};
@@ -214,7 +148,7 @@ void subAverageRows(const TaskFuncParams &tp)
             const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
             const int64_t dl = Lc - t / n;
             const float inv = 1.0f / (float)n;
-            const float K = (float)(dl < 0 ? -dl : dl) * inv * kNorm16;
+            const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
             float out[3];
             for (int ch = 0; ch < 3; ++ch)
                 out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
@@ -222,14 +156,14 @@ void subAverageRows(const TaskFuncParams &tp)
             if (Full && o < 1.0f) {
                 const MP_float3 r =
                     mp_geometry_blend(MP_float3{(float)c[0], (float)c[1], (float)c[2]},
-                                      MP_float3{(float)store16(out[0]), (float)store16(out[1]), (float)store16(out[2])}, o);
+                                      MP_float3{(float)mp_store16(out[0]), (float)mp_store16(out[1]), (float)mp_store16(out[2])}, o);
                 out[0] = r.x;
                 out[1] = r.y;
                 out[2] = r.z;
             }
-            d[0] = store16(out[0]);
-            d[1] = store16(out[1]);
-            d[2] = store16(out[2]);
+            d[0] = mp_store16(out[0]);
+            d[1] = mp_store16(out[1]);
+            d[2] = mp_store16(out[2]);
         }
 }
 
@@ -250,19 +184,14 @@ void minMaxRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             float factor = 1.0f;
             if (Lc > 0) {
                 int xs[3], ys[3];
-                window3(x, y, W, H, pano, xs, ys);
+                MP_Window3(x, y, W, H, pano, xs, ys);
                 int mx = 0, mn = 65535, sum = 0;
                 for (int r = 0; r < 3; ++r)
                     for (int k = 0; k < 3; ++k) {
@@ -282,18 +211,16 @@ void minMaxRows(const TaskFuncParams &tp)
             }
             const float m = MP_temp2_table[Lc];
             if (Full) {
-                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
                 const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
                                    q.z * (1.0f - m) + q.z * factor * m};
-                const MP_float3 r = finishFull(v, q, fl, o);
-                d[0] = store01(r.x);
-                d[1] = store01(r.y);
-                d[2] = store01(r.z);
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
+                mp_put01(d, r);
             } else {
                 const float g = (1.0f - m) + m * factor;
-                d[0] = store16((float)c[0] * g);
-                d[1] = store16((float)c[1] * g);
-                d[2] = store16((float)c[2] * g);
+                d[0] = mp_store16((float)c[0] * g);
+                d[1] = mp_store16((float)c[1] * g);
+                d[2] = mp_store16((float)c[2] * g);
             }
         }
 }
@@ -310,7 +237,7 @@ void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp)
     for (int i = tp.y_start < 0 ? 0 : tp.y_start; i < to; ++i)
         MP_temp_table[i] = std::pow((float)i / 65535.0f, e);
 }
-void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp) { curveTable(tp, kAvgCurveRow); }
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp) { mp_curve_rows(tp, kAvgCurveRow); }
 void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams tp) { averageRows<true>(tp); }
 void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) { averageRows<false>(tp); }
 void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams tp) { subAverageRows<true>(tp); }
@@ -318,7 +245,7 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) { subAverageRo
 
 void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp)
 {
-    curveTable(tp, kMinMaxCurveRow);
+    mp_curve_rows(tp, kMinMaxCurveRow);
     const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
     for (int i = tp.y_start < 0 ? 0 : tp.y_start; i < to; ++i)
         MP_temp_table[i] = 0.111111f / ((float)i + 0.001f);
@@ -327,15 +254,7 @@ void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp)
 void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp)
 {
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const int LR = (int)(tp.params->lumr * 16384.0f), LG = (int)(tp.params->lumg * 16384.0f),
-              LB = (int)(tp.params->lumb * 16384.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t i = (size_t)y * v.sizex + x;
-            const uint16_t *c = v.source + i * 3;
-            const int L = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
-            v.lumplane[i] = (uint16_t)(L < 0 ? 0 : (L > 65535 ? 65535 : L));
-        }
+    mp_lum_plane_rows(tp, v.sizex, v.source, v.lumplane);
 }
 void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams tp) { minMaxRows<true>(tp); }
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) { minMaxRows<false>(tp); }
@@ -362,9 +281,7 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.layertype = MP_ParamInt(params->p[kAvgLayerRow][0], -1, 1 << 20);
     V.layeropa = params->p[kAvgLayerRow][1] * 0.01f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
     const bool full = MP_UseFullTask(params, kAvgLayerRow);
@@ -395,9 +312,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
     V.dest = scratch;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(params->geometry_needed > 0 ? MP_Task_calcPixelSubDeNoiseAverage
                                              : MP_Task_calcPixelSubDeNoiseAverageReduced,
                  TaskParams, sizey, 8);
@@ -427,9 +342,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.source = src;
     V.dest = dst;
     V.lumplane = lum;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseMinMax, TaskParams);
     float s = params->p[0][0];

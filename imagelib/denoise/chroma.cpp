@@ -51,7 +51,7 @@ void tables(const TaskFuncParams &tp, Kind kind)
     const int from = tp.y_start < 0 ? 0 : tp.y_start;
     const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
     for (int i = from; i < to; ++i) {
-        const float t = (float)i * kNorm16;
+        const float t = (float)i * kInv65535;
         switch (kind) {
         case Kind::Color:
             MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.001f);
@@ -74,7 +74,7 @@ void tables(const TaskFuncParams &tp, Kind kind)
             break;
         }
     }
-    curveTable(tp, kCurveRow);
+    mp_curve_rows(tp, kCurveRow);
 }
 
 inline float lum3(const MP_Params *p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
@@ -105,19 +105,19 @@ void mainRows(const TaskFuncParams &tp)
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
                     if (kind == Kind::Recover) { /* the current pixel, through 0..1 */
-                        d[0] = store01(c[0] * kNorm16);
-                        d[1] = store01(c[1] * kNorm16);
-                        d[2] = store01(c[2] * kNorm16);
+                        d[0] = mp_store01(c[0] * kInv65535);
+                        d[1] = mp_store01(c[1] * kInv65535);
+                        d[2] = mp_store01(c[2] * kInv65535);
                     } else {
                         std::memmove(d, c, 3 * sizeof(uint16_t));
                     }
                     continue;
                 }
             }
-            const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
             /* centre luminance: the float value in the full tasks of banding,
              * flatten and clouds (and in recovery), the plane otherwise */
-            float Yf = (float)v.lumplane[i] * kNorm16;
+            float Yf = (float)v.lumplane[i] * kInv65535;
             int Yc = v.lumplane[i];
             if ((Full && kind != Kind::Color) || kind == Kind::Recover) {
                 Yf = lum3(params, q.x, q.y, q.z);
@@ -132,7 +132,7 @@ void mainRows(const TaskFuncParams &tp)
                 int cnt = 0;
                 walkWindow(v, params, x, y, pano, [&](size_t n, float) {
                     const int Yn = v.lumplane[n];
-                    sumY += (float)Yn * kNorm16;
+                    sumY += (float)Yn * kInv65535;
                     sumD += (float)(Yn > Yc ? Yn - Yc : Yc - Yn);
                     ++cnt;
                 });
@@ -152,11 +152,11 @@ void mainRows(const TaskFuncParams &tp)
                     Ws += g;
                     A += g * (float)(Ln > Yc ? Ln - Yc : Yc - Ln);
                 });
-                float D = A / Ws * kNorm16 * 4.0f;
+                float D = A / Ws * kInv65535 * 4.0f;
                 D = D > 0.0f ? (D < 1.0f ? D : 1.0f) : 0.0f;
                 const float Q = s * D;
-                const MP_float3 un{v.source[i * 3] * kNorm16, v.source[i * 3 + 1] * kNorm16,
-                                   v.source[i * 3 + 2] * kNorm16};
+                const MP_float3 un{v.source[i * 3] * kInv65535, v.source[i * 3 + 1] * kInv65535,
+                                   v.source[i * 3 + 2] * kInv65535};
                 const float Lo = lum3(params, un.x, un.y, un.z);
                 const float r = Yf > 0.0f ? Lo / Yf : 1.0f;
                 for (int ch = 0; ch < 3; ++ch) {
@@ -194,7 +194,7 @@ void mainRows(const TaskFuncParams &tp)
                 const float M16[3] = {S[0] / Ws, S[1] / Ws, S[2] / Ws};
                 if (kind == Kind::Color) {
                     if (Full) {
-                        const float M[3] = {M16[0] * kNorm16, M16[1] * kNorm16, M16[2] * kNorm16};
+                        const float M[3] = {M16[0] * kInv65535, M16[1] * kInv65535, M16[2] * kInv65535};
                         const float K = s * Yf / (lum3(params, M[0], M[1], M[2]) + 0.001f);
                         for (int ch = 0; ch < 3; ++ch) {
                             float r = fminf(1.0f, M[ch] * K + cc[ch] * (1.0f - s));
@@ -211,7 +211,7 @@ void mainRows(const TaskFuncParams &tp)
                     const int A = MP_ParamInt(32.0f * Ad / Ws, 0, 65535);
                     const float qq = MP_temp_table[A];
                     const float *base = Full ? cc : c16;
-                    const float sc = Full ? kNorm16 : 1.0f;
+                    const float sc = Full ? kInv65535 : 1.0f;
                     float P[3];
                     for (int ch = 0; ch < 3; ++ch)
                         P[ch] = M16[ch] * sc * (1.0f - qq) + base[ch] * qq;
@@ -230,18 +230,16 @@ void mainRows(const TaskFuncParams &tp)
                 }
             }
             if (Full) {
-                const MP_float3 r = finishFull(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-                d[0] = store01(r.x);
-                d[1] = store01(r.y);
-                d[2] = store01(r.z);
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, r);
             } else if (kind == Kind::Recover) {
-                d[0] = store01(f[0]);
-                d[1] = store01(f[1]);
-                d[2] = store01(f[2]);
+                d[0] = mp_store01(f[0]);
+                d[1] = mp_store01(f[1]);
+                d[2] = mp_store01(f[2]);
             } else {
-                d[0] = store16(f[0]);
-                d[1] = store16(f[1]);
-                d[2] = store16(f[2]);
+                d[0] = mp_store16(f[0]);
+                d[1] = mp_store16(f[1]);
+                d[2] = mp_store16(f[2]);
             }
         }
 }
@@ -345,9 +343,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.strength = unit(params->p[1][0]);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     const int k = (int)kind;
     if (kind != Kind::Recover)
         MP_RunRowBands(kPre2[k], TaskParams, H, MP_ThreadBands());

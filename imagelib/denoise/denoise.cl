@@ -35,11 +35,7 @@ __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0)
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 3, params);
-#endif
+    const float o = MP_kernelOpacity(full, x, y, W, H, 3, params);
     if (full && !(o > 0.0f)) {
         MP_write3(dst, i0, c0);
         return;
@@ -68,14 +64,7 @@ __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned
     const float v = MP_cubicSplineFromCoefficients(params, params->lumr * c0.x + params->lumg * c0.y +
                                                                params->lumb * c0.z);
     float3 r = m * v + c0 * (1.0f - v);
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif
@@ -111,71 +100,16 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
 
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0)
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
-#endif
+    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
     if (full && !(o > 0.0f)) {
         MP_write3(dst, i0, c0);
         return;
     }
 
-    /* The patch inside the picture and its normalised weights. */
-    const int kxMin = max(-K, -x), kxMax = min(K, W - 1 - x);
-    const int kyMin = max(-K, -y), kyMax = min(K, H - 1 - y);
-    int koff[13][2];
-    float kw[13], py[13];
-    int nk = 0;
-    float wsum = 0.0f;
-    for (int ky = kyMin; ky <= kyMax; ky++) {
-        const int r = K - abs(ky);
-        for (int kx = max(kxMin, -r); kx <= min(kxMax, r); kx++) {
-            koff[nk][0] = kx;
-            koff[nk][1] = ky;
-            kw[nk] = exp(-(float)(kx * kx + ky * ky));
-            wsum += kw[nk];
-            const int j = ((y + ky) * W + x + kx) * 3;
-            py[nk] = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
-                     lb * (src[j + 2] * (1.0f / 65535.0f));
-            nk++;
-        }
-    }
-    for (int k = 0; k < nk; k++)
-        kw[k] = kw[k] * 65535.0f / wsum;
-
-    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
-    float wacc = 0.0f;
-    const int dyMin = max(-L, -y - kyMin), dyMax = min(L, H - 1 - kyMax - y);
-    for (int dy = dyMin; dy <= dyMax; dy++) {
-        const int n = L - abs(dy);
-        const int dxMin = max(-n, -x - kxMin), dxMax = min(n, W - 1 - kxMax - x);
-        for (int dx = dxMin; dx <= dxMax; dx++) {
-            float d = 0.0f;
-            for (int k = 0; k < nk; k++) {
-                const int j = ((y + dy + koff[k][1]) * W + x + dx + koff[k][0]) * 3;
-                const float yq = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
-                                 lb * (src[j + 2] * (1.0f / 65535.0f));
-                const float df = yq - py[k];
-                d += kw[k] * df * df;
-            }
-            const float dc = d * (1.0f / 65535.0f);
-            const float wq = exp(-(dc * dc) * ih2);
-            acc += wq * MP_load3(src, ((y + dy) * W + x + dx) * 3);
-            wacc += wq;
-        }
-    }
-    const float3 N = acc / wacc;
+    const float3 N = MP_hdPatchMean(x, y, W, H, src, lr, lg, lb, K, L, ih2);
     const float v = MP_cubicSplineFromCoefficients(params, lr * c0.x + lg * c0.y + lb * c0.z);
     float3 r = c0 * (1.0f - v) + N * v;
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif
@@ -282,26 +216,13 @@ void MP_bandingKernel(const unsigned int sizex, const unsigned int sizey, __glob
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
     const int i0 = (y * W + x) * 3;
     const float3 c0 = MP_load3(src, i0);
-    float o = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (full && params->geometry_needed != 0)
-        o = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
-#endif
+    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
     if (full && !(o > 0.0f)) {
-        dst[i0] = src[i0];
-        dst[i0 + 1] = src[i0 + 1];
-        dst[i0 + 2] = src[i0 + 2];
+        MP_copy3(src, dst, i0);
         return;
     }
     float3 r = MP_bandingFinish(x, y, W, H, src, params, clouds);
-    if (full) {
-#ifdef FEATURE_FILTERLIST_LAYEREFFECT
-        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
-#endif
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-        r = MP_calcGeometryMethodBlend(c0, r, o);
-#endif
-    }
+    r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);
 }
 #endif

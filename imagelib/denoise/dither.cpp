@@ -58,7 +58,7 @@ void ditherScan(int W, int H, uint16_t *dst, uint16_t *run, float levels, float 
                 if (!(g > 0.0f))
                     continue; /* kept, spreads nothing; errors onto it are dropped */
             }
-            const MP_float3 o{d[0] * kNorm16, d[1] * kNorm16, d[2] * kNorm16};
+            const MP_float3 o{d[0] * kInv65535, d[1] * kInv65535, d[2] * kInv65535};
             float Q[3];
             for (int ch = 0; ch < 3; ++ch) {
                 const float v = (float)run[i + ch] / 65535.0f;
@@ -76,9 +76,7 @@ void ditherScan(int W, int H, uint16_t *dst, uint16_t *run, float levels, float 
             }
             MP_float3 r = mp_layer_method_opacity(layertype, o, MP_float3{Q[0], Q[1], Q[2]}, layeropa);
             r = mp_geometry_blend(o, r, g);
-            d[0] = store01(r.x);
-            d[1] = store01(r.y);
-            d[2] = store01(r.z);
+            mp_put01(d, r);
         }
         if (y % 1024 == 0)
             C_AddMessage(category, progressstart + progressdelta * (0.7f + 0.3f * (float)y / (float)H));
@@ -169,7 +167,7 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams tp)
             float b = 1.5f * std::sqrt(var);
             b = b < 1.0f ? b : 1.0f;
             for (int ch = 0; ch < 3; ++ch)
-                v.dest[i + ch] = store16((float)c[ch] * b + M[ch] / Wsum * (1.0f - b));
+                v.dest[i + ch] = mp_store16((float)c[ch] * b + M[ch] / Wsum * (1.0f - b));
         }
 }
 
@@ -220,9 +218,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     AV.flat = flat;
     AV.strength = 1.0f - unit(params->p[0][0]);
     AV.levels = MP_RemoveArtifactsLevels(params->p[1][0]);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &AV;
+    TaskParams = MP_TaskOf(params, &AV);
     {
         ProgressSpan span;
         progressdelta *= 0.7f;

@@ -54,7 +54,7 @@ void dopplerRows(const TaskFuncParams &tp)
     const float is2 = 1.0f / (v.sigma * v.sigma), a = v.peak;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            T[(20 + dy) * 41 + 20 + dx] = (std::exp(-(float)(dx * dx + dy * dy) * is2) * a + (1.0f - a)) * kNorm16;
+            T[(20 + dy) * 41 + 20 + dx] = (std::exp(-(float)(dx * dx + dy * dy) * is2) * a + (1.0f - a)) * kInv65535;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
@@ -64,15 +64,10 @@ void dopplerRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.s.source + i * 3;
             uint16_t *d = v.s.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const float q[3] = {c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
+            const float q[3] = {c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
             const int J = MP_ParamInt((lr * q[0] + lg * q[1] + lb * q[2]) * 65535.0f, 0, 65535);
             float Sw = 0.0f, S[3] = {0.0f, 0.0f, 0.0f};
             for (int yy = y0; yy <= y1; ++yy) {
@@ -101,19 +96,17 @@ void dopplerRows(const TaskFuncParams &tp)
             const float N = MP_temp2_table[J];
             float f[3];
             for (int ch = 0; ch < 3; ++ch) {
-                const float M = Sw > 0.0f ? S[ch] * (kNorm16 / Sw) : q[ch];
+                const float M = Sw > 0.0f ? S[ch] * (kInv65535 / Sw) : q[ch];
                 f[ch] = q[ch] * (1.0f - N) + M * N;
             }
             if (Full) {
                 const MP_float3 rr =
-                    finishFull(v.s.layertype, v.s.layeropa, MP_float3{q[0], q[1], q[2]}, MP_float3{f[0], f[1], f[2]}, o);
-                d[0] = store01(rr.x);
-                d[1] = store01(rr.y);
-                d[2] = store01(rr.z);
+                    mp_layer_finish(v.s.layertype, v.s.layeropa, MP_float3{q[0], q[1], q[2]}, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, rr);
             } else {
-                d[0] = store01(f[0]);
-                d[1] = store01(f[1]);
-                d[2] = store01(f[2]);
+                d[0] = mp_store01(f[0]);
+                d[1] = mp_store01(f[1]);
+                d[2] = mp_store01(f[2]);
             }
         }
     }
@@ -128,7 +121,7 @@ int MP_DopplerRadius(float v)
 
 extern "C" {
 
-void MP_TaskPre1_calcPixelDoppler(TaskFuncParams tp) { curveTable(tp, kCurveRow); }
+void MP_TaskPre1_calcPixelDoppler(TaskFuncParams tp) { mp_curve_rows(tp, kCurveRow); }
 void MP_TaskPre2_calcPixelDoppler(TaskFuncParams tp) { lumRows(tp); }
 void MP_Task_calcPixelDoppler(TaskFuncParams tp) { dopplerRows<true>(tp); }
 void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp) { dopplerRows<false>(tp); }
@@ -154,9 +147,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.s.sizey = sizey;
     V.s.source = src;
     V.s.lumplane = lum;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDoppler, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelDoppler, TaskParams);
 

@@ -51,28 +51,7 @@ extern "C" {
 void MP_Task_calcPixelGaussSmooth(TaskFuncParams tp)
 {
     const GaussVars &v = *(const GaussVars *)tp.vars;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t p = ((size_t)y * v.sizex + x) * 3;
-            const uint16_t *s = v.source + p, *f = v.filtered + p;
-            uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, s, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
-            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
-            const MP_float3 r = finishFull(v.layertype, v.layeropa, c0, ce, o);
-            d[0] = store01(r.x);
-            d[1] = store01(r.y);
-            d[2] = store01(r.z);
-        }
+    mp_layer_pass_rows(tp, v.sizex, v.source, v.filtered, v.dest, v.layertype, v.layeropa);
 }
 
 void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp)
@@ -82,7 +61,7 @@ void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp)
         for (int x = 0; x < v.sizex; ++x) {
             const size_t p = ((size_t)y * v.sizex + x) * 3;
             for (int ch = 0; ch < 3; ++ch)
-                v.dest[p + ch] = store01(v.filtered[p + ch] * kNorm16);
+                v.dest[p + ch] = mp_store01(v.filtered[p + ch] * kInv65535);
         }
 }
 
@@ -111,9 +90,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.filtered = blur;
     V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
     V.layeropa = params->p[kLayerRow][1] * 0.01f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth
                                                        : MP_Task_calcPixelGaussSmoothReduced,

@@ -75,9 +75,7 @@ int runHDDenoise(MP_HDDenoiseKind kind, int W, int H, uint16_t *src, uint16_t *d
     V.curveRow = rows.curve;
     V.geoRow = rows.geometry;
     V.denoise = 1;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(chroma ? MP_TaskPre2_calcPixelDeNoiseHD : MP_TaskPre2_calcPixelDeNoiseLumHD, TaskParams);
     MP_RunRowBands(chroma ? MP_TaskPre1_calcPixelDeNoiseHD : MP_TaskPre1_calcPixelDeNoiseLumHD, TaskParams, H);

@@ -20,10 +20,12 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
-#include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "dispatch/mp_layer.h"
+#include "dispatch/mp_window.h"
+#include "core/mp_splines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +34,6 @@
 
 namespace {
 
-constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kMedianGeoRow = MP_ROW_GEO_DeNoiseMedian;
 constexpr int kMedianCurveRow = MP_ROW_SPLINE_DeNoiseMedian;
 constexpr int kMedianLayerRow = MP_ROW_LAYER_DeNoiseMedian;
@@ -65,24 +66,6 @@ inline int med3(int a, int b, int c)
     return b;
 }
 
-/* Store of a 0..1 value as 16 bits, truncated; out of range (and NaN) clamp. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-/* A 16-bit value truncated, limited to 0..65535. */
-inline uint16_t store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (uint16_t)(int)v;
-}
-
 /* The nine window pixels of (x, y) as sample offsets, rows top to bottom,
  * columns left to right. */
 template <bool Pano>
@@ -105,12 +88,6 @@ inline void windowOffsets(const MP_DeNoiseVars &v, int x, int y, size_t off[9])
             off[3 * r + c] = (size_t)ys[r] * (size_t)W * 3 + (size_t)xs[c];
 }
 
-inline MP_float3 finishFull(const MP_DeNoiseVars &v, MP_float3 c0, MP_float3 f, float o)
-{
-    const MP_float3 l = mp_layer_method_opacity(v.layertype, c0, f, v.layeropa);
-    return o < 1.0f ? mp_geometry_blend(c0, l, o) : l;
-}
-
 /* ---- median ---- */
 
 template <bool Full, bool Pano>
@@ -128,14 +105,9 @@ void medianRows(const TaskFuncParams &tp)
             const size_t p = ((size_t)y * v.sizex + x) * 3;
             const uint16_t *c = v.source + p;
             uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             size_t off[9];
             windowOffsets<Pano>(v, x, y, off);
             float med[3];
@@ -146,19 +118,17 @@ void medianRows(const TaskFuncParams &tp)
                 med[ch] = (float)MP_Median9(w);
             }
             if (Full) {
-                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
-                const float m0 = med[0] * kNorm16 * s + q.x * (1.0f - s);
-                const float m1 = med[1] * kNorm16 * s + q.y * (1.0f - s);
-                const float m2 = med[2] * kNorm16 * s + q.z * (1.0f - s);
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
+                const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
+                const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
                 const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
                 const float K = MP_temp2_table[Lc & 0xFFFF];
                 MP_float3 f{m0, m1, m2};
                 if (K < 1.0f)
                     f = MP_float3{m0 * K + q.x * (1.0f - K), m1 * K + q.y * (1.0f - K), m2 * K + q.z * (1.0f - K)};
-                const MP_float3 r = finishFull(v, q, f, o);
-                d[0] = store01(r.x);
-                d[1] = store01(r.y);
-                d[2] = store01(r.z);
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+                mp_put01(d, r);
             } else {
                 const float c0 = c[0], c1 = c[1], c2 = c[2];
                 const float m0 = med[0] * s + c0 * (1.0f - s);
@@ -174,9 +144,9 @@ void medianRows(const TaskFuncParams &tp)
                 }
                 /* a mix of window values; the clamp only keeps a damaged
                  * share (outside 0..1) from wrapping */
-                d[0] = store16(r0);
-                d[1] = store16(r1);
-                d[2] = store16(r2);
+                d[0] = mp_store16(r0);
+                d[1] = mp_store16(r1);
+                d[2] = mp_store16(r2);
             }
         }
 }
@@ -202,7 +172,7 @@ void gapfillRows(const TaskFuncParams &tp)
                 std::memcpy(d, c, 3 * sizeof(uint16_t));
                 continue;
             }
-            const float q0 = c[0] * kNorm16, q1 = c[1] * kNorm16, q2 = c[2] * kNorm16;
+            const float q0 = c[0] * kInv65535, q1 = c[1] * kInv65535, q2 = c[2] * kInv65535;
             const int Lc = (int)((lr * q0 + lg * q1 + lb * q2) * 65535.0f);
             size_t off[9];
             windowOffsets<Pano>(v, x, y, off);
@@ -214,7 +184,7 @@ void gapfillRows(const TaskFuncParams &tp)
                 if (dl > dmax)
                     dmax = dl;
             }
-            const float m = (float)dmax * kNorm16;
+            const float m = (float)dmax * kInv65535;
             if (!(m >= lower && m < thr)) {
                 std::memcpy(d, c, 3 * sizeof(uint16_t));
                 continue;
@@ -227,9 +197,9 @@ void gapfillRows(const TaskFuncParams &tp)
                     w[k] = v.source[off[k] + ch];
                     sum += w[k];
                 }
-                const float nv = (float)sum * sm * kNorm16 * 0.11111111f +
-                                 (float)MP_Median9(w) * (1.0f - sm) * kNorm16;
-                d[ch] = store01(q[ch] * (1.0f - K) + nv * K);
+                const float nv = (float)sum * sm * kInv65535 * 0.11111111f +
+                                 (float)MP_Median9(w) * (1.0f - sm) * kInv65535;
+                d[ch] = mp_store01(q[ch] * (1.0f - K) + nv * K);
             }
         }
 }
@@ -237,37 +207,7 @@ void gapfillRows(const TaskFuncParams &tp)
 void gapfillLayerRows(const TaskFuncParams &tp)
 {
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t p = ((size_t)y * v.sizex + x) * 3;
-            const uint16_t *s = v.source + p, *f = v.processed + p;
-            uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, s, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
-            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
-            const MP_float3 r = finishFull(v, c0, ce, o);
-            d[0] = store01(r.x);
-            d[1] = store01(r.y);
-            d[2] = store01(r.z);
-        }
-}
-
-void curveTable(const TaskFuncParams &tp, int row)
-{
-    const float *k = tp.params->p[row];
-    const int from = tp.y_start < 0 ? 0 : tp.y_start;
-    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
-                        k[9], k[11]);
+    mp_layer_pass_rows(tp, v.sizex, v.source, v.processed, v.dest, v.layertype, v.layeropa);
 }
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
@@ -309,12 +249,12 @@ int *MP_DeNoiseColumnTable(int W)
 
 extern "C" {
 
-void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp) { curveTable(tp, kMedianCurveRow); }
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp) { mp_curve_rows(tp, kMedianCurveRow); }
 void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams tp) { medianRows<true, false>(tp); }
 void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) { medianRows<false, false>(tp); }
 void MP_Task_calcPixelDeNoiseMedianPanorama(TaskFuncParams tp) { medianRows<true, true>(tp); }
 void MP_Task_calcPixelDeNoiseMedianReducedPanorama(TaskFuncParams tp) { medianRows<false, true>(tp); }
-void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams tp) { curveTable(tp, kGapCurveRow); }
+void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams tp) { mp_curve_rows(tp, kGapCurveRow); }
 void MP_Task_calcPixelDeNoiseGapfill(TaskFuncParams tp) { gapfillRows<true, false>(tp); }
 void MP_Task_calcPixelDeNoiseGapfillReduced(TaskFuncParams tp) { gapfillRows<false, false>(tp); }
 void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams tp) { gapfillRows<true, true>(tp); }
@@ -344,9 +284,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V = MP_DeNoiseVars{};
     V.sizex = W;
     V.sizey = H;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseMedian, TaskParams);
 
     V.noisefaktor = params->p[0][0];
@@ -397,9 +335,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.sizey = H;
     V.kernelsize = 1;
     V.coltab = coltab;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseGapfill, TaskParams);
 
     const int r = MP_GapfillIterations(params->p[1][0]);

@@ -105,9 +105,9 @@ void passRows(const TaskFuncParams &tp)
             }
             if (S > 0.0f) {
                 const float m = MP_temp2_table[P];
-                d[0] = store16((float)c[0] * (1.0f - m) + SR / S * m);
-                d[1] = store16((float)c[1] * (1.0f - m) + SG / S * m);
-                d[2] = store16((float)c[2] * (1.0f - m) + SB / S * m);
+                d[0] = mp_store16((float)c[0] * (1.0f - m) + SR / S * m);
+                d[1] = mp_store16((float)c[1] * (1.0f - m) + SG / S * m);
+                d[2] = mp_store16((float)c[2] * (1.0f - m) + SB / S * m);
             } else {
                 std::memmove(d, c, 3 * sizeof(uint16_t));
             }
@@ -118,31 +118,10 @@ void passRows(const TaskFuncParams &tp)
 void layerRows(const TaskFuncParams &tp)
 {
     const MorphVars &v = *(const MorphVars *)tp.vars;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t p = ((size_t)y * v.sizex + x) * 3;
-            const uint16_t *s = v.source + p, *f = v.processed + p;
-            uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, s, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
-            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
-            const MP_float3 r = finishFull(v.layertype, v.layeropa, c0, ce, o);
-            d[0] = store01(r.x);
-            d[1] = store01(r.y);
-            d[2] = store01(r.z);
-        }
+    mp_layer_pass_rows(tp, v.sizex, v.source, v.processed, v.dest, v.layertype, v.layeropa);
 }
 
-void curveMorph(const TaskFuncParams &tp) { curveTable(tp, kCurveRow); }
+void curveMorph(const TaskFuncParams &tp) { mp_curve_rows(tp, kCurveRow); }
 
 int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
@@ -172,9 +151,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
     V.sizey = H;
     V.lumplane = lum;
     V.weights = weights;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(erode ? MP_TaskPre1_calcPixelErode : MP_TaskPre1_calcPixelDilate, TaskParams);
     const int N = MP_MorphologyPasses(params->p[0][0]);
     std::memcpy(current, src, pixels * 3 * sizeof(uint16_t));

@@ -1,76 +1,30 @@
 #pragma once
 /*
  * Helpers shared by the bilateral smoothing and the chroma / banding /
- * flatten / colour-cloud / recovery kernels: the stores of a result, the
- * final layer and geometry blend, the table passes (masking curve,
- * luminance plane, window weights) and the superquadric window walk.
+ * flatten / colour-cloud / recovery kernels: the table passes (luminance
+ * plane, window weights) and the superquadric window walk. The stores, the
+ * masking curve and the layer blend come from core/ and dispatch/.
  */
 #include "MP_calc.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
-#include "dispatch/mp_blend.h"
+#include "core/mp_pixel.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
+#include "dispatch/mp_layer.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace mp_smooth {
 
-constexpr float kNorm16 = 1.5259022e-05f;
-
-/* A 0..1 value stored as 16 bits, truncated; out of range (and NaN) clamp. */
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-/* A 16-bit value truncated, limited to 0..65535. */
-inline uint16_t store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (uint16_t)(int)v;
-}
-
-inline MP_float3 finishFull(int layertype, float layeropa, MP_float3 c0, MP_float3 f, float o)
-{
-    const MP_float3 l = mp_layer_method_opacity(layertype, c0, f, layeropa);
-    return o < 1.0f ? mp_geometry_blend(c0, l, o) : l;
-}
-
-/* The masking curve of parameter row `row` into MP_temp2_table, for the
- * entries of the task's range. */
-inline void curveTable(const TaskFuncParams &tp, int row)
-{
-    if (row < 0 || row >= MP_MAX_PARAMETER)
-        return;
-    const float *k = tp.params->p[row];
-    const int from = tp.y_start < 0 ? 0 : tp.y_start;
-    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
-    if (to > from)
-        MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
-                            k[9], k[11]);
-}
-
 /* The 16-bit luminance (weights x 16384, integer) of `source` into the
  * plane, for the task's rows. */
 inline void lumRows(const TaskFuncParams &tp)
 {
     const MP_SmoothVars &v = *(const MP_SmoothVars *)tp.vars;
-    const int LR = (int)(tp.params->lumr * 16384.0f), LG = (int)(tp.params->lumg * 16384.0f),
-              LB = (int)(tp.params->lumb * 16384.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t i = (size_t)y * v.sizex + x;
-            const uint16_t *c = v.source + i * 3;
-            const int L = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
-            v.lumplane[i] = (uint16_t)(L < 0 ? 0 : (L > 65535 ? 65535 : L));
-        }
+    mp_lum_plane_rows(tp, v.sizex, v.source, v.lumplane);
 }
 
 /* Window weights exp(-(dx^2 + dy^2) norm) through the exp table, for the

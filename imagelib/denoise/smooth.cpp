@@ -65,7 +65,7 @@ void tables(const TaskFuncParams &tp, Kind kind)
     const int from = tp.y_start < 0 ? 0 : tp.y_start;
     const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
     for (int i = from; i < to; ++i) {
-        const float t = (float)i * kNorm16;
+        const float t = (float)i * kInv65535;
         MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.05f);
         if (kind != Kind::Channel)
             MP_temp_table[65536 + i] = MP_temp_table[65535 - i] = std::pow(t, v.smoothsharp);
@@ -73,7 +73,7 @@ void tables(const TaskFuncParams &tp, Kind kind)
             MP_temp2_table[i] = std::pow(t, 24.0f);
     }
     if (kind == Kind::Image)
-        curveTable(tp, v.curveRow);
+        mp_curve_rows(tp, v.curveRow);
 }
 
 template <Kind kind, bool Full>
@@ -90,14 +90,9 @@ void smoothRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
             walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
@@ -118,11 +113,11 @@ void smoothRows(const TaskFuncParams &tp)
                  * size, at the top rows) keeps the pixel instead of dividing
                  * by zero */
                 for (int ch = 0; ch < 3; ++ch)
-                    f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kNorm16 : (float)c[ch];
+                    f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kInv65535 : (float)c[ch];
             } else if (kind == Kind::Channel) {
                 for (int ch = 0; ch < 3; ++ch) {
                     const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
-                    f[ch] = Full ? c[ch] * kNorm16 * (1.0f - a) + M * kNorm16 * a : (float)c[ch] * (1.0f - a) + M * a;
+                    f[ch] = Full ? c[ch] * kInv65535 * (1.0f - a) + M * kInv65535 * a : (float)c[ch] * (1.0f - a) + M * a;
                 }
             } else {
                 const float g = C / Ws;
@@ -137,25 +132,23 @@ void smoothRows(const TaskFuncParams &tp)
                 }
                 for (int ch = 0; ch < 3; ++ch) {
                     if (Full || kind != Kind::Image) {
-                        const float q = c[ch] * kNorm16;
-                        f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kNorm16) * K;
+                        const float q = c[ch] * kInv65535;
+                        f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
                     } else {
                         f[ch] = (float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws;
                     }
                 }
             }
             if (Full) {
-                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
-                const MP_float3 r = finishFull(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-                d[0] = store01(r.x);
-                d[1] = store01(r.y);
-                d[2] = store01(r.z);
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, r);
             } else if (kind == Kind::Sky || kind == Kind::Color) {
                 for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = store01(f[ch]);
+                    d[ch] = mp_store01(f[ch]);
             } else {
                 for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = store16(f[ch]);
+                    d[ch] = mp_store16(f[ch]);
             }
         }
 }
@@ -187,9 +180,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     V.windownorm = win.f;
     V.windowcols = windowColumns(params, win.R);
     V.curveRow = rows.curve;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     static const MP_TaskFunc pre1[] = {MP_TaskPre1_calcPixelSkySmooth, MP_TaskPre1_calcPixelColorSmooth,
                                        MP_TaskPre1_calcPixelImageSmooth, MP_TaskPre1_calcPixelChannelSmooth};

@@ -18,10 +18,12 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
-#include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "dispatch/mp_layer.h"
+#include "dispatch/mp_window.h"
+#include "core/mp_splines.h"
 
 #include <cmath>
 #include <cstddef>
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr float kNorm16 = 1.5259022e-05f;
 constexpr int kVarGeoRow = MP_ROW_GEO_DeNoiseVariance;
 constexpr int kVarCurveRow = MP_ROW_SPLINE_DeNoiseVariance;
 constexpr int kVarLayerRow = 3;
@@ -43,49 +44,10 @@ constexpr int kMaxR = 500;
 MP_DeNoiseVars V;
 TaskFuncParams TaskParams;
 
-inline uint16_t store01(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
-}
-
-inline uint16_t store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (uint16_t)(int)v;
-}
-
-inline MP_float3 finishFull(const MP_DeNoiseVars &v, MP_float3 c0, MP_float3 f, float o)
-{
-    const MP_float3 l = mp_layer_method_opacity(v.layertype, c0, f, v.layeropa);
-    return o < 1.0f ? mp_geometry_blend(c0, l, o) : l;
-}
-
-void curveTable(const TaskFuncParams &tp, int row)
-{
-    const float *k = tp.params->p[row];
-    const int from = tp.y_start < 0 ? 0 : tp.y_start;
-    const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
-                        k[9], k[11]);
-}
-
 void lumRows(const TaskFuncParams &tp)
 {
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const int LR = (int)(tp.params->lumr * 16384.0f), LG = (int)(tp.params->lumg * 16384.0f),
-              LB = (int)(tp.params->lumb * 16384.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t i = (size_t)y * v.sizex + x;
-            const uint16_t *c = v.source + i * 3;
-            const int L = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
-            v.lumplane[i] = (uint16_t)(L < 0 ? 0 : (L > 65535 ? 65535 : L));
-        }
+    mp_lum_plane_rows(tp, v.sizex, v.source, v.lumplane);
 }
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
@@ -110,14 +72,9 @@ void varianceRows(const TaskFuncParams &tp)
             const size_t i = (size_t)y * W + x;
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memcpy(d, c, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
             const int Lc = v.lumplane[i];
             const int y1 = -h > -y ? -h : -y;
             const int y2 = h < H - 1 - y ? h : H - 1 - y;
@@ -149,18 +106,16 @@ void varianceRows(const TaskFuncParams &tp)
             const float g = C / Ws, K = MP_temp2_table[Lc];
             const float S[3] = {SR, SG, SB};
             if (Full) {
-                const MP_float3 q{c[0] * kNorm16, c[1] * kNorm16, c[2] * kNorm16};
+                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
                 const float qq[3] = {q.x, q.y, q.z};
                 float f[3];
                 for (int ch = 0; ch < 3; ++ch)
-                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kNorm16) * K;
-                const MP_float3 r = finishFull(v, q, MP_float3{f[0], f[1], f[2]}, o);
-                d[0] = store01(r.x);
-                d[1] = store01(r.y);
-                d[2] = store01(r.z);
+                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+                mp_put01(d, r);
             } else {
                 for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
+                    d[ch] = mp_store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
             }
         }
 }
@@ -201,7 +156,7 @@ void iterativeRows(const TaskFuncParams &tp)
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;
             for (int ch = 0; ch < 3; ++ch)
-                d[ch] = store16((float)c[ch] * (1.0f - m) + (float)c[ch] * factor * m);
+                d[ch] = mp_store16((float)c[ch] * (1.0f - m) + (float)c[ch] * factor * m);
         }
     }
 }
@@ -209,28 +164,7 @@ void iterativeRows(const TaskFuncParams &tp)
 void blendRows(const TaskFuncParams &tp)
 {
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const MP_Params *params = tp.params;
-    const bool geometry = params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.sizex; ++x) {
-            const size_t p = ((size_t)y * v.sizex + x) * 3;
-            const uint16_t *s = v.source + p, *f = v.processed + p;
-            uint16_t *d = v.dest + p;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    std::memmove(d, s, 3 * sizeof(uint16_t));
-                    continue;
-                }
-            }
-            const MP_float3 c0{s[0] * kNorm16, s[1] * kNorm16, s[2] * kNorm16};
-            const MP_float3 ce{f[0] * kNorm16, f[1] * kNorm16, f[2] * kNorm16};
-            const MP_float3 r = finishFull(v, c0, ce, o);
-            d[0] = store01(r.x);
-            d[1] = store01(r.y);
-            d[2] = store01(r.z);
-        }
+    mp_layer_pass_rows(tp, v.sizex, v.source, v.processed, v.dest, v.layertype, v.layeropa);
 }
 
 /* Restores the progress span a kernel narrowed for its own passes. */
@@ -267,10 +201,10 @@ extern "C" {
 void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
 {
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    curveTable(tp, kVarCurveRow);
+    mp_curve_rows(tp, kVarCurveRow);
     const int to = tp.y_end > 65536 ? 65536 : tp.y_end;
     for (int i = tp.y_start < 0 ? 0 : tp.y_start; i < to; ++i) {
-        const float t = (float)i * kNorm16;
+        const float t = (float)i * kInv65535;
         MP_temp_table[65536 + i] = MP_temp_table[65535 - i] = std::pow(t, v.smoothsharp);
         MP_temp4_table[65536 + i] = MP_temp4_table[65535 - i] = 1.0f / (t + 0.05f);
     }
@@ -293,7 +227,7 @@ void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp)
 
 void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { varianceRows<true>(tp); }
 void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { varianceRows<false>(tp); }
-void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams tp) { curveTable(tp, kIterCurveRow); }
+void MP_TaskPre1_calcPixelDeNoiseIterative(TaskFuncParams tp) { mp_curve_rows(tp, kIterCurveRow); }
 void MP_TaskPre2_calcPixelDeNoiseIterative(TaskFuncParams tp) { lumRows(tp); }
 void MP_Task_calcPixelDeNoiseIterative(TaskFuncParams tp) { iterativeRows(tp); }
 void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) { blendRows(tp); }
@@ -327,9 +261,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     /* the walk reads row half widths up to the larger of r and lx_max */
     const int lxMax = params->lx_max;
     V.windowcols = lxMax > r ? (lxMax < kMaxR ? lxMax : kMaxR) : r;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDeNoiseVariance, TaskParams, sizey);
     MP_RunWindowBands(MP_TaskPre3_calcPixelDeNoiseVariance, TaskParams, r);
     const float s = params->p[1][0];
@@ -384,9 +316,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     V = MP_DeNoiseVars{};
     V.sizex = sizex;
     V.sizey = sizey;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
 
     const int iterations = MP_DeNoiseIterations(params->p[1][0]);

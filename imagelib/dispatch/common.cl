@@ -342,3 +342,94 @@ float3 MP_calcGeometryMethodBlend(float3 c0, float3 ce, float opacity)
 
 #endif /* FEATURE_FILTERLIST_GEOMETRY */
 
+/* ---- the frame of a per-pixel twin ------------------------------------------ */
+
+/* The selective geometry opacity of the pixel (geometry row `row`) for a
+ * full kernel; 1 when the kernel is reduced or there is no geometry. */
+float MP_kernelOpacity(int full, int x, int y, int W, int H, int row, MP_PARAMS params)
+{
+    float o = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (full && params->geometry_needed != 0)
+        o = MP_calcGeometryMethodOpacity(x, y, W, H, row, params);
+#endif
+    return o;
+}
+
+/* A full kernel's end: layer blend of r over c0, then the geometry mix. */
+float3 MP_finishFull(int full, int layerType, float layerOpacity, float3 c0, float3 r, float o)
+{
+    if (full) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        r = MP_calcLayerMethodOpacity(layerType, c0, r, layerOpacity);
+#endif
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+        r = MP_calcGeometryMethodBlend(c0, r, o);
+#endif
+    }
+    return r;
+}
+
+/* The pixel at i copied unchanged. */
+void MP_copy3(__global const ushort *src, __global ushort *dst, int i)
+{
+    dst[i] = src[i];
+    dst[i + 1] = src[i + 1];
+    dst[i + 2] = src[i + 2];
+}
+
+/* ---- the high-definition patch mean (denoise and sharpen twins) ------------- */
+
+/* Non-local means on the luminance: every position of a diamond search window
+ * of radius L weighs by the similarity of its diamond patch of radius K to the
+ * pixel's (weights exp(-(d^2) ih2) of the patch distance d); the weighted mean
+ * colour of the window. */
+float3 MP_hdPatchMean(int x, int y, int W, int H, __global const ushort *src, float lr, float lg, float lb, int K,
+                      int L, float ih2)
+{
+    /* The patch inside the picture and its normalised weights. */
+    const int kxMin = max(-K, -x), kxMax = min(K, W - 1 - x);
+    const int kyMin = max(-K, -y), kyMax = min(K, H - 1 - y);
+    int koff[13][2];
+    float kw[13], py[13];
+    int nk = 0;
+    float wsum = 0.0f;
+    for (int ky = kyMin; ky <= kyMax; ky++) {
+        const int r = K - abs(ky);
+        for (int kx = max(kxMin, -r); kx <= min(kxMax, r); kx++) {
+            koff[nk][0] = kx;
+            koff[nk][1] = ky;
+            kw[nk] = exp(-(float)(kx * kx + ky * ky));
+            wsum += kw[nk];
+            const int j = ((y + ky) * W + x + kx) * 3;
+            py[nk] = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                     lb * (src[j + 2] * (1.0f / 65535.0f));
+            nk++;
+        }
+    }
+    for (int k = 0; k < nk; k++)
+        kw[k] = kw[k] * 65535.0f / wsum;
+
+    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
+    float wacc = 0.0f;
+    const int dyMin = max(-L, -y - kyMin), dyMax = min(L, H - 1 - kyMax - y);
+    for (int dy = dyMin; dy <= dyMax; dy++) {
+        const int n = L - abs(dy);
+        const int dxMin = max(-n, -x - kxMin), dxMax = min(n, W - 1 - kxMax - x);
+        for (int dx = dxMin; dx <= dxMax; dx++) {
+            float d = 0.0f;
+            for (int k = 0; k < nk; k++) {
+                const int j = ((y + dy + koff[k][1]) * W + x + dx + koff[k][0]) * 3;
+                const float yq = lr * (src[j] * (1.0f / 65535.0f)) + lg * (src[j + 1] * (1.0f / 65535.0f)) +
+                                 lb * (src[j + 2] * (1.0f / 65535.0f));
+                const float df = yq - py[k];
+                d += kw[k] * df * df;
+            }
+            const float dc = d * (1.0f / 65535.0f);
+            const float wq = exp(-(dc * dc) * ih2);
+            acc += wq * MP_load3(src, ((y + dy) * W + x + dx) * 3);
+            wacc += wq;
+        }
+    }
+    return acc / wacc;
+}

@@ -147,6 +147,16 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
 void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
+/* The task parameters of a run: nothing but the kernel's parameters and its
+ * task-variable block. */
+inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)
+{
+    TaskFuncParams tp = TaskFuncParams{};
+    tp.params = params;
+    tp.vars = vars;
+    return tp;
+}
+
 /* The progress value after rows 0..lastEnd of H are done (H <= 0: all done). */
 inline float MP_BlockProgress(int lastEnd, int H)
 {

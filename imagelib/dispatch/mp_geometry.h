@@ -12,6 +12,9 @@
  */
 #include "MP_calc.h"
 
+#include <stdint.h>
+#include <string.h>
+
 #define MP_GEO_ONE 268435456       /* 2^28: distance 1 */
 #define MP_GEO_OUTSIDE 536870912   /* 2^29: outside the set's extent */
 #define MP_GEO_FALLOFF_ENTRIES 16384
@@ -76,4 +79,21 @@ static inline MP_float3 mp_geometry_blend(MP_float3 c0, MP_float3 ce, float opac
     const float io = 1.0f - opacity;
     return MP_float3{c0.x * io + ce.x * opacity, c0.y * io + ce.y * opacity, c0.z * io + ce.z * opacity};
 }
+/* The geometry opacity of pixel (x, y) into *o (1 when the task has no
+ * geometry). A pixel the geometry leaves out is copied from src to dst (one
+ * 16-bit RGB pixel, the two may be one) and the answer is 1: the caller
+ * skips it. */
+static inline int mp_geometry_skip(int geometry, int x, int y, const MP_Params *params, const uint16_t *src,
+                                   uint16_t *dst, float *o)
+{
+    *o = 1.0f;
+    if (!geometry)
+        return 0;
+    *o = mp_geometry_opacity(x, y, params);
+    if (*o > 0.0f)
+        return 0;
+    memmove(dst, src, 3 * sizeof(uint16_t));
+    return 1;
+}
+
 #endif

@@ -44,6 +44,23 @@ inline int *MP_MakeWrapTable(int W, int M)
     return t;
 }
 
+/* Rows and columns of the 3x3 window of (x, y) in a W x H picture: rows
+ * clamped to the picture, columns clamped or, in panorama mode, wrapped. */
+inline void MP_Window3(int x, int y, int W, int H, bool pano, int xs[3], int ys[3])
+{
+    ys[0] = y > 0 ? y - 1 : 0;
+    ys[1] = y;
+    ys[2] = y + 1 < H ? y + 1 : H - 1;
+    xs[1] = x;
+    if (pano) {
+        xs[0] = x > 0 ? x - 1 : W - 1;
+        xs[2] = x + 1 < W ? x + 1 : 0;
+    } else {
+        xs[0] = x > 0 ? x - 1 : 0;
+        xs[2] = x + 1 < W ? x + 1 : W - 1;
+    }
+}
+
 /* The spatial weight of window offset (dx, dy) in localexp. */
 inline float MP_Spatial(int dx, int dy) { return localexp[(size_t)(dy + 500) * MP_LOCALEXP_SIZE + (dx + 500)]; }
 

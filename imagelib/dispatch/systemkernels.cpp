@@ -39,6 +39,15 @@ struct SystemVars {
 
 SystemVars s_vars;
 
+/* The checks every system kernel starts with: -2 for a missing picture or
+ * parameter block, 0 (nothing to do) for an empty picture, 1 to go on. */
+int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, const MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return -2;
+    return sizex < 1 || sizey < 1 ? 0 : 1;
+}
+
 TaskFuncParams taskBase(MP_Params *params)
 {
     TaskFuncParams tp;
@@ -89,16 +98,12 @@ void MP_Task_calcPixelColorSpaceConversion(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params)
+int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
+                                     int /*dstBpp*/, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
-    if (!src || !dst || !params)
-        return -2;
-    if (sizex < 1 || sizey < 1)
-        return 0;
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
+        return r;
     SystemVars &v = s_vars;
     v.width = sizex;
     v.height = sizey;
@@ -182,16 +187,12 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                int dstBpp, MP_Params *params)
+int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
+                                int /*dstBpp*/, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
-    if (!src || !dst || !params)
-        return -2;
-    if (sizex < 1 || sizey < 1)
-        return 0;
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
+        return r;
     // The result is RGB48 whatever dstBpp says: take and copy what is written.
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -244,16 +245,12 @@ void MP_Task_calcPixelReExposePicture(TaskFuncParams tp)
         v.dst[i] = v.table[v.src[i]];
 }
 
-int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                int dstBpp, MP_Params *params)
+int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
+                                int /*dstBpp*/, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
-    if (!src || !dst || !params)
-        return -2;
-    if (sizex < 1 || sizey < 1)
-        return 0;
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
+        return r;
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
     if (!table)
         return -1;
@@ -305,15 +302,11 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
 }
 
 int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
-                                       int srcBpp, int dstBpp, MP_Params *params)
+                                       int /*srcBpp*/, int /*dstBpp*/, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
-    if (!src || !dst || !params)
-        return -2;
-    if (sizex < 1 || sizey < 1)
-        return 0;
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
+        return r;
     SystemVars &v = s_vars;
     v.width = sizex;
     v.height = sizey;
@@ -340,16 +333,12 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
 
 /* ---- dark to grey (no caller) ---------------------------------------------------- */
 
-int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                           int dstBpp, MP_Params *params)
+int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
+                           int /*dstBpp*/, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
-    if (!src || !dst || !params)
-        return -2;
-    if (sizex < 1 || sizey < 1)
-        return 0;
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
+        return r;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)

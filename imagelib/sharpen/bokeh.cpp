@@ -326,9 +326,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(light ? tablesLight : tablesBlur, TaskParams);
 
     float geoRow[MP_MAX_PARAMETERSETS];

@@ -192,9 +192,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.src = src;
     V.mask = mask;
     V.lum = lum;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelGradient, TaskParams);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradient, TaskParams, sizey);
 
@@ -239,9 +237,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.weight = s;
     V.layerType = MP_LayerType(params, MP_ROW_LAYER_GradientHDSharpen);
     V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
                  TaskParams, sizey, 0);
     release();

@@ -794,9 +794,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     V.tapDx = wk.tapDx;
     V.tapW = wk.tapW;
     V.tapOff = wk.tapOff;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
 
     if (copy)
@@ -850,9 +848,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             MP_calcPrepareGeometry(W, H, kGeometryRow, params);
             if (kept <= 1)
                 continue;
-            TaskParams = TaskFuncParams{};
-            TaskParams.params = params;
-            TaskParams.vars = &V;
+            TaskParams = MP_TaskOf(params, &V);
             const bool full = params->geometry_needed > 0;
             MP_TaskFunc task;
             if (mode == Mode::Colour)
@@ -1270,9 +1266,7 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         float sum = 0.0f;
         for (int c = 0; c < channels; ++c) {
             V.channel = c;
-            TaskParams = TaskFuncParams{};
-            TaskParams.params = params;
-            TaskParams.vars = &V;
+            TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
                 MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);

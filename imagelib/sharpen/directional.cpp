@@ -8,6 +8,7 @@
  * may be the same buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
@@ -127,9 +128,7 @@ inline void storePixel(uint16_t *d, MP_float3 s0, MP_float3 result, float o)
     MP_float3 v = mp_layer_method_opacity(V.layerType, s0, result, V.layerOpacity);
     if (o < 1.0f)
         v = mp_geometry_blend(s0, v, o);
-    d[0] = mp_store01(v.x);
-    d[1] = mp_store01(v.y);
-    d[2] = mp_store01(v.z);
+    mp_put01(d, v);
 }
 
 template <class F>
@@ -143,16 +142,9 @@ void directionalRows(const TaskFuncParams &tp, F &&pixel)
         for (int x = 0; x < V.W; ++x) {
             const uint16_t *s = srow + 3 * x;
             uint16_t *d = drow + 3 * x;
-            float o = 1.0f;
-            if (geometry) {
-                o = mp_geometry_opacity(x, y, params);
-                if (!(o > 0.0f)) {
-                    d[0] = s[0];
-                    d[1] = s[1];
-                    d[2] = s[2];
-                    continue;
-                }
-            }
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, s, d, &o))
+                continue;
             const MP_float3 s0{(float)s[0] * kInv65535, (float)s[1] * kInv65535, (float)s[2] * kInv65535};
             storePixel(d, s0, pixel(x, y, s0), o);
         }
@@ -174,8 +166,7 @@ inline float pushAway(float c, float m, float s)
 void fillCurve(const TaskFuncParams &tp)
 {
     const float *k = tp.params->p[kDirCurveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                        k[5], k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
 }
 
 /* Shared driver of the three kernels. */
@@ -191,9 +182,7 @@ int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, geometryRow, params);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(tableTask, TaskParams);
 
     V.W = sizex;

@@ -10,6 +10,7 @@
  * buffer that the driver copies at the end.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_blend.h"
@@ -246,9 +247,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.wrap = wrap;
     V.geoRow = geoRow;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(lumPlaneRows, TaskParams, sizey, K == Kind::Enhance ? MP_ThreadBands() : MP_RowBandCount());
     MP_RunWindowBands(windowRows, TaskParams, win.R);
 
@@ -293,8 +292,7 @@ void MP_TaskPre1_calcPixelEnhance(TaskFuncParams tp)
         MP_temp4_table[65535 - i] = q;
     }
     const float *k = tp.params->p[3];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp3_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                        k[5], k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp3_table, k);
 }
 
 void MP_TaskPre1_calcPixelColorEnhance(TaskFuncParams tp)
@@ -474,9 +472,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.panorama = panorama;
     V.wrap = wrap;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     const MP_TaskFunc task = MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, bytes);

@@ -229,9 +229,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     }
     V.M = M;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelFocus, TaskParams, sizey, MP_ThreadBands());
     MP_RunWindowBands(MP_TaskPre3_calcPixelFocus, TaskParams, win.R);
     MP_RunTableBands(MP_TaskPre1_calcPixelFocus, TaskParams);

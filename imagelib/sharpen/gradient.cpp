@@ -231,9 +231,7 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradientSharpen, TaskParams, sizey, MP_ThreadBands());
 
     std::memcpy(B, P, pixels * 2);

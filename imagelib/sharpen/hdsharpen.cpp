@@ -24,6 +24,7 @@
  * order, so both forms give bit-identical results.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
@@ -182,9 +183,7 @@ inline void writePixel(uint16_t *d, MP_float3 c0, MP_float3 r, float o, const MP
         const MP_float3 l = mp_layer_method_opacity(v.layerType, c0, r, v.layerOpacity);
         r = mp_geometry_blend(c0, l, o);
     }
-    d[0] = mp_store01(r.x);
-    d[1] = mp_store01(r.y);
-    d[2] = mp_store01(r.z);
+    mp_put01(d, r);
 }
 
 /* The curve-mixed result of the chrominance filter from the per-channel
@@ -265,9 +264,7 @@ void chromaRows(const TaskFuncParams &tp)
             if (geometry) {
                 o = mp_geometry_opacity(x, y, params);
                 if (!(o > 0.0f)) {
-                    d[0] = mp_store01(c0.x);
-                    d[1] = mp_store01(c0.y);
-                    d[2] = mp_store01(c0.z);
+                    mp_put01(d, c0);
                     continue;
                 }
             }
@@ -367,9 +364,7 @@ inline bool lumOpacity(bool geometry, int x, int y, const MP_Params *params, uin
     o = mp_geometry_opacity(x, y, params);
     if (o > 0.0f)
         return true;
-    d[0] = mp_store01(c0.x);
-    d[1] = mp_store01(c0.y);
-    d[2] = mp_store01(c0.z);
+    mp_put01(d, c0);
     return false;
 }
 
@@ -637,9 +632,7 @@ struct ChromaStrip : StripIndexer<diamondSize(K), ChromaDiffOffsets<K>, 3 * kChr
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        d[0] = mp_store01(c0.x);
-                        d[1] = mp_store01(c0.y);
-                        d[2] = mp_store01(c0.z);
+                        mp_put01(d, c0);
                         continue;
                     }
                 }
@@ -1028,8 +1021,7 @@ void MP_HDFillTables(const TaskFuncParams &tp, int curveRow)
         MP_temp_table[i] = std::exp(-t * inv);
     }
     const float *k = tp.params->p[curveRow];
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
 }
 
 namespace {
@@ -1062,9 +1054,7 @@ int runHD(HDKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *pa
     V.h = MP_HDRangeWidth(kind == HDKind::Chroma ? 0.27f : 0.09f, s, pvs);
     V.curveRow = kHDCurveRow;
     V.geoRow = kHDGeometryRow;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(kind == HDKind::Chroma ? MP_TaskPre2_calcPixelHDSharpen : MP_TaskPre2_calcPixelHDLumSharpen,
                      TaskParams);

@@ -85,9 +85,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
     V.fbuf = fbuf;
     V.h = h;
     V.curveRow = kMaskCurveRow;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelMaskHDLumSharpen, TaskParams);
     MP_RunRowBands(MP_TaskPre1_calcPixelHDLumSharpen, TaskParams, H);
 
@@ -132,9 +130,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         M.src = src;
         M.lumpic = lum;
         M.colmap = usedColmap;
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &M;
+        TaskParams = MP_TaskOf(params, &M);
         MP_RunRowBands(MP_TaskPreLumPic_calcPixelMask, TaskParams, H);
 
         MP_Mask_CalcDetailMask(1, MP_RowBandCount(), W, H, lum, mask, details, bias, 1.0f, params);
@@ -150,9 +146,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         V.sharp = sharp;
         V.mask = mask;
         V.gain = amount;
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &V;
+        TaskParams = MP_TaskOf(params, &V);
         MP_RunBlocks(MP_TaskBlend_calcPixelMaskHDLumSharpen, TaskParams, H, 0);
     }
 
@@ -165,9 +159,7 @@ int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcB
         M.lumpic = lum;
         M.detpic = mask;
         M.georow = kMaskGeometryRow;
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &M;
+        TaskParams = MP_TaskOf(params, &M);
         MP_RunRowBands(MP_TaskPreDetShow_calcPixelMask, TaskParams, H);
     }
 

@@ -8,6 +8,7 @@
  * own source pixel, so source and destination may be the same buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
@@ -690,8 +691,7 @@ void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { MP_TaskPre2_calcPixelS
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
 {
     const float *k = tp.params->p[kSharpenCurveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
-                        k[3], k[5], k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 } // extern "C"
@@ -719,9 +719,7 @@ void sharpenRows(TaskFuncParams tp)
                 if (geometry) {
                     o = mp_geometry_opacity(x, y, params);
                     if (!(o > 0.0f)) {
-                        d[0] = mp_store01(s0.x);
-                        d[1] = mp_store01(s0.y);
-                        d[2] = mp_store01(s0.z);
+                        mp_put01(d, s0);
                         return;
                     }
                 }
@@ -729,9 +727,7 @@ void sharpenRows(TaskFuncParams tp)
                 const MP_float3 l = mp_layer_method_opacity(V.layerType, s0, res, V.layerOpacity);
                 out = mp_geometry_blend(s0, l, o);
             }
-            d[0] = mp_store01(out.x);
-            d[1] = mp_store01(out.y);
-            d[2] = mp_store01(out.z);
+            mp_put01(d, out);
         });
     }
 }
@@ -860,9 +856,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
@@ -903,9 +897,7 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSubSharpen, TaskParams, sizey);
 

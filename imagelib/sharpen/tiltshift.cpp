@@ -155,9 +155,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
         V.hw[dy + MP_MAX_KERNEL_HEIGHT] =
             (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, MP_MAX_KERNEL_HEIGHT) : 0;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunWindowBands(MP_TaskPre3_calcPixelTiltShift, TaskParams, win.R);
 
     V.cf = cf;

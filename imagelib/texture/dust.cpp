@@ -180,9 +180,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
             std::memcpy(dst, src, bytes);
         v.target = dst;
     }
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_Task_calcPixelDust, TaskParams, sizey, 0);
     if (blend)
         MP_RunBlocks(MP_TaskLayer_calcPixelDust, TaskParams, sizey, 0);

@@ -338,9 +338,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.opacity = MP_LayerOpacity(params, m.layerRow);
 
     MP_calcPrepareGeometry(sizex, sizey, m.geoRow, params);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     if (m.kind == Emboss::Puzzle)
         MP_RunTableBands(MP_TaskPre1_calcPixelStructurePuzzle, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, m.layerRow) ? MP_Task_calcPixelStructureEmboss

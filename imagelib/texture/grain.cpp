@@ -103,9 +103,7 @@ void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.layerType = MP_LayerType(params, blendRow);
     V.opacity = MP_LayerOpacity(params, blendRow);
     V.lw = lumWeights14(params);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* ---- film grain ---------------------------------------------------------- */

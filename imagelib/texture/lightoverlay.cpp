@@ -188,9 +188,7 @@ void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.layerType = MP_LayerType(params, blendRow);
     V.opacity = MP_LayerOpacity(params, blendRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* Glow and firework. */

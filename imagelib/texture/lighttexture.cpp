@@ -140,9 +140,7 @@ void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind k
     V.curveRow = curveRow;
     V.px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -8.0f, 9.0f);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 void mainPass(MP_Params *params, int blendRow, int H)

@@ -4,6 +4,7 @@
  * it. Also the luminance-mask curve tables the grain kernels share.
  */
 #include "texture/mp_texture.h"
+#include "core/mp_splines.h"
 
 namespace mptexture {
 
@@ -45,8 +46,7 @@ int curveRow;
 void MP_TaskPre1_calcPixelGrainCurve(TaskFuncParams tp)
 {
     const float *k = curveParams->p[curveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp_table, k);
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_itemp_table[i] = (int)(MP_temp_table[i] * 16384.0f);
 }

@@ -107,9 +107,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     V.py = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -8.0f, 9.0f);
     V.layerType = MP_LayerType(params, 4);
     V.opacity = MP_LayerOpacity(params, 4);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelStructureVignette
                                            : MP_Task_calcPixelStructureVignetteReduced,

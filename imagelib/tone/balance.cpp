@@ -143,9 +143,7 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
         V.black[c] = black;
         V.scale[c] = 1.0f / (white - black);
     }
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBalanceShadowLight, TaskParams);
     MP_calcPrepareGeometry(sizex, sizey, 3, params);
     V.blend = readBlend(params, 2);

@@ -80,9 +80,7 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     V.blend = readBlend(params, 4);
     MP_calcPrepareGeometry(sizex, sizey, 5, params);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBasicTools, TaskParams);
     fillCurveTable(MP_temp2_table, params, 3);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBasicTools : MP_Task_calcPixelBasicToolsReduced,

@@ -4,6 +4,7 @@
  * weighted per pixel by a luminance mask curve.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@ void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams tp)
     for (int i = tp.y_start; i < tp.y_end; ++i)
         MP_temp_table[i] = i > 0 ? MP_temp_table[i] / ((float)i / 65535.0f) : 0.0f;
     const float *k = tp.params->p[2];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 /* One pixel in any unit (cap = full scale); i is its luminance index. */
@@ -101,9 +101,7 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.dst = dst;
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBleachBypass, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBleachBypass : MP_Task_calcPixelBleachBypassReduced,
                  TaskParams, sizey, 4);

@@ -183,9 +183,7 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         V.filtered = filtered;
         V.dst = dst;
         V.blend = readBlend(params, 8);
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &V;
+        TaskParams = MP_TaskOf(params, &V);
         MP_RunBlocks(MP_Task_calcPixelBWcorrection, TaskParams, sizey, 0);
     } else if (filtered != dst) {
         std::memmove(dst, filtered, bytes);

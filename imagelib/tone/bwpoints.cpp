@@ -87,9 +87,7 @@ void setup(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params
     V.H = sizey;
     V.src = src;
     V.dst = dst;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* The stretch with layer blend and geometry (manual and automatic kernels). */

@@ -124,9 +124,7 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
         V.filtered = mid;
         V.dst = dst;
         V.blend = readBlend(params, 2);
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &V;
+        TaskParams = MP_TaskOf(params, &V);
         MP_RunBlocks(blendRows, TaskParams, H, 0);
     } else if (rc == 0 && !twice) {
         std::memcpy(dst, mid, bytes);

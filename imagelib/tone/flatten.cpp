@@ -193,9 +193,7 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
     v.flat = flat;
     v.mean = mean;
     v.e = (1.0f - b) * 1.9f + 0.05f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_RunBlocks(MP_TaskGrad_calcPixelFlattenLuminance, TaskParams, sizey, 0);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, sizex, sizey, flat, flat, 2, 2);
     MP_table_calcPixelFlattenLuminance(base, s, m);

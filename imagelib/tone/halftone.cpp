@@ -148,9 +148,7 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     V.dst = dst;
     V.work = work;
     V.blend = blend;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_TaskLayer_calcPixelHalftone, TaskParams, sizey, 8);
     return 0;
 }

@@ -134,9 +134,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     v.wb = mp_lum_weight14(params->lumb);
     v.s14 = (int)(16384.0f * s);
     v.k = mp_clampf(slider(params, 2, 0, 1.0f), 0.0f, 10.0f);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(MP_TaskPre1_calcPixelHighlightRecover, TaskParams);
     std::memcpy(work, dst, n * 6);
 
@@ -228,9 +226,7 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     v.lumb = mp_finite_or(params->lumb, 0.0f);
     v.blend = readBlend(params, 3);
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(MP_TaskPre1_calcPixelHighlightProtect, TaskParams);
     for (int pass = 0; pass < n; ++pass)
         MP_RunBlocks(MP_Task_calcPixelHighlightProtect, TaskParams, sizey, 0);

@@ -127,9 +127,7 @@ void run(int W, int H, const uint16_t *src, uint16_t *dst, const short *colmap, 
     v.hl = (1.0f - mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 1.0f)) * 1.9f + 0.05f;
     v.sh = (1.0f - mp_clampf(slider(params, 3, 0, 0.5f), 0.0f, 1.0f)) * 1.9f + 0.05f;
     v.scale = full ? 1.0f : 65535.0f;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(tableRows, TaskParams);
     v.hc = 0.5f + 0.5f * mp_clampf(slider(params, 0, 0, 1.0f), 0.0f, 1.0f);
     v.sc = 0.5f * mp_clampf(slider(params, 1), 0.0f, 1.0f);

@@ -162,9 +162,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.wr = mp_lum_weight14(params->lumr);
     v.wg = mp_lum_weight14(params->lumg);
     v.wb = mp_lum_weight14(params->lumb);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(MP_TaskPre2_calcPixelLightTuner, TaskParams, sizey);
 
     /* derivative-of-Gaussian weights sign(j) / (pi S) exp(-j^2 / S), S = R^2 */

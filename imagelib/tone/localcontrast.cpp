@@ -17,6 +17,7 @@
  * so source and destination may be one buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -61,8 +62,7 @@ TaskFuncParams TaskParams;
 
 void curveTable(int from, int to, const float *k)
 {
-    MP_cubicSplineTable(from, to, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
-                        k[11]);
+    mp_knot_table(from, to, MP_temp2_table, k);
 }
 
 /* Range weight 1 / (i / 65535 + 0.01) at 65536 + i and 65535 - i. */
@@ -312,9 +312,7 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
     V.wr = mp_lum_weight14(params->lumr);
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 /* The strength of the local contrast from its slider: 0 at 0.25, linear

@@ -11,6 +11,7 @@
  * so source and destination may be one buffer.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
 #include "tone/mp_tone.h"
 #include "tone/mp_tone_windowwalk.h"
@@ -172,8 +173,7 @@ void bwLumRows(TaskFuncParams tp)
 void bwCurveTable(TaskFuncParams tp)
 {
     const float *k = tp.params->p[2];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, int layerRow)
@@ -185,9 +185,7 @@ void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.src = src;
     V.dst = dst;
     V.blend = readBlend(params, layerRow);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 } // namespace

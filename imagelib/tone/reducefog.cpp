@@ -125,9 +125,7 @@ int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
         V.mid = mid;
         V.dst = dst;
         V.blend = readBlend(params, 1);
-        TaskParams = TaskFuncParams{};
-        TaskParams.params = params;
-        TaskParams.vars = &V;
+        TaskParams = MP_TaskOf(params, &V);
         MP_RunBlocks(MP_Task_calcPixelReduceFog, TaskParams, sizey, 0);
     } else {
         std::memcpy(dst, mid, bytes);

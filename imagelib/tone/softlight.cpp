@@ -16,6 +16,7 @@
  * serve the iterative tone mapping with buffers the caller owns.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
 #include "tone/mp_tone.h"
 
@@ -256,8 +257,7 @@ void curveRows(TaskFuncParams tp)
 {
     const SoftVars &v = *(const SoftVars *)tp.vars;
     const float *k = tp.params->p[v.curveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp2_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, MP_temp2_table, k);
 }
 
 void brightnessRows(TaskFuncParams tp)
@@ -298,9 +298,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     v.wg = mp_lum_weight14(params->lumg);
     v.wb = mp_lum_weight14(params->lumb);
     v.curveRow = L.curveRow;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &v;
+    TaskParams = MP_TaskOf(params, &v);
     MP_calcPrepareGeometry(W, H, L.geoRow, params);
 
     const float p0 = mp_clampf(slider(params, 0), 0.0f, 1.0f);

@@ -99,9 +99,7 @@ extern "C" int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16
     V.dst = dst;
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
     const bool full = useFull(params, V.blend);
     MP_RunTableBands(full ? MP_TaskPre1_calcPixelTiltGamma : MP_TaskPre165535_calcPixelTiltGamma, TaskParams);
     MP_RunBlocks(full ? MP_Task_calcPixelTiltGamma : MP_Task_calcPixelTiltGammaReduced, TaskParams, sizey, 8);

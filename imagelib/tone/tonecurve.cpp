@@ -8,6 +8,7 @@
  * follows the curve. Entry 0 is 0, so black stays black.
  */
 #include "MP_calc.h"
+#include "core/mp_splines.h"
 #include "tone/mp_tone.h"
 
 #include <cstdlib>
@@ -38,8 +39,7 @@ void curveBand(TaskFuncParams tp)
 {
     const MP_Params *p = V.curve;
     const float *k = p->p[V.curveRow];
-    MP_cubicSplineTable(tp.y_start, tp.y_end, V.curveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
-                        k[7], k[9], k[11]);
+    mp_knot_table(tp.y_start, tp.y_end, V.curveTable, k);
 }
 
 /* Curve values into gains: entry i / (i / 65535), entry 0 = 0. */
@@ -124,9 +124,7 @@ void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,

@@ -145,9 +145,7 @@ void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.vars = &V;
+    TaskParams = MP_TaskOf(params, &V);
 }
 
 } // namespace

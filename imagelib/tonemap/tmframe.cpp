@@ -602,9 +602,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     }
 
     TaskFuncParams &tp = s_task;
-    tp = TaskFuncParams{};
-    tp.params = p;
-    tp.vars = &v;
+    tp = MP_TaskOf(p, &v);
     MP_RunRowBands(lumRows, tp, H);
     weightTable(win.k, M, win.sigma);
 
