@@ -1,5 +1,7 @@
 #include "tavmainwindow.h"
 
+#include "scropresult.h"
+
 #include "_qlabel.h"
 #include "_qscrollarea.h"
 #include "cimagewriter.h"
@@ -307,14 +309,21 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
 {
     SDocument doc;
     TavMainWindow& w = doc.window;
-    auto previous = TavMainWindow::s_SaveFileName;
-    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+    auto previous = TavMainWindow::s_SaveResultFileName;
+    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
         EXPECT_FALSE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
         return QString();
     };
+    // The crop window that saving shows first is accepted without a crop.
+    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+        r->bCancelled = false;
+        return true;
+    };
     w.m_pPresetsDockWidget->StopAllPreviews();
     w.saveResultImage();
-    TavMainWindow::s_SaveFileName = previous;
+    TavMainWindow::s_SaveResultFileName = previous;
+    TavMainWindow::s_RunResultCropWindow = previousCrop;
     EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
 }
 
