@@ -51,6 +51,12 @@ int main(int argc, char** argv)
     const QString appId = ApplicationId();
     TavApplication* app = new TavApplication(argc, argv, appId);
     QCoreApplication::setOrganizationName("Kestrow");
+    // A data folder an earlier version kept in the home folder is brought
+    // over before anything reads or writes the new one.
+    QString adoptFailure;
+    const bool adopted = Platform::AdoptOldAppDataFolders(&adoptFailure);
+    if (!adopted)
+        std::cerr << adoptFailure.toStdString() << std::endl;
     // A lock file a killed run left behind would hold up every settings
     // write (and the start) for half a minute.
     Helper::RemoveStaleLockFiles(Platform::AppDataFolder());
@@ -93,6 +99,8 @@ int main(int argc, char** argv)
 
     COptions::getInstance()->init();
     QStringList unwritten;
+    if (!adopted)
+        unwritten << Platform::AppDataFolder();
     if (!COptions::getInstance()->LanguageIniWritten())
         unwritten << COptions::LanguageIniPath();
     app->installTranslator(&COptions::getInstance()->m_Translator);

@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(cmake g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
       libfreeimage-dev ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd clinfo
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb libvips-tools
-      libexiv2-dev clang libclang-rt-dev)
+      libexiv2-dev clang libclang-rt-dev
+      breeze-icon-theme libqt6svg6 desktop-file-utils shared-mime-info)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -65,7 +65,7 @@ void TavPresetsDockWidget::SetAddonPrefixHook(AddonPrefixHook hook) { s_AddonPre
 
 QString TavPresetsDockWidget::UserPresetFolder()
 {
-    return QDir::homePath() + '/' + QString::fromUtf8(Platform::kAppDataFolderName) + '/';
+    return Platform::AppDataFolder();
 }
 
 QString TavPresetsDockWidget::AddonPresetFolder() { return UserPresetFolder() + QStringLiteral("Addons/settings/"); }
