@@ -109,6 +109,26 @@ QString OwnPath(const QString& own)
 
 QIcon TavIcons::Icon(const QString& name)
 {
+    // One icon per name while the theme stays the same, so that the same
+    // name gives the same icon everywhere.
+    static QHash<QString, QIcon> cache;
+    static QString cacheTheme;
+    static QStringList cachePaths;
+    if (cacheTheme != QIcon::themeName() || cachePaths != QIcon::themeSearchPaths()) {
+        cache.clear();
+        cacheTheme = QIcon::themeName();
+        cachePaths = QIcon::themeSearchPaths();
+    }
+    const auto cached = cache.constFind(name);
+    if (cached != cache.cend())
+        return *cached;
+    const QIcon icon = Find(name);
+    cache.insert(name, icon);
+    return icon;
+}
+
+QIcon TavIcons::Find(const QString& name)
+{
     const SIconName entry = Lookup(name);
     for (const QString& theme : entry.theme)
         if (QIcon::hasThemeIcon(theme))

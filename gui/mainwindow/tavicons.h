@@ -28,6 +28,7 @@ public:
     static bool IsStandIn(const QIcon& icon);
 
 private:
+    static QIcon Find(const QString& name);
     static QIcon DrawnIcon(const QString& name);
 };
 
