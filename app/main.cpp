@@ -10,6 +10,7 @@
 #include "projectextension.h"
 #include "startup.h"
 #include "tavapplication.h"
+#include "tavicons.h"
 #include "tavmainwindow.h"
 #include "versionini.h"
 
@@ -19,6 +20,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -51,6 +54,16 @@ int main(int argc, char** argv)
     const QString appId = ApplicationId();
     TavApplication* app = new TavApplication(argc, argv, appId);
     QCoreApplication::setOrganizationName("Kestrow");
+    // The desktop entry and the icon that the desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvels"));
+    TavIcons::SetUpTheme();
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorvels"), TavIcons::Icon("Kestrow")));
+    // A data folder an earlier version kept in the home folder is brought
+    // over before anything reads or writes the new one.
+    QString adoptFailure;
+    const bool adopted = Platform::AdoptOldAppDataFolders(&adoptFailure);
+    if (!adopted)
+        std::cerr << adoptFailure.toStdString() << std::endl;
     // A lock file a killed run left behind would hold up every settings
     // write (and the start) for half a minute.
     Helper::RemoveStaleLockFiles(Platform::AppDataFolder());
@@ -103,6 +116,8 @@ int main(int argc, char** argv)
 
     COptions::getInstance()->init();
     QStringList unwritten;
+    if (!adopted)
+        unwritten << Platform::AppDataFolder();
     if (!COptions::getInstance()->LanguageIniWritten())
         unwritten << COptions::LanguageIniPath();
     app->installTranslator(&COptions::getInstance()->m_Translator);

@@ -10,7 +10,7 @@
 
 QString VersionIniPath()
 {
-    return QDir::homePath() + "/Quorvels Series/" + QString::fromUtf8(Platform::kAppDataFolderName) + ".ini";
+    return Platform::FamilyFolder() + QString::fromUtf8(Platform::kAppDataFolderName) + ".ini";
 }
 
 void WriteVersionIni()

@@ -1,6 +1,6 @@
 #pragma once
 // The family version file: each program of the family announces itself in
-// "~/Quorvels Series/<title>.ini", so sister programs can list and start it.
+// the family folder "Quorvels Series" beside the data folder, "<title>.ini", so sister programs can list and start it.
 #include <QString>
 
 QString VersionIniPath();

@@ -17,7 +17,10 @@ PKGS=(
   fonts-dejavu-core
   # looking at the program without a screen: Xvfb, xvfb-run (needs xauth),
   # vips to convert photos
-  xvfb xauth libvips-tools)
+  xvfb xauth libvips-tools
+  # the desktop: an icon theme, the SVG plug-in that draws it and our own
+  # icons, and the tools that check and register the desktop entry and types
+  breeze-icon-theme libqt6svg6 desktop-file-utils shared-mime-info)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

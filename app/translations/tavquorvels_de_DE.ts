@@ -5798,4 +5798,278 @@
         <translation>Bilddaten zuschneiden</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Klare Linien</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Struktur betonen</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Stadt bei Nacht</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Kühle Moderne</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Schwarzweiß klassisch</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Schwarzweiß Rotfilter</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Farbstich Cyan</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Kino</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Klare Sicht</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Himmel retten</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Goldenes Licht</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Dynamische Landschaft</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Sanft schärfen</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Schärfen mittel</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Kräftig schärfen</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Unschärfe mindern</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Verwackelt retten</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Leicht entrauschen</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Stark entrauschen</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Entrauschen und schärfen</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Automatische Tonwerte</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Wärmer</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Kühler</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Weiche Haut</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Warmes Portrait</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Spotlicht</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Portrait Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Helles Portrait</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Traumlicht</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Architektur, Schärfen</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Struktur, Details</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Nacht, Entrauschen</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Kühl, Farbfilter</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Schwarzweiß, klassisch</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Schwarzweiß, Rotfilter</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Foto-Stil, Sepia</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Foto-Stil, Vintage</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Foto-Stil, Cross</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Filmlook, Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Dunst, Landschaft</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Lokaler Kontrast, Details</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Lichter, Himmel</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Abendlicht, Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Dynamik, Tonwerte</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Schärfen, leicht</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Schärfen, mittel</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Schärfen, kräftig</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Entfalten, Unschärfe</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Verwacklung, Entfalten</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Entrauschen, leicht</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Entrauschen, kräftig</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Entrauschen, Schärfen</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Tonwerte, automatisch</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>Weißabgleich, Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Portrait, Haut</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Portrait, warm</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Portrait, Vignette</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Schwarzweiß, Portrait</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Portrait, hell</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Dramatik, Tonwerte</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Traum, weich</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Filmlook, Bleach</translation>
+    </message>
+</context>
 </TS>

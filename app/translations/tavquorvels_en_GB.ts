@@ -5798,4 +5798,278 @@
         <translation>Crop the pictures</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Clear Lines</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Emphasise Structure</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>City at Night</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Cool Modern</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Classic Black &amp; White</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Black &amp; White Red Filter</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Cyan Tint</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Clear View</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Rescue the Sky</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Golden Light</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Dynamic Landscape</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Sharpen Gently</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Sharpen Medium</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Sharpen Strongly</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Reduce Blur</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Rescue Camera Shake</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Denoise Lightly</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Denoise Strongly</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Denoise and Sharpen</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Automatic Tones</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Warmer</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Cooler</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Soft Skin</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Warm Portrait</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Black &amp; White Portrait</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Bright Portrait</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Dream Light</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Architecture, Sharpening</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Structure, Details</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Night, Denoising</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Cool, Colour Filter</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Black and White, Classic</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Black and White, Red Filter</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Photo Style, Sepia</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Photo Style, Vintage</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Photo Style, Cross</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Film Look, Artistic</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Haze, Landscape</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Local Contrast, Details</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Highlights, Sky</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Evening Light, Colour Temperature</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Dynamics, Tones</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Sharpening, Light</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Sharpening, Medium</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Sharpening, Strong</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Deconvolution, Blur</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Camera Shake, Deconvolution</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Denoising, Light</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Denoising, Strong</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Denoising, Sharpening</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Tones, Automatic</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>White Balance, Colour Temperature</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Portrait, Skin</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Portrait, Warm</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Portrait, Vignette</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Black and White, Portrait</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Portrait, Bright</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Drama, Tones</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Dream, Soft</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Film Look, Bleach</translation>
+    </message>
+</context>
 </TS>

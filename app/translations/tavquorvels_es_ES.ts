@@ -5798,4 +5798,278 @@
         <translation>Recortar las imágenes</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Líneas nítidas</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Realzar estructura</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ciudad de noche</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Moderno frío</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Blanco y negro clásico</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Blanco y negro con filtro rojo</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Tinte cian</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cine</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Vista clara</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Recuperar el cielo</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Luz dorada</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Paisaje dinámico</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Enfocar suavemente</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Enfoque medio</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Enfocar con fuerza</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Reducir desenfoque</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Recuperar foto movida</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Reducir ruido ligeramente</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Reducir ruido con fuerza</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Reducir ruido y enfocar</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Tonos automáticos</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Más cálido</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Más frío</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Piel suave</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Retrato cálido</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Retrato en blanco y negro</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Retrato luminoso</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramático</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Luz de ensueño</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Arquitectura, enfoque</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Estructura, detalles</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Noche, reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Frío, filtro de color</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Blanco y negro, clásico</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Blanco y negro, filtro rojo</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Estilo fotográfico, sepia</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Estilo fotográfico, vintage</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Estilo fotográfico, cruzado</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Aspecto de película, artístico</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Neblina, paisaje</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Contraste local, detalles</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Luces altas, cielo</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Luz del atardecer, temperatura de color</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Dinámica, tonos</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Enfoque, ligero</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Enfoque, medio</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Enfoque, fuerte</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Deconvolución, desenfoque</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Trepidación, deconvolución</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Reducción de ruido, ligera</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Reducción de ruido, fuerte</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Reducción de ruido, enfoque</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Tonos, automático</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>Balance de blancos, temperatura de color</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Retrato, piel</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Retrato, cálido</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Retrato, viñeta</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Blanco y negro, retrato</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Retrato, luminoso</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Dramatismo, tonos</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Sueño, suave</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Aspecto de película, bleach</translation>
+    </message>
+</context>
 </TS>

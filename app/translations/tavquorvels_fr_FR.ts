@@ -5798,4 +5798,278 @@
         <translation>Recadrer les images</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Lignes nettes</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Accentuer la structure</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ville la nuit</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Moderne froid</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Noir et blanc classique</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Noir et blanc filtre rouge</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Dominante cyan</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cinéma</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Vue dégagée</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Sauver le ciel</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Lumière dorée</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Paysage dynamique</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Accentuer en douceur</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Accentuation moyenne</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Accentuer fortement</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Réduire le flou</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Sauver une photo bougée</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Débruiter légèrement</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Débruiter fortement</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Débruiter et accentuer</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Tons automatiques</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Plus chaud</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Plus froid</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Peau douce</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Portrait chaud</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Portrait noir et blanc</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Portrait lumineux</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Lumière de rêve</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Architecture, netteté</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Structure, détails</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Nuit, débruitage</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Froid, filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Noir et blanc, classique</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Noir et blanc, filtre rouge</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Style photo, sépia</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Style photo, vintage</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Style photo, croisé</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Look cinéma, artistique</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Brume, paysage</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Contraste local, détails</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Hautes lumières, ciel</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Lumière du soir, température de couleur</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Dynamique, tons</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Netteté, légère</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Netteté, moyenne</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Netteté, forte</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Déconvolution, flou</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Flou de bougé, déconvolution</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Débruitage, léger</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Débruitage, fort</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Débruitage, netteté</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Tons, automatique</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>Balance des blancs, température de couleur</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Portrait, peau</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Portrait, chaud</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Portrait, vignette</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Noir et blanc, portrait</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Portrait, lumineux</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Dramatique, tons</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Rêve, doux</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Look cinéma, bleach</translation>
+    </message>
+</context>
 </TS>

@@ -5798,4 +5798,278 @@
         <translation>Ritaglia le immagini</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Linee nitide</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Enfatizzare la struttura</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Città di notte</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Moderno freddo</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Bianco e nero classico</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Bianco e nero filtro rosso</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Dominante ciano</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Vista limpida</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Contrasto locale</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Recuperare il cielo</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Luce dorata</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Paesaggio dinamico</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Nitidezza delicata</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Nitidezza media</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Nitidezza forte</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Ridurre la sfocatura</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Recuperare il mosso</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Riduzione rumore leggera</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Riduzione rumore forte</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Ridurre il rumore e rendere nitido</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Toni automatici</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Più caldo</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Più freddo</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Pelle morbida</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Ritratto caldo</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Riflettore</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Ritratto in bianco e nero</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Ritratto luminoso</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Drammatico</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Luce da sogno</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Architettura, nitidezza</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Struttura, dettagli</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Notte, riduzione rumore</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Freddo, filtro colore</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Bianco e nero, classico</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Bianco e nero, filtro rosso</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Stile foto, seppia</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Stile foto, vintage</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Stile foto, cross</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Look cinematografico, artistico</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Foschia, paesaggio</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Contrasto locale, dettagli</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Luci, cielo</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Luce della sera, temperatura colore</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Dinamica, toni</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Nitidezza, leggera</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Nitidezza, media</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Nitidezza, forte</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Deconvoluzione, sfocatura</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Mosso, deconvoluzione</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Riduzione rumore, leggera</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Riduzione rumore, forte</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Riduzione rumore, nitidezza</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Toni, automatico</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>Bilanciamento del bianco, temperatura colore</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Ritratto, pelle</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Ritratto, caldo</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Ritratto, vignettatura</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Bianco e nero, ritratto</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Ritratto, luminoso</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Drammaticità, toni</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Sogno, morbido</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Look cinematografico, bleach</translation>
+    </message>
+</context>
 </TS>

@@ -5798,4 +5798,278 @@
         <translation>画像を切り抜く</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>くっきりライン</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>構造を強調</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>夜の街</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>クールモダン</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>クラシック白黒</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>白黒 赤フィルター</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>ヴィンテージ</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>シアンの色かぶり</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>シネマ</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>クリアビュー</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>ローカルコントラスト</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>空を救う</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>ゴールデンライト</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>ダイナミックな風景</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>やさしくシャープ</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>シャープ（中）</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>強くシャープ</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>ぼけを軽減</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>手ぶれを救う</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>軽くノイズ除去</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>強くノイズ除去</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>ノイズ除去とシャープ</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>自動トーン</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>暖かく</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>涼しく</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>なめらかな肌</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>暖かいポートレート</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>スポットライト</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>白黒ポートレート</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>明るいポートレート</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>ドラマチック</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>夢の光</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>ブリーチバイパス</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>建築, シャープ</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>構造, ディテール</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>夜, ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>クール, カラーフィルター</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>白黒, クラシック</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>白黒, 赤フィルター</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>フォトスタイル, セピア</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>フォトスタイル, ヴィンテージ</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>フォトスタイル, クロス</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>フィルムルック, アート</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>かすみ, 風景</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>ローカルコントラスト, ディテール</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>ハイライト, 空</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>夕方の光, 色温度</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>ダイナミクス, トーン</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>シャープ, 弱</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>シャープ, 中</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>シャープ, 強</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>デコンボリューション, ぼけ</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>手ぶれ, デコンボリューション</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>ノイズ除去, 弱</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>ノイズ除去, 強</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>ノイズ除去, シャープ</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>トーン, 自動</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>ホワイトバランス, 色温度</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>ポートレート, 肌</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>ポートレート, 暖かい</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>ポートレート, 周辺減光</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>白黒, ポートレート</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>ポートレート, 明るい</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>ドラマ, トーン</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>夢, ソフト</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>フィルムルック, ブリーチ</translation>
+    </message>
+</context>
 </TS>

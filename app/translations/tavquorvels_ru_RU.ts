@@ -5798,4 +5798,278 @@
         <translation>Кадрирование снимков</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Чёткие линии</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Подчеркнуть структуру</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ночной город</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Холодный модерн</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Классическое чёрно-белое</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Чёрно-белое с красным фильтром</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Сепия</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Винтаж</translation>
+    </message>
+    <message>
+        <source>Farbstich Cyan</source>
+        <translation>Голубой оттенок</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Кино</translation>
+    </message>
+    <message>
+        <source>Klare Sicht</source>
+        <translation>Ясный вид</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Локальный контраст</translation>
+    </message>
+    <message>
+        <source>Himmel retten</source>
+        <translation>Спасти небо</translation>
+    </message>
+    <message>
+        <source>Goldenes Licht</source>
+        <translation>Золотой свет</translation>
+    </message>
+    <message>
+        <source>Dynamische Landschaft</source>
+        <translation>Динамичный пейзаж</translation>
+    </message>
+    <message>
+        <source>Sanft schärfen</source>
+        <translation>Мягкая резкость</translation>
+    </message>
+    <message>
+        <source>Schärfen mittel</source>
+        <translation>Средняя резкость</translation>
+    </message>
+    <message>
+        <source>Kräftig schärfen</source>
+        <translation>Сильная резкость</translation>
+    </message>
+    <message>
+        <source>Unschärfe mindern</source>
+        <translation>Уменьшить размытие</translation>
+    </message>
+    <message>
+        <source>Verwackelt retten</source>
+        <translation>Спасти смазанный снимок</translation>
+    </message>
+    <message>
+        <source>Leicht entrauschen</source>
+        <translation>Лёгкое шумоподавление</translation>
+    </message>
+    <message>
+        <source>Stark entrauschen</source>
+        <translation>Сильное шумоподавление</translation>
+    </message>
+    <message>
+        <source>Entrauschen und schärfen</source>
+        <translation>Шумоподавление и резкость</translation>
+    </message>
+    <message>
+        <source>Automatische Tonwerte</source>
+        <translation>Автоматические тона</translation>
+    </message>
+    <message>
+        <source>Wärmer</source>
+        <translation>Теплее</translation>
+    </message>
+    <message>
+        <source>Kühler</source>
+        <translation>Холоднее</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Мягкая кожа</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Тёплый портрет</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Прожектор</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Чёрно-белый портрет</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Светлый портрет</translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation>Драматично</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Сказочный свет</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Отбеливание с пропуском</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur, Schärfen</source>
+        <translation>Архитектура, резкость</translation>
+    </message>
+    <message>
+        <source>Struktur, Details</source>
+        <translation>Структура, детали</translation>
+    </message>
+    <message>
+        <source>Nacht, Entrauschen</source>
+        <translation>Ночь, шумоподавление</translation>
+    </message>
+    <message>
+        <source>Kühl, Farbfilter</source>
+        <translation>Холодный, цветной фильтр</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, klassisch</source>
+        <translation>Чёрно-белое, классика</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Rotfilter</source>
+        <translation>Чёрно-белое, красный фильтр</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Sepia</source>
+        <translation>Фотостиль, сепия</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Vintage</source>
+        <translation>Фотостиль, винтаж</translation>
+    </message>
+    <message>
+        <source>Foto-Stil, Cross</source>
+        <translation>Фотостиль, кросс</translation>
+    </message>
+    <message>
+        <source>Filmlook, Künstlerisch</source>
+        <translation>Киноэффект, художественный</translation>
+    </message>
+    <message>
+        <source>Dunst, Landschaft</source>
+        <translation>Дымка, пейзаж</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast, Details</source>
+        <translation>Локальный контраст, детали</translation>
+    </message>
+    <message>
+        <source>Lichter, Himmel</source>
+        <translation>Света, небо</translation>
+    </message>
+    <message>
+        <source>Abendlicht, Farbtemperatur</source>
+        <translation>Вечерний свет, цветовая температура</translation>
+    </message>
+    <message>
+        <source>Dynamik, Tonwerte</source>
+        <translation>Динамика, тона</translation>
+    </message>
+    <message>
+        <source>Schärfen, leicht</source>
+        <translation>Резкость, лёгкая</translation>
+    </message>
+    <message>
+        <source>Schärfen, mittel</source>
+        <translation>Резкость, средняя</translation>
+    </message>
+    <message>
+        <source>Schärfen, kräftig</source>
+        <translation>Резкость, сильная</translation>
+    </message>
+    <message>
+        <source>Entfalten, Unschärfe</source>
+        <translation>Деконволюция, размытие</translation>
+    </message>
+    <message>
+        <source>Verwacklung, Entfalten</source>
+        <translation>Смаз, деконволюция</translation>
+    </message>
+    <message>
+        <source>Entrauschen, leicht</source>
+        <translation>Шумоподавление, лёгкое</translation>
+    </message>
+    <message>
+        <source>Entrauschen, kräftig</source>
+        <translation>Шумоподавление, сильное</translation>
+    </message>
+    <message>
+        <source>Entrauschen, Schärfen</source>
+        <translation>Шумоподавление, резкость</translation>
+    </message>
+    <message>
+        <source>Tonwerte, automatisch</source>
+        <translation>Тона, автоматически</translation>
+    </message>
+    <message>
+        <source>Weißabgleich, Farbtemperatur</source>
+        <translation>Баланс белого, цветовая температура</translation>
+    </message>
+    <message>
+        <source>Portrait, Haut</source>
+        <translation>Портрет, кожа</translation>
+    </message>
+    <message>
+        <source>Portrait, warm</source>
+        <translation>Портрет, тёплый</translation>
+    </message>
+    <message>
+        <source>Portrait, Vignette</source>
+        <translation>Портрет, виньетка</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Portrait</source>
+        <translation>Чёрно-белое, портрет</translation>
+    </message>
+    <message>
+        <source>Portrait, hell</source>
+        <translation>Портрет, светлый</translation>
+    </message>
+    <message>
+        <source>Dramatik, Tonwerte</source>
+        <translation>Драматизм, тона</translation>
+    </message>
+    <message>
+        <source>Traum, weich</source>
+        <translation>Мечта, мягкий</translation>
+    </message>
+    <message>
+        <source>Filmlook, Bleach</source>
+        <translation>Киноэффект, отбеливание</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,9 @@
 // program carry German names, shown untranslated under "de_DE".
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace PresetNames {
 
 void SetCurrentLocale(const QString &locale);
@@ -11,5 +14,9 @@ QString CurrentLocale();
 
 // True for the category that marks a preset the user made ("user", exactly).
 bool IsUserCategory(const QString &category);
+
+// The translation context and German source text of every name and search
+// tag of the presets that come with the program.
+const std::vector<std::pair<const char *, const char *>> &ShippedTexts();
 
 } // namespace PresetNames

@@ -410,7 +410,11 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         if (askCrop && !RunResultCropWindow(&crop))
             return;
         QString selected = CLastSaveFormat::FilterForCode(code);
-        const QString folder = settings.ReadDialogPath();
+        QString folder = settings.ReadDialogPath();
+        // Nothing remembered yet: the dialog starts beside the opened picture.
+        const CExposure* opened = m_pExposureSeries->GetMaster();
+        if (folder.isEmpty() && opened && !opened->m_sFilePath.isEmpty())
+            folder = QFileInfo(opened->m_sFilePath).absolutePath();
         QString name = m_pExposureSeries->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");

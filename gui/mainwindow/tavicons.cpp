@@ -1,30 +1,178 @@
 #include "tavicons.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStringList>
+
+const char* const TavIcons::kDefaultTheme = "breeze-dark";
 
 namespace {
 
-// Theme names of the freedesktop icon naming standard for the program's names.
-const QHash<QString, QString>& ThemeNames()
+struct SIconName
 {
-    static const QHash<QString, QString> names = {
-        {"ProgressWait", "process-working"}, {"ProgressContinue", "go-next"},
-        {"ProgressStop", "process-stop"},    {"help", "help-contents"},
-        {"newProject", "go-home"},           {"openProject", "document-open"},
-        {"saveProject", "document-save"},    {"saveProjectAs", "document-save-as"},
-        {"loadImage", "image-x-generic"},    {"saveResultImage", "document-save"},
-        {"ErgebnisbildDrucken", "document-print"}, {"Clipboard", "edit-copy"},
-        {"ProgramQuit", "application-exit"}, {"properties", "preferences-system"},
-        {"About", "help-about"},             {"Web", "internet-web-browser"},
-        {"History", "document-open-recent"}, {"batchbrowser", "folder"},
-        {"batch", "system-run"},             {"HideInterface", "view-fullscreen"},
+    QStringList theme; // freedesktop names, the best fit first
+    QString own;       // the program's own picture in ":/icons/"
+};
+
+// The program's names for its commands, with the theme names that fit them
+// and the program's own picture.
+const QHash<QString, SIconName>& Names()
+{
+    static const QHash<QString, SIconName> names = {
+        {"newProject", {{"go-home"}, "home"}},
+        {"openProject", {{"document-open"}, "folder-open"}},
+        {"menuProject", {{"folder-open", "document-open"}, "folder-open"}},
+        {"Example1", {{"folder-pictures", "image-x-generic"}, "picture"}},
+        {"Example2", {{"folder-pictures", "image-x-generic"}, "picture"}},
+        {"Example3", {{"folder-pictures", "image-x-generic"}, "picture"}},
+        {"saveProject", {{"document-save"}, "save"}},
+        {"saveProjectAs", {{"document-save-as"}, "save-as"}},
+        {"loadImage", {{"insert-image", "image-x-generic"}, "picture"}},
+        {"batchbrowser", {{"folder-pictures", "folder"}, "pictures"}},
+        {"TavBrowser", {{"folder-pictures", "folder"}, "pictures"}},
+        {"History", {{"document-open-recent", "view-history"}, "history"}},
+        {"saveResultImage", {{"document-export", "document-save"}, "export"}},
+        {"ErgebnisbildDrucken", {{"document-print"}, "print"}},
+        {"Clipboard", {{"edit-copy"}, "copy"}},
+        {"sendResultImageToQuorvels", {{"document-send"}, "send"}},
+        {"sendResultImageTo_menu", {{"document-share", "document-send"}, "open-with"}},
+        {"UndoSpeichern", {{"bookmark-new"}, "undo-set"}},
+        {"UndoLaden", {{"edit-undo"}, "undo"}},
+        {"Timeline", {{"view-calendar-timeline", "view-time-schedule"}, "timeline"}},
+        {"SequencePlayer", {{"media-playback-start"}, "play"}},
+        {"panorama", {{"view-preview", "image-x-generic"}, "panorama"}},
+        {"CompareWindow", {{"view-split-left-right"}, "compare"}},
+        {"ProgramQuit", {{"application-exit"}, "quit"}},
+        {"RAWadjust", {{"camera-photo"}, "camera"}},
+        {"rawdevelopment", {{"camera-photo"}, "raw"}},
+        {"RawFormatWindow", {{"view-list-details", "camera-photo"}, "raw"}},
+        {"postProcessing", {{"adjustcurves", "color-management"}, "curves"}},
+        {"ResetWindowPositions", {{"window-restore", "view-restore"}, "windows-reset"}},
+        {"properties", {{"configure", "preferences-system"}, "settings"}},
+        {"GlobalReset", {{"edit-reset", "edit-clear"}, "reset"}},
+        {"GlobalReset_Interface", {{"edit-reset", "edit-clear"}, "reset"}},
+        {"GlobalReset_Calc", {{"edit-reset", "edit-clear"}, "reset"}},
+        {"batch", {{"run-build", "system-run"}, "batch"}},
+        {"Web", {{"internet-web-browser", "applications-internet"}, "web"}},
+        {"Statistic", {{"view-statistics", "office-chart-bar"}, "statistic"}},
+        {"Benchmark", {{"speedometer"}, "benchmark"}},
+        {"UpdateCheck", {{"system-software-update"}, "update"}},
+        {"About", {{"help-about"}, "info"}},
+        {"help", {{"dialog-information", "help-contents"}, "info"}},
+        {"ShortCutWindow", {{"preferences-desktop-keyboard", "input-keyboard"}, "keyboard"}},
+        {"showExifInfo", {{"documentinfo", "document-properties"}, "exif"}},
+        {"histogramm", {{"office-chart-area", "view-statistics"}, "histogram"}},
+        {"HideInterface", {{"view-fullscreen"}, "fullscreen"}},
+        {"StyleMenu", {{"preferences-desktop-theme"}, "style"}},
+        {"FontMenu", {{"preferences-desktop-font"}, "font"}},
+        {"FrameColor", {{"color-picker", "format-stroke-color"}, "frame"}},
+        {"AddonImport", {{"list-add"}, "add"}},
+        {"AddonRemove", {{"list-remove"}, "remove"}},
+        {"AddonInfo", {{"dialog-information", "help-about"}, "info"}},
+        {"ProgressWait", {{"process-working"}, "wait"}},
+        {"ProgressContinue", {{"go-next"}, "next"}},
+        {"ProgressStop", {{"process-stop"}, "stop"}},
+        {"Kestrow", {{}, "quorvels"}},
     };
     return names;
 }
 
-QIcon DrawnIcon(const QString& name)
+// The style and font-size entries share one picture each.
+SIconName Lookup(const QString& name)
+{
+    const auto it = Names().find(name);
+    if (it != Names().end())
+        return *it;
+    if (name.startsWith(QLatin1String("StyleSheet")))
+        return Names().value("StyleMenu");
+    if (name.startsWith(QLatin1String("FontSize")))
+        return Names().value("FontMenu");
+    return {};
+}
+
+QSet<qint64>& StandIns()
+{
+    static QSet<qint64> keys;
+    return keys;
+}
+
+QString OwnPath(const QString& own)
+{
+    return QStringLiteral(":/icons/") + own + QStringLiteral(".svg");
+}
+
+} // namespace
+
+QIcon TavIcons::Icon(const QString& name)
+{
+    // One icon per name while the theme stays the same, so that the same
+    // name gives the same icon everywhere.
+    static QHash<QString, QIcon> cache;
+    static QString cacheTheme;
+    static QStringList cachePaths;
+    if (cacheTheme != QIcon::themeName() || cachePaths != QIcon::themeSearchPaths()) {
+        cache.clear();
+        cacheTheme = QIcon::themeName();
+        cachePaths = QIcon::themeSearchPaths();
+    }
+    const auto cached = cache.constFind(name);
+    if (cached != cache.cend())
+        return *cached;
+    const QIcon icon = Find(name);
+    cache.insert(name, icon);
+    return icon;
+}
+
+QIcon TavIcons::Find(const QString& name)
+{
+    const SIconName entry = Lookup(name);
+    for (const QString& theme : entry.theme)
+        if (QIcon::hasThemeIcon(theme))
+            return QIcon::fromTheme(theme);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    if (!entry.own.isEmpty() && QFile::exists(OwnPath(entry.own))) {
+        const QIcon own(OwnPath(entry.own));
+        if (!own.isNull())
+            return own;
+    }
+    return DrawnIcon(name);
+}
+
+bool TavIcons::HasOwnIcon(const QString& name)
+{
+    const QString own = Lookup(name).own;
+    return !own.isEmpty() && QFile::exists(OwnPath(own));
+}
+
+void TavIcons::SetUpTheme()
+{
+    // The freedesktop places for icon themes ($XDG_DATA_HOME/icons and each
+    // of $XDG_DATA_DIRS), which not every platform plug-in lists.
+    QStringList paths = QIcon::themeSearchPaths();
+    const QStringList system =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
+    for (const QString& path : system)
+        if (!paths.contains(path))
+            paths << path;
+    if (paths != QIcon::themeSearchPaths())
+        QIcon::setThemeSearchPaths(paths);
+    const QString current = QIcon::themeName();
+    if (current.isEmpty() || current == QLatin1String("hicolor"))
+        QIcon::setThemeName(QString::fromLatin1(kDefaultTheme));
+    // Names a theme lacks are looked up in the plain freedesktop theme.
+    if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+}
+
+// Pictures without a command of the main window behind them (style previews,
+// gradients) that have no picture of their own yet.
+QIcon TavIcons::DrawnIcon(const QString& name)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
@@ -40,21 +188,15 @@ QIcon DrawnIcon(const QString& name)
     font.setPixelSize(15);
     painter.setFont(font);
     painter.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, name.left(1).toUpper());
-    return QIcon(pixmap);
+    painter.end();
+    const QIcon icon(pixmap);
+    StandIns().insert(icon.cacheKey());
+    return icon;
 }
 
-} // namespace
-
-QIcon TavIcons::Icon(const QString& name)
+bool TavIcons::IsStandIn(const QIcon& icon)
 {
-    static QHash<QString, QIcon> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return *it;
-    const QString themeName = ThemeNames().value(name, name);
-    QIcon icon = QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : DrawnIcon(name);
-    cache.insert(name, icon);
-    return icon;
+    return StandIns().contains(icon.cacheKey());
 }
 
 QString TavIcons::ToolTip(const QString& text)

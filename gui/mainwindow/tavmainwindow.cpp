@@ -87,7 +87,7 @@ TavMainWindow::TavMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_pTavMainWindow = this;
     IKitHost::Install(this);
-    m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    m_sAppDataPath = Platform::AppDataFolder();
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
@@ -108,7 +108,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     g_pTavMainWindow = this;
     IKitHost::Install(this);
 
-    m_sAppDataPath = QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    m_sAppDataPath = Platform::AppDataFolder();
     m_sHomePath = QDir::homePath();
     std::printf(" ms - Applicationdatapath: %s\n", m_sAppDataPath.toLocal8Bit().constData());
     MP_UI_SetToneMappingStyleMode(0);

@@ -65,7 +65,7 @@ void TavPresetsDockWidget::SetAddonPrefixHook(AddonPrefixHook hook) { s_AddonPre
 
 QString TavPresetsDockWidget::UserPresetFolder()
 {
-    return QDir::homePath() + '/' + QString::fromUtf8(Platform::kAppDataFolderName) + '/';
+    return Platform::AppDataFolder();
 }
 
 QString TavPresetsDockWidget::AddonPresetFolder() { return UserPresetFolder() + QStringLiteral("Addons/settings/"); }
@@ -305,7 +305,8 @@ void TavPresetsDockWidget::setAllVisibleStates()
         if (visible && !text.isEmpty()) {
             const CPostProcessing* pp = tile->m_pPostProcessing;
             visible = pp->GetDisplayNameWithCategory().contains(text, Qt::CaseInsensitive) ||
-                      pp->GetSearchTag().contains(text, Qt::CaseInsensitive);
+                      pp->GetSearchTag().contains(text, Qt::CaseInsensitive) ||
+                      pp->GetSearchTagText().contains(text, Qt::CaseInsensitive);
         }
         tile->m_bVisible = visible;
     }
@@ -401,7 +402,8 @@ void TavPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
     const QIcon part = QIcon::fromTheme(QStringLiteral("AddonItemPart"), QIcon());
     for (const TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        const QString tag = tile->m_pPostProcessing->GetSearchTag();
+        // The tag in the user's language; the stored one still matches.
+        const QString tag = tile->m_pPostProcessing->GetSearchTagText();
         if (tag.isEmpty())
             continue;
         if (!m_lstTags.contains(tag)) {

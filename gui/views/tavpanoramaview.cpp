@@ -67,7 +67,7 @@ void TavPanoramaView::CalcViewSize(int screenWidth, int screenHeight, int* width
 
 QString TavPanoramaView::SettingsPath()
 {
-    return QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/panorama.ini";
+    return Platform::AppDataFolder() + "panorama.ini";
 }
 
 TavPanoramaView::TavPanoramaView(QWidget* parent) : TavInfoDialog(parent)

@@ -145,7 +145,7 @@ void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename)
 
 QString TavTimelineDockWidget::AppDataFolder()
 {
-    return QDir::homePath() + "/" + QString::fromUtf8(Platform::kAppDataFolderName) + "/";
+    return Platform::AppDataFolder();
 }
 
 QString TavTimelineDockWidget::UndoFolder(int level)

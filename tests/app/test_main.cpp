@@ -32,11 +32,16 @@ struct Sandbox {
     QTemporaryDir home;
     QTemporaryDir runtime;
     Sandbox() { QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
-    QString appData(const QString& file = QString()) const { return home.path() + "/" + kAppData + "/" + file; }
+    QString appData(const QString& file = QString()) const
+    {
+        return home.path() + "/.local/share/" + kAppData + "/" + file;
+    }
     QProcessEnvironment env() const
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("HOME", home.path());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            e.remove(name);
         e.insert("XDG_RUNTIME_DIR", runtime.path());
         e.insert("QT_QPA_PLATFORM", "offscreen");
         e.insert("QUORVELS_FORCE_CPU", "1");
@@ -115,7 +120,7 @@ TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
         }
         EXPECT_FALSE(QFile::exists(box.appData("startup.log"))) << what;
 
-        QSettings version(box.home.path() + "/Quorvels Series/" + kAppData + ".ini", QSettings::IniFormat);
+        QSettings version(box.home.path() + "/.local/share/Quorvels Series/" + kAppData + ".ini", QSettings::IniFormat);
         EXPECT_EQ(version.value("Path").toString(), QFileInfo(Program()).absolutePath());
         EXPECT_EQ(version.value("Application").toString(), QFileInfo(Program()).absoluteFilePath());
         EXPECT_EQ(version.value("Display_Name").toString(), "quorvels");

@@ -9,9 +9,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QXmlStreamReader>
 
 #include "qt_tool.h"
+#include "postprocessing/presetnames.h"
 
 #include <gtest/gtest.h>
 
@@ -172,5 +174,43 @@ TEST(Translations, IdentifierKeysReadAsText)
                  identifier.match(it.value().translation).hasMatch()))
                 shownAsKey << it.key();
         EXPECT_TRUE(shownAsKey.isEmpty()) << "shown as the key: " << shownAsKey.join(" || ").toStdString();
+    }
+}
+
+// The names and search tags of the presets that come with the program are
+// in the code's list (so lupdate keeps them) and translated in every locale.
+TEST(Translations, EveryShippedPresetNameAndTagIsTranslated)
+{
+    QSet<QString> listed;
+    for (const auto& [context, source] : PresetNames::ShippedTexts())
+        listed.insert(QString::fromLatin1(context) + " | " + QString::fromUtf8(source));
+    const QFileInfoList files = QDir(QStringLiteral(MP_SOURCE_DIR) + "/settings")
+                                    .entryInfoList({"torvalepp_*.ini"}, QDir::Files, QDir::Name);
+    ASSERT_GT(files.size(), 30);
+    QStringList keys;
+    for (const QFileInfo& file : files) {
+        QSettings preset(file.filePath(), QSettings::IniFormat);
+        const QString name = preset.value("DisplayName").toString();
+        const QString tag = preset.value("SearchTag").toString();
+        EXPECT_FALSE(name.isEmpty()) << file.fileName().toStdString();
+        for (const QString& key : {"PPPreset | " + name, "PPPresetCategory | " + tag}) {
+            if (key.endsWith(" | "))
+                continue;
+            EXPECT_TRUE(listed.contains(key)) << "not in PresetNames::ShippedTexts(): " << key.toStdString();
+            keys << key;
+        }
+    }
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        QMap<QString, SEntry> entries;
+        QString error;
+        ASSERT_TRUE(ReadTs(locale, entries, error)) << error.toStdString();
+        QStringList untranslated;
+        for (const QString& key : keys) {
+            const auto it = entries.constFind(key);
+            if (it == entries.cend() || !it->type.isEmpty() || it->translation.trimmed().isEmpty())
+                untranslated << key;
+        }
+        EXPECT_TRUE(untranslated.isEmpty()) << "untranslated: " << untranslated.join(" || ").toStdString();
     }
 }

@@ -12,7 +12,7 @@ TEST(VersionIniTest, VersionFileAnnouncesTheProgram)
 {
     QFile::remove(VersionIniPath());
     WriteVersionIni();
-    EXPECT_EQ(VersionIniPath(), QDir::homePath() + "/Quorvels Series/TORVALE Quorvels 2 Wendrils.ini");
+    EXPECT_EQ(VersionIniPath(), QDir::homePath() + "/.local/share/Quorvels Series/TORVALE Quorvels 2 Wendrils.ini");
     QSettings s(VersionIniPath(), QSettings::IniFormat);
     EXPECT_EQ(s.value("Path").toString(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(s.value("Application").toString(), QCoreApplication::applicationFilePath());

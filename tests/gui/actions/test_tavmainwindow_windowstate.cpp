@@ -27,7 +27,7 @@ namespace {
 
 QString WindowIni()
 {
-    return QDir::homePath() + "/TORVALE Quorvels 2 Wendrils/window.ini";
+    return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/window.ini";
 }
 
 } // namespace

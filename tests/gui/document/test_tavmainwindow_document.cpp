@@ -1,6 +1,7 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "scropresult.h"
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
@@ -261,4 +262,42 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(previous);
     TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways);
+}
+
+// The first save starts beside the opened picture, not in the home folder;
+// once a folder was chosen, the dialog starts there.
+TEST(TavMainWindowDocument, FirstSaveStartsBesideTheOpenedPicture)
+{
+    QTemporaryDir pictures, elsewhere;
+    const QString picture = WritePicture(pictures, 64, 48);
+    TavMainWindow window(-1, QString(), "Linux");
+    QFile::remove(window.m_sAppDataPath + "lastsaveformat.ini");
+    window.loadImage(picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+
+    auto previousDialog = TavMainWindow::s_SaveResultFileName;
+    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+        r->bCancelled = false;
+        return true;
+    };
+    QString proposed, answer;
+    TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString& start, const QString&,
+                                              QString* selected) {
+        proposed = start;
+        *selected = "TIF 8-Bit (*.tif)";
+        return answer;
+    };
+    window.saveResultImage(); // cancelled
+    EXPECT_EQ(QFileInfo(proposed).absolutePath().toStdString(), pictures.path().toStdString());
+    answer = elsewhere.path() + "/saved.tif";
+    window.saveResultImage();
+    ASSERT_TRUE(QFile::exists(answer));
+    answer.clear();
+    window.saveResultImage();
+    EXPECT_EQ(QFileInfo(proposed).absolutePath().toStdString(), elsewhere.path().toStdString());
+
+    TavMainWindow::s_SaveResultFileName = previousDialog;
+    TavMainWindow::s_RunResultCropWindow = previousCrop;
+    window.ReleaseDocument();
 }

@@ -26,7 +26,7 @@ namespace {
 
 QString AppData()
 {
-    return QDir::homePath() + "/TORVALE Quorvels 2 Wendrils/";
+    return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/";
 }
 
 // Captures standard output while it lives.

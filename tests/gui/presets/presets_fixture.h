@@ -67,7 +67,8 @@ protected:
         TavPresetsDockWidget::SetAddonPrefixHook({});
         qputenv("HOME", m_OldHome);
     }
-    QString UserFolder() const { return m_Home.path() + '/' + QString::fromUtf8(Platform::kAppDataFolderName); }
+    // The program's data folder below the fixture HOME.
+    QString UserFolder() const { return m_Home.path() + "/.local/share/" + QString::fromUtf8(Platform::kAppDataFolderName); }
     QString SystemFile(const QString& name) const { return m_Settings.path() + '/' + name; }
     QString UserFile(const QString& name) const { return UserFolder() + '/' + name; }
 

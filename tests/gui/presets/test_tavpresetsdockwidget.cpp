@@ -6,11 +6,13 @@
 #include "tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTranslator>
 
 #include "MP_calc.h"
 #include "openclmanager.h"
@@ -233,6 +235,32 @@ TEST_F(PresetsFilter, TagChoiceAndTypingSwitchToAllWithoutPicking)
     d.TagCombo()->setCurrentIndex(9);
     EXPECT_EQ(d.SearchLine()->text(), QString("Portrait"));
     EXPECT_EQ(VisibleTitles(d), QStringList({"Gesicht"}));
+}
+
+// The tag list shows a shipped preset's tags in the user's language; a search
+// finds the preset by the shown and by the stored tag.
+TEST_F(PresetsFixture, TagsAreShownTranslated)
+{
+    class Translator : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("PPPresetCategory") && QString::fromUtf8(source) == "Hell, klar"
+                       ? QStringLiteral("Bright, clear")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_01.ini"), {"Porzellan", "natural", "Hell, klar"}));
+    auto dock = MakeDock();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear", "Bright", "clear"}));
+    for (const char* text : {"Bright", "Hell"}) {
+        dock->SearchLine()->setText(QString::fromLatin1(text));
+        EXPECT_EQ(VisibleTitles(*dock), QStringList({"Porzellan"})) << text;
+    }
 }
 
 // --- grid -------------------------------------------------------------------------
