@@ -256,8 +256,16 @@ TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
         }
         int running = 0, second = 0;
         for (auto& p : starts) {
+            // The answer line; trace lines of the program may come before it.
             QByteArray out;
-            ASSERT_TRUE(WaitForOutput(*p, out, "\n", 20000)) << "round " << round;
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    p->waitForReadyRead(20);
+                    out += p->readAllStandardOutput();
+                    return out.contains("RUNNING\n") || out.contains("SECOND\n") || p->state() == QProcess::NotRunning;
+                },
+                20000))
+                << "round " << round;
             running += out.contains("RUNNING") ? 1 : 0;
             second += out.contains("SECOND") ? 1 : 0;
         }
