@@ -1051,6 +1051,14 @@
         <source>Tonemapping</source>
         <translation>Mapeo tonal</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Limpiando datos de deshacer</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Actualizando historial</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1900,6 +1908,22 @@
     <message>
         <source>Hinweis</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Cargar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.</source>
+        <translation>No se puede leer el punto de deshacer. La imagen actual no cambia.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espacio para deshacer</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Queda poco espacio para más puntos de deshacer. ¿Desea limpiar los puntos de deshacer automáticamente?</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,14 @@
         <source>Tonemapping</source>
         <translation>Mappage tonal</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1900,6 +1908,22 @@
     <message>
         <source>Hinweis</source>
         <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Charger le point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.</source>
+        <translation>Impossible de lire le point d&apos;annulation. L&apos;image actuelle reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous les nettoyer automatiquement ?</translation>
     </message>
 </context>
 <context>

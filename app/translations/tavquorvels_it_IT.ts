@@ -1051,6 +1051,14 @@
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Pulizia dati di annullamento</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Aggiornamento cronologia</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1900,6 +1908,22 @@
     <message>
         <source>Hinweis</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Carica punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.</source>
+        <translation>Impossibile leggere il punto di annullamento. L&apos;immagine attuale resta invariata.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Spazio per annullamenti</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Resta poco spazio per altri punti di annullamento. Pulire automaticamente i punti di annullamento?</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,14 @@
         <source>Tonemapping</source>
         <translation>トーンマッピング</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>アンドゥデータを整理中</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>履歴を更新中</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1900,6 +1908,22 @@
     <message>
         <source>Hinweis</source>
         <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>アンドゥポイントを読み込む</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.</source>
+        <translation>アンドゥポイントを読み込めません。現在の画像はそのままです。</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>アンドゥ用の空き容量</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>アンドゥポイント用の空き容量が少なくなっています。自動的に整理しますか?</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,14 @@
         <source>Tonemapping</source>
         <translation>Тонмаппинг</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Очистка данных отмены</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Обновление истории</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1900,6 +1908,22 @@
     <message>
         <source>Hinweis</source>
         <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Undo-Punkt laden</source>
+        <translation>Загрузить точку отмены</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.</source>
+        <translation>Не удаётся прочитать точку отмены. Текущее изображение не изменено.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Место для отмены</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Осталось мало места для новых точек отмены. Очистить точки отмены автоматически?</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         return;
     }
     postLoad(false, false, bForceNewProject);
+    HistoryCreateEntry(false);
 }
 
 void TavMainWindow::postLoad(bool, bool, bool)

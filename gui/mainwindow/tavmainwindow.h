@@ -163,6 +163,10 @@ public:
     // a stand-in): saving a project then says so instead of asking for a
     // file name first.
     virtual bool HasProjectStore() const { return false; }
+    // The project reader's seam for undo points: makes the project at path
+    // the document (a new document, then the project opened into it). False
+    // when it could not be read; the current document is then kept.
+    virtual bool OpenProjectFromFilePath(const QString& path);
     bool HasUnsavedChanges() const;
     void SetShowInfoActChecked(bool checked);
     void updateWindowTitle();
@@ -174,8 +178,21 @@ public:
     // ---- undo points and their timeline
     // Saves an undo point of the current document and lists it in the timeline.
     void SaveUndo();
-    // Opens undo point level as the document, keeping the timeline's entries.
-    void RestoreTimeline(int level);
+    // Opens undo point level as the document, keeping the timeline's entries;
+    // false (the document and the point untouched) when it cannot be read.
+    bool RestoreTimeline(int level);
+    // Sets a point from another window (the automatic undo points).
+    void SetUndo();
+    // Deletes the oldest points beyond the options' count and disk limits.
+    void AutoDeleteTimeline(bool ask);
+    // The project file of undo point level.
+    static QString UndoProjectPath(int level);
+    // The project's side of the timeline: copies the points 0..m_iUndoLevel
+    // into a project's data folder (and sweeps older copies up to the first
+    // gap), and puts them back into the undo folders when it is opened.
+    void CopyTimelineToProject(const QString& dataFolder);
+    void RestoreTimelineFromProject(const QString& dataFolder);
+    static bool copyDir(const QString& source, const QString& target, bool overwrite);
     // Stores the undo level (-1: none) and enables the get-undo action by it.
     void setUndoLevel(int level);
     // The size of the timeline's large preview: a third of the screen, 4:3.
@@ -197,6 +214,24 @@ public:
     int GetHistoryEntryWidth(const QString& entry);
     int GetHistoryEntryHeight(const QString& entry);
     void HistoryClearAll();
+    void CreateHistoryList(QStringList* list, bool withProjects, bool withImages);
+    int GetHistoryEntryProductFamily(const QString& entry);
+    bool IsHistoryEntryProject(const QString& entry);
+    bool IsHistoryEntryProject(int n);
+    bool IsHistoryEntryValid(const QString& entry);
+    bool IsHistoryEntryValid(int n);
+    QString GetHistoryPath() const;
+    QString HistoryEntryPath(int n) const;
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int n);
+    // Records the loaded images (false) or the saved project (true).
+    void HistoryCreateEntry(bool isProject);
+    void HistoryRemoveDoubleEntriesByIndex(int n);
+    void CleanupHistoryEntries();
+    void LoadFromHistoryEntry(const QString& entry);
+    void LoadFromHistoryEntry(int n);
+    // The viewer's run (tests answer it with the entry chosen, or empty).
+    static std::function<QString(TavMainWindow*)> s_RunHistoryView;
 
     // ---- hand-over messages, title and filter plug-in notices
     // Shows the refusal of filter plug-in mode for the code (0..5); other
@@ -509,6 +544,9 @@ public slots:
     void exit();
     void pushToFront();
     void saveProject();
+    void setUndo();
+    void getUndo();
+    void historyShow();
     void showInfoClicked();
     void showInfoClickedExternal(bool show);
     void infoDockClosed();

@@ -67,7 +67,7 @@ void TavMainWindow::createActions()
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Bilddaten-Browser..."));
     connect(exposureSeriesBrowseAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
     historyShowAct = MakeAction(this, "History", tr("History anzeigen..."));
-    connect(historyShowAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+    connect(historyShowAct, &QAction::triggered, this, &TavMainWindow::historyShow);
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), false);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     printResultImageAct = MakeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), false);
@@ -115,6 +115,8 @@ void TavMainWindow::createActions()
 
     setUndoAct = MakeAction(this, "UndoSpeichern", tr("Undopunkt setzen"), false);
     getUndoAct = MakeAction(this, "UndoLaden", tr("Undopunkt holen"), false);
+    connect(setUndoAct, &QAction::triggered, this, &TavMainWindow::setUndo);
+    connect(getUndoAct, &QAction::triggered, this, &TavMainWindow::getUndo);
     timelineWindowAct = MakeAction(this, "Timeline", tr("Timeline"), false, true);
     connect(timelineWindowAct, &QAction::triggered, this, &TavMainWindow::OnTimelineWindowAct);
     sequencePlayerAct = MakeAction(this, "SequencePlayer", tr("Bildsequenz Player"), false);

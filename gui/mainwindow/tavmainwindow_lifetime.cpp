@@ -98,14 +98,6 @@ bool TavMainWindow::SaveProjectFromFilePath(const QString&)
     return false;
 }
 
-void TavMainWindow::clearUndo()
-{
-    ++m_iUndoClears;
-    m_iUndoLevel = -1;
-    m_iUndoLevelHighest = -1;
-    m_iUndoCounter = 0;
-}
-
 void TavMainWindow::closeEvent(QCloseEvent* event)
 {
     if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {

@@ -1,59 +1,422 @@
-// Stand-ins for the undo services of the main window until the project and
-// undo road exists: they keep the levels, the folders and the timeline in
-// step the way the real services do, without a document to write.
+// Undo points: whole-document snapshots written as ordinary projects into
+// the numbered folders "temp<n>" of the undo folder, each with a large
+// preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
+// 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
+// get-undo level and icon, the automatic clean-up, and the copies of the
+// timeline that a project carries in its data folder.
 #include "tavmainwindow.h"
 
+#include "MP_calc.h"
+#include "coptionssnapshot.h"
+#include "tavmessagebox.h"
+#include "tavprogressthread.h"
 #include "tavtimelinedockwidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSettings>
 #include <QTime>
 
+#include <cmath>
+#include <cstdio>
+#include <new>
 #include <vector>
+
+namespace {
+
+constexpr int kThumbWidth = 160;
+constexpr int kThumbHeight = 120;
+constexpr qint64 kThumbBytes = qint64(kThumbWidth) * kThumbHeight * 3 * 2; // 115200
+// Copies of points in a project's data folder are looked for up to this number.
+constexpr int kMaxTimelineCopies = 50000;
+
+QString DateTimeText()
+{
+    return QDate::currentDate().toString(Qt::TextDate) + " - " + QTime::currentTime().toString(Qt::TextDate);
+}
+
+void Log(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// The number of points the option keeps ("beliebig": without limit).
+int UndoPointsToKeep(int index)
+{
+    static const int kKeep[] = {1, 5, 10, 20, 50, 134217727};
+    return index >= 0 && index < 6 ? kKeep[index] : 1;
+}
+
+} // namespace
+
+QString TavMainWindow::UndoProjectPath(int level)
+{
+    return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
+}
+
+bool TavMainWindow::OpenProjectFromFilePath(const QString& path)
+{
+    // Projects are read by the project subsystem; until it exists an undo
+    // point cannot be made the document, and the user is told so.
+    Log("OpenProjectFromFilePath: no project reader for " + path);
+    NotAvailableYet();
+    return false;
+}
+
+void TavMainWindow::setUndo()
+{
+    SaveUndo();
+    AutoDeleteTimeline(true);
+}
+
+void TavMainWindow::SetUndo()
+{
+    setUndo();
+}
 
 void TavMainWindow::SaveUndo()
 {
-    ++m_iUndoLevel;
+    const bool changed = saveProjectAct && saveProjectAct->isEnabled();
+    const QString oldPath = m_sProjectPath;
+    const int timelineMode = MP_UI_GetSaveTimeLineMode();
+    MP_UI_SetSaveTimeLineMode(0);
+
+    setUndoLevel(m_iUndoLevel + 1);
     if (m_iUndoLevel > m_iUndoLevelHighest)
         m_iUndoLevelHighest = m_iUndoLevel;
-    const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel);
-    QDir().mkpath(folder);
-    // The 160 x 120 16-bit RGB thumbnail as the real writer stores it.
-    std::vector<unsigned short> thumbnail(std::size_t(160) * 120 * 3, 0x8000);
-    QFile data(folder + "/undo.dat");
-    if (data.open(QIODevice::WriteOnly))
-        data.write(reinterpret_cast<const char*>(thumbnail.data()), qint64(thumbnail.size() * 2));
-    const QString date = QDate::currentDate().toString() + " - " + QTime::currentTime().toString();
-    if (m_pTimelineDock)
-        m_pTimelineDock->AddItem(thumbnail.data(), 160, 120, m_iUndoLevel, date, true);
     m_iRecalcCounter = 2;
+    m_bIsActualProjectUndo = true;
+    const QString folder = TavTimelineDockWidget::UndoFolder(m_iUndoLevel) + "/";
+    // A folder of this number left from an earlier run (or a deleted point)
+    // must not lend its project to this point if the writer fails.
+    removeDir(folder);
+    QDir().mkpath(folder);
+    m_sProjectPath = UndoProjectPath(m_iUndoLevel);
+
+    const int compression = MP_UI_GetBufferCompressionMode();
+    const int multithreading = MP_UI_GetUseMultithreadingMode();
+    MP_UI_SetBufferCompressionMode(1);
+    MP_UI_SetUseMultithreadingMode(1);
+    if (!SaveProjectFromFilePath(m_sProjectPath))
+        Log("SaveUndo: the project of the point was not written: " + m_sProjectPath);
+    MP_UI_SetBufferCompressionMode(compression);
+    MP_UI_SetUseMultithreadingMode(multithreading);
+
+    if (getUndoAct)
+        getUndoAct->setEnabled(true);
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(changed);
+
+    int w = 0, h = 0, tw = 0, th = 0;
+    unsigned short* result = GetActualResultBuffer(&w, &h);
+    GetTimeLineImageSize(&tw, &th);
+    if (result && w > 0 && h > 0 && tw > 0 && th > 0) {
+        // Fit without ever enlarging: a picture that fits keeps its size.
+        float fw = float(w), fh = float(h);
+        while (fw > float(tw) || fh > float(th)) {
+            fw *= 0.9999f;
+            fh *= 0.9999f;
+        }
+        const int W = std::max(1, int(std::floor(fw + 0.5f)));
+        const int H = std::max(1, int(std::floor(fh + 0.5f)));
+        std::vector<unsigned short> scaled, canvas, thumbnail;
+        bool allocated = true;
+        try {
+            scaled.resize(std::size_t(W) * H * 3);
+            canvas.resize(std::size_t(tw) * th * 3);
+            thumbnail.resize(std::size_t(kThumbWidth) * kThumbHeight * 3);
+        } catch (const std::bad_alloc&) {
+            allocated = false;
+        }
+        if (allocated) {
+            MP_MT_zoomPreviewPicture(result, scaled.data(), float(W), float(H), float(W), float(w), float(h), 0.0f,
+                                     0.0f, float(w), float(h));
+            const int c = MP_UI_GetBackgroundColor();
+            const unsigned short fill[3] = {static_cast<unsigned short>((c & 0xff0000) >> 8),
+                                            static_cast<unsigned short>(c & 0xff00),
+                                            static_cast<unsigned short>((c & 0xff) << 8)};
+            for (std::size_t i = 0; i < canvas.size(); i += 3) {
+                canvas[i] = fill[0];
+                canvas[i + 1] = fill[1];
+                canvas[i + 2] = fill[2];
+            }
+            const int x0 = (tw - W) / 2, y0 = (th - H) / 2;
+            for (int y = 0; y < H && y0 + y < th; ++y)
+                std::copy_n(&scaled[std::size_t(y) * W * 3], std::size_t(std::min(W, tw - x0)) * 3,
+                            &canvas[(std::size_t(y0 + y) * tw + x0) * 3]);
+            SaveImageFile(folder + "undo.pn8", canvas.data(), 98, false, tw, th, QString(), nullptr);
+
+            MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
+                                     float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
+            QFile data(folder + "undo.dat");
+            if (data.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                data.write(reinterpret_cast<const char*>(thumbnail.data()), kThumbBytes);
+            if (m_pTimelineDock)
+                m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(),
+                                         true);
+            QSettings stamp(folder + "datetime.ini", QSettings::IniFormat);
+            stamp.setValue("datetime", DateTimeText());
+        }
+    }
+    HandleStatisticValue("m_iUndoSaved", 1);
     ++m_iUndoCounter;
-    setUndoLevel(m_iUndoLevel);
+
+    m_bIsActualProjectUndo = false;
+    MP_UI_SetSaveTimeLineMode(timelineMode);
+    m_sProjectPath = oldPath;
     updateWindowTitle();
     SetTimelineVisibleByEntryAmount();
 }
 
-void TavMainWindow::RestoreTimeline(int level)
+bool TavMainWindow::RestoreTimeline(int level)
 {
+    const QString path = UndoProjectPath(level);
+    const QString dataFolder = TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaledata";
+    // Checked before anything is dropped: a point that cannot be read keeps
+    // the current document, and the point stays in the timeline.
+    bool readable = level >= 0 && level <= m_iUndoLevel && QFileInfo(path).isFile() && QFileInfo(dataFolder).isDir();
+    if (readable) {
+        QSettings project(path, QSettings::IniFormat);
+        readable = project.status() == QSettings::NoError && !project.allKeys().isEmpty();
+    }
+    if (!readable) {
+        if (m_pTimelineDock)
+            m_pTimelineDock->m_bKeepEntries = false;
+        Log("RestoreTimeline: undo point cannot be read: " + path);
+        TavMessageBox box(this, QMessageBox::Warning, tr("Undo-Punkt laden"),
+                          tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
+                          tr("OK"), QString());
+        box.exec();
+        return false;
+    }
+
+    const bool changed = saveProjectAct && saveProjectAct->isEnabled();
+    const QString oldPath = m_sProjectPath;
+    const int askMode = MP_UI_GetAskForSaveProjectMode();
+    const int compression = MP_UI_GetBufferCompressionMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
     const int dockLevel = m_pTimelineDock ? m_pTimelineDock->m_iUndoLevel : -1;
+    const QString application = m_sImportApplication, pluginType = m_sPluginType, source = m_sPluginSourcePath,
+                  import = m_sPluginImportPath, exportPath = m_sPluginExportPath, exportFile = m_sPluginExportImage;
+
+    const bool opened = OpenProjectFromFilePath(path);
+
+    m_sImportApplication = application;
+    m_sPluginType = pluginType;
+    m_sPluginSourcePath = source;
+    m_sPluginImportPath = import;
+    m_sPluginExportPath = exportPath;
+    m_sPluginExportImage = exportFile;
+    SetImportApplication(application, pluginType);
+    if (m_pTimelineDock) {
+        m_pTimelineDock->m_bKeepEntries = false;
+        m_pTimelineDock->m_iUndoLevel = dockLevel;
+    }
+    m_iUndoLevel = undoLevel;
+    MP_UI_SetBufferCompressionMode(compression);
+    MP_UI_SetAskForSaveProjectMode(askMode);
+    if (getUndoAct)
+        getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(changed);
+    m_sProjectPath = oldPath;
+    updateWindowTitle();
     if (m_pTimelineDock)
-        m_pTimelineDock->Reset();
+        m_pTimelineDock->SetTitle();
+    if (!opened)
+        return false;
+    HandleStatisticValue("m_iUndoLoaded", 1);
     ++m_iRestoredUndoPoints;
     m_iLastRestoredUndoPoint = level;
     m_iRecalcCounter = 0;
-    m_iUndoLevel = undoLevel;
-    if (m_pTimelineDock) {
-        m_pTimelineDock->m_iUndoLevel = dockLevel;
-        m_pTimelineDock->SetTitle();
-    }
+    return true;
+}
+
+void TavMainWindow::getUndo()
+{
+    if (m_iUndoLevel < 0)
+        return;
+    if (m_pTimelineDock)
+        m_pTimelineDock->m_bKeepEntries = true;
+    // The newest point goes only once the document came back from it.
+    if (!RestoreTimeline(m_iUndoLevel))
+        return;
+    if (m_pTimelineDock && m_pTimelineDock->DeleteItem(m_iUndoLevel))
+        return;
+    if (!m_pTimelineDock && removeDir(TavTimelineDockWidget::UndoFolder(m_iUndoLevel)))
+        setUndoLevel(m_iUndoLevel - 1);
 }
 
 void TavMainWindow::setUndoLevel(int level)
 {
-    m_iUndoLevel = level;
-    if (getUndoAct)
-        getUndoAct->setEnabled(level >= 0);
+    m_iUndoLevel = level < 0 ? -1 : level;
+    if (!getUndoAct)
+        return;
+    getUndoAct->setEnabled(m_iUndoLevel >= 0);
+    QString name = "UndoLaden";
+    if (m_iUndoLevel >= 10)
+        name += "10p";
+    else if (m_iUndoLevel >= 0)
+        name += QString::asprintf("%02d", m_iUndoLevel + 1);
+    getUndoAct->setIcon(QIcon::fromTheme(name, getUndoAct->icon()));
+    getUndoAct->setProperty("undoIconName", name);
+}
+
+void TavMainWindow::AutoDeleteTimeline(bool ask)
+{
+    if (!m_pTimelineDock)
+        return;
+    SOptionsSnapshot options = COptionsSnapshot::Current();
+    const int amount =
+        m_pTimelineDock->GetAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
+    if (amount < 1)
+        return;
+    if (ask && AlwaysAskSafetyQuestions()) {
+        TavMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
+                          tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
+                             "die Undo-Punkte automatisch bereinigen lassen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.SetYesIsStandardButton();
+        box.exec();
+        if (!box.YesClicked())
+            return;
+    }
+    TavProgressThread progress(1, 0);
+    TavProgressThread::OpenCategory(17, true);
+    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+    options = COptionsSnapshot::Current();
+    m_pTimelineDock->AutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB, amount);
+}
+
+void TavMainWindow::clearUndo()
+{
+    ++m_iUndoClears;
+    const QString root = TavTimelineDockWidget::UndoRoot();
+    const QFileInfoList entries =
+        QDir(root).entryInfoList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(17, true);
+        TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].fileName().contains("temp")) {
+                Log("removeDir: " + entries[i].filePath());
+                removeDir(entries[i].filePath());
+            }
+            TavProgressThread::AddMessage(17u, float(i + 1) / float(entries.size()));
+        }
+    }
+    // A second instance's own undo folder goes with its points.
+    if (root != TavTimelineDockWidget::AppDataFolder())
+        QDir(root).rmdir(".");
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
+    m_iUndoLevelHighest = -1;
+    m_iUndoCounter = 0;
+}
+
+bool TavMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
+{
+    const QFileInfo from(source);
+    // A link is never followed: only real folders and files are copied.
+    if (!from.isDir() || from.isSymLink())
+        return false;
+    if (!QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + "/" + entry.fileName();
+        if (entry.isSymLink()) {
+            Log("copyDir: symbolic link not followed: " + entry.filePath());
+            continue;
+        }
+        if (entry.isDir()) {
+            ok = copyDir(entry.filePath(), to, overwrite) && ok;
+            continue;
+        }
+        if (QFileInfo::exists(to)) {
+            if (!overwrite)
+                continue;
+            QFile::remove(to);
+        }
+        ok = QFile::copy(entry.filePath(), to) && ok;
+    }
+    return ok;
+}
+
+void TavMainWindow::CopyTimelineToProject(const QString& dataFolder)
+{
+    if (!MP_UI_GetSaveTimeLineMode())
+        return;
+    for (int i = 0; i <= m_iUndoLevel; ++i) {
+        const QString source = TavTimelineDockWidget::UndoFolder(i);
+        const QString target = dataFolder + "/" + QString::asprintf("temp%d", i);
+        Log("copyDir: " + source + " -> " + target);
+        removeDir(target);
+        copyDir(source, target, true);
+        TavProgressThread::AddMessage(0u, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+    }
+    // Copies from an earlier save with more points, up to the first gap.
+    for (int i = m_iUndoLevel + 1; i < kMaxTimelineCopies; ++i) {
+        const QString old = dataFolder + "/" + QString::asprintf("temp%d", i);
+        if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink())
+            break;
+        Log("removeDir: " + old);
+        removeDir(old);
+    }
+    QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
+    timeline.setValue("undolevel", m_iUndoLevel);
+}
+
+void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
+{
+    const QString file = dataFolder + "/timeline.ini";
+    if (!QFileInfo::exists(file))
+        return;
+    int level = QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt();
+    // The stored level is outside input: only the copies actually present,
+    // numbered without a gap, are restored.
+    int present = 0;
+    while (present <= level && present < kMaxTimelineCopies &&
+           QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isDir() &&
+           !QFileInfo(dataFolder + "/" + QString::asprintf("temp%d", present)).isSymLink())
+        ++present;
+    level = std::min(level, present - 1);
+    setUndoLevel(level);
+    if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
+        timelineWindowAct->trigger();
+    for (int i = 0; i <= m_iUndoLevel; ++i) {
+        const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
+        const QString target = TavTimelineDockWidget::UndoFolder(i);
+        Log("copyDir: " + source + " -> " + target);
+        removeDir(target);
+        copyDir(source, target, true);
+    }
+    if (m_pTimelineDock) {
+        m_pTimelineDock->Reset();
+        // Grey where a thumbnail is missing or short, not the previous one.
+        std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            const QString folder = dataFolder + "/" + QString::asprintf("temp%d", i);
+            std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
+            QFile data(folder + "/undo.dat");
+            if (data.open(QIODevice::ReadOnly))
+                data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes);
+            const QString stamp = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+            m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
+        }
+    }
+    AutoDeleteTimeline(false);
 }

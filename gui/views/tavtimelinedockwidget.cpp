@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLockFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -148,9 +149,34 @@ QString TavTimelineDockWidget::AppDataFolder()
     return Platform::AppDataFolder();
 }
 
+QString TavTimelineDockWidget::UndoRoot()
+{
+    // The first running instance keeps its points directly in the
+    // application data folder; a second one at the same time would write
+    // and, on closing, delete the same "temp" folders, so it takes a folder
+    // of its own whose name holds no "temp". The lock file ends with the
+    // process (a crashed owner's lock is stale and taken over).
+    static QLockFile* lock = nullptr;
+    static QString root;
+    if (root.isEmpty()) {
+        const QString appData = AppDataFolder();
+        QDir().mkpath(appData);
+        lock = new QLockFile(appData + "undo.lock");
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            root = appData;
+        } else {
+            root = appData + QString::asprintf("undo-%lld/", static_cast<long long>(QCoreApplication::applicationPid()));
+            std::printf("Undo points of this instance: %s\n", root.toLocal8Bit().constData());
+            std::fflush(stdout);
+        }
+    }
+    return root;
+}
+
 QString TavTimelineDockWidget::UndoFolder(int level)
 {
-    return AppDataFolder() + QString::asprintf("temp%d", level);
+    return UndoRoot() + QString::asprintf("temp%d", level);
 }
 
 QString TavTimelineDockWidget::ToolTipText(const QString& title, int level)
@@ -256,7 +282,7 @@ bool TavTimelineDockWidget::MoveFolders(int index)
     QString aside;
     if (QFileInfo::exists(doomed)) {
         for (int n = 0; n < 1000 && aside.isEmpty(); ++n) {
-            const QString candidate = AppDataFolder() + QString::asprintf("temp_deleted_%d", n);
+            const QString candidate = UndoRoot() + QString::asprintf("temp_deleted_%d", n);
             if (!QFileInfo::exists(candidate))
                 aside = candidate;
         }
@@ -482,9 +508,10 @@ void TavTimelineDockWidget::loadButtonClicked()
     }
     if (index >= 0) {
         m_bKeepEntries = true;
-        g_pTavMainWindow->RestoreTimeline(index);
-        SetAllUnselected();
-        SetSelectedByIndex(index);
+        if (g_pTavMainWindow->RestoreTimeline(index)) {
+            SetAllUnselected();
+            SetSelectedByIndex(index);
+        }
     }
 }
 

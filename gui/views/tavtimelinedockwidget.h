@@ -48,6 +48,8 @@ public:
     // undo point level in it.
     static QString AppDataFolder();
     static QString UndoFolder(int level);
+    // The folder holding this instance's undo points, with a trailing "/".
+    static QString UndoRoot();
 
     // Free and total space in GiB of the file system holding path (-1 when
     // unknown); tests install a fake, an empty function restores the library's.

@@ -93,7 +93,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
         {"Projekt öffnen", [&] { window.openProjectAct->trigger(); }},
         {"Beispiel laden", [&] { window.example2Act->trigger(); }},
-        {"History anzeigen", [&] { window.historyShowAct->trigger(); }},
         {"Projekt speichern", [&] { window.saveProject(); }},
         {"Projekt speichern unter", [&] {
              window.saveProjectAsAct->setEnabled(true);

@@ -10,8 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,32 @@ struct FakeDisk
 
 const double kGiB = 1024.0 * 1048576.0;
 
+// A window with a flat picture whose project writer and reader are fakes:
+// the writer leaves a readable project, the reader records what it opened.
+class PointWindow : public TavMainWindow
+{
+public:
+    PointWindow() : TavMainWindow(nullptr), picture(64 * 48 * 3, 30000) {}
+    unsigned short* GetActualHDRBuffer(int* w, int* h) override
+    {
+        *w = 64;
+        *h = 48;
+        return picture.data();
+    }
+    bool SaveProjectFromFilePath(const QString& path) override
+    {
+        QSettings(path, QSettings::IniFormat).setValue("marker", "saved");
+        return QDir().mkpath(QString(path).replace(".torvaleProject", ".torvaledata"));
+    }
+    bool OpenProjectFromFilePath(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    std::vector<unsigned short> picture;
+    QStringList opened;
+};
+
 // A window with the timeline and n undo points in real folders; each point's
 // folder holds "marker" naming the point it was made as, and a sparse file
 // so that it takes bytes GiB on paper.
@@ -93,6 +121,15 @@ protected:
             dock.AddItem(thumbnail.data(), 160, 120, level, QString("point %1").arg(level), i == n - 1);
         }
     }
+    // Gives the points a project the window can read back.
+    void MakeReadable()
+    {
+        for (int level = 0; level < dock.GetEntryAmount(); ++level) {
+            const QString folder = TavTimelineDockWidget::UndoFolder(level);
+            QSettings(folder + "/undo.torvaleProject", QSettings::IniFormat).setValue("marker", level);
+            QDir().mkpath(folder + "/undo.torvaledata");
+        }
+    }
     static QString Marker(int level)
     {
         QFile f(TavTimelineDockWidget::UndoFolder(level) + "/marker");
@@ -106,7 +143,7 @@ protected:
         return list;
     }
 
-    TavMainWindow window;
+    PointWindow window;
     TavTimelineDockWidget dock{"Timeline", &window};
     FakeDisk disk;
 };
@@ -319,13 +356,12 @@ TEST_F(TimelineTest, DeleteButtonAsksAndNoChangesNothing)
     EXPECT_EQ(Markers(), QStringList({"1", "2"}));
 }
 
-// The window's undo point writer and restorer are still stand-ins: these two
-// tests check only the dock's own decisions (whether it asks, whether it has a
-// point saved, which point it asks for and selects) and wait for the undo
-// store before anything about the saved point itself is checked.
-TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst_WaitsForUndoStore)
+// Loading from the timeline: the current state is saved as a new point first
+// when it differs, then the chosen point's project is opened.
+TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
 {
     AddPoints(3);
+    MakeReadable();
     window.m_iRecalcCounter = 4;
     const int saves = window.m_iUndoCounter;
     Answers answers(false);
@@ -333,15 +369,22 @@ TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst_WaitsForUndoStore)
     EXPECT_TRUE(answers.titles.isEmpty());
     EXPECT_EQ(window.m_iUndoCounter, saves + 1);
     EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
+    EXPECT_EQ(window.opened, QStringList({TavMainWindow::UndoProjectPath(1)}));
     EXPECT_EQ(dock.m_iUndoLevel, 3);
+    EXPECT_EQ(window.m_iUndoLevel, 3);
+    // The saved state is a complete point.
+    EXPECT_EQ(QFileInfo(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat").size(), 115200);
+    EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.png"));
+    EXPECT_EQ(dock.GetEntryAmount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(dock.m_vLabels[i]->m_bChecked, i == 1) << i;
     EXPECT_FALSE(dock.m_bKeepEntries);
 }
 
-TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt_WaitsForUndoStore)
+TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt)
 {
     AddPoints(3);
+    MakeReadable();
     const int saves = window.m_iUndoCounter;
     window.m_iRecalcCounter = 3;
     {

@@ -1,0 +1,205 @@
+// The history store: numbering, the duplicate rule, the 100 / 250 limits
+// (only valid entries count), validity, the lists, clearing, loading an
+// entry without writing a new one, and the menu command running the viewer.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "tavcursor.h"
+#include "tavhistoryview.h"
+#include "tavtimelinedockwidget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HistoryWindow : public TavMainWindow
+{
+public:
+    HistoryWindow() : TavMainWindow(nullptr) {}
+    bool OpenProjectFromFilePath(const QString& path) override
+    {
+        opened << path;
+        historyModeWhileOpening = MP_UI_GetCreateHistoryMode();
+        return true;
+    }
+    QStringList opened;
+    int historyModeWhileOpening = -1;
+};
+
+class HistoryStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+        QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "files");
+        MP_UI_SetCreateHistoryMode(1);
+    }
+    void TearDown() override { QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively(); }
+    QString MakeFile(const QString& name) const
+    {
+        const QString path = TavTimelineDockWidget::AppDataFolder() + "files/" + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+    // Writes entry n by hand, as an earlier run would have.
+    void WriteEntry(int n, bool project, const QString& path, const QStringList& images = {})
+    {
+        QSettings e(window.HistoryEntryPath(n), QSettings::IniFormat);
+        e.setValue("IsProject", project);
+        e.setValue("ProductFamily", 11);
+        if (project)
+            e.setValue("ProjectPath", path);
+        else {
+            for (int k = 0; k < images.size(); ++k)
+                e.setValue(QString::asprintf("ImagePath_%05d", k), images[k]);
+            e.setValue("Images", images.size());
+        }
+        if (n > window.GetHistoryIndex())
+            window.SetHistoryIndex(n);
+    }
+    HistoryWindow window;
+};
+
+TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
+{
+    window.m_sProjectPath = MakeFile("a.torvaleProject");
+    window.HistoryCreateEntry(true);
+    EXPECT_TRUE(QFileInfo::exists(window.GetHistoryPath() + "hist_000000001.ini"));
+    EXPECT_EQ(QSettings(window.GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index").toInt(), 1);
+    QSettings first(window.HistoryEntryPath(1), QSettings::IniFormat);
+    EXPECT_TRUE(first.value("IsProject").toBool());
+    EXPECT_EQ(first.value("ProductFamily").toInt(), 11);
+    EXPECT_EQ(first.value("ProjectPath").toString(), window.m_sProjectPath);
+    EXPECT_TRUE(window.IsHistoryEntryValid(1));
+
+    window.HistoryCreateEntry(true); // the same project again
+    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(1)));
+    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(2)));
+    window.m_sProjectPath = MakeFile("b.torvaleProject");
+    window.HistoryCreateEntry(true);
+    QStringList projects, images;
+    window.CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_EQ(projects, QStringList({window.HistoryEntryPath(2), window.HistoryEntryPath(3)}));
+    EXPECT_TRUE(images.isEmpty());
+
+    window.HistoryClearAll();
+    EXPECT_EQ(window.GetHistoryIndex(), 0);
+    window.HistoryCreateEntry(true);
+    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(1)));
+}
+
+TEST_F(HistoryStoreTest, DuplicateRuleComparesKindCountAndEveryPath)
+{
+    const QString a = MakeFile("a.jpg"), b = MakeFile("b.jpg"), c = MakeFile("c.jpg");
+    WriteEntry(1, false, {}, {a, b, c});
+    WriteEntry(2, false, {}, {a});
+    WriteEntry(3, false, {}, {a, c, b}); // other order
+    WriteEntry(4, true, a);              // a project of the same path
+    WriteEntry(5, false, {}, {a, b, c});
+    window.HistoryRemoveDoubleEntriesByIndex(5);
+    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(1)));
+    for (int n : {2, 3, 4, 5})
+        EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(n))) << n;
+}
+
+TEST_F(HistoryStoreTest, ValidityNeedsFamilyKindAndExistingFiles)
+{
+    const QString a = MakeFile("a.jpg");
+    WriteEntry(1, false, {}, {a});
+    WriteEntry(2, false, {}, {a, TavTimelineDockWidget::AppDataFolder() + "files/gone.jpg"});
+    WriteEntry(3, true, TavTimelineDockWidget::AppDataFolder() + "gone.torvaleProject");
+    WriteEntry(4, false, {}, {});
+    WriteEntry(5, false, {}, {a});
+    QSettings(window.HistoryEntryPath(5), QSettings::IniFormat).setValue("ProductFamily", 12);
+    WriteEntry(6, false, {}, {a});
+    QSettings(window.HistoryEntryPath(6), QSettings::IniFormat).setValue("Images", 2147483647);
+    const bool expected[] = {false, true, false, false, true, false, false};
+    for (int n = 0; n <= 6; ++n)
+        EXPECT_EQ(window.IsHistoryEntryValid(n), expected[n]) << n;
+    // A hostile index only makes the loop look for missing files.
+    window.SetHistoryIndex(-5);
+    EXPECT_EQ(window.GetHistoryIndex(), 0);
+}
+
+TEST_F(HistoryStoreTest, LimitsRemoveTheOldestValidEntriesWithThumbnails)
+{
+    const QString project = MakeFile("p.torvaleProject");
+    // An invalid project entry first: never counted, never removed.
+    WriteEntry(1, true, TavTimelineDockWidget::AppDataFolder() + "missing.torvaleProject");
+    for (int n = 2; n <= 102; ++n)
+        WriteEntry(n, true, project);
+    QFile thumb(window.GetHistoryPath() + "image_000000002.png");
+    thumb.open(QIODevice::WriteOnly);
+    thumb.close();
+    const QString image = MakeFile("i.jpg");
+    for (int n = 103; n <= 352; ++n)
+        WriteEntry(n, false, {}, {image});
+    window.CleanupHistoryEntries();
+    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(1)));
+    EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(2)));
+    EXPECT_FALSE(QFileInfo::exists(window.GetHistoryPath() + "image_000000002.png"));
+    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(3)));
+    EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(103))); // exactly 250 images stay
+    QStringList list;
+    window.CreateHistoryList(&list, true, false);
+    EXPECT_EQ(list.size(), 100);
+    window.CreateHistoryList(&list, false, true);
+    EXPECT_EQ(list.size(), 250);
+}
+
+TEST_F(HistoryStoreTest, QueriesReadAbsentKeysAsTheirDefaults)
+{
+    QSettings(window.HistoryEntryPath(1), QSettings::IniFormat).setValue("Other", 1);
+    const QString e = window.HistoryEntryPath(1);
+    EXPECT_EQ(window.GetHistoryEntryTimeDate(e), ", ");
+    EXPECT_EQ(window.GetHistoryEntryImages(e), 1);
+    EXPECT_TRUE(window.GetHistoryEntryFilePaths(e).isEmpty());
+    EXPECT_EQ(window.GetHistoryEntryJulianDay(e), 134217727);
+    EXPECT_EQ(window.GetHistoryEntryProductFamily(e), -1);
+    EXPECT_FALSE(window.IsHistoryEntryProject(7));
+}
+
+TEST_F(HistoryStoreTest, LoadingAnEntryWritesNoEntryAndSwitchesHistoryBackOn)
+{
+    const QString project = MakeFile("p.torvaleProject");
+    WriteEntry(1, true, project);
+    MP_UI_SetCreateHistoryMode(0);
+    window.LoadFromHistoryEntry(1);
+    EXPECT_EQ(window.opened, QStringList({project}));
+    EXPECT_EQ(window.historyModeWhileOpening, 0);
+    EXPECT_EQ(MP_UI_GetCreateHistoryMode(), 1);
+
+    // While it is off nothing is recorded.
+    MP_UI_SetCreateHistoryMode(0);
+    window.HistoryCreateEntry(true);
+    EXPECT_EQ(window.GetHistoryIndex(), 1);
+    MP_UI_SetCreateHistoryMode(1);
+}
+
+TEST_F(HistoryStoreTest, MenuCommandRunsTheViewerWithTheStoresLists)
+{
+    TavCursor::Init();
+    const QString project = MakeFile("p.torvaleProject");
+    WriteEntry(1, true, project);
+    QStringList shown;
+    TavHistoryView::s_RunHook = [&shown](TavHistoryView* view) {
+        view->resetData();
+        shown = view->m_AllProjectEntries;
+        view->m_ChosenEntry = view->m_AllProjectEntries.value(0);
+        return 1;
+    };
+    window.historyShow();
+    TavHistoryView::s_RunHook = {};
+    EXPECT_EQ(shown, QStringList({window.HistoryEntryPath(1)}));
+    EXPECT_EQ(window.opened, QStringList({project}));
+}
+
+} // namespace

@@ -1,0 +1,323 @@
+// Undo points on disk (their files, the fitted preview and the raw
+// thumbnail), restoring and getting them back (a point that cannot be read
+// keeps the document and the point), the get-undo icon, the timeline copies
+// in a project's data folder (sweep to the first gap, a hostile level), and
+// copyDir not following links. The project writer and reader are faked by a
+// window that stores a marker, so only the undo road itself is checked.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "tavmessagebox.h"
+#include "tavtimelinedockwidget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Answers every message box with no and records the texts.
+struct Boxes
+{
+    Boxes()
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            texts << box.text();
+            return false;
+        });
+    }
+    ~Boxes() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+// A window whose "document" is a marker string and a flat picture.
+class UndoWindow : public TavMainWindow
+{
+public:
+    UndoWindow() : TavMainWindow(nullptr) {}
+    unsigned short* GetActualHDRBuffer(int* w, int* h) override
+    {
+        if (picture.empty())
+            return nullptr;
+        *w = width;
+        *h = height;
+        return picture.data();
+    }
+    bool SaveProjectFromFilePath(const QString& path) override
+    {
+        savedPaths << path;
+        undoFlags << m_bIsActualProjectUndo;
+        if (failWrite)
+            return false;
+        QSettings project(path, QSettings::IniFormat);
+        project.setValue("marker", marker);
+        QDir().mkpath(QString(path).replace(".torvaleProject", ".torvaledata"));
+        return true;
+    }
+    bool OpenProjectFromFilePath(const QString& path) override
+    {
+        ++opens;
+        if (failRead)
+            return false;
+        marker = QSettings(path, QSettings::IniFormat).value("marker").toString();
+        return true;
+    }
+    void SetPicture(int w, int h, unsigned short value)
+    {
+        width = w;
+        height = h;
+        picture.assign(std::size_t(w) * h * 3, value);
+    }
+    std::vector<unsigned short> picture;
+    int width = 0, height = 0;
+    QString marker;
+    QStringList savedPaths;
+    QList<bool> undoFlags;
+    bool failWrite = false, failRead = false;
+    int opens = 0;
+};
+
+class UndoStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+        QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
+        window.m_pTimelineDock = &dock;
+        window.getUndoAct = &getUndo;
+        window.saveProjectAct = &save;
+        window.SetPicture(100, 50, 40000);
+    }
+    void TearDown() override
+    {
+        window.m_pTimelineDock = nullptr;
+        window.getUndoAct = nullptr;
+        window.saveProjectAct = nullptr;
+        QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+    }
+    QString Folder(int level) const { return TavTimelineDockWidget::UndoFolder(level) + "/"; }
+    UndoWindow window;
+    TavTimelineDockWidget dock{"Timeline", nullptr};
+    QAction getUndo, save;
+};
+
+TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
+{
+    MP_UI_SetSaveTimeLineMode(1);
+    window.m_sProjectPath = "/somewhere/mine.torvaleProject";
+    save.setEnabled(true);
+    window.marker = "first";
+    window.SaveUndo();
+
+    ASSERT_EQ(window.savedPaths, QStringList({Folder(0) + "undo.torvaleProject"}));
+    EXPECT_EQ(window.undoFlags, QList<bool>({true}));
+    EXPECT_FALSE(window.m_bIsActualProjectUndo);
+    EXPECT_EQ(window.m_sProjectPath, "/somewhere/mine.torvaleProject");
+    EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 1);
+    EXPECT_TRUE(save.isEnabled());
+    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(window.m_iRecalcCounter, 2);
+    EXPECT_TRUE(getUndo.isEnabled());
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+
+    EXPECT_EQ(QFileInfo(Folder(0) + "undo.dat").size(), 115200);
+    EXPECT_FALSE(QSettings(Folder(0) + "datetime.ini", QSettings::IniFormat).value("datetime").toString().isEmpty());
+
+    // The small picture is not enlarged: it sits at its own size in the
+    // middle of the background-coloured canvas.
+    int tw = 0, th = 0;
+    window.GetTimeLineImageSize(&tw, &th);
+    QImage png(Folder(0) + "undo.png");
+    ASSERT_FALSE(png.isNull());
+    ASSERT_EQ(png.size(), QSize(tw, th));
+    const QRgb background = png.pixel(0, 0);
+    int inside = 0;
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+            inside += png.pixel(x, y) != background;
+    EXPECT_EQ(inside, 100 * 50);
+    EXPECT_NE(png.pixel(tw / 2, th / 2), background);
+    // The writer may map the colours; a grey background stays grey.
+    const int bg = MP_UI_GetBackgroundColor();
+    if (((bg >> 16) & 0xff) == (bg & 0xff))
+        EXPECT_EQ(qRed(background), qBlue(background));
+}
+
+TEST_F(UndoStoreTest, LargePictureIsFittedInsideTheCanvas)
+{
+    int tw = 0, th = 0;
+    window.GetTimeLineImageSize(&tw, &th);
+    window.SetPicture(tw * 4, th, 30000);
+    window.SaveUndo();
+    QImage png(Folder(0) + "undo.png");
+    ASSERT_EQ(png.size(), QSize(tw, th));
+    EXPECT_NE(png.pixel(tw / 2, th / 2), png.pixel(0, 0)); // picture in the middle
+    EXPECT_EQ(png.pixel(tw / 2, 0), png.pixel(0, 0));      // background above it
+    EXPECT_EQ(QFileInfo(Folder(0) + "undo.dat").size(), 115200);
+}
+
+TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
+{
+    window.marker = "zero";
+    window.SaveUndo();
+    window.marker = "one";
+    window.SaveUndo();
+    window.marker = "changed";
+    ASSERT_EQ(window.m_iUndoLevel, 1);
+
+    // The reader fails: document, level and point stay.
+    window.failRead = true;
+    window.getUndo();
+    EXPECT_EQ(window.marker, "changed");
+    EXPECT_EQ(window.m_iUndoLevel, 1);
+    EXPECT_EQ(dock.GetEntryAmount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(Folder(1) + "undo.torvaleProject"));
+    EXPECT_FALSE(dock.m_bKeepEntries);
+
+    window.failRead = false;
+    window.getUndo();
+    EXPECT_EQ(window.marker, "one");
+    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(Folder(1)));
+    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
+}
+
+TEST_F(UndoStoreTest, UnreadablePointKeepsDocumentAndPoint)
+{
+    window.marker = "zero";
+    window.SaveUndo();
+    window.marker = "current";
+    QFile::remove(Folder(0) + "undo.torvaleProject");
+    Boxes boxes;
+    window.getUndo();
+    EXPECT_EQ(window.opens, 0); // the document was never dropped
+    EXPECT_EQ(window.marker, "current");
+    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Folder(0) + "undo.dat"));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("nicht gelesen"));
+}
+
+TEST_F(UndoStoreTest, FailedWriteNeverRestoresAStaleFolder)
+{
+    // A folder of the same number left by an earlier run.
+    QDir().mkpath(Folder(0) + "undo.torvaledata");
+    QSettings(Folder(0) + "undo.torvaleProject", QSettings::IniFormat).setValue("marker", "stale");
+    window.failWrite = true;
+    window.marker = "now";
+    window.SaveUndo();
+    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_FALSE(QFileInfo::exists(Folder(0) + "undo.torvaleProject"));
+    Boxes boxes;
+    EXPECT_FALSE(window.RestoreTimeline(0));
+    EXPECT_EQ(window.marker, "now");
+}
+
+TEST_F(UndoStoreTest, UndoIconFollowsTheLevel)
+{
+    const struct { int level; const char* name; } cases[] = {
+        {-5, "UndoLaden"}, {-1, "UndoLaden"}, {0, "UndoLaden01"}, {8, "UndoLaden09"},
+        {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {500, "UndoLaden10p"}};
+    for (const auto& c : cases) {
+        window.setUndoLevel(c.level);
+        EXPECT_EQ(getUndo.property("undoIconName").toString(), c.name) << c.level;
+        EXPECT_EQ(getUndo.isEnabled(), c.level >= 0) << c.level;
+        EXPECT_EQ(window.m_iUndoLevel, c.level < 0 ? -1 : c.level);
+    }
+}
+
+TEST_F(UndoStoreTest, ClearUndoRemovesOnlyTempFolders)
+{
+    window.SaveUndo();
+    window.SaveUndo();
+    QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "History");
+    window.clearUndo();
+    const QStringList left =
+        QDir(TavTimelineDockWidget::UndoRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
+    for (const QString& name : left)
+        EXPECT_FALSE(name.contains("temp")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::AppDataFolder() + "History"));
+    EXPECT_EQ(dock.GetEntryAmount(), 0);
+}
+
+TEST_F(UndoStoreTest, TimelineCopySweepsOldCopiesUpToTheFirstGap)
+{
+    MP_UI_SetSaveTimeLineMode(1);
+    const QString data = TavTimelineDockWidget::AppDataFolder() + "p.torvaledata";
+    for (int i : {0, 1, 2, 3, 5})
+        QDir().mkpath(data + QString::asprintf("/temp%d", i));
+    window.marker = "a";
+    window.SaveUndo();
+    window.CopyTimelineToProject(data);
+    EXPECT_TRUE(QFileInfo::exists(data + "/temp0/undo.dat"));
+    EXPECT_FALSE(QFileInfo::exists(data + "/temp1"));
+    EXPECT_FALSE(QFileInfo::exists(data + "/temp3"));
+    EXPECT_TRUE(QFileInfo::exists(data + "/temp5")); // beyond the gap
+    EXPECT_EQ(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), 0);
+
+    // Without the setting nothing is copied or written.
+    QFile::remove(data + "/timeline.ini");
+    MP_UI_SetSaveTimeLineMode(0);
+    window.CopyTimelineToProject(data);
+    EXPECT_FALSE(QFileInfo::exists(data + "/timeline.ini"));
+    MP_UI_SetSaveTimeLineMode(1);
+}
+
+TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
+{
+    MP_UI_SetSaveTimeLineMode(1);
+    window.SaveUndo();
+    window.SaveUndo();
+    const QString data = TavTimelineDockWidget::AppDataFolder() + "p.torvaledata";
+    window.CopyTimelineToProject(data);
+    window.clearUndo();
+    window.setUndoLevel(-1);
+    for (const char* level : {"2147483647", "-2147483648", "99999999999", "x"}) {
+        QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", QString(level));
+        window.RestoreTimelineFromProject(data);
+        const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;
+        EXPECT_EQ(window.m_iUndoLevel, expected) << level;
+        EXPECT_EQ(dock.GetEntryAmount(), expected + 1) << level;
+        if (expected >= 0)
+            EXPECT_EQ(QFileInfo(Folder(expected) + "undo.dat").size(), 115200) << level;
+    }
+}
+
+TEST_F(UndoStoreTest, CopyDirDoesNotFollowLinks)
+{
+    const QString base = TavTimelineDockWidget::AppDataFolder();
+    QDir().mkpath(base + "outside");
+    QFile secret(base + "outside/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("x");
+    secret.close();
+    QDir().mkpath(base + "src/sub");
+    QFile::link(base + "outside", base + "src/linkdir");
+    QFile::link(base + "outside/secret.txt", base + "src/sub/linkfile");
+    QFile plain(base + "src/sub/plain.txt");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    EXPECT_TRUE(TavMainWindow::copyDir(base + "src", base + "dst", true));
+    EXPECT_TRUE(QFileInfo::exists(base + "dst/sub/plain.txt"));
+    EXPECT_FALSE(QFileInfo(base + "dst/linkdir").exists() || QFileInfo(base + "dst/linkdir").isSymLink());
+    EXPECT_FALSE(QFileInfo(base + "dst/sub/linkfile").exists());
+    EXPECT_FALSE(TavMainWindow::copyDir(base + "missing", base + "dst2", true));
+
+    // Removing the copy or the source leaves the linked folder alone.
+    EXPECT_TRUE(TavMainWindow::removeDir(base + "src"));
+    EXPECT_TRUE(QFileInfo::exists(base + "outside/secret.txt"));
+}
+
+} // namespace
