@@ -399,30 +399,18 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
 
 extern "C" {
 
-int MP_calcPixelHDRfocusstacklin(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_LIN);
-}
-int MP_calcPixelHDRfocusstacklum(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_LUM);
-}
-int MP_calcPixelHDRfocusstackrgb(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_RGB);
-}
-int MP_calcPixelHDRfocusstackvar(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_VAR);
-}
-int MP_calcPixelHDRfocusstackmse(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_MSE);
-}
-int MP_calcPixelHDRfocusstackmce(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
-{
-    return runFocus(w, h, s, d, p, FS_MCE);
-}
+#define MP_FOCUS_KERNEL(NAME, MEMBER)                                                                   \
+    int MP_calcPixelHDRfocusstack##NAME(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p) \
+    {                                                                                                  \
+        return runFocus(w, h, s, d, p, MEMBER);                                                        \
+    }
+MP_FOCUS_KERNEL(lin, FS_LIN)
+MP_FOCUS_KERNEL(lum, FS_LUM)
+MP_FOCUS_KERNEL(rgb, FS_RGB)
+MP_FOCUS_KERNEL(var, FS_VAR)
+MP_FOCUS_KERNEL(mse, FS_MSE)
+MP_FOCUS_KERNEL(mce, FS_MCE)
+#undef MP_FOCUS_KERNEL
 int MP_calcPixelHDRfocusstackpyramidmse(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
 {
     return runPyramid(w, h, s, d, p, FS_MSE, kPyramidMse, MP_Tasksum_calcPixelHDRfocusstackpyramidmse,

@@ -261,3 +261,48 @@ TEST(FocusStack, WeightZeroGivesOnesAndMissingBuffersAreRefused)
     EXPECT_EQ(MP_calcPixelHDRfocusstackmse(W, H, nullptr, map.data(), 6, 2, p.get()), -2);
     EXPECT_EQ(map[0], 7);
 }
+
+#include "merge/mp_calibration.h"
+#include "merge/mp_detail.h"
+
+#include <thread>
+
+TEST(FocusStack, OperatorsOnTwoThreadsAtOnceGiveTheirSerialResults)
+{
+    // The operators share their file's task block and the library's scratch
+    // buffer; the library lock keeps calls from other threads apart.
+    const int W = 61, H = 47;
+    const Pic48 a = mptest::randomPic(W, H, 12), b = mptest::randomPic(W, H, 13);
+    auto p = focusParams(0.08f, 0.5f, 0.1f);
+    const auto wantA = runFocus("MP_calcPixelHDRfocusstackmse", a, W, H, *p);
+    const auto wantB = runFocus("MP_calcPixelHDRfocusstackpyramidmce", b, W, H, *p);
+    std::vector<uint16_t *> frames(3, const_cast<uint16_t *>(b.data()));
+    std::vector<int32_t> clipOnce((size_t)W * H * 3), clip((size_t)W * H * 3);
+    int r = 0, g = 0, bl = 0;
+    MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clipOnce.data(), &r, &g, &bl);
+    bool okA = true, okB = true;
+    std::thread t1([&] {
+        for (int i = 0; i < 15 && okA; ++i) {
+            std::vector<uint16_t> m((size_t)W * H);
+            Pic48 src = a;
+            MP_Params copy = *p;
+            MP_calcPixelHDRfocusstackmse(W, H, src.data(), m.data(), 6, 2, &copy);
+            okA = m == wantA;
+        }
+    });
+    std::thread t2([&] {
+        for (int i = 0; i < 15 && okB; ++i) {
+            std::vector<uint16_t> m((size_t)W * H);
+            Pic48 src = b;
+            MP_Params copy = *p;
+            MP_calcPixelHDRfocusstackpyramidmce(W, H, src.data(), m.data(), 6, 2, &copy);
+            int rr = 0, gg = 0, bb = 0;
+            MP_MT_CalcSigmaClipping(1, 3, 0, H, W, frames.data(), 1.0f, 1.0f, clip.data(), &rr, &gg, &bb);
+            okB = m == wantB && clip == clipOnce;
+        }
+    });
+    t1.join();
+    t2.join();
+    EXPECT_TRUE(okA);
+    EXPECT_TRUE(okB);
+}
