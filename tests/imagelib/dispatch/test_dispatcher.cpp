@@ -201,9 +201,8 @@ const char *const kUnboundRows[] = {
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
-    "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
-    "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
-    "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce", "HDRlinBlurHorVer",
+    "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy",
+    "HDRlinBlurHorVer",
 };
 
 TEST(Dispatcher, RowsStillUnboundArePinned)

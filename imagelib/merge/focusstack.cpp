@@ -1,0 +1,425 @@
+/*
+ * Focus-stacking weight operators. Each rates the sharpness of its own
+ * exposure over a window around every pixel and writes a weight map; the
+ * exposures of a stack then compete through their weights in the fusion's
+ * weighted mean, so every region is taken mostly from the exposure that is
+ * sharpest there.
+ *
+ * A preparation pass fills a per-pixel map (luminance, or a local measure
+ * with its four-column sums so a window row adds four columns per step); the
+ * main pass sums that map over the window, clipped to the picture, and turns
+ * the mean into a weight: v = S x gain - threshold, 1 below 0, 65535 above 1.
+ */
+#include "merge/mp_focusstack.h"
+
+#include "core/mp_core.h"
+#include "core/mp_pixel.h"
+#include "dispatch/mp_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum Member { FS_LIN, FS_LUM, FS_RGB, FS_VAR, FS_MSE, FS_MCE };
+
+struct FocusVars {
+    int W, H, R;
+    float g, T;
+    float lumr, lumg, lumb;
+    const uint16_t *pic;
+    uint16_t *lum;     /* luminance map (lin, lum) */
+    float *A, *four;   /* measure map and its four-column sums */
+    uint16_t *out;
+    int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* half-width of window row dy + 500 */
+    /* pyramid passes */
+    const uint16_t *small; /* weights of a shrunk pass, null at scale 1 */
+    int sw, sh;
+    int32_t *sum;
+};
+
+/* The file's task parameter block; kernels fill it under the library lock. */
+FocusVars TaskParamsV;
+TaskFuncParams TaskParams;
+
+inline const uint16_t *px(const FocusVars &v, int x, int y)
+{
+    x = x < 0 ? 0 : (x >= v.W ? v.W - 1 : x);
+    y = y < 0 ? 0 : (y >= v.H ? v.H - 1 : y);
+    return v.pic + ((size_t)y * v.W + x) * 3;
+}
+
+inline float centreLum(const FocusVars &v, const uint16_t *c)
+{
+    return v.lumr * (float)c[0] / 65535.0f + v.lumg * (float)c[1] / 65535.0f + v.lumb * (float)c[2] / 65535.0f;
+}
+
+/* The per-pixel measure A of the members with a measure map. */
+template <int M>
+inline float measure(const FocusVars &v, int x, int y)
+{
+    const uint16_t *c = px(v, x, y);
+    if (M == FS_RGB || M == FS_VAR || M == FS_MSE) {
+        const uint16_t *n[4] = {px(v, x - 1, y), px(v, x + 1, y), px(v, x, y - 1), px(v, x, y + 1)};
+        if (M == FS_RGB) {
+            int s = 0;
+            for (const uint16_t *q : n)
+                s += std::abs((int)q[0] - c[0]) + std::abs((int)q[1] - c[1]) + std::abs((int)q[2] - c[2]);
+            return (float)(s / 12);
+        }
+        if (M == FS_MSE) {
+            float s = 0.0f;
+            for (const uint16_t *q : n) {
+                const float dr = (float)((int)q[0] - c[0]), dg = (float)((int)q[1] - c[1]),
+                            db = (float)((int)q[2] - c[2]);
+                s += dr * dr + dg * dg + db * db;
+            }
+            return s;
+        }
+        const unsigned wr = mp_lum_weight14(v.lumr), wg = mp_lum_weight14(v.lumg), wb = mp_lum_weight14(v.lumb);
+        int X[5] = {(int)mp_lum14(c, wr, wg, wb), (int)mp_lum14(n[0], wr, wg, wb), (int)mp_lum14(n[1], wr, wg, wb),
+                    (int)mp_lum14(n[2], wr, wg, wb), (int)mp_lum14(n[3], wr, wg, wb)};
+        const int F = (X[0] + X[1] + X[2] + X[3] + X[4]) / 5;
+        int s = 0;
+        for (int k : X)
+            s += std::abs(k - F);
+        return (float)(s / 5);
+    }
+    /* mce: the 8 neighbours' channel-sum differences, cubed */
+    const int cs = (int)c[0] + c[1] + c[2];
+    float s = 0.0f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!dx && !dy)
+                continue;
+            const uint16_t *q = px(v, x + dx, y + dy);
+            const float e = (float)std::abs((int)q[0] + q[1] + q[2] - cs) * kInv65535 * 0.33333f;
+            s += e * e * e;
+        }
+    return std::sqrt(s / 12.0f);
+}
+
+template <int M>
+void prepare(TaskFuncParams tp)
+{
+    const FocusVars &v = *(const FocusVars *)tp.vars;
+    if (M == FS_LIN || M == FS_LUM) {
+        mp_lum_plane_rows(tp, v.W, v.pic, v.lum);
+        return;
+    }
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        float *a = v.A + (size_t)y * v.W;
+        for (int x = 0; x < v.W; ++x)
+            a[x] = measure<M>(v, x, y);
+        float *f = v.four + (size_t)y * v.W;
+        for (int x = 0; x + 3 < v.W; ++x)
+            f[x] = a[x] + a[x + 1] + a[x + 2] + a[x + 3];
+    }
+}
+
+inline uint16_t toWeight(float v)
+{
+    if (v < 0.0f)
+        return 1;
+    if (v > 1.0f)
+        return 65535;
+    return (uint16_t)(int)(v * 65534.0f + 1.0f);
+}
+
+template <int M>
+void measureRows(TaskFuncParams tp)
+{
+    const FocusVars &v = *(const FocusVars *)tp.vars;
+    const int W = v.W, H = v.H, R = v.R;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
+        for (int x = 0; x < W; ++x) {
+            const size_t i = (size_t)y * W + x;
+            float S;
+            int nw = 0;
+            if (M == FS_LIN || M == FS_LUM) {
+                const int L0 = v.lum[i];
+                long long acc = 0;
+                for (int dy = dy0; dy <= dy1; ++dy) {
+                    const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                    const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
+                    const uint16_t *row = v.lum + (size_t)(y + dy) * W;
+                    nw += b - a + 1;
+                    if (M == FS_LIN)
+                        for (int c = a; c <= b; ++c)
+                            acc += row[c];
+                    else
+                        for (int c = a; c <= b; ++c)
+                            acc += std::abs(L0 - (int)row[c]);
+                }
+                if (M == FS_LIN)
+                    S = (float)std::llabs((long long)L0 * nw - acc) * kInv65535 / (float)nw;
+                else
+                    S = (float)acc * kInv65535 / (float)nw;
+            } else {
+                float acc = 0.0f;
+                for (int dy = dy0; dy <= dy1; ++dy) {
+                    const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+                    const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
+                    const size_t row = (size_t)(y + dy) * W;
+                    nw += b - a + 1;
+                    int c = a;
+                    for (; c + 3 <= b; c += 4)
+                        acc += v.four[row + c];
+                    for (; c <= b; ++c)
+                        acc += v.A[row + c];
+                }
+                const float n = (float)nw;
+                const uint16_t *cp = v.pic + i * 3;
+                if (M == FS_RGB)
+                    S = (1.0f / (centreLum(v, cp) + 0.001f)) * 0.3333f * (12.0f * acc) * kInv65535 / (4.0f * n);
+                else if (M == FS_VAR)
+                    S = (1.0f / (centreLum(v, cp) + 0.001f)) * (5.0f * acc) * kInv65535 / (5.0f * n);
+                else if (M == FS_MSE)
+                    S = std::sqrt(acc * kInv65535 * kInv65535) / n;
+                else
+                    S = acc / n;
+            }
+            v.out[i] = toWeight(S * v.g - v.T);
+        }
+    }
+}
+
+struct MemberInfo {
+    float factor, exponent;
+};
+const MemberInfo kMembers[] = {{0.13f, 0.0f}, {0.29f, 0.01f}, {0.32f, 0.05f},
+                               {0.2f, 0.05f}, {0.05f, 0.45f}, {0.006f, 0.11f}};
+const MemberInfo kPyramidMse = {0.08f, 0.45f}, kPyramidMce = {0.007f, 0.11f};
+
+} // namespace
+
+extern "C" {
+
+void MP_TaskPre2_calcPixelHDRfocusstacklin(TaskFuncParams p) { prepare<FS_LIN>(p); }
+void MP_TaskPre2_calcPixelHDRfocusstacklum(TaskFuncParams p) { prepare<FS_LUM>(p); }
+void MP_TaskPre2_calcPixelHDRfocusstackrgb(TaskFuncParams p) { prepare<FS_RGB>(p); }
+void MP_TaskPre2_calcPixelHDRfocusstackvar(TaskFuncParams p) { prepare<FS_VAR>(p); }
+void MP_TaskPre2_calcPixelHDRfocusstackmse(TaskFuncParams p) { prepare<FS_MSE>(p); }
+void MP_TaskPre2_calcPixelHDRfocusstackmce(TaskFuncParams p) { prepare<FS_MCE>(p); }
+void MP_Task_calcPixelHDRfocusstacklin(TaskFuncParams p) { measureRows<FS_LIN>(p); }
+void MP_Task_calcPixelHDRfocusstacklum(TaskFuncParams p) { measureRows<FS_LUM>(p); }
+void MP_Task_calcPixelHDRfocusstackrgb(TaskFuncParams p) { measureRows<FS_RGB>(p); }
+void MP_Task_calcPixelHDRfocusstackvar(TaskFuncParams p) { measureRows<FS_VAR>(p); }
+void MP_Task_calcPixelHDRfocusstackmse(TaskFuncParams p) { measureRows<FS_MSE>(p); }
+void MP_Task_calcPixelHDRfocusstackmce(TaskFuncParams p) { measureRows<FS_MCE>(p); }
+
+/* Pyramid passes: enlarge a shrunk pass's weights into the output map
+ * (bilinear, centres aligned, clamped at the edges) and add the map into the
+ * sum; the dividing task writes the mean of the three scales. */
+static void pyramidSum(TaskFuncParams tp)
+{
+    const FocusVars &v = *(const FocusVars *)tp.vars;
+    const int W = v.W;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        uint16_t *o = v.out + (size_t)y * W;
+        if (v.small) {
+            float fy = ((float)y + 0.5f) * (float)v.sh / (float)v.H - 0.5f;
+            fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
+            const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
+            const float ty = fy - (float)y0;
+            for (int x = 0; x < W; ++x) {
+                float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
+                fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
+                const int x0 = (int)fx, x1 = std::min(x0 + 1, v.sw - 1);
+                const float tx = fx - (float)x0;
+                const uint16_t *r0 = v.small + (size_t)y0 * v.sw, *r1 = v.small + (size_t)y1 * v.sw;
+                const float top = (float)r0[x0] + ((float)r0[x1] - (float)r0[x0]) * tx;
+                const float bot = (float)r1[x0] + ((float)r1[x1] - (float)r1[x0]) * tx;
+                o[x] = mp_store16(top + (bot - top) * ty + 0.5f);
+            }
+        }
+        int32_t *s = v.sum + (size_t)y * W;
+        for (int x = 0; x < W; ++x)
+            s[x] += o[x];
+    }
+}
+
+static void pyramidDiv(TaskFuncParams tp)
+{
+    const FocusVars &v = *(const FocusVars *)tp.vars;
+    for (size_t i = (size_t)tp.y_start * v.W; i < (size_t)tp.y_end * v.W; ++i)
+        v.out[i] = (uint16_t)(v.sum[i] / 3);
+}
+
+void MP_Tasksum_calcPixelHDRfocusstackpyramidmse(TaskFuncParams p) { pyramidSum(p); }
+void MP_Tasksum_calcPixelHDRfocusstackpyramidmce(TaskFuncParams p) { pyramidSum(p); }
+void MP_Taskdiv_calcPixelHDRfocusstackpyramidmse(TaskFuncParams p) { pyramidDiv(p); }
+void MP_Taskdiv_calcPixelHDRfocusstackpyramidmce(TaskFuncParams p) { pyramidDiv(p); }
+
+float CalcFocusScaling(int, int) { return 1.0f; }
+
+float CalcThresholdByResolution(int width, int height, float threshold, float exponent, float radius)
+{
+    const float m = (float)width * (float)height / 1000000.0f;
+    if (m > 1.0f)
+        threshold /= MP_pow(m, exponent);
+    if (radius > 0.75f)
+        threshold *= 1.0f + (0.75f - radius) * 1.8f;
+    else
+        threshold *= 1.0f + (0.75f - radius) * 3.5f;
+    return threshold;
+}
+
+} // extern "C"
+
+namespace {
+
+/* Set-up shared by every operator: window radius, threshold, gain and the
+ * window's row half-widths. Slider values come from preset files, so they are
+ * limited to 0..1 before they reach a conversion. */
+void setUp(FocusVars &v, int W, int H, const MP_Params *params, MemberInfo m)
+{
+    const float radius = mp_clampf(params->p[0][0], 0.0f, 1.0f);
+    const float weight = mp_clampf(params->p[2][0], 0.0f, 1.0f);
+    const float thr = mp_clampf(params->p[3][0], 0.0f, 1.0f);
+    const int r = MP_ParamInt(radius * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
+                              MP_MAX_KERNEL_HEIGHT);
+    const int step = MP_calcLoopstep(params->loopstep, r, params);
+    int R = step > 0 ? r - r % step : r;
+    v.R = R < 1 ? 1 : R;
+    v.T = CalcThresholdByResolution(W, H, thr * m.factor, m.exponent, radius);
+    v.g = MP_pow(weight * 2.0f, 3.0f);
+    v.lumr = params->lumr;
+    v.lumg = params->lumg;
+    v.lumb = params->lumb;
+    for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
+        v.hw[i] = std::max(0, std::min((int)params->lx[i], MP_MAX_KERNEL_HEIGHT));
+}
+
+const MP_TaskFunc kPrep[] = {MP_TaskPre2_calcPixelHDRfocusstacklin, MP_TaskPre2_calcPixelHDRfocusstacklum,
+                             MP_TaskPre2_calcPixelHDRfocusstackrgb, MP_TaskPre2_calcPixelHDRfocusstackvar,
+                             MP_TaskPre2_calcPixelHDRfocusstackmse, MP_TaskPre2_calcPixelHDRfocusstackmce};
+const MP_TaskFunc kMain[] = {MP_Task_calcPixelHDRfocusstacklin, MP_Task_calcPixelHDRfocusstacklum,
+                             MP_Task_calcPixelHDRfocusstackrgb, MP_Task_calcPixelHDRfocusstackvar,
+                             MP_Task_calcPixelHDRfocusstackmse, MP_Task_calcPixelHDRfocusstackmce};
+
+/* Scratch for one pass over a W x H picture; false when it cannot be had. */
+bool takeScratch(FocusVars &v, int member, int W, int H)
+{
+    const size_t n = (size_t)W * (size_t)H;
+    const bool lum = member == FS_LIN || member == FS_LUM;
+    void *buf = MP_UpdateBuffer(lum ? n * sizeof(uint16_t) : 2 * n * sizeof(float));
+    if (!buf)
+        return false;
+    v.lum = lum ? (uint16_t *)buf : nullptr;
+    v.A = lum ? nullptr : (float *)buf;
+    v.four = lum ? nullptr : (float *)buf + n;
+    return true;
+}
+
+/* Preparation and measurement of one picture into one weight map. */
+bool runPass(FocusVars &v, MP_Params *params, int member, const uint16_t *pic, uint16_t *out, int W, int H)
+{
+    if (!takeScratch(v, member, W, H))
+        return false;
+    v.W = W;
+    v.H = H;
+    v.pic = pic;
+    v.out = out;
+    TaskParams = MP_TaskOf(params, &v);
+    MP_RunRowBands(kPrep[member], TaskParams, H);
+    MP_RunBlocks(kMain[member], TaskParams, H, 0);
+    return true;
+}
+
+int runFocus(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (W < 1 || H < 1)
+        return 0;
+    MP_LibGuard lock;
+    FocusVars &v = TaskParamsV;
+    setUp(v, W, H, params, kMembers[member]);
+    v.small = nullptr;
+    return runPass(v, params, member, src, dst, W, H) ? 0 : -1;
+}
+
+int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int member, MemberInfo info,
+               MP_TaskFunc sumTask, MP_TaskFunc divTask)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (W < 1 || H < 1)
+        return 0;
+    MP_LibGuard lock;
+    FocusVars &v = TaskParamsV;
+    setUp(v, W, H, params, info);
+    const size_t n = (size_t)W * (size_t)H;
+    /* the working block: a shrunk picture followed by its weights; the
+     * scratch buffer is taken at full size first, so the smaller passes
+     * always find it (it only grows) */
+    uint8_t *work = (uint8_t *)std::malloc(n * 8);
+    int32_t *sum = (int32_t *)std::calloc(n, sizeof(int32_t));
+    if (!work || !sum || !takeScratch(v, member, W, H)) {
+        std::free(work);
+        std::free(sum);
+        return -1;
+    }
+    uint16_t *smallPic = (uint16_t *)work;
+    const float scales[3] = {1.0f, 0.5f, 0.25f};
+    for (float s : scales) {
+        if (s == 1.0f) {
+            v.small = nullptr;
+            (void)runPass(v, params, member, src, dst, W, H);
+        } else {
+            const int sw = std::max(1, (int)(s * (float)W)), sh = std::max(1, (int)(s * (float)H));
+            MP_MT_zoomPreviewPicture(src, smallPic, (float)sw, (float)sh, (float)sw, (float)W, (float)H, 0.0f, 0.0f,
+                                     (float)W, (float)H);
+            uint16_t *smallW = smallPic + (size_t)sw * sh * 3;
+            (void)runPass(v, params, member, smallPic, smallW, sw, sh);
+            v.small = smallW;
+            v.sw = sw;
+            v.sh = sh;
+        }
+        v.W = W;
+        v.H = H;
+        v.out = dst;
+        v.sum = sum;
+        TaskParams = MP_TaskOf(params, &v);
+        MP_RunRowBands(sumTask, TaskParams, H);
+    }
+    MP_RunRowBands(divTask, TaskParams, H);
+    v.small = nullptr;
+    v.sum = nullptr;
+    std::free(work);
+    std::free(sum);
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+#define MP_FOCUS_KERNEL(NAME, MEMBER)                                                                   \
+    int MP_calcPixelHDRfocusstack##NAME(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p) \
+    {                                                                                                  \
+        return runFocus(w, h, s, d, p, MEMBER);                                                        \
+    }
+MP_FOCUS_KERNEL(lin, FS_LIN)
+MP_FOCUS_KERNEL(lum, FS_LUM)
+MP_FOCUS_KERNEL(rgb, FS_RGB)
+MP_FOCUS_KERNEL(var, FS_VAR)
+MP_FOCUS_KERNEL(mse, FS_MSE)
+MP_FOCUS_KERNEL(mce, FS_MCE)
+#undef MP_FOCUS_KERNEL
+int MP_calcPixelHDRfocusstackpyramidmse(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
+{
+    return runPyramid(w, h, s, d, p, FS_MSE, kPyramidMse, MP_Tasksum_calcPixelHDRfocusstackpyramidmse,
+                      MP_Taskdiv_calcPixelHDRfocusstackpyramidmse);
+}
+int MP_calcPixelHDRfocusstackpyramidmce(int w, int h, uint16_t *s, uint16_t *d, int, int, MP_Params *p)
+{
+    return runPyramid(w, h, s, d, p, FS_MCE, kPyramidMce, MP_Tasksum_calcPixelHDRfocusstackpyramidmce,
+                      MP_Taskdiv_calcPixelHDRfocusstackpyramidmce);
+}
+
+} // extern "C"
