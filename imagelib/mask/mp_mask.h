@@ -5,6 +5,14 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 
+/* A mask operator whose run was cancelled: the FX mask and the picture are
+ * as they were before the call. */
+#define MP_MASK_CANCELLED (-8)
+
+/* Side of the selective-painting brush stamp; its centre is (512, 512). */
+#define MP_SP_BRUSH_SIZE 1024
+#define MP_SP_BRUSH_CENTRE 512
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -20,6 +28,10 @@ void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams p);
 void MP_Mask_TaskPre_Details_opt(TaskFuncParams p);
 void MP_Mask_TaskPre_Details(TaskFuncParams p);
 void MP_MaskTable2_TaskPre_Details_opt(TaskFuncParams p);
+void MP_Mask_TaskPreKind_calcPixelMask(TaskFuncParams p);
+
+/* The brush stamp (MP_SP_BRUSH_SIZE squared grey16 values). */
+extern unsigned short MP_SP_Brush[MP_SP_BRUSH_SIZE * MP_SP_BRUSH_SIZE];
 
 #ifdef __cplusplus
 }
