@@ -726,7 +726,13 @@ int MP_calcPixelMaskGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst
  * mask position (x, y) lays stamp pixel (i, j) on mask pixel
  * (y - 512 + i, x - 512 + j). */
 unsigned short *MP_UI_GetSPBrushPointer(void);
+unsigned short *MP_UI_GetSPLumBaseBrushPointer(void);
 void MP_UI_ClearSPBrush(void);
+/* Generates the stamp for a brush centred at picture pixel (x, y): type 2
+ * the fill brush, 1 the ray-cast brush (any other type keeps the stamp);
+ * size, opacity, edge detection and softness are fractions 0..1. */
+void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned short *picture, float size,
+                       float opacity, float edgeDetect, float softness);
 /* size x clamp(sqrt(width x height / 24 MP), 0, 1). */
 float MP_UI_MatchSPBrushSizeToReferenceSize(int width, int height, float size);
 /* Blur size of the blur commit: 4 below 8 MP, 5 below 33 MP, else 6. */
