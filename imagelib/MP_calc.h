@@ -1643,12 +1643,15 @@ void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, floa
  * and the weight-map brush's work buffer (malloc'ed, null when none). */
 int MP_UI_SetAlignQualityValues(int quality);
 extern void *MP_Brush_buffer;
-/* Mask computation: the stencil colour table and the release of its buffers. */
+/* Mask computation: the stencil colour table (a stub still), the release of
+ * the pick picture of the selective painter. */
 void MP_StencilSetupTables(void);
 void MP_UI_ReleaseCreateMaskBuffer(void);
-void MP_FXMaskBufferFree(void);
 /* Mask computation: the FX mask set through which a mask operator limits the
- * later operators of a stack (null / 0 while absent), and the clone stencils. */
+ * later operators of a stack (null / 0 while absent). Create keeps a complete
+ * set of the same size and builds any other anew with a full mask (65535);
+ * Free releases it. The clone stencils (a stub still). */
+void MP_FXMaskBufferFree(void);
 void MP_FXMaskBufferCreate(unsigned width, unsigned height);
 unsigned short *MP_FXMaskBufferGetImage(void);
 unsigned short *MP_FXMaskBufferGetMask(void);

@@ -76,6 +76,21 @@ void stampRange(int x, int y, int w, int h, int &i0, int &i1, int &j0, int &j1)
     j1 = (int)std::min(S, (long)w - x + C);
 }
 
+// The task block of a stamp operation on the mask.
+EditVars &stampVars(int x, int y, int w, int h, int j0, int j1, unsigned short *mask)
+{
+    EditVars &v = s_vars;
+    v = EditVars{};
+    v.w = w;
+    v.h = h;
+    v.x = x;
+    v.y = y;
+    v.j0 = j0;
+    v.j1 = j1;
+    v.mask = mask;
+    return v;
+}
+
 // The pick picture kept between picks.
 struct CreateMaskBuffer {
     unsigned short *buffer = nullptr;
@@ -251,15 +266,7 @@ void MP_UI_ClrSPBrushToMask(int x, int y, int w, int h, unsigned short *mask, un
     stampRange(x, y, w, h, i0, i1, j0, j1);
     if (i1 <= i0 || j1 <= j0)
         return;
-    EditVars &v = s_vars;
-    v = EditVars{};
-    v.w = w;
-    v.h = h;
-    v.x = x;
-    v.y = y;
-    v.j0 = j0;
-    v.j1 = j1;
-    v.mask = mask;
+    EditVars &v = stampVars(x, y, w, h, j0, j1, mask);
     v.target = target;
     v.direction = direction;
     // Twice: a full stamp moves a pixel about three quarters of the way.
@@ -307,15 +314,7 @@ void MP_UI_BlurSPBrushToMask(int x, int y, int w, int h, unsigned short *mask)
     const int r1 = (int)std::min((long)h, std::max(0L, (long)y + k + C));
     for (int r = r0; r < r1 && c1 > c0; ++r)
         std::memcpy(copy + (size_t)r * w + c0, mask + (size_t)r * w + c0, (size_t)(c1 - c0) * 2);
-    EditVars &v = s_vars;
-    v = EditVars{};
-    v.w = w;
-    v.h = h;
-    v.x = x;
-    v.y = y;
-    v.j0 = j0;
-    v.j1 = j1;
-    v.mask = mask;
+    EditVars &v = stampVars(x, y, w, h, j0, j1, mask);
     v.copy = copy;
     v.k = k;
     runBands(MP_SP_TaskBlurBrush, i0, i1);
