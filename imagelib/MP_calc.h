@@ -691,6 +691,92 @@ void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
                             const unsigned short *luminance, unsigned short *out, float strength,
                             float bias, float sign, MP_Params *params);
 
+/* ---- mask operators of the filter stack --------------------------------- */
+/* The eleven mask kernels turn the picture into a selection and intersect it
+ * with the FX mask set's mask (the set must have the picture's size): 0 done,
+ * -2 no FX set of that size, -1 no memory, -8 cancelled (mask and picture
+ * unchanged). MaskRemove frees the set and returns 0. */
+int MP_calcPixelMaskRemove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelMaskDetail(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelMaskLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+int MP_calcPixelMaskSaturation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelMaskColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelMaskHighlights(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                               MP_Params *params);
+int MP_calcPixelMaskShadows(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                            MP_Params *params);
+int MP_calcPixelMaskChannelR(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelMaskChannelG(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelMaskChannelB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                             MP_Params *params);
+int MP_calcPixelMaskMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                           MP_Params *params);
+int MP_calcPixelMaskGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                              MP_Params *params);
+
+/* ---- selective-painting brush stamp and mask editing -------------------- */
+/* The 1024 x 1024 grey16 brush stamp, centred on (512, 512); a commit at
+ * mask position (x, y) lays stamp pixel (i, j) on mask pixel
+ * (y - 512 + i, x - 512 + j). */
+unsigned short *MP_UI_GetSPBrushPointer(void);
+unsigned short *MP_UI_GetSPLumBaseBrushPointer(void);
+void MP_UI_ClearSPBrush(void);
+/* Generates the stamp for a brush centred at picture pixel (x, y): type 2
+ * the fill brush, 1 the ray-cast brush (any other type keeps the stamp);
+ * size, opacity, edge detection and softness are fractions 0..1. */
+void MP_UI_CalcSPBrush(int type, int x, int y, int width, int height, unsigned short *picture, float size,
+                       float opacity, float edgeDetect, float softness);
+/* size x clamp(sqrt(width x height / 24 MP), 0, 1). */
+float MP_UI_MatchSPBrushSizeToReferenceSize(int width, int height, float size);
+/* Blur size of the blur commit: 4 below 8 MP, 5 below 33 MP, else 6. */
+int MP_CalcBlurBrushSizeFromImageSize(int width, int height);
+/* Brush commits into a w x h mask (nothing for a null mask): raise towards
+ * 65535, lower towards 0, raise up to / lower down to a level; the common
+ * worker takes the target and the direction (+1 raise, -1 lower). */
+void MP_UI_AddSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
+void MP_UI_SubSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
+void MP_UI_AddSPBrushToMaskClip(int x, int y, int w, int h, unsigned short *mask, int level);
+void MP_UI_SubSPBrushToMaskClip(int x, int y, int w, int h, unsigned short *mask, int level);
+void MP_UI_ClrSPBrushToMask(int x, int y, int w, int h, unsigned short *mask, unsigned short target,
+                            int direction);
+/* Softens the mask under the stamp. */
+void MP_UI_BlurSPBrushToMask(int x, int y, int w, int h, unsigned short *mask);
+/* Flood fill from (px, py) with max(0, opacity - 192), stopping at pixels
+ * already at that value or above; the seed always takes it. */
+int MP_UI_FillMaskAtPos(int px, int py, int w, int h, unsigned short *mask, unsigned short opacity);
+/* A mask from the luminance (source 0) or colour (1) around a picked point:
+ * mode 1 adds to the mask, else replaces it. 0 done, -1 no memory, -2 mask or
+ * picture missing, -7 size below 1, -99 another source. */
+int MP_UI_CreateMaskAtPos(int source, int mode, int x, int y, int w, int h, float tolerance,
+                          unsigned short *mask, unsigned short *picture);
+int MP_CreateMaskAtPosFromLuminance(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
+                                    unsigned short *picture);
+int MP_CreateMaskAtPosFromColor(int solid, int x, int y, int w, int h, unsigned short *mask, float tolerance,
+                                unsigned short *picture);
+int MP_UI_CreateMaskAtPosFromLuminance(int x, int y, int w, int h, unsigned short *mask, unsigned short *picture,
+                                       float tolerance);
+int MP_UI_CreateMaskAtPosFromColor(int x, int y, int w, int h, unsigned short *mask, unsigned short *picture,
+                                   float tolerance);
+/* The prepared and blurred pick picture (mode 0 luminance, 1 colour), kept
+ * while size and mode stay; null when it cannot be allocated. */
+unsigned short *MP_UI_AllocCreateMaskBuffer(int w, int h, unsigned short *picture, int mode);
+/* Integer means of the 7 x 7 block (radius 3) around (x, y); returns blue. */
+int MP_CreateBlurredRGBFromPos(int x, int y, int w, int h, unsigned short *picture, int radius, int *red,
+                               int *green, int *blue);
+/* count passes towards the darker / brighter neighbourhood; 0 done, -7 size
+ * below 1, -2 no mask, -1 no scratch. */
+int MP_MT_CalcSPGrey16Erode(int count, int w, int h, unsigned short *mask);
+int MP_MT_CalcSPGrey16Dilate(int count, int w, int h, unsigned short *mask);
+/* Box blur of the whole mask, stronger with strong != 0; 0, -7, -2. */
+int MP_MT_CalcSPGrey16Smooth(int strong, int w, int h, unsigned short *mask);
+
 
 /* ---- kernel dispatcher and property registry --------------------------- */
 /* Every CPU kernel MP_calcPixel<name> has this signature. */
@@ -1557,12 +1643,15 @@ void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, floa
  * and the weight-map brush's work buffer (malloc'ed, null when none). */
 int MP_UI_SetAlignQualityValues(int quality);
 extern void *MP_Brush_buffer;
-/* Mask computation: the stencil colour table and the release of its buffers. */
+/* Mask computation: the stencil colour table (a stub still), the release of
+ * the pick picture of the selective painter. */
 void MP_StencilSetupTables(void);
 void MP_UI_ReleaseCreateMaskBuffer(void);
-void MP_FXMaskBufferFree(void);
 /* Mask computation: the FX mask set through which a mask operator limits the
- * later operators of a stack (null / 0 while absent), and the clone stencils. */
+ * later operators of a stack (null / 0 while absent). Create keeps a complete
+ * set of the same size and builds any other anew with a full mask (65535);
+ * Free releases it. The clone stencils (a stub still). */
+void MP_FXMaskBufferFree(void);
 void MP_FXMaskBufferCreate(unsigned width, unsigned height);
 unsigned short *MP_FXMaskBufferGetImage(void);
 unsigned short *MP_FXMaskBufferGetMask(void);

@@ -5,6 +5,14 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 
+/* A mask operator whose run was cancelled: the FX mask and the picture are
+ * as they were before the call. */
+#define MP_MASK_CANCELLED (-8)
+
+/* Side of the selective-painting brush stamp; its centre is (512, 512). */
+#define MP_SP_BRUSH_SIZE 1024
+#define MP_SP_BRUSH_CENTRE 512
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -20,7 +28,34 @@ void MP_MaskTable_TaskPre_Details_opt(TaskFuncParams p);
 void MP_Mask_TaskPre_Details_opt(TaskFuncParams p);
 void MP_Mask_TaskPre_Details(TaskFuncParams p);
 void MP_MaskTable2_TaskPre_Details_opt(TaskFuncParams p);
+void MP_Mask_TaskPreKind_calcPixelMask(TaskFuncParams p);
+
+/* The brush stamp (MP_SP_BRUSH_SIZE squared grey16 values). */
+extern unsigned short MP_SP_Brush[MP_SP_BRUSH_SIZE * MP_SP_BRUSH_SIZE];
+
+void MP_SP_TaskBrushEdgeTable(TaskFuncParams p);
+void MP_SP_TaskBrushWindow(TaskFuncParams p);
+void MP_SP_TaskBrushEdges(TaskFuncParams p);
+void MP_SP_TaskBrushRays(TaskFuncParams p);
 
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+/* Brush radius in stamp pixels for a size fraction: max(1, (int)(size x 510)),
+ * the size limited to 0..1 (it comes from a project's paint record). */
+inline int mp_sp_brush_radius(float size)
+{
+    const float s = size > 0.0f ? (size < 1.0f ? size : 1.0f) : 0.0f;
+    const int r = (int)(s * 510.0f);
+    return r > 1 ? r : 1;
+}
+
+/* Rays of the ray-cast brush of radius r. */
+inline int mp_sp_brush_rays(int r)
+{
+    return (int)((float)r * 6.2831855f);
+}
+#endif
+

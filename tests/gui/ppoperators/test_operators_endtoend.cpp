@@ -185,6 +185,71 @@ TEST_F(OperatorsEndToEnd, NamedFiltersAtStrongSettings)
     }
 }
 
+// A mask operator limits the operators after it: "Maske - Luminanz" at its
+// defaults selects by brightness, so a later sepia changes the sky almost as
+// much as without the mask and the dark house hardly at all; "Maske anzeigen"
+// shows the mask as grey; after "Maske entfernen" the filter works everywhere.
+TEST_F(OperatorsEndToEnd, MaskLimitsTheFollowingOperators)
+{
+    auto op = [](const char* kernel) {
+        const int index = s_pDock->FindOperatorIdxByKernel(QString::fromLatin1(kernel));
+        EXPECT_GE(index, 0) << kernel;
+        return s_pDock->CreateDefaultOperator(std::max(0, index));
+    };
+    SOperator sepia = op("MP_calcPixelSepia");
+    sepia.vaParameters[0].pfValues[0] = 1.0f;
+    const SOperator mask = op("MP_calcPixelMaskLuminance");
+
+    CPostProcessing alone;
+    alone.m_veOperators.append(sepia);
+    const std::vector<unsigned short> full = Run(alone);
+
+    CPostProcessing masked;
+    masked.m_veOperators.append(mask);
+    masked.m_veOperators.append(sepia);
+    const std::vector<unsigned short> limited = Run(masked);
+
+    // Mean change inside a rectangle of the picture, against the input.
+    auto regionDiff = [&](const std::vector<unsigned short>& out, int x0, int y0, int x1, int y1) {
+        double d = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c, ++n) {
+                    const std::size_t i = (std::size_t(y) * kW + x) * 3 + c;
+                    d += std::abs(int(out[i]) - int(m_Input[i]));
+                }
+        return d / n;
+    };
+    const double skyFull = regionDiff(full, 0, 0, kW, kH / 3 - 2);
+    const double skyMasked = regionDiff(limited, 0, 0, kW, kH / 3 - 2);
+    const double houseFull = regionDiff(full, kW / 2 + 5, kH / 2 + 5, kW / 2 + 45, kH / 2 + 35);
+    const double houseMasked = regionDiff(limited, kW / 2 + 5, kH / 2 + 5, kW / 2 + 45, kH / 2 + 35);
+    EXPECT_GT(skyFull, 500.0);
+    EXPECT_GT(houseFull, 500.0);
+    EXPECT_GT(skyMasked, 0.5 * skyFull);
+    EXPECT_LT(houseMasked, 0.2 * houseFull);
+    EXPECT_LT(MeanDiff(limited, m_Input), MeanDiff(full, m_Input));
+    EXPECT_EQ(MP_FXMaskBufferGetMask(), nullptr) << "the run frees the mask set";
+
+    SOperator show = mask;
+    show.vaParameters[4].pfValues[0] = 1.0f;
+    CPostProcessing shown;
+    shown.m_veOperators.append(show);
+    const std::vector<unsigned short> grey = Run(shown);
+    int coloured = 0;
+    for (std::size_t i = 0; i < grey.size(); i += 3)
+        coloured += std::abs(int(grey[i]) - int(grey[i + 1])) > 1 || std::abs(int(grey[i]) - int(grey[i + 2])) > 1;
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(MeanDiff(grey, m_Input), 1000.0);
+
+    CPostProcessing removed;
+    removed.m_veOperators.append(mask);
+    removed.m_veOperators.append(op("MP_calcPixelMaskRemove"));
+    removed.m_veOperators.append(sepia);
+    EXPECT_EQ(Run(removed), full);
+}
+
 TEST_F(OperatorsEndToEnd, EveryInstalledPresetChangesThePicture)
 {
     const QDir dir(QStringLiteral(MP_TEST_SETTINGS_DIR));

@@ -197,9 +197,7 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 // change may add one (a stand-in never binds a row, and a bound kernel is
 // never unbound again). The list must reach zero.
 const char *const kUnboundRows[] = {
-    "MaskRemove", "MaskDetail",
-    "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
+    "HDRaverage", "FastHDRentropy", "FastHDRdistance",
     "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
     "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy",
     "HDRlinBlurHorVer",
