@@ -179,3 +179,267 @@ TEST(DeconvolutionReference, LuminancePlaneMatchesThePlainLoop)
     for (size_t i = 0; i < P.size(); ++i)
         ASSERT_EQ(P[i], (uint16_t)((wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14)) << i;
 }
+
+// ---- the correction pass ----
+//
+// The four correction tasks against a plain loop over the weight grid: the
+// blur sum B and weight sum L over the kernel entries inside the picture,
+// b = B / ((X + 1) L), f = (1 - t) + t (1 - (b - 1) s) with t from the noise
+// table, a = 1 - |X / 65535 (f - 1)|, A = (1 - g) + g a^16,
+// F = max(0, (1 - A) + A f), and every channel (or the pass's channel) times
+// F, stored truncated and limited to 65535. Pixels with L = 0 keep the
+// source. The reference forms B as an exact integer per kernel row and, when
+// the kernel's total passes 65535, adds the rows in float in row order, as the
+// formula asks; every other step is a single float expression in the
+// formula's order, so the bits must match.
+namespace {
+
+struct Kernel {
+    int Z, r;
+    std::vector<int> wgrid, first, last, tapStart, tapDx;
+    std::vector<int64_t> rowsum;
+    std::vector<uint16_t> tapW;
+    std::vector<ptrdiff_t> tapOff;
+    int j0, j1, fMin, lMax;
+    int64_t total;
+    int at(int dx, int dy) const { return wgrid[(size_t)(dy + Z) * (2 * Z + 1) + (dx + Z)]; }
+};
+
+// Weights lo..255 in the (2r+1)^2 window; `holes` in 100 of them 0, and the
+// rows listed in emptyRows all 0 (row trimming and empty inner rows).
+Kernel makeKernel(int W, int Z, int r, unsigned seed, int lo, int holes, std::vector<int> emptyRows)
+{
+    std::mt19937 rng(seed);
+    Kernel k;
+    k.Z = Z;
+    k.r = r;
+    const size_t S = (size_t)(2 * Z + 1);
+    k.wgrid.assign(S * S, 0);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            int w = lo + (int)(rng() % (unsigned)(256 - lo));
+            if ((int)(rng() % 100) < holes)
+                w = 0;
+            for (int e : emptyRows)
+                if (e == dy)
+                    w = 0;
+            k.wgrid[(size_t)(dy + Z) * S + (dx + Z)] = w;
+        }
+    k.wgrid[(size_t)Z * S + Z] = 255;
+    // the kernel tables as the driver derives them from the grid
+    k.first.assign(S, r);
+    k.last.assign(S, -r);
+    k.rowsum.assign(S, 0);
+    k.tapStart.assign(S + 1, 0);
+    k.total = 0;
+    k.fMin = k.lMax = 0;
+    int n = 0;
+    for (int dy = -Z; dy <= Z; ++dy) {
+        k.tapStart[dy + Z] = n;
+        if (dy < -r || dy > r)
+            continue;
+        for (int dx = -r; dx <= r; ++dx) {
+            const int w = k.at(dx, dy);
+            if (w <= 0)
+                continue;
+            k.first[dy + Z] = std::min(k.first[dy + Z], dx);
+            k.last[dy + Z] = std::max(k.last[dy + Z], dx);
+            k.rowsum[dy + Z] += w;
+            k.tapDx.push_back(dx);
+            k.tapW.push_back((uint16_t)w);
+            k.tapOff.push_back((ptrdiff_t)dy * W + dx);
+            ++n;
+        }
+        k.total += k.rowsum[dy + Z];
+        if (k.first[dy + Z] <= k.last[dy + Z]) {
+            k.fMin = std::min(k.fMin, k.first[dy + Z]);
+            k.lMax = std::max(k.lMax, k.last[dy + Z]);
+        }
+    }
+    k.tapStart[S] = n;
+    k.j0 = r;
+    k.j1 = -r;
+    for (int dy = -r; dy <= r; ++dy)
+        if (k.first[dy + Z] <= k.last[dy + Z]) {
+            k.j0 = dy;
+            break;
+        }
+    for (int dy = r; dy >= -r; --dy)
+        if (k.first[dy + Z] <= k.last[dy + Z]) {
+            k.j1 = dy;
+            break;
+        }
+    return k;
+}
+
+uint16_t store16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v > 65535.0f)
+        return 65535;
+    return (uint16_t)(int)v;
+}
+
+// dst receives the corrected values of the pixels (or the channel) the
+// formula touches; the rest of dst is left as it is.
+void referenceCorrection(const std::vector<uint16_t> &src, std::vector<uint16_t> &dst, const Plane &P,
+                         const Plane &D, int W, int H, const Kernel &k, float s, float g, float n, int channel)
+{
+    const float inv = 1.0f / 65535.0f;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const size_t pix = (size_t)y * W + x;
+            if (channel >= 0 && src[pix * 3 + channel] == 0) {
+                dst[pix * 3 + channel] = 0;
+                continue;
+            }
+            uint64_t B = 0;
+            float Bf = 0.0f;
+            int64_t L = 0;
+            for (int dy = -k.r; dy <= k.r; ++dy) {
+                if (y + dy < 0 || y + dy >= H)
+                    continue;
+                uint64_t row = 0;
+                for (int dx = -k.r; dx <= k.r; ++dx) {
+                    if (x + dx < 0 || x + dx >= W)
+                        continue;
+                    const int w = k.at(dx, dy);
+                    row += (uint64_t)w * P[(size_t)(y + dy) * W + (x + dx)];
+                    L += w;
+                }
+                B += row;
+                Bf += (float)row;
+            }
+            if (L == 0) {
+                for (int c = 0; c < 3; ++c)
+                    if (channel < 0 || c == channel)
+                        dst[pix * 3 + c] = src[pix * 3 + c];
+                continue;
+            }
+            const float X = (float)P[pix];
+            const float Bv = k.total <= 65535 ? (float)B : Bf;
+            const float b = Bv / ((X + 1.0f) * (float)L);
+            const float t = (1.0f - n) + std::sqrt((float)D[pix] * inv) * n;
+            const float f = (1.0f - t) + t * (1.0f - (b - 1.0f) * s);
+            float a = 1.0f - std::fabs(X * inv * (f - 1.0f));
+            const float a2 = a * a, a4 = a2 * a2, a8 = a4 * a4, a16 = a8 * a8;
+            const float A = (1.0f - g) + g * a16;
+            const float F = std::max(0.0f, (1.0f - A) + A * f);
+            for (int c = 0; c < 3; ++c)
+                if (channel < 0 || c == channel)
+                    dst[pix * 3 + c] = store16((float)src[pix * 3 + c] * F);
+        }
+}
+
+} // namespace
+
+TEST(DeconvolutionReference, CorrectionMatchesThePlainLoop)
+{
+    struct Case {
+        int W, H, r;
+        int lo, holes;
+        std::vector<int> emptyRows;
+        float s, g, n;
+    };
+    // small and wide pictures (the wide ones have column groups whose kernel
+    // lies inside), kernels with holes, trimmed and empty inner rows, and a
+    // radius of 8 whose total passes 65535 (rows added in float)
+    const Case cases[] = {
+        {24, 17, 2, 0, 10, {}, 2.5f, 0.75f, 0.5f},
+        {24, 17, 3, 0, 60, {-3, 0, 3}, 5.0f, 0.0f, 0.0f},
+        {53, 19, 2, 0, 0, {}, 15.0f, 1.0f, 1.0f},
+        {53, 19, 4, 0, 30, {-4, -3, 4}, 1.25f, 0.3f, 0.2f},
+        {61, 23, 8, 230, 2, {}, 3.0f, 0.5f, 0.5f},
+        {24, 17, 8, 240, 0, {1}, 0.5f, 0.9f, 0.0f},
+        {5, 3, 1, 0, 0, {}, 7.5f, 0.5f, 0.5f},
+    };
+    const int Z = 10;
+    unsigned seed = 40;
+    for (const Case &c : cases) {
+        const Kernel k = makeKernel(c.W, Z, c.r, seed++, c.lo, c.holes, c.emptyRows);
+        ASSERT_EQ(c.r == 8, k.total > 65535) << "the case table's kernels";
+        std::mt19937 rng(seed++);
+        std::vector<uint16_t> src((size_t)c.W * c.H * 3);
+        for (auto &v : src)
+            v = (uint16_t)(rng() % 7 == 0 ? 0 : (rng() % 3 == 0 ? 65535 - rng() % 200 : rng() & 0xFFFF));
+        const Plane P = texturePlane(c.W, c.H, seed++);
+        Plane D((size_t)c.W * c.H);
+        for (auto &v : D)
+            v = (uint16_t)(rng() & 0xFFFF);
+        D[0] = 0;
+        D[1 % D.size()] = 65535;
+
+        MP_DeconvVars v;
+        std::memset(&v, 0, sizeof v);
+        v.W = c.W;
+        v.H = c.H;
+        v.Z = Z;
+        v.r = c.r;
+        v.s = c.s;
+        v.g = c.g;
+        v.n = c.n;
+        v.P = const_cast<uint16_t *>(P.data());
+        v.D = const_cast<uint16_t *>(D.data());
+        v.wgrid = const_cast<int *>(k.wgrid.data());
+        v.first = const_cast<int *>(k.first.data());
+        v.last = const_cast<int *>(k.last.data());
+        v.rowsum = const_cast<int64_t *>(k.rowsum.data());
+        v.fMin = k.fMin;
+        v.lMax = k.lMax;
+        v.j0 = k.j0;
+        v.j1 = k.j1;
+        v.total = k.total;
+        v.src = src.data();
+        MP_Params params;
+        std::memset(&params, 0, sizeof params);
+        TaskFuncParams tp;
+        std::memset(&tp, 0, sizeof tp);
+        tp.params = &params;
+        tp.vars = &v;
+        // the noise table of this n
+        tp.y_start = 0;
+        tp.y_end = 65536;
+        MP_TaskPre4_calcPixelKernelSharpen(tp);
+
+        for (int channel = -1; channel < 3; ++channel) {
+            std::vector<uint16_t> want(src.size(), 0x5A5A);
+            referenceCorrection(src, want, P, D, c.W, c.H, k, c.s, c.g, c.n, channel);
+            const MP_TaskFunc tasks[2] = {
+                channel < 0 ? MP_Task_calcPixelKernelSharpen_reduced : MP_Task_calcPixelKernelRGBSharpen_reduced,
+                channel < 0 ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelRGBSharpen};
+            // with and without the tap list; one task per column, and the
+            // driver's interleaved groups of 16 columns in two tasks
+            for (int taps = 0; taps < 2; ++taps)
+                for (int groups = 0; groups < 2; ++groups)
+                    for (MP_TaskFunc task : tasks) {
+                        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " r=" +
+                                     std::to_string(c.r) + " channel " + std::to_string(channel) + " taps " +
+                                     std::to_string(taps) + " groups " + std::to_string(groups));
+                        v.channel = channel < 0 ? 0 : channel;
+                        v.tapStart = taps ? const_cast<int *>(k.tapStart.data()) : nullptr;
+                        v.tapDx = taps ? const_cast<int *>(k.tapDx.data()) : nullptr;
+                        v.tapW = taps ? const_cast<uint16_t *>(k.tapW.data()) : nullptr;
+                        v.tapOff = taps ? const_cast<ptrdiff_t *>(k.tapOff.data()) : nullptr;
+                        std::vector<uint16_t> got(src.size(), 0x5A5A);
+                        v.dst = got.data();
+                        // two row bands
+                        for (int band = 0; band < 2; ++band) {
+                            tp.y_start = band == 0 ? 0 : c.H / 2;
+                            tp.y_end = band == 0 ? c.H / 2 : c.H;
+                            const int nTasks = groups ? 2 : 3;
+                            for (int t = 0; t < nTasks; ++t) {
+                                tp.x_start = groups ? t * 16 : t;
+                                tp.x_end = c.W;
+                                tp.aux1 = groups ? 32 : 3;
+                                tp.aux2 = groups ? 16 : 1;
+                                task(tp);
+                            }
+                        }
+                        for (size_t i = 0; i < got.size(); ++i)
+                            ASSERT_EQ(got[i], want[i]) << "pixel " << i / 3 % c.W << "," << i / 3 / c.W << " value "
+                                                       << i % 3;
+                    }
+        }
+    }
+}
