@@ -199,11 +199,11 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
-    "MaskChannelB", "MaskMinMax", "MaskGradation", "HDRaverage", "FastHDRentropy", "FastHDRdistance",
-    "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
-    "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy", "HDRfocusstacklin",
+    "MaskChannelB", "MaskMinMax", "MaskGradation",
+    "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
+    "HDRdetail", "HDRrgbdetail", "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
-    "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce", "HDRlinBlurHorVer",
+    "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce",
 };
 
 TEST(Dispatcher, RowsStillUnboundArePinned)
