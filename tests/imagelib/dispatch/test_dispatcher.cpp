@@ -200,7 +200,6 @@ const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation",
-    "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
     "HDRdetail", "HDRrgbdetail", "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
     "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce",
