@@ -200,7 +200,7 @@ const char *const kUnboundRows[] = {
     "MaskRemove", "MaskDetail",
     "MaskLuminance", "MaskSaturation", "MaskColor", "MaskHighlights", "MaskShadows", "MaskChannelR", "MaskChannelG",
     "MaskChannelB", "MaskMinMax", "MaskGradation",
-    "HDRdetail", "HDRrgbdetail", "HDRfocusstacklin",
+    "HDRfocusstacklin",
     "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse", "HDRfocusstackmce",
     "HDRfocusstackpyramidmse", "HDRfocusstackpyramidmce",
 };

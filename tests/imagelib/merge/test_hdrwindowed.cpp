@@ -404,4 +404,106 @@ TEST_F(HdrWindowed, CancelIsToldFromSuccess)
     }
 }
 
+// ---- the detail operators ----
+
+// v of (x, y): the detail plane from the four neighbours (squared mapped
+// luminance steps, or the largest mapped channel step), summed over the
+// square window (or centre and four neighbours at radius 1), square root,
+// day/night factor of the mean channel value.
+double detailRef(bool rgb, const Pic &pic, int W, int H, int R, const Setting &s, const MP_Params &p, int x, int y)
+{
+    auto at = [&](int xx, int yy) {
+        return &pic[((size_t)std::min(H - 1, std::max(0, yy)) * W + std::min(W - 1, std::max(0, xx))) * 3];
+    };
+    auto T = [&](const uint16_t *c) {
+        const int L = (int)(((int64_t)(int)(p.lumr * 16383.0f) * c[0] + (int64_t)(int)(p.lumg * 16383.0f) * c[1] +
+                             (int64_t)(int)(p.lumb * 16383.0f) * c[2]) >> 14);
+        return std::pow(L / 65535.0, std::sqrt((double)s.g)) * 65535.0;
+    };
+    auto mapc = [&](int v) { return (double)(int)((float)std::pow(v / 65535.0, std::pow((double)s.g, 1.5)) * 65535.0f); };
+    auto D = [&](int xx, int yy) {
+        const uint16_t *c = at(xx, yy);
+        const uint16_t *nb[4] = {at(xx, yy - 1), at(xx, yy + 1), at(xx - 1, yy), at(xx + 1, yy)};
+        double sum = 0;
+        for (const uint16_t *n : nb) {
+            if (rgb) {
+                double m = 0;
+                for (int ch = 0; ch < 3; ++ch)
+                    m = std::max(m, std::fabs(mapc(n[ch]) - mapc(c[ch])));
+                sum += m;
+            } else {
+                sum += (T(n) - T(c)) * (T(n) - T(c));
+            }
+        }
+        return sum;
+    };
+    double sum = 0;
+    if (R > 1) {
+        for (int dy = -R; dy <= R; ++dy)
+            for (int dx = -R; dx <= R; ++dx)
+                if (x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H)
+                    sum += D(x + dx, y + dy);
+    } else {
+        // The neighbours' own detail values, at positions clamped to the picture.
+        auto Dc = [&](int xx, int yy) { return D(std::min(W - 1, std::max(0, xx)), std::min(H - 1, std::max(0, yy))); };
+        sum = Dc(x, y - 1) + Dc(x - 1, y) + Dc(x, y) + Dc(x + 1, y) + Dc(x, y + 1);
+    }
+    const uint16_t *c = at(x, y);
+    const int m = ((c[0] + c[1] + c[2]) * 5461) >> 14;
+    return std::sqrt(sum) / 65535.0 * (1 - std::fabs(s.d - m / 65535.0)) * 0.2 * std::pow(2.0 * s.p2, 3.0);
+}
+
+TEST_F(HdrWindowed, DetailOperatorsMatchTheirFormulas)
+{
+    const int W = 14, H = 9;
+    Pic src((size_t)W * H * 3);
+    std::mt19937 rng(21);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (uint16_t)(10000 + (i / 3 % W) * 900 + rng() % 20000);
+    const Setting settings[] = {{0.5f, 0.5f, 1.0f, 0.5f}, {0.8f, 0.4f, 2.0f, 0.5f}, {0.6f, 0.7f, 0.5f, 0.5f}};
+    for (bool rgb : {false, true})
+        for (int R : {0, 1, 2, 5})
+            for (const Setting &s : settings) {
+                auto p = params(R, s);
+                std::vector<uint16_t> dst((size_t)W * H, 4242);
+                ASSERT_EQ(run(rgb ? "HDRrgbdetail" : "HDRdetail", W, H, src, dst, p.get()), 0);
+                int bad = 0, lo = 65535, hi = 0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const int want = store(detailRef(rgb, src, W, H, R, s, *p, x, y));
+                        const int got = dst[(size_t)y * W + x];
+                        lo = std::min(lo, want);
+                        hi = std::max(hi, want);
+                        if (std::abs(got - want) > 3 + want / 2000 && bad++ < 3)
+                            ADD_FAILURE() << (rgb ? "rgb" : "lum") << " R " << R << " (" << x << "," << y
+                                          << "): " << got << " want " << want;
+                    }
+                // Not one value (the rgb member's unsquared steps stay small
+                // at radius 1: a few hundred levels at most).
+                EXPECT_GT(hi - lo, 5) << (rgb ? "rgb" : "lum") << " R " << R;
+            }
+}
+
+TEST_F(HdrWindowed, DetailOfFlatAndFarPictures)
+{
+    // A flat picture has no detail: 1 everywhere. With d = 1 a black pixel's
+    // day/night factor is 0: 1 as well, whatever the detail.
+    for (const char *op : {"HDRdetail", "HDRrgbdetail"})
+        for (int R : {0, 4}) {
+            Pic flat = mptest::flatPic(7, 6, 30000, 20000, 10000);
+            auto p = params(R, {1.0f, 0.5f, 1.0f, 0.5f});
+            std::vector<uint16_t> dst(42, 0);
+            ASSERT_EQ(run(op, 7, 6, flat, dst, p.get()), 0);
+            for (uint16_t v : dst)
+                ASSERT_EQ(v, 1) << op;
+            Pic checker((size_t)7 * 6 * 3, 0);
+            for (size_t i = 0; i < 42; i += 2)
+                checker[3 * i + 1] = 60000;
+            auto far = params(R, {1.0f, 1.0f, 1.0f, 0.5f});
+            ASSERT_EQ(run(op, 7, 6, checker, dst, far.get()), 0);
+            for (size_t i = 1; i < 42; i += 2)
+                ASSERT_EQ(dst[i], 1) << op << " black pixel " << i;
+        }
+}
+
 } // namespace
