@@ -47,12 +47,10 @@ void MP_TaskPre2_calcPixelHDRdetail(TaskFuncParams tp)
     const DetailVars &v = *static_cast<const DetailVars *>(tp.vars);
     const int W = v.width, H = v.height;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const int up = y > 0 ? y - 1 : 0, down = y + 1 < H ? y + 1 : H - 1;
         for (int x = 0; x < W; ++x) {
-            const int left = x > 0 ? x - 1 : 0, right = x + 1 < W ? x + 1 : W - 1;
             const size_t c = (size_t)y * W + x;
-            const size_t nb[4] = {(size_t)up * W + x, (size_t)down * W + x, (size_t)y * W + left,
-                                  (size_t)y * W + right};
+            size_t nb[4];
+            neighbours4(W, H, x, y, nb);
             if (v.rgb) {
                 const uint16_t *pc = v.src + 3 * c;
                 int sum = 0;
@@ -120,12 +118,11 @@ void MP_Task_calcPixelHDRdetail_size1(TaskFuncParams tp)
     const DetailVars &v = *static_cast<const DetailVars *>(tp.vars);
     const int W = v.width, H = v.height;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const int up = y > 0 ? y - 1 : 0, down = y + 1 < H ? y + 1 : H - 1;
         for (int x = 0; x < W; ++x) {
-            const int left = x > 0 ? x - 1 : 0, right = x + 1 < W ? x + 1 : W - 1;
             const size_t i = (size_t)y * W + x;
-            const float s = v.D[(size_t)up * W + x] + v.D[(size_t)y * W + left] + v.D[i] +
-                            v.D[(size_t)y * W + right] + v.D[(size_t)down * W + x];
+            size_t nb[4];
+            neighbours4(W, H, x, y, nb);
+            const float s = v.D[nb[0]] + v.D[nb[1]] + v.D[i] + v.D[nb[2]] + v.D[nb[3]];
             v.dst[i] = weight(sqrtf(s * kInv65535 * kInv65535) * dayNight(v, i));
         }
     }

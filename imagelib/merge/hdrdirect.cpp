@@ -44,16 +44,7 @@ inline void progress(const DirectRun &r, int y)
 template <class F>
 inline void walk(const DirectRun &r, int x, int y, F &&f)
 {
-    const int R = r.win.R, S = r.win.S, W = r.width, H = r.height;
-    const int y0 = y - R < 0 ? -y : -R;
-    const int y1 = y + R >= H - 1 ? H - 1 - y : R;
-    for (int dy = y0; dy <= y1; dy += S) {
-        const int D = r.win.halfWidth(dy);
-        const int x0 = x - D < 0 ? -x : -D;
-        const int x1 = x + D >= W - 1 ? W - 1 - x : D;
-        for (int dx = x0; dx <= x1; dx += S)
-            f(dx, dy, (size_t)(y + dy) * W + (x + dx));
-    }
+    walkWindow(r.win, r.width, r.height, x, y, f);
 }
 
 float pixelValue(Direct op, const DirectRun &r, int x, int y)

@@ -68,35 +68,13 @@ inline int entropyIndex(float e)
     return (int)(e * 32767.5f) & 0xFFFF;
 }
 
-/* Calls f(dx, dy, index) for the window samples of (x, y): rows from -R (or
- * -y at the top) in steps of S up to R (or the last row), columns likewise
- * within each row's half-width. */
 template <class F>
 inline void walk(const WinVars &v, int x, int y, F &&f)
 {
-    const int R = v.win.R, S = v.win.S, W = v.width, H = v.height;
-    const int y0 = y - R < 0 ? -y : -R;
-    const int y1 = y + R >= H - 1 ? H - 1 - y : R;
-    for (int dy = y0; dy <= y1; dy += S) {
-        const int D = v.win.halfWidth(dy);
-        const int x0 = x - D < 0 ? -x : -D;
-        const int x1 = x + D >= W - 1 ? W - 1 - x : D;
-        const size_t row = (size_t)(y + dy) * W;
-        for (int dx = x0; dx <= x1; dx += S)
-            f(dx, dy, row + (size_t)(x + dx));
-    }
+    walkWindow(v.win, v.width, v.height, x, y, f);
 }
 
-/* The four direct neighbours of (x, y), clamped to the picture: up, left,
- * right, down. */
-inline void neighbours(const WinVars &v, int x, int y, size_t n[4])
-{
-    const int W = v.width, H = v.height;
-    n[0] = (size_t)(y > 0 ? y - 1 : 0) * W + x;
-    n[1] = (size_t)y * W + (x > 0 ? x - 1 : 0);
-    n[2] = (size_t)y * W + (x + 1 < W ? x + 1 : W - 1);
-    n[3] = (size_t)(y + 1 < H ? y + 1 : H - 1) * W + x;
-}
+inline void neighbours(const WinVars &v, int x, int y, size_t n[4]) { neighbours4(v.width, v.height, x, y, n); }
 
 /* ---- table tasks ---- */
 

@@ -150,6 +150,36 @@ struct Window {
 };
 Window makeWindow(const MP_Params *params, bool raiseToOne);
 
+/* Calls f(dx, dy, index) for the window samples of (x, y) in a W x H
+ * picture: rows from -R (or -y at the top) in steps of S up to R (or the
+ * last row), columns likewise within each row's half-width. The centre is a
+ * sample when the grid passes through it; every window has at least one. */
+template <class F>
+inline void walkWindow(const Window &win, int W, int H, int x, int y, F &&f)
+{
+    const int R = win.R, S = win.S;
+    const int y0 = y - R < 0 ? -y : -R;
+    const int y1 = y + R >= H - 1 ? H - 1 - y : R;
+    for (int dy = y0; dy <= y1; dy += S) {
+        const int D = win.halfWidth(dy);
+        const int x0 = x - D < 0 ? -x : -D;
+        const int x1 = x + D >= W - 1 ? W - 1 - x : D;
+        const size_t row = (size_t)(y + dy) * W;
+        for (int dx = x0; dx <= x1; dx += S)
+            f(dx, dy, row + (size_t)(x + dx));
+    }
+}
+
+/* The four direct neighbours of (x, y), clamped to the picture: up, left,
+ * right, down. */
+inline void neighbours4(int W, int H, int x, int y, size_t n[4])
+{
+    n[0] = (size_t)(y > 0 ? y - 1 : 0) * W + x;
+    n[1] = (size_t)y * W + (x > 0 ? x - 1 : 0);
+    n[2] = (size_t)y * W + (x + 1 < W ? x + 1 : W - 1);
+    n[3] = (size_t)(y + 1 < H ? y + 1 : H - 1) * W + x;
+}
+
 /* localexp for rows and columns -R..R: MP_exp_table[min(65535,
  * (int)((dx^2 + dy^2) / R^2))]. */
 void fillSpatialWeights(int R);

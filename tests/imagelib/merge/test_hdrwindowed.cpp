@@ -343,8 +343,9 @@ TEST_F(HdrWindowed, FlatAndBlackPictures)
                     // Equal neighbours give v = 0; black has no colour and
                     // no entropy. (Grey keeps a trace of colour in lumrgb:
                     // the truncated weights sum to 16382, not 16384.)
-                    if (mb.flatIsOne || level == 0)
+                    if (mb.flatIsOne || level == 0) {
                         ASSERT_EQ(v, 1) << mb.name << " level " << level << " R " << R;
+                    }
                 }
             }
         }
