@@ -13,15 +13,11 @@ using namespace mphdr;
 
 namespace {
 
-struct DetailVars {
+struct DetailVars : WeightJob {
     bool rgb = false;
-    int width = 0, height = 0;
     int Rw = 1;
     Window win;
-    float d = 0.0f, g = 0.0f, W = 0.0f;
     LumWeights lw{0, 0, 0};
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
     float *D = nullptr; /* detail plane */
     float *Q = nullptr; /* four-column sums of D */
 };
@@ -138,15 +134,9 @@ int runDetail(bool rgb, int width, int height, uint16_t *src, uint16_t *dst, MP_
     DetailVars &v = TaskParamsV;
     v = DetailVars{};
     v.rgb = rgb;
-    v.width = width;
-    v.height = height;
-    v.src = src;
-    v.dst = dst;
+    loadJob(v, width, height, src, dst, params);
     v.win = makeWindow(params, false);
     v.Rw = v.win.R > 1 ? v.win.R : 1;
-    v.d = params->p[3][0];
-    v.g = params->p[5][0];
-    v.W = seriesFactor(params->p[2][0]);
     v.lw = lumWeights(params, 16383.0f);
     const size_t n = (size_t)width * height;
     v.D = static_cast<float *>(MP_UpdateBuffer(n * 8));

@@ -15,14 +15,12 @@ namespace {
 
 enum class Direct { Distance, RgRbGb, Gradient, Entropy };
 
-struct DirectRun {
-    int width, height;
+struct DirectRun : WeightJob {
     Window win;
-    float q, d, W, b;
-    float lumr, lumg, lumb;
-    const uint16_t *src;
-    const float *E; /* luminance plane, or null: computed per sample */
-    int every;      /* progress every this many rows */
+    float q = 0.0f, b = 0.0f;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    const float *E = nullptr; /* luminance plane, or null: computed per sample */
+    int every = 1;            /* progress every this many rows */
 };
 
 inline float lum01(const DirectRun &r, size_t i)
@@ -90,14 +88,10 @@ int runDirect(Direct op, int width, int height, uint16_t *src, uint16_t *dst, MP
     if (width < 1 || height < 1)
         return MP_OK;
     MP_LibGuard guard;
-    DirectRun r{};
-    r.width = width;
-    r.height = height;
-    r.src = src;
+    DirectRun r;
+    loadJob(r, width, height, src, dst, params);
     r.win = makeWindow(params, true);
     r.q = 1.0f / ((float)r.win.R * (float)r.win.R);
-    r.d = params->p[3][0];
-    r.W = seriesFactor(params->p[2][0]);
     r.b = op == Direct::Distance ? params->p[1][0] * 1.99f + 0.001f : (1.0f - params->p[1][0]) * 1.99f + 0.001f;
     r.lumr = params->lumr;
     r.lumg = params->lumg;

@@ -14,14 +14,11 @@ namespace {
 
 enum class Fast { Entropy, MaxEntropy, AbsDist, RgbAbsDist, Distance };
 
-struct FastVars {
-    int width = 0, height = 0;
-    float d = 0.0f, g = 0.0f, W = 0.0f, b = 0.0f;
+struct FastVars : WeightJob {
+    float b = 0.0f;
     uint16_t weight = 1; /* HDRaverage */
     Fast kind = Fast::Entropy;
     LumWeights lw{0, 0, 0};
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
     uint16_t *table = nullptr;
 };
 
@@ -108,13 +105,7 @@ void MP_Task_calcPixelFastHDRrgrbgb(TaskFuncParams tp)
 
 void loadCommon(FastVars &v, int width, int height, uint16_t *src, uint16_t *dst, const MP_Params *p)
 {
-    v.width = width;
-    v.height = height;
-    v.src = src;
-    v.dst = dst;
-    v.d = p->p[3][0];
-    v.g = p->p[5][0];
-    v.W = seriesFactor(p->p[2][0]);
+    loadJob(v, width, height, src, dst, p);
     v.b = (1.0f - p->p[1][0]) * 1.99f + 0.001f;
 }
 

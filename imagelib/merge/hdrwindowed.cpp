@@ -19,16 +19,13 @@ enum class Op { Linear, LumRgb, LogLinear, Quadric, SatLig, LumEntropy };
 
 constexpr int kLogTable = 524288; /* private table of the log member */
 
-struct WinVars {
+struct WinVars : WeightJob {
     Op op = Op::Linear;
-    int width = 0, height = 0;
     Window win;
-    float d = 0.0f, g = 0.0f, W = 0.0f, b = 0.0f;
+    float b = 0.0f;
     LumWeights lw14{0, 0, 0}; /* 16383 form */
     LumWeights lw16{0, 0, 0}; /* 16384 form */
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
     uint16_t *L16 = nullptr;   /* 16-bit plane */
     int32_t *I0 = nullptr;     /* int32 plane (pairs: I0, I1) */
     int32_t *I1 = nullptr;
@@ -370,14 +367,8 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     WinVars &v = TaskParamsV;
     v = WinVars{};
     v.op = op;
-    v.width = width;
-    v.height = height;
-    v.src = src;
-    v.dst = dst;
+    loadJob(v, width, height, src, dst, params);
     v.win = makeWindow(params, true);
-    v.d = params->p[3][0];
-    v.g = params->p[5][0];
-    v.W = seriesFactor(params->p[2][0]);
     v.b = op == Op::LogLinear ? (1.0f - params->p[1][0]) * 1.999f + 0.001f
                               : (1.0f - params->p[1][0]) * 1.99f + 0.001f;
     v.lw14 = lumWeights(params, 16383.0f);

@@ -73,6 +73,26 @@ inline uint16_t weight(float v)
 /* The series factor W = (2 p)^3 of the exposure's weight p (0.5 gives 1). */
 inline float seriesFactor(float p2) { return MP_pow(2.0f * p2, 3.0f); }
 
+/* What every weight operator takes from its call: the picture, the map and
+ * the rows p[3] (day/night level d), p[5] (luminance exponent g) and p[2]
+ * (through the series factor W). */
+struct WeightJob {
+    int width = 0, height = 0;
+    float d = 0.0f, g = 0.0f, W = 0.0f;
+    const uint16_t *src = nullptr;
+    uint16_t *dst = nullptr;
+};
+inline void loadJob(WeightJob &j, int width, int height, const uint16_t *src, uint16_t *dst, const MP_Params *p)
+{
+    j.width = width;
+    j.height = height;
+    j.src = src;
+    j.dst = dst;
+    j.d = p->p[3][0];
+    j.g = p->p[5][0];
+    j.W = seriesFactor(p->p[2][0]);
+}
+
 /* Fixed-point luminance weights (value x scale, truncated), limited to
  * 0..scale so an index never runs below 0. */
 struct LumWeights {
