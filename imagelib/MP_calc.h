@@ -1678,6 +1678,18 @@ typedef struct MP_HDR_DATA {
     float sigmoid;
     void *fibitmap;
 } MP_HDR_DATA;
+/* Integer weighted fusion of rows firstRow..endRow-1 of a job into its
+ * result (nothing written without a result, a complete slot or memory);
+ * the normalisation entry does nothing. */
+void MP_UI_calcHDRfusion(MP_HDR_DATA *job, int firstRow, int endRow);
+void MP_UI_normalizeWeightmaps(MP_HDR_DATA *job, int firstRow, int endRow, int flag);
+/* Sigmoid of the dynamics value 0..1 (steepness, offset, the curve's values
+ * at 0 and 1) and its picture with grid into an ARGB buffer (pitch in
+ * pixels; -2 for a null buffer). */
+void MP_calcHDRSigmoidCoefficients(float *steepness, float *offset, float *low, float *high, float dynamics);
+int MP_UI_argb_paintHDRsigmoidCurve(uint32_t *argb, int width, int height, int pitch, float dynamics);
+/* Per-pixel metric 0..6 of the floating-point fusion (0 for any other). */
+float MP_calcHDRfusionMetricValue(int metric, float red, float green, float blue);
 /* Median-threshold bitmaps (one level byte per pixel, the picture's own
  * luminance quantiles), their box smoothing and congruence (share of equal
  * bytes, 0..1). The threshold fractions may be null. */

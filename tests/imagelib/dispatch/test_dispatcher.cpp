@@ -179,8 +179,8 @@ TEST(Dispatcher, UnboundRowBehavesLikeAnUnknownName)
         for (uint16_t v : b.dst)
             ASSERT_EQ(v, 4242) << MP_DispatchRowName(i);
     }
-    if (unbound == 0)
-        GTEST_SKIP() << "every row is bound";
+    // Every row is bound now; the check stays for a row a later table adds.
+    EXPECT_EQ(unbound, 0);
 }
 
 TEST(Dispatcher, BuiltKernelsAreBound)
@@ -196,12 +196,8 @@ TEST(Dispatcher, BuiltKernelsAreBound)
 // "MP_calcPixel" prefix. Building a kernel removes its row from this list; no
 // change may add one (a stand-in never binds a row, and a bound kernel is
 // never unbound again). The list must reach zero.
-const char *const kUnboundRows[] = {
-    "HDRaverage", "FastHDRentropy", "FastHDRdistance",
-    "FastHDRrgrbgb", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear", "HDRsatlig",
-    "FastHDRabsdist", "HDRdetail", "HDRrgbdetail", "FastHDRrgbabsdist", "FastHDRmaxentropy",
-    "HDRlinBlurHorVer",
-};
+// Every row has its kernel now: the list is empty and stays so.
+const std::vector<const char *> kUnboundRows = {};
 
 TEST(Dispatcher, RowsStillUnboundArePinned)
 {

@@ -1,0 +1,464 @@
+// The windowed weight operators: a pixel's weight from the differences to
+// its neighbours in a window around it, in the manner of a bilateral filter
+// (luminance differences, colour, log luminance, inverse-weighted
+// differences, brightness and saturation, entropy). Each builds its tables,
+// a per-pixel plane and the spatial weights, then weighs every pixel over
+// its window (radius R, loop step S), or over its four direct neighbours
+// when R is 1.
+#include "merge/mp_merge.h"
+#include "dispatch/mp_window.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace mphdr;
+
+namespace {
+
+enum class Op { Linear, LumRgb, LogLinear, Quadric, SatLig, LumEntropy };
+
+constexpr int kLogTable = 524288; /* private table of the log member */
+
+struct WinVars : WeightJob {
+    Op op = Op::Linear;
+    Window win;
+    float b = 0.0f;
+    LumWeights lw14{0, 0, 0}; /* 16383 form */
+    LumWeights lw16{0, 0, 0}; /* 16384 form */
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    uint16_t *L16 = nullptr;   /* 16-bit plane */
+    int32_t *I0 = nullptr;     /* int32 plane (pairs: I0, I1) */
+    int32_t *I1 = nullptr;
+    float *F0 = nullptr;       /* float planes */
+    float *F1 = nullptr;
+    float *P = nullptr;        /* log member's private table */
+};
+
+WinVars TaskParamsV;
+
+inline float invDistance(int k) { return 1.0f / ((float)k * kInv65535 + 0.001f); }
+
+/* An exponent-mapped value (int)(x^g x 65535), kept in 0..65535. */
+inline int expMap(int k, float g) { return mp_index16(powf((float)k * kInv65535, g) * 65535.0f); }
+
+/* A float product turned into an int for the log member's masked index: a
+ * non-finite or huge value (a parameter row from a file) never reaches the
+ * conversion. */
+inline int safeInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483520.0f)
+        return 2147483520;
+    if (v <= -2147483520.0f)
+        return -2147483520;
+    return (int)v;
+}
+
+/* The entropy member's index of a term e in 0..2. */
+inline int entropyIndex(float e)
+{
+    if (!(e >= 0.0f))
+        return 0;
+    if (e > 2.0f)
+        return 65535;
+    return (int)(e * 32767.5f) & 0xFFFF;
+}
+
+template <class F>
+inline void walk(const WinVars &v, int x, int y, F &&f)
+{
+    walkWindow(v.win, v.width, v.height, x, y, f);
+}
+
+inline void neighbours(const WinVars &v, int x, int y, size_t n[4]) { neighbours4(v.width, v.height, x, y, n); }
+
+/* ---- table tasks ---- */
+
+void MP_TaskPre1_calcPixelHDRwindowed(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (int k = tp.y_start; k < tp.y_end; ++k) {
+        const float x = (float)k * kInv65535;
+        const float dn = 1.0f - fabsf(v.d - x); /* day/night closeness of k */
+        switch (v.op) {
+        case Op::Linear: {
+            const int e = mp_index16(powf(x, v.b) * 65535.0f);
+            MP_itemp_table[65536 + k] = e;
+            MP_itemp_table[65535 - k] = e;
+            const int m = expMap(k, v.g);
+            MP_itemp2_table[k] = m;
+            MP_temp2_table[k] = (1.0f - fabsf(v.d - (float)m * kInv65535)) * v.W;
+            break;
+        }
+        case Op::LumRgb:
+            MP_temp_table[k] = powf(4.0f * (float)k * kInv65535, v.b);
+            MP_temp4_table[65536 + k] = MP_temp4_table[65535 - k] = invDistance(k);
+            MP_temp5_table[k] = dn * v.W;
+            break;
+        case Op::LogLinear: {
+            const float e = powf(x, v.g);
+            MP_temp2_table[k] = e;
+            // Black raised to a positive exponent is 0, whose logarithm is
+            // -inf: it takes the level of the darkest non-black value, so
+            // no infinite difference reaches the index conversion.
+            float l = logf(e) / logf(2.0f);
+            if (!std::isfinite(l)) {
+                l = logf(powf(kInv65535, v.g)) / logf(2.0f);
+                if (!std::isfinite(l))
+                    l = 0.0f;
+            }
+            MP_temp3_table[k] = l;
+            break;
+        }
+        case Op::Quadric:
+            MP_temp4_table[65536 + k] = MP_temp4_table[65535 - k] = invDistance(k);
+            MP_temp_table[65536 + k] = MP_temp_table[65535 - k] = powf(x, 4.0f * v.b) * invDistance(k);
+            MP_temp5_table[k] = dn * v.W * 150.0f;
+            MP_itemp_table[k] = expMap(k, v.g);
+            break;
+        case Op::SatLig:
+            MP_temp_table[65536 + k] = MP_temp_table[65535 - k] = MP_pow(x, v.b);
+            MP_temp4_table[65536 + k] = MP_temp4_table[65535 - k] = invDistance(k);
+            MP_temp5_table[k] = dn * v.W * 10.0f;
+            break;
+        case Op::LumEntropy:
+            MP_temp_table[65536 + k] = MP_temp_table[65535 - k] = powf(x, 0.1f);
+            MP_temp2_table[k] = -x * logf(x * 0.999f + 0.001f) / logf(2.0f);
+            MP_temp3_table[k] = powf(2.0f * x, v.b);
+            MP_temp4_table[65536 + k] = MP_temp4_table[65535 - k] = invDistance(k);
+            MP_temp5_table[k] = dn * v.W;
+            MP_itemp_table[k] = expMap(k, v.g);
+            break;
+        }
+    }
+}
+
+void MP_TaskPre3_calcPixelHDRloglinear(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    const bool square = fabsf(1.0f - v.b) <= 0.001f;
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        const float u = (float)i * (1.0f / 524287.0f);
+        v.P[i] = square ? u * u : powf(u * u, v.b);
+    }
+}
+
+/* ---- plane tasks ---- */
+
+void MP_TaskPre2_calcPixelHDRwindowed(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (size_t i = (size_t)tp.y_start * v.width; i < (size_t)tp.y_end * v.width; ++i) {
+        const uint16_t *px = v.src + 3 * i;
+        switch (v.op) {
+        case Op::Linear: v.L16[i] = (uint16_t)lumIndex(px, v.lw14); break;
+        case Op::LumRgb: {
+            const int L = lumIndex(px, v.lw16);
+            v.I0[i] = L;
+            v.F0[i] = (float)((std::abs(px[1] - L) + std::abs(px[0] - L) + std::abs(px[2] - L)) >> 2);
+            break;
+        }
+        case Op::LogLinear: {
+            const int L = lumIndex(px, v.lw14);
+            v.F0[i] = MP_temp2_table[L];
+            v.F1[i] = MP_temp3_table[L];
+            break;
+        }
+        case Op::Quadric:
+        case Op::LumEntropy: v.L16[i] = (uint16_t)MP_itemp_table[lumIndex(px, v.lw16)]; break;
+        case Op::SatLig: {
+            v.L16[i] = (uint16_t)lumIndex(px, v.lw16);
+            const int M = maxIndex(px);
+            const int m = px[0] < px[1] ? (px[0] < px[2] ? px[0] : px[2]) : (px[1] < px[2] ? px[1] : px[2]);
+            v.I0[i] = M;
+            v.I1[i] = M == 0 ? 0 : (int)((float)m / (float)M * 65535.0f);
+            break;
+        }
+        }
+    }
+}
+
+/* ---- band tasks ---- */
+
+/* The stored weight of one pixel over its full window. */
+uint16_t fullWindow(const WinVars &v, int x, int y)
+{
+    const size_t ci = (size_t)y * v.width + x;
+    switch (v.op) {
+    case Op::Linear: {
+        const int c = MP_itemp2_table[v.L16[ci]];
+        int64_t B = 0;
+        int N = 0;
+        walk(v, x, y, [&](int, int, size_t n) {
+            B += MP_itemp_table[65536 + MP_itemp2_table[v.L16[n]] - c];
+            ++N;
+        });
+        const float val = (1.0f - fabsf(v.d - (float)c * kInv65535)) * ((float)B * kInv65535) / (float)N * v.W;
+        return weight(val);
+    }
+    case Op::LumRgb: {
+        const uint16_t *px = v.src + 3 * ci;
+        const float F = ((float)px[0] * kInv65535) * v.lumr + ((float)px[1] * kInv65535) * v.lumg +
+                        ((float)px[2] * kInv65535) * v.lumb;
+        const int Hc = mp_index16(F * 65535.0f);
+        const float I = 1.0f / (F + 0.001f);
+        float sa = 0.0f, sat = 0.0f;
+        walk(v, x, y, [&](int dx, int dy, size_t n) {
+            const float a = MP_Spatial(dx, dy) * MP_temp4_table[65536 + Hc - v.I0[n]];
+            sa += a;
+            sat += a * MP_temp_table[mp_index16(I * v.F0[n])];
+        });
+        return weight((1.0f - fabsf(v.d - F)) * sat / sa * v.W);
+    }
+    case Op::LogLinear: {
+        const float Ec = v.F0[ci], Lc = v.F1[ci];
+        float sq = 0.0f, sqp = 0.0f;
+        walk(v, x, y, [&](int dx, int dy, size_t n) {
+            const float q = MP_Spatial(dx, dy) / (fabsf(Ec - v.F1[n]) + 0.001f);
+            const int r = std::abs(safeInt((v.F1[n] - Lc) * 524287.0f)) & 0x7FFFF;
+            sq += q;
+            sqp += q * v.P[r];
+        });
+        const float val = mp_clamp01((1.0f - fabsf(v.d - Ec)) * sqp / sq * v.W * 150.0f);
+        return weight(sqrtf(sqrtf(val)));
+    }
+    case Op::Quadric: {
+        const int c = v.L16[ci];
+        float sw = 0.0f, swt = 0.0f;
+        walk(v, x, y, [&](int dx, int dy, size_t n) {
+            const int k = 65536 + c - v.L16[n];
+            const float w = MP_Spatial(dx, dy) * MP_temp4_table[k];
+            sw += w;
+            swt += w * MP_temp_table[k];
+        });
+        const float val = fminf(MP_temp5_table[c] * swt / sw, 1.0f);
+        return weight(sqrtf(sqrtf(sqrtf(val))));
+    }
+    case Op::SatLig: {
+        const int Lc = v.L16[ci], Mc = v.I0[ci], Qc = v.I1[ci];
+        float sw = 0.0f, swu = 0.0f;
+        walk(v, x, y, [&](int dx, int dy, size_t n) {
+            const float w = MP_Spatial(dx, dy) * MP_temp4_table[65536 + Lc - v.L16[n]];
+            sw += w;
+            swu += w * (MP_temp_table[65536 + v.I0[n] - Mc] + MP_temp_table[65536 + v.I1[n] - Qc]);
+        });
+        return weight(sqrtf(fminf(MP_temp5_table[Lc] * swu / sw, 1.0f)));
+    }
+    case Op::LumEntropy: {
+        const int c = v.L16[ci];
+        float sw = 0.0f, swt = 0.0f;
+        walk(v, x, y, [&](int dx, int dy, size_t n) {
+            const int k = 65536 + c - v.L16[n];
+            const float w = MP_Spatial(dx, dy) * MP_temp4_table[k];
+            const float e = MP_temp2_table[v.L16[n]] + MP_temp_table[k];
+            sw += w;
+            swt += w * MP_temp3_table[entropyIndex(e)];
+        });
+        const int D = mp_index16(v.d * 65535.0f);
+        return weight((1.0f - (float)std::abs(D - c) * kInv65535) * swt / sw * v.W);
+    }
+    }
+    return 1;
+}
+
+/* The stored weight of one pixel from its four direct neighbours. */
+uint16_t radiusOne(const WinVars &v, int x, int y)
+{
+    const size_t ci = (size_t)y * v.width + x;
+    size_t nb[4];
+    neighbours(v, x, y, nb);
+    switch (v.op) {
+    case Op::Linear: {
+        const int c = MP_itemp2_table[v.L16[ci]];
+        int64_t B = 0;
+        for (size_t n : nb)
+            B += MP_itemp_table[65536 + MP_itemp2_table[v.L16[n]] - c];
+        // 1/16383, not 1/(4 x 65535): the radius-1 weights are 16 times a mean.
+        return weight((float)B * 6.1038882e-05f * MP_temp2_table[v.L16[ci]]);
+    }
+    case Op::LumRgb: {
+        const int Lc = v.I0[ci];
+        float sa = 0.0f, sat = 0.0f;
+        for (size_t n : nb) {
+            const float a = MP_temp4_table[65536 + Lc - v.I0[n]];
+            sa += a;
+            sat += a * MP_temp_table[mp_index16(MP_temp4_table[65536 + Lc] * v.F0[n])];
+        }
+        return weight(MP_temp5_table[Lc] * sat / sa);
+    }
+    case Op::LogLinear: {
+        const float Ec = v.F0[ci], Lc = v.F1[ci];
+        float sq = 0.0f, sqp = 0.0f;
+        for (size_t n : nb) {
+            const float delta = fabsf(v.F1[n] - Lc);
+            const float q = 1.0f / (delta + 0.001f);
+            sq += q;
+            sqp += q * v.P[safeInt(delta * 524287.0f) & 0x7FFFF];
+        }
+        // One-sided day/night factor, unlike the full window.
+        const float f = v.d - Ec < 0.0f ? 1.0f : 1.0f - (v.d - Ec);
+        const float val = fminf(f * 150.0f * v.W * sqp / sq, 1.0f);
+        return weight(val > 0.0f ? sqrtf(sqrtf(val)) : val);
+    }
+    case Op::Quadric: {
+        const int c = v.L16[ci];
+        float st = 0.0f, sw = 0.0f;
+        for (size_t n : nb) {
+            const int k = 65536 + c - v.L16[n];
+            st += MP_temp_table[k];
+            sw += MP_temp4_table[k];
+        }
+        const float val = fminf(MP_temp5_table[c] * st / sw, 1.0f);
+        return weight(sqrtf(sqrtf(sqrtf(val))));
+    }
+    case Op::SatLig: {
+        const int Lc = v.L16[ci], Mc = v.I0[ci], Qc = v.I1[ci];
+        const float s0 = MP_Spatial(0, 0), s1 = MP_Spatial(1, 0);
+        float sw = 0.0f, swu = 0.0f;
+        for (size_t n : nb) {
+            const float w = MP_temp4_table[65536 + Lc - v.L16[n]];
+            sw += w;
+            swu += w * (MP_temp_table[65536 + v.I0[n] - Mc] + MP_temp_table[65536 + v.I1[n] - Qc]);
+        }
+        const float val = MP_temp5_table[Lc] * (s1 * swu) / (s1 * sw + s0 * MP_temp4_table[65536]);
+        return weight(sqrtf(fminf(val, 1.0f)));
+    }
+    case Op::LumEntropy: {
+        const int c = v.L16[ci];
+        const float s0 = MP_Spatial(0, 0), s1 = MP_Spatial(1, 0);
+        float sw = s0 * MP_temp4_table[65536];
+        float swt = sw * MP_temp3_table[entropyIndex(MP_temp2_table[c] + MP_temp_table[65536])];
+        for (size_t n : nb) {
+            const int k = 65536 + c - v.L16[n];
+            const float w = s1 * MP_temp4_table[k];
+            sw += w;
+            swt += w * MP_temp3_table[entropyIndex(MP_temp2_table[v.L16[n]] + MP_temp_table[k])];
+        }
+        return weight(MP_temp5_table[c] * swt / sw);
+    }
+    }
+    return 1;
+}
+
+void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.width; ++x)
+            v.dst[(size_t)y * v.width + x] = fullWindow(v, x, y);
+}
+
+void MP_Task_calcPixelHDRwindowed_size1(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.width; ++x)
+            v.dst[(size_t)y * v.width + x] = radiusOne(v, x, y);
+}
+
+int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return MP_ERR_BUFFER;
+    if (width < 1 || height < 1)
+        return MP_OK;
+    MP_LibGuard guard;
+    WinVars &v = TaskParamsV;
+    v = WinVars{};
+    v.op = op;
+    loadJob(v, width, height, src, dst, params);
+    v.win = makeWindow(params, true);
+    v.b = op == Op::LogLinear ? (1.0f - params->p[1][0]) * 1.999f + 0.001f
+                              : (1.0f - params->p[1][0]) * 1.99f + 0.001f;
+    v.lw14 = lumWeights(params, 16383.0f);
+    v.lw16 = lumWeights(params, 16384.0f);
+    v.lumr = params->lumr;
+    v.lumg = params->lumg;
+    v.lumb = params->lumb;
+
+    const size_t n = (size_t)width * height;
+    const bool wide = op == Op::LumRgb || op == Op::LogLinear || op == Op::SatLig;
+    void *scratch = MP_UpdateBuffer(n * (wide ? 8 : 2));
+    if (!scratch)
+        return MP_ERR_MEMORY;
+    uint16_t *own = nullptr;
+    if (op == Op::SatLig) {
+        own = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
+        if (!own)
+            return MP_ERR_MEMORY;
+        v.L16 = own;
+        v.I0 = static_cast<int32_t *>(scratch);
+        v.I1 = v.I0 + n;
+    } else if (op == Op::LumRgb) {
+        v.I0 = static_cast<int32_t *>(scratch);
+        v.F0 = reinterpret_cast<float *>(v.I0 + n);
+    } else if (op == Op::LogLinear) {
+        v.F0 = static_cast<float *>(scratch);
+        v.F1 = v.F0 + n;
+        v.P = static_cast<float *>(std::malloc(kLogTable * sizeof(float)));
+        if (!v.P)
+            return MP_ERR_MEMORY;
+    } else {
+        v.L16 = static_cast<uint16_t *>(scratch);
+    }
+
+    TaskFuncParams tp = MP_TaskOf(params, &v);
+    bool ok = true;
+    // Planes that need the tables (the exponent map, the log table) come
+    // after them; the others before, as the passes are independent.
+    const bool tablesFirst = op == Op::LogLinear || op == Op::Quadric || op == Op::LumEntropy;
+    if (tablesFirst) {
+        ok = tablePass(MP_TaskPre1_calcPixelHDRwindowed, tp);
+        if (ok && op == Op::LogLinear)
+            ok = tablePass(MP_TaskPre3_calcPixelHDRloglinear, tp, kLogTable);
+        ok = ok && planePass(MP_TaskPre2_calcPixelHDRwindowed, tp, height);
+    } else {
+        ok = planePass(MP_TaskPre2_calcPixelHDRwindowed, tp, height) && tablePass(MP_TaskPre1_calcPixelHDRwindowed, tp);
+    }
+    if (ok && op != Op::Linear)
+        fillSpatialWeights(v.win.R);
+    if (ok)
+        ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
+    std::free(own);
+    std::free(v.P);
+    v.P = nullptr;
+    v.L16 = nullptr;
+    return ok ? MP_OK : MP_HDR_CANCELLED;
+}
+
+} // namespace
+
+extern "C" {
+
+int MP_calcPixelHDRlinear(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::Linear, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDRlumrgb(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::LumRgb, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDRloglinear(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::LogLinear, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::Quadric, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDRsatlig(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::SatLig, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
+{
+    return runWindowed(Op::LumEntropy, width, height, src, dst, params);
+}
+
+} // extern "C"
