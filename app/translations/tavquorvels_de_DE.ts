@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

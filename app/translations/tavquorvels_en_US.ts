@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

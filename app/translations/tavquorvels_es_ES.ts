@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Proyecto no guardado. ¿Guardarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

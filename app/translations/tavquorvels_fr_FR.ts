@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L’enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

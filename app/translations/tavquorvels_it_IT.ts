@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Progetto non salvato. Salvarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

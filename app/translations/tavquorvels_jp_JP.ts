@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>プロジェクトは保存されていません。保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1901,6 +1901,10 @@
         <source>Hinweis</source>
         <translation>Примечание</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Проект не сохранён. Сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

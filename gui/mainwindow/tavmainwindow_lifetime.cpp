@@ -55,10 +55,9 @@ bool TavMainWindow::HasUnsavedChanges() const
 
 bool TavMainWindow::AskToSaveChanges()
 {
-    TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"),
-                      tr("Das aktuelle Projekt wurde verändert. Wollen Sie die Änderungen vor dem Beenden "
-                         "speichern?"),
-                      tr("Ja"), tr("Nein"));
+    // Asked before quitting and before opening another document alike.
+    TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
+    box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
     box.SetYesIsStandardButton();
     box.exec();
     if (!box.YesClicked())
