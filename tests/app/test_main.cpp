@@ -293,8 +293,17 @@ TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)
         }
         int running = 0, second = 0;
         for (auto& p : starts) {
+            // Start-up lines of the libraries may come first: wait for the answer.
             QByteArray out;
-            ASSERT_TRUE(WaitForOutput(*p, out, "\n", 20000)) << "round " << round;
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    p->waitForReadyRead(20);
+                    out += p->readAllStandardOutput();
+                    return out.contains("RUNNING\n") || out.contains("SECOND\n") ||
+                           p->state() == QProcess::NotRunning;
+                },
+                20000))
+                << "round " << round;
             running += out.contains("RUNNING") ? 1 : 0;
             second += out.contains("SECOND") ? 1 : 0;
         }
