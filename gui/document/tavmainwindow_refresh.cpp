@@ -60,6 +60,15 @@ QSize HistogramLabelSize(const TavMainWindow* w)
 }
 
 // The magnifier shows the new result at its position.
+// An edit of the picture (a control moved, another preset chosen): the
+// document has unsaved changes.
+void MarkDocumentChanged(TavMainWindow* w)
+{
+    if (w->saveProjectAct)
+        w->saveProjectAct->setEnabled(true);
+    w->updateWindowTitle();
+}
+
 void ResetRadar(TavMainWindow* w)
 {
     if (w->m_pPostProcessingDockWidget)
@@ -248,6 +257,8 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
             if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
             if (pPostProcessing != m_pCurrentPostProcessing || force) {
+                if (pPostProcessing != m_pCurrentPostProcessing)
+                    MarkDocumentChanged(this);
                 ProcessStackIntoPreview(pPostProcessing, bPreview);
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
@@ -296,6 +307,8 @@ void TavMainWindow::updateCurrentPostProcessing()
             tile->SetChanged();
     }
     if (requested) {
+        if (stack->m_bRecalcNeeded)
+            MarkDocumentChanged(this);
         CStackProgress progress;
         ProcessStackIntoPreview(stack, false);
     }

@@ -278,8 +278,9 @@ void TavMainWindow::OnMergeRun()
 
 void TavMainWindow::OnResultChanged()
 {
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(true);
+    // A new result is not by itself a change of the document: showing the
+    // limits or switching the preview size processes the picture again too.
+    // The edits mark the document changed where they are processed.
     updateWindowTitle();
 }
 
