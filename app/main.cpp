@@ -84,7 +84,10 @@ int main(int argc, char** argv)
         return written ? 0 : EXIT_FAILURE;
     }
 
-    StartLogging();
+    // The log belongs to the running program: a later start that only hands
+    // its command line over writes to its terminal and leaves the log alone.
+    if (!app->isRunning())
+        StartLogging();
     std::cout << "Programm-ID: " << appId.toStdString() << std::endl;
     std::cout << "Programm-Version: " << 2 << "." << 23 << "." << 2756 << std::endl;
 

@@ -12,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,10 @@ constexpr quint32 kMaxMessageBytes = 1u << 20;
 constexpr int kConnectTimeoutMs = 1000;
 // How long a later start waits for the running program to begin listening.
 constexpr int kStartWaitMs = 5000;
+// A connection that has not delivered its message after this long is
+// closed: a start hands its message over at once, and a peer that connects
+// and stays silent must not hold a connection for the program's lifetime.
+int g_iIdleConnectionTimeoutMs = 10000;
 
 // The connected peer runs as this user.
 bool PeerIsSameUser(qintptr fd)
@@ -224,8 +230,18 @@ void TavApplication::checkForMessage()
             m_PendingMessages.remove(socket);
             socket->deleteLater();
         });
+        QTimer::singleShot(g_iIdleConnectionTimeoutMs, socket, [this, socket] {
+            m_PendingMessages.remove(socket);
+            socket->abort();
+            socket->deleteLater();
+        });
         ReadFromClient(socket);
     }
+}
+
+void TavApplication::SetIdleConnectionTimeout(int milliseconds)
+{
+    g_iIdleConnectionTimeoutMs = std::max(1, milliseconds);
 }
 
 void TavApplication::ReadFromClient(QLocalSocket* socket)

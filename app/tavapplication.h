@@ -22,6 +22,9 @@ public:
     ~TavApplication() override;
 
     bool isRunning();
+    // How long a connection to the single-instance channel may stay without
+    // delivering its message before it is closed (10 s by default).
+    static void SetIdleConnectionTimeout(int milliseconds);
     bool sendMessage(const QString& message);
     // The display this program shows its window on ("DISPLAY" under X11,
     // "WAYLAND_DISPLAY" under Wayland, else the platform's name).

@@ -1925,6 +1925,10 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Queda poco espacio para más puntos de deshacer. ¿Desea limpiar los puntos de deshacer automáticamente?</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Proyecto no guardado. ¿Guardarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

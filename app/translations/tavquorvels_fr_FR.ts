@@ -1925,6 +1925,10 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il reste peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous les nettoyer automatiquement ?</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L’enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1925,6 +1925,10 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Resta poco spazio per altri punti di annullamento. Pulire automaticamente i punti di annullamento?</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Progetto non salvato. Salvarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1925,6 +1925,10 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>アンドゥポイント用の空き容量が少なくなっています。自動的に整理しますか?</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>プロジェクトは保存されていません。保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

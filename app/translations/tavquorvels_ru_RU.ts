@@ -1925,6 +1925,10 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Осталось мало места для новых точек отмены. Очистить точки отмены автоматически?</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Проект не сохранён. Сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

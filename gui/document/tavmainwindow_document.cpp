@@ -332,6 +332,10 @@ void TavMainWindow::postLoad(bool, bool, bool)
     if (m_pExifDock && m_pExposureSeries && m_pExposureSeries->GetMaster())
         m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
     postProcessing();
+    // Merging and processing the picture just opened marked it changed; the
+    // user has not changed anything yet.
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(false);
     updateWindowTitle();
 }
 

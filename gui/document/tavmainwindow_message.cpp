@@ -12,11 +12,16 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
+
+// How often a waiting hand-over looks whether the dialog has been closed.
+constexpr int kMessageRetryMs = 200;
 
 void Log(const QString& text)
 {
@@ -29,7 +34,37 @@ void Log(const QString& text)
 void TavMainWindow::receiveMessage(QString message)
 {
     Log("Message received: " + message);
-    InterpretReceivedMessage(message, false);
+    m_slWaitingMessages << message;
+    DeliverWaitingMessages();
+}
+
+void TavMainWindow::DeliverWaitingMessages()
+{
+    // A hand-over that arrives while a dialog is open (the save question of
+    // the previous one among them) waits until it is closed: handled at once
+    // it would open its own dialogs inside the open one.
+    auto mustWait = [this] {
+        if (m_bDeliveringMessage)
+            return true;
+        // The batch window and a running calculation answer a hand-over
+        // with their own refusal.
+        if ((m_pBatchWindow && m_pBatchWindow->isVisible()) || TavProgressThread::Instance())
+            return false;
+        return QApplication::activeModalWidget() != nullptr;
+    };
+    while (!m_slWaitingMessages.isEmpty() && !mustWait()) {
+        const QString message = m_slWaitingMessages.takeFirst();
+        m_bDeliveringMessage = true;
+        InterpretReceivedMessage(message, false);
+        m_bDeliveringMessage = false;
+    }
+    if (m_slWaitingMessages.isEmpty() || m_bMessageRetryArmed)
+        return;
+    m_bMessageRetryArmed = true;
+    QTimer::singleShot(kMessageRetryMs, this, [this] {
+        m_bMessageRetryArmed = false;
+        DeliverWaitingMessages();
+    });
 }
 
 void TavMainWindow::InterpretReceivedMessage(const QString& message, bool atStart)

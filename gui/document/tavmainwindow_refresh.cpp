@@ -28,10 +28,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
+
+// How soon a main-preview pass that had to wait looks again whether the
+// calculation in its way has ended.
+constexpr int kSkippedPassRetryMs = 20;
 
 bool RealTime()
 {
@@ -55,6 +60,15 @@ QSize HistogramLabelSize(const TavMainWindow* w)
 }
 
 // The magnifier shows the new result at its position.
+// An edit of the picture (a control moved, another preset chosen): the
+// document has unsaved changes.
+void MarkDocumentChanged(TavMainWindow* w)
+{
+    if (w->saveProjectAct)
+        w->saveProjectAct->setEnabled(true);
+    w->updateWindowTitle();
+}
+
 void ResetRadar(TavMainWindow* w)
 {
     if (w->m_pPostProcessingDockWidget)
@@ -89,6 +103,17 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
 {
     if (stack == nullptr || m_pExposureSeries == nullptr)
         return false;
+    if (!preview && CPostProcessing::IsCalculatingOnThisThread()) {
+        // Reached from event processing inside a running calculation (a
+        // preset thumbnail's, say): its buffers are in use, so the pass waits
+        // for it to end rather than being lost; the last request wins.
+        m_pSkippedMainStack = stack;
+        if (!m_bSkippedMainPassArmed) {
+            m_bSkippedMainPassArmed = true;
+            QTimer::singleShot(kSkippedPassRetryMs, this, &TavMainWindow::RunSkippedMainPass);
+        }
+        return false;
+    }
     CExposureSeries* series = m_pExposureSeries;
     int w = 0, h = 0;
     unsigned short* buffer = GetActualHDRBuffer(&w, &h);
@@ -109,6 +134,29 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
     FitToScreenOnFirstCalculation();
     return true;
+}
+
+void TavMainWindow::RunSkippedMainPass()
+{
+    m_bSkippedMainPassArmed = false;
+    CPostProcessing* stack = m_pSkippedMainStack;
+    if (stack == nullptr)
+        return;
+    if (CPostProcessing::IsCalculatingOnThisThread()) {
+        m_bSkippedMainPassArmed = true;
+        QTimer::singleShot(kSkippedPassRetryMs, this, &TavMainWindow::RunSkippedMainPass);
+        return;
+    }
+    m_pSkippedMainStack = nullptr;
+    // Only for the stack still shown: one chosen since has been processed
+    // itself, and a closed document shows none.
+    if (stack != m_pCurrentPostProcessing || m_pExposureSeries == nullptr)
+        return;
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
+    CStackProgress progress;
+    ProcessStackIntoPreview(stack, false);
+    UpdateCompareWindow();
+    ResetRadar(this);
 }
 
 void TavMainWindow::ForceCurrentPostProcessing()
@@ -209,6 +257,8 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
             if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pCurrentPostProcessing != pPostProcessing)
                 m_pPostProcessingDockWidget->SetCurrentPostProcessing(pPostProcessing);
             if (pPostProcessing != m_pCurrentPostProcessing || force) {
+                if (pPostProcessing != m_pCurrentPostProcessing)
+                    MarkDocumentChanged(this);
                 ProcessStackIntoPreview(pPostProcessing, bPreview);
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
@@ -257,6 +307,8 @@ void TavMainWindow::updateCurrentPostProcessing()
             tile->SetChanged();
     }
     if (requested) {
+        if (stack->m_bRecalcNeeded)
+            MarkDocumentChanged(this);
         CStackProgress progress;
         ProcessStackIntoPreview(stack, false);
     }

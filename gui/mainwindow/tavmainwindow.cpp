@@ -35,6 +35,7 @@
 #include "tavoptionswindow.h"
 #include "tavpanoramaview.h"
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/postprocessing.h"
 #include "tavpresetcombinewindow.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
@@ -192,6 +193,7 @@ TavMainWindow::TavMainWindow(int, const QString& fileToOpen, const QString&)
     // The engine's seams: this window serves them from here on.
     Helper::SetMainWindowServices(this);
     Helper::SetProgressSink(this);
+    CPostProcessing::SetHost(this);
     C_SetMessageSink(&TavProgress_AddLibraryMessage);
     SyncEngineOptions();
 
@@ -209,6 +211,8 @@ TavMainWindow::~TavMainWindow()
             Helper::SetMainWindowServices(nullptr);
         if (Helper::ProgressSink() == this)
             Helper::SetProgressSink(nullptr);
+        if (CPostProcessing::Host() == this)
+            CPostProcessing::SetHost(nullptr);
         if (C_SetMessageSink(nullptr) != &TavProgress_AddLibraryMessage)
             std::printf("TavMainWindow: another progress sink was installed meanwhile\n");
     }

@@ -323,6 +323,11 @@ public:
     CPostProcessing* m_pDefaultPostProcessing = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
+    // A main-preview pass asked for inside a running calculation (through its
+    // event processing) cannot run then; it runs once that calculation ends.
+    CPostProcessing* m_pSkippedMainStack = nullptr;
+    bool m_bSkippedMainPassArmed = false;
+    void RunSkippedMainPass();
     // Recalculations since the document was opened or an undo point saved;
     // from the third on the undo timeline loses its selection.
     int m_iRecalcCounter = 0;
@@ -497,6 +502,12 @@ public:
     QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage,
         m_sPluginSourcePath;
     QString m_sLastReceivedMessage;
+    // Hand-overs from later starts that wait for an open dialog (or for the
+    // hand-over being handled) to end, in the order they arrived.
+    QStringList m_slWaitingMessages;
+    bool m_bDeliveringMessage = false;
+    bool m_bMessageRetryArmed = false;
+    void DeliverWaitingMessages();
     unsigned int m_uiStartTime = 0;
     unsigned int m_uiCloseTime = 0;
     bool m_bFirstCalculation = true;

@@ -55,10 +55,9 @@ bool TavMainWindow::HasUnsavedChanges() const
 
 bool TavMainWindow::AskToSaveChanges()
 {
-    TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"),
-                      tr("Das aktuelle Projekt wurde verändert. Wollen Sie die Änderungen vor dem Beenden "
-                         "speichern?"),
-                      tr("Ja"), tr("Nein"));
+    // Asked before quitting and before opening another document alike.
+    TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
+    box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
     box.SetYesIsStandardButton();
     box.exec();
     if (!box.YesClicked())
@@ -271,8 +270,9 @@ void TavMainWindow::OnMergeRun()
 
 void TavMainWindow::OnResultChanged()
 {
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(true);
+    // A new result is not by itself a change of the document: showing the
+    // limits or switching the preview size processes the picture again too.
+    // The edits mark the document changed where they are processed.
     updateWindowTitle();
 }
 

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -184,11 +186,15 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
     EXPECT_EQ(second.exitCode(), 0);
     // Its terminal hears where the command line went (in English here).
     EXPECT_TRUE(second.readAllStandardError().contains("already running")) << "the hand-over is not silent";
+    ExpectInOrder(second.readAllStandardOutput(),
+                  {"Programm-ID: ", "Application already running: terminating", "SendMessage: a b"});
     EXPECT_TRUE(WaitForOutput(first, firstOut, "Message received: a b\n", 10000)) << firstOut.constData();
 
+    // The running program's log is still its own: the hand-over did not
+    // replace it.
     const QByteArray secondLog = ReadFile(box.appData("startup.log"));
-    ExpectInOrder(secondLog, {"Programm-ID: ", "Application already running: terminating", "SendMessage: a b"});
-    EXPECT_FALSE(secondLog.contains("Starting..."));
+    EXPECT_TRUE(secondLog.startsWith(log)) << secondLog.constData();
+    EXPECT_FALSE(secondLog.contains("already running"));
 
     // A start without arguments hands over an empty message.
     QProcess third;
@@ -239,6 +245,42 @@ TEST(ApplicationProcessTest, BusyApplicationDropsInputButKeepsRunning)
     box.start(p, Helper(), {"busy"});
     ASSERT_TRUE(p.waitForFinished(20000)) << "timers or queued calls were swallowed";
     EXPECT_EQ(p.exitCode(), 7) << p.readAllStandardError().constData();
+}
+
+// A connection that never delivers its message is closed by the running
+// program after the idle time; the channel keeps serving the next start.
+TEST(ApplicationProcessTest, SilentConnectionsAreClosed)
+{
+    Sandbox box;
+    QProcess running;
+    box.start(running, Helper(), {"idle"});
+    QByteArray out;
+    ASSERT_TRUE(WaitForOutput(running, out, "LISTENING ", 20000)) << out.constData();
+    const qsizetype at = out.indexOf("LISTENING ") + 10;
+    ASSERT_TRUE(WaitFor([&] {
+        running.waitForReadyRead(20);
+        out += running.readAllStandardOutput();
+        return out.indexOf('\n', at) > 0;
+    }, 20000));
+    const QString channel = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
+
+    QLocalSocket silent;
+    silent.connectToServer(channel);
+    ASSERT_TRUE(silent.waitForConnected(5000)) << silent.errorString().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 20000))
+        << "the idle connection stays open";
+
+    QLocalSocket talking;
+    talking.connectToServer(channel);
+    ASSERT_TRUE(talking.waitForConnected(5000));
+    const QByteArray body = "x.jpg";
+    QByteArray frame(4, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), frame.data());
+    talking.write(frame + body);
+    ASSERT_TRUE(talking.waitForBytesWritten(5000));
+    EXPECT_TRUE(WaitForOutput(running, out, "MESSAGE x.jpg\n", 20000)) << out.constData();
+    running.kill();
+    running.waitForFinished(10000);
 }
 
 TEST(ApplicationProcessTest, StartsAtTheSameMomentLeaveOneRunningProgram)

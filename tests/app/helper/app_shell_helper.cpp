@@ -5,6 +5,9 @@
 //   instance           prints RUNNING when it became the running program
 //                      (and then stays until killed, at most 30 s), SECOND
 //                      when another one ran
+//   idle               the running program with a short idle time-out for
+//                      connections: prints LISTENING <channel>, then
+//                      MESSAGE <text> for each message (at most 30 s)
 // The crash modes save the recovery project through the seam, which writes
 // the path it was given into <marker>. The crash box is acknowledged by a
 // timer, as a user would.
@@ -138,6 +141,20 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (app.isRunning())
             return 0;
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });
+        return app.exec();
+    }
+    if (std::strcmp(mode, "idle") == 0) {
+        if (app.isRunning())
+            return 3;
+        TavApplication::SetIdleConnectionTimeout(300);
+        QObject::connect(&app, &TavApplication::messageAvailable, [](const QString& message) {
+            std::printf("MESSAGE %s\n", message.toUtf8().constData());
+            std::fflush(stdout);
+        });
+        std::printf("LISTENING %s\n",
+                    (TavApplication::SingleInstanceFolder() + "/" + ApplicationId() + "TEST").toUtf8().constData());
+        std::fflush(stdout);
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }

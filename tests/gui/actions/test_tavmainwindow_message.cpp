@@ -1,6 +1,7 @@
 // Messages reaching the running window: the start file, a second start's
 // command line and dropped hand-over files.
 #include "tavmainwindow.h"
+#include "app_test_util.h"
 
 #include "MP_calc.h"
 #include "tavbatchwindow.h"
@@ -10,6 +11,8 @@
 #include "exposure/exposure.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -188,4 +191,45 @@ TEST(TavMainWindowMessage, ModesAreRestoredAndTheMarkerSwitchesRawDevelopment)
     EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 0);
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
     EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
+}
+
+// A hand-over that arrives while a dialog is open waits until it is closed,
+// and one that arrives during the save question of another hand-over comes
+// after that one: no dialog opens inside another, and the last one wins.
+TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/a.png");
+    const QString second = WriteImage(dir.path() + "/b.png", 60);
+    const QString third = WriteImage(dir.path() + "/c.png", 200);
+    {
+        Answers answers(false);
+        TavMainWindow window(-1, first, "Linux");
+        window.show();
+        window.saveProjectAct->setEnabled(true);
+        QDialog dialog(&window);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        window.receiveMessage(second);
+        EXPECT_TRUE(answers.titles.isEmpty()) << answers.titles.join(',').toStdString();
+        EXPECT_EQ(MasterPath(window), first);
+        dialog.close();
+        EXPECT_TRUE(WaitFor([&] { return MasterPath(window) == second; }, 20000)) << MasterPath(window).toStdString();
+        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
+    }
+    {
+        TavMainWindow window(-1, first, "Linux");
+        window.saveProjectAct->setEnabled(true);
+        int questions = 0;
+        auto previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox&) {
+            if (++questions == 1)
+                window.receiveMessage(third); // arrives while the question is open
+            return false;
+        });
+        window.receiveMessage(second);
+        TavMessageBox::SetAnswerHook(previous);
+        EXPECT_EQ(questions, 1); // the picture just opened is unchanged: no second question
+        EXPECT_EQ(MasterPath(window), third);
+    }
 }

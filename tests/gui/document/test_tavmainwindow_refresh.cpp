@@ -22,11 +22,14 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "postprocessing/postprocessing_seams.h"
+#include "scropresult.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include "app_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,7 @@ struct SDocument
     {
         previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
             texts << box.text();
+            questions << box.informativeText();
             return false;
         });
         window.show();
@@ -82,6 +86,7 @@ struct SDocument
     QTemporaryDir dir;
     TavMessageBox::AnswerHook previous;
     QStringList texts;
+    QStringList questions;
     TavMainWindow window;
 };
 
@@ -161,6 +166,95 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
     EXPECT_EQ(tile->m_pLabel->pixmap().toImage(), before);
     EXPECT_TRUE(tile->IsChanged());
+}
+
+// A picture just opened is unchanged: opening the next one asks nothing. An
+// edit makes it changed, and the question then asks about the project, not
+// about quitting; the picture opened after the answer is unchanged again.
+TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    ASSERT_NE(doc.Stack(), nullptr);
+    EXPECT_FALSE(w.HasUnsavedChanges());
+    EXPECT_FALSE(w.windowTitle().contains('*')) << w.windowTitle().toStdString();
+
+    w.loadImage(WritePicture(doc.dir, 640, 480, 1), true);
+    ASSERT_NE(doc.Stack(), nullptr);
+    EXPECT_TRUE(doc.texts.isEmpty()) << doc.texts.join('|').toStdString();
+    EXPECT_FALSE(w.HasUnsavedChanges());
+
+    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+    dock->UpdatePostProcessing(true, true);
+    EXPECT_TRUE(w.HasUnsavedChanges());
+    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+
+    w.loadImage(WritePicture(doc.dir, 640, 480, 2), true);
+    ASSERT_EQ(doc.texts.size(), 1);
+    EXPECT_EQ(doc.texts[0], "Warnung");
+    EXPECT_EQ(doc.questions[0], "Projekt nicht gespeichert. Speichern?");
+    EXPECT_FALSE(w.HasUnsavedChanges());
+}
+
+// A slider moved while a preset thumbnail is being calculated (its event
+// processing delivers the move) cannot be processed inside that calculation;
+// it is processed once the thumbnail is done, so the preview always shows
+// the last change.
+TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
+{
+    SRealTime realTime(true);
+    SDocument doc;
+    TavMainWindow& w = doc.window;
+    CPostProcessing* stack = doc.Stack();
+    ASSERT_NE(stack, nullptr);
+    TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    if (tile == nullptr)
+        GTEST_SKIP() << "no preset tiles installed";
+    w.m_pPresetsDockWidget->StopAllPreviews();
+    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    const QImage before = w.m_pImagePreview->GetPixmap().toImage();
+
+    // The move arrives at the thumbnail's first kernel.
+    struct SMoveInsideThumbnail : IKernelExecutor
+    {
+        int Execute(const char* name, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
+                    MP_Params* params, int category, float start, float delta, bool upload, bool download) override
+        {
+            if (!moved) {
+                moved = true;
+                dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+                dock->UpdatePostProcessing(true, true);
+                passesInside = window->m_iMainPassCount;
+            }
+            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload,
+                                        download)
+                        : 0;
+        }
+        IKernelExecutor* next = nullptr;
+        TavPostProcessingDockWidget* dock = nullptr;
+        TavMainWindow* window = nullptr;
+        bool moved = false;
+        int passesInside = -1;
+    } hook;
+    hook.dock = dock;
+    hook.window = &w;
+    hook.next = CPostProcessing::SetKernelExecutor(&hook);
+    const int passes = w.m_iMainPassCount;
+    tile->UpdatePostProcessingInternal();
+    CPostProcessing::SetKernelExecutor(hook.next);
+    ASSERT_TRUE(hook.moved) << "the thumbnail ran no kernel";
+    EXPECT_EQ(hook.passesInside, passes); // nothing processed inside the thumbnail
+
+    ASSERT_TRUE(WaitFor([&] { return w.m_iMainPassCount > passes; }, 20000)) << "the change was never processed";
+    const QImage shown = w.m_pImagePreview->GetPixmap().toImage();
+    EXPECT_NE(shown, before);
+    EXPECT_FALSE(stack->m_bRecalcNeeded);
+    // What a pass of its own shows now.
+    w.ForceCurrentPostProcessing();
+    EXPECT_EQ(w.m_pImagePreview->GetPixmap().toImage(), shown);
+    dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 }
 
 // Without real-time mode a change only enables the refresh (and marks the
@@ -309,21 +403,25 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
 {
     SDocument doc;
     TavMainWindow& w = doc.window;
+    // The crop window the options ask for on saving is accepted; the file
+    // dialog is cancelled.
+    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* result) {
+        result->bCancelled = false;
+        return true;
+    };
     auto previous = TavMainWindow::s_SaveResultFileName;
+    int asked = 0;
     TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        ++asked;
         EXPECT_FALSE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
         return QString();
-    };
-    // The crop window that saving shows first is accepted without a crop.
-    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
-    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
-        r->bCancelled = false;
-        return true;
     };
     w.m_pPresetsDockWidget->StopAllPreviews();
     w.saveResultImage();
     TavMainWindow::s_SaveResultFileName = previous;
     TavMainWindow::s_RunResultCropWindow = previousCrop;
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
 }
 
