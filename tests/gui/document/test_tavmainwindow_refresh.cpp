@@ -22,7 +22,6 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "postprocessing/postprocessing_seams.h"
-#include "scropresult.h"
 
 #include <QAction>
 #include <QCheckBox>
