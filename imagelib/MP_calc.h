@@ -21,6 +21,9 @@ extern "C" {
 #define MP_OK 0
 #define MP_ERR_MEMORY (-1)
 #define MP_ERR_BUFFER (-2)
+/* A banded run cut short by a cancel request: the caller can tell it from
+ * success, and must not take the result as computed. */
+#define MP_CANCELLED (-8)
 
 #define MP_CALCMODE_NONE 0
 #define MP_CALCMODE_CPU 1
@@ -694,7 +697,7 @@ void MP_Mask_CalcDetailMask(int rebuild, int bands, int width, int height,
 /* ---- mask operators of the filter stack --------------------------------- */
 /* The eleven mask kernels turn the picture into a selection and intersect it
  * with the FX mask set's mask (the set must have the picture's size): 0 done,
- * -2 no FX set of that size, -1 no memory, -8 cancelled (mask and picture
+ * -2 no FX set of that size, -1 no memory, MP_CANCELLED (-8) cancelled (mask and picture
  * unchanged). MaskRemove frees the set and returns 0. */
 int MP_calcPixelMaskRemove(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params);

@@ -7,7 +7,7 @@
 
 /* A mask operator whose run was cancelled: the FX mask and the picture are
  * as they were before the call. */
-#define MP_MASK_CANCELLED (-8)
+#define MP_MASK_CANCELLED MP_CANCELLED
 
 /* Side of the selective-painting brush stamp; its centre is (512, 512). */
 #define MP_SP_BRUSH_SIZE 1024

@@ -17,7 +17,7 @@
 /* A weight operator whose passes were cut short by a cancel request: the
  * rows of the dropped bands keep their old values, so the caller must not
  * take the map as computed. */
-#define MP_HDR_CANCELLED (-3)
+#define MP_HDR_CANCELLED MP_CANCELLED
 
 /* The weight operators of the dispatcher's rows, the weight-map box blur
  * and the caller-less direct weight operators. */
