@@ -1901,6 +1901,26 @@
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Select images</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1901,6 +1901,26 @@
         <source>Hinweis</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Guardar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Cargar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Archivo de curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
