@@ -88,22 +88,26 @@ QString TavMainWindow::ResultSaveStartFolder() const
 
 QString TavMainWindow::SplineSaveFileDialog()
 {
-    const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_sAppDataPath);
-    const QString caption = tr("Kurvendatei speichern");
-    const QString filter = tr("Kuvendatei") + " (*.ini)";
-    const QString path = s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
-                                        : QFileDialog::getSaveFileName(this, caption, start, filter);
-    RememberDialogFolder(path, TavOptionsWindow::ePathPresets);
-    return path;
+    return CurveFileDialog(true);
 }
 
 QString TavMainWindow::SplineLoadFileDialog()
 {
+    return CurveFileDialog(false);
+}
+
+QString TavMainWindow::CurveFileDialog(bool save)
+{
     const QString start = DialogStartFolder(TavOptionsWindow::ePathPresets, m_sAppDataPath);
-    const QString caption = tr("Kurvendatei einladen");
+    const QString caption = save ? tr("Kurvendatei speichern") : tr("Kurvendatei einladen");
     const QString filter = tr("Kuvendatei") + " (*.ini)";
-    const QString path = s_OpenFileName ? s_OpenFileName(this, caption, start, filter)
-                                        : QFileDialog::getOpenFileName(this, caption, start, filter);
+    const auto& hook = save ? s_SaveFileName : s_OpenFileName;
+    QString path;
+    if (hook)
+        path = hook(this, caption, start, filter);
+    else
+        path = save ? QFileDialog::getSaveFileName(this, caption, start, filter)
+                    : QFileDialog::getOpenFileName(this, caption, start, filter);
     RememberDialogFolder(path, TavOptionsWindow::ePathPresets);
     return path;
 }

@@ -347,6 +347,8 @@ public:
     QString ImageFileDialog();
     QStringList ImageFilesDialogSRTrainImages();
     QStringList ImageFilesDialog();
+    // The curve files' save (true) or open dialog behind the two above.
+    QString CurveFileDialog(bool save);
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
