@@ -15,6 +15,7 @@
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavslider.h"
+#include "scropresult.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -312,8 +313,16 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
         EXPECT_FALSE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
         return QString();
     };
+    // The crop window that the options may ask for on saving is answered
+    // too: the test never blocks on a window.
+    auto previousCrop = TavMainWindow::s_RunResultCropWindow;
+    TavMainWindow::s_RunResultCropWindow = [](TavMainWindow*, SCropResult* r) {
+        r->bCancelled = false;
+        return true;
+    };
     w.m_pPresetsDockWidget->StopAllPreviews();
     w.saveResultImage();
+    TavMainWindow::s_RunResultCropWindow = previousCrop;
     TavMainWindow::s_SaveFileName = previous;
     EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
 }
