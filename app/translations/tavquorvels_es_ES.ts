@@ -1929,6 +1929,26 @@
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Proyecto no guardado. ¿Guardarlo?</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Guardar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Cargar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Archivo de curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1929,6 +1929,26 @@
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Projet non enregistré. L’enregistrer ?</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Sélectionner des images</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1929,6 +1929,26 @@
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Progetto non salvato. Salvarlo?</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Salva file curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Carica file curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>File curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Seleziona immagini</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1929,6 +1929,26 @@
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>プロジェクトは保存されていません。保存しますか？</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>カーブファイルを保存</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>カーブファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>カーブファイル</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>画像を読み込む</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>画像を選択</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -1929,6 +1929,26 @@
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Проект не сохранён. Сохранить?</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Сохранить файл кривой</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Загрузить файл кривой</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Файл кривой</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Загрузить изображение</translation>
+    </message>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Выбрать изображения</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

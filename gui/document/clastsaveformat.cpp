@@ -1,5 +1,6 @@
 #include "clastsaveformat.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -27,7 +28,8 @@ const char* const kFolderKey = "lastDialogPath";
 } // namespace
 
 CLastSaveFormat::CLastSaveFormat(const QString& appDataFolder)
-    : m_sPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastsaveformat.ini")
+    : m_sPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastsaveformat.ini"),
+      m_sFilterPath(appDataFolder + (appDataFolder.endsWith('/') ? "" : "/") + "lastfilefilter.ini")
 {
 }
 
@@ -58,17 +60,53 @@ bool CLastSaveFormat::RememberPath(const QString& path) const
     return true;
 }
 
-QString CLastSaveFormat::ReadDialogPath() const
+QString CLastSaveFormat::ReadDialogPath(const QString& key) const
+{
+    if (!QFile::exists(m_sPath))
+        return QString();
+    const QSettings s(m_sPath, QSettings::IniFormat);
+    return s.value(key).toString();
+}
+
+void CLastSaveFormat::WriteDialogPath(const QString& path, const QString& key, bool cutFileName) const
 {
     QSettings s(m_sPath, QSettings::IniFormat);
-    return s.value(kFolderKey).toString();
+    s.setValue(key, FolderToStore(path, cutFileName));
 }
 
 void CLastSaveFormat::WriteDialogPathOfFile(const QString& filePath) const
 {
-    const int slash = filePath.lastIndexOf('/');
-    QSettings s(m_sPath, QSettings::IniFormat);
-    s.setValue(kFolderKey, slash >= 0 ? filePath.left(slash) : QString());
+    WriteDialogPath(filePath, QLatin1String(kFolderKey), true);
+}
+
+QString CLastSaveFormat::FolderToStore(const QString& path, bool cutFileName)
+{
+    // "C:\..." / "C:/..." or a "\\server\share" path came from Windows (an
+    // old setting, a hand-over); a Linux name may hold a backslash itself.
+    static const QRegularExpression windowsPath(QStringLiteral("^(?:[A-Za-z]:[\\\\/]|\\\\\\\\)"));
+    QString result = path;
+    if (windowsPath.match(result).hasMatch())
+        result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutFileName) {
+        const int slash = result.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            result.truncate(slash);
+    }
+    return result;
+}
+
+QString CLastSaveFormat::ReadFileFilter() const
+{
+    if (!QFile::exists(m_sFilterPath))
+        return QString();
+    const QSettings s(m_sFilterPath, QSettings::IniFormat);
+    return s.value(QStringLiteral("FileFilter")).toString();
+}
+
+void CLastSaveFormat::WriteFileFilter(const QString& filter) const
+{
+    QSettings s(m_sFilterPath, QSettings::IniFormat);
+    s.setValue(QStringLiteral("FileFilter"), filter);
 }
 
 int CLastSaveFormat::CodeForPath(const QString& path)

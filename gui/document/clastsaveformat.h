@@ -1,6 +1,10 @@
-// "lastsaveformat.ini" in the application data folder: the format code of
-// the last saved result image (key lastSavedFormat) and the last folder of
-// the file dialogs (key lastDialogPath).
+// The two small files in the application data folder that carry choices
+// from one file dialog to the next and from one run to the next:
+// "lastsaveformat.ini" holds the format code of the last saved result image
+// (key lastSavedFormat) and the last folder of the file dialogs (key
+// lastDialogPath, shared by nearly every dialog); "lastfilefilter.ini" holds
+// the name filter last selected in the dialogs that open images (FileFilter).
+// Every call opens the file, reads or writes one key and closes it again.
 #ifndef CLASTSAVEFORMAT_H
 #define CLASTSAVEFORMAT_H
 
@@ -19,9 +23,24 @@ public:
     // ending is none of the table's.
     bool RememberPath(const QString& path) const;
 
-    QString ReadDialogPath() const;
-    // Stores the folder of a file path (cut at its last "/").
+    // The text stored under `key`; empty when the file or the key is
+    // missing. The folder's existence is not tested.
+    QString ReadDialogPath(const QString& key = QStringLiteral("lastDialogPath")) const;
+    // Stores FolderToStore(path, cutFileName) under `key`.
+    void WriteDialogPath(const QString& path, const QString& key, bool cutFileName) const;
+    // Stores the folder of a file path under lastDialogPath.
     void WriteDialogPathOfFile(const QString& filePath) const;
+    // What the remembered folder becomes for a chosen path: a Windows path
+    // (drive letter or "\\" server share) has its backslashes turned into
+    // "/"; any other path keeps them, since on Linux a backslash is an
+    // ordinary character of a file name. With `cutFileName` only the text
+    // before the last "/" is kept; a path without "/" stays whole.
+    static QString FolderToStore(const QString& path, bool cutFileName);
+
+    // The filter last selected in an image-open dialog; empty when none.
+    QString ReadFileFilter() const;
+    void WriteFileFilter(const QString& filter) const;
+    QString FilterFilePath() const { return m_sFilterPath; }
 
     // Code of a path's ending (case-insensitive), -1 for none.
     static int CodeForPath(const QString& path);
@@ -39,6 +58,7 @@ public:
 
 private:
     QString m_sPath;
+    QString m_sFilterPath;
 };
 
 #endif

@@ -238,16 +238,22 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
     if (bForceNewProject && !CloseDocument())
         return;
     if (FilePath.isEmpty()) {
-        CLastSaveFormat settings(m_sAppDataPath);
-        QString folder = settings.ReadDialogPath();
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString folder = DialogStartFolder(TavOptionsWindow::ePathImages,
+                                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         const QString title = tr("torvale quorvels Einzelbild laden");
-        FilePath = s_OpenFileName ? s_OpenFileName(this, title, folder, m_sOpenFileFilter)
-                                  : QFileDialog::getOpenFileName(this, title, folder, m_sOpenFileFilter);
+        // The filter chosen last time is shown first; the one the dialog
+        // reports is kept, also when the user cancels.
+        QString filter = fileFilterFromSettings();
+        if (s_OpenImageFileName)
+            FilePath = s_OpenImageFileName(this, title, folder, m_sOpenFileFilter, &filter);
+        else if (s_OpenFileName)
+            FilePath = s_OpenFileName(this, title, folder, m_sOpenFileFilter);
+        else
+            FilePath = QFileDialog::getOpenFileName(this, title, folder, m_sOpenFileFilter, &filter);
+        fileFilterToSettings(filter);
         if (FilePath.isEmpty())
             return;
-        settings.WriteDialogPathOfFile(FilePath);
+        RememberDialogFolder(FilePath, TavOptionsWindow::ePathImages);
     }
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
@@ -415,16 +421,11 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         if (askCrop && !RunResultCropWindow(&crop))
             return;
         QString selected = CLastSaveFormat::FilterForCode(code);
-        QString folder = settings.ReadDialogPath();
-        // Nothing remembered yet: the dialog starts beside the opened picture.
-        const CExposure* opened = m_pExposureSeries->GetMaster();
-        if (folder.isEmpty() && opened && !opened->m_sFilePath.isEmpty())
-            folder = QFileInfo(opened->m_sFilePath).absolutePath();
         QString name = m_pExposureSeries->GetMergedFilename(30, true);
         if (name.isEmpty())
             name = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
-        const QString start = (folder.isEmpty() ? m_sHomePath : folder) + "/" + name;
+        const QString start = ResultSaveStartFolder() + "/" + name;
         if (s_SaveResultFileName)
             path = s_SaveResultFileName(this, title, start, m_s16BitSaveFilter, &selected);
         else if (s_SaveFileName)
@@ -444,7 +445,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
             return;
         }
         if (!sendTo)
-            settings.WriteDialogPathOfFile(path);
+            RememberDialogFolder(path, TavOptionsWindow::ePathResults);
     }
     if (!sendTo)
         settings.RememberPath(path);

@@ -3,7 +3,6 @@
 #include "tavmainwindow.h"
 
 #include "cexposurefileexport.h"
-#include "clastsaveformat.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
 
@@ -50,15 +49,9 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
                  int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    CLastSaveFormat settings(w->m_sAppDataPath);
-    QString folder = settings.ReadDialogPath();
-    const QString results = g_pOptionsWindow ? g_pOptionsWindow->GetPath(TavOptionsWindow::ePathResults) : QString();
-    if (!results.isEmpty())
-        folder = results;
+    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->m_sHomePath);
     if (kind.handoverFolder && !w->m_sPluginSourcePath.isEmpty())
         folder = w->m_sPluginSourcePath;
-    if (folder.isEmpty())
-        folder = w->m_sHomePath;
     QString merged = w->m_pExposureSeries ? w->m_pExposureSeries->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
@@ -70,8 +63,7 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
                              : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
     if (path.isEmpty())
         return;
-    if (results.isEmpty())
-        settings.WriteDialogPathOfFile(path);
+    w->RememberDialogFolder(path, TavOptionsWindow::ePathResults);
 
     TavProgressThread progress(1, 0);
     if (Helper::IProgressSink* sink = Helper::ProgressSink()) {

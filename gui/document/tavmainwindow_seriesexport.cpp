@@ -3,7 +3,6 @@
 #include "tavmainwindow.h"
 
 #include "cexposurefileexport.h"
-#include "clastsaveformat.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
 #include "tavoptionswindow.h"
@@ -35,13 +34,7 @@ namespace {
 QString AskSeriesPath(TavMainWindow* w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
-    CLastSaveFormat settings(w->m_sAppDataPath);
-    QString folder = settings.ReadDialogPath();
-    const QString results = g_pOptionsWindow ? g_pOptionsWindow->GetPath(TavOptionsWindow::ePathResults) : QString();
-    if (!results.isEmpty())
-        folder = results;
-    if (folder.isEmpty())
-        folder = w->m_sHomePath;
+    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->m_sHomePath);
     const QString merged = w->m_pExposureSeries ? w->m_pExposureSeries->GetMergedFilename(30, true) : QString();
     const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
@@ -49,8 +42,7 @@ QString AskSeriesPath(TavMainWindow* w)
     const QString path = TavMainWindow::s_SaveFileName
                              ? TavMainWindow::s_SaveFileName(w, caption, start, filter)
                              : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
-    if (!path.isEmpty() && results.isEmpty())
-        settings.WriteDialogPathOfFile(path);
+    w->RememberDialogFolder(path, TavOptionsWindow::ePathResults);
     return path;
 }
 

@@ -4,7 +4,6 @@
 
 #include "ccropwindow.h"
 #include "cimagewriter.h"
-#include "clastsaveformat.h"
 #include "cmotionjpegmovie.h"
 #include "csafefilewriter.h"
 #include "cwebanimation.h"
@@ -48,13 +47,7 @@ bool TavMainWindow::RunResultCropWindow(SCropResult* result)
 
 QString TavMainWindow::ExportStartFolder() const
 {
-    QString folder = CLastSaveFormat(m_sAppDataPath).ReadDialogPath();
-    if (g_pOptionsWindow) {
-        const QString results = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathResults);
-        if (!results.isEmpty())
-            folder = results;
-    }
-    return folder.isEmpty() ? m_sHomePath : folder;
+    return DialogStartFolder(TavOptionsWindow::ePathResults, m_sHomePath);
 }
 
 QString TavMainWindow::LoadedImagePath() const

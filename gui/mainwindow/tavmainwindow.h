@@ -358,6 +358,37 @@ public:
     // preselected filter and receives the one the user selected.
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
         s_SaveResultFileName;
+    // The dialogs that open images: the last argument holds the filter
+    // shown first and receives the one the dialog reports.
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>
+        s_OpenImageFileName;
+
+    // ---- remembered folder and image filter ("lastsaveformat.ini",
+    // "lastfilefilter.ini" in the application data folder)
+    void pathToFolderSettings(QString path, QString key, bool cutFileName);
+    QString pathfromFolderSettings(QString key);
+    void fileFilterToSettings(QString filter);
+    QString fileFilterFromSettings();
+    // Where a file dialog starts: the remembered folder, replaced by the
+    // options window's default folder `optionsPath` (a
+    // TavOptionsWindow::EPaths value, -1 for none) when one is typed, and
+    // `fallback` when both are empty.
+    QString DialogStartFolder(int optionsPath, const QString& fallback) const;
+    // After a dialog: remembers the folder of `chosenFile` unless it is
+    // empty or the options name a default folder `optionsPath`.
+    void RememberDialogFolder(const QString& chosenFile, int optionsPath);
+    // The save dialog of the result image starts in the remembered folder,
+    // the results default folder, the opened picture's folder (nothing was
+    // remembered yet), or the home folder, in this order.
+    QString ResultSaveStartFolder() const;
+    // Small dialogs other windows ask for a file with; empty when cancelled.
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+    QString ImageFileDialog();
+    QStringList ImageFilesDialogSRTrainImages();
+    QStringList ImageFilesDialog();
+    // The curve files' save (true) or open dialog behind the two above.
+    QString CurveFileDialog(bool save);
     // The export of the before-and-after wipe: the folder dialog, the result's
     // crop window and the clock, answerable by tests.
     static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
