@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>The project could not be saved. Quit without saving?</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>The project was not saved. The document stays open.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>The project files are incomplete.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>The project could not be saved. A previously saved project is unchanged.</translation>
     </message>
 </context>
 <context>

@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>Actualizando historial</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Los proyectos de ejemplo no se pueden sobrescribir.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>No se pudo guardar el proyecto. ¿Salir sin guardar?</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>El proyecto no se ha guardado. El documento sigue abierto.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Error de archivo:</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MiProyecto</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>No se puede sobrescribir el proyecto</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Los archivos del proyecto no son compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Los archivos del proyecto están incompletos.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Recuperación de deshacer</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>no se pudo crear</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>No se pudo guardar el proyecto. Un proyecto guardado anteriormente no ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>Mise à jour de l&apos;historique</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1927,7 +1935,7 @@
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L’enregistrer ?</translation>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>Sélectionner des images</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>Le projet n&apos;a pas pu être enregistré. Quitter sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>Le projet n&apos;a pas été enregistré. Le document reste ouvert.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d&apos;écraser le projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Les fichiers du projet sont incomplets.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des annulations</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré. Un projet enregistré auparavant est inchangé.</translation>
     </message>
 </context>
 <context>

@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>Aggiornamento cronologia</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>Seleziona immagini</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>I progetti di esempio non possono essere sovrascritti.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>Impossibile salvare il progetto. Uscire senza salvare?</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>Il progetto non è stato salvato. Il documento resta aperto.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Errore di file:</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MioProgetto</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossibile sovrascrivere il progetto</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>I file del progetto non sono compatibili.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>I file del progetto sono incompleti.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Ripristino annullamenti</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>non è stato possibile crearlo</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Impossibile salvare il progetto. Un progetto salvato in precedenza è invariato.</translation>
     </message>
 </context>
 <context>

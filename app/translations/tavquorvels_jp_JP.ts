@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>履歴を更新中</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>プロジェクトを保存</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>プロジェクトを読み込む</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>サンプルプロジェクトは上書きできません。</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>プロジェクトを保存できませんでした。保存せずに終了しますか？</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>プロジェクトは保存されませんでした。ドキュメントは開いたままです。</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>ファイルエラー:</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>マイプロジェクト</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>保存せずに終了</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>プロジェクトを読み込む</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>プロジェクトを上書きできません</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>プロジェクトファイルに互換性がありません。</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>プロジェクトファイルが不完全です。</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>元に戻すポイントの復元</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>プロジェクトを保存できませんでした。以前に保存したプロジェクトは変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -1059,6 +1059,14 @@
         <source>Verlauf aktualisieren</source>
         <translation>Обновление истории</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Загрузить проект</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1948,6 +1956,62 @@
     <message>
         <source>Bilder auswählen</source>
         <translation>Выбрать изображения</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Примеры проектов нельзя перезаписать.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?</source>
+        <translation>Не удалось сохранить проект. Выйти без сохранения?</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet.</source>
+        <translation>Проект не сохранён. Документ остаётся открытым.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Ошибка файла:</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>МойПроект</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Загрузить проект</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Невозможно перезаписать проект</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Файлы проекта несовместимы.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Файлы проекта неполные.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Восстановление точек отмены</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>не удалось создать</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
+        <translation>Не удалось сохранить проект. Ранее сохранённый проект не изменён.</translation>
     </message>
 </context>
 <context>

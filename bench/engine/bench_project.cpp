@@ -75,8 +75,10 @@ void BM_SaveProject24MP(benchmark::State &state)
         series.SaveProject(settings, project.data());
     }
     state.counters["peak_added_MB"] = double(MaxRssKb() - before) / 1024.0;
-    state.counters["file_MB"] =
-        double(QFileInfo(project.dir.filePath(QStringLiteral("CMap0000.dat"))).size()) / 1048576.0;
+    // The buffer files lie in the generation folder the project file names.
+    const QSettings saved(project.ini(), QSettings::IniFormat);
+    const QString folder = CExposureSeries::ProjectBufferFolder(saved, project.data());
+    state.counters["file_MB"] = double(QFileInfo(folder + QStringLiteral("/CMap0000.dat")).size()) / 1048576.0;
 }
 BENCHMARK(BM_SaveProject24MP)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -120,10 +120,13 @@ QPixmap TavMainWindow::GetResultImage()
 
 bool TavMainWindow::CloseDocument()
 {
+    return newProject();
+}
+
+void TavMainWindow::DiscardDocument()
+{
     if (m_pExposureSeries == nullptr)
-        return true;
-    if (HasUnsavedChanges() && !AskToSaveChanges())
-        return false;
+        return;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
@@ -137,7 +140,6 @@ bool TavMainWindow::CloseDocument()
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     ShowNoDocument();
-    return true;
 }
 
 QList<QAction*> TavMainWindow::DocumentActions() const
@@ -522,9 +524,12 @@ void TavMainWindow::dropEvent(QDropEvent* event)
         importAddonClicked(); // says that add-ons are not supported
         return;
     case CDropDecision::eOpenProject:
+        std::printf("%s\n", path.toLocal8Bit().constData());
+        openProject(path);
+        return;
     case CDropDecision::eBrowseFolder:
-        // Projects and the image-data browser are not part of this build
-        // yet: the user is told, and nothing is loaded.
+        // The image-data browser is not part of this build yet: the user is
+        // told, and nothing is loaded.
         std::printf("%s\n", path.toLocal8Bit().constData());
         NotAvailableYet();
         return;

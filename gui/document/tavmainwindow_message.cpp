@@ -139,7 +139,7 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
         Log("OpenProject: " + parsed.m_Paths.first());
         pushToFront();
         m_iWelcomeShown = 1;
-        Log("OpenProject: projects cannot be opened by this build yet");
+        openProject(parsed.m_Paths.first());
         return;
     }
 

@@ -158,11 +158,8 @@ public:
 
     // ---- documents (the project and loading roads fill these in later)
     void InterpretReceivedMessage(const QString& message, bool atStart);
+    // The crash-recovery save: true when the document was written there.
     virtual bool SaveProjectFromFilePath(const QString& path);
-    // False while projects cannot be written at all (the project store is
-    // a stand-in): saving a project then says so instead of asking for a
-    // file name first.
-    virtual bool HasProjectStore() const { return false; }
     // The project reader's seam for undo points: makes the project at path
     // the document (a new document, then the project opened into it). False
     // when it could not be read; the current document is then kept.
@@ -174,6 +171,34 @@ public:
     void FreeAllTextures();
     void clearUndo();
     static bool removeDir(const QString& path);
+
+    // ---- projects: the project file with its data folder
+    // Leaves the document (after the save question); false when the user
+    // kept it ("Abbrechen", or "Ja" and the save did not happen).
+    bool newProject();
+    bool newProjectFromAction();
+    // 1 "Ja" and saved, 0 "Nein" or no question, -1 keep the document.
+    int askToSaveProject();
+    void saveProjectAs();
+    void saveProjectUndo();
+    // Writes the project at m_sProjectPath; false when nothing was replaced.
+    bool saveProjectFile();
+    // The writing part of saveProjectFile, inside its progress run.
+    bool writeProjectFiles();
+    void openProjectFromAction(QString path = QString());
+    void exampleProject();
+    void openProject(QString path);
+    void openProjectFile();
+    // Copies a folder tree; symbolic links inside are neither followed nor copied.
+    static bool copyDir(const QString& source, const QString& target, bool overwrite);
+    int GetProjectSaveMode() const override { return m_iProjectSaveMode; }
+    // Answers the three-button save question in tests: 1 "Ja", 0 "Nein", -1 "Abbrechen".
+    static std::function<int()> s_SaveQuestion;
+    // Set by a save that was tried and did not replace the project.
+    bool m_bLastProjectSaveFailed = false;
+    // Error messages participants reported while the project is written.
+    bool m_bSavingProject = false;
+    int m_iProjectSaveErrors = 0;
 
     // ---- undo points and their timeline
     // Saves an undo point of the current document and lists it in the timeline.
@@ -283,6 +308,8 @@ public:
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
     bool CloseDocument();
+    // Deletes the document and shows the start page, without a question.
+    void DiscardDocument();
     // The window as before the first load: start page and start tool bar,
     // no docks of the document, the document's actions disabled, the title
     // without a file. A refused load ends here, never half-way.

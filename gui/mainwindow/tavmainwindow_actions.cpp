@@ -48,20 +48,21 @@ void TavMainWindow::createActions()
 
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     // Back to the start page: the document goes (after the save question).
-    connect(newProjectAct, &QAction::triggered, this, &TavMainWindow::CloseDocument);
-    // The project store, its examples, the history store and the batch
-    // window are stand-ins: their commands say so (one connection each).
+    connect(newProjectAct, &QAction::triggered, this, &TavMainWindow::newProjectFromAction);
+    // The history store and the batch window are stand-ins: their commands
+    // say so (one connection each).
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
-    connect(openProjectAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+    // The menu passes no path: the open dialog asks for one.
+    connect(openProjectAct, &QAction::triggered, openProjectAct, [this] { openProjectFromAction(); });
     example1Act = MakeAction(this, "Example1", tr("Beispiel laden"));
     example2Act = MakeAction(this, "Example2", tr("Beispiel laden"));
     example3Act = MakeAction(this, "Example3", tr("Beispiel laden"));
     for (QAction* example : {example1Act, example2Act, example3Act})
-        connect(example, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+        connect(example, &QAction::triggered, this, &TavMainWindow::exampleProject);
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"), false);
     connect(saveProjectAct, &QAction::triggered, this, &TavMainWindow::saveProject);
     saveProjectAsAct = MakeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), false);
-    connect(saveProjectAsAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+    connect(saveProjectAsAct, &QAction::triggered, this, &TavMainWindow::saveProjectAs);
     loadImageAct = MakeAction(this, "loadImage", tr("torvale quorvels Einzelbild laden..."));
     connect(loadImageAct, &QAction::triggered, this, &TavMainWindow::loadImageFromAction);
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Bilddaten-Browser..."));

@@ -62,39 +62,19 @@ bool TavMainWindow::AskToSaveChanges()
     box.exec();
     if (!box.YesClicked())
         return true;
+    m_bLastProjectSaveFailed = false;
     saveProject();
-    // A save that failed or was cancelled keeps the window open: nothing is lost.
-    return !HasUnsavedChanges();
-}
-
-void TavMainWindow::saveProject()
-{
-    if (!HasProjectStore() && NotAvailableYet())
-        return;
-    QString path = m_sProjectPath;
-    if (path.isEmpty()) {
-        const QString title = tr("Projekt speichern");
-        path = s_SaveFileName ? s_SaveFileName(this, title, m_sHomePath, m_sProjectFileFilter)
-                              : QFileDialog::getSaveFileName(this, title, m_sHomePath, m_sProjectFileFilter);
-    }
-    if (path.isEmpty())
-        return;
-    if (!SaveProjectFromFilePath(path)) {
-        std::printf("Saving the project failed: %s\n", path.toLocal8Bit().constData());
-        std::fflush(stdout);
-        return;
-    }
-    m_sProjectPath = path;
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(false);
-    updateWindowTitle();
-}
-
-bool TavMainWindow::SaveProjectFromFilePath(const QString&)
-{
-    // Projects are written by the project subsystem; until it exists nothing
-    // can be saved, and saying so keeps the close path from losing work.
-    return false;
+    if (!HasUnsavedChanges())
+        return true;
+    // A cancelled save dialog keeps the window open: nothing is lost. After
+    // a save that failed the user may still leave without saving.
+    if (!m_bLastProjectSaveFailed)
+        return false;
+    TavMessageBox again(this, QMessageBox::Warning, tr("Projekt speichern"),
+                        tr("Das Projekt konnte nicht gespeichert werden. Ohne Speichern beenden?"),
+                        tr("Ohne Speichern beenden"), tr("Abbrechen"));
+    again.exec();
+    return again.YesClicked();
 }
 
 void TavMainWindow::closeEvent(QCloseEvent* event)
@@ -294,12 +274,16 @@ void TavMainWindow::SetTitle(const QString& title)
 
 void TavMainWindow::AddMessage(int category, const QString& text, int type)
 {
+    if (m_bSavingProject && type == 2)
+        ++m_iProjectSaveErrors;
     if (category >= 0)
         TavProgressThread::AddMessage(unsigned(category), text, unsigned(type));
 }
 
 void TavMainWindow::AddMessage(int category, const QString& text, int type, float progress)
 {
+    if (m_bSavingProject && type == 2)
+        ++m_iProjectSaveErrors;
     if (category >= 0)
         TavProgressThread::AddMessage(unsigned(category), text, unsigned(type), progress);
 }

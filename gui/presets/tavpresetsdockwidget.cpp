@@ -750,7 +750,11 @@ void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     if (dataFolder.trimmed().isEmpty() || !folder.isDir())
         return;
     const QDir dir(folder.absoluteFilePath());
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+    // Only the dock's own preset files go: the data folder also holds the
+    // document's files and the timeline of other participants.
+    for (const QFileInfo& f : dir.entryInfoList(QStringList{SystemPattern(), QString::fromLatin1(kUserPattern),
+                                                            QStringLiteral("*_va_*.ini")},
+                                                QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive))
         QFile::remove(f.absoluteFilePath());
     for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
         if (!tile->IsChanged())

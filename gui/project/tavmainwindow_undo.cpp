@@ -63,11 +63,14 @@ QString TavMainWindow::UndoProjectPath(int level)
 
 bool TavMainWindow::OpenProjectFromFilePath(const QString& path)
 {
-    // Projects are read by the project subsystem; until it exists an undo
-    // point cannot be made the document, and the user is told so.
-    Log("OpenProjectFromFilePath: no project reader for " + path);
-    NotAvailableYet();
-    return false;
+    // The undo point's project becomes the document. Whoever restores it has
+    // asked about unsaved work already (and checked that the point can be
+    // read), so the current document goes without a second question.
+    if (m_pExposureSeries)
+        DiscardDocument();
+    m_sProjectPath = path;
+    openProjectFile();
+    return m_pExposureSeries != nullptr;
 }
 
 void TavMainWindow::setUndo()

@@ -54,12 +54,12 @@ struct TavMainWindowActionsProbe
         return {
             {&W::newProjectAct, "newProjectAct", "newProject", "Startseite", true, false, nullptr},
             {&W::openProjectAct, "openProjectAct", "openProject", "Projekt öffnen...", true, false, nullptr},
-            {&W::example1Act, "example1Act", "Example1", "Beispiel laden", true, false, nullptr},
-            {&W::example2Act, "example2Act", "Example2", "Beispiel laden", true, false, nullptr},
-            {&W::example3Act, "example3Act", "Example3", "Beispiel laden", true, false, nullptr},
+            {&W::example1Act, "example1Act", "Example1", "Beispiel laden", true, false, &W::exampleProject},
+            {&W::example2Act, "example2Act", "Example2", "Beispiel laden", true, false, &W::exampleProject},
+            {&W::example3Act, "example3Act", "Example3", "Beispiel laden", true, false, &W::exampleProject},
             {&W::saveProjectAct, "saveProjectAct", "saveProject", "Projekt speichern", false, false, &W::saveProject},
             {&W::saveProjectAsAct, "saveProjectAsAct", "saveProjectAs", "Projekt speichern unter...", false, false,
-             nullptr},
+             &W::saveProjectAs},
             {&W::loadImageAct, "loadImageAct", "loadImage", "torvale quorvels Einzelbild laden...", true, false,
              &W::loadImageFromAction},
             {&W::exposureSeriesBrowseAct, "exposureSeriesBrowseAct", "batchbrowser", "Bilddaten-Browser...", true,
@@ -249,9 +249,9 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
             EXPECT_TRUE(TavMainWindowActionsProbe::Connected(action, &window, row.slot)) << row.name;
         } else {
             // A command of a part not built here is at most connected to the
-            // notice that says so ("Startseite" only drops the document).
+            // notice that says so ("Startseite" returns bool, "Projekt öffnen..." passes no path).
             QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::NotAvailableYet);
-            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::CloseDocument);
+            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::newProjectFromAction);
             EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
         }
     }

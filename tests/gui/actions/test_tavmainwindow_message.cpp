@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "tavbatchwindow.h"
 #include "tavmessagebox.h"
+#include "tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "exposure/exposure.h"
@@ -93,15 +94,18 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
     const QString lif = WriteLif(dir.path() + "/h.lif", dir.path(), {"b.png"}, "");
     auto previous = TavMainWindow::s_SaveFileName;
     TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QDir::homePath() + "/p.torvaleProject";
+        return QDir::homePath() + "/missing/p.torvaleProject";
     };
     for (const QString& message : {second, lif}) {
-        // "Ja", but this build cannot save projects (it says so): keep the document.
+        // "Ja", but the project cannot be written (it says so): keep the document.
         Answers answers(true);
         TavMainWindow window(-1, first, "Linux");
+        // The error line would wait for "Fortfahren" in the progress window.
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.saveProjectAct->setEnabled(true);
         window.receiveMessage(message);
-        EXPECT_EQ(answers.titles, (QStringList{"Projekt speichern", "Hinweis"})) << message.toStdString();
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+        EXPECT_EQ(answers.titles, (QStringList{"Projekt speichern", "Projekt speichern"})) << message.toStdString();
         EXPECT_EQ(MasterPath(window), first) << message.toStdString();
         EXPECT_TRUE(window.m_sPluginType.isEmpty());
         EXPECT_TRUE(window.m_sImportApplication.isEmpty());

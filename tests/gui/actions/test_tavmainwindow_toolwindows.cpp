@@ -91,13 +91,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         {"Raw Adjust Window", [&] { window.rawModule(); }},
         {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
-        {"Projekt öffnen", [&] { window.openProjectAct->trigger(); }},
-        {"Beispiel laden", [&] { window.example2Act->trigger(); }},
-        {"Projekt speichern", [&] { window.saveProject(); }},
-        {"Projekt speichern unter", [&] {
-             window.saveProjectAsAct->setEnabled(true);
-             window.saveProjectAsAct->trigger();
-         }},
         {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
         {"Schablone", [&] { dock->m_pStencilOpenButton->click(); }},
     };

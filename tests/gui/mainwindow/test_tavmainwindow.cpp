@@ -5,6 +5,7 @@
 #include "options/options.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
+#include "tavprogressthread.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,19 +66,6 @@ struct Answers
     ~Answers() { TavMessageBox::SetAnswerHook(previous); }
     QStringList titles;
     TavMessageBox::AnswerHook previous;
-};
-
-struct SavingWindow : TavMainWindow
-{
-    using TavMainWindow::TavMainWindow;
-    bool SaveProjectFromFilePath(const QString& path) override
-    {
-        saved << path;
-        return succeed;
-    }
-    bool HasProjectStore() const override { return true; }
-    bool succeed = true;
-    QStringList saved;
 };
 
 void CreateRecoveryProject()
@@ -200,28 +188,41 @@ TEST(TavMainWindow, CloseIsRefusedWhileTheLibraryCalculates)
 
 TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
 {
-    struct Row { bool yes; bool saves; bool closes; int saveCalls; };
+    // The real project store: a project in HOME is written, one in a folder
+    // that does not exist fails; after a failure the close offers to leave
+    // without saving.
+    struct Row { bool yes; bool saves; bool leaveUnsaved; bool closes; QStringList titles; };
     const Row rows[] = {
-        {false, true, true, 0},  // "Nein": closes without saving
-        {true, true, true, 1},   // "Ja": saved, then closed
-        {true, false, false, 1}, // "Ja" but the save fails: stays open, nothing lost
-    };
-    auto previous = TavMainWindow::s_SaveFileName;
-    TavMainWindow::s_SaveFileName = [](QWidget*, const QString&, const QString&, const QString&) {
-        return QDir::homePath() + "/projekt.torvaleProject";
+        {false, true, false, true, {"Projekt speichern"}},  // "Nein": closes without saving
+        {true, true, false, true, {"Projekt speichern"}},   // "Ja": saved, then closed
+        {true, false, false, false, {"Projekt speichern", "Projekt speichern", "Projekt speichern"}},
+        {true, false, true, true, {"Projekt speichern", "Projekt speichern", "Projekt speichern"}},
     };
     for (const Row& r : rows) {
-        Answers answers(r.yes);
-        SavingWindow window(-1, QString(), "Linux");
-        window.succeed = r.saves;
+        const QString path = r.saves ? QDir::homePath() + "/projekt.torvaleProject"
+                                     : QDir::homePath() + "/missing/projekt.torvaleProject";
+        QFile::remove(path);
+        QStringList titles;
+        int boxes = 0;
+        const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+            titles << box.windowTitle();
+            ++boxes;
+            // the question, then the failure notice, then "leave unsaved?"
+            return boxes == 1 ? r.yes : r.leaveUnsaved;
+        });
+        TavMainWindow window(-1, QString(), "Linux");
+        // The error line would wait for "Fortfahren" in the progress window.
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.show();
+        window.m_sProjectPath = path;
         window.saveProjectAct->setEnabled(true);
         EXPECT_EQ(window.close(), r.closes);
-        EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
-        EXPECT_EQ(window.saved.size(), r.saveCalls);
+        EXPECT_EQ(titles, r.titles);
+        EXPECT_EQ(QFile::exists(path), r.saves && r.yes);
         EXPECT_EQ(window.m_iUndoClears, r.closes ? 1 : 0); // undo data only cleared on an accepted close
+        TavMessageBox::SetAnswerHook(previous);
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
-    TavMainWindow::s_SaveFileName = previous;
 }
 
 TEST(TavMainWindow, SigtermTakesTheClosePath)

@@ -499,7 +499,8 @@ TEST_F(PresetsProject, RoundTripRestoresChangedPresetsSelectionAndCategory)
         QSettings s(m_Project, QSettings::IniFormat);
         dock->SaveProject(s, m_Folder);
     }
-    EXPECT_EQ(DataFiles(), QStringList({"torvalepp_v1_b.ini", "torvalepp_vu_2.ini"}));
+    // Files of other participants (the document's, the timeline) stay.
+    EXPECT_EQ(DataFiles(), QStringList({"stale.bin", "torvalepp_v1_b.ini", "torvalepp_vu_2.ini"}));
     EXPECT_TRUE(QFile::exists(m_Folder + "/sub/keep.bin"));
 
     auto dock = MakeDock();
@@ -521,7 +522,7 @@ TEST_F(PresetsProject, RoundTripRestoresChangedPresetsSelectionAndCategory)
     dock->GetPresetGroupBox(1)->reloadClicked(true, false);
     QSettings again(m_Project, QSettings::IniFormat);
     dock->SaveProject(again, m_Folder);
-    EXPECT_EQ(DataFiles(), QStringList({"torvalepp_vu_2.ini"}));
+    EXPECT_EQ(DataFiles(), QStringList({"stale.bin", "torvalepp_vu_2.ini"}));
 }
 
 TEST_F(PresetsProject, RenamedUserPresetIsFoundByItsStamp)

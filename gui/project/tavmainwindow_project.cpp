@@ -1,0 +1,536 @@
+// The project container of the main window: saving the document as a project
+// file with its data folder, opening it again, the save question and the
+// commands that start a new document or save under a name.
+//
+// A save replaces the stored project only as a whole. The project file is
+// not written until the participants have saved: the document writes its
+// buffer files into a new generation folder and commits the project file
+// itself (the key that names that generation is written last), so the file
+// on disk names complete files at every moment. When a participant reports
+// an error, the pending keys go back to what is stored, and the stored
+// project stays as it was.
+#include "tavmainwindow.h"
+
+#include "MP_calc.h"
+#include "cprojectpaths.h"
+#include "exposureseries/exposureseries.h"
+#include "project/iproject.h"
+#include "tavexposuredockwidget.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavprogressthread.h"
+#include "tavtimelinedockwidget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+std::function<int()> TavMainWindow::s_SaveQuestion;
+
+namespace {
+
+// Undo points a project may name; a larger `undolevel` is clamped to the
+// folders that are actually there.
+constexpr int kMaxUndoPoints = 50000;
+
+void Log(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// The keys of the project file as it is on disk. Every QSettings of one file
+// shares its pending changes, so the stored file is read from a copy.
+QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
+{
+    QVector<QPair<QString, QVariant>> keys;
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+        return keys;
+    // Through the open file's descriptor nothing is written, which matters
+    // on a full disk.
+    const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
+    if (QFileInfo::exists(byDescriptor)) {
+        QSettings disk(byDescriptor, QSettings::IniFormat);
+        for (const QString& key : disk.allKeys())
+            keys.append({key, disk.value(key)});
+        return keys;
+    }
+    const QByteArray bytes = stored.readAll();
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/project_stored_XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return keys;
+    copy.close();
+    QSettings disk(copy.fileName(), QSettings::IniFormat);
+    for (const QString& key : disk.allKeys())
+        keys.append({key, disk.value(key)});
+    return keys;
+}
+
+// The number of consecutive undo folders temp0, temp1, ... in `folder`
+// ("folder" ends in "/" or is joined with one), at most `limit`.
+int ConsecutiveUndoFolders(const QString& folder, int limit)
+{
+    int n = 0;
+    while (n < limit && QFileInfo(folder + QStringLiteral("temp%1").arg(n)).isDir())
+        ++n;
+    return n;
+}
+
+// A key of one exposure's group "Exposure%04i".
+bool IsExposureGroupKey(const QString& key)
+{
+    static const QRegularExpression group(QStringLiteral("^Exposure[0-9]{4}/"));
+    return group.match(key).hasMatch();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- folders
+
+bool TavMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || sourceInfo.isSymLink())
+        return false;
+    QDir dir(source);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        // A link could lead out of the folder being copied: it stays behind.
+        if (entry.isSymLink()) {
+            Log("copyDir: symbolic link not copied: " + entry.filePath());
+            continue;
+        }
+        const QString to = target + "/" + entry.fileName();
+        if (entry.isDir()) {
+            if (!QDir().mkpath(to) || !copyDir(entry.filePath(), to, overwrite))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(to) && overwrite)
+            QFile::remove(to);
+        if (!QDir().mkpath(target) || !QFile::copy(entry.filePath(), to))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TavMainWindow::saveProjectFile()
+{
+    m_iProjectSaveMode = 8;
+    m_bLastProjectSaveFailed = true;
+    bool written = false;
+    {
+        TavProgressThread progress(1, 0);
+        written = writeProjectFiles();
+    }
+    if (written) {
+        m_bLastProjectSaveFailed = false;
+        if (saveProjectAct)
+            saveProjectAct->setEnabled(false);
+        updateWindowTitle();
+        return true;
+    }
+    // Not only the progress window's log: the user learns that the save
+    // did not happen, and the document stays unsaved.
+    TavMessageBox box(this, QMessageBox::Warning, tr("Projekt speichern"),
+                      tr("Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist "
+                         "unverändert."),
+                      QString(), tr("Ok"));
+    box.exec();
+    return false;
+}
+
+bool TavMainWindow::writeProjectFiles()
+{
+    const CProjectPaths paths(m_sProjectPath);
+    TavProgressThread::OpenCategory(9, false);
+    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    TavProgressThread::AddMessage(9, 0.001f);
+
+    auto refuse = [&](const QString& what) {
+        TavProgressThread::AddMessage(9, tr("Dateifehler:") + " " + what + " " + tr("konnte nicht erstellt werden"),
+                                      2);
+        return false;
+    };
+
+    const QFileInfo file(m_sProjectPath);
+    const QFileInfo folder(paths.m_sProjectFolder);
+    if (m_sProjectPath.isEmpty() || !folder.isDir() || !folder.isWritable() || file.isSymLink() ||
+        (file.exists() && (!file.isFile() || !file.isWritable())))
+        return refuse(m_sProjectPath);
+    const bool fileExisted = file.exists();
+    // The data folder must be a folder of its own, never a link elsewhere.
+    const QFileInfo data(paths.m_sDataFolder);
+    if (data.isSymLink() || (data.exists() && !data.isDir()))
+        return refuse(paths.m_sDataFolder);
+    bool createdData = false;
+    if (!data.exists()) {
+        if (!QDir(paths.m_sProjectFolder).mkdir(paths.m_sBaseName + ".torvaledata"))
+            return refuse(paths.m_sProjectFolder);
+        createdData = true;
+    }
+
+    bool saved = false;
+    {
+        QSettings settings(m_sProjectPath, QSettings::IniFormat);
+        // Only in memory, and without the document's groups: the document
+        // finds the generation the stored file names through them, keeps it
+        // until the new one is committed, and rewrites the groups itself.
+        for (const QString& key : settings.allKeys())
+            if (!key.startsWith(QLatin1String("ExposureSeries/")) && !IsExposureGroupKey(key))
+                settings.remove(key);
+        settings.setValue("Version", 100);
+        settings.setValue("PostProcessing", !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
+        settings.setValue("SaveMode", m_iProjectSaveMode);
+        settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
+        m_iProjectSaveErrors = 0;
+        m_bSavingProject = true;
+        IProject::Save(settings, paths.m_sDataFolder);
+        m_bSavingProject = false;
+        if (m_iProjectSaveErrors == 0) {
+            settings.sync();
+            saved = settings.status() == QSettings::NoError;
+        }
+        if (!saved) {
+            // What is stored stays: the pending keys become those on disk.
+            settings.clear();
+            for (const auto& key : StoredKeys(m_sProjectPath))
+                settings.setValue(key.first, key.second);
+            if (fileExisted)
+                settings.sync();
+        }
+    }
+    if (!saved) {
+        if (!fileExisted) {
+            QFile::remove(m_sProjectPath);
+            if (createdData)
+                removeDir(paths.m_sDataFolder);
+        }
+        return refuse(m_sProjectPath);
+    }
+
+    if (MP_UI_GetSaveTimeLineMode() != 0) {
+        // Each copy is made beside its place and swapped in when complete.
+        const int level = std::min(m_iUndoLevel, kMaxUndoPoints - 1);
+        for (int i = 0; i <= level; ++i) {
+            const QString source = m_sAppDataPath + QStringLiteral("temp%1").arg(i);
+            const QString target = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
+            const QString fresh = target + ".saving";
+            Log("copyDir: " + source + " -> " + target);
+            removeDir(fresh);
+            if (copyDir(source, fresh, true) && removeDir(target))
+                QDir().rename(fresh, target);
+            else
+                removeDir(fresh);
+            TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
+        }
+        for (int i = std::max(level + 1, 0); i < kMaxUndoPoints; ++i) {
+            const QString old = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
+            if (!QFileInfo(old).isDir())
+                break;
+            Log("removeDir: " + old);
+            removeDir(old);
+        }
+        // Written whole under a temporary name, then renamed into place.
+        QSaveFile timeline(paths.m_sDataFolder + "/timeline.ini");
+        if (timeline.open(QIODevice::WriteOnly)) {
+            timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1());
+            timeline.commit();
+        }
+    }
+    TavProgressThread::AddMessage(9, 1.0f);
+    return true;
+}
+
+void TavMainWindow::saveProject()
+{
+    m_bLastProjectSaveFailed = false;
+    if (m_sProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        TavMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
+        box.exec();
+        return;
+    }
+    saveProjectFile();
+}
+
+void TavMainWindow::saveProjectAs()
+{
+    QString folder = m_sHomePath;
+    const QString projects = m_pOptionsWindow ? m_pOptionsWindow->GetPath(TavOptionsWindow::ePathProjects) : QString();
+    if (!projects.isEmpty())
+        folder = projects;
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
+    if (name.isEmpty())
+        name = tr("MyProject");
+    const QString title = tr("Projekt speichern");
+    const QString start = folder + "/" + name;
+    QString path = s_SaveFileName ? s_SaveFileName(this, title, start, m_sProjectFileFilter)
+                                  : QFileDialog::getSaveFileName(this, title, start, m_sProjectFileFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(".torvaleProject"))
+        path += ".torvaleProject";
+    m_sProjectPath = path;
+    HandleStatisticValue("m_iProjectsSaved", 1);
+    saveProjectFile();
+}
+
+void TavMainWindow::saveProjectUndo()
+{
+    if (m_sProjectPath.isEmpty())
+        saveProjectAs();
+    else
+        saveProjectFile();
+}
+
+bool TavMainWindow::SaveProjectFromFilePath(const QString& path)
+{
+    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_pExposureSeries == nullptr)
+        return false;
+    if (m_bExampleProject) // refused by the plain save: no recovery project
+        return false;
+    m_sProjectPath = path;
+    return saveProjectFile();
+}
+
+// ---------------------------------------------------------------- the question
+
+int TavMainWindow::askToSaveProject()
+{
+    if (m_bExampleProject || !AlwaysAskSafetyQuestions())
+        return 0;
+    int answer = 0;
+    if (s_SaveQuestion) {
+        answer = s_SaveQuestion();
+    } else {
+        // The program's message box (answered by its hook in a headless
+        // run: yes or no) with the third button "Abbrechen".
+        TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"),
+                          tr("Nein"));
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+        box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
+        // Closing the box keeps the document, as "Abbrechen" does.
+        box.setEscapeButton(cancel);
+        box.exec();
+        answer = box.YesClicked() ? 1 : box.clickedButton() == cancel ? -1 : 0;
+    }
+    if (answer != 1)
+        return answer;
+    saveProject();
+    if (!HasUnsavedChanges())
+        return 1;
+    // "Ja" but nothing was saved: the document stays. A failed save has
+    // said so already; a cancelled dialog is told here.
+    if (!m_bLastProjectSaveFailed) {
+        TavMessageBox box(this, QMessageBox::Information, tr("Projekt speichern"),
+                          tr("Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet."), QString(),
+                          tr("Ok"));
+        box.exec();
+    }
+    return -1;
+}
+
+bool TavMainWindow::newProjectFromAction()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return false;
+    }
+    return newProject();
+}
+
+bool TavMainWindow::newProject()
+{
+    if (m_pExposureSeries == nullptr)
+        return true;
+    if (HasUnsavedChanges() && askToSaveProject() == -1)
+        return false;
+    m_bExampleProject = false;
+    DiscardDocument();
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(false);
+    if (saveProjectAsAct)
+        saveProjectAsAct->setEnabled(false);
+    m_sProjectPath.clear();
+    if (m_pTimelineDock)
+        m_pTimelineDock->Reset();
+    setUndoLevel(-1);
+    m_iRecalcCounter = 0;
+    SetTimelineVisibleByEntryAmount();
+    updateWindowTitle();
+    return true;
+}
+
+// ---------------------------------------------------------------- opening
+
+void TavMainWindow::openProjectFromAction(QString path)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    openProject(path);
+}
+
+void TavMainWindow::exampleProject()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    QString number;
+    if (sender() == example1Act)
+        number = "1";
+    else if (sender() == example2Act)
+        number = "2";
+    else if (sender() == example3Act)
+        number = "3";
+    const QString path =
+        QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
+    if (m_pExposureSeries && !newProject())
+        return;
+    m_bExampleProject = true;
+    openProject(path);
+}
+
+void TavMainWindow::openProject(QString path)
+{
+    if (m_pExposureSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        QString folder = m_sHomePath;
+        const QString projects =
+            m_pOptionsWindow ? m_pOptionsWindow->GetPath(TavOptionsWindow::ePathProjects) : QString();
+        if (!projects.isEmpty())
+            folder = projects;
+        const QString title = tr("Projekt laden");
+        path = s_OpenFileName ? s_OpenFileName(this, title, folder, m_sProjectOpenFileFilter)
+                              : QFileDialog::getOpenFileName(this, title, folder, m_sProjectOpenFileFilter);
+        HandleStatisticValue("m_iProjectsLoaded", 1);
+        if (path.isEmpty()) {
+            m_bExampleProject = false;
+            return;
+        }
+    }
+    m_sProjectPath = path;
+    openProjectFile();
+}
+
+void TavMainWindow::openProjectFile()
+{
+    const CProjectPaths paths(m_sProjectPath);
+    const QFileInfo file(m_sProjectPath);
+    if (!file.isFile() || !QFileInfo(paths.m_sDataFolder).isDir()) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
+                          QString(), tr("Abbrechen"));
+        box.exec();
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        updateWindowTitle();
+        return;
+    }
+    QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    m_iProjectSaveMode = 3;
+    if (settings.contains("SaveMode"))
+        m_iProjectSaveMode = settings.value("SaveMode").toInt();
+    Log(QString("Loading with Mode: %1").arg(m_iProjectSaveMode));
+    if (settings.value("Version", 0).toInt() > 100) {
+        TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        updateWindowTitle();
+        return;
+    }
+    m_pExposureSeries = new CExposureSeries();
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(10, false);
+        TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        TavProgressThread::AddMessage(10, 0.001f);
+        IProject::Load(settings, paths.m_sDataFolder);
+    }
+    if (m_pExposureSeries->GetExposures().isEmpty()) {
+        // Nothing to show: back to the start page, without a question.
+        if (saveProjectAct)
+            saveProjectAct->setEnabled(false);
+        m_sProjectPath.clear();
+        m_bExampleProject = false;
+        DiscardDocument();
+        updateWindowTitle();
+        return;
+    }
+    postLoad(true, settings.value("PostProcessing", false).toBool(), false);
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(false);
+    if (saveProjectAsAct)
+        saveProjectAsAct->setEnabled(true);
+
+    const QString timelineFile = paths.m_sDataFolder + "/timeline.ini";
+    if (QFileInfo::exists(timelineFile)) {
+        QSettings timeline(timelineFile, QSettings::IniFormat);
+        // Never more points than the project actually holds.
+        const int stored = ConsecutiveUndoFolders(paths.m_sDataFolder + "/", kMaxUndoPoints);
+        const int level = std::clamp(timeline.value("undolevel", 0).toInt(), -1, stored - 1);
+        setUndoLevel(level);
+        if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
+            timelineWindowAct->trigger();
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(16, false);
+        TavProgressThread::SetTitle(tr("Undo recovery"));
+        TavProgressThread::AddMessage(16, 0.0f);
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            const QString source = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
+            const QString target = m_sAppDataPath + QStringLiteral("temp%1").arg(i);
+            Log("copyDir: " + source + " -> " + target);
+            removeDir(target);
+            copyDir(source, target, true);
+            TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        if (m_pTimelineDock) {
+            m_pTimelineDock->Reset();
+            std::vector<unsigned short> thumbnail(std::size_t(160) * 120 * 3, 0);
+            for (int i = 0; i <= m_iUndoLevel; ++i) {
+                const QString point = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
+                std::fill(thumbnail.begin(), thumbnail.end(), 0);
+                QFile undo(point + "/undo.dat");
+                if (undo.open(QIODevice::ReadOnly))
+                    undo.read(reinterpret_cast<char*>(thumbnail.data()), qint64(thumbnail.size() * 2));
+                const QString date =
+                    QSettings(point + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+                m_pTimelineDock->AddItem(thumbnail.data(), 160, 120, i, date, i == m_iUndoLevel);
+                TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+            }
+        }
+        TavProgressThread::AddMessage(16, 1.0f);
+        SetTimelineVisibleByEntryAmount();
+    }
+    if (m_sProjectPath.contains("UNUSED_STRING"))
+        m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
+    updateWindowTitle();
+}

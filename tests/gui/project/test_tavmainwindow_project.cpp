@@ -1,0 +1,312 @@
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "cprojectpaths.h"
+#include "tavmessagebox.h"
+#include "tavprogressthread.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QString& folder, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
+    const QString path = folder + "/bild.tiff";
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+// Every file below a folder with its contents.
+QMap<QString, QByteArray> Snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(path, f.readAll());
+    }
+    return files;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Collects every message box and answers it: the first with `first`, the
+// rest with `rest`.
+struct Boxes
+{
+    Boxes(bool first = true, bool rest = true)
+    {
+        previous = TavMessageBox::SetAnswerHook([this, first, rest](const TavMessageBox& box) {
+            texts << box.text();
+            return texts.size() == 1 ? first : rest;
+        });
+    }
+    ~Boxes() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+struct Fixture
+{
+    ~Fixture() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown); }
+    // Error lines in the progress window would wait for "Fortfahren": after
+    // the window's options have set their choice, reporting goes quiet.
+    static void Quiet() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
+    QTemporaryDir dir{QDir::homePath() + "/projectXXXXXX"};
+    QString picture = WritePicture(dir.path(), 96, 64);
+    QString project = dir.path() + "/Haus.torvaleProject";
+    QString data = dir.path() + "/Haus.torvaledata";
+};
+
+} // namespace
+
+TEST(CProjectPaths, DerivationTable)
+{
+    const struct
+    {
+        const char *path, *file, *base, *folder, *data;
+    } rows[] = {
+        {"/data/Haus.torvaleProject", "Haus.torvaleProject", "Haus", "/data", "/data/Haus.torvaledata"},
+        {"/data/Haus", "Haus", "Haus", "/data", "/data/Haus.torvaledata"},
+        {"/a.b/Haus.alt.torvaleProject", "Haus.alt.torvaleProject", "Haus.alt", "/a.b", "/a.b/Haus.alt.torvaledata"},
+        {"/data/Alt.UNUSED_STRING", "Alt.UNUSED_STRING", "Alt", "/data", "/data/AltUNUSED_STRING"},
+    };
+    for (const auto& r : rows) {
+        const CProjectPaths p(r.path);
+        EXPECT_EQ(p.m_sFileName, r.file) << r.path;
+        EXPECT_EQ(p.m_sBaseName, r.base) << r.path;
+        EXPECT_EQ(p.m_sProjectFolder, r.folder) << r.path;
+        EXPECT_EQ(p.m_sDataFolder, r.data) << r.path;
+    }
+}
+
+// A project with a real one-picture series goes to disk with the header keys
+// and comes back as the same picture; the header decides what is refused.
+TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    window.loadImage(f.picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    const CExposure* loaded = window.m_pExposureSeries->GetExposures()[0];
+    const unsigned w = loaded->m_uiWidth, h = loaded->m_uiHeight;
+    const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
+    window.saveProjectAct->setEnabled(true);
+    window.m_sProjectPath = f.project;
+    ASSERT_TRUE(window.saveProjectFile());
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    {
+        QSettings s(f.project, QSettings::IniFormat);
+        EXPECT_EQ(s.value("Version").toInt(), 100);
+        EXPECT_EQ(s.value("SaveMode").toInt(), 8);
+        EXPECT_FALSE(s.value("IsActualProjectUndo").toBool());
+        EXPECT_TRUE(s.contains("PostProcessing"));
+        EXPECT_TRUE(s.value("ExposureSeries/Generation").toUInt() > 0); // the series' generation key is kept
+        EXPECT_TRUE(QFileInfo(f.data + "/ExposureSeries." + s.value("ExposureSeries/Generation").toString()).isDir());
+    }
+    ASSERT_TRUE(window.newProject());
+    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+
+    window.openProject(f.project);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    const CExposure* e = window.m_pExposureSeries->GetExposures()[0];
+    ASSERT_EQ(e->m_uiWidth, w);
+    ASSERT_EQ(e->m_uiHeight, h);
+    EXPECT_EQ(window.m_iProjectSaveMode, 8);
+    EXPECT_EQ(window.m_sProjectPath, f.project);
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_TRUE(window.saveProjectAsAct->isEnabled());
+    // The stored form is lossy (SaveMode 8); the picture stays close.
+    int worst = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        worst = std::max(worst, std::abs(int(before[i]) - int(e->m_pusBuffer[i])));
+    EXPECT_LT(worst, 1024);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+
+    // Without SaveMode the project is read with 3.
+    ASSERT_TRUE(window.newProject());
+    {
+        QSettings s(f.project, QSettings::IniFormat);
+        s.remove("SaveMode");
+    }
+    window.openProject(f.project);
+    EXPECT_EQ(window.m_iProjectSaveMode, 3);
+
+    // Version 101 is refused.
+    ASSERT_TRUE(window.newProject());
+    {
+        QSettings s(f.project, QSettings::IniFormat);
+        s.setValue("Version", 101);
+    }
+    window.openProject(f.project);
+    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    EXPECT_EQ(boxes.texts, QStringList{"Projektdateien sind nicht kompatibel."});
+
+    // A missing data folder: "Projektdateien unvollständig.", also with an intact file.
+    boxes.texts.clear();
+    ASSERT_TRUE(QDir(f.data).removeRecursively());
+    window.openProject(f.project);
+    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    EXPECT_EQ(boxes.texts, QStringList{"Projektdateien unvollständig."});
+}
+
+// A save that fails leaves the stored project as it was and loadable, and
+// the user is told in a message box; a save into a missing folder writes
+// nothing at all.
+TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    window.loadImage(f.picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.m_sProjectPath = f.project;
+    ASSERT_TRUE(window.saveProjectFile());
+    const QByteArray stored = Bytes(f.project);
+    const QMap<QString, QByteArray> files = Snapshot(f.data);
+    // A nearly full disk: no file can grow beyond a few bytes.
+    window.saveProjectAct->setEnabled(true);
+    {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = window.saveProjectFile();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+    }
+    // Every file of the data folder as it was, the timeline's included.
+    EXPECT_EQ(QStringList(Snapshot(f.data).keys()), QStringList(files.keys()));
+    EXPECT_TRUE(Snapshot(f.data) == files);
+    EXPECT_TRUE(window.m_bLastProjectSaveFailed);
+    EXPECT_TRUE(window.saveProjectAct->isEnabled()); // still unsaved
+    EXPECT_EQ(Bytes(f.project), stored);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
+    window.saveProjectAct->setEnabled(false);
+    ASSERT_TRUE(window.newProject());
+    window.openProject(f.project);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+
+    boxes.texts.clear();
+    const QString nowhere = f.dir.path() + "/missing/Neu.torvaleProject";
+    window.m_sProjectPath = nowhere;
+    EXPECT_FALSE(window.saveProjectFile());
+    EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/missing"));
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+// The save question: "Nein" discards, "Abbrechen" keeps, and "Ja" keeps the
+// document whenever the save did not happen (cancelled dialog or failure).
+TEST(TavMainWindowProject, SaveQuestionMatrix)
+{
+    Fixture f;
+    const struct
+    {
+        const char* what;
+        int answer;
+        QString dialogPath; // empty: the dialog is cancelled
+        int result;
+        bool documentStays;
+        bool saved;
+    } rows[] = {
+        {"Nein", 0, QString(), 0, false, false},
+        {"Abbrechen", -1, QString(), -1, true, false},
+        {"Ja, saved", 1, f.dir.path() + "/Neu", 1, false, true},
+        {"Ja, dialog cancelled", 1, QString(), -1, true, false},
+        {"Ja, save fails", 1, f.dir.path() + "/missing/Neu", -1, true, false},
+    };
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QFile::remove(f.dir.path() + "/Neu.torvaleProject");
+        Boxes boxes;
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        window.loadImage(f.picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        window.saveProjectAct->setEnabled(true);
+        int asked = 0;
+        TavMainWindow::s_SaveQuestion = [&] {
+            ++asked;
+            return r.answer;
+        };
+        const QString chosen = r.dialogPath;
+        TavMainWindow::s_SaveFileName = [chosen](QWidget*, const QString&, const QString&, const QString&) {
+            return chosen;
+        };
+        EXPECT_EQ(window.newProject(), !r.documentStays);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(window.m_pExposureSeries != nullptr, r.documentStays);
+        EXPECT_EQ(QFileInfo::exists(f.dir.path() + "/Neu.torvaleProject"), r.saved);
+        if (r.documentStays && r.answer == 1)
+            EXPECT_EQ(boxes.texts.size(), 1); // the user is told why the document stays
+        if (r.documentStays)
+            EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        window.saveProjectAct->setEnabled(false);
+    }
+    TavMainWindow::s_SaveQuestion = nullptr;
+    TavMainWindow::s_SaveFileName = previousSave;
+}
+
+// Copying a folder never follows a link out of it.
+TEST(TavMainWindowProject, CopyDirDoesNotFollowSymbolicLinks)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/outside");
+    QFile secret(dir.path() + "/outside/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("x");
+    secret.close();
+    QDir().mkpath(dir.path() + "/src/sub");
+    QFile plain(dir.path() + "/src/sub/a.dat");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("a");
+    plain.close();
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside", dir.path() + "/src/linkdir"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside/secret.txt", dir.path() + "/src/link.txt"));
+    EXPECT_TRUE(TavMainWindow::copyDir(dir.path() + "/src", dir.path() + "/dst", true));
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/dst/sub/a.dat"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/dst/linkdir"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/dst/link.txt"));
+    EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/none", dir.path() + "/dst2", true));
+    EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/src/linkdir", dir.path() + "/dst3", true));
+}
