@@ -217,7 +217,6 @@ public:
     // gap), and puts them back into the undo folders when it is opened.
     void CopyTimelineToProject(const QString& dataFolder);
     void RestoreTimelineFromProject(const QString& dataFolder);
-    static bool copyDir(const QString& source, const QString& target, bool overwrite);
     // Stores the undo level (-1: none) and enables the get-undo action by it.
     void setUndoLevel(int level);
     // The size of the timeline's large preview: a third of the screen, 4:3.

@@ -328,37 +328,6 @@ void TavMainWindow::clearUndo()
     m_iUndoCounter = 0;
 }
 
-bool TavMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
-{
-    const QFileInfo from(source);
-    // A link is never followed: only real folders and files are copied.
-    if (!from.isDir() || from.isSymLink())
-        return false;
-    if (!QDir().mkpath(target))
-        return false;
-    bool ok = true;
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString to = target + "/" + entry.fileName();
-        if (entry.isSymLink()) {
-            Log("copyDir: symbolic link not followed: " + entry.filePath());
-            continue;
-        }
-        if (entry.isDir()) {
-            ok = copyDir(entry.filePath(), to, overwrite) && ok;
-            continue;
-        }
-        if (QFileInfo::exists(to)) {
-            if (!overwrite)
-                continue;
-            QFile::remove(to);
-        }
-        ok = QFile::copy(entry.filePath(), to) && ok;
-    }
-    return ok;
-}
-
 void TavMainWindow::CopyTimelineToProject(const QString& dataFolder)
 {
     if (!MP_UI_GetSaveTimeLineMode())
