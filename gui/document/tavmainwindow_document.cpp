@@ -144,12 +144,11 @@ void TavMainWindow::DiscardDocument()
 
 QList<QAction*> TavMainWindow::DocumentActions() const
 {
-    // "Undopunkt setzen" waits for the undo store: without it the action
-    // would do nothing, so it stays disabled.
     return {showInfoAct,         showExifAct,          histogramAct,           showHistogramMenuAct,
             showFullscreenAct,   saveProjectAsAct,     frameColorAct,          timelineWindowAct,
             saveResultImageAct,  sendResultImageToAct, sendResultImageToQuorvelsAct,
-            printResultImageAct, clipboardResultImageAct, postProcessingAct, rawModuleAct};
+            printResultImageAct, clipboardResultImageAct, postProcessingAct, rawModuleAct,
+            setUndoAct};
 }
 
 void TavMainWindow::ShowNoDocument()

@@ -97,14 +97,14 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
 }
 
 // Loading a picture enables what works on it: the frame colour of the
-// preview and the timeline dock among them.
+// preview, the timeline dock and setting an undo point among them.
 TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
 {
     QTemporaryDir dir;
     const QString path = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
     QAction* const actions[] = {window.frameColorAct, window.timelineWindowAct, window.saveProjectAsAct,
-                                window.saveResultImageAct, window.showExifAct};
+                                window.saveResultImageAct, window.showExifAct, window.setUndoAct};
     for (QAction* a : actions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     window.loadImage(path, true);
