@@ -126,8 +126,9 @@ TEST(PairSort, PartitionPlacesThePivot)
     EXPECT_EQ(up, (std::vector<int>{1, 9, 5, 7, 3}));
     // A mixed range: left of the pivot <= it, right of it > it.
     std::vector<int> mix = {5, 8, 1, 9, 5, 2, 7}, cm = {0, 1, 2, 3, 4, 5, 6};
-    int a = 0, b = 0, e = 0;
-    const int j = MP_partitionRGB(mix.data(), cm.data(), &a, &b, &e, 0, 6);
+    // Every companion array runs alongside the keys.
+    std::vector<int> a(7, 0), b(7, 0), e(7, 0);
+    const int j = MP_partitionRGB(mix.data(), cm.data(), a.data(), b.data(), e.data(), 0, 6);
     EXPECT_EQ(mix[j], 5);
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(i < j ? mix[i] <= 5 : (i > j ? mix[i] > 5 : true)) << i;
