@@ -1802,6 +1802,115 @@ void C_AddMessage(int category, float progress);
 } /* extern "C" */
 #endif
 
+/* ---------------------------------------------------------------- selective painting
+ * The one plain record through which the selective painting window hands its masks,
+ * their parameters, the three pictures and the current brush to the library. It owns
+ * none of the buffers it points to and holds nothing a memory copy would break, so
+ * readers (the post-processing pass, the RAW distortion of the masks) copy it whole and
+ * change their copy only. Every array is indexed by the mask's sub-type index. */
+#define MP_SEPA_STANDARD_MASKS 14
+#define MP_SEPA_COMPOSITE_MASKS 4
+#define MP_SEPA_TEXTURE_MASKS 16
+
+#ifdef __cplusplus
+struct SSePa_Brush;
+namespace Helper { class CSize; }
+#endif
+
+typedef struct SSePa_Data {
+    int iBrushPosX;        /* brush centre in mask pixels; negative = the whole picture */
+    int iBrushPosY;
+    float fBrushSizeRel;   /* brush diameter / 1024, 0..1; half-side of the work square = (int)(x * 512) */
+    int iImageWidth;
+    int iImageHeight;
+    unsigned short *pHDRImage;    /* the series' unfiltered working picture, RGB48 */
+    unsigned short *pSourceImage; /* the filter stack's output, where the effects start */
+    unsigned short *pDestImage;   /* where the effects engine writes */
+    int iMaskWidth;
+    int iMaskHeight;
+    unsigned short *pStandardMask[MP_SEPA_STANDARD_MASKS];
+    int bStandardActive[MP_SEPA_STANDARD_MASKS];
+    float fStandardIntensity[MP_SEPA_STANDARD_MASKS];
+    unsigned short *pCompositeMask[MP_SEPA_COMPOSITE_MASKS];
+    unsigned short *pCompositeImage[MP_SEPA_COMPOSITE_MASKS];
+    int bCompositeActive[MP_SEPA_COMPOSITE_MASKS];
+    float fCompositeIntensity[MP_SEPA_COMPOSITE_MASKS];
+    float fCOM_Zoom[MP_SEPA_COMPOSITE_MASKS];       /* 0.5..1.5 */
+    float fCOM_ScrollH[MP_SEPA_COMPOSITE_MASKS];    /* -1..1 */
+    float fCOM_ScrollV[MP_SEPA_COMPOSITE_MASKS];    /* -1..1 */
+    int bCOM_Tiling[MP_SEPA_COMPOSITE_MASKS];
+    float fCOM_Luminance[MP_SEPA_COMPOSITE_MASKS];  /* 0.1..1.9 */
+    int bCOM_AutoAspect[MP_SEPA_COMPOSITE_MASKS];
+    float fCOM_Aspect[MP_SEPA_COMPOSITE_MASKS];     /* 0.1..1.9 */
+    int iCOM_OriginalWidth[MP_SEPA_COMPOSITE_MASKS];
+    int iCOM_OriginalHeight[MP_SEPA_COMPOSITE_MASKS];
+    int iCompositeLayerFX[MP_SEPA_COMPOSITE_MASKS];
+    unsigned short *pTextureMask[MP_SEPA_TEXTURE_MASKS];
+    int bTextureActive[MP_SEPA_TEXTURE_MASKS];
+    float fTextureIntensity[MP_SEPA_TEXTURE_MASKS];
+    int iTXT_TextureIdx[MP_SEPA_TEXTURE_MASKS];     /* -1 = none */
+    float fTXT_Scale[MP_SEPA_TEXTURE_MASKS];        /* 1..10 */
+    float fTXT_Specularity[MP_SEPA_TEXTURE_MASKS];  /* 1..256 */
+    float fTXT_Luminance[MP_SEPA_TEXTURE_MASKS];    /* 0..2 */
+    float fTXT_Contrast[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
+    float fTXT_GammaR[MP_SEPA_TEXTURE_MASKS];       /* 0..1 */
+    float fTXT_GammaG[MP_SEPA_TEXTURE_MASKS];
+    float fTXT_GammaB[MP_SEPA_TEXTURE_MASKS];
+    float fTXT_ImageStructure[MP_SEPA_TEXTURE_MASKS]; /* 0..2 */
+    float fTXT_DistortH[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
+    float fTXT_DistortV[MP_SEPA_TEXTURE_MASKS];     /* -1..1 */
+    float fTXT_ColorSource[MP_SEPA_TEXTURE_MASKS];  /* 0..1 */
+    int iTextureLayerFX[MP_SEPA_TEXTURE_MASKS];
+#ifdef __cplusplus
+    SSePa_Data() { Reset(); }
+    /* Everything empty: no pictures, no masks, no brush (the whole picture), no textures. */
+    void Reset()
+    {
+        iBrushPosX = iBrushPosY = -1;
+        fBrushSizeRel = 0.0f;
+        iImageWidth = iImageHeight = iMaskWidth = iMaskHeight = 0;
+        pHDRImage = pSourceImage = pDestImage = nullptr;
+        for (int i = 0; i < MP_SEPA_STANDARD_MASKS; ++i) {
+            pStandardMask[i] = nullptr;
+            bStandardActive[i] = 0;
+            fStandardIntensity[i] = 0.0f;
+        }
+        for (int i = 0; i < MP_SEPA_COMPOSITE_MASKS; ++i) {
+            pCompositeMask[i] = pCompositeImage[i] = nullptr;
+            bCompositeActive[i] = bCOM_Tiling[i] = bCOM_AutoAspect[i] = 0;
+            iCOM_OriginalWidth[i] = iCOM_OriginalHeight[i] = iCompositeLayerFX[i] = 0;
+            fCompositeIntensity[i] = fCOM_Zoom[i] = fCOM_ScrollH[i] = fCOM_ScrollV[i] = 0.0f;
+            fCOM_Luminance[i] = fCOM_Aspect[i] = 0.0f;
+        }
+        for (int i = 0; i < MP_SEPA_TEXTURE_MASKS; ++i) {
+            pTextureMask[i] = nullptr;
+            bTextureActive[i] = iTextureLayerFX[i] = 0;
+            iTXT_TextureIdx[i] = -1;
+            fTextureIntensity[i] = fTXT_Scale[i] = fTXT_Specularity[i] = fTXT_Luminance[i] = 0.0f;
+            fTXT_Contrast[i] = fTXT_GammaR[i] = fTXT_GammaG[i] = fTXT_GammaB[i] = 0.0f;
+            fTXT_ImageStructure[i] = fTXT_DistortH[i] = fTXT_DistortV[i] = fTXT_ColorSource[i] = 0.0f;
+        }
+    }
+    /* Defined on the window's side (they take its size and brush types). */
+    void SetImageResolution(const Helper::CSize &size);
+    void SetMaskResolution(const Helper::CSize &size);
+    void SetBrush(const SSePa_Brush &brush);
+#endif
+} SSePa_Data;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* Renders everything the selective painting window has painted: 0 on success, -2 when
+ * the record or one of its three pictures is null, -1 when a work buffer cannot be had
+ * (nothing is touched in either case). */
+int MP_UI_CalcSPEffects(SSePa_Data *data);
+#ifdef __cplusplus
+} /* extern "C" */
+static_assert(__is_trivially_copyable(SSePa_Data) && __is_standard_layout(SSePa_Data),
+              "SSePa_Data is copied with a plain memory copy");
+#endif
+
 #ifdef __cplusplus
 /* Holds the library lock for one scope. */
 struct MP_LibGuard {
