@@ -1,6 +1,7 @@
 // The main window's document road: opening a picture as a new document,
 // switching the window into working mode, and saving the result.
 #include "tavmainwindow.h"
+#include "tavtimelinedockwidget.h"
 #include "tavexifdockwidget.h"
 
 #include "ccomparedockwidget.h"
@@ -328,6 +329,10 @@ void TavMainWindow::postLoad(bool, bool, bool)
         m_pToolBarImage->show();
     if (m_pToolBar)
         setupToolBar(true);
+    // Emptying the window for the load hid the timeline with the other docks;
+    // it comes back as its command says (an undo point keeps its entries).
+    if (m_pTimelineDock && timelineWindowAct)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.
     LoadAllTexturesIfNeeded();

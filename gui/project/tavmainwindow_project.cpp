@@ -28,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -40,10 +39,6 @@
 std::function<int()> TavMainWindow::s_SaveQuestion;
 
 namespace {
-
-// Undo points a project may name; a larger `undolevel` is clamped to the
-// folders that are actually there.
-constexpr int kMaxUndoPoints = 50000;
 
 void Log(const QString& line)
 {
@@ -81,14 +76,6 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
 
 // The number of consecutive undo folders temp0, temp1, ... in `folder`
 // ("folder" ends in "/" or is joined with one), at most `limit`.
-int ConsecutiveUndoFolders(const QString& folder, int limit)
-{
-    int n = 0;
-    while (n < limit && QFileInfo(folder + QStringLiteral("temp%1").arg(n)).isDir())
-        ++n;
-    return n;
-}
-
 // A key of one exposure's group "Exposure%04i".
 bool IsExposureGroupKey(const QString& key)
 {
@@ -225,35 +212,7 @@ bool TavMainWindow::writeProjectFiles()
         return refuse(m_sProjectPath);
     }
 
-    if (MP_UI_GetSaveTimeLineMode() != 0) {
-        // Each copy is made beside its place and swapped in when complete.
-        const int level = std::min(m_iUndoLevel, kMaxUndoPoints - 1);
-        for (int i = 0; i <= level; ++i) {
-            const QString source = m_sAppDataPath + QStringLiteral("temp%1").arg(i);
-            const QString target = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
-            const QString fresh = target + ".saving";
-            Log("copyDir: " + source + " -> " + target);
-            removeDir(fresh);
-            if (copyDir(source, fresh, true) && removeDir(target))
-                QDir().rename(fresh, target);
-            else
-                removeDir(fresh);
-            TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
-        }
-        for (int i = std::max(level + 1, 0); i < kMaxUndoPoints; ++i) {
-            const QString old = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
-            if (!QFileInfo(old).isDir())
-                break;
-            Log("removeDir: " + old);
-            removeDir(old);
-        }
-        // Written whole under a temporary name, then renamed into place.
-        QSaveFile timeline(paths.m_sDataFolder + "/timeline.ini");
-        if (timeline.open(QIODevice::WriteOnly)) {
-            timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1());
-            timeline.commit();
-        }
-    }
+    CopyTimelineToProject(paths.m_sDataFolder);
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
 }
@@ -277,10 +236,7 @@ void TavMainWindow::saveProject()
 
 void TavMainWindow::saveProjectAs()
 {
-    QString folder = m_sHomePath;
-    const QString projects = m_pOptionsWindow ? m_pOptionsWindow->GetPath(TavOptionsWindow::ePathProjects) : QString();
-    if (!projects.isEmpty())
-        folder = projects;
+    const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = tr("MyProject");
@@ -290,6 +246,7 @@ void TavMainWindow::saveProjectAs()
                                   : QFileDialog::getSaveFileName(this, title, start, m_sProjectFileFilter);
     if (path.isEmpty())
         return;
+    RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
     m_sProjectPath = path;
@@ -421,11 +378,7 @@ void TavMainWindow::openProject(QString path)
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        QString folder = m_sHomePath;
-        const QString projects =
-            m_pOptionsWindow ? m_pOptionsWindow->GetPath(TavOptionsWindow::ePathProjects) : QString();
-        if (!projects.isEmpty())
-            folder = projects;
+        const QString folder = DialogStartFolder(TavOptionsWindow::ePathProjects, m_sHomePath);
         const QString title = tr("Projekt laden");
         path = s_OpenFileName ? s_OpenFileName(this, title, folder, m_sProjectOpenFileFilter)
                               : QFileDialog::getOpenFileName(this, title, folder, m_sProjectOpenFileFilter);
@@ -434,6 +387,7 @@ void TavMainWindow::openProject(QString path)
             m_bExampleProject = false;
             return;
         }
+        RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     }
     m_sProjectPath = path;
     openProjectFile();
@@ -491,45 +445,7 @@ void TavMainWindow::openProjectFile()
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
 
-    const QString timelineFile = paths.m_sDataFolder + "/timeline.ini";
-    if (QFileInfo::exists(timelineFile)) {
-        QSettings timeline(timelineFile, QSettings::IniFormat);
-        // Never more points than the project actually holds.
-        const int stored = ConsecutiveUndoFolders(paths.m_sDataFolder + "/", kMaxUndoPoints);
-        const int level = std::clamp(timeline.value("undolevel", 0).toInt(), -1, stored - 1);
-        setUndoLevel(level);
-        if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
-            timelineWindowAct->trigger();
-        TavProgressThread progress(1, 0);
-        TavProgressThread::OpenCategory(16, false);
-        TavProgressThread::SetTitle(tr("Undo recovery"));
-        TavProgressThread::AddMessage(16, 0.0f);
-        for (int i = 0; i <= m_iUndoLevel; ++i) {
-            const QString source = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
-            const QString target = m_sAppDataPath + QStringLiteral("temp%1").arg(i);
-            Log("copyDir: " + source + " -> " + target);
-            removeDir(target);
-            copyDir(source, target, true);
-            TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(m_iUndoLevel + 1));
-        }
-        if (m_pTimelineDock) {
-            m_pTimelineDock->Reset();
-            std::vector<unsigned short> thumbnail(std::size_t(160) * 120 * 3, 0);
-            for (int i = 0; i <= m_iUndoLevel; ++i) {
-                const QString point = paths.m_sDataFolder + QStringLiteral("/temp%1").arg(i);
-                std::fill(thumbnail.begin(), thumbnail.end(), 0);
-                QFile undo(point + "/undo.dat");
-                if (undo.open(QIODevice::ReadOnly))
-                    undo.read(reinterpret_cast<char*>(thumbnail.data()), qint64(thumbnail.size() * 2));
-                const QString date =
-                    QSettings(point + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
-                m_pTimelineDock->AddItem(thumbnail.data(), 160, 120, i, date, i == m_iUndoLevel);
-                TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
-            }
-        }
-        TavProgressThread::AddMessage(16, 1.0f);
-        SetTimelineVisibleByEntryAmount();
-    }
+    RestoreTimelineFromProject(paths.m_sDataFolder);
     if (m_sProjectPath.contains("UNUSED_STRING"))
         m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
     updateWindowTitle();

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTime>
 
@@ -332,24 +333,35 @@ void TavMainWindow::CopyTimelineToProject(const QString& dataFolder)
 {
     if (!MP_UI_GetSaveTimeLineMode())
         return;
-    for (int i = 0; i <= m_iUndoLevel; ++i) {
+    // Each copy is made beside its place and swapped in when complete, so a
+    // failed copy leaves the project's earlier copy of that point.
+    const int level = std::min(m_iUndoLevel, kMaxTimelineCopies - 1);
+    for (int i = 0; i <= level; ++i) {
         const QString source = TavTimelineDockWidget::UndoFolder(i);
         const QString target = dataFolder + "/" + QString::asprintf("temp%d", i);
+        const QString fresh = target + ".saving";
         Log("copyDir: " + source + " -> " + target);
-        removeDir(target);
-        copyDir(source, target, true);
-        TavProgressThread::AddMessage(0u, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+        removeDir(fresh);
+        if (copyDir(source, fresh, true) && removeDir(target))
+            QDir().rename(fresh, target);
+        else
+            removeDir(fresh);
+        TavProgressThread::AddMessage(9, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
     // Copies from an earlier save with more points, up to the first gap.
-    for (int i = m_iUndoLevel + 1; i < kMaxTimelineCopies; ++i) {
+    for (int i = std::max(level + 1, 0); i < kMaxTimelineCopies; ++i) {
         const QString old = dataFolder + "/" + QString::asprintf("temp%d", i);
         if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink())
             break;
         Log("removeDir: " + old);
         removeDir(old);
     }
-    QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
-    timeline.setValue("undolevel", m_iUndoLevel);
+    // Written whole under a temporary name, then renamed into place.
+    QSaveFile timeline(dataFolder + "/timeline.ini");
+    if (timeline.open(QIODevice::WriteOnly)) {
+        timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(m_iUndoLevel).toLatin1());
+        timeline.commit();
+    }
 }
 
 void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
@@ -369,12 +381,17 @@ void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
     setUndoLevel(level);
     if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
         timelineWindowAct->trigger();
+    TavProgressThread progress(1, 0);
+    TavProgressThread::OpenCategory(16, false);
+    TavProgressThread::SetTitle(tr("Undo recovery"));
+    TavProgressThread::AddMessage(16, 0.0f);
     for (int i = 0; i <= m_iUndoLevel; ++i) {
         const QString source = dataFolder + "/" + QString::asprintf("temp%d", i);
         const QString target = TavTimelineDockWidget::UndoFolder(i);
         Log("copyDir: " + source + " -> " + target);
         removeDir(target);
         copyDir(source, target, true);
+        TavProgressThread::AddMessage(16, 0.8f * float(i + 1) / float(m_iUndoLevel + 1));
     }
     if (m_pTimelineDock) {
         m_pTimelineDock->Reset();
@@ -388,7 +405,10 @@ void TavMainWindow::RestoreTimelineFromProject(const QString& dataFolder)
                 data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes);
             const QString stamp = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
             m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
+            TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }
     }
+    TavProgressThread::AddMessage(16, 1.0f);
+    SetTimelineVisibleByEntryAmount();
     AutoDeleteTimeline(false);
 }

@@ -3,7 +3,9 @@
 #include "cimagewriter.h"
 #include "cprojectpaths.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
 #include "tavprogressthread.h"
+#include "tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -277,10 +279,12 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(window.m_pExposureSeries != nullptr, r.documentStays);
         EXPECT_EQ(QFileInfo::exists(f.dir.path() + "/Neu.torvaleProject"), r.saved);
-        if (r.documentStays && r.answer == 1)
+        if (r.documentStays && r.answer == 1) {
             EXPECT_EQ(boxes.texts.size(), 1); // the user is told why the document stays
-        if (r.documentStays)
+        }
+        if (r.documentStays) {
             EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        }
         window.saveProjectAct->setEnabled(false);
     }
     TavMainWindow::s_SaveQuestion = nullptr;
@@ -309,4 +313,71 @@ TEST(TavMainWindowProject, CopyDirDoesNotFollowSymbolicLinks)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/dst/link.txt"));
     EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/none", dir.path() + "/dst2", true));
     EXPECT_FALSE(TavMainWindow::copyDir(dir.path() + "/src/linkdir", dir.path() + "/dst3", true));
+}
+
+// The undo road on a real document: loading an older point brings back its
+// picture, and the timeline that lists the points stays on screen (loading
+// empties the window for a moment, which used to leave the dock hidden).
+TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    window.loadImage(f.picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    const unsigned w = window.m_pExposureSeries->GetExposures()[0]->m_uiWidth;
+    const unsigned h = window.m_pExposureSeries->GetExposures()[0]->m_uiHeight;
+    window.SetUndo();
+    window.SetUndo();
+    ASSERT_EQ(window.m_iUndoLevel, 1);
+    ASSERT_TRUE(window.timelineWindowAct->isChecked());
+    ASSERT_FALSE(window.m_pTimelineDock->isHidden());
+
+    window.m_pTimelineDock->m_bKeepEntries = true;
+    ASSERT_TRUE(window.RestoreTimeline(0));
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1u);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures()[0]->m_uiWidth, w);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures()[0]->m_uiHeight, h);
+    EXPECT_EQ(window.m_iUndoLevel, 1);
+    EXPECT_EQ(window.m_pTimelineDock->GetEntryAmount(), 2);
+    EXPECT_TRUE(window.timelineWindowAct->isChecked());
+    EXPECT_FALSE(window.m_pTimelineDock->isHidden());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+}
+
+// The project dialogs start in the folder last used (by any dialog that
+// remembers one) and remember the folder of the project chosen.
+TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
+{
+    Fixture f;
+    Boxes boxes;
+    const QString elsewhere = f.dir.path() + "/Projekte";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    const auto previousOpen = TavMainWindow::s_OpenFileName;
+    QString saveStart, openStart;
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+        saveStart = start;
+        return elsewhere + "/Haus";
+    };
+    TavMainWindow::s_OpenFileName = [&](QWidget*, const QString&, const QString& start, const QString&) {
+        openStart = start;
+        return QString();
+    };
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        window.loadImage(f.picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        window.RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
+        window.saveProjectAs();
+        EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
+        EXPECT_TRUE(QFileInfo::exists(elsewhere + "/Haus.torvaleProject"));
+        window.openProject(QString());
+        EXPECT_EQ(openStart, elsewhere);
+    }
+    TavMainWindow::s_SaveFileName = previousSave;
+    TavMainWindow::s_OpenFileName = previousOpen;
 }
