@@ -1693,6 +1693,39 @@ void MP_calcHDRSigmoidCoefficients(float *steepness, float *offset, float *low, 
 int MP_UI_argb_paintHDRsigmoidCurve(uint32_t *argb, int width, int height, int pitch, float dynamics);
 /* Per-pixel metric 0..6 of the floating-point fusion (0 for any other). */
 float MP_calcHDRfusionMetricValue(int metric, float red, float green, float blue);
+/* Floating-point fusion of rows firstRow..endRow-1 into the job's fibitmap
+ * (a FreeImage FIT_RGBF bitmap of the job's size, bottom-up rows), then the
+ * stretch of those rows to their brightness range and the HDR gamma; a flat
+ * picture is not stretched. 0; -2 without a fitting bitmap; -1 when the work
+ * rows cannot be had (nothing written). Progress in the given category. */
+int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDR_DATA *job, int firstRow, int endRow, int category);
+/* The same fusion into the 16-bit result with integer weights (no stretch),
+ * and a double-precision variant into fibitmap with its own stretch. */
+void MP_UI_calcHDRfusionIntegral(MP_HDR_DATA *job, int firstRow, int endRow);
+void MP_UI_calcHDRfusionf64toFiBitmap(MP_HDR_DATA *job, int firstRow, int endRow, int category);
+/* Result maps over rows firstRow..endRow-1: false-colour brightness and
+ * motion into result, the focus stack's depth into depthmap (inverted: 65535);
+ * the dynamic-range ratio of EVmin, EVmax, EVmin2 (1 without a range). */
+void MP_UI_calcMotionMap(MP_HDR_DATA *job, int firstRow, int endRow);
+void MP_UI_calcDepthMapFusion(MP_HDR_DATA *job, int firstRow, int endRow, int invert);
+double MP_UI_calcHDRDynamik(void *unused, float *low, float *high);
+extern float EVmin, EVmax, EVmin2;
+/* Weight maps shown and resized. Geometry after the four ignored ints: out
+ * width, out height, out pitch, source width, source height, then the source
+ * rectangle x0, y0, x1, y1 (exclusive). The grey preview of an effective
+ * weight (ARGB), the colour overlay of up to three weights over an RGB48
+ * picture (opacity 0: the picture, 1: the weights), the box-averaged rescale
+ * of a signed map and the banded bilinear rescale of an unsigned buffer. */
+void MP_UI_previewWeightmap(const uint16_t *weight, const int16_t *manual, uint32_t *out, int i0, int i1, int i2,
+                            int i3, float outW, float outH, float outPitch, float srcW, float srcH, float x0,
+                            float y0, float x1, float y1);
+void MP_UI_previewWeightmapFusion(int outW, int outH, int outPitch, int srcW, int srcH, uint16_t *picture, float x0,
+                                  float y0, float x1, float y1, float opacity, uint16_t *weight1, uint16_t *weight2,
+                                  uint16_t *weight3, int16_t *manual1, int16_t *manual2, int16_t *manual3,
+                                  uint32_t *out, int gamma);
+void MP_MT_zoomWeightBufferInterpolate(uint16_t *src, uint16_t *dst, int i0, int i1, int i2, int i3, float outW,
+                                       float outH, float outPitch, float srcW, float srcH, float x0, float y0,
+                                       float x1, float y1);
 /* Median-threshold bitmaps (one level byte per pixel, the picture's own
  * luminance quantiles), their box smoothing and congruence (share of equal
  * bytes, 0..1). The threshold fractions may be null. */

@@ -31,7 +31,7 @@ bool PreviewWeightmap(const unsigned short *automatic, const short *manual, uint
         LibExt::ReportMissing("MP_UI_previewWeightmap", "weight map display");
         return false;
     }
-    MP_UI_previewWeightmap(automatic, manual, dst, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1);
+    MP_UI_previewWeightmap(automatic, manual, dst, 0, 0, 0, 0, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1);
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 extern "C" {
-void MP_UI_previewWeightmap(const unsigned short *automatic, const short *manual, uint32_t *dst, float dstW,
-                            float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
-                            float y1) __attribute__((weak));
+void MP_UI_previewWeightmap(const uint16_t *weight, const int16_t *manual, uint32_t *out, int i0, int i1, int i2,
+                            int i3, float outW, float outH, float outPitch, float srcW, float srcH, float x0,
+                            float y0, float x1, float y1) __attribute__((weak));
 }
 
 namespace LibExt {

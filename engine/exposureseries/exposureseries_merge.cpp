@@ -10,7 +10,6 @@
 #include "MP_calc.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -112,10 +111,15 @@ bool CExposureSeries::HDR(bool force, bool)
 
         if (m_pusBuffer == nullptr && m_pusPreviewBuffer == nullptr) {
             if (!IExposure::CreateBuffer()) {
+                // Told, and the series stays as it was: the user can free
+                // memory or close other pictures and try again.
                 mw.CriticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                                    QCoreApplication::translate("IExposure",
                                                                "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-                std::exit(-1);
+                Helper::EngineOptions().bPreview = entryPreview;
+                MP_UI_SetPanoramaMode(oldPanorama);
+                MP_UI_SetIsCalculatingMode(0);
+                return false;
             }
         }
         unsigned short *result = preview ? m_pusPreviewBuffer : m_pusBuffer;
@@ -146,9 +150,17 @@ bool CExposureSeries::HDR(bool force, bool)
         const double t0 = MP_UI_GetActualTime();
         QString timing;
         if (result != nullptr && data->reference != nullptr && w > 0 && h > 0 && w != 0xFFFFFFFFu) {
-            std::memcpy(result, data->reference, std::size_t(w) * h * 6);
-            if (out)
-                std::printf("%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
+            // The weighted fusion of the slot; a slot without its weight maps
+            // (nothing to weigh) is the picture itself.
+            if (data->weightmap[0] != nullptr && data->manualweightmap[0] != nullptr) {
+                MP_UI_calcHDRfusion(data.get(), 0, int(h));
+                if (out)
+                    std::printf("%11.4f ms fusion\n", MP_UI_CalcTimeDifference(t0));
+            } else {
+                std::memcpy(result, data->reference, std::size_t(w) * h * 6);
+                if (out)
+                    std::printf("%11.4f ms copy image to HDR\n", MP_UI_CalcTimeDifference(t0));
+            }
             if (preview) {
                 std::memset(params->p, 0, sizeof(params->p));
                 params->p[0][0] = 0.4f;

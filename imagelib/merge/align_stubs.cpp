@@ -45,13 +45,4 @@ int MP_UI_OptimizeSingleExpose(int, int, int, int, uint16_t *, uint16_t *, float
     return 0;
 }
 
-void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *, int, int)
-{
-}
-
-void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *, int16_t *, int, int, int, int, float, float, float,
-                                                      float, float, float, float, float, float)
-{
-}
-
 } // extern "C"

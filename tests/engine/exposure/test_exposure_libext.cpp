@@ -22,8 +22,6 @@ namespace {
 // these functions removes it from this list; nothing may add one without
 // adding its logged skip and its entry here. The list must reach zero.
 const char *const kUnresolved[] = {
-    // exposure model
-    "MP_UI_previewWeightmap",
     // exposure series
     "MP_convertToDeGhostMTB",
     "MP_convertToDeGhostMTBlocal",
