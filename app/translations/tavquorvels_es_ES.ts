@@ -6184,4 +6184,847 @@
         <translation>Aspecto de película, bleach</translation>
     </message>
 </context>
+<context>
+    <name>TavExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Preajustes de peso HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Cómo se calculan los pesos globales de todas las exposiciones.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Pesos personalizados</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Pesos iguales</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Por luminancia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Por congruencia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Por luminancia y congruencia</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Incluir esta exposición en la fusión o excluirla.</translation>
+    </message>
+    <message>
+        <source>TavExposureDockWidget torvale</source>
+        <translation>&lt;b&gt;Serie de exposición&lt;/b&gt;&lt;br&gt;Muestra la exposición de la serie con su mapa de pesos. Haga clic en una miniatura para verla; otro clic vuelve a la imagen fusionada.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Serie de exposición con %n imagen(es)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie de exposición</translation>
+    </message>
+</context>
+<context>
+    <name>TavExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>La exposición. Haga clic para mostrarla en la vista previa.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>El mapa de pesos de la exposición. Haga clic para mostrarlo.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestra</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintética</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Crear una exposición sintética a partir de la maestra.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Quitar esta imagen de la serie.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Cuánto cuenta esta exposición en la fusión.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valor de exposición</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Oscurece o aclara la exposición.</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>TavOperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Con qué suavidad se mezclan las exposiciones.</translation>
+    </message>
+    <message>
+        <source>TavOperatorDockWidget torvale</source>
+        <translation>&lt;b&gt;Algoritmos HDR&lt;/b&gt;&lt;br&gt;Elija el preajuste HDR con el que se fusionan las exposiciones.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Método HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Cómo se fusionan las exposiciones.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusión discreta (HDR de 32 bits).</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusión integral (ultra HDR de 64 bits).</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrica: luz diurna</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrica: paisaje</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrica: hora azul</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrica: arquitectura</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrica: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrica: toma nocturna</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrica: interior y exterior</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>El escenario para el que se ajusta la fusión.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusión discreta (estándar)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusión integral (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>El tipo de fusión.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Preajustes HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>El preajuste HDR: el operador de fusión y sus ajustes.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Corrección de fantasmas</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Elimina los fantasmas de objetos en movimiento entre las exposiciones.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Usar MTB local</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Comparar las exposiciones con mapas de bits de umbral mediano locales.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paisaje/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Calles/edificios</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personas/animales</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Deportivos/fuego</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Qué se mueve en la imagen.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Con qué fuerza se eliminan los fantasmas.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Con qué nitidez se delimitan las zonas de fantasmas.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama (360°)</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>La imagen es un panorama de 360° cuyos bordes izquierdo y derecho se unen.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invertir mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Intercambiar cerca y lejos en el mapa de profundidad.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Suavizado del mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Qué tan suave es el mapa de profundidad.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Guardar el mapa de profundidad como imagen en grises.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dinámica HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Con qué fuerza se comprime el rango dinámico.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Ajustar la dinámica automáticamente para un alto contraste.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Óptimo</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Ajustar la dinámica automáticamente al óptimo.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Comprimido</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Ajustar la dinámica automáticamente para una compresión fuerte.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La curva de la compresión de la dinámica.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>El rango dinámico de la imagen fusionada.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportar -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminar y enviar el resultado a Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportar -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminar y enviar el resultado a Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportar -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminar y enviar el resultado a Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancelar y cerrar el programa sin enviar un resultado.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>¿Activar la corrección automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>¿Borrar realmente los pesos actuales y activar la corrección automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>¿Desactivar la corrección automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>¿Borrar realmente los pesos actuales y desactivar la corrección de fantasmas?</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimización de la dinámica HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Se recomienda optimizar la dinámica HDR en el modo de vista previa. ¿Activarlo mientras tanto?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>muy suave</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dinámica: solo en modo de tamaño completo</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dinámica:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Preajuste HDR Promedio</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Preajuste HDR Entropía nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Preajuste HDR Entropía normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Preajuste HDR Entropía suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Preajuste HDR Entropía muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Preajuste HDR LumDist nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Preajuste HDR LumDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Preajuste HDR LumDist suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Preajuste HDR LumDist muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Preajuste HDR Mezcla de color nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Preajuste HDR Mezcla de color suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Preajuste HDR Mezcla de color muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Preajuste HDR LumEntr nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Preajuste HDR LumEntr suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Preajuste HDR LumEntr muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Preajuste HDR LumRGB nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Preajuste HDR LumRGB suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Preajuste HDR LumRGB muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Preajuste HDR linLum nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Preajuste HDR linLum suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Preajuste HDR linLum muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Preajuste HDR logLum nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Preajuste HDR logLum suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Preajuste HDR logLum muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Preajuste HDR quadLum nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Preajuste HDR quadLum suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Preajuste HDR quadLum muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Preajuste HDR Sat nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Preajuste HDR Sat suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Preajuste HDR Sat muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Preajuste HDR absDist nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Preajuste HDR absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Preajuste HDR absDist suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Preajuste HDR absDist muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Preajuste HDR Detalle nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Preajuste HDR Detalle suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Preajuste HDR Detalle muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Preajuste HDR rgbDetail nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Preajuste HDR rgbDetail suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Preajuste HDR rgbDetail muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Preajuste HDR RGBabsDist nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Preajuste HDR RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Preajuste HDR RGBabsDist suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Preajuste HDR RGBabsDist muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Preajuste HDR Entropía máx. nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Preajuste HDR Entropía máx. normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Preajuste HDR Entropía máx. suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Preajuste HDR Entropía máx. muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Preajuste HDR FocusStackMSE nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Preajuste HDR FocusStackMSE suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Preajuste HDR FocusStackMSE muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Preajuste HDR FocusStackMCE nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Preajuste HDR FocusStackMCE suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Preajuste HDR FocusStackMCE muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Preajuste HDR FocusStackPMSE nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Preajuste HDR FocusStackPMSE suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Preajuste HDR FocusStackPMSE muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Preajuste HDR FocusStackPMCE nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Preajuste HDR FocusStackPMCE suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Preajuste HDR FocusStackPMCE muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Preajuste HDR FocusStackRGB nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Preajuste HDR FocusStackRGB suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Preajuste HDR FocusStackRGB muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Preajuste HDR FocusStackVar nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Preajuste HDR FocusStackVar suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Preajuste HDR FocusStackVar muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Preajuste HDR FocusStackLin nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Preajuste HDR FocusStackLin suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Preajuste HDR FocusStackLin muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Preajuste HDR FocusStackLum nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Preajuste HDR FocusStackLum suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Preajuste HDR FocusStackLum muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Preajuste HDR DetailRemoveMedian nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Preajuste HDR DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Preajuste HDR DetailRemoveMedian suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Preajuste HDR DetailRevealLUM nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Preajuste HDR DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Preajuste HDR DetailRevealLUM suave</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropía</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fusiona las exposiciones por su promedio ponderado.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Fusiona las exposiciones ponderadas por su detalle local (entropía).</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajuste de halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Noche-día</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>poco</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>El radio del análisis de detalle.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduce los halos en bordes marcados.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Reduce el ruido de la imagen fusionada.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Desplaza la fusión hacia las exposiciones oscuras o claras.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Con qué suavidad se mezclan las exposiciones.</translation>
+    </message>
+</context>
 </TS>

@@ -6184,4 +6184,847 @@
         <translation>Look cinematografico, bleach</translation>
     </message>
 </context>
+<context>
+    <name>TavExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Preimpostazioni pesi HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Come vengono calcolati i pesi globali di tutte le esposizioni.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Pesi personalizzati</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Pesi uguali</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Per luminanza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Per congruenza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Per luminanza e congruenza</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Includere o escludere questa esposizione dalla fusione.</translation>
+    </message>
+    <message>
+        <source>TavExposureDockWidget torvale</source>
+        <translation>&lt;b&gt;Serie di esposizioni&lt;/b&gt;&lt;br&gt;Mostra l&apos;esposizione della serie con la sua mappa dei pesi. Fare clic su una miniatura per vederla; un altro clic torna all&apos;immagine fusa.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Serie di esposizioni con %n immagine/i</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+</context>
+<context>
+    <name>TavExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>L&apos;esposizione. Fare clic per mostrarla nell&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>La mappa dei pesi dell&apos;esposizione. Fare clic per mostrarla.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintetica</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Creare un&apos;esposizione sintetica dal master.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Rimuovere questa immagine dalla serie.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso globale</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Quanto conta questa esposizione nella fusione.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valore di esposizione</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Scurisce o schiarisce l&apos;esposizione.</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>TavOperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Quanto morbidamente vengono fuse le esposizioni.</translation>
+    </message>
+    <message>
+        <source>TavOperatorDockWidget torvale</source>
+        <translation>&lt;b&gt;Algoritmi HDR&lt;/b&gt;&lt;br&gt;Scegliere la preimpostazione HDR con cui fondere le esposizioni.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Metodo HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Come vengono fuse le esposizioni.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusione discreta (HDR a 32 bit).</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusione integrale (ultra HDR a 64 bit).</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrica: luce diurna</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrica: paesaggio</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrica: ora blu</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrica: architettura</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrica: interni</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrica: scatto notturno</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrica: interno ed esterno</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Lo scenario per cui è regolata la fusione.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusione discreta (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusione integrale (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Il tipo di fusione.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Preimpostazioni HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>La preimpostazione HDR: l&apos;operatore di fusione e le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correzione fantasmi</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Rimuove i fantasmi degli oggetti in movimento tra le esposizioni.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Usa MTB locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Confrontare le esposizioni con bitmap a soglia mediana locali.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paesaggio/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Strade/edifici</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Persone/animali</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Auto sportive/fuoco</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Che cosa si muove nell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Quanto fortemente vengono rimossi i fantasmi.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Quanto nettamente sono delimitate le zone dei fantasmi.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama (360°)</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>L&apos;immagine è un panorama a 360° i cui bordi sinistro e destro si uniscono.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverti mappa di profondità</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Scambiare vicino e lontano nella mappa di profondità.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Smussatura mappa di profondità</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Quanto è morbida la mappa di profondità.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Salvare la mappa di profondità come immagine in grigio.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dinamica HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Quanto viene compressa la gamma dinamica.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Alto contrasto</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Impostare la dinamica automaticamente per un alto contrasto.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Impostare la dinamica automaticamente all&apos;ottimo.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compresso</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Impostare la dinamica automaticamente per una forte compressione.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La curva della compressione della dinamica.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La gamma dinamica dell&apos;immagine fusa.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Esporta -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Concludere e inviare il risultato a Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Esporta -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Concludere e inviare il risultato a Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Esporta -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Concludere e inviare il risultato a Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annullare e chiudere il programma senza inviare un risultato.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smussatura</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Attivare la correzione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Eliminare davvero i pesi attuali e attivare la correzione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Disattivare la correzione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Eliminare davvero i pesi attuali e disattivare la correzione dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Ottimizzazione della dinamica HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Si consiglia di ottimizzare la dinamica HDR in modalità anteprima. Attivarla nel frattempo?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personalizzato</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>molto morbido</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dinamica: solo in modalità a dimensione piena</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dinamica:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Preimpostazione HDR Media</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Preimpostazione HDR Entropia nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Preimpostazione HDR Entropia normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Preimpostazione HDR Entropia morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Preimpostazione HDR Entropia molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Preimpostazione HDR LumDist nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Preimpostazione HDR LumDist normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Preimpostazione HDR LumDist morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Preimpostazione HDR LumDist molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Preimpostazione HDR Mix colori nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Preimpostazione HDR Mix colori morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Preimpostazione HDR Mix colori molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Preimpostazione HDR LumEntr nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Preimpostazione HDR LumEntr morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Preimpostazione HDR LumEntr molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Preimpostazione HDR LumRGB nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Preimpostazione HDR LumRGB morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Preimpostazione HDR LumRGB molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Preimpostazione HDR linLum nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Preimpostazione HDR linLum morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Preimpostazione HDR linLum molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Preimpostazione HDR logLum nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Preimpostazione HDR logLum morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Preimpostazione HDR logLum molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Preimpostazione HDR quadLum nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Preimpostazione HDR quadLum morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Preimpostazione HDR quadLum molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Preimpostazione HDR Sat nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Preimpostazione HDR Sat morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Preimpostazione HDR Sat molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Preimpostazione HDR absDist nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Preimpostazione HDR absDist normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Preimpostazione HDR absDist morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Preimpostazione HDR absDist molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Preimpostazione HDR Dettaglio nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Preimpostazione HDR Dettaglio morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Preimpostazione HDR Dettaglio molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Preimpostazione HDR rgbDetail nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Preimpostazione HDR rgbDetail morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Preimpostazione HDR rgbDetail molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Preimpostazione HDR RGBabsDist nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Preimpostazione HDR RGBabsDist normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Preimpostazione HDR RGBabsDist morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Preimpostazione HDR RGBabsDist molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Preimpostazione HDR Entropia max nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Preimpostazione HDR Entropia max normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Preimpostazione HDR Entropia max morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Preimpostazione HDR Entropia max molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Preimpostazione HDR FocusStackMSE nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Preimpostazione HDR FocusStackMSE morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackMSE molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Preimpostazione HDR FocusStackMCE nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Preimpostazione HDR FocusStackMCE morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackMCE molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Preimpostazione HDR FocusStackPMSE nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Preimpostazione HDR FocusStackPMSE morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackPMSE molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Preimpostazione HDR FocusStackPMCE nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Preimpostazione HDR FocusStackPMCE morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackPMCE molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Preimpostazione HDR FocusStackRGB nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Preimpostazione HDR FocusStackRGB morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackRGB molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Preimpostazione HDR FocusStackVar nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Preimpostazione HDR FocusStackVar morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackVar molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Preimpostazione HDR FocusStackLin nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Preimpostazione HDR FocusStackLin morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackLin molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Preimpostazione HDR FocusStackLum nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Preimpostazione HDR FocusStackLum morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Preimpostazione HDR FocusStackLum molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Preimpostazione HDR DetailRemoveMedian nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Preimpostazione HDR DetailRemoveMedian normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Preimpostazione HDR DetailRemoveMedian morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Preimpostazione HDR DetailRevealLUM nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Preimpostazione HDR DetailRevealLUM normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Preimpostazione HDR DetailRevealLUM morbido</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fonde le esposizioni con la loro media ponderata.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Fonde le esposizioni pesate per il loro dettaglio locale (entropia).</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Regolazione alone</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Notte-giorno</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smussatura</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>poco</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>notte</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Il raggio dell&apos;analisi dei dettagli.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Riduce gli aloni sui bordi marcati.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Riduce il rumore dell&apos;immagine fusa.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Sposta la fusione verso le esposizioni scure o chiare.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Quanto morbidamente vengono fuse le esposizioni.</translation>
+    </message>
+</context>
 </TS>

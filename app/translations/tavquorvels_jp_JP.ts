@@ -6184,4 +6184,847 @@
         <translation>フィルムルック, ブリーチ</translation>
     </message>
 </context>
+<context>
+    <name>TavExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDRウェイトプリセット</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>全露出のグローバルウェイトの計算方法。</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>カスタムウェイト</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>均等ウェイト</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>輝度による</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>一致度による</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>輝度と一致度による</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>この露出を合成に含めるか除外します。</translation>
+    </message>
+    <message>
+        <source>TavExposureDockWidget torvale</source>
+        <translation>&lt;b&gt;露出シリーズ&lt;/b&gt;&lt;br&gt;シリーズの露出とそのウェイトマップを表示します。サムネイルをクリックすると表示し、もう一度クリックすると合成画像に戻ります。</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>%n 枚の画像の露出シリーズ</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>露出シリーズ</translation>
+    </message>
+</context>
+<context>
+    <name>TavExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>露出画像。クリックするとプレビューに表示します。</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>露出のウェイトマップ。クリックすると表示します。</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>合成</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>マスターから合成露出を作成します。</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>この画像をシリーズから削除します。</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>グローバルウェイト</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>合成でこの露出がどれだけ反映されるか。</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>露出値</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>露出を暗くまたは明るくします。</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>TavOperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>露出をどれだけ滑らかに合成するか。</translation>
+    </message>
+    <message>
+        <source>TavOperatorDockWidget torvale</source>
+        <translation>&lt;b&gt;HDRアルゴリズム&lt;/b&gt;&lt;br&gt;露出を合成するHDRプリセットを選びます。</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR方式</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>露出の合成方法。</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>離散合成 (32ビットHDR)。</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>積分合成 (64ビット ウルトラHDR)。</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>シナリオ</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>メトリック: 日中</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>メトリック: 風景</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>メトリック: ブルーアワー</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>メトリック: 建築</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>メトリック: 室内</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>メトリック: 夜景</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>メトリック: 屋内と屋外</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>合成を最適化するシナリオ。</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>離散合成 (標準)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>積分合成 (ウルトラHDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>合成の種類。</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDRプリセット</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>HDRプリセット: 合成オペレーターとその設定。</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>ゴースト補正</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>露出間で動いた被写体のゴーストを除去します。</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>ローカルMTBを使用</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>ローカル中央値しきい値ビットマップで露出を比較します。</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>風景/空</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>道路/建物</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>人物/動物</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>スポーツカー/炎</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>画像の中で動くもの。</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>ゴースト除去の強さ。</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>ゴースト領域の境界の鋭さ。</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>パノラマ (360°)</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>左右の端がつながる360°パノラマ画像です。</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>深度マップ</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>深度マップを反転</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>深度マップの近い側と遠い側を入れ替えます。</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>深度マップの平滑化</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>深度マップの滑らかさ。</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>深度マップを保存</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>深度マップをグレー画像として保存します。</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDRダイナミクス</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>ダイナミックレンジの圧縮の強さ。</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>高コントラスト向けにダイナミクスを自動設定します。</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>最適</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>ダイナミクスを自動で最適に設定します。</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>圧縮済み</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>強い圧縮向けにダイナミクスを自動設定します。</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>ダイナミクス圧縮のカーブ。</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>合成画像のダイナミックレンジ。</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>書き出し -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>完了して結果をLightroomに送ります。</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>書き出し -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>完了して結果をPhotoshopに送ります。</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>書き出し -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>完了して結果をPhotoshop Elementsに送ります。</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>結果を送らずにキャンセルしてプログラムを閉じます。</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>自動ゴースト補正をオンにしますか?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>現在のウェイトを削除して自動ゴースト補正をオンにしますか?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>自動ゴースト補正をオフにしますか?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>現在のウェイトを削除してゴースト補正をオフにしますか?</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDRダイナミクスの最適化</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>HDRダイナミクスの最適化はプレビューモードで行うことをお勧めします。一時的にオンにしますか?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>非常にソフト</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>ダイナミクス: フルサイズモードのみ</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>ダイナミクス:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>HDRプリセット 平均</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>HDRプリセット エントロピー シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>HDRプリセット エントロピー 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>HDRプリセット エントロピー ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>HDRプリセット エントロピー 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>HDRプリセット LumDist シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>HDRプリセット LumDist 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>HDRプリセット LumDist ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>HDRプリセット LumDist 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>HDRプリセット カラーミックス シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>HDRプリセット カラーミックス ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>HDRプリセット カラーミックス 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>HDRプリセット LumEntr シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>HDRプリセット LumEntr ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>HDRプリセット LumEntr 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>HDRプリセット LumRGB シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>HDRプリセット LumRGB ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>HDRプリセット LumRGB 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>HDRプリセット linLum シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>HDRプリセット linLum ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>HDRプリセット linLum 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>HDRプリセット logLum シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>HDRプリセット logLum ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>HDRプリセット logLum 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>HDRプリセット quadLum シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>HDRプリセット quadLum ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>HDRプリセット quadLum 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>HDRプリセット Sat シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>HDRプリセット Sat ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>HDRプリセット Sat 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>HDRプリセット absDist シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>HDRプリセット absDist 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>HDRプリセット absDist ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>HDRプリセット absDist 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>HDRプリセット ディテール シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>HDRプリセット ディテール ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>HDRプリセット ディテール 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>HDRプリセット rgbDetail シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>HDRプリセット rgbDetail ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>HDRプリセット rgbDetail 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>HDRプリセット RGBabsDist シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>HDRプリセット RGBabsDist 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>HDRプリセット RGBabsDist ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>HDRプリセット RGBabsDist 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>HDRプリセット 最大エントロピー シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>HDRプリセット 最大エントロピー 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>HDRプリセット 最大エントロピー ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>HDRプリセット 最大エントロピー 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>HDRプリセット FocusStackMSE シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>HDRプリセット FocusStackMSE ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>HDRプリセット FocusStackMSE 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>HDRプリセット FocusStackMCE シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>HDRプリセット FocusStackMCE ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>HDRプリセット FocusStackMCE 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>HDRプリセット FocusStackPMSE シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>HDRプリセット FocusStackPMSE ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>HDRプリセット FocusStackPMSE 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>HDRプリセット FocusStackPMCE シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>HDRプリセット FocusStackPMCE ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>HDRプリセット FocusStackPMCE 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>HDRプリセット FocusStackRGB シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>HDRプリセット FocusStackRGB ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>HDRプリセット FocusStackRGB 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>HDRプリセット FocusStackVar シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>HDRプリセット FocusStackVar ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>HDRプリセット FocusStackVar 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>HDRプリセット FocusStackLin シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>HDRプリセット FocusStackLin ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>HDRプリセット FocusStackLin 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>HDRプリセット FocusStackLum シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>HDRプリセット FocusStackLum ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>HDRプリセット FocusStackLum 非常にソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>HDRプリセット DetailRemoveMedian シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>HDRプリセット DetailRemoveMedian 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>HDRプリセット DetailRemoveMedian ソフト</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>HDRプリセット DetailRevealLUM シャープ</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>HDRプリセット DetailRevealLUM 標準</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>HDRプリセット DetailRevealLUM ソフト</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>エントロピー</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>露出を加重平均で合成します。</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>局所的な細部 (エントロピー) で重み付けして露出を合成します。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>ハロー調整</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>夜-昼</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>少</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>昼</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>硬</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>細部解析の半径。</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>強いエッジのハローを抑えます。</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>合成画像のノイズを減らします。</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>合成を暗い露出または明るい露出寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>露出をどれだけ滑らかに合成するか。</translation>
+    </message>
+</context>
 </TS>

@@ -6184,4 +6184,847 @@
         <translation>Киноэффект, отбеливание</translation>
     </message>
 </context>
+<context>
+    <name>TavExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Предустановки весов HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Как вычисляются общие веса всех экспозиций.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Свои веса</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Равные веса</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>По яркости</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>По совпадению</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>По яркости и совпадению</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Включить эту экспозицию в слияние или исключить её.</translation>
+    </message>
+    <message>
+        <source>TavExposureDockWidget torvale</source>
+        <translation>&lt;b&gt;Серия экспозиций&lt;/b&gt;&lt;br&gt;Показывает экспозицию серии с её картой весов. Щелчок по миниатюре показывает её; повторный щелчок возвращает к объединённому снимку.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>Серия экспозиций: %n снимок(ов)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Серия экспозиций</translation>
+    </message>
+</context>
+<context>
+    <name>TavExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Экспозиция. Щёлкните, чтобы показать её в просмотре.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Карта весов экспозиции. Щёлкните, чтобы показать её.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Основной</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Синтетическая</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Создать синтетическую экспозицию из основной.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Удалить этот снимок из серии.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Общий вес</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>слабо</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>сильно</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Насколько сильно экспозиция учитывается при слиянии.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>темно</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>светло</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Делает экспозицию темнее или светлее.</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>TavOperatorDockWidget</name>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Насколько плавно смешиваются экспозиции.</translation>
+    </message>
+    <message>
+        <source>TavOperatorDockWidget torvale</source>
+        <translation>&lt;b&gt;Алгоритмы HDR&lt;/b&gt;&lt;br&gt;Выберите предустановку HDR для слияния экспозиций.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Метод HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Как объединяются экспозиции.</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Дискретное слияние (32-битный HDR).</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Интегральное слияние (64-битный ультра HDR).</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Сценарий</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Метрика: дневной свет</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Метрика: пейзаж</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Метрика: синий час</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Метрика: архитектура</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Метрика: интерьер</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Метрика: ночная съёмка</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Метрика: внутри и снаружи</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Сценарий, под который настроено слияние.</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Дискретное слияние (стандарт)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Интегральное слияние (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Вид слияния.</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Предустановки HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Предустановка HDR: оператор слияния и его настройки.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Устранение двоения</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Убирает двоение движущихся объектов между экспозициями.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Локальный MTB</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Сравнивать экспозиции по локальным картам медианного порога.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Пейзаж/небо</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Улицы/здания</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Люди/животные</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Спорткары/огонь</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Что движется на снимке.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>слабо</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>сильно</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Сила устранения двоения.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>мягко</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>резко</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Насколько чётко ограничены области двоения.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Панорама (360°)</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Снимок — панорама 360°, левый и правый края которой смыкаются.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Карта глубины</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Инвертировать карту глубины</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Поменять местами близкое и дальнее на карте глубины.</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Сглаживание карты глубины</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Насколько гладкая карта глубины.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Сохранить карту глубины</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Сохранить карту глубины как серый снимок.</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Динамика HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Насколько сильно сжимается динамический диапазон.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Высокий контраст</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Автоматически настроить динамику на высокий контраст.</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Оптимально</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Автоматически настроить оптимальную динамику.</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Сжато</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Автоматически настроить динамику на сильное сжатие.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Кривая сжатия динамики.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Динамический диапазон объединённого снимка.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Экспорт -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Завершить и отправить результат в Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Экспорт -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Завершить и отправить результат в Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Экспорт -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Завершить и отправить результат в Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Отменить и закрыть программу, не отправляя результат.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Включить автоматическое устранение двоения?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Действительно удалить текущие веса и включить автоматическое устранение двоения?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Выключить автоматическое устранение двоения?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Действительно удалить текущие веса и выключить устранение двоения?</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Оптимизация динамики HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Динамику HDR рекомендуется оптимизировать в режиме просмотра. Включить его на это время?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>своё</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычно</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>очень мягко</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Динамика: только в полном размере</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Динамика:</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Предустановка HDR Среднее</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Предустановка HDR Энтропия резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Предустановка HDR Энтропия обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Предустановка HDR Энтропия мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Предустановка HDR Энтропия очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Предустановка HDR LumDist резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Предустановка HDR LumDist обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Предустановка HDR LumDist мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Предустановка HDR LumDist очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Предустановка HDR Смесь цветов резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Предустановка HDR Смесь цветов мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Предустановка HDR Смесь цветов очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Предустановка HDR LumEntr резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Предустановка HDR LumEntr мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Предустановка HDR LumEntr очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Предустановка HDR LumRGB резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Предустановка HDR LumRGB мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Предустановка HDR LumRGB очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Предустановка HDR linLum резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Предустановка HDR linLum мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Предустановка HDR linLum очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Предустановка HDR logLum резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Предустановка HDR logLum мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Предустановка HDR logLum очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Предустановка HDR quadLum резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Предустановка HDR quadLum мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Предустановка HDR quadLum очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Предустановка HDR Sat резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Предустановка HDR Sat мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Предустановка HDR Sat очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Предустановка HDR absDist резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Предустановка HDR absDist обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Предустановка HDR absDist мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Предустановка HDR absDist очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Предустановка HDR Детали резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Предустановка HDR Детали мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Предустановка HDR Детали очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Предустановка HDR rgbDetail резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Предустановка HDR rgbDetail мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Предустановка HDR rgbDetail очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Предустановка HDR RGBabsDist резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Предустановка HDR RGBabsDist обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Предустановка HDR RGBabsDist мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Предустановка HDR RGBabsDist очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Предустановка HDR Макс. энтропия резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Предустановка HDR Макс. энтропия обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Предустановка HDR Макс. энтропия мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Предустановка HDR Макс. энтропия очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Предустановка HDR FocusStackMSE резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Предустановка HDR FocusStackMSE мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Предустановка HDR FocusStackMSE очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Предустановка HDR FocusStackMCE резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Предустановка HDR FocusStackMCE мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Предустановка HDR FocusStackMCE очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Предустановка HDR FocusStackPMSE резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Предустановка HDR FocusStackPMSE мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Предустановка HDR FocusStackPMSE очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Предустановка HDR FocusStackPMCE резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Предустановка HDR FocusStackPMCE мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Предустановка HDR FocusStackPMCE очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Предустановка HDR FocusStackRGB резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Предустановка HDR FocusStackRGB мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Предустановка HDR FocusStackRGB очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Предустановка HDR FocusStackVar резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Предустановка HDR FocusStackVar мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Предустановка HDR FocusStackVar очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Предустановка HDR FocusStackLin резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Предустановка HDR FocusStackLin мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Предустановка HDR FocusStackLin очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Предустановка HDR FocusStackLum резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Предустановка HDR FocusStackLum мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Предустановка HDR FocusStackLum очень мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Предустановка HDR DetailRemoveMedian резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Предустановка HDR DetailRemoveMedian обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Предустановка HDR DetailRemoveMedian мягко</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Предустановка HDR DetailRevealLUM резко</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Предустановка HDR DetailRevealLUM обычно</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Предустановка HDR DetailRevealLUM мягко</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Энтропия</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Объединяет экспозиции по взвешенному среднему.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Объединяет экспозиции с весами по локальной детализации (энтропии).</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Коррекция ореола</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Ночь-день</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>низко</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>высоко</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>мало</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>резко</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>мягко</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>жёстко</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Радиус анализа деталей.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Уменьшает ореолы на резких краях.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Уменьшает шум объединённого снимка.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Смещает слияние к тёмным или светлым экспозициям.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Насколько плавно смешиваются экспозиции.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // The host application that handed the pictures over, and the way back to it.
 #include "tavmainwindow.h"
 
+#include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include <cstdio>
@@ -10,6 +11,8 @@ void TavMainWindow::SetImportApplication(QString application, QString pluginType
     m_sImportApplication = application;
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
+    if (m_pTavOperatorDock)
+        m_pTavOperatorDock->SetExportAreaByImportApplication(application, pluginType);
 }
 
 // Stand-in until the hand-back to the host is built: nothing is sent.

@@ -14,6 +14,7 @@
 #include "scropresult.h"
 #include "tavoptionswindow.h"
 #include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
@@ -223,8 +224,16 @@ void TavMainWindow::ReleaseDocument()
 
 bool TavMainWindow::prepareExposureSeries()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pExposureSeries == nullptr) {
+        if (m_pTavOperatorDock)
+            m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
+    }
+    // The merge reads the operator dock's kernel and parameter table.
+    if (m_pTavOperatorDock) {
+        m_pExposureSeries->m_sOperatorKernel = m_pTavOperatorDock->GetKernelName();
+        m_pTavOperatorDock->GetParameterValues(&m_pExposureSeries->m_fOperatorParams[0][0]);
+    }
     return true;
 }
 

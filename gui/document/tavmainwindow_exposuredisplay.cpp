@@ -118,7 +118,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
             }
             m_pSelectedExposure = nullptr;
             if (m_pExposureSeriesDock)
-                m_pExposureSeriesDock->ClearLabelHighlights();
+                m_pExposureSeriesDock->resetLabelHighlights();
         } else if (m_bSelectedColourView) {
             if (showPicture && m_pImagePreview)
                 m_pImagePreview->SetPixmap(OwnSizePixmap(m_pSelectedExposure));
@@ -140,7 +140,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
         m_pImagePreview->Clear();
     if (m_pExposureSeriesDock) {
         m_pExposureSeriesDock->UpdateDisplay(nullptr, dockFlag);
-        m_pExposureSeriesDock->ClearLabelHighlights();
+        m_pExposureSeriesDock->resetLabelHighlights();
     }
     for (QAction* a : seriesActions)
         if (a)

@@ -277,7 +277,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
         pPostProcessing->m_bForceRecalc = false;
     }
     if (m_pExposureSeriesDock)
-        m_pExposureSeriesDock->ClearLabelHighlights();
+        m_pExposureSeriesDock->resetLabelHighlights();
 }
 
 void TavMainWindow::updateCurrentPostProcessing()

@@ -77,6 +77,14 @@ const QHash<QString, SIconName>& Names()
         {"ProgressContinue", {{"go-next"}, "next"}},
         {"ProgressStop", {{"process-stop"}, "stop"}},
         {"Kestrow", {{}, "quorvels"}},
+        // HDR operator and exposure docks
+        {"PluginSendTo", {{"document-send"}, "send"}},
+        {"PluginCancel", {{"process-stop", "dialog-cancel"}, "stop"}},
+        {"KontextMenuToDefault", {{"edit-reset", "edit-clear"}, "reset"}},
+        {"TiefenkarteSpeichern", {{"document-save"}, "save"}},
+        {"ExposureDelete", {{"edit-delete", "list-remove"}, "remove"}},
+        {"HDRMode1", {{"image-x-generic"}, "picture"}},
+        {"HDRMode2", {{"folder-pictures", "image-x-generic"}, "pictures"}},
     };
     return names;
 }

@@ -265,18 +265,7 @@ void TavMainWindow::createDocks()
     m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::activateExposure, this, &TavMainWindow::activateExposure);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::syntheticExposure, this,
-            &TavMainWindow::syntheticExposure);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::deleteExposure, this, &TavMainWindow::deleteExposure);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::displayExposureColour, this,
-            &TavMainWindow::displayExposureColour);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::displayExposureWeightmap, this,
-            &TavMainWindow::displayExposureWeightmap);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::globalWeightChanged, this,
-            &TavMainWindow::globalWeightChanged);
-    connect(m_pExposureSeriesDock, &TavExposureDockWidget::synExposureValueChanged, this,
-            &TavMainWindow::synExposureValueChanged);
+    // Its group box reports the user's requests to this window's slots.
     LogStep(t, " ms - createExposureDock");
 
     t = MP_UI_GetActualTime();

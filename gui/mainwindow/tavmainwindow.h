@@ -714,6 +714,20 @@ public slots:
     void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
     void weightSliderUpdated();
 
+public:
+    // ---- the HDR operator and exposure docks' calls into the document
+    // (gui/series/tavmainwindow_seriesdocks.cpp)
+    // Clears the hand-painted weight maps; with true merges again.
+    void DeGhostErase(bool merge);
+    // Clears the hand-painted weight maps and computes the de-ghosting
+    // weights again with the shared sharpness value; with true merges again.
+    void DeGhostFull(bool merge);
+    // Merges again (the de-ghosting strength changed).
+    void DeGhostHDROnly();
+    void ClearAllSelectedExposureDockStates();
+    // Merges the document again (forced); with true also redisplays it.
+    void UpdateHDRForced(bool display);
+
 private slots:
     // Every exposure of the document as an RGBA TIFF carrying its merge
     // weight, handed to the outside editor; an empty path asks for one.

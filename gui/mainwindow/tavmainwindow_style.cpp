@@ -8,6 +8,8 @@
 #include "tavicons.h"
 #include "tavimagepreview.h"
 #include "tavinfodockwidget.h"
+#include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
@@ -356,6 +358,12 @@ void TavMainWindow::styleSheetActClicked()
     if (m_pImagePreview && frameColorAct)
         m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
     SetStylesheetSendResultImageToMenu();
+    if (m_pTavOperatorDock) {
+        m_pTavOperatorDock->SetOperatorStackedWidgetStylesheet();
+        m_pTavOperatorDock->SetDynamicStylesheets();
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ClearAllWeightColors();
     if (m_pPresetsDockWidget) {
         if (m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing) {
             if (TavPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {

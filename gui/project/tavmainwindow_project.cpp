@@ -16,6 +16,7 @@
 #include "exposureseries/exposureseries.h"
 #include "project/iproject.h"
 #include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
 #include "tavmessagebox.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
@@ -332,6 +333,15 @@ bool TavMainWindow::newProject()
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(false);
     m_sProjectPath.clear();
+    // The series docks start afresh: default preset, de-ghosting from the
+    // RAW development window, equal weights.
+    if (m_pTavOperatorDock) {
+        m_pTavOperatorDock->ResetPreset();
+        m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
+        m_pTavOperatorDock->SetDepthmapGroupboxVisible(false);
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
     setUndoLevel(-1);

@@ -1,18 +1,179 @@
 #include "tavexposuredockwidget.h"
 
+#include "gui_combobox.h"
+#include "tavexposuregroupbox.h"
+#include "tavicons.h"
+#include "tavmainwindow.h"
+#include "tavslider.h"
+
+#include "MP_calc.h"
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+void LogStep(double since, const char* text)
+{
+    std::printf(" %.0f%s\n", MP_UI_CalcTimeDifference(since), text);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 TavExposureDockWidget::TavExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TavDockWidget(title, parent, flags)
 {
+    QVBoxLayout* content = ContentLayout();
+    content->setSizeConstraint(QLayout::SetFixedSize);
+    content->setSpacing(14);
+    content->setContentsMargins(9, 11, 7, 11);
+    content->addSpacing(15);
+
+    double t = MP_UI_GetActualTime();
+    m_pWeightPresetGroupBox = new QGroupBox(tr("HDR WeightPresets"), this);
+    m_pWeightPresetGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip HDRWeightPreset Groupbox")));
+    m_pWeightPresetGroupBox->setFixedHeight(60);
+    m_pWeightPresetGroupBox->setFixedWidth(ContentWidget()->width() - 20);
+    auto* presetLayout = new QVBoxLayout(m_pWeightPresetGroupBox);
+    presetLayout->setContentsMargins(4, 1, 4, 5);
+    m_pWeightPresetComboBox = new GUI::CComboBox(this);
+    m_pWeightPresetComboBox->setMaximumWidth(270);
+    m_pWeightPresetComboBox->setMaxVisibleItems(10);
+    for (const char* text : {QT_TR_NOOP("HDR WeightPreset custom"), QT_TR_NOOP("HDR WeightPreset equal"),
+                             QT_TR_NOOP("HDR WeightPreset Luminance"), QT_TR_NOOP("HDR WeightPreset Congruence"),
+                             QT_TR_NOOP("HDR WeightPreset LuminanceCongruence")})
+        m_pWeightPresetComboBox->addItem(tr(text));
+    m_pWeightPresetComboBox->setCurrentIndex(1);
+    presetLayout->addWidget(m_pWeightPresetComboBox);
+    connect(m_pWeightPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TavExposureDockWidget::comboBoxIndexChanged);
+    content->addWidget(m_pWeightPresetGroupBox);
+    m_pWeightPresetGroupBox->hide();
+    LogStep(t, " ms - HDRWeightPresets");
+
+    t = MP_UI_GetActualTime();
+    m_pExposureGroupBox = new TavExposureGroupBox(this);
+    m_pExposureGroupBox->setFixedWidth(ContentWidget()->width() - 20);
+    m_pExposureGroupBox->setToolTip(TavIcons::ToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
+    content->addWidget(m_pExposureGroupBox);
+    if (auto* mw = qobject_cast<TavMainWindow*>(parent)) {
+        TavExposureGroupBox* b = m_pExposureGroupBox;
+        connect(b, &TavExposureGroupBox::activateExposure, mw, &TavMainWindow::activateExposure);
+        connect(b, &TavExposureGroupBox::syntheticExposure, mw, &TavMainWindow::syntheticExposure);
+        connect(b, &TavExposureGroupBox::deleteExposure, mw, &TavMainWindow::deleteExposure);
+        connect(b, &TavExposureGroupBox::displayExposureColour, mw, &TavMainWindow::displayExposureColour);
+        connect(b, &TavExposureGroupBox::displayExposureWeightmap, mw, &TavMainWindow::displayExposureWeightmap);
+        connect(b, &TavExposureGroupBox::globalWeightChanged, mw, &TavMainWindow::globalWeightChanged);
+        connect(b, &TavExposureGroupBox::synExposureValueChanged, mw, &TavMainWindow::synExposureValueChanged);
+    }
+    connect(m_pExposureGroupBox, &TavExposureGroupBox::displayExposureColour, this,
+            &TavExposureDockWidget::resetLabelHighlights);
+    connect(m_pExposureGroupBox, &TavExposureGroupBox::displayExposureWeightmap, this,
+            &TavExposureDockWidget::resetLabelHighlights);
+    connect(m_pExposureGroupBox, &TavExposureGroupBox::selectWeightColor, this,
+            &TavExposureDockWidget::selectWeightColor);
+    LogStep(t, " ms - HDRGroupBoxes");
+
+    t = MP_UI_GetActualTime();
+    auto* spacer = new QWidget(this);
+    spacer->setFixedHeight(200);
+    spacer->setStyleSheet("QWidget { background: transparent; }");
+    content->addWidget(spacer);
+    LogStep(t, " ms - spacerItem");
 }
 
-void TavExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool)
+void TavExposureDockWidget::GetInfoText(QString& text)
 {
-    m_pDisplayedSeries = series;
+    text = tr("TavExposureDockWidget torvale");
 }
 
-void TavExposureDockWidget::ClearLabelHighlights() {}
+void TavExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool refreshOnly)
+{
+    const bool hasExposure = series && !series->GetExposures().isEmpty();
+    if (refreshOnly) {
+        if (hasExposure)
+            m_pExposureGroupBox->SetExposure(series->GetExposures().first(), true);
+        return;
+    }
+    if (hasExposure) {
+        const int height = m_pExposureGroupBox->height();
+        m_iGroupBoxCount = 0;
+        m_pExposureGroupBox->SetExposure(series->GetExposures().first(), false);
+        ++m_iGroupBoxCount;
+        m_sTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, series->GetExposures().size());
+        ContentWidget()->setFixedHeight((height + 20) * m_iGroupBoxCount);
+    } else {
+        m_pExposureGroupBox->SetExposure(nullptr, false);
+        m_sTitle = tr("Belichtungsreihe");
+    }
+}
+
+void TavExposureDockWidget::ClearAllSelectedStates(CExposureSeries* series)
+{
+    if (series && !series->GetExposures().isEmpty())
+        m_pExposureGroupBox->m_bSelected = false;
+}
+
+void TavExposureDockWidget::ScrollToCenter()
+{
+    if (ScrollArea())
+        ScrollArea()->verticalScrollBar()->setValue(0);
+}
+
+int TavExposureDockWidget::GetGroupboxIndexByPointer(TavExposureGroupBox* box) const
+{
+    return box == m_pExposureGroupBox ? 0 : -1;
+}
+
+TavExposureGroupBox* TavExposureDockWidget::GetGroupboxPointerByIndex(int index) const
+{
+    return index == 0 ? m_pExposureGroupBox : nullptr;
+}
+
+CExposure* TavExposureDockWidget::GetExposureByWeightColor(int colour) const
+{
+    return colour == m_pExposureGroupBox->GetWeightColor() ? m_pExposureGroupBox->m_pExposure : nullptr;
+}
+
+void TavExposureDockWidget::resetLabelHighlights()
+{
+    m_pExposureGroupBox->SetLabelHighlights(false, false);
+}
 
 void TavExposureDockWidget::ResetPresetToIndex(int index)
 {
-    m_iPresetIndex = index;
+    m_pWeightPresetComboBox->SetCurrentIndex(index, true);
+}
+
+void TavExposureDockWidget::comboBoxIndexChanged(int index)
+{
+    if (g_pExposureSeries == nullptr)
+        return;
+    g_pExposureSeries->CalcGlobalHDRWeights(index);
+    if (!g_pExposureSeries->GetExposures().isEmpty()) {
+        CExposure* first = g_pExposureSeries->GetExposures().first();
+        m_pExposureGroupBox->m_pWeightSlider->SetValueF(first->m_fGlobalWeight);
+        // The marker tells the main window that the weight comes from a
+        // preset: it keeps the preset box and merges again.
+        first->m_fGlobalWeight = -1.0f;
+        m_pExposureGroupBox->sliderWeightValueChanged();
+    }
+    UpdateDisplay(g_pExposureSeries, false);
+}
+
+void TavExposureDockWidget::SaveProject(QSettings& settings, QString const&) const
+{
+    settings.setValue("ExposureDock/Preset", m_pWeightPresetComboBox->currentIndex());
+}
+
+void TavExposureDockWidget::LoadProject(QSettings& settings, QString const&)
+{
+    ResetPresetToIndex(qBound(0, settings.value("ExposureDock/Preset", 0).toInt(), m_pWeightPresetComboBox->count() - 1));
 }

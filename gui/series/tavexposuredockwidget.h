@@ -1,44 +1,54 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The dock of the exposure series: one group box showing the first exposure
+// and, above it, the weight-preset box that chooses how the global weights
+// of all exposures are computed (its group is hidden; the box changes only
+// through ResetPresetToIndex). A project participant with one key.
 #ifndef TAVEXPOSUREDOCKWIDGET_H
 #define TAVEXPOSUREDOCKWIDGET_H
 
+#include "project/iproject.h"
 #include "tavdockwidget.h"
 
 #include <QString>
 
 class CExposure;
 class CExposureSeries;
+class QGroupBox;
+class TavExposureGroupBox;
+namespace GUI {
+class CComboBox;
+}
 
-class TavExposureDockWidget : public TavDockWidget
+class TavExposureDockWidget : public TavDockWidget, public IProject
 {
     Q_OBJECT
 public:
     TavExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    // Lists the exposures of the series (null: none).
-    void UpdateDisplay(CExposureSeries* series, bool flag);
-    // No exposure label is highlighted any more.
-    void ClearLabelHighlights();
-    // Selects the weight preset at the index.
-    void ResetPresetToIndex(int index);
+    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& dataFolder) override;
 
-    // What the list shows, until the list itself is built.
-    CExposureSeries* m_pDisplayedSeries = nullptr;
-    int m_iPresetIndex = 0;
+    void UpdateDisplay(CExposureSeries* series, bool refreshOnly);
+    void ClearAllSelectedStates(CExposureSeries* series);
+    void ScrollToCenter();
+    int GetGroupboxIndexByPointer(TavExposureGroupBox* box) const;
+    TavExposureGroupBox* GetGroupboxPointerByIndex(int index) const;
+    CExposure* GetExposureByWeightColor(int colour) const;
+    void ClearAllWeightColors() {}
+    void AutoSelectWeightColors() {}
+    // The dock's title member (shown at the next highlight change).
+    QString Title() const { return m_sTitle; }
 
-signals:
-    // The user's requests on one exposure of the list.
-    void activateExposure(CExposure* pExposure, bool bActive);
-    void syntheticExposure(CExposure* pExposure);
-    void deleteExposure(CExposure* pExposure);
-    void displayExposureColour(CExposure* pExposure);
-    void displayExposureWeightmap(CExposure* pExposure);
-    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    QGroupBox* m_pWeightPresetGroupBox = nullptr;
+    GUI::CComboBox* m_pWeightPresetComboBox = nullptr;
+    TavExposureGroupBox* m_pExposureGroupBox = nullptr;
+    int m_iGroupBoxCount = 0;
 
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
+    void GetInfoText(QString& text) override;
+    void resetLabelHighlights();
+    void selectWeightColor() {}
+    void comboBoxIndexChanged(int index);
+    void ResetPresetToIndex(int index);
 };
 
 #endif

@@ -1,20 +1,229 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The HDR operator dock: how an exposure series is merged. It holds the HDR
+// preset selector, the operator list read from the compiled-in catalogue
+// ":/operators/HDROperators.xml" with one parameter page per operator, the
+// smoothing box, the merge method, the de-ghosting, depth-map and dynamics
+// groups and, in plug-in mode, the buttons that send the result back to the
+// host. Only the preset group (and the export buttons) are shown; the other
+// groups keep their values, reach the merge and take part in projects.
 #ifndef TAVOPERATORDOCKWIDGET_H
 #define TAVOPERATORDOCKWIDGET_H
 
+#include "ideghostpeer.h"
+#include "project/iproject.h"
 #include "tavdockwidget.h"
 
+#include <QListWidget>
 #include <QString>
 
-class TavOperatorDockWidget : public TavDockWidget
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QContextMenuEvent;
+class QDomDocument;
+class QGroupBox;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class TavSlider;
+class _QLabel;
+namespace GUI {
+class CComboBox;
+}
+
+// The operator list: its context menu offers "zurücksetzen" on an item.
+class _QListWidgetWithContextMenu : public QListWidget
 {
     Q_OBJECT
 public:
+    explicit _QListWidgetWithContextMenu(QWidget* parent);
+
+    QAction* m_pResetAction = nullptr;
+    QListWidgetItem* m_pContextItem = nullptr; // not owned; null beside the items
+    // Runs the menu (tests answer it: the action chosen, or null).
+    static QAction* (*s_RunMenu)(QMenu* menu, const QPoint& position);
+
+signals:
+    void itemContextResetClicked(QListWidgetItem* pListWidgetItem);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    void contextClick();
+};
+
+// One row of the preset table: the operator row (a whole number stored as
+// a float) and the values of parameter slots 0 to 4.
+struct SHDRPreset
+{
+    float fOperator;
+    float fSlot[5];
+};
+constexpr int kHDRPresetRows = 79;
+extern const SHDRPreset HDRpresets[kHDRPresetRows];
+extern const char* const HDRpresetNames[kHDRPresetRows];
+
+class TavOperatorDockWidget : public TavDockWidget, public IProject
+{
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 11;
+
     TavOperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TavOperatorDockWidget() override;
+
+    // Where the catalogue is read from (tests point it at their own files).
+    static QString s_sCatalogPath;
+    // The RAW development window's side of the de-ghosting settings (null:
+    // no window; the dock then keeps and uses its own values).
+    static void SetDeGhostPeer(IDeGhostPeer* peer);
+    static IDeGhostPeer* DeGhostPeer();
+
+    // ---- project participant and profiles
+    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    void SaveProfile(QString path);
+    int LoadProfile(QString path);
+    int IsProfileCompatible(QString path);
+
+    // ---- operators, parameters and presets
+    QString GetKernelName();
+    // Fills the caller's 11 x 256 table.
+    void GetParameterValues(float* table);
+    void ResetValues(unsigned row);
+    void ResetAllValues();
+    bool IsChangedToPreset();
+    void ResetPreset();
+    void UpdateHDRContrastLabel();
+    QString GetOperatorName(int row);
+    QString GetHDRAlgorithmText(int row);
+    int GetHDRAlgorithmAmount();
+    int GetCurrentHDRAlgorithmIndex();
+    void SetOperatorByIndex(int row);
+    void SetOperatorStackedWidgetStylesheet();
+
+    // ---- smoothing, de-ghosting, merge method, dynamics, depth map
+    void updateSmoothingComboBox();
+    void SetDeGhostValuesFromRAWDevelopment();
+    // The dock's six de-ghosting settings, for the RAW development window.
+    SDeGhostValues GetDeGhostValues() const;
+    void SetDeGhostComboBoxTypeDisabledState();
+    void SetDeGhostPanoramaByState(bool state);
+    void SetHdrFusionButtonState();
+    void UpdateHDRSigmoidLabel();
+    void ResetSigmoidValue();
+    void optimizeSigmoidByValue(float power);
+    void SetDepthmapGroupboxVisible(bool) {}
+    // Passes of the last automatic dynamics run.
+    int m_iLastSigmoidPasses = 0;
+    // The mean luminance of the merged picture (tests replace it; empty:
+    // the main window's current merged buffer).
+    static std::function<float()> s_MeanLuminance;
+    float MeanMergedLuminance();
+
+    // ---- export area
+    void InitializeExportArea();
+    void SetExportAreaByImportApplication(QString application, QString mode);
+    void SetDynamicStylesheets();
+
+    // ---- members
+    QGroupBox* m_pHDRPresetGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRPresetComboBox = nullptr;
+    _QListWidgetWithContextMenu* m_pOperatorListWidget = nullptr;
+    QGroupBox* m_pHDRSmoothingGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRSmoothingComboBox = nullptr;
+    QGroupBox* m_pOperatorGroupBox = nullptr;
+    QStackedWidget* m_pOperatorStackedWidget = nullptr;
+    TavSlider*** m_pppOperatorSliders = nullptr;
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+    QGroupBox* m_pHDRFusionGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRFusionComboBox = nullptr;
+    QPushButton* m_pHDRMode1Button = nullptr;
+    QPushButton* m_pHDRMode2Button = nullptr;
+    QLabel* m_pHDRFusionMetricLabel = nullptr;
+    GUI::CComboBox* m_pHDRFusionMetricComboBox = nullptr;
+    QGroupBox* m_pHDRDynamicGroupBox = nullptr;
+    TavSlider* m_pSigmoidSlider = nullptr;
+    _QLabel* m_pHDRSigmoidLabel = nullptr;
+    QPushButton* m_pSigmoidDarkButton = nullptr;
+    QPushButton* m_pSigmoidOptimalButton = nullptr;
+    QPushButton* m_pSigmoidBrightButton = nullptr;
+    QLabel* m_pHDRContrastLabel = nullptr;
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    TavSlider* m_pDeGhostBlendSlider = nullptr;
+    TavSlider* m_pDeGhostSlider = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    QGroupBox* m_pDepthmapGroupBox = nullptr;
+    TavSlider* m_pDepthmapSmoothSlider = nullptr;
+    QPushButton* m_pDepthmapInvertButton = nullptr;
+    QPushButton* m_pDepthmapSaveButton = nullptr;
+    int m_iOperatorCount = 0;
+
+signals:
+    void operatorUpdated();
+    void operatorUpdatedForced();
 
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
+    void GetInfoText(QString& text) override;
+    void deGhostGroupBoxClicked();
+    void deGhostLocalCheckBoxClicked();
+    void deGhostLocalComboBoxIndexChanged(int);
+    void deGhostPanoramaCheckBoxClicked();
+    void deGhostSliderValueChanged();
+    void deGhostBlendSliderValueChanged();
+    void deghostOptimizeButtonClicked() {}
+    void hdrFusionButtonClicked();
+    void fusionMetricComboBoxIndexChanged(int index);
+    void fusionComboBoxIndexChanged(int index);
+    void comboBoxIndexChanged(int index);
+
+private slots:
+    void operatorSelected(int index);
+    void parameterSliderValueChanged();
+    void depthmapSmoothSliderValueChanged();
+    void depthmapInvertButtonClicked();
+    void depthmapSaveButtonClicked();
+    void sigmoidSliderValueChanged();
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
+    void bwCheckBoxChanged();
+    void itemDoubleClicked(QListWidgetItem* item);
+    void listItemEntered(QListWidgetItem* item);
+    void smoothingSelected(int index);
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+
+private:
+    void BuildFusionGroup();
+    void BuildPresetGroup();
+    void BuildDeGhostGroup();
+    void BuildDepthmapGroup();
+    void BuildDynamicGroup();
+    void ReadOperatorList(const QDomDocument& doc);
+    void ReadOperatorPages(const QDomDocument& doc);
+    // The slider of slot j of operator row r, or null.
+    TavSlider* SliderAt(int row, int slot) const;
+    // The operator selection's preset check, smoothing box, group title
+    // (when asked) and signal.
+    void AfterOperatorChange(bool setTitle);
+    // Both sides of the de-ghosting settings get the dock's values.
+    void PushDeGhostValues();
+    void WriteKeys(QSettings& settings) const;
+    void ReadKeys(QSettings& settings);
+    bool AskDeGhostQuestion(const QString& title, const QString& text);
+    static IDeGhostPeer* s_pDeGhostPeer;
 };
+
+extern TavOperatorDockWidget* g_pTavOperatorDockWidget;
 
 #endif

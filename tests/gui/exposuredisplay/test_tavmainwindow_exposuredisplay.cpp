@@ -2,7 +2,9 @@
 
 #include "cimagewriter.h"
 #include "tavexifdockwidget.h"
+#include "gui_combobox.h"
 #include "tavexposuredockwidget.h"
+#include "tavexposuregroupbox.h"
 #include "tavimagepreview.h"
 #include "tavoptionswindow.h"
 #include "tavrawdevelopmentwindow.h"
@@ -82,7 +84,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     for (QAction* a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(window.m_pSelectedExposure, nullptr);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pDisplayedSeries, nullptr);
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, nullptr);
     // The toggles and the dock's requests without a series change nothing.
     window.displayExposureColour(nullptr);
     window.displayExposureWeightmap(nullptr);
@@ -99,7 +101,7 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     window.updateExposureDisplay(false, true, false);
     for (QAction* a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pDisplayedSeries, window.m_pExposureSeries);
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, window.m_pExposureSeries->GetExposures().first());
     EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
 }
 
@@ -153,7 +155,7 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
     exposure->m_fGlobalWeight = 0.25f; // a weight from a preset
     window.globalWeightChanged(exposure, 0.75f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.75f);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_iPresetIndex, 0);
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 0);
     EXPECT_TRUE(window.HasUnsavedChanges());
 
     // The current exposure value changes nothing.
@@ -174,7 +176,7 @@ TEST_F(ExposureDisplay, SameGlobalWeightIsNoChange)
     exposure->m_fGlobalWeight = -1.0f;
     window.m_pExposureSeriesDock->ResetPresetToIndex(3);
     window.globalWeightChanged(exposure, -1.0f);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_iPresetIndex, 3); // no weight was set: the preset stays
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 3); // no weight was set: the preset stays
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
@@ -245,7 +247,8 @@ TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
 {
     TavMainWindow window(-1, QString(), "Linux");
     TavImagePreview* p = window.m_pImagePreview;
-    TavExposureDockWidget* d = window.m_pExposureSeriesDock;
+    // The dock's group box reports the user's requests to the window.
+    TavExposureGroupBox* d = window.m_pExposureSeriesDock->m_pExposureGroupBox;
     const bool connected[] = {
         QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window, &TavMainWindow::showLimitsClicked),
         QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window, &TavMainWindow::showHeatmapClicked),
@@ -255,17 +258,17 @@ TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
         QObject::disconnect(p, &TavImagePreview::alignZoomClicked, &window, &TavMainWindow::alignZoomClicked),
         QObject::disconnect(p, &TavImagePreview::alignDetailClicked, &window, &TavMainWindow::alignDetailClicked),
         QObject::disconnect(p, &TavImagePreview::alignMikroClicked, &window, &TavMainWindow::alignMikroClicked),
-        QObject::disconnect(d, &TavExposureDockWidget::activateExposure, &window, &TavMainWindow::activateExposure),
-        QObject::disconnect(d, &TavExposureDockWidget::syntheticExposure, &window,
+        QObject::disconnect(d, &TavExposureGroupBox::activateExposure, &window, &TavMainWindow::activateExposure),
+        QObject::disconnect(d, &TavExposureGroupBox::syntheticExposure, &window,
                             &TavMainWindow::syntheticExposure),
-        QObject::disconnect(d, &TavExposureDockWidget::deleteExposure, &window, &TavMainWindow::deleteExposure),
-        QObject::disconnect(d, &TavExposureDockWidget::displayExposureColour, &window,
+        QObject::disconnect(d, &TavExposureGroupBox::deleteExposure, &window, &TavMainWindow::deleteExposure),
+        QObject::disconnect(d, &TavExposureGroupBox::displayExposureColour, &window,
                             &TavMainWindow::displayExposureColour),
-        QObject::disconnect(d, &TavExposureDockWidget::displayExposureWeightmap, &window,
+        QObject::disconnect(d, &TavExposureGroupBox::displayExposureWeightmap, &window,
                             &TavMainWindow::displayExposureWeightmap),
-        QObject::disconnect(d, &TavExposureDockWidget::globalWeightChanged, &window,
+        QObject::disconnect(d, &TavExposureGroupBox::globalWeightChanged, &window,
                             &TavMainWindow::globalWeightChanged),
-        QObject::disconnect(d, &TavExposureDockWidget::synExposureValueChanged, &window,
+        QObject::disconnect(d, &TavExposureGroupBox::synExposureValueChanged, &window,
                             &TavMainWindow::synExposureValueChanged),
         QObject::disconnect(window.rawModuleAct, &QAction::triggered, &window, &TavMainWindow::rawModule),
         QObject::disconnect(window.rawDevelopmentAct, &QAction::triggered, &window,
@@ -342,7 +345,7 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
     EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
     EXPECT_EQ(window.m_pSelectedExposure, nullptr);
     EXPECT_EQ(window.m_pExifDock->m_pExif, nullptr);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pDisplayedSeries, window.m_pExposureSeries);
+    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, window.m_pExposureSeries->GetExposures().first());
     EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
 }
 

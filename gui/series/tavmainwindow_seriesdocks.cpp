@@ -1,0 +1,61 @@
+// What the HDR operator dock and the exposure dock ask of the document: the
+// de-ghosting runs, the forced merge and the exposure dock's selection.
+#include "tavmainwindow.h"
+
+#include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
+#include "tavprogressthread.h"
+#include "tavslider.h"
+
+#include "exposureseries/exposureseries.h"
+
+void TavMainWindow::DeGhostErase(bool merge)
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    m_pExposureSeries->ClearManualWeightmaps();
+    if (merge)
+        operatorUpdatedForced();
+}
+
+void TavMainWindow::DeGhostFull(bool merge)
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    {
+        TavProgressThread progress(1, 0);
+        m_pExposureSeries->ClearManualWeightmaps();
+        // The operator dock and the RAW development window hold the same
+        // sharpness value.
+        const float sharpness = m_pTavOperatorDock ? m_pTavOperatorDock->GetDeGhostValues().fSharpness : 0.5f;
+        m_pExposureSeries->CalcDeGhostWeights(sharpness);
+    }
+    if (merge)
+        operatorUpdatedForced();
+}
+
+void TavMainWindow::DeGhostHDROnly()
+{
+    if (m_pExposureSeries)
+        operatorUpdatedForced();
+}
+
+void TavMainWindow::ClearAllSelectedExposureDockStates()
+{
+    if (m_pExposureSeriesDock && m_pExposureSeries)
+        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
+}
+
+void TavMainWindow::UpdateHDRForced(bool display)
+{
+    if (m_pExposureSeries == nullptr)
+        return;
+    {
+        TavProgressThread progress(1, 0);
+        m_pExposureSeries->HDR(true, true);
+    }
+    if (display) {
+        updateExposureDisplay(false, true, true);
+        updateDockWidgets(1);
+    }
+}

@@ -1,0 +1,378 @@
+// The dock's merge settings beside operator and preset: the smoothing box
+// (a shortcut for parameter slot 4), the de-ghosting group shared with the
+// RAW development window, the merge method, the dynamics with its curve and
+// automatic settings, and the depth map.
+#include "tavoperatordockwidget.h"
+
+#include "_qlabel.h"
+#include "gui_combobox.h"
+#include "tavimagepreview.h"
+#include "tavmainwindow.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavpixmapcreator.h"
+#include "tavslider.h"
+
+#include "MP_calc.h"
+#include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
+#include "options/options.h"
+#include "statistic/tavstatistic.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+std::function<float()> TavOperatorDockWidget::s_MeanLuminance;
+
+// ---------------------------------------------------------------- smoothing
+
+namespace {
+
+struct SSmoothingLevel
+{
+    const char* text;
+    float value;
+};
+
+const SSmoothingLevel kSmoothingLevels[5] = {
+    {QT_TRANSLATE_NOOP("TavOperatorDockWidget", "individuell"), -1.0f},
+    {QT_TRANSLATE_NOOP("TavOperatorDockWidget", "scharf"), 0.0f},
+    {QT_TRANSLATE_NOOP("TavOperatorDockWidget", "normal"), 0.25f},
+    {QT_TRANSLATE_NOOP("TavOperatorDockWidget", "weich"), 0.5f},
+    {QT_TRANSLATE_NOOP("TavOperatorDockWidget", "sehr weich"), 0.75f},
+};
+
+bool SafetyQuestionsOn()
+{
+    return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
+           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+}
+
+} // namespace
+
+void TavOperatorDockWidget::updateSmoothingComboBox()
+{
+    const int row = m_pOperatorListWidget->currentRow();
+    m_pHDRSmoothingGroupBox->setTitle(GetOperatorName(row) + " " + tr("Glättung"));
+    const bool blocked = m_pHDRSmoothingComboBox->blockSignals(true);
+    m_pHDRSmoothingComboBox->clear();
+    m_pHDRSmoothingComboBox->addItem(tr(kSmoothingLevels[0].text), kSmoothingLevels[0].value);
+    if (row == 0) {
+        m_pHDRSmoothingComboBox->setEnabled(false);
+    } else {
+        m_pHDRSmoothingComboBox->setEnabled(true);
+        for (int i = 1; i < 5; ++i)
+            m_pHDRSmoothingComboBox->addItem(tr(kSmoothingLevels[i].text), kSmoothingLevels[i].value);
+        if (TavSlider* slider = SliderAt(row, 4)) {
+            const float value = slider->GetValueF();
+            for (int i = 1; i < 5; ++i) {
+                if (std::fabs(value - kSmoothingLevels[i].value) < 0.01f) {
+                    m_pHDRSmoothingComboBox->setCurrentIndex(i);
+                    break;
+                }
+            }
+        }
+    }
+    m_pHDRSmoothingComboBox->blockSignals(blocked);
+}
+
+void TavOperatorDockWidget::smoothingSelected(int index)
+{
+    if (index < 1 || index >= 5)
+        return;
+    if (TavSlider* slider = SliderAt(m_pOperatorListWidget->currentRow(), 4))
+        slider->SetValueF(kSmoothingLevels[index].value);
+    const bool blocked = m_pHDRPresetComboBox->blockSignals(true);
+    m_pHDRPresetComboBox->setCurrentIndex(0);
+    m_pHDRPresetComboBox->blockSignals(blocked);
+    emit operatorUpdated();
+}
+
+// ---------------------------------------------------------------- de-ghosting
+
+SDeGhostValues TavOperatorDockWidget::GetDeGhostValues() const
+{
+    SDeGhostValues v;
+    v.bGroup = m_pDeGhostGroupBox->isChecked();
+    v.bLocal = m_pDeGhostLocalCheckBox->isChecked();
+    v.iMethod = m_pDeGhostLocalComboBox->currentIndex();
+    v.fStrength = m_pDeGhostBlendSlider->GetValueF();
+    v.fSharpness = m_pDeGhostSlider->GetValueF();
+    v.bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
+    return v;
+}
+
+void TavOperatorDockWidget::PushDeGhostValues()
+{
+    if (s_pDeGhostPeer)
+        s_pDeGhostPeer->SetDeGhostValuesFromHDROperator();
+    // The merge reads the shared settings from the engine's snapshot; both
+    // sides hold the same values, so the dock's serve when no window does.
+    const SDeGhostValues v = GetDeGhostValues();
+    Helper::RawSettings().bDeGhost = v.bGroup;
+    Helper::RawSettings().fDeGhostIntensity = v.fStrength;
+    SRawAlignSettings& align = CExposureSeries::AlignSettings();
+    align.bDeGhost = v.bGroup;
+    align.bDeGhostLocal = v.bLocal;
+    align.fDeGhostSharpness = v.fSharpness;
+}
+
+void TavOperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()
+{
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
+}
+
+void TavOperatorDockWidget::SetDeGhostPanoramaByState(bool state)
+{
+    const bool blocked = m_pDeGhostPanoramaCheckBox->blockSignals(true);
+    m_pDeGhostPanoramaCheckBox->setChecked(state);
+    m_pDeGhostPanoramaCheckBox->blockSignals(blocked);
+}
+
+void TavOperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
+{
+    // Without a RAW development window the dock keeps its own values.
+    if (s_pDeGhostPeer == nullptr)
+        return;
+    const SDeGhostValues raw = s_pDeGhostPeer->GetDeGhostValues();
+    QObject* controls[] = {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider, m_pDeGhostSlider,
+                           m_pDeGhostPanoramaCheckBox};
+    bool blocked[5];
+    for (int i = 0; i < 5; ++i)
+        blocked[i] = controls[i]->blockSignals(true);
+    m_pDeGhostGroupBox->setChecked(raw.bGroup);
+    m_pDeGhostLocalCheckBox->setChecked(raw.bLocal);
+    m_pDeGhostLocalComboBox->setCurrentIndex(qBound(0, raw.iMethod, m_pDeGhostLocalComboBox->count() - 1));
+    SetDeGhostComboBoxTypeDisabledState();
+    m_pDeGhostBlendSlider->SetValueF(raw.bGroup ? raw.fStrength : 1.0f);
+    m_pDeGhostSlider->SetValueF(raw.fSharpness);
+    m_pDeGhostPanoramaCheckBox->setChecked(raw.bPanorama);
+    for (int i = 0; i < 5; ++i)
+        controls[i]->blockSignals(blocked[i]);
+}
+
+void TavOperatorDockWidget::deGhostLocalCheckBoxClicked()
+{
+    PushDeGhostValues();
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->DeGhostFull(true);
+}
+
+void TavOperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
+{
+    PushDeGhostValues();
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->DeGhostFull(true);
+}
+
+void TavOperatorDockWidget::deGhostPanoramaCheckBoxClicked()
+{
+    PushDeGhostValues();
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->DeGhostFull(true);
+}
+
+void TavOperatorDockWidget::deGhostSliderValueChanged()
+{
+    PushDeGhostValues();
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->DeGhostFull(true);
+}
+
+void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
+{
+    PushDeGhostValues();
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->DeGhostHDROnly();
+}
+
+bool TavOperatorDockWidget::AskDeGhostQuestion(const QString& title, const QString& text)
+{
+    TavMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    box.exec();
+    return box.YesClicked();
+}
+
+void TavOperatorDockWidget::deGhostGroupBoxClicked()
+{
+    PushDeGhostValues();
+    SetDeGhostComboBoxTypeDisabledState();
+    if (!m_pDeGhostGroupBox->isVisible())
+        return;
+    const bool on = m_pDeGhostGroupBox->isChecked();
+    if (SafetyQuestionsOn()) {
+        const bool yes =
+            on ? AskDeGhostQuestion(tr("automatische Geisterbildkorrektur aktivieren?"),
+                                    tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische "
+                                       "Geisterbildkorrektur aktiviert werden?"))
+               : AskDeGhostQuestion(tr("automatische Geisterbildkorrektur deaktivieren?"),
+                                    tr("Sollen die aktuellen Gewichte wirklich gelöscht und die "
+                                       "Geisterbildkorrektur deaktiviert werden?"));
+        if (!yes) {
+            m_pDeGhostGroupBox->setChecked(!on);
+            SetDeGhostComboBoxTypeDisabledState();
+            return;
+        }
+    }
+    if (g_pTavMainWindow) {
+        if (on)
+            g_pTavMainWindow->DeGhostFull(true);
+        else
+            g_pTavMainWindow->DeGhostErase(true);
+    }
+}
+
+// ---------------------------------------------------------------- merge method
+
+void TavOperatorDockWidget::hdrFusionButtonClicked()
+{
+    if (sender() == m_pHDRMode1Button)
+        m_pHDRFusionComboBox->setCurrentIndex(0);
+    else if (sender() == m_pHDRMode2Button)
+        m_pHDRFusionComboBox->setCurrentIndex(1);
+    SetHdrFusionButtonState();
+}
+
+void TavOperatorDockWidget::SetHdrFusionButtonState()
+{
+    const bool discrete = m_pHDRFusionComboBox->currentIndex() == 0;
+    m_pHDRMode1Button->setChecked(discrete);
+    m_pHDRMode2Button->setChecked(!discrete);
+    m_pHDRFusionMetricLabel->setVisible(!discrete);
+    m_pHDRFusionMetricComboBox->setVisible(!discrete);
+}
+
+void TavOperatorDockWidget::fusionComboBoxIndexChanged(int index)
+{
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::printf("fusionComboBoxIndexChanged: %d\n", index);
+    emit operatorUpdatedForced();
+}
+
+void TavOperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
+{
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::printf("fusionMetricComboBoxIndexChanged: %d\n", index);
+    emit operatorUpdatedForced();
+}
+
+void TavOperatorDockWidget::bwCheckBoxChanged()
+{
+    emit operatorUpdatedForced();
+}
+
+// ---------------------------------------------------------------- dynamics
+
+void TavOperatorDockWidget::sigmoidSliderValueChanged()
+{
+    UpdateHDRSigmoidLabel();
+    emit operatorUpdatedForced();
+}
+
+void TavOperatorDockWidget::ResetSigmoidValue()
+{
+    m_pSigmoidSlider->SetToCenterValue();
+    UpdateHDRSigmoidLabel();
+}
+
+void TavOperatorDockWidget::UpdateHDRSigmoidLabel()
+{
+    constexpr int w = 255, h = 150;
+    std::vector<uint32_t> pixels(std::size_t(w) * h);
+    MP_UI_argb_paintHDRsigmoidCurve(pixels.data(), w, h, w, m_pSigmoidSlider->GetValueF());
+    QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32);
+    TavPixmapCreator creator(&image);
+    m_pHDRSigmoidLabel->setPixmap(creator.m_Pixmap);
+}
+
+float TavOperatorDockWidget::MeanMergedLuminance()
+{
+    if (s_MeanLuminance)
+        return s_MeanLuminance();
+    int w = 0, h = 0;
+    const unsigned short* buffer = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    return MP_UI_GetAverageLuminanceFull(buffer, float(w), float(h));
+}
+
+void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
+{
+    TavImagePreview* preview = g_pTavMainWindow ? g_pTavMainWindow->m_pImagePreview : nullptr;
+    if (preview)
+        preview->RememberImagePosition();
+    bool switched = false;
+    if (!COptions::getInstance()->m_bPreviewMode) {
+        TavMessageBox box(this, QMessageBox::Question, tr("HDR-Dynamik Optimierung"),
+                          tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
+                             "dieser zwischenzeitlich aktiviert werden?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        if (box.YesClicked() && preview && preview->m_pPreviewModeButton) {
+            preview->m_pPreviewModeButton->toggle();
+            switched = true;
+        }
+    }
+    float previous = -1.0f;
+    m_iLastSigmoidPasses = 0;
+    for (;;) {
+        const float luminance = MeanMergedLuminance();
+        m_pSigmoidSlider->SetValueF(std::pow(1.0f - luminance, power));
+        sigmoidSliderValueChanged();
+        ++m_iLastSigmoidPasses;
+        // A measure that is no number never settles: the pass limit ends it.
+        if (std::fabs(previous - luminance) <= 0.01f || m_iLastSigmoidPasses >= 10)
+            break;
+        previous = luminance;
+    }
+    if (switched && preview->m_pPreviewModeButton)
+        preview->m_pPreviewModeButton->toggle();
+    if (preview)
+        preview->RecoverImagePosition();
+}
+
+void TavOperatorDockWidget::sigmoidOptimalButtonClicked()
+{
+    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
+        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicOptimalUsed", 1);
+    optimizeSigmoidByValue(2.2f);
+}
+
+void TavOperatorDockWidget::sigmoidBrightButtonClicked()
+{
+    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
+        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicCompressedUsed", 1);
+    optimizeSigmoidByValue(0.5f);
+}
+
+void TavOperatorDockWidget::sigmoidDarkButtonClicked()
+{
+    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
+        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicHighUsed", 1);
+    optimizeSigmoidByValue(6.0f);
+}
+
+// ---------------------------------------------------------------- depth map
+
+void TavOperatorDockWidget::depthmapInvertButtonClicked()
+{
+    emit operatorUpdatedForced();
+}
+
+void TavOperatorDockWidget::depthmapSmoothSliderValueChanged()
+{
+    emit operatorUpdatedForced();
+}
+
+void TavOperatorDockWidget::depthmapSaveButtonClicked()
+{
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->SaveDepthMap();
+}
