@@ -7,10 +7,4 @@ extern "C" {
 
 void *MP_Brush_buffer = nullptr;
 
-int MP_UI_SetAlignQualityValues(int quality)
-{
-    (void)quality;
-    return 0;
-}
-
 } // extern "C"
