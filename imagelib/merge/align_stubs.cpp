@@ -5,16 +5,6 @@
 
 extern "C" {
 
-int MP_CalcDeGhost(int, int, int, int, uint16_t *, unsigned char *, float, int16_t *, int16_t *)
-{
-    return 0;
-}
-
-int MP_UI_OptimizeSingleExpose(int, int, int, int, uint16_t *, uint16_t *, float, float, uint16_t *)
-{
-    return 0;
-}
-
 void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *, int, int)
 {
 }
