@@ -496,6 +496,30 @@ Transform FindZoom(int *columns, const unsigned char *reference, unsigned char *
 
 using namespace mpalign;
 
+namespace {
+
+// Steps 1 to 9 around one search: `search` runs on the opened frame and
+// returns the result code (it builds the candidate and closes the frame).
+template <class Search>
+int RunFrame(const char *format, double start, unsigned char *work, uint16_t *reference, uint16_t *picture,
+             int width, int height, bool flatIsDegenerate, float *before, float *after,
+             unsigned char *referenceBitmap, Search &&search)
+{
+    if (picture == nullptr || reference == nullptr)
+        return -2;
+    int result;
+    {
+        WorkAreas areas(work, width, height);
+        result = OpenFrame(areas, picture, referenceBitmap, width, height, flatIsDegenerate, before);
+        if (result == 0)
+            result = search(areas);
+    }
+    PrintResult(format, before, after, start);
+    return result;
+}
+
+} // namespace
+
 extern "C" {
 
 int MP_UI_SetAlignQualityValues(int quality)
@@ -566,13 +590,10 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
     *y0 = 0;
     *x1 = width;
     *y1 = height;
-    if (picture == nullptr || reference == nullptr)
-        return -2;
-    int result;
-    {
-        WorkAreas areas(work, width, height);
-        result = OpenFrame(areas, picture, referenceBitmap, width, height, true, before);
-        if (result == 0) {
+    return RunFrame(
+        "AlignScroll %f -> %f | Time:%9.2f ms \r\n", start, work, reference, picture, width, height, true, before,
+        after, referenceBitmap, [&](WorkAreas &areas) {
+            int result;
             const Shift best = FindShift(referenceBitmap, areas.bitmap, width, height, radius);
             if (best.dx == 0 && best.dy == 0) {
                 result = -5;
@@ -592,10 +613,8 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
                     *y1 -= best.dy;
                 }
             }
-        }
-    }
-    PrintResult("AlignScroll %f -> %f | Time:%9.2f ms \r\n", before, after, start);
-    return result;
+            return result;
+        });
 }
 
 int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, uint16_t *picture, int width,
@@ -604,13 +623,10 @@ int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, ui
 {
     const double start = MP_UI_GetActualTime();
     OutPointers out(before, after, x0, y0, x1, y1);
-    if (picture == nullptr || reference == nullptr)
-        return -2;
-    int result;
-    {
-        WorkAreas areas(work, width, height);
-        result = OpenFrame(areas, picture, referenceBitmap, width, height, false, before);
-        if (result == 0) {
+    return RunFrame(
+        "AlignRotate %f -> %f | Time:%9.2f ms \r\n", start, work, reference, picture, width, height, false, before,
+        after, referenceBitmap, [&](WorkAreas &areas) {
+            int result;
             const Transform best = FindRotation(referenceBitmap, areas.bitmap, width, height);
             if (std::fabs(best.value) * 180.0f / 3.14159265358979f <= 0.0001f) {
                 result = -5;
@@ -644,10 +660,8 @@ int MP_UI_buildAlignmentRotate(int, unsigned char *work, uint16_t *reference, ui
                     *y1 = std::min(height, int(std::min(dy, cy)));
                 }
             }
-        }
-    }
-    PrintResult("AlignRotate %f -> %f | Time:%9.2f ms \r\n", before, after, start);
-    return result;
+            return result;
+        });
 }
 
 int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint16_t *picture, int width, int height,
@@ -656,21 +670,16 @@ int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint
 {
     const double start = MP_UI_GetActualTime();
     OutPointers out(before, after, x0, y0, x1, y1);
-    if (picture == nullptr || reference == nullptr)
-        return -2;
-    int result;
-    {
-        WorkAreas areas(work, width, height);
-        std::vector<int> columns;
-        result = OpenFrame(areas, picture, referenceBitmap, width, height, false, before);
-        if (result == 0) {
+    return RunFrame(
+        "AlignZoom   %f -> %f | Time:%9.2f ms \r\n", start, work, reference, picture, width, height, false, before,
+        after, referenceBitmap, [&](WorkAreas &areas) {
+            int result;
+            std::vector<int> columns;
             try {
                 columns.resize(std::size_t(width));
             } catch (...) {
-                result = -1;
+                return -1;
             }
-        }
-        if (result == 0) {
             const Transform best = FindZoom(columns.data(), referenceBitmap, areas.bitmap, width, height);
             if (std::fabs(best.value - 1.0f) <= 0.0001f) {
                 result = -5;
@@ -705,10 +714,8 @@ int MP_UI_buildAlignmentZoom(int, unsigned char *work, uint16_t *reference, uint
                     *y1 = height - int(z.bottom - float(height));
                 }
             }
-        }
-    }
-    PrintResult("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", before, after, start);
-    return result;
+            return result;
+        });
 }
 
 } // extern "C"

@@ -24,13 +24,6 @@ namespace {
 const char *const kUnresolved[] = {
     // exposure model
     "MP_UI_previewWeightmap",
-    // exposure series
-    "MP_convertToDeGhostMTB",
-    "MP_convertToDeGhostMTBlocal",
-    "MP_UI_SetDeGhostLocalMethod",
-    "MP_align_mulitpass_maxpasses",
-    "MP_align_multipass_minimumimprove",
-    "MP_align_skip_on_no_change",
 };
 
 std::vector<LibExt::SWeakReference> AllWeakReferences()
