@@ -289,3 +289,22 @@ TEST(AlignZoom, ScoresAndFindsThePlantedScale)
         }
     }
 }
+
+TEST(AlignSearches, UnrelatedPictureIsLeftAloneWithMinusFive)
+{
+    // Nothing beats the unchanged picture's score (or the winner gains too
+    // little): -5, and the picture and the rectangle stay as they were.
+    Quality q(0);
+    const mptest::Scene scene, other(1234);
+    Pic ref = scene.Render(W, H);
+    Bitmap refMap = ReferenceBitmap(ref);
+    Pic pic = other.Render(W, H);
+    const Pic old = pic;
+    const Result rot = Rotate(ref, pic, refMap);
+    EXPECT_EQ(rot.code, -5);
+    EXPECT_EQ(rot.x0, -99);
+    const Result zoom = Zoom(ref, pic, refMap);
+    EXPECT_EQ(zoom.code, -5);
+    EXPECT_EQ(zoom.x0, -99);
+    EXPECT_EQ(pic, old);
+}
