@@ -1778,6 +1778,30 @@ void MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(int16_t *src, int16_t *dst
                                                       float dstW, float dstH, float dstStride, float srcW, float srcH,
                                                       float x0, float y0, float x1, float y1);
 
+/* ---- exposure alignment, de-ghosting, brushes, re-exposure -------------
+ * De-ghost bitmaps: 0 dark, 1 bright, 2 don't care (whole picture: the 45 %
+ * and 55 % luminance quantiles; local: the same within a small window). The
+ * thresholds may be null. */
+void MP_convertToDeGhostMTB(uint16_t *picture, unsigned char *bitmap, int width, int height, float *t45,
+                            float *t55);
+void MP_convertToDeGhostMTBlocal(uint16_t *picture, unsigned char *bitmap, int width, int height, float *t45,
+                                 float *t55);
+void MP_UI_SetDeGhostLocalMethod(int method);
+/* Weight-map brushes on signed 16-bit maps (shape: MP_UI_GetBrushTypeMode),
+ * and the brush cursor image in MP_Brush_buffer (width x height ARGB; 0, or
+ * -1 when it cannot be had). */
+void MP_UI_BrushPaint(int width, int height, int16_t *map, float x, float y, float radius, float value);
+void MP_UI_BrushSmooth(int width, int height, int16_t *map, float x, float y, float radius);
+void MP_UI_BrushFlat(int width, int height, int16_t *map, float x, float y, float radius);
+int MP_UI_BrushGenerateToBuffer(int width, int height, int red, int green, int blue, float opacity);
+/* Re-exposure curve of exponent (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3
+ * (0, -1 without memory), and the latitude curve painters (-2 for a null
+ * buffer). */
+int MP_calcOptimizeReExposePicture(int width, int height, uint16_t *src, uint16_t *dst, int, int,
+                                   MP_Params *params);
+int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t *argb, int width, int height, int pitch, float exponent);
+int MP_UI_paintOptimizeLatitudeExponent(uint16_t *rgb, int width, int height, int pitch, float exponent);
+
 /* ---- the library lock --------------------------------------------------
  * Library operations are not re-entrant (file-level task blocks, shared
  * tables, one scratch buffer), yet they are started from the GUI, loader,

@@ -5,6 +5,8 @@
 // outputs before the scheduler is destroyed.
 #include "MP_calc.h"
 
+#include <algorithm>
+
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -118,6 +120,9 @@ public:
     void DestroyThreads();
 
     int GetLimit() const { return m_iLimit; }
+    // Lowers the limit (never below 1), e.g. to the number of work buffers
+    // that jobs share by index, so no two jobs on one buffer run at once.
+    void LimitTo(int n) { m_iLimit = std::max(1, std::min(m_iLimit, n)); }
     const QVector<CAlignmentThread *> &GetJobs() const { return m_Jobs; }
 
     static constexpr int kMaxLimit = 32;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,6 +46,16 @@ void Log61()
 std::unique_ptr<unsigned char[]> AllocBytes(std::size_t bytes)
 {
     return std::unique_ptr<unsigned char[]>(bytes > 0 ? new (std::nothrow) unsigned char[bytes] : nullptr);
+}
+
+// 8 x width x height bytes in 64 bits, 0 when that does not fit.
+std::size_t AlignWorkBufferBytes(unsigned w, unsigned h)
+{
+    uint64_t n = 0;
+    if (__builtin_mul_overflow(uint64_t(w), uint64_t(h), &n) || __builtin_mul_overflow(n, uint64_t(8), &n) ||
+        n > uint64_t(PTRDIFF_MAX))
+        return 0;
+    return std::size_t(n);
 }
 
 enum ESearch { eSearchRotate, eSearchShift, eSearchZoom, eSearchDetail, eSearchMicro, eSearchCount };
@@ -190,11 +201,22 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
     for (CExposure *e : m_Exposures)
         n += toAlign(e) ? 1 : 0;
 
-    const int k = std::min(32, n);
+    // One work buffer of 8 bytes a pixel per job running at once, as many as
+    // the memory the system has available holds (Linux over-commits, so a
+    // successful allocation alone would not tell). Jobs share the buffers by
+    // index, so the scheduler runs at most that many at once; without any
+    // buffer the searches allocate their own and report -1 when they cannot.
+    const int possible = MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 8);
     std::vector<std::unique_ptr<unsigned char[]>> work;
-    for (int i = 0; i < k; ++i)
-        work.push_back(AllocBytes(std::size_t(w) * h * 8));
-    std::printf("Using up to %d threads at 32BIT\n", MP_UI_getPossibleThreadsFromMemorySize(int(w), int(h), 8));
+    const std::size_t workBytes = AlignWorkBufferBytes(w, h);
+    for (int i = 0; i < std::min({32, n, possible}) && workBytes > 0; ++i) {
+        auto buffer = AllocBytes(workBytes);
+        if (!buffer)
+            break;
+        work.push_back(std::move(buffer));
+    }
+    const int k = int(work.size());
+    std::printf("Using up to %d threads at 32BIT\n", possible);
 
     const float phaseStep = baseStep / float(maxPasses);
     const float cropStep = 0.1f / float(maxPasses);
@@ -220,6 +242,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
         const double ts = MP_UI_GetActualTime();
         Helper::PostMessage(6, tr(kStart[s]), 0);
         CAlignmentScheduler scheduler(n);
+        scheduler.LimitTo(std::max(k, 1));
         std::vector<std::pair<int, CAlignmentThread *>> jobs;
         int j = 0;
         for (int i = 0; i < count; ++i) {

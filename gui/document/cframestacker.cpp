@@ -189,6 +189,10 @@ void CFrameStacker::AlignPending()
         return;
     const double t = MP_UI_GetActualTime();
     CAlignmentScheduler aligner(CAlignmentScheduler::kMaxLimit);
+    // Each job takes a work area of 8 bytes a pixel for its searches: no more
+    // run at once than the available memory holds, so a large batch waits
+    // instead of over-committing the machine.
+    aligner.LimitTo(MP_UI_getPossibleThreadsFromMemorySize(m_iWidth, m_iHeight, 8));
     for (unsigned short* rgb : m_Pending) {
         CAlignmentThread* job = aligner.Enqueue(eStackAlign);
         job->m_pSource = rgb;

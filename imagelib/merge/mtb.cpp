@@ -2,7 +2,7 @@
 // own luminance each pixel lies in, so two exposures of one scene can be
 // compared whatever their brightness; the box smoothing every comparison
 // applies first; the congruence (share of equal bytes) the alignment searches
-// maximise; and the 32-bit accumulator of image stacking.
+// maximise.
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"
@@ -374,39 +374,6 @@ int MP_UI_CalcImageCongruencePossible(uint16_t *picture, int w, int h)
     float lower = 1.0f, median = 1.0f, upper = 1.0f;
     MP_convertToMTB4(picture, map.data(), w, h, &lower, &median, &upper);
     return (lower > 0.97f || upper < 0.03f) ? 0 : 1;
-}
-
-/* ---- image stacking ---- */
-
-namespace {
-struct StackVars
-{
-    int w;
-    uint32_t *sum;
-    const uint16_t *picture;
-};
-StackVars g_StackVars;
-} // namespace
-
-void MP_Task_calcPixelAddToStack(TaskFuncParams p)
-{
-    const StackVars &v = *static_cast<const StackVars *>(p.vars);
-    const std::size_t first = std::size_t(p.y_start) * std::size_t(v.w) * 3;
-    const std::size_t last = std::size_t(p.y_end) * std::size_t(v.w) * 3;
-    for (std::size_t i = first; i < last; ++i)
-        v.sum[i] += v.picture[i];
-}
-
-int MP_UI_calcAddToStack(int w, int h, uint32_t *accumulator, uint16_t *picture)
-{
-    if (accumulator == nullptr || picture == nullptr || w <= 0 || h <= 0)
-        return 0;
-    MP_LibGuard guard;
-    g_StackVars = StackVars{w, accumulator, picture};
-    TaskFuncParams tp{};
-    tp.vars = &g_StackVars;
-    MP_RunRowBands(MP_Task_calcPixelAddToStack, tp, h, MP_ThreadBands());
-    return 0;
 }
 
 } // extern "C"

@@ -4,6 +4,7 @@
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
+#include "mp_scene.h"
 #include "mp_test_guard.h"
 
 #include <gtest/gtest.h>
@@ -399,4 +400,60 @@ TEST(AlignmentScheduler, SavingExposureDataNeverDegradesThePictureInMemory)
         EXPECT_TRUE(std::equal(lossy.begin(), lossy.end(), dst.m_pusBuffer));
         Helper::SetMainWindowServices(nullptr);
     }
+}
+
+TEST(AlignmentScheduler, ShiftJobsAlignAPlantedShift)
+{
+    // Several exposures of one scene, each shifted by a known offset, run as
+    // shift jobs at once, each with its own part of one work block: every job
+    // must find and apply its offset (result 0 only) and report the rectangle.
+    MP_UI_SetAlignQualityValues(1);
+    const int w = 320, h = 240;
+    const mptest::Scene scene;
+    std::vector<unsigned short> ref = scene.Render(w, h);
+    std::vector<unsigned char> refMap(std::size_t(w) * h), scratch(refMap.size());
+    MP_convertToMTB(ref.data(), refMap.data(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(2, w, h, refMap.data(), scratch.data());
+    const int moves[][2] = {{4, -3}, {-6, 2}, {0, 5}, {7, 7}};
+    std::vector<std::vector<unsigned short>> pictures;
+    for (const auto &m : moves)
+        pictures.push_back(scene.Render(w, h, 100.0f - float(m[0]), 100.0f - float(m[1])));
+    std::vector<unsigned char> work(std::size_t(w) * h * 8 * 4);
+    CAlignmentScheduler s(4);
+    std::vector<CAlignmentThread *> jobs;
+    for (int i = 0; i < 4; ++i) {
+        CAlignmentThread *j = s.Enqueue(eShift);
+        j->m_pSource = ref.data();
+        j->m_pTarget = pictures[std::size_t(i)].data();
+        j->m_iWidth = w;
+        j->m_iHeight = h;
+        j->m_fSearchRadius = 1.0f;
+        j->m_pReferenceBitmap = refMap.data();
+        j->m_pBuffer = work.data() + std::size_t(w) * h * 8 * std::size_t(i);
+        jobs.push_back(j);
+    }
+    s.Process();
+    for (int i = 0; i < 4; ++i) {
+        const CAlignmentThread *j = jobs[std::size_t(i)];
+        ASSERT_EQ(j->m_iResult, 0) << "job " << i;
+        EXPECT_GT(j->m_fCongruenceAfter, j->m_fCongruenceBefore);
+        EXPECT_EQ(j->m_iLeft, -moves[i][0]);
+        EXPECT_EQ(j->m_iTop, -moves[i][1]);
+        EXPECT_EQ(j->m_iRight, w - moves[i][0]);
+        EXPECT_EQ(j->m_iBottom, h - moves[i][1]);
+        const std::size_t centre = (std::size_t(h / 2) * w + w / 2) * 3;
+        EXPECT_EQ(pictures[std::size_t(i)][centre], ref[centre]);
+    }
+}
+
+TEST(AlignmentScheduler, LimitCanOnlyBeLowered)
+{
+    CAlignmentScheduler s(8);
+    const int start = s.GetLimit();
+    s.LimitTo(100);
+    EXPECT_EQ(s.GetLimit(), start);
+    s.LimitTo(3);
+    EXPECT_EQ(s.GetLimit(), std::min(start, 3));
+    s.LimitTo(0);
+    EXPECT_EQ(s.GetLimit(), 1);
 }

@@ -21,15 +21,7 @@ namespace {
 // The weak references still unresolved. A subsystem that publishes one of
 // these functions removes it from this list; nothing may add one without
 // adding its logged skip and its entry here. The list must reach zero.
-const char *const kUnresolved[] = {
-    // exposure series
-    "MP_convertToDeGhostMTB",
-    "MP_convertToDeGhostMTBlocal",
-    "MP_UI_SetDeGhostLocalMethod",
-    "MP_align_mulitpass_maxpasses",
-    "MP_align_multipass_minimumimprove",
-    "MP_align_skip_on_no_change",
-};
+const std::set<std::string> kUnresolved = {};
 
 std::vector<LibExt::SWeakReference> AllWeakReferences()
 {
@@ -82,7 +74,7 @@ QStringList SWarningCapture::lines;
 
 TEST(WeakReferences, StillUnresolvedArePinned)
 {
-    std::set<std::string> pinned(std::begin(kUnresolved), std::end(kUnresolved));
+    const std::set<std::string> &pinned = kUnresolved;
     std::set<std::string> known;
     int unresolved = 0;
     for (const LibExt::SWeakReference &r : AllWeakReferences()) {

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+#include "mp_scene.h"
+
 namespace {
 
 std::vector<unsigned short> Frame(int w, int h, int seed)
@@ -167,4 +169,32 @@ TEST(CFrameStacker, LightTurnedUpsideDownIsTurnedBack)
     for (std::size_t i = 0; i < a.size(); ++i)
         far += std::abs(int(m[i]) - int(a[i])) > 64;
     EXPECT_EQ(far, 0);
+}
+
+TEST(CFrameStacker, ShiftedLightIsAlignedBeforeItIsAdded)
+{
+    QTemporaryDir dir;
+    const int w = 240, h = 180;
+    const mptest::Scene scene;
+    const std::vector<unsigned short> a = scene.Render(w, h), b = scene.Render(w, h, 100.0f - 5.0f, 100.0f + 3.0f);
+    const QString pa = dir.path() + "/light_a.tiff", pb = dir.path() + "/light_b.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pa, a.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pb, b.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    float r0, g0, b0;
+    MP_UI_GetLuminanzConvRGB(&r0, &g0, &b0);
+    TavMainWindow window(-1, QString(), "Linux");
+    MP_UI_SetAlignQualityValues(1); // as the stacking command does
+    CFrameStacker stacker(CFrameStacker::eLight);
+    stacker.SetLuminanceWeightsHandler([](float, float, float) {});
+    ASSERT_TRUE(stacker.Stack({pa, pb}));
+    MP_UI_SetLuminanzConvRGB(r0, g0, b0);
+    EXPECT_EQ(stacker.Processed(), 2);
+    const auto& m = stacker.Master();
+    ASSERT_EQ(m.size(), a.size());
+    // Away from the border the shifted frame now lies on the first one.
+    int far = 0;
+    for (int y = 20; y < h - 20; ++y)
+        for (int x = 20; x < w - 20; ++x)
+            far += std::abs(int(m[(std::size_t(y) * w + x) * 3 + 1]) - int(a[(std::size_t(y) * w + x) * 3 + 1])) > 600;
+    EXPECT_LT(far, (w - 40) * (h - 40) / 50);
 }

@@ -155,7 +155,8 @@ TEST(MedianThresholdBitmap, UniformPictureIsTopLevelAndNullFractionsAreAllowed)
 TEST(MedianThresholdBitmap, SmoothingIsTheClampedBoxMeanOnEveryPath)
 {
     std::mt19937 rng(5);
-    for (auto [w, h, n] : {std::tuple{13, 11, 2}, {4, 4, 2}, {5, 5, 2}, {20, 3, 3}, {3, 9, 1}, {2, 6, 5}}) {
+    for (auto [w, h, n] : {std::tuple{13, 11, 2}, {4, 4, 2}, {5, 5, 2}, {20, 3, 3}, {3, 9, 1}, {2, 6, 5}, {200, 9, 60}, {90, 130, 45}}) {
+        // n = 60 and 45: window sums up to 2n x 3 = 360 no longer fit a byte.
         std::vector<unsigned char> map(std::size_t(w) * h);
         for (auto &v : map)
             v = (unsigned char)(rng() % 4);
@@ -213,16 +214,22 @@ TEST(MedianThresholdBitmap, PictureCongruenceOfAPictureWithItselfIsOne)
     EXPECT_EQ(MP_UI_CalcImageCongruencePossible(black.data(), w, h), 0);
 }
 
-TEST(StackAccumulator, AddsEveryRowWhateverTheBandCount)
+TEST(MedianThresholdBitmap, BoundaryOfBin1025IsIndex1024)
 {
-    for (int threads : {1, 5, 16}) {
-        Threads t(threads);
-        const int w = 7, h = 3; // fewer rows than bands
-        const auto pic = Noise(w, h, 3);
-        std::vector<uint32_t> sum(pic.size(), 0);
-        EXPECT_EQ(MP_UI_calcAddToStack(w, h, sum.data(), const_cast<uint16_t *>(pic.data())), 0);
-        EXPECT_EQ(MP_UI_calcAddToStack(w, h, sum.data(), const_cast<uint16_t *>(pic.data())), 0);
-        for (std::size_t i = 0; i < pic.size(); ++i)
-            ASSERT_EQ(sum[i], 2u * pic[i]) << threads << " at " << i;
-    }
+    // Green-only weights: the index of a pixel is green / 4. Bin 1025 holds
+    // the 17 % quantile; its boundary comes out as 1024 in single precision,
+    // so the pixel of index 1024 is already above the lowest level.
+    Weights weights(0.0f, 1.0f, 0.0f);
+    const int w = 100, h = 1;
+    std::vector<uint16_t> pic(std::size_t(w) * 3, 0);
+    for (int i = 0; i < w; ++i)
+        pic[i * 3 + 1] = i == 0 ? 4096 : (i <= 20 ? 4100 : 40000);
+    std::vector<unsigned char> map(w, 9);
+    float lo, me, up;
+    MP_convertToMTB(pic.data(), map.data(), w, h, &lo, &me, &up);
+    EXPECT_EQ(lo, 1025.0f * (1.0f / 16383.0f));
+    EXPECT_EQ(int(lo * 16383.0f), 1024);
+    EXPECT_EQ(map[0], 1) << "index 1024 lies on the boundary";
+    EXPECT_EQ(map[1], 1);
+    EXPECT_EQ(map[50], 3);
 }
