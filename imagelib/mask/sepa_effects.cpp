@@ -103,6 +103,19 @@ inline void localTone(unsigned short *p, int m, int a, int M)
         p[k] = mp_store01(c[k] * P);
 }
 
+// Contrast around mid-grey, raised (Sign 1) or lowered (Sign -1) by the
+// mask's weight.
+template <int Sign>
+inline void contrast(const TaskFuncParams &tp)
+{
+    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
+    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
+        const int k = 16384 + Sign * ((m * v.a) >> 16);
+        for (int c = 0; c < 3; ++c)
+            p[c] = (unsigned short)clamp16(((((int)p[c] - 32767) * k) >> 14) + 32767);
+    });
+}
+
 void runSlot(MP_SPRun *run, int slot, float factor, MP_TaskFunc task)
 {
     TaskParamsV = EffectVars{};
@@ -444,25 +457,9 @@ void MP_Task_CalcSPEffects_Details_Neg(TaskFuncParams tp)
 
 void MP_Task_CalcSPEffects_Beauty(TaskFuncParams tp) { MP_Task_CalcSPEffects_Details_Neg(tp); }
 
-void MP_Task_CalcSPEffects_Contrast(TaskFuncParams tp)
-{
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const int k = 16384 + ((m * v.a) >> 16);
-        for (int c = 0; c < 3; ++c)
-            p[c] = (unsigned short)clamp16(((((int)p[c] - 32767) * k) >> 14) + 32767);
-    });
-}
+void MP_Task_CalcSPEffects_Contrast(TaskFuncParams tp) { contrast<1>(tp); }
 
-void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams tp)
-{
-    const EffectVars &v = *static_cast<const EffectVars *>(tp.vars);
-    eachMasked(tp, [&](int, int, int m, unsigned short *p) {
-        const int k = 16384 - ((m * v.a) >> 16);
-        for (int c = 0; c < 3; ++c)
-            p[c] = (unsigned short)clamp16(((((int)p[c] - 32767) * k) >> 14) + 32767);
-    });
-}
+void MP_Task_CalcSPEffects_Contrast_Neg(TaskFuncParams tp) { contrast<-1>(tp); }
 
 void MP_Task_CalcSPEffects_Redeyes(TaskFuncParams tp)
 {
