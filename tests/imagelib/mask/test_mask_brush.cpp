@@ -141,4 +141,73 @@ TEST(MaskBrush, SameStampForAnyThreadCount)
     }
 }
 
+// An H-tree maze: corridors that branch into four at every level and end in
+// rooms, so the fill enters a few hundred rooms at the same step and its
+// frontier holds over twice what the open disc ever holds (at most 4 x 510
+// positions). The stamp must still be the paraboloid over exactly the region
+// a plain breadth-first search reaches through the library's edge map.
+void hTree(Pic48 &pic, int W, int cx, int cy, int L, int half, int room, int levels)
+{
+    auto bar = [&](int x0, int y0, int x1, int y1) {
+        for (int y = std::min(y0, y1) - half; y <= std::max(y0, y1) + half; ++y)
+            for (int x = std::min(x0, x1) - half; x <= std::max(x0, x1) + half; ++x)
+                if (x >= 0 && y >= 0 && x < W && y < W)
+                    for (int c = 0; c < 3; ++c)
+                        pic[(size_t(y) * W + x) * 3 + c] = 60000;
+    };
+    bar(cx - L, cy, cx + L, cy);
+    bar(cx - L, cy - L, cx - L, cy + L);
+    bar(cx + L, cy - L, cx + L, cy + L);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+            if (levels > 1)
+                hTree(pic, W, cx + sx * L, cy + sy * L, L / 2, half, room, levels - 1);
+            else // a room at each end of the last level
+                bar(cx + sx * L - room + half, cy + sy * L - room + half, cx + sx * L + room - half,
+                    cy + sy * L + room - half);
+        }
+}
+
+TEST(MaskBrush, FillThroughAMazeOfRooms)
+{
+    const int W = 1024;
+    Pic48 pic(size_t(W) * W * 3, 0);
+    hTree(pic, W, C, C, 224, 8, 16, 4);
+    MP_UI_CalcSPBrush(2, C, C, W, W, pic.data(), 1.0f, 1.0f, 1.0f, 0.0f);
+    const Map got = stamp();
+    const uint16_t *edges = MP_UI_GetSPLumBaseBrushPointer();
+    // The threshold at full edge detection: (int)((1 - 0.99) x 2048).
+    const int T = int((1.0f - 0.99f) * 2048.0f);
+    const int r = 510;
+    const long R2 = long(r) * r;
+    const float scale = 65535.0f / float(R2);
+    Map want(size_t(S) * S, 0);
+    std::vector<char> seen(size_t(S) * S, 0);
+    for (int i = 0; i < S; ++i)
+        for (int j = 0; j < S; ++j)
+            seen[size_t(i) * S + j] = long(i - C) * (i - C) + long(j - C) * (j - C) <= R2 ? 0 : 1;
+    std::vector<int> cur{C * S + C}, next;
+    seen[size_t(C) * S + C] = 1;
+    want[size_t(C) * S + C] = 65535;
+    size_t widest = 0, reached = 1;
+    while (!cur.empty()) {
+        next.clear();
+        for (int p : cur)
+            for (int q : {p - S, p - 1, p + 1, p + S}) {
+                if (q < 0 || q >= S * S || seen[q] || edges[q] >= T)
+                    continue;
+                seen[q] = 1;
+                const long di = q / S - C, dj = q % S - C;
+                want[q] = uint16_t(int(float(R2 - di * di - dj * dj) * scale));
+                next.push_back(q);
+            }
+        widest = std::max(widest, next.size());
+        reached += next.size();
+        cur.swap(next);
+    }
+    EXPECT_GT(widest, 4096u);
+    EXPECT_GT(reached, 100000u);
+    EXPECT_EQ(want, got);
+}
+
 } // namespace

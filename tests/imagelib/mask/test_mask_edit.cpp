@@ -261,6 +261,37 @@ TEST_F(MaskEdit, FloodFillOfAWideComb)
     EXPECT_EQ(refFill(m, w, h, 0, 2, 65535), got);
 }
 
+// An H-tree of one-pixel corridors: it branches into four at every level, so
+// the fill holds tens of thousands of corridor ends at one step, far more
+// than its lists start with (4 (w + h + 1) positions) and than 8192.
+void hTreeCorridors(Map &m, int w, int cx, int cy, int L)
+{
+    auto bar = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                m[size_t(y) * w + x] = 0;
+    };
+    bar(cx - L, cy, cx + L, cy);
+    bar(cx - L, cy - L, cx - L, cy + L);
+    bar(cx + L, cy - L, cx + L, cy + L);
+    if (L > 2)
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1})
+                hTreeCorridors(m, w, cx + sx * L, cy + sy * L, L / 2);
+}
+
+TEST_F(MaskEdit, FloodFillOfAnHTreeMaze)
+{
+    const int w = 1025, h = 1025;
+    Map m(size_t(w) * h, 65535);
+    hTreeCorridors(m, w, 512, 512, 256); // 4^8 = 65536 corridor ends at the same distance
+    Map got = m;
+    MP_UI_FillMaskAtPos(512, 512, w, h, got.data(), 40000);
+    const Map want = refFill(m, w, h, 512, 512, 40000);
+    EXPECT_EQ(want, got);
+    EXPECT_EQ(40000 - 192, got[size_t(2) * w + 2]); // a corridor end in the corner
+}
+
 Pic48 pickPicture(int w, int h)
 {
     Pic48 pic(size_t(w) * h * 3);

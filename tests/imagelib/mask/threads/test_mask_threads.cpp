@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,62 @@ TEST_F(MaskThreads, TwoThreadsAtOnceGetTheirOwnResults)
     b.join();
     EXPECT_EQ(paintedAlone, painted);
     EXPECT_EQ(maskAlone, mask);
+}
+
+// The effects engine from two threads at once, each with its own record and
+// pictures, against a brush stamp on a third: the lock keeps the engine's
+// task records, scratch and tables to one caller at a time.
+TEST_F(MaskThreads, EffectsEngineFromTwoThreads)
+{
+    const int w = 160, h = 120;
+    struct Job {
+        Pic48 hdr, src, dst;
+        std::vector<Map> masks;
+        SSePa_Data d;
+    };
+    auto make = [&](unsigned seed) {
+        auto j = std::make_unique<Job>();
+        j->hdr = mptest::randomPic(w, h, seed);
+        j->src = mptest::randomPic(w, h, seed + 1);
+        j->dst = j->src;
+        j->masks.reserve(14);
+        j->d.iImageWidth = j->d.iMaskWidth = w;
+        j->d.iImageHeight = j->d.iMaskHeight = h;
+        j->d.pHDRImage = j->hdr.data();
+        j->d.pSourceImage = j->src.data();
+        j->d.pDestImage = j->dst.data();
+        for (int s = 0; s < 14; ++s) {
+            j->masks.push_back(mptest::randomValues<uint16_t>(size_t(w) * h, seed + 10 + s));
+            j->d.pStandardMask[s] = j->masks.back().data();
+            j->d.bStandardActive[s] = 1;
+            j->d.fStandardIntensity[s] = 0.4f;
+        }
+        return j;
+    };
+    auto render = [&](Job &j) {
+        for (int k = 0; k < 3; ++k) {
+            j.dst = j.src;
+            j.d.pDestImage = j.dst.data();
+            ASSERT_EQ(0, MP_UI_CalcSPEffects(&j.d));
+        }
+    };
+    auto a1 = make(3), b1 = make(5), a2 = make(3), b2 = make(5);
+    render(*a1);
+    render(*b1);
+    const Pic48 pic = mptest::randomPic(w, h, 9);
+    std::thread ta([&] { render(*a2); });
+    std::thread tb([&] { render(*b2); });
+    std::thread tc([&] {
+        for (int k = 0; k < 4; ++k) {
+            Pic48 in = pic;
+            MP_UI_CalcSPBrush(2, 80, 60, w, h, in.data(), 0.1f, 1.0f, 0.0f, 0.0f);
+        }
+    });
+    ta.join();
+    tb.join();
+    tc.join();
+    EXPECT_EQ(a1->dst, a2->dst);
+    EXPECT_EQ(b1->dst, b2->dst);
 }
 
 } // namespace
