@@ -120,6 +120,42 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
     return 0;
 }
 
+int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path)
+{
+    if (data == nullptr)
+        return 1;
+    auto refuse = [&](const char *why) {
+        std::memset(data, 0, size);
+        ReportFailure(why, path);
+        return 1;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse("LoadDataBuffer: cannot open");
+    const qint64 fileSize = file.size();
+    const qint64 bound = qint64(size) + qint64(size) / 100 + 1024;
+    if (fileSize > bound)
+        return refuse("LoadDataBuffer: damaged file");
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != fileSize)
+        return refuse("LoadDataBuffer: read failed");
+    // The compressed form first: a plain block whose first bytes happen to
+    // hold its own length is not also a zlib stream with a matching checksum.
+    if (bytes.size() >= 4 && ReadBigEndian32(bytes) == size) {
+        const QByteArray raw = qUncompress(bytes);
+        if (raw.size() == qsizetype(size)) {
+            if (size > 0)
+                std::memcpy(data, raw.constData(), size);
+            return 0;
+        }
+    }
+    if (fileSize != qint64(size))
+        return refuse("LoadDataBuffer: damaged file");
+    if (size > 0)
+        std::memcpy(data, bytes.constData(), size);
+    return 0;
+}
+
 // ------------------------------------------------------------------ headered project files
 
 namespace {
