@@ -82,7 +82,12 @@ int SaveSeriesDataBuffer(const char *data, unsigned int size, const QString &pat
     return 0;
 }
 
-int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
+namespace {
+
+enum class EBufferForm { ePlain, eCompressed, eEither };
+
+// Reads a plain buffer file in the given form (eEither: the file's own).
+int LoadDataBufferAs(char *data, unsigned int size, const QString &path, EBufferForm form)
 {
     if (data == nullptr)
         return 1;
@@ -95,46 +100,17 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return refuse("LoadDataBuffer: cannot open");
     const qint64 fileSize = file.size();
-    if (MP_UI_GetBufferCompressionMode() != 0) {
-        // A zlib stream of size bytes is never much larger than size; check
-        // the stored length before anything is allocated for it.
-        const qint64 bound = qint64(size) + qint64(size) / 100 + 1024;
-        if (fileSize < 4 || fileSize > bound)
-            return refuse("LoadDataBuffer: damaged file");
-        const QByteArray packed = file.readAll();
-        if (packed.size() != fileSize)
+    if (form == EBufferForm::ePlain) {
+        if (fileSize < qint64(size))
+            return refuse("LoadDataBuffer: short file");
+        if (size > 0 && file.read(data, qint64(size)) != qint64(size))
             return refuse("LoadDataBuffer: read failed");
-        if (ReadBigEndian32(packed) != size)
-            return refuse("LoadDataBuffer: damaged file");
-        const QByteArray raw = qUncompress(packed);
-        if (raw.size() != qsizetype(size))
-            return refuse("LoadDataBuffer: damaged file");
-        if (size > 0)
-            std::memcpy(data, raw.constData(), size);
         return 0;
     }
-    if (fileSize < qint64(size))
-        return refuse("LoadDataBuffer: short file");
-    if (size > 0 && file.read(data, qint64(size)) != qint64(size))
-        return refuse("LoadDataBuffer: read failed");
-    return 0;
-}
-
-int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path)
-{
-    if (data == nullptr)
-        return 1;
-    auto refuse = [&](const char *why) {
-        std::memset(data, 0, size);
-        ReportFailure(why, path);
-        return 1;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse("LoadDataBuffer: cannot open");
-    const qint64 fileSize = file.size();
+    // A zlib stream of size bytes is never much larger than size; check
+    // the stored length before anything is allocated for it.
     const qint64 bound = qint64(size) + qint64(size) / 100 + 1024;
-    if (fileSize > bound)
+    if (fileSize > bound || (form == EBufferForm::eCompressed && fileSize < 4))
         return refuse("LoadDataBuffer: damaged file");
     const QByteArray bytes = file.readAll();
     if (bytes.size() != fileSize)
@@ -149,11 +125,24 @@ int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString 
             return 0;
         }
     }
-    if (fileSize != qint64(size))
+    if (form == EBufferForm::eCompressed || fileSize != qint64(size))
         return refuse("LoadDataBuffer: damaged file");
     if (size > 0)
         std::memcpy(data, bytes.constData(), size);
     return 0;
+}
+
+} // namespace
+
+int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
+{
+    return LoadDataBufferAs(data, size, path,
+                            MP_UI_GetBufferCompressionMode() != 0 ? EBufferForm::eCompressed : EBufferForm::ePlain);
+}
+
+int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path)
+{
+    return LoadDataBufferAs(data, size, path, EBufferForm::eEither);
 }
 
 // ------------------------------------------------------------------ headered project files

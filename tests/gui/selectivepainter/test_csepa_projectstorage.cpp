@@ -1,7 +1,7 @@
 // The selective painting data of a project: a save and a load give back
 // every bit, a re-save leaves no stale file, old and newer file versions,
 // and saves or loads that go wrong.
-#include "alignment/alignmentthreads.h"
+#include "buffer_job_services.h"
 #include "cselectivepainter.h"
 #include "csepa_imagecontainer.h"
 #include "csepa_maskcontainer.h"
@@ -26,46 +26,6 @@
 namespace {
 
 using D = CSePa_MaskDescription;
-
-// The main window's parallel buffer save and load as the GUI runs them (one
-// worker job per buffer); a write can be made to fail after some files.
-struct SFileServices : Helper::IMainWindowServices
-{
-    int failAfter = -1;
-    int written = 0;
-    int Run(EAlignmentType type, int count, QString* paths, unsigned char** buffers, int* w, int* h, int* bpp)
-    {
-        CAlignmentScheduler s(32);
-        int r = 0;
-        for (int i = 0; i < count; ++i) {
-            if (buffers[i] == nullptr)
-                continue;
-            if (type == eSaveBuffer && failAfter >= 0 && written >= failAfter) {
-                r |= 1;
-                continue;
-            }
-            ++written;
-            CAlignmentThread* j = s.Enqueue(type);
-            j->m_pBuffer = buffers[i];
-            j->m_sPath = paths[i];
-            j->m_iWidth = w[i];
-            j->m_iHeight = h[i];
-            j->m_iBytesPerPixel = bpp[i];
-        }
-        s.Process();
-        for (CAlignmentThread* j : s.GetJobs())
-            r |= j->m_iResult;
-        return r;
-    }
-    int MT_SaveDataBuffer(int n, QString* p, unsigned char** b, int* w, int* h, int* bpp) override
-    {
-        return Run(eSaveBuffer, n, p, b, w, h, bpp);
-    }
-    int MT_LoadDataBuffer(int n, QString* p, unsigned char** b, int* w, int* h, int* bpp) override
-    {
-        return Run(eLoadBuffer, n, p, b, w, h, bpp);
-    }
-};
 
 struct SSink : Helper::IProgressSink
 {
@@ -150,7 +110,7 @@ QStringList Entries(const QString& folder)
 struct SFixture : testing::Test
 {
     QTemporaryDir data;
-    SFileServices services;
+    SSchedulingMainWindow services;
     SSink sink;
     void SetUp() override
     {
