@@ -7027,4 +7027,23 @@
         <translation>tooltip Glättung</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</translation>
+    </message>
+</context>
 </TS>

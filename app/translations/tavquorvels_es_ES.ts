@@ -7027,4 +7027,23 @@
         <translation>Con qué suavidad se mezclan las exposiciones.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>No se pudieron guardar los datos de la edición selectiva; se conservan los últimos guardados.</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>Los datos de la edición selectiva proceden de una versión más reciente del programa y se conservan sin cambios.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar una parte de los datos de la edición selectiva.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>No se pudieron leer todos los archivos de la edición selectiva; lo que falta queda vacío.</translation>
+    </message>
+</context>
 </TS>

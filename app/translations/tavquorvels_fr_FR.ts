@@ -7027,4 +7027,23 @@
         <translation>Douceur du mélange des expositions.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>Les données de la retouche sélective n&apos;ont pas pu être enregistrées ; les dernières données enregistrées sont conservées.</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>Les données de la retouche sélective proviennent d&apos;une version plus récente du programme et sont conservées telles quelles.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>Une partie des données de la retouche sélective n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Tous les fichiers de la retouche sélective n&apos;ont pas pu être lus ; ce qui manque reste vide.</translation>
+    </message>
+</context>
 </TS>

@@ -7027,4 +7027,23 @@
         <translation>Quanto morbidamente vengono fuse le esposizioni.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>Non è stato possibile salvare i dati della modifica selettiva; vengono mantenuti gli ultimi dati salvati.</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>I dati della modifica selettiva provengono da una versione più recente del programma e vengono mantenuti invariati.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>Non è stato possibile caricare una parte dei dati della modifica selettiva.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Non è stato possibile leggere tutti i file della modifica selettiva; ciò che manca resta vuoto.</translation>
+    </message>
+</context>
 </TS>

@@ -7027,4 +7027,23 @@
         <translation>露出をどれだけ滑らかに合成するか。</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>選択的編集のデータを保存できませんでした。最後に保存したデータはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>選択的編集のデータは新しいバージョンのプログラムで作成されたため、変更せずに保持されます。</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>選択的編集のデータの一部を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>選択的編集のファイルの一部を読み込めませんでした。欠けている部分は空のままです。</translation>
+    </message>
+</context>
 </TS>

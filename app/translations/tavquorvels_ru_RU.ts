@@ -7027,4 +7027,23 @@
         <translation>Насколько плавно смешиваются экспозиции.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_ProjectStorage</name>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.</source>
+        <translation>Не удалось сохранить данные выборочной обработки; последние сохранённые данные сохраняются.</translation>
+    </message>
+    <message>
+        <source>Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.</source>
+        <translation>Данные выборочной обработки созданы более новой версией программы и сохраняются без изменений.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.</source>
+        <translation>Часть данных выборочной обработки не удалось загрузить.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
+        <translation>Не все файлы выборочной обработки удалось прочитать; недостающее остаётся пустым.</translation>
+    </message>
+</context>
 </TS>

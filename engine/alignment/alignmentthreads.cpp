@@ -245,11 +245,13 @@ void CAlignmentThread::run()
     }
     case eLoadBuffer: {
         // A refused file is reported in the result; its buffer is zeroed.
+        // The file's own form is read, so a change of the compression
+        // option since it was written never loads garbage.
         const unsigned int bytes = BufferBytes();
         if (m_pBuffer == nullptr || bytes == 0)
             m_iResult |= 1;
         else
-            m_iResult |= LoadSeriesDataBuffer(reinterpret_cast<char *>(m_pBuffer), bytes, m_sPath);
+            m_iResult |= LoadSeriesDataBufferEitherForm(reinterpret_cast<char *>(m_pBuffer), bytes, m_sPath);
         break;
     }
     default:

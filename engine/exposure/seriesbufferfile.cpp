@@ -82,7 +82,12 @@ int SaveSeriesDataBuffer(const char *data, unsigned int size, const QString &pat
     return 0;
 }
 
-int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
+namespace {
+
+enum class EBufferForm { ePlain, eCompressed, eEither };
+
+// Reads a plain buffer file in the given form (eEither: the file's own).
+int LoadDataBufferAs(char *data, unsigned int size, const QString &path, EBufferForm form)
 {
     if (data == nullptr)
         return 1;
@@ -95,29 +100,49 @@ int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return refuse("LoadDataBuffer: cannot open");
     const qint64 fileSize = file.size();
-    if (MP_UI_GetBufferCompressionMode() != 0) {
-        // A zlib stream of size bytes is never much larger than size; check
-        // the stored length before anything is allocated for it.
-        const qint64 bound = qint64(size) + qint64(size) / 100 + 1024;
-        if (fileSize < 4 || fileSize > bound)
-            return refuse("LoadDataBuffer: damaged file");
-        const QByteArray packed = file.readAll();
-        if (packed.size() != fileSize)
+    if (form == EBufferForm::ePlain) {
+        if (fileSize < qint64(size))
+            return refuse("LoadDataBuffer: short file");
+        if (size > 0 && file.read(data, qint64(size)) != qint64(size))
             return refuse("LoadDataBuffer: read failed");
-        if (ReadBigEndian32(packed) != size)
-            return refuse("LoadDataBuffer: damaged file");
-        const QByteArray raw = qUncompress(packed);
-        if (raw.size() != qsizetype(size))
-            return refuse("LoadDataBuffer: damaged file");
-        if (size > 0)
-            std::memcpy(data, raw.constData(), size);
         return 0;
     }
-    if (fileSize < qint64(size))
-        return refuse("LoadDataBuffer: short file");
-    if (size > 0 && file.read(data, qint64(size)) != qint64(size))
+    // A zlib stream of size bytes is never much larger than size; check
+    // the stored length before anything is allocated for it.
+    const qint64 bound = qint64(size) + qint64(size) / 100 + 1024;
+    if (fileSize > bound || (form == EBufferForm::eCompressed && fileSize < 4))
+        return refuse("LoadDataBuffer: damaged file");
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != fileSize)
         return refuse("LoadDataBuffer: read failed");
+    // The compressed form first: a plain block whose first bytes happen to
+    // hold its own length is not also a zlib stream with a matching checksum.
+    if (bytes.size() >= 4 && ReadBigEndian32(bytes) == size) {
+        const QByteArray raw = qUncompress(bytes);
+        if (raw.size() == qsizetype(size)) {
+            if (size > 0)
+                std::memcpy(data, raw.constData(), size);
+            return 0;
+        }
+    }
+    if (form == EBufferForm::eCompressed || fileSize != qint64(size))
+        return refuse("LoadDataBuffer: damaged file");
+    if (size > 0)
+        std::memcpy(data, bytes.constData(), size);
     return 0;
+}
+
+} // namespace
+
+int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path)
+{
+    return LoadDataBufferAs(data, size, path,
+                            MP_UI_GetBufferCompressionMode() != 0 ? EBufferForm::eCompressed : EBufferForm::ePlain);
+}
+
+int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path)
+{
+    return LoadDataBufferAs(data, size, path, EBufferForm::eEither);
 }
 
 // ------------------------------------------------------------------ headered project files

@@ -32,6 +32,13 @@ int SaveSeriesDataBuffer(const char *data, unsigned int size, const QString &pat
 // checked is ever copied. 0 on success.
 int LoadSeriesDataBuffer(char *data, unsigned int size, const QString &path);
 
+// As LoadSeriesDataBuffer, but the file's own form decides whether it is
+// read as a compressed or a plain block, whatever the compression switch is
+// now: a compressed file carries its length and a checked zlib stream, a
+// plain one is exactly size bytes long. Anything else is refused the same
+// way (data zeroed, 1 returned).
+int LoadSeriesDataBufferEitherForm(char *data, unsigned int size, const QString &path);
+
 struct SSeriesFileHeader
 {
     quint32 version = 0;

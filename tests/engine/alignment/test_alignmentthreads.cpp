@@ -4,6 +4,7 @@
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
+#include "buffer_job_services.h"
 #include "mp_scene.h"
 #include "mp_test_guard.h"
 
@@ -75,39 +76,6 @@ private:
 };
 
 using SMultithreadingScope = mptest::SettingGuard<MP_UI_GetUseMultithreadingMode, MP_UI_SetUseMultithreadingMode>;
-
-// The main window's parallel buffer save and load, as the GUI provides
-// them: one job 30 / 31 per entry with a buffer.
-struct SSchedulingMainWindow : Helper::IMainWindowServices
-{
-    int Run(EAlignmentType type, int count, QString *paths, unsigned char **buffers, int *w, int *h, int *bpp)
-    {
-        CAlignmentScheduler s(32);
-        for (int i = 0; i < count; ++i) {
-            if (buffers[i] == nullptr)
-                continue;
-            CAlignmentThread *j = s.Enqueue(type);
-            j->m_pBuffer = buffers[i];
-            j->m_sPath = paths[i];
-            j->m_iWidth = w[i];
-            j->m_iHeight = h[i];
-            j->m_iBytesPerPixel = bpp[i];
-        }
-        s.Process();
-        int r = 0;
-        for (CAlignmentThread *j : s.GetJobs())
-            r |= j->m_iResult;
-        return r;
-    }
-    int MT_SaveDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *bpp) override
-    {
-        return Run(eSaveBuffer, n, p, b, w, h, bpp);
-    }
-    int MT_LoadDataBuffer(int n, QString *p, unsigned char **b, int *w, int *h, int *bpp) override
-    {
-        return Run(eLoadBuffer, n, p, b, w, h, bpp);
-    }
-};
 
 void SetExposureSize(CExposure &e, unsigned w, unsigned h, unsigned pw, unsigned ph)
 {

@@ -279,3 +279,46 @@ TEST(BufferFile, InspectAndRefuseHeaderedFiles)
     EXPECT_EQ(ReadSeriesFile(back.data(), W, H, 2, -1, path, &checksum), 0);
     EXPECT_EQ(back, map);
 }
+
+// The selective painter's buffer files are read in the form they were
+// written, whatever the compression switch says now; what is neither form
+// is refused and zeroed.
+TEST(BufferFile, EitherFormFollowsTheFileNotTheSwitch)
+{
+    QTemporaryDir tmp;
+    const std::vector<char> data = Pattern(6 * 4 * 2);
+    const unsigned n = unsigned(data.size());
+    for (int written : {1, 0}) {
+        for (int reading : {1, 0}) {
+            const QString path = tmp.filePath(QString("mask%1%2.dat").arg(written).arg(reading));
+            {
+                SCompressionScope scope(written);
+                ASSERT_EQ(SaveSeriesDataBuffer(data.data(), n, path), 0);
+            }
+            SCompressionScope scope(reading);
+            std::vector<char> back(n, 'x');
+            EXPECT_EQ(LoadSeriesDataBufferEitherForm(back.data(), n, path), 0) << written << reading;
+            EXPECT_EQ(back, data) << "written " << written << " read " << reading;
+        }
+    }
+    const QByteArray good = qCompress(reinterpret_cast<const uchar *>(data.data()), int(n), 1);
+    QByteArray broken = good;
+    for (int i = 8; i < broken.size(); ++i)
+        broken[i] = char(0x55);
+    const QByteArray cases[] = {QByteArray(data.data(), int(n) - 1), broken, QByteArray(int(n) + 1, 'g'),
+                                QByteArray(4 * 1024 * 1024, 'g')};
+    int i = 0;
+    for (const QByteArray &bytes : cases) {
+        const QString path = tmp.filePath(QString("bad%1.dat").arg(i++));
+        WriteRaw(path, bytes);
+        std::vector<char> dst(n, 'x');
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSeriesDataBufferEitherForm(dst.data(), n, path), 1) << i;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(dst.begin(), dst.end(), 0), long(n)) << i;
+    }
+    std::vector<char> dst(n, 'x');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSeriesDataBufferEitherForm(dst.data(), n, tmp.filePath("gone.dat")), 1);
+    testing::internal::GetCapturedStderr();
+}

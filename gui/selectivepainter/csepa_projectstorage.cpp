@@ -1,0 +1,209 @@
+#include "csepa_projectstorage.h"
+
+#include "cselectivepainter.h"
+#include "csepa_imagecontainer.h"
+#include "csepa_maskcontainer.h"
+#include "csepa_paintparamset.h"
+#include "csepa_settingsreader.h"
+#include "helper/helper_services.h"
+#include "helper/helper_utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPair>
+#include <QSettings>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The progress window's categories of project saving and loading.
+constexpr int kSaveCategory = 9;
+constexpr int kLoadCategory = 10;
+
+void Log(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+}
+
+const char* const kSaveFailed =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung konnten nicht gespeichert werden; die zuletzt gespeicherten bleiben erhalten.");
+const char* const kNewerKept =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Die Daten der selektiven Bearbeitung stammen aus einer neueren Programmversion und werden unverändert beibehalten.");
+const char* const kPartRefused =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Ein Teil der Daten der selektiven Bearbeitung konnte nicht geladen werden.");
+const char* const kUnreadable =
+    QT_TRANSLATE_NOOP("CSePa_ProjectStorage", "Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.");
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate("CSePa_ProjectStorage", source);
+}
+
+// Removes a folder of our own (or a file or link in its place); a link is
+// removed itself, and nothing is followed out of the folder.
+bool RemoveTree(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    return QDir(path).removeRecursively();
+}
+
+} // namespace
+
+CSePa_ProjectStorage::CSePa_ProjectStorage(CSePa_MaskContainer& masks, CSePa_ImageContainer& images,
+                                           CSePa_PaintParamSet& paint)
+    : m_Masks(masks), m_Images(images), m_Paint(paint)
+{
+}
+
+void CSePa_ProjectStorage::Report(int category, const QString& text, int type)
+{
+    Log(text);
+    Helper::PostMessage(category, text, type);
+}
+
+void CSePa_ProjectStorage::Clear()
+{
+    m_sKeptFolder.clear();
+}
+
+bool CSePa_ProjectStorage::Save(const QString& dataFolder) const
+{
+    Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataFolder);
+    const QString target = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
+    if (!m_sKeptFolder.isEmpty())
+        return SaveKept(target);
+    const QString fresh = target + QStringLiteral(".saving");
+    bool ok = QFileInfo(dataFolder).isDir() && RemoveTree(fresh) && QDir().mkdir(fresh);
+    ok = ok && WriteFolder(fresh);
+    ok = ok && SwapIn(fresh, target);
+    if (!ok) {
+        RemoveTree(fresh);
+        Report(kSaveCategory,
+               Text(kSaveFailed),
+               2);
+    }
+    return ok;
+}
+
+bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
+{
+    try {
+        QSettings settings(CSelectivePainter::SettingsFilepath(folder), QSettings::IniFormat);
+        settings.setValue(CSelectivePainter::ID_FILE_VERSION_MAJOR, kVersionMajor);
+        settings.setValue(CSelectivePainter::ID_FILE_VERSION_MINOR, kVersionMinor);
+        Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                .arg(kVersionMajor)
+                .arg(kVersionMinor));
+        m_Masks.tSave(settings, folder);
+        m_Images.tSave(settings, folder);
+        m_Paint.tSave(settings);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+// Data this program cannot read stays as it was found: in its own folder
+// it is left alone, into another project's folder it is copied whole.
+bool CSePa_ProjectStorage::SaveKept(const QString& target) const
+{
+    const QString kept = QFileInfo(m_sKeptFolder).canonicalFilePath();
+    bool ok = !kept.isEmpty();
+    if (ok && QFileInfo(target).canonicalFilePath() != kept) {
+        const QString fresh = target + QStringLiteral(".saving");
+        ok = RemoveTree(fresh) && Helper::CopyPath(kept, fresh, true, false) && SwapIn(fresh, target);
+        if (!ok)
+            RemoveTree(fresh);
+    }
+    if (!ok) {
+        Report(kSaveCategory,
+               Text(kSaveFailed),
+               2);
+        return false;
+    }
+    Report(kSaveCategory,
+           Text(kNewerKept),
+           1);
+    return true;
+}
+
+// The new folder takes the place of the old one, which is removed only
+// once the new one is in place.
+bool CSePa_ProjectStorage::SwapIn(const QString& fresh, const QString& target)
+{
+    const QString old = target + QStringLiteral(".old");
+    if (!RemoveTree(old))
+        return false;
+    const QFileInfo info(target);
+    const bool hadOld = info.exists() || info.isSymLink();
+    if (hadOld && !QDir().rename(target, old))
+        return false;
+    if (!QDir().rename(fresh, target)) {
+        if (hadOld)
+            QDir().rename(old, target);
+        return false;
+    }
+    RemoveTree(old);
+    return true;
+}
+
+void CSePa_ProjectStorage::Load(const QString& dataFolder)
+{
+    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> ") + dataFolder);
+    m_Masks.DestroyMasks();
+    m_Images.DestroyImages();
+    m_Paint.Clear();
+    m_sKeptFolder.clear();
+
+    const QString folder = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
+    const QString ini = CSelectivePainter::SettingsFilepath(folder);
+    if (!QFileInfo(folder).isDir() || !QFileInfo(ini).isFile())
+        return;
+    QSettings settings(ini, QSettings::IniFormat);
+    const int major = CSePa_SettingsReader::ReadInt(settings, CSelectivePainter::ID_FILE_VERSION_MAJOR, -1);
+    const int minor = CSePa_SettingsReader::ReadInt(settings, CSelectivePainter::ID_FILE_VERSION_MINOR, -1);
+    Log(QStringLiteral("CSelectivePainter::tLoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
+    if (major > kVersionMajor) {
+        m_sKeptFolder = QFileInfo(folder).absoluteFilePath();
+        Report(kLoadCategory,
+               Text(kNewerKept),
+               1);
+        return;
+    }
+    if (major != 1 && major != 2)
+        return;
+    QPair<int, int> version(major, minor);
+    int unreadable = 0;
+    bool refused = false;
+    try {
+        unreadable += m_Masks.tLoad(settings, folder, version);
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("CSePa_MaskContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
+        m_Masks.DestroyMasks();
+        refused = true;
+    }
+    try {
+        unreadable += m_Images.tLoad(settings, folder, version);
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("CSePa_ImageContainer::tLoad() -> ") + QString::fromLocal8Bit(e.what()));
+        m_Images.DestroyImages();
+        refused = true;
+    }
+    m_Paint.tLoad(settings, version);
+    if (refused)
+        Report(kLoadCategory, Text(kPartRefused), 2);
+    if (unreadable > 0)
+        Report(kLoadCategory,
+               Text(kUnreadable),
+               2);
+}

@@ -1,0 +1,48 @@
+#ifndef CSEPA_PROJECTSTORAGE_H
+#define CSEPA_PROJECTSTORAGE_H
+
+#include <QString>
+
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+class CSePa_PaintParamSet;
+
+// The selective painting data of a project: the folder "SelectivePainter"
+// in the project's data folder, with "SelectivePainter.ini" and one buffer
+// file per occupied mask or composite picture.
+//
+// A save writes a complete new folder beside the old one and swaps it in
+// only when every file was written, so a failed save keeps the previous
+// data; failures are reported to the user through the progress window.
+// Data of a newer file version than this program reads is reported on
+// load and kept as it is by every later save.
+class CSePa_ProjectStorage
+{
+public:
+    static constexpr int kVersionMajor = 2;
+    static constexpr int kVersionMinor = 0;
+
+    CSePa_ProjectStorage(CSePa_MaskContainer& masks, CSePa_ImageContainer& images, CSePa_PaintParamSet& paint);
+
+    // True when the data is on disk as it is in memory (or kept as found).
+    bool Save(const QString& dataFolder) const;
+    void Load(const QString& dataFolder);
+    // Forgets data of a newer version found by the last load.
+    void Clear();
+
+    // A newer version's folder found by the last load, kept by every save.
+    const QString& KeptFolder() const { return m_sKeptFolder; }
+
+private:
+    bool WriteFolder(const QString& folder) const;
+    bool SaveKept(const QString& target) const;
+    static bool SwapIn(const QString& fresh, const QString& target);
+    static void Report(int category, const QString& text, int type);
+
+    CSePa_MaskContainer& m_Masks;
+    CSePa_ImageContainer& m_Images;
+    CSePa_PaintParamSet& m_Paint;
+    QString m_sKeptFolder;
+};
+
+#endif

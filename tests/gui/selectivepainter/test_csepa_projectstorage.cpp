@@ -1,0 +1,357 @@
+// The selective painting data of a project: a save and a load give back
+// every bit, a re-save leaves no stale file, old and newer file versions,
+// and saves or loads that go wrong.
+#include "buffer_job_services.h"
+#include "cselectivepainter.h"
+#include "csepa_imagecontainer.h"
+#include "csepa_maskcontainer.h"
+#include "csepa_paintparamset.h"
+#include "csepa_projectstorage.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using D = CSePa_MaskDescription;
+
+struct SSink : Helper::IProgressSink
+{
+    struct SMessage
+    {
+        int category;
+        QString text;
+        int type;
+    };
+    std::vector<SMessage> messages;
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString&) override {}
+    void AddMessage(int c, const QString& t, int type) override { messages.push_back({c, t, type}); }
+    void AddMessage(int c, const QString& t, int type, float) override { messages.push_back({c, t, type}); }
+    void AddProgress(int, float) override {}
+    int Count(int category, int type) const
+    {
+        return int(std::count_if(messages.begin(), messages.end(),
+                                 [&](const SMessage& m) { return m.category == category && m.type == type; }));
+    }
+};
+
+// The window's data and its storage, without the window.
+struct SPainter
+{
+    CSePa_MaskContainer masks{nullptr};
+    CSePa_ImageContainer images{nullptr};
+    CSePa_PaintParamSet paint;
+    CSePa_ProjectStorage storage{masks, images, paint};
+};
+
+const D kStd3(D::eTypeStandard, 3u);
+const D kStd8(D::eTypeStandard, 8u);
+const D kCom1(D::eTypeComposite, 1u);
+
+void Paint(unsigned short* p, uint64_t n, unsigned seed)
+{
+    for (uint64_t i = 0; i < n; ++i)
+        p[i] = static_cast<unsigned short>(seed * 131 + i * 977);
+}
+
+// Masks and pictures of 6 x 4 with something in every kind of record.
+void Populate(SPainter& s)
+{
+    s.masks.tCreateMasks(Helper::CSize(6, 4));
+    CSePa_MaskBuffer& m = *s.masks.AccessMaskBuffer(kStd3);
+    Paint(m.GetData(), m.PixelValues(), 3);
+    m.Param().bOccupied = m.Param().bActive = true;
+    m.Param().fIntensityRel = 0.3f;
+    m.Param().iLayerFX = 5;
+    SSePa_MaskParam& com = s.masks.GetParam(kCom1);
+    com.strCOM_ImagePath = "/pictures/überall.jpg";
+    com.fCOM_LuminanceRel = 0.8f;
+    com.iCOM_OriginalWidth = 300;
+    s.images.tCreateImages(Helper::CSize(6, 4));
+    CSePa_ImageBuffer& image = *s.images.AccessCompositeImageBuffer(2);
+    Paint(image.GetData(), image.PixelValues(), 7);
+    image.Param().bOccupied = true;
+    s.paint.Init(0.5f);
+    s.paint.GetPaintParam(kCom1).SetEdgeDetectRel(0.2f);
+}
+
+// Every file of a folder tree with its bytes.
+QMap<QString, QByteArray> Files(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct SFixture : testing::Test
+{
+    QTemporaryDir data;
+    SSchedulingMainWindow services;
+    SSink sink;
+    void SetUp() override
+    {
+        Helper::SetMainWindowServices(&services);
+        Helper::SetProgressSink(&sink);
+        compression = MP_UI_GetBufferCompressionMode();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        MP_UI_SetBufferCompressionMode(compression);
+        Helper::SetProgressSink(nullptr);
+        Helper::SetMainWindowServices(nullptr);
+    }
+    QString Folder() const { return data.filePath("SelectivePainter"); }
+    QString Ini() const { return data.filePath("SelectivePainter/SelectivePainter.ini"); }
+    int compression = 1;
+};
+
+} // namespace
+
+using SePaProjectStorage = SFixture;
+
+TEST_F(SePaProjectStorage, SaveThenLoadGivesBackEveryBit)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    SPainter a;
+    Populate(a);
+    ASSERT_TRUE(a.storage.Save(data.path()));
+    EXPECT_EQ(Entries(data.path()), QStringList{"SelectivePainter"});
+    EXPECT_EQ(Entries(Folder()),
+              (QStringList{"CompositeImage02.dat", "SelectivePainter.ini", "StandardMask03.dat"}));
+
+    // Read back with the compression switch turned the other way.
+    MP_UI_SetBufferCompressionMode(0);
+    SPainter b;
+    b.storage.Load(data.path());
+    EXPECT_EQ(sink.messages.size(), 0u);
+    ASSERT_TRUE(b.masks.IsCreated());
+    const CSePa_MaskBuffer& m = *b.masks.AccessMaskBuffer(kStd3);
+    const CSePa_MaskBuffer& original = *a.masks.AccessMaskBuffer(kStd3);
+    EXPECT_TRUE(std::equal(m.GetData(), m.GetData() + m.PixelValues(), original.GetData()));
+    EXPECT_TRUE(m.Param().bActive);
+    EXPECT_FLOAT_EQ(m.Param().fIntensityRel, 0.3f);
+    EXPECT_EQ(m.Param().iLayerFX, 5);
+    EXPECT_EQ(b.masks.GetParam(kCom1).strCOM_ImagePath, QString("/pictures/überall.jpg"));
+    EXPECT_EQ(b.masks.GetParam(kCom1).iCOM_OriginalWidth, 300);
+    const CSePa_ImageBuffer& image = *b.images.AccessCompositeImageBuffer(2);
+    EXPECT_TRUE(std::equal(image.GetData(), image.GetData() + image.PixelValues(),
+                           a.images.AccessCompositeImageBuffer(2)->GetData()));
+    EXPECT_FALSE(b.images.AccessCompositeImageBuffer(0)->Param().bOccupied);
+    EXPECT_FLOAT_EQ(b.paint.GetPaintParam(kCom1).User().m_fEdgeDetectRel, 0.2f);
+
+    // Saved again without the window opened in between: the same files,
+    // brush records included.
+    MP_UI_SetBufferCompressionMode(1);
+    QTemporaryDir other;
+    ASSERT_TRUE(b.storage.Save(other.path()));
+    EXPECT_EQ(Files(other.filePath("SelectivePainter")), Files(Folder()));
+}
+
+TEST_F(SePaProjectStorage, ResaveLeavesNoStaleFile)
+{
+    SPainter s;
+    Populate(s);
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    ASSERT_TRUE(QFile::exists(data.filePath("SelectivePainter/StandardMask03.dat")));
+    s.masks.AccessMaskBuffer(kStd3)->Param().bOccupied = false;
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    EXPECT_FALSE(QFile::exists(data.filePath("SelectivePainter/StandardMask03.dat")));
+    EXPECT_EQ(Entries(data.path()), QStringList{"SelectivePainter"}); // no temporary folder left
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Mask_Standard_03/bOccupied").toString(), QString("false"));
+    EXPECT_EQ(ini.value("VersionMajor").toInt(), 2);
+}
+
+TEST_F(SePaProjectStorage, NothingToSaveWritesTheVersionOnly)
+{
+    SPainter s;
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys(), (QStringList{"VersionMajor", "VersionMinor"}));
+    SPainter b;
+    b.storage.Load(data.path());
+    EXPECT_FALSE(b.masks.IsCreated());
+    EXPECT_FALSE(b.images.IsCreated());
+}
+
+TEST_F(SePaProjectStorage, Version1FileIsConverted)
+{
+    QDir(data.path()).mkdir("SelectivePainter");
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue("VersionMajor", 1);
+        ini.setValue("VersionMinor", 3);
+        ini.setValue("MaskResolution", QSize(6, 4));
+        ini.setValue("Mask_Composite_02/bOccupied", false);
+        ini.setValue("Type_Composite_02/bActive", true);
+        ini.setValue("Type_Composite_02/fIntensityRel", 0.5f);
+        ini.setValue("Type_Composite_02/fCOM_ZoomRel", 0.25f);
+    }
+    SPainter s;
+    s.storage.Load(data.path());
+    const D com2(D::eTypeComposite, 2u);
+    ASSERT_TRUE(s.masks.IsCreated());
+    EXPECT_TRUE(s.masks.AccessMaskBuffer(com2)->Param().bActive);
+    EXPECT_FLOAT_EQ(s.masks.AccessMaskBuffer(com2)->Param().fIntensityRel, 0.5f);
+    EXPECT_FLOAT_EQ(s.masks.GetParam(com2).fCOM_ZoomRel, 0.25f);
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("VersionMajor").toInt(), 2);
+    EXPECT_EQ(ini.value("Mask_Composite_02/bActive").toString(), QString("true"));
+}
+
+// Data of a newer version is reported, never loaded and never erased.
+TEST_F(SePaProjectStorage, NewerVersionIsReportedAndKept)
+{
+    QDir(data.path()).mkdir("SelectivePainter");
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue("VersionMajor", 3);
+        ini.setValue("MaskResolution", QSize(6, 4));
+        ini.setValue("Mask_Standard_00/bOccupied", true);
+        ini.setValue("SomethingNew/value", 42);
+    }
+    QFile dat(data.filePath("SelectivePainter/StandardMask00.dat"));
+    ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
+    dat.write(QByteArray(48, '\x11'));
+    dat.close();
+    const QMap<QString, QByteArray> before = Files(Folder());
+
+    SPainter s;
+    s.storage.Load(data.path());
+    EXPECT_FALSE(s.masks.IsCreated());
+    EXPECT_EQ(sink.Count(10, 1), 1);
+    // The window opened and painted meanwhile: the save still keeps the data.
+    Populate(s);
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    EXPECT_EQ(Files(Folder()), before);
+    EXPECT_EQ(sink.Count(9, 1), 1);
+    EXPECT_EQ(sink.Count(9, 2), 0);
+    // Saved as another project: copied whole.
+    QTemporaryDir other;
+    ASSERT_TRUE(s.storage.Save(other.path()));
+    EXPECT_EQ(Files(other.filePath("SelectivePainter")), before);
+    // A project loaded afterwards ends the keeping.
+    SPainter fresh;
+    ASSERT_TRUE(fresh.storage.Save(other.path()));
+    s.storage.Load(other.path());
+    EXPECT_TRUE(s.storage.KeptFolder().isEmpty());
+}
+
+TEST_F(SePaProjectStorage, MissingResolutionLeavesThatContainerEmpty)
+{
+    QDir(data.path()).mkdir("SelectivePainter");
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue("VersionMajor", 2);
+        ini.setValue("VersionMinor", 0);
+        ini.setValue("CompositeImageResolution", QSize(6, 4));
+        ini.setValue("Mask_Standard_00/bOccupied", true);
+    }
+    SPainter s;
+    s.storage.Load(data.path());
+    EXPECT_FALSE(s.masks.IsCreated());
+    ASSERT_TRUE(s.images.IsCreated());
+    EXPECT_EQ(s.images.GetResolution(), Helper::CSize(6, 4));
+    EXPECT_EQ(sink.messages.size(), 0u);
+}
+
+// A save that stops half way leaves the previous data as it was and says so.
+TEST_F(SePaProjectStorage, FailedSaveKeepsTheOldData)
+{
+    SPainter s;
+    Populate(s);
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    const QMap<QString, QByteArray> before = Files(Folder());
+    CSePa_MaskBuffer& m8 = *s.masks.AccessMaskBuffer(kStd8);
+    Paint(m8.GetData(), m8.PixelValues(), 8);
+    m8.Param().bOccupied = true;
+    s.masks.AccessMaskBuffer(kStd3)->Param().bOccupied = false;
+    services.failAfter = services.written + 1; // the second mask file fails
+    EXPECT_FALSE(s.storage.Save(data.path()));
+    EXPECT_EQ(Files(Folder()), before);
+    EXPECT_EQ(Entries(data.path()), QStringList{"SelectivePainter"});
+    EXPECT_EQ(sink.Count(9, 2), 1);
+}
+
+// A stored size beyond the picture limits is refused before anything is
+// allocated, in 64 bits (2147483647 x 2 overflows 32).
+TEST_F(SePaProjectStorage, HostileResolutionIsRefused)
+{
+    QDir(data.path()).mkdir("SelectivePainter");
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue("VersionMajor", 2);
+        ini.setValue("MaskResolution", QSize(16384, 1));
+        ini.setValue("CompositeImageResolution", QSize(2147483647, 2));
+    }
+    SPainter s;
+    s.storage.Load(data.path());
+    EXPECT_FALSE(s.masks.IsCreated());
+    EXPECT_FALSE(s.images.IsCreated());
+    EXPECT_EQ(sink.Count(10, 2), 1);
+}
+
+// A mask whose file cannot be read is reported and stays blank, and it is
+// not taken for a painted mask.
+TEST_F(SePaProjectStorage, UnreadableMaskFileIsReported)
+{
+    SPainter a;
+    Populate(a);
+    ASSERT_TRUE(a.storage.Save(data.path()));
+    QFile dat(data.filePath("SelectivePainter/StandardMask03.dat"));
+    ASSERT_TRUE(dat.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dat.write("short");
+    dat.close();
+    SPainter b;
+    b.storage.Load(data.path());
+    const CSePa_MaskBuffer& m = *b.masks.AccessMaskBuffer(kStd3);
+    EXPECT_FALSE(m.Param().bOccupied);
+    EXPECT_TRUE(std::all_of(m.GetData(), m.GetData() + m.PixelValues(), [](unsigned short v) { return v == 0; }));
+    EXPECT_TRUE(b.images.AccessCompositeImageBuffer(2)->Param().bOccupied); // the rest still loads
+    EXPECT_EQ(sink.Count(10, 2), 1);
+}
+
+// The window takes part in project saving through its storage.
+TEST_F(SePaProjectStorage, WindowIsAProjectParticipant)
+{
+    CSelectivePainter window(nullptr);
+    EXPECT_TRUE(window.IsProjectRegistered());
+    window.MaskContainer()->tCreateMasks(Helper::CSize(6, 4));
+    QSettings project(data.filePath("p.torvaleProject"), QSettings::IniFormat);
+    IProject::Save(project, data.path());
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("MaskResolution").toSize(), QSize(6, 4));
+    EXPECT_TRUE(project.allKeys().isEmpty()); // nothing goes into the project's own file
+    window.MaskContainer()->DestroyMasks();
+    IProject::Load(project, data.path());
+    EXPECT_TRUE(window.MaskContainer()->IsCreated());
+}
