@@ -205,6 +205,14 @@ bool ProjectFileFits(const QSettings &settings)
     const QFileInfo checkFile(path);
     for (const QString &stale : checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
         QFile::remove(checkFile.dir().filePath(stale));
+    // And the temporary a save killed while writing the project file itself
+    // left (its writer names it after the file with six random characters).
+    const QString project = QFileInfo(settings.fileName()).fileName();
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(project) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (const QString &entry : checkFile.dir().entryList({project + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (temporary.match(entry).hasMatch())
+            QFile::remove(checkFile.dir().filePath(entry));
     bool fits = false;
     {
         QSettings check(path, QSettings::IniFormat);
