@@ -26,7 +26,7 @@ void ExpectCurve(const TavPositionPicker& p, const float (&xy)[12], const char* 
 
 TEST(PositionPicker, EffectCurveStartsAtItsPresetAndKeepsItAsDefault)
 {
-    TavPositionPicker p(TavPositionPicker::eSPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
+    TavPositionPicker p(TavPositionPicker::eMODE_SPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
     p.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 1);
     const float ones[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
     ExpectCurve(p, ones, "flat");
@@ -38,14 +38,14 @@ TEST(PositionPicker, EffectCurveStartsAtItsPresetAndKeepsItAsDefault)
     EXPECT_EQ(p.PresetComboBox()->currentIndex(), 1);
 
     // Entry 10 of the catalogue (soft details) is its own default.
-    TavPositionPicker q(TavPositionPicker::eSPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
+    TavPositionPicker q(TavPositionPicker::eMODE_SPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
     q.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 10);
     ExpectCurve(q, TavPositionPicker::SplinePresetPoints(1, 9), "protect light and shadow");
 }
 
 TEST(PositionPicker, PresetListLoadsMatchesAndResets)
 {
-    TavPositionPicker p(TavPositionPicker::eSPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_GRADATION);
+    TavPositionPicker p(TavPositionPicker::eMODE_SPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_GRADATION);
     p.SetSplineMode(TavPositionPicker::eSPLINE_GRADATION, 1);
     QSignalSpy spy(&p, &TavPositionPicker::valueUpdated);
     p.PresetComboBox()->setCurrentIndex(11);
@@ -74,7 +74,7 @@ TEST(PositionPicker, PresetListLoadsMatchesAndResets)
 
 TEST(PositionPicker, DraggedCurvePointsKeepTheirOrderAndEnds)
 {
-    TavPositionPicker p(TavPositionPicker::eSPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_EFFECT);
+    TavPositionPicker p(TavPositionPicker::eMODE_SPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_EFFECT);
     p.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 1);
     const struct
     {
@@ -97,7 +97,7 @@ TEST(PositionPicker, DraggedCurvePointsKeepTheirOrderAndEnds)
 
 TEST(PositionPicker, ColoursAndTheDiscRim)
 {
-    TavPositionPicker p(TavPositionPicker::eCOLOR, "Farbton", nullptr);
+    TavPositionPicker p(TavPositionPicker::eMODE_COLOR, "Farbton", nullptr);
     p.SetDefaultValue(0.9f, 0.8f, 0.6f);
     p.ResetToDefaultValues(false);
     float v[256];
@@ -123,7 +123,7 @@ TEST(PositionPicker, ColoursAndTheDiscRim)
     EXPECT_EQ(spy.count(), 2);
 
     // Other modes keep no colour.
-    TavPositionPicker pos(TavPositionPicker::ePOSITION, "Position", nullptr);
+    TavPositionPicker pos(TavPositionPicker::eMODE_POSITION, "Position", nullptr);
     pos.SetColor(1.0f, 1.0f, 1.0f);
     pos.GetValues(v);
     EXPECT_EQ(v[2], 0.0f);
@@ -131,7 +131,7 @@ TEST(PositionPicker, ColoursAndTheDiscRim)
 
 TEST(PositionPicker, DragOnTheDisplayEditsTheCurveAndMakesItCustom)
 {
-    TavPositionPicker p(TavPositionPicker::eSPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
+    TavPositionPicker p(TavPositionPicker::eMODE_SPLINE, "Maskierung", nullptr, TavPositionPicker::eSPLINE_EFFECT);
     p.SetSplineMode(TavPositionPicker::eSPLINE_EFFECT, 1);
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
