@@ -170,6 +170,10 @@ void CGeometryPainter::OnUpdateGeometry()
     if (!m_pPicker)
         return;
     m_pCanvas->GetGeometries(m_pPicker);
+    // The canvas and the bars show the edit at once, also while the filter
+    // stack is not recomputed in real time.
+    if (isVisible())
+        Update();
     m_pPicker->ForceValueUpdate();
 }
 
