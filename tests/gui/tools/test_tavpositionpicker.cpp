@@ -416,6 +416,19 @@ TEST_F(PickTest, PressesOnThePreviewPickUntilAnotherEventEndsThePick)
     EXPECT_EQ(spy.count(), 2);
 }
 
+TEST_F(PickTest, InputThroughTheWindowReachesThePickAtItsWidget)
+{
+    // The way a real click arrives: first at the window, then at the widget.
+    QSignalSpy spy(picker, &TavPositionPicker::valueUpdated);
+    StartPipette();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, preview->mapTo(&window, QPoint(150, 50)));
+    EXPECT_EQ(picker->SpinBox(0)->value(), 250);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(TavPositionPicker::PickingPicker(), picker);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(TavPositionPicker::PickingPicker(), nullptr);
+}
+
 TEST_F(PickTest, KeysAndThePipetteItselfEndThePick)
 {
     StartPipette();
