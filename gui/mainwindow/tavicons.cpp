@@ -77,6 +77,8 @@ const QHash<QString, SIconName>& Names()
         {"ProgressContinue", {{"go-next"}, "next"}},
         {"ProgressStop", {{"process-stop"}, "stop"}},
         {"Kestrow", {{}, "quorvels"}},
+        // The parameter pages' geometry edit button.
+        {"GeometryEdit", {{"draw-ellipse", "edit-select"}, ""}},
     };
     return names;
 }
