@@ -796,33 +796,29 @@ void TavPositionPicker::mouseRelease(f32, f32)
 
 // ------------------------------------------------------------ pick state
 
-void TavPositionPicker::pipetteButtonClicked()
+void TavPositionPicker::PickButtonClicked(QPushButton* button, bool& underMouse)
 {
-    if (!m_pPipetteButton)
+    if (!button)
         return;
-    if (m_bPipetteUnderMouse) {
+    if (underMouse) {
         // The click that ended a pick on this very button starts none.
-        m_bPipetteUnderMouse = false;
-        m_pPipetteButton->setChecked(false);
-    } else if (m_pPipetteButton->isChecked()) {
+        underMouse = false;
+        button->setChecked(false);
+    } else if (button->isChecked()) {
         if (s_pPickingPicker && s_pPickingPicker != this)
             CGlobalState::Deactivate();
         CGlobalState::Activate(this);
     }
 }
 
+void TavPositionPicker::pipetteButtonClicked()
+{
+    PickButtonClicked(m_pPipetteButton, m_bPipetteUnderMouse);
+}
+
 void TavPositionPicker::OnPositionButtonClicked()
 {
-    if (!m_pPositionButton)
-        return;
-    if (m_bPositionUnderMouse) {
-        m_bPositionUnderMouse = false;
-        m_pPositionButton->setChecked(false);
-    } else if (m_pPositionButton->isChecked()) {
-        if (s_pPickingPicker && s_pPickingPicker != this)
-            CGlobalState::Deactivate();
-        CGlobalState::Activate(this);
-    }
+    PickButtonClicked(m_pPositionButton, m_bPositionUnderMouse);
 }
 
 void TavPositionPicker::eventActivate()

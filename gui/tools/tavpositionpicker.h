@@ -141,6 +141,7 @@ private:
     void SetSpinBoxValue(QSpinBox* box, int value);
     void LoadPreset(int family, int entry);
     void SetPresetListsCustom();
+    void PickButtonClicked(QPushButton* button, bool& underMouse);
     QPushButton* CreateButton(QWidget* parent, const QString& icon, const QString& tooltip, bool checkable);
 
     bool m_bShown = false;
