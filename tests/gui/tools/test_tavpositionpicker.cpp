@@ -4,6 +4,7 @@
 
 #include "gui_combobox.h"
 
+#include "exposureseries/exposureseries.h"
 #include "globalstate/globalstate.h"
 #include "tavcursor.h"
 #include "tavimagepreview.h"
@@ -554,4 +555,52 @@ TEST(PositionPicker, CurveFilesRoundTripPartialAndHostile)
     b.SplineFromSettings(dir.filePath("missing.ini"));
     ExpectCurve(b, TavPositionPicker::SplinePresetPoints(0, 0), "missing");
     EXPECT_EQ(b.PresetComboBox()->currentIndex(), 0);
+}
+
+// ------------------------------------------------------------ picture size
+
+TEST(PositionPicker, SpinBoxesAndDisplayFollowThePictureSize)
+{
+    struct SCase
+    {
+        uint32_t w, h;
+        int displayHeight;
+    };
+    const SCase cases[] = {{3000, 2000, 196}, {2000, 3000, 262}, {1000, 1000, 262}, {4000, 3000, 196}};
+    for (const SCase& c : cases) {
+        CExposureSeries series;
+        ASSERT_EQ(g_pExposureSeries, &series);
+        series.m_uiWidth = c.w;
+        series.m_uiHeight = c.h;
+        TavPositionPicker p(TavPositionPicker::eMODE_POSITION, "Position", nullptr);
+        p.UpdateExposureSeries();
+        EXPECT_EQ(p.DisplayLabel()->height(), c.displayHeight) << c.w << "x" << c.h;
+        EXPECT_EQ(p.DisplayLabel()->width(), 262);
+        EXPECT_EQ(p.SpinBox(0)->maximum(), int(c.w));
+        EXPECT_EQ(p.SpinBox(1)->maximum(), int(c.h));
+    }
+    // 4000 x 3000: x = 0.5 shows 2000 (one more than the maximum times x,
+    // truncated); typing 1000 sets x = 0.25 and reports it.
+    CExposureSeries series;
+    series.m_uiWidth = 4000;
+    series.m_uiHeight = 3000;
+    TavPositionPicker p(TavPositionPicker::eMODE_POSITION, "Position", nullptr);
+    p.UpdateExposureSeries();
+    p.SetPos(0.5f, 0.5f, 0);
+    EXPECT_EQ(p.SpinBox(0)->value(), 2000);
+    QSignalSpy spy(&p, &TavPositionPicker::valueUpdated);
+    p.SpinBox(0)->setValue(1000);
+    float x = 0;
+    p.GetPos(&x, nullptr, 0);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_EQ(spy.count(), 1);
+
+    // A series without a size divides by nothing.
+    series.m_uiWidth = 0;
+    series.m_uiHeight = 0;
+    p.UpdateExposureSeries();
+    p.SpinBox(1)->setValue(0);
+    float y = -1;
+    p.GetPos(nullptr, &y, 0);
+    EXPECT_TRUE(std::isfinite(y));
 }
