@@ -5216,6 +5216,126 @@
         <source>zentriert</source>
         <translation>centrada</translation>
     </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>curva personalizada</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>lineal</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>sobreexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>subexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>comprimir</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>comprimir mucho</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sobreexpandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>luces brillantes</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>sombras profundas</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>curva personalizada</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>tonos medios</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>ascendente</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>excluir extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>proteger luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>proteger sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>proteger luces y sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrada</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Tomar un color de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Elegir la posición en la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copiar la curva</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Pegar la curva copiada</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Guardar la curva en un archivo</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Cargar una curva de un archivo</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -7044,6 +7164,143 @@
     <message>
         <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
         <translation>No se pudieron leer todos los archivos de la edición selectiva; lo que falta queda vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Editor de geometrías</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Borrar todas las geometrías</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>¿Borrar realmente todas las geometrías?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Redondez</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Nítido</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Contorno de la forma seleccionada: de rombo a elipse y a rectángulo</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Borde de la forma seleccionada: suave o nítido</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Con qué intensidad la forma seleccionada deja actuar el filtro</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Borrar todas las formas</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Añadir una forma en la que actúa el filtro</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Añadir una forma que excluye el filtro</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Invertir la forma seleccionada</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplicar la forma seleccionada</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Borrar la forma seleccionada</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Invertir todas las formas</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Vista previa sin formas</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Vista previa solo con la forma seleccionada</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Vista previa con todas las formas</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Seleccionar la forma siguiente</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Seleccionar la forma anterior</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Cerrar la ventana; todos los cambios ya se aplicaron</translation>
     </message>
 </context>
 </TS>

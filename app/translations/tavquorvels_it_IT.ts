@@ -5216,6 +5216,126 @@
         <source>zentriert</source>
         <translation>centrata</translation>
     </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>curva personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>lineare</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>sovraesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>sottoesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>comprimere</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>espandere</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>comprimere molto</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sovraespandere</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>luci brillanti</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertita</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>curva personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>mezzitoni</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>crescente</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>escludere gli estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>proteggere le luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>proteggere le ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>proteggere luci e ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrata</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Preleva un colore dall&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Scegli la posizione nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copia la curva</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Incolla la curva copiata</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Salva la curva in un file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Carica una curva da un file</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -7044,6 +7164,143 @@
     <message>
         <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
         <translation>Non è stato possibile leggere tutti i file della modifica selettiva; ciò che manca resta vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Editor di geometrie</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Elimina tutte le geometrie</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero tutte le geometrie?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Rotondità</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Morbido</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Contorno della forma selezionata: da rombo a ellisse a rettangolo</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Bordo della forma selezionata: morbido o netto</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Quanto la forma selezionata lascia agire il filtro</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Elimina tutte le forme</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Aggiungi una forma in cui il filtro agisce</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Aggiungi una forma che esclude il filtro</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverti la forma selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplica la forma selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Elimina la forma selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverti tutte le forme</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Anteprima senza forme</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Anteprima solo con la forma selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Anteprima con tutte le forme</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Seleziona la forma successiva</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Seleziona la forma precedente</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Chiudi la finestra; ogni modifica è già applicata</translation>
     </message>
 </context>
 </TS>

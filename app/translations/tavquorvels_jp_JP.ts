@@ -5216,6 +5216,126 @@
         <source>zentriert</source>
         <translation>中央</translation>
     </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>カスタムカーブ</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>リニア</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>露出オーバー</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>露出アンダー</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>強く圧縮</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>過拡張</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>明るいハイライト</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>深いシャドウ</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>アートワーク</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>カスタムカーブ</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>均一</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>両端</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>両端を除外</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>ハイライトを保護</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>シャドウを保護</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>ハイライトとシャドウを保護</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>画像から色を取得</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>画像内で位置を指定</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>カーブをコピー</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>コピーしたカーブを貼り付け</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>カーブをファイルに保存</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>ファイルからカーブを読み込む</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -7044,6 +7164,143 @@
     <message>
         <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
         <translation>選択的編集のファイルの一部を読み込めませんでした。欠けている部分は空のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>ジオメトリペインター</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>すべてのジオメトリを削除</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>すべてのジオメトリを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>丸み</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>ひし形</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>シャープさ</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>選択した形の輪郭：ひし形から楕円、長方形まで</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>選択した形の縁：ソフトまたはシャープ</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>選択した形でフィルターが効く強さ</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>すべての形を削除</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>フィルターが効く形を追加</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>フィルターを除外する形を追加</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>選択した形を反転</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>選択した形を複製</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>選択した形を削除</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>すべての形を反転</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>形なしでプレビュー</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>選択した形だけでプレビュー</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>すべての形でプレビュー</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>次の形を選択</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>前の形を選択</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>ウィンドウを閉じる（変更はすべて適用済み）</translation>
     </message>
 </context>
 </TS>

@@ -5216,6 +5216,126 @@
         <source>zentriert</source>
         <translation>по центру</translation>
     </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>своя кривая</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>линейная</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>переэкспонированная</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>недоэкспонированная</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>сжать</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>растянуть</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>сильно сжать</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>перерастянуть</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>яркие света</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>глубокие тени</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Художественная</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>инвертированная</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>своя кривая</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>равномерно</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>света</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>средние тона</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>тени</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>крайние тона</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>нарастающая</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>исключить крайние тона</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>защитить света</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>защитить тени</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>защитить света и тени</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>по центру</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Взять цвет с изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Указать позицию на изображении</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Копировать кривую</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Вставить скопированную кривую</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Сохранить кривую в файл</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Загрузить кривую из файла</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -7044,6 +7164,143 @@
     <message>
         <source>Nicht alle Dateien der selektiven Bearbeitung konnten gelesen werden; was fehlt, bleibt leer.</source>
         <translation>Не все файлы выборочной обработки удалось прочитать; недостающее остаётся пустым.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Редактор геометрий</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Удалить все геометрии</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Действительно удалить все геометрии?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Скругление</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Мягко</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Резко</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Слабо</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Сильно</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Контур выбранной фигуры: от ромба через эллипс к прямоугольнику</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Край выбранной фигуры: мягкий или резкий</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Насколько сильно фильтр действует в выбранной фигуре</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Удалить все фигуры</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Добавить фигуру, в которой действует фильтр</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Добавить фигуру, исключающую фильтр</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Инвертировать выбранную фигуру</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Дублировать выбранную фигуру</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Удалить выбранную фигуру</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Инвертировать все фигуры</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Просмотр без фигур</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Просмотр только с выбранной фигурой</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Просмотр со всеми фигурами</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Выбрать следующую фигуру</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Выбрать предыдущую фигуру</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Закрыть окно; все изменения уже применены</translation>
     </message>
 </context>
 </TS>

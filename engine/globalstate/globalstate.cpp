@@ -45,7 +45,9 @@ void CGlobalState::DeleteInstance()
 
 bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_bInstalled || !m_pReceiver)
+    // Qt hands input to a window before its widget: only the widget's copy
+    // is the one the receiver judges, so the window's passes untouched.
+    if (!m_bInstalled || !m_pReceiver || (watched && watched->isWindowType()))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -7,6 +7,7 @@
 
 #include "_qlabel.h"
 #include "ccomparedockwidget.h"
+#include "cgeometrypainter.h"
 #include "cpresetslotguard.h"
 #include "cstackprogress.h"
 #include "tavexifdockwidget.h"
@@ -314,6 +315,8 @@ void TavMainWindow::updateCurrentPostProcessing()
     }
     UpdateCompareWindow();
     ResetRadar(this);
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->Refresh();
     stack->m_bRecalcAfterPreview = false;
 }
 

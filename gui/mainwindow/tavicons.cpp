@@ -85,6 +85,8 @@ const QHash<QString, SIconName>& Names()
         {"ExposureDelete", {{"edit-delete", "list-remove"}, "remove"}},
         {"HDRMode1", {{"image-x-generic"}, "picture"}},
         {"HDRMode2", {{"folder-pictures", "image-x-generic"}, "pictures"}},
+        // The parameter pages' geometry edit button.
+        {"GeometryEdit", {{"draw-ellipse", "edit-select"}, ""}},
     };
     return names;
 }

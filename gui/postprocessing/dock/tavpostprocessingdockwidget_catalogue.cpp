@@ -4,6 +4,7 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
+#include "cgeometrypainter.h"
 #include "gui_combobox.h"
 #include "gui_doublespinbox.h"
 #include "tavkernelnames.h"
@@ -314,7 +315,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     m_aiKindCount[1] += geometryElements.size();
     for (const QDomElement& e : geometryElements) {
         const bool shown = Shown(e);
-        auto* picker = new TavPositionPicker(TavPositionPicker::eGEOMETRY, Translate(e.attribute("name")), page);
+        auto* picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, Translate(e.attribute("name")), page);
         picker->setFixedWidth(kControlWidth);
         layout->addWidget(picker);
         picker->setToolTip(tip(e));
@@ -358,6 +359,14 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
             b.array->append(button);
         }
         set.apGeometryPasteButtons.last()->setEnabled(false);
+        // The edit button opens the geometry painter on this picker; every
+        // finished edit there comes back through the picker's valueUpdated().
+        QPushButton* edit = set.apGeometryEditButtons.last();
+        edit->setVisible(shown);
+        connect(edit, &QPushButton::clicked, this, [picker, displayName]() {
+            if (g_pGeometryPainter)
+                g_pGeometryPainter->Show(picker, displayName);
+        });
         layout->addSpacing(tuck);
         hasParameters |= shown;
     }
@@ -426,7 +435,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     const QList<QDomElement> lineElements = Descendants(op, "line");
     m_aiKindCount[3] += lineElements.size();
     for (const QDomElement& e : lineElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::eLINE, e);
+        TavPositionPicker* p = picker(TavPositionPicker::eMODE_LINE, e);
         p->SetDefaultValue(Fraction(e, "x1"), Fraction(e, "y1"), 0u);
         p->SetDefaultValue(Fraction(e, "x2"), Fraction(e, "y2"), 1u);
         p->ResetToDefaultValues(false);
@@ -436,7 +445,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     const QList<QDomElement> positionElements = Descendants(op, "position");
     m_aiKindCount[4] += positionElements.size();
     for (const QDomElement& e : positionElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::ePOSITION, e);
+        TavPositionPicker* p = picker(TavPositionPicker::eMODE_POSITION, e);
         p->SetPositionType(UInt(e, "type"));
         p->SetDefaultValue(Fraction(e, "x"), Fraction(e, "y"), 0u);
         p->ResetToDefaultValues(false);
@@ -450,7 +459,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
         const auto family = category == 0   ? TavPositionPicker::eSPLINE_GRADATION
                             : category == 1 ? TavPositionPicker::eSPLINE_EFFECT
                                             : TavPositionPicker::eSPLINE_NONE;
-        TavPositionPicker* p = picker(TavPositionPicker::eSPLINE, e, family);
+        TavPositionPicker* p = picker(TavPositionPicker::eMODE_SPLINE, e, family);
         p->SetSplineMode(family, UInt(e, "default"));
         bool ok = false;
         const unsigned colourMode = e.attribute("color").toUInt(&ok);
@@ -461,7 +470,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement& op, const QString
     const QList<QDomElement> colorElements = Descendants(op, "color");
     m_aiKindCount[6] += colorElements.size();
     for (const QDomElement& e : colorElements) {
-        TavPositionPicker* p = picker(TavPositionPicker::eCOLOR, e);
+        TavPositionPicker* p = picker(TavPositionPicker::eMODE_COLOR, e);
         p->SetDefaultValue(Fraction(e, "r"), Fraction(e, "g"), Fraction(e, "b"));
         p->ResetToDefaultValues(false);
         set.apColorPickers.append(p);

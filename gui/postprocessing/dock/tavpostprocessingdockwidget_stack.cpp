@@ -57,6 +57,14 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* stac
                 item->setCheckState(Qt::Unchecked);
         }
     }
+    // The pickers follow the picture's size and know the stack they edit.
+    for (SParameterSet& set : m_aParameterSets)
+        for (const auto* list : {&set.apPositionPickers, &set.apLinePickers, &set.apSplinePickers,
+                                 &set.apGeometryPickers})
+            for (TavPositionPicker* picker : *list) {
+                picker->UpdateExposureSeries();
+                picker->SetPostProcessing(stack);
+            }
     selectOperator(0);
     updateListHeader();
 }

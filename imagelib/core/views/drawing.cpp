@@ -366,9 +366,10 @@ int MP_UI_positionBox(int picW, int picH, const unsigned short *picture, int box
         MP_UI_zoomPreviewPicture(MP_pic_colorcicle, buf, (float)W, (float)H, (float)W, (float)MP_COLORCIRCLE_SIZE,
                                  (float)MP_COLORCIRCLE_SIZE, 0.0f, 0.0f, (float)MP_COLORCIRCLE_SIZE,
                                  (float)MP_COLORCIRCLE_SIZE);
-        const int cr = (int)(mp_clampf(rec[3], 0.0f, 1.0f) * 65535.0f);
-        const int cg = (int)(mp_clampf(rec[4], 0.0f, 1.0f) * 65535.0f);
-        const int cb = (int)(mp_clampf(rec[5], 0.0f, 1.0f) * 65535.0f);
+        // The picker keeps the colour right after the position: floats 2, 3, 4.
+        const int cr = (int)(mp_clampf(rec[2], 0.0f, 1.0f) * 65535.0f);
+        const int cg = (int)(mp_clampf(rec[3], 0.0f, 1.0f) * 65535.0f);
+        const int cb = (int)(mp_clampf(rec[4], 0.0f, 1.0f) * 65535.0f);
         const int cx[4] = {0, W - 1, 0, W - 1}, cy[4] = {0, 0, H - 1, H - 1};
         for (int c = 0; c < 4; ++c)
             for (int dy = -30; dy <= 30; ++dy)

@@ -4,6 +4,7 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
+#include "cgeometrypainter.h"
 #include "_qlistwidget.h"
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
@@ -151,7 +152,7 @@ TEST(PPCatalogue, BuiltInPages)
     EXPECT_FLOAT_EQ(op.vaParameters[6].pfValues[1], 100.0f);
 
     // Vignette: position (0.5, 0.5) and white colour; geometry hidden with
-    // its four hidden buttons, paste disabled; opacity 100 % in steps of 10.
+    // its copy, paste and delete buttons, paste disabled; opacity 100 % in steps of 10.
     const int vignette = dock->FindOperatorIdxByKernel("MP_calcPixelVignette");
     const SParameterSet& v = dock->ParameterSet(vignette);
     ASSERT_EQ(v.apPositionPickers.size(), 1);
@@ -162,9 +163,24 @@ TEST(PPCatalogue, BuiltInPages)
     v.apColorPickers[0]->GetDefaultValues(values);
     EXPECT_FLOAT_EQ(values[2], 1.0f);
     EXPECT_TRUE(v.apGeometryPickers[0]->isHidden());
-    for (auto* b : {v.apGeometryEditButtons[0], v.apGeometryCopyButtons[0], v.apGeometryPasteButtons[0],
-                    v.apGeometryDeleteButtons[0]})
+    for (auto* b : {v.apGeometryCopyButtons[0], v.apGeometryPasteButtons[0], v.apGeometryDeleteButtons[0]})
         EXPECT_TRUE(b->isHidden());
+    // The edit button opens the geometry painter on the parameter's picker.
+    EXPECT_FALSE(v.apGeometryEditButtons[0]->isHidden());
+    {
+        CGeometryPainter painter(nullptr);
+        TavPositionPicker* opened = nullptr;
+        QString title;
+        CGeometryPainter::s_RunHook = [&](CGeometryPainter* w) {
+            opened = w->Picker();
+            title = w->Title()->text();
+            return int(GUI::CDialog::eACCEPTED);
+        };
+        v.apGeometryEditButtons[0]->click();
+        CGeometryPainter::s_RunHook = nullptr;
+        EXPECT_EQ(opened, v.apGeometryPickers[0]);
+        EXPECT_FALSE(title.isEmpty());
+    }
     EXPECT_FALSE(v.apGeometryPasteButtons[0]->isEnabled());
     QDoubleSpinBox* spin = v.apOpacitySpinBoxes[0];
     EXPECT_EQ(spin->value(), 100.0);

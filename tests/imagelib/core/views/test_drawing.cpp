@@ -123,7 +123,8 @@ TEST_F(Drawing, CurveModeShowsPictureThroughCurve)
 
 TEST_F(Drawing, ColourModeCornerDiamonds)
 {
-    const float rec[12] = {0.5f, 0.5f, 0, 1.0f, 0.0f, 0.0f, 0, 0, 0, 0, 0, 0};
+    // The position, then red, green and blue as the picker stores them.
+    const float rec[12] = {0.5f, 0.5f, 1.0f, 0.0f, 0.0f, 0.0f, 0, 0, 0, 0, 0, 0};
     const int W = 100, H = 80;
     Bmp bmp(W * H);
     ASSERT_EQ(MP_UI_positionBox(0, 0, nullptr, W, H, bmp.data(), rec, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0), 0);
@@ -156,7 +157,7 @@ TEST_F(Drawing, GoldenOutputs)
     got.push_back(fnv(diag));
     // Output 0 (marker type 2) shows the library's Mandelbrot picture behind the marker.
     const uint64_t want[6] = {0x0060f2a35f199c8bull, 0xdf0c32e6072a43bcull, 0x047cf19ebaf8c220ull,
-                              0xaeb39e1772983090ull, 0x57d36a47f8b02590ull, 0xd643513f2c35a676ull};
+                              0xaeb39e1772983090ull, 0x790683ed08ce69f4ull, 0xd643513f2c35a676ull};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(got[i], want[i]) << "output " << i << std::hex << " got 0x" << got[i];
 }
