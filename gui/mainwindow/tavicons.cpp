@@ -77,6 +77,15 @@ const QHash<QString, SIconName>& Names()
         {"ProgressContinue", {{"go-next"}, "next"}},
         {"ProgressStop", {{"process-stop"}, "stop"}},
         {"Kestrow", {{}, "quorvels"}},
+        // The stencil painter.
+        {"StencilShowVariation", {{"color-mode-black-white", "view-preview"}, ""}},
+        {"StencilActive", {{"edit-clone", "checkmark"}, ""}},
+        {"StencilShowSources", {{"draw-arrow-forward", "view-visible"}, ""}},
+        {"StencilNew", {{"draw-circle", "list-add"}, "add"}},
+        {"StencilRecalcAll", {{"view-refresh"}, "reset"}},
+        {"StencilDeleteAll", {{"edit-clear-all", "edit-delete"}, "remove"}},
+        {"StencilBestMatch", {{"edit-find", "edit-find-replace"}, ""}},
+        {"StencilDelete", {{"edit-delete", "list-remove"}, "remove"}},
     };
     return names;
 }
