@@ -1646,14 +1646,13 @@ void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, floa
  * and the weight-map brush's work buffer (malloc'ed, null when none). */
 int MP_UI_SetAlignQualityValues(int quality);
 extern void *MP_Brush_buffer;
-/* Mask computation: the stencil colour table (a stub still), the release of
- * the pick picture of the selective painter. */
-void MP_StencilSetupTables(void);
+/* Mask computation: the release of the pick picture of the selective
+ * painter. */
 void MP_UI_ReleaseCreateMaskBuffer(void);
 /* Mask computation: the FX mask set through which a mask operator limits the
  * later operators of a stack (null / 0 while absent). Create keeps a complete
  * set of the same size and builds any other anew with a full mask (65535);
- * Free releases it. The clone stencils (a stub still). */
+ * Free releases it. */
 void MP_FXMaskBufferFree(void);
 void MP_FXMaskBufferCreate(unsigned width, unsigned height);
 unsigned short *MP_FXMaskBufferGetImage(void);
@@ -1661,8 +1660,36 @@ unsigned short *MP_FXMaskBufferGetMask(void);
 unsigned short *MP_FXMaskBufferGetCalcBuffer(void);
 int MP_FXMaskBufferGetWidth(void);
 int MP_FXMaskBufferGetHeight(void);
+
+/* ---- clone stencils (mask computation) --------------------------------- */
+/* A stencil copies the disc around a source point onto the disc around a
+ * target point with a soft rim. Points are fractions of the picture's width
+ * and height, radii fractions of its shorter side (limited to 0..1); pictures
+ * are RGB48. A stencil with a point outside 0..1 is skipped. */
+/* The direction colour table; built once by MP_UI_Init. */
+void MP_StencilSetupTables(void);
+/* Copies the stencils 0..n-1 in order; nothing for null arrays or n <= 0.
+ * dst and src may be one picture. */
 void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float *srcX, float *srcY, int width,
                           int height, unsigned short *dst, unsigned short *src);
+/* One stencil; 0, or -2 for a null picture. */
+int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY,
+                      float radius, float sX, float sY);
+/* Marks the disc (centre and radius as fractions) with 1 in a byte map of
+ * width x height; 0, or -2 for a null map. */
+int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius);
+/* The best source for stencil `index` of the n targets, away from all of
+ * them, by comparing rim samples; scale < 1 searches a smaller copy. 0 found
+ * (best point as fractions), -1 no memory, -2 an array, the picture or an
+ * output missing (or index not below n), -3 target outside 0..1 or no
+ * candidate, MP_CANCELLED when a cancel was requested; the outputs are -1
+ * in every case but 0 and -2. */
+int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width, float scale,
+                               int height, unsigned short *picture, float *bestX, float *bestY);
+/* The local variation of src as a grey picture in dst (may be src), with
+ * strength 0..1; nothing for a null picture. */
+void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *src, unsigned short *dst,
+                                        float strength);
 
 /* Exposure-series merging: the merge record of one exposure slot. */
 typedef struct MP_HDR_DATA {

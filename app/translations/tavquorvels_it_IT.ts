@@ -1067,6 +1067,10 @@
         <source>Projekt laden</source>
         <translation>Carica progetto</translation>
     </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Ricalcolo</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -7301,6 +7305,128 @@
     <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Chiudi la finestra; ogni modifica è già applicata</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Pennello clone</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Area selezionata</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Elimina tutte le correzioni</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero tutte le correzioni?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Elimina correzione</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero la correzione selezionata?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Mostra la variazione locale (rende visibili le macchie)</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensità della vista variazione</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Applica le correzioni all&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Mostra le origini di tutte le correzioni</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Posiziona una nuova correzione con il prossimo clic sull&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Dimensione di una nuova correzione</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Cerca di nuovo l&apos;origine migliore di ogni correzione</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Elimina tutte le correzioni</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Dimensione della correzione selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Cerca l&apos;origine migliore per la correzione selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Elimina la correzione selezionata</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Chiudi la finestra e mantieni le correzioni</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Selettore di texture</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,10 @@
         <source>Projekt laden</source>
         <translation>プロジェクトを読み込む</translation>
     </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>再計算</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -7301,6 +7305,128 @@
     <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>ウィンドウを閉じる（変更はすべて適用済み）</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>スタンプペインター</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>すべての補正を削除</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>すべての補正を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>補正を削除</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>選択した補正を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>画像のズーム</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>局所的な変化を表示（汚れが見やすくなります）</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>変化表示の強さ</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>補正を画像に適用</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>すべての補正のコピー元を表示</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>次のクリックで新しい補正を配置</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>新しい補正のサイズ</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>すべての補正の最適なコピー元を再検索</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>すべての補正を削除</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>選択した補正のサイズ</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>選択した補正の最適なコピー元を検索</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>選択した補正を削除</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>ウィンドウを閉じて補正を保持</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>テクスチャ選択</translation>
     </message>
 </context>
 </TS>

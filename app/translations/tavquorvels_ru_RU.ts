@@ -1067,6 +1067,10 @@
         <source>Projekt laden</source>
         <translation>Загрузить проект</translation>
     </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Пересчёт</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -7301,6 +7305,128 @@
     <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Закрыть окно; все изменения уже применены</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Штамп</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Общее</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Выбранная область</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Исправления</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Удалить все исправления</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Действительно удалить все исправления?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Удалить исправление</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Действительно удалить выбранное исправление?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Масштаб изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Показать локальные изменения (пятна становятся заметны)</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Сила отображения изменений</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Применить исправления к изображению</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Показать источники всех исправлений</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Поставить новое исправление следующим щелчком по изображению</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Размер нового исправления</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Заново найти лучший источник для каждого исправления</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Удалить все исправления</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Размер выбранного исправления</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Найти лучший источник для выбранного исправления</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Удалить выбранное исправление</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Закрыть окно и сохранить исправления</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Выбор текстуры</translation>
     </message>
 </context>
 </TS>

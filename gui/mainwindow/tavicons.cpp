@@ -87,6 +87,15 @@ const QHash<QString, SIconName>& Names()
         {"HDRMode2", {{"folder-pictures", "image-x-generic"}, "pictures"}},
         // The parameter pages' geometry edit button.
         {"GeometryEdit", {{"draw-ellipse", "edit-select"}, ""}},
+        // The stencil painter.
+        {"StencilShowVariation", {{"color-mode-black-white", "view-preview"}, ""}},
+        {"StencilActive", {{"edit-clone", "checkmark"}, ""}},
+        {"StencilShowSources", {{"draw-arrow-forward", "view-visible"}, ""}},
+        {"StencilNew", {{"draw-circle", "list-add"}, "add"}},
+        {"StencilRecalcAll", {{"view-refresh"}, "reset"}},
+        {"StencilDeleteAll", {{"edit-clear-all", "edit-delete"}, "remove"}},
+        {"StencilBestMatch", {{"edit-find", "edit-find-replace"}, ""}},
+        {"StencilDelete", {{"edit-delete", "list-remove"}, "remove"}},
     };
     return names;
 }

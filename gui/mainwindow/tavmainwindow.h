@@ -294,6 +294,8 @@ public:
     // ---- the document road: opening, processing, saving
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
     unsigned short* GetActualHDRBuffer(int* w, int* h) override;
+    // Any thread: the stencil painter's valid stencils.
+    bool GetStencilData(SStencilRawData& data) const override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
     // The current result picture (16-bit RGB) and its size; null without one.
     unsigned short* GetActualResultBuffer(int* w, int* h);

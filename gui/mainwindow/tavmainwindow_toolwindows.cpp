@@ -4,6 +4,7 @@
 #include "tavmainwindow.h"
 
 #include "csequenceplayer.h"
+#include "cstencilpainter.h"
 #include "tavbenchmarkwindow.h"
 #include "tavoptionswindow.h"
 #include "tavpanoramaview.h"
@@ -71,6 +72,16 @@ bool TavMainWindow::NotAvailableYet()
     TavMessageBox box(this, QMessageBox::Information, tr("Hinweis"),
                       tr("Diese Funktion ist in dieser Programmversion noch nicht verfügbar."), tr("Ok"), QString());
     box.exec();
+    return true;
+}
+
+bool TavMainWindow::GetStencilData(SStencilRawData& data) const
+{
+    if (!m_pStencilPainter) {
+        data.iCount = 0;
+        return false;
+    }
+    m_pStencilPainter->CopyStencilRawData(data);
     return true;
 }
 

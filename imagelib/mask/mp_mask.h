@@ -38,6 +38,16 @@ void MP_SP_TaskBrushWindow(TaskFuncParams p);
 void MP_SP_TaskBrushEdges(TaskFuncParams p);
 void MP_SP_TaskBrushRays(TaskFuncParams p);
 
+/* Clone stencils: the direction colour of an RGB48 value by its top five
+ * bits per channel, index (r >> 11) << 10 | (g >> 11) << 5 | (b >> 11), and
+ * the per-task results of the last best-match search (position fractions,
+ * negative when none, and the mean error). */
+#define MP_STENCIL_MAX_TASKS 32
+extern int MP_stencil_rgb[32 * 32 * 32];
+extern float stencil_bestx[MP_STENCIL_MAX_TASKS];
+extern float stencil_besty[MP_STENCIL_MAX_TASKS];
+extern float stencil_bestdist[MP_STENCIL_MAX_TASKS];
+
 #ifdef __cplusplus
 }
 #endif

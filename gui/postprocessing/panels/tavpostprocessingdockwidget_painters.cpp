@@ -56,7 +56,7 @@ bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
         // The painter refuses a missing picture; that counts as not accepted.
         if (!picture || w <= 0 || h <= 0 || !g_pTavMainWindow->m_pStencilPainter)
             return false;
-        return TavMainWindow::RunToolWindow(g_pTavMainWindow->m_pStencilPainter) == QDialog::Accepted;
+        return g_pTavMainWindow->m_pStencilPainter->Show(picture, unsigned(w), unsigned(h));
     }
     return g_pTavMainWindow->m_pSelectivePainter &&
            TavMainWindow::RunToolWindow(g_pTavMainWindow->m_pSelectivePainter) == QDialog::Accepted;
@@ -158,8 +158,8 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 // accepted or not, and an accepted window recalculates the result.
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
-    // The selective and the stencil painter are stand-ins.
-    if (!s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
+    // The selective painter is a stand-in.
+    if (!stencil && !s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
         return;
     if (AutoUndo(stencil) && g_pTavMainWindow)
         g_pTavMainWindow->SaveUndo();

@@ -92,7 +92,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
         {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
-        {"Schablone", [&] { dock->m_pStencilOpenButton->click(); }},
     };
     ASSERT_NE(dock, nullptr);
     for (const auto& c : commands) {

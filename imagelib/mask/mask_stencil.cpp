@@ -1,0 +1,444 @@
+/*
+ * Clone stencils: the soft copy of a source disc onto a target disc, the
+ * forbidden discs of the search, the rim-sample search for the best source
+ * of a stencil, and the local-variation preview of the stencil painter.
+ *
+ * Every entry point takes the library lock: the task block of this file, the
+ * shared table MP_temp_table and the per-task result arrays are shared state.
+ * Positions and radii come from project files, so they are outside input: a
+ * position outside 0..1 (or not a number) skips the stencil, and a radius is
+ * limited to 0..1 of the shorter picture side before it sizes any loop.
+ */
+#include "MP_calc.h"
+#include "core/mp_core.h"
+#include "dispatch/mp_frame.h"
+#include "mask/mp_mask.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+int MP_stencil_rgb[32 * 32 * 32];
+float stencil_bestx[MP_STENCIL_MAX_TASKS];
+float stencil_besty[MP_STENCIL_MAX_TASKS];
+float stencil_bestdist[MP_STENCIL_MAX_TASKS];
+}
+
+namespace {
+
+// A radius fraction as used: 0..1, not-a-number as 0.
+float clampRadius(float r) { return r > 0.0f ? (r < 1.0f ? r : 1.0f) : 0.0f; }
+
+// A position fraction inside 0..1 (false for not-a-number).
+bool inUnit(float v) { return v >= 0.0f && v <= 1.0f; }
+
+struct SearchVars {
+    const uint16_t *pic = nullptr; // working picture, sw x sh
+    const unsigned char *forbidden = nullptr;
+    int sw = 0, sh = 0;
+    int tasks = 1;
+    int R = 0;                 // (int) radius in working pixels
+    int tx = 0, ty = 0;        // target centre
+    int directions = 0;        // D
+    const int *dx = nullptr;   // 5 offsets per direction
+    const int *dy = nullptr;
+    const unsigned char *useDir = nullptr; // outermost target sample inside
+    int64_t start = 0;         // the starting best sum
+    int samples = 0;           // samples summed for a candidate
+};
+
+struct VariationVars {
+    const uint16_t *src = nullptr;
+    uint16_t *dst = nullptr;
+    short *map = nullptr;
+    int w = 0, h = 0;
+    float exponent = 1.0f;
+    int m = 256;
+};
+
+SearchVars S;
+VariationVars V;
+TaskFuncParams TaskParams;
+
+inline int dirColour(const uint16_t *p) { return MP_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)]; }
+
+inline int64_t sampleError(const uint16_t *a, const uint16_t *b)
+{
+    const int ca = dirColour(a), cb = dirColour(b);
+    const int64_t plain = std::abs((int)a[0] - (int)b[0]) + std::abs((int)a[1] - (int)b[1]) +
+                          std::abs((int)a[2] - (int)b[2]);
+    const int dir = std::abs(((ca >> 16) & 255) - ((cb >> 16) & 255)) + std::abs(((ca >> 8) & 255) - ((cb >> 8) & 255)) +
+                    std::abs((ca & 255) - (cb & 255));
+    return plain + 256 * (int64_t)dir;
+}
+
+// Task s of t: the candidate columns s, s + t, ... of every row.
+void MP_Task_StencilFindBestMatch(TaskFuncParams tp)
+{
+    const SearchVars &v = *(const SearchVars *)tp.vars;
+    const int s = tp.aux1;
+    int64_t best = v.start;
+    int bx = -1, by = -1;
+    const size_t W = (size_t)v.sw;
+    for (int y = v.R; y + v.R < v.sh; ++y) {
+        if (MP_UI_GetIsCalculatingCancelRequest())
+            break;
+        for (int c = s; c < v.sw; c += v.tasks) {
+            if (c - v.R < 0 || c + v.R >= v.sw || v.forbidden[(size_t)y * W + c])
+                continue;
+            int64_t sum = 0;
+            bool dropped = false;
+            for (int d = 0; d < v.directions && !dropped; ++d) {
+                if (!v.useDir[d])
+                    continue;
+                for (int k = 0; k < 5; ++k) {
+                    const int ox = v.dx[d * 5 + k], oy = v.dy[d * 5 + k];
+                    const uint16_t *t = v.pic + ((size_t)(v.ty + oy) * W + (size_t)(v.tx + ox)) * 3;
+                    const uint16_t *q = v.pic + ((size_t)(y + oy) * W + (size_t)(c + ox)) * 3;
+                    sum += sampleError(t, q);
+                }
+                dropped = sum >= best;
+            }
+            if (!dropped && sum < best) {
+                best = sum;
+                bx = c;
+                by = y;
+            }
+        }
+    }
+    if (bx >= 0) {
+        stencil_bestx[s] = (float)bx / (float)v.sw;
+        stencil_besty[s] = (float)by / (float)v.sh;
+        stencil_bestdist[s] = v.samples > 0 ? (float)best / 65535.0f / 3.0f / (float)v.samples : 0.0f;
+    } else {
+        stencil_bestx[s] = -1.0f;
+        stencil_besty[s] = -1.0f;
+        stencil_bestdist[s] = FLT_MAX;
+    }
+}
+
+void MP_Task_StencilVariationMap(TaskFuncParams tp)
+{
+    const VariationVars &v = *(const VariationVars *)tp.vars;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < v.w; ++x) {
+            const uint16_t *p = v.src + ((size_t)y * v.w + x) * 3;
+            v.map[(size_t)y * v.w + x] = (short)(((int)p[0] + (int)p[2] + 2 * (int)p[1]) >> 3);
+        }
+}
+
+void MP_Task_StencilVariationTable(TaskFuncParams tp)
+{
+    const VariationVars &v = *(const VariationVars *)tp.vars;
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp_table[i] = powf((float)i / 65535.0f, v.exponent) * 65535.0f;
+}
+
+void MP_Task_StencilVariation(TaskFuncParams tp)
+{
+    const VariationVars &v = *(const VariationVars *)tp.vars;
+    const int W = v.w, H = v.h;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float b = (float)v.map[(size_t)y * W + x];
+            float sum = 0.0f;
+            for (int j = -1; j <= 1; ++j)
+                for (int i = -1; i <= 1; ++i) {
+                    if (i == 0 && j == 0)
+                        continue;
+                    const int yy = std::clamp(y + j, 0, H - 1), xx = std::clamp(x + i, 0, W - 1);
+                    const float d = b - (float)v.map[(size_t)yy * W + xx];
+                    sum += d * d;
+                }
+            const int F = std::min((int)sqrtf(sum), 65535);
+            const int val = (int)MP_temp_table[F];
+            uint16_t *p = v.dst + ((size_t)y * W + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                p[c] = (uint16_t)((val * v.m + (int)p[c] * (256 - v.m)) >> 8);
+        }
+}
+
+// Rows [0, end) (or table entries) in MP_idealThreadCount bands, posted and joined.
+void runBands(MP_TaskFunc fn, void *vars, int end)
+{
+    TaskParams = MP_TaskOf(nullptr, vars);
+    MP_ForEachBand(end, MP_ThreadBands(), [&](int a, int b) {
+        TaskParams.y_start = a;
+        TaskParams.y_end = b;
+        C_AddTask(fn, TaskParams);
+    });
+    C_WaitTasks();
+}
+
+void copyOne(int width, int height, unsigned short *dst, const unsigned short *src, float tX, float tY, float radius,
+             float sX, float sY)
+{
+    const float R = (float)std::min(width, height) * clampRadius(radius);
+    float R2, q;
+    if (R > 0.0f) {
+        R2 = R * R;
+        q = 1.0f / R2;
+    } else {
+        R2 = 0.000001f;
+        q = 999999.9f;
+    }
+    const int r = (int)R;
+    const int tx = (int)(tX * (float)width), ty = (int)(tY * (float)height);
+    const int sx = (int)(sX * (float)width), sy = (int)(sY * (float)height);
+    // Only the offsets where both pixels lie in the picture; the order (rows
+    // top to bottom, columns left to right) is kept for overlapping discs.
+    const int k0 = std::max({-r, -ty, -sy}), k1 = std::min({r, height - 1 - ty, height - 1 - sy});
+    const int l0 = std::max({-r, -tx, -sx}), l1 = std::min({r, width - 1 - tx, width - 1 - sx});
+    for (int k = k0; k <= k1; ++k)
+        for (int l = l0; l <= l1; ++l) {
+            const float d = (float)(l * l + k * k);
+            if (!(d < R2))
+                continue;
+            const float e = d * q;
+            const int G = (int)((1.0f - e * e) * 4096.0f);
+            unsigned short *t = dst + ((size_t)(ty + k) * width + (size_t)(tx + l)) * 3;
+            const unsigned short *s = src + ((size_t)(sy + k) * width + (size_t)(sx + l)) * 3;
+            for (int c = 0; c < 3; ++c)
+                t[c] = (unsigned short)(((int)t[c] * (4096 - G) + (int)s[c] * G) >> 12);
+        }
+}
+
+} // namespace
+
+extern "C" {
+
+void MP_StencilSetupTables(void)
+{
+    for (int i = 0; i < 32; ++i)
+        for (int j = 0; j < 32; ++j)
+            for (int k = 0; k < 32; ++k) {
+                const float vi = (float)i / 32.0f, vj = (float)j / 32.0f, vk = (float)k / 32.0f;
+                const float f = 1.0f / (sqrtf(vi * vi + vj * vj + vk * vk) + 0.001f);
+                MP_stencil_rgb[(i << 10) | (j << 5) | k] =
+                    ((int)(f * vi * 255.0f) << 16) | ((int)(f * vj * 255.0f) << 8) | (int)(f * vk * 255.0f);
+            }
+}
+
+int MP_UI_StencilCopy(int width, int height, unsigned short *dst, unsigned short *src, float tX, float tY,
+                      float radius, float sX, float sY)
+{
+    if (!dst || !src)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 0;
+    MP_LibGuard lock;
+    if (inUnit(tX) && inUnit(tY) && inUnit(sX) && inUnit(sY))
+        copyOne(width, height, dst, src, tX, tY, radius, sX, sY);
+    return 0;
+}
+
+void MP_UI_StencilCopyAll(int n, float *dstX, float *dstY, float *radius, float *srcX, float *srcY, int width,
+                          int height, unsigned short *dst, unsigned short *src)
+{
+    if (!dstX || !dstY || !radius || !srcX || !srcY || !dst || !src || n <= 0 || width <= 0 || height <= 0)
+        return;
+    MP_LibGuard lock;
+    for (int i = 0; i < n; ++i)
+        if (inUnit(dstX[i]) && inUnit(dstY[i]) && inUnit(srcX[i]) && inUnit(srcY[i]))
+            copyOne(width, height, dst, src, dstX[i], dstY[i], radius[i], srcX[i], srcY[i]);
+}
+
+int MP_StencilSetForbidden(int width, int height, unsigned char *map, float cX, float cY, float radius)
+{
+    if (!map)
+        return -2;
+    if (width <= 0 || height <= 0 || !std::isfinite(cX) || !std::isfinite(cY))
+        return 0;
+    const float R = (float)std::min(width, height) * clampRadius(radius);
+    const float R2 = R > 0.0f ? R * R : 0.000001f;
+    const int r = (int)R;
+    // The centre as a pixel, limited so that far-off centres cannot overflow.
+    const float big = 4.0f * (float)std::max(width, height);
+    const int x = (int)std::clamp(cX * (float)width, -big, big), y = (int)std::clamp(cY * (float)height, -big, big);
+    const int k0 = std::max(-r, -y), k1 = std::min(r, height - 1 - y);
+    const int l0 = std::max(-r, -x), l1 = std::min(r, width - 1 - x);
+    for (int k = k0; k <= k1; ++k)
+        for (int l = l0; l <= l1; ++l)
+            if ((float)(l * l) < R2 - (float)(k * k))
+                map[(size_t)(y + k) * width + (size_t)(x + l)] = 1;
+    return 0;
+}
+
+int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width, float scale,
+                               int height, unsigned short *picture, float *bestX, float *bestY)
+{
+    if (!dstX || !dstY || !radius || !bestX || !bestY || !picture || n <= 0 || index < 0 || index >= n ||
+        width <= 0 || height <= 0)
+        return -2;
+    MP_LibGuard lock;
+    const double t0 = MP_UI_GetActualTime();
+    const float rad = clampRadius(radius[index]);
+    float meanError = 0.0f;
+    int result = -3;
+    *bestX = -1.0f;
+    *bestY = -1.0f;
+    auto report = [&]() {
+        std::printf("%6.2f ms - MP_StencilFindBestMatch - r=%4.2f - ME: %8.6f\n", MP_UI_CalcTimeDifference(t0),
+                    (double)rad, (double)meanError);
+        std::fflush(stdout);
+    };
+    if (!inUnit(dstX[index]) || !inUnit(dstY[index])) {
+        report();
+        return -3;
+    }
+
+    // Working size.
+    float fw = (float)width, fh = (float)height;
+    if (scale < 1.0f) {
+        const float A = (float)width * (float)height * (0.75f * std::max(scale, 0.0f) + 0.25f);
+        while (fw * fh > A && fw >= 2.0f && fh >= 2.0f) {
+            fw *= 0.99f;
+            fh *= 0.99f;
+        }
+    }
+    const int sw = std::max(1, (int)fw), sh = std::max(1, (int)fh);
+    uint16_t *work = (uint16_t *)std::malloc((size_t)sw * sh * 6);
+    unsigned char *forbidden = (unsigned char *)std::calloc((size_t)sw * sh, 1);
+    if (!work || !forbidden) {
+        std::free(work);
+        std::free(forbidden);
+        report();
+        return -1;
+    }
+    if (sw == width && sh == height)
+        std::memcpy(work, picture, (size_t)sw * sh * 6);
+    else
+        MP_MT_zoomPreviewPicture(picture, work, (float)sw, (float)sh, (float)sw, (float)width, (float)height, 0.0f,
+                                 0.0f, (float)width, (float)height);
+
+    const float extra = 1.0f / (float)std::min(width, height);
+    for (int i = 0; i < n; ++i)
+        MP_StencilSetForbidden(sw, sh, forbidden, dstX[i], dstY[i], clampRadius(radius[i]) + rad + extra);
+
+    // Rim samples.
+    const float m = (float)std::min(sw, sh);
+    const float R = m * rad;
+    const float g = std::max(1.0f, m * rad * 1.5707964f);
+    const int D = (int)g;
+    std::vector<int> dx((size_t)D * 5), dy((size_t)D * 5);
+    std::vector<unsigned char> useDir((size_t)D);
+    static const float kRing[5] = {1.0f, 0.9375f, 0.875f, 0.8125f, 0.75f};
+    SearchVars &v = S;
+    v = SearchVars();
+    v.tx = (int)(dstX[index] * (float)sw);
+    v.ty = (int)(dstY[index] * (float)sh);
+    int used = 0;
+    for (int d = 0; d < D; ++d) {
+        const float a = (float)d / g * 6.2831855f;
+        for (int k = 0; k < 5; ++k) {
+            const float dist = R * kRing[k];
+            dx[(size_t)d * 5 + k] = (int)(sinf(a) * dist);
+            dy[(size_t)d * 5 + k] = (int)(dist * cosf(a));
+        }
+        const int ox = v.tx + dx[(size_t)d * 5], oy = v.ty + dy[(size_t)d * 5];
+        useDir[(size_t)d] = ox >= 0 && ox < sw && oy >= 0 && oy < sh && v.tx < sw && v.ty < sh;
+        used += useDir[(size_t)d];
+    }
+    v.pic = work;
+    v.forbidden = forbidden;
+    v.sw = sw;
+    v.sh = sh;
+    v.tasks = std::clamp(MP_idealThreadCount, 1, MP_STENCIL_MAX_TASKS);
+    v.R = (int)R;
+    v.directions = D;
+    v.dx = dx.data();
+    v.dy = dy.data();
+    v.useDir = useDir.data();
+    v.start = (int64_t)((double)g * 5.0 * 3.0 * 65535.0);
+    v.samples = used * 5;
+
+    TaskParams = MP_TaskOf(nullptr, &v);
+    for (int s = 0; s < v.tasks; ++s) {
+        TaskParams.aux1 = s;
+        C_AddTask(MP_Task_StencilFindBestMatch, TaskParams);
+    }
+    C_WaitTasks();
+
+    int winner = 0;
+    for (int s = 1; s < v.tasks; ++s)
+        if (stencil_bestdist[s] < stencil_bestdist[winner])
+            winner = s;
+    std::free(work);
+    std::free(forbidden);
+    if (MP_UI_GetIsCalculatingCancelRequest()) {
+        // A cancelled search found nothing: the caller keeps its source.
+        report();
+        return MP_CANCELLED;
+    }
+    if (stencil_bestx[winner] >= 0.0f) {
+        *bestX = stencil_bestx[winner];
+        *bestY = stencil_besty[winner];
+        meanError = stencil_bestdist[winner];
+        result = 0;
+    }
+    report();
+    return result;
+}
+
+void MP_UI_StencilCalcVariationToBuffer(int width, int height, unsigned short *src, unsigned short *dst,
+                                        float strength)
+{
+    if (!src || !dst || width <= 0 || height <= 0)
+        return;
+    MP_LibGuard lock;
+    short *map = (short *)std::malloc((size_t)width * height * sizeof(short));
+    if (!map)
+        return;
+    const float s = strength >= 0.0f ? (strength <= 1.0f ? strength : 1.0f) : 0.0f;
+    VariationVars &v = V;
+    v = VariationVars();
+    v.src = src;
+    v.dst = dst;
+    v.map = map;
+    v.w = width;
+    v.h = height;
+    runBands(MP_Task_StencilVariationMap, &v, height);
+
+    MP_Params *p = (MP_Params *)std::calloc(1, sizeof(MP_Params));
+    if (!p) {
+        std::free(map);
+        return;
+    }
+    p->p[0][0] = 6.0f;
+    p->p[1][0] = 2.0f;
+    MP_BlurSignedShortBuffer(width, height, map, map, 2, 2, p);
+
+    v.exponent = 2.0f * (0.8f - 0.5f * s);
+    runBands(MP_Task_StencilVariationTable, &v, 65536);
+    v.m = (int)(256.0f * (0.96f + 0.04f * s));
+    runBands(MP_Task_StencilVariation, &v, height);
+    std::free(map);
+    v.map = nullptr;
+
+    // Stretched between its own luminance bounds.
+    std::memset(p, 0, sizeof(MP_Params));
+    p->lumr = MP_LuminanzConv[0];
+    p->lumg = MP_LuminanzConv[1];
+    p->lumb = MP_LuminanzConv[2];
+    p->lummin = 0.1f;
+    p->lummax = 0.9f;
+    MP_UI_GetMinMaxLuminance(dst, (float)width, (float)height, &p->lummin, &p->lummax);
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    p->loopstep = MP_UI_GetLoopstep();
+    p->unit_kernel_multiplier = 1.0f;
+    p->p[0][0] = 0.0f;
+    p->p[0][1] = 100.0f;
+    p->width = width;
+    p->height = height;
+    MP_calcPixelautomaticbwpoint(width, height, dst, dst, 6, 6, p);
+    std::free(p);
+}
+
+} // extern "C"
