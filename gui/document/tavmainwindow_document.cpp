@@ -21,6 +21,8 @@
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
+#include "ideghostdock.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -222,9 +225,24 @@ void TavMainWindow::ReleaseDocument()
 
 bool TavMainWindow::prepareExposureSeries()
 {
-    if (m_pExposureSeries == nullptr)
+    bool result = true;
+    if (m_pExposureSeries == nullptr) {
+        // The RAW development settings come first when the user wants to see
+        // them on every load; cancelling them stops the load.
+        if (m_pRawDevelopmentWindow) {
+            if (MP_UI_GetRawDevOnLoadMode() == 1 && m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+                rawDevelopment();
+                result = m_pRawDevelopmentWindow->m_bConfirmed;
+            }
+            if (IDeGhostDock* dock = IDeGhostDock::Installed())
+                dock->SetDeGhostValuesFromRAWDevelopment();
+        }
         m_pExposureSeries = new CExposureSeries();
-    return true;
+    }
+    // The loading road reads the settings as they are now.
+    if (m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->PublishSettings();
+    return result;
 }
 
 void TavMainWindow::loadImageFromAction()
@@ -292,7 +310,13 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         return;
     }
     {
-        TavProgressThread progress(3, 0);
+        unsigned int categories = 3;
+        if (m_pRawDevelopmentWindow) {
+            categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
+        }
+        TavProgressThread progress(categories, 0);
         m_pExposureSeries->RememberState();
         m_pExposureSeries->AddSeries(requests);
     }
@@ -302,6 +326,8 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         ShowNoDocument();
         return;
     }
+    if (m_pRawDevelopmentWindow)
+        HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
     postLoad(false, false, bForceNewProject);
     HistoryCreateEntry(false);
 }
