@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</translation>
+    </message>
 </context>
 </TS>

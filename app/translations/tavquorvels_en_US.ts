@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>The camera list was saved but could not be opened:</translation>
+    </message>
 </context>
 </TS>

@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>La lista de cámaras se guardó, pero no se pudo abrir:</translation>
+    </message>
 </context>
 </TS>

@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>La liste des appareils a été enregistrée mais n&apos;a pas pu être ouverte :</translation>
+    </message>
 </context>
 </TS>

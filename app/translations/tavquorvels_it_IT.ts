@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>L&apos;elenco delle fotocamere è stato salvato ma non è stato possibile aprirlo:</translation>
+    </message>
 </context>
 </TS>

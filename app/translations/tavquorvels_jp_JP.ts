@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>カメラ一覧は保存されましたが、開けませんでした:</translation>
+    </message>
 </context>
 </TS>

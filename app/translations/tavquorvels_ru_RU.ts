@@ -6853,5 +6853,13 @@
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>Список камер сохранён, но открыть его не удалось:</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+std::function<bool(const QUrl&)> TavRawformatWindow::s_OpenUrl;
+
 TavRawformatWindow::TavRawformatWindow(QWidget* parent) : TavInfoDialog(parent)
 {
     setWindowTitle(tr("Rawformat Window Title"));
@@ -179,8 +181,14 @@ void TavRawformatWindow::browserClicked()
     }
     // Only ever the written page, as a local file.
     const QUrl url = QUrl::fromLocalFile(path);
-    if (url.isLocalFile())
-        QDesktopServices::openUrl(url);
+    if (url.isLocalFile() && (s_OpenUrl ? s_OpenUrl(url) : QDesktopServices::openUrl(url)))
+        return;
+    // Without an application for web pages the user still learns where
+    // the page is.
+    TavMessageBox box(this, QMessageBox::Information, tr("Hinweis"),
+                      tr("Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:") + "\n" + path,
+                      QString(), tr("Ok"));
+    box.exec();
 }
 
 void TavRawformatWindow::confirmClicked() { close(); }

@@ -11,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+class QUrl;
 namespace GUI {
 class CComboBox;
 }
@@ -48,6 +51,8 @@ public:
     // The camera table, in maker order.
     static const char* const s_Cameras[];
     static const int s_iCameraCount;
+    // Test seam: the desktop's opener (empty: QDesktopServices::openUrl).
+    static std::function<bool(const QUrl&)> s_OpenUrl;
 
 public slots:
     void browserClicked();

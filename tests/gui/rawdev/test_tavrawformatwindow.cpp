@@ -199,6 +199,20 @@ TEST(TavRawformatWindow, ExportWritesTheShownPageAndOpensItAsALocalFile)
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_EQ(catcher.urls.size(), 2);
     QDir(path).removeRecursively();
+
+    // When the desktop cannot open the page, the user is told where it is.
+    TavRawformatWindow::s_OpenUrl = [](const QUrl&) { return false; };
+    boxes.clear();
+    TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+        boxes << box.text();
+        return true;
+    });
+    w.m_pBrowserButton->click();
+    TavMessageBox::SetAnswerHook(previous);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(path));
+    EXPECT_TRUE(QFile::exists(path));
+    TavRawformatWindow::s_OpenUrl = nullptr;
     QDesktopServices::unsetUrlHandler("file");
 }
 
