@@ -7429,4 +7429,682 @@
         <translation>Selector de texturas</translation>
     </message>
 </context>
+<context>
+    <name>TavRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung torvale</source>
+        <translation>Revelado RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>El tipo de imagen que se revela.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Toma nocturna</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Bóvedas antiguas</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Interiores</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Plantas</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Escala de la imagen cargada.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Parte de los píxeles conservada, en porcentaje.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Método de escalado.</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-spline de 1.er orden</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilineal</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cúbica</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cúbica</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>filtro sinc</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espacio de color</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convierte la imagen a otro espacio de color.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>El espacio de color de la imagen revelada.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Corrige la dominante de color de la luz.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Elija la luz con la que se tomó la imagen.</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automático</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Luz de vela</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Bombilla 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Bombilla 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Bombilla 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lámpara halógena</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Lámpara fluorescente</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Sol de mañana/tarde</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Sol de media mañana/tarde</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Sol de mediodía</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Cielo cubierto</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Niebla</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Cielo azul (sombra)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Luz del cielo norte</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Temperatura de color en kelvin (1000 a 16500).</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Opciones RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Opciones para leer archivos RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimizar automáticamente</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Ajusta automáticamente los puntos de negro y blanco de una imagen RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Girar automáticamente</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Endereza las imágenes según su orientación EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduce el ruido de la imagen.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Calidad normal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Reducción de ruido en calidad normal.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Calidad alta</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Reducción de ruido en calidad alta.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Calidad ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Reducción de ruido en la mejor calidad.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Cuánto detalle conserva la reducción de ruido.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Reducir más el ruido en imágenes oscuras</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Las imágenes más oscuras reciben una reducción de ruido más fuerte.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Corregir píxeles calientes</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Elimina píxeles brillantes aislados del sensor.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimización de la exposición</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimiza las exposiciones de la serie.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimizar la exposición</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Equilibra las exposiciones de la serie.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimizar los colores de las zonas oscuras</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Mejora los colores de las zonas oscuras.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Recuperar detalle en las luces</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Recupera el detalle de las zonas claras.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Usar los datos originales del sensor (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Trabaja con los datos sin procesar del sensor del archivo RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Alinea entre sí las exposiciones de la serie.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Calidad rápida</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alineación rápida.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alineación en calidad normal.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alineación en calidad alta.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alineación en la mejor calidad.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolación que reduce los artefactos de alineación.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Sin interpolación</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolación lineal</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolación cuadrática</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolación cúbica</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolación en curva S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolación en curva S cuadrática</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolación en curva S cúbica</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Recortar automáticamente las imágenes alineadas</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Recorta los bordes que la alineación deja vacíos.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Corregir el desplazamiento</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige un desplazamiento entre las exposiciones.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Corregir la rotación de la cámara</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige un giro o zoom de la cámara entre las exposiciones.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Corregir el zoom de la cámara</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Corregir movimiento/ cizalla/ giro</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige el movimiento local, la cizalla y el giro.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Corregir microdetalles</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Alinea también los detalles más finos.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Con qué precisión se alinean las exposiciones.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Radio de búsqueda</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Hasta dónde busca la alineación.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Usar el algoritmo genético</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Repite la alineación en varias pasadas.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Corrección de fantasmas</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Elimina los fantasmas de lo que se movió entre las exposiciones.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Usar MTB local</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Compara las exposiciones con mapas de umbral mediano locales.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>El tipo de escena para el MTB local.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paisaje/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Calles/edificios</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personas/animales</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Deportivos/fuego</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Con qué fuerza se eliminan los fantasmas.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Con qué nitidez se delimitan las zonas fantasma.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>La imagen continúa de su borde izquierdo al derecho.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostrar siempre esta ventana</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Mostrar estos ajustes cada vez que se cargan imágenes.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht formatiert werden.</source>
+        <translation>No se pudieron formatear los ajustes.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:</source>
+        <translation>No se pudieron guardar los ajustes de revelado RAW:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale Topic</source>
+        <translation>&lt;h3&gt;Revelado RAW&lt;/h3&gt;&lt;p&gt;Estos ajustes deciden cómo se revelan las imágenes al cargarlas: el espacio de color, el balance de blancos y las opciones RAW.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale VERSION_PRAVISEL</source>
+        <translation>&lt;p&gt;Elija una luz de la lista, haga clic en la barra de color o escriba una temperatura en kelvin. Los ajustes se conservan para el próximo inicio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;«Girar automáticamente» endereza las imágenes según la orientación que guardó la cámara.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TavRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Cámaras compatibles</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Mostrar solo las cámaras de un fabricante.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>todos los fabricantes</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Guardar la lista como página web y abrirla en el navegador.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Cerrar la lista de cámaras.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Cámaras cuyos archivos RAW se pueden leer</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar la lista de cámaras:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>La lista de cámaras se guardó, pero no se pudo abrir:</translation>
+    </message>
+</context>
 </TS>

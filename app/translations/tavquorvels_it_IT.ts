@@ -7429,4 +7429,682 @@
         <translation>Selettore di texture</translation>
     </message>
 </context>
+<context>
+    <name>TavRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung torvale</source>
+        <translation>Sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Il tipo di immagine da sviluppare.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Paesaggio</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architettura</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Scatto notturno</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Ritratto</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Volte antiche</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Interni</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Piante</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Acqua</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Scala dell&apos;immagine caricata.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Quota di pixel mantenuta, in percentuale.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Metodo di ridimensionamento.</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-spline di 1° ordine</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilineare</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cubica</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cubica</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>filtro sinc</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Spazio colore</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Converte l&apos;immagine in un altro spazio colore.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Lo spazio colore dell&apos;immagine sviluppata.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Corregge la dominante di colore della luce.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Scegli la luce in cui è stata scattata la foto.</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatico</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Luce di candela</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Lampadina 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Lampadina 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Lampadina 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampada alogena</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Lampada fluorescente</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Sole del mattino/sera</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Sole di metà mattina/pomeriggio</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Sole di mezzogiorno</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Cielo coperto</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebbia</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Cielo azzurro (ombra)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Luce del cielo a nord</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura di colore</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Temperatura di colore in kelvin (da 1000 a 16500).</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Opzioni RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Opzioni per la lettura dei file RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Ottimizza automaticamente</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Imposta automaticamente i punti del nero e del bianco di un&apos;immagine RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotazione automatica</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Raddrizza le immagini secondo l&apos;orientamento EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Riduce il rumore dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualità normale</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Riduzione del rumore in qualità normale.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualità alta</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Riduzione del rumore in qualità alta.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualità ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Riduzione del rumore nella qualità migliore.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Quanto dettaglio mantiene la riduzione del rumore.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Ridurre di più il rumore nelle immagini scure</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Le immagini più scure ricevono una riduzione del rumore più forte.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correggi i pixel caldi</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Rimuove i singoli pixel luminosi del sensore.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Ottimizzazione dell&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Ottimizza le esposizioni della serie.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Ottimizza l&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Equilibra le esposizioni della serie.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Ottimizza i colori delle zone scure</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Migliora i colori delle zone scure.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Recupera i dettagli nelle alte luci</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Recupera i dettagli delle zone chiare.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Usa i dati originali del sensore (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Lavora sui dati non elaborati del sensore del file RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Allinea tra loro le esposizioni della serie.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualità veloce</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Allineamento veloce.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Allineamento in qualità normale.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Allineamento in qualità alta.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Allineamento nella qualità migliore.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolazione che riduce gli artefatti di allineamento.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Nessuna interpolazione</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolazione lineare</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolazione quadratica</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolazione cubica</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolazione a curva S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolazione a curva S quadratica</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolazione a curva S cubica</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Ritaglia automaticamente le immagini allineate</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Taglia i bordi lasciati vuoti dall&apos;allineamento.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correggi lo spostamento</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corregge uno spostamento tra le esposizioni.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correggi la rotazione della fotocamera</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corregge una rotazione o uno zoom della fotocamera tra le esposizioni.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correggi lo zoom della fotocamera</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correggi movimento/ taglio/ rotazione</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corregge movimento locale, taglio e rotazione.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correggi i microdettagli</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Allinea anche i dettagli più fini.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Con quale precisione vengono allineate le esposizioni.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Raggio di ricerca</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Fino a dove cerca l&apos;allineamento.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Usa l&apos;algoritmo genetico</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Ripete l&apos;allineamento in più passaggi.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correzione fantasmi</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Rimuove i fantasmi di ciò che si è mosso tra le esposizioni.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Usa MTB locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Confronta le esposizioni con bitmap a soglia mediana locali.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Il tipo di scena per l&apos;MTB locale.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paesaggio/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Strade/edifici</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Persone/animali</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Auto sportive/fuoco</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Quanto fortemente vengono rimossi i fantasmi.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Con quale nitidezza sono delimitate le zone fantasma.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>L&apos;immagine prosegue dal bordo sinistro al destro.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostra sempre questa finestra</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Mostra queste impostazioni ogni volta che si caricano immagini.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht formatiert werden.</source>
+        <translation>Impossibile formattare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:</source>
+        <translation>Impossibile salvare le impostazioni di sviluppo RAW:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale Topic</source>
+        <translation>&lt;h3&gt;Sviluppo RAW&lt;/h3&gt;&lt;p&gt;Queste impostazioni decidono come vengono sviluppate le immagini al caricamento: spazio colore, bilanciamento del bianco e opzioni RAW.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale VERSION_PRAVISEL</source>
+        <translation>&lt;p&gt;Scegli una luce dall&apos;elenco, fai clic sulla barra dei colori o digita una temperatura in kelvin. Le impostazioni vengono mantenute per il prossimo avvio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;«Rotazione automatica» raddrizza le immagini secondo l&apos;orientamento salvato dalla fotocamera.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TavRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Fotocamere supportate</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Produttore:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Mostra solo le fotocamere di un produttore.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>tutti i produttori</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Salva l&apos;elenco come pagina web e aprila nel browser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Chiudi l&apos;elenco delle fotocamere.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Fotocamere i cui file RAW possono essere letti</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;elenco delle fotocamere:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>L&apos;elenco delle fotocamere è stato salvato ma non è stato possibile aprirlo:</translation>
+    </message>
+</context>
 </TS>

@@ -7429,4 +7429,682 @@
         <translation>テクスチャ選択</translation>
     </message>
 </context>
+<context>
+    <name>TavRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung torvale</source>
+        <translation>RAW現像</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>画像の種類</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>現像する画像の種類。</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>風景</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>建築</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>夜景</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>ポートレート</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>古い丸天井</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>室内</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>植物</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>水辺</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>マクロ撮影</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>拡大縮小</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>読み込んだ画像の拡大率。</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>残す画素の割合（パーセント）。</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>拡大縮小の方法。</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>1次Bスプライン</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>バイリニア</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>3次Bスプライン</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>バイキュービック</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>Oスプライン</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>sincフィルター</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>色空間</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>画像を別の色空間に変換します。</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>現像後の画像の色空間。</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>光の色かぶりを補正します。</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>撮影時の光を選びます。</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>ろうそく</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>電球 60 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>電球 100 W</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>電球 200 W</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>ハロゲンランプ</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>蛍光灯</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>朝日/夕日</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>午前/午後の太陽</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>正午の太陽</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>曇り空</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>青空（日陰）</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>北の天空光</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>色温度（ケルビン、1000～16500）。</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAWオプション</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>RAWファイル読み込みのオプション。</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>自動最適化</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>RAW画像の黒点と白点を自動で設定します。</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>自動回転</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>EXIFの向き情報に従って画像を回転します。</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>画像のノイズを減らします。</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>標準品質</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>標準品質のノイズ除去。</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>高品質のノイズ除去。</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>最高品質</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>最高品質のノイズ除去。</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>ノイズ除去で残すディテールの量。</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>暗い画像はより強くノイズ除去</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>暗い画像ほど強くノイズを除去します。</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>ホットピクセルを補正</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>センサーの孤立した明るい画素を除去します。</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>露出の最適化</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>シリーズの露出を最適化します。</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>露出を最適化</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>シリーズの露出を揃えます。</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>暗部の色を最適化</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>暗部の色を改善します。</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>ハイライトのディテールを回復</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>明るい部分のディテールを取り戻します。</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>元のセンサーデータを使用（RAW）</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>RAWファイルの未処理のセンサーデータを使います。</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>位置合わせ</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>シリーズの露出どうしを位置合わせします。</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>高速な位置合わせ。</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>標準品質の位置合わせ。</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>高品質の位置合わせ。</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>最高品質の位置合わせ。</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>位置合わせのアーティファクトを減らす補間。</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>補間なし</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>線形補間</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>2次補間</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>3次補間</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Sカーブ補間</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>2次Sカーブ補間</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>3次Sカーブ補間</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>位置合わせした画像を自動トリミング</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>位置合わせで空いた縁を切り取ります。</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>ずれを補正</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>露出間のずれを補正します。</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>カメラの回転を補正</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>露出間のカメラの回転やズームを補正します。</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>カメラのズームを補正</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>動き/せん断/回転を補正</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>局所的な動き、せん断、回転を補正します。</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>微細部を補正</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>最も細かいディテールも位置合わせします。</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>露出をどれだけ正確に合わせるか。</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>探索半径</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>位置合わせの探索範囲。</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>遺伝的アルゴリズムを使用</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>位置合わせを複数回繰り返します。</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>ゴースト除去</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>露出間に動いた物のゴーストを除去します。</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>ローカルMTBを使用</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>局所的なメディアン閾値ビットマップで露出を比較します。</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>ローカルMTB用のシーンの種類。</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>風景/空</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>街路/建物</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>人物/動物</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>スポーツカー/炎</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>ゴーストをどれだけ強く除去するか。</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>ゴースト領域の境界の鋭さ。</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>パノラマ</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>画像の左右の端がつながっています。</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>このウィンドウを常に表示</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>画像を読み込むたびにこの設定を表示します。</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht formatiert werden.</source>
+        <translation>設定を書式化できませんでした。</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:</source>
+        <translation>RAW現像の設定を保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale Topic</source>
+        <translation>&lt;h3&gt;RAW現像&lt;/h3&gt;&lt;p&gt;画像を読み込むときの現像方法（色空間、ホワイトバランス、RAWオプション）を決めます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale VERSION_PRAVISEL</source>
+        <translation>&lt;p&gt;一覧から光を選ぶか、カラーバーをクリックするか、ケルビンで温度を入力します。設定は次回の起動まで保持されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;「自動回転」はカメラが記録した向きに従って画像を回転します。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TavRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>対応カメラ</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>メーカー:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>1つのメーカーのカメラだけを表示します。</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>すべてのメーカー</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>ブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>一覧をWebページとして保存しブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>カメラ一覧を閉じます。</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>RAWファイルを読み込めるカメラ</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden:</source>
+        <translation>カメラ一覧を保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>カメラ一覧は保存されましたが、開けませんでした:</translation>
+    </message>
+</context>
 </TS>

@@ -7429,4 +7429,682 @@
         <translation>Выбор текстуры</translation>
     </message>
 </context>
+<context>
+    <name>TavRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung torvale</source>
+        <translation>Проявка RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Тип снимка</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Тип проявляемого снимка.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Пейзаж</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Ночная съёмка</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Портрет</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Старые своды</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Интерьеры</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Растения</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Водоёмы</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Макросъёмка</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Масштаб загружаемого снимка.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Доля сохраняемых пикселей в процентах.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Метод масштабирования.</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-сплайн 1-го порядка</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>билинейная</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>кубический B-сплайн</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>кубическая</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-сплайн</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>sinc-фильтр</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Цветовое пространство</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Преобразует снимок в другое цветовое пространство.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Цветовое пространство проявленного снимка.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Исправляет цветовой оттенок освещения.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Выберите освещение, при котором сделан снимок.</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>автоматически</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Свет свечи</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Лампа накаливания 60 Вт</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Лампа накаливания 100 Вт</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Лампа накаливания 200 Вт</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Галогенная лампа</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Люминесцентная лампа</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Утреннее/вечернее солнце</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Солнце до/после полудня</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Полуденное солнце</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Пасмурное небо</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Туман</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Голубое небо (тень)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Свет северного неба</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Цветовая температура в кельвинах (от 1000 до 16500).</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Параметры RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Параметры чтения файлов RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Автоматическая оптимизация</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Автоматически задаёт точки чёрного и белого снимка RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Автоматический поворот</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Поворачивает снимки по их ориентации EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Уменьшает шум снимка.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Обычное качество</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Шумоподавление обычного качества.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Высокое качество</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Шумоподавление высокого качества.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Наивысшее качество</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Шумоподавление наивысшего качества.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>резко</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>мягко</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Сколько деталей сохраняет шумоподавление.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Сильнее подавлять шум на тёмных снимках</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Для более тёмных снимков шумоподавление сильнее.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Исправлять горячие пиксели</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Удаляет одиночные яркие пиксели сенсора.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Оптимизация экспозиции</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Оптимизирует экспозиции серии.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Оптимизировать экспозицию</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Выравнивает экспозиции серии.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Оптимизировать цвета тёмных участков</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Улучшает цвета тёмных участков.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Восстанавливать детали в светах</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Возвращает детали в светлых участках.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Использовать исходные данные сенсора (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Работает с необработанными данными сенсора файла RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Выравнивает экспозиции серии друг относительно друга.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Быстрое качество</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Быстрое выравнивание.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Выравнивание обычного качества.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Выравнивание высокого качества.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Выравнивание наивысшего качества.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Интерполяция, уменьшающая артефакты выравнивания.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Без интерполяции</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Линейная интерполяция</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Квадратичная интерполяция</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Кубическая интерполяция</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Интерполяция S-кривой</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Квадратичная интерполяция S-кривой</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Кубическая интерполяция S-кривой</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Автоматически обрезать выровненные снимки</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Обрезает края, оставшиеся пустыми после выравнивания.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Исправлять смещение</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Исправляет сдвиг между экспозициями.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Исправлять поворот камеры</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Исправляет поворот или зум камеры между экспозициями.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Исправлять зум камеры</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Исправлять движение/ сдвиг/ поворот</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Исправляет локальное движение, сдвиг и поворот.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Исправлять микродетали</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Выравнивает и мельчайшие детали.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>низкая</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>высокая</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Насколько точно выравниваются экспозиции.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Радиус поиска</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Как далеко ищет выравнивание.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Использовать генетический алгоритм</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Повторяет выравнивание в несколько проходов.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Устранение ореолов</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Убирает ореолы движущихся между экспозициями объектов.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Использовать локальный MTB</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Сравнивает экспозиции по локальным медианным пороговым картам.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Тип сцены для локального MTB.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Пейзаж/небо</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Улицы/здания</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Люди/животные</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Спорткары/огонь</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>слабо</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>сильно</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Насколько сильно убираются ореолы.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Насколько резко ограничены области ореолов.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Панорама</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Снимок замкнут по левому и правому краю.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Сбросить к значениям по умолчанию</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Всегда показывать это окно</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Показывать эти настройки при каждой загрузке снимков.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht formatiert werden.</source>
+        <translation>Не удалось сформировать настройки.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить настройки проявки RAW:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale Topic</source>
+        <translation>&lt;h3&gt;Проявка RAW&lt;/h3&gt;&lt;p&gt;Эти настройки определяют, как проявляются снимки при загрузке: цветовое пространство, баланс белого и параметры RAW.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow torvale VERSION_PRAVISEL</source>
+        <translation>&lt;p&gt;Выберите освещение из списка, щёлкните по цветовой шкале или введите температуру в кельвинах. Настройки сохраняются до следующего запуска.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TavRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;«Автоматический поворот» поворачивает снимки по ориентации, записанной камерой.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TavRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Поддерживаемые камеры</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Производитель:</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Показать камеры только одного производителя.</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>все производители</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Сохранить список как веб-страницу и открыть в браузере.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Закрыть список камер.</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Камеры, файлы RAW которых можно прочитать</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить список камер:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste wurde gespeichert, konnte aber nicht geöffnet werden:</source>
+        <translation>Список камер сохранён, но открыть его не удалось:</translation>
+    </message>
+</context>
 </TS>

@@ -946,7 +946,10 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (ExifReader::ReadFile(path, &values)) {
             if (values.orientation > 1) {
                 Helper::SetExifOrientation(bitmap, values.orientation);
-                bitmap = Helper::RotateByExifOrientation(bitmap);
+                // Turned only when the RAW development settings ask for it;
+                // otherwise the tag stays for what comes after.
+                if (Helper::RawSettings().bAutoRotate)
+                    bitmap = Helper::RotateByExifOrientation(bitmap);
             } else if (Helper::ExifOrientation(bitmap) != 1) {
                 Helper::SetExifOrientation(bitmap, 1);
             }

@@ -68,6 +68,7 @@ public:
 struct SRawSettings
 {
     bool bRAWOptimize = false;          // weighted black / white point
+    bool bAutoRotate = true;            // turn non-JPEG pictures upright by their EXIF orientation
     bool bDenoise = false;              // noise reduction group
     float fDenoise = 0.0f;              // strength 0..1
     bool bDenoiseDark = false;          // strength follows the brightness

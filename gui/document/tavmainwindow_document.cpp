@@ -23,6 +23,7 @@
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -34,6 +35,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -224,17 +226,28 @@ void TavMainWindow::ReleaseDocument()
 
 bool TavMainWindow::prepareExposureSeries()
 {
+    bool result = true;
     if (m_pExposureSeries == nullptr) {
+        // The RAW development settings come first when the user wants to see
+        // them on every load; cancelling them stops the load.
+        if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
+            m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+            rawDevelopment();
+            result = m_pRawDevelopmentWindow->m_bConfirmed;
+        }
         if (m_pTavOperatorDock)
             m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
     }
+    // The loading road reads the settings as they are now.
+    if (m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->PublishSettings();
     // The merge reads the operator dock's kernel and parameter table.
     if (m_pTavOperatorDock) {
         m_pExposureSeries->m_sOperatorKernel = m_pTavOperatorDock->GetKernelName();
         m_pTavOperatorDock->GetParameterValues(&m_pExposureSeries->m_fOperatorParams[0][0]);
     }
-    return true;
+    return result;
 }
 
 void TavMainWindow::loadImageFromAction()
@@ -302,7 +315,13 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         return;
     }
     {
-        TavProgressThread progress(3, 0);
+        unsigned int categories = 3;
+        if (m_pRawDevelopmentWindow) {
+            categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
+        }
+        TavProgressThread progress(categories, 0);
         m_pExposureSeries->RememberState();
         m_pExposureSeries->AddSeries(requests);
     }
@@ -312,6 +331,8 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         ShowNoDocument();
         return;
     }
+    if (m_pRawDevelopmentWindow)
+        HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
     postLoad(false, false, bForceNewProject);
     HistoryCreateEntry(false);
 }

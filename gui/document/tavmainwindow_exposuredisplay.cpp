@@ -22,6 +22,7 @@
 #include "options/options.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
 
 namespace {
@@ -280,8 +281,8 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
         categories = 2;
         if (m_pRawDevelopmentWindow) {
             categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->IsOptimizeChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->IsDeGhostChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
         }
     }
     {

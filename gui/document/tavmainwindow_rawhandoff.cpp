@@ -13,6 +13,7 @@
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +78,14 @@ void TavMainWindow::rawDevelopment()
 
 void TavMainWindow::rawDevelopmentActionClicked()
 {
-    if (NotAvailableYet()) // the RAW development window is a stand-in
-        return;
     rawDevelopment();
+}
+
+FIBITMAP* TavMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+{
+    // The RAW development window's "automatische Drehung" decides; the
+    // loaders read its snapshot, as they run on worker threads.
+    if (!Helper::RawSettings().bAutoRotate)
+        return bitmap;
+    return Helper::RotateByExifOrientation(bitmap);
 }

@@ -96,6 +96,18 @@ const QHash<QString, SIconName>& Names()
         {"StencilDeleteAll", {{"edit-clear-all", "edit-delete"}, "remove"}},
         {"StencilBestMatch", {{"edit-find", "edit-find-replace"}, ""}},
         {"StencilDelete", {{"edit-delete", "list-remove"}, "remove"}},
+        // The RAW development window's buttons and picture types.
+        {"SetDefault", {{"edit-reset", "edit-undo"}, "reset"}},
+        {"Continue", {{"dialog-ok-apply", "go-next"}, "next"}},
+        {"ImageType_01_Landschaft", {{"image-x-generic"}, "picture"}},
+        {"ImageType_02_Architektur", {{"image-x-generic"}, "picture"}},
+        {"ImageType_03_Nachtaufnahme", {{"image-x-generic"}, "picture"}},
+        {"ImageType_04_Portrait", {{"image-x-generic"}, "picture"}},
+        {"ImageType_05_Gewoelbe", {{"image-x-generic"}, "picture"}},
+        {"ImageType_06_Innenraum", {{"image-x-generic"}, "picture"}},
+        {"ImageType_07_Botanik", {{"image-x-generic"}, "picture"}},
+        {"ImageType_08_Gewaesser", {{"image-x-generic"}, "picture"}},
+        {"ImageType_09_Makroaufnahme", {{"image-x-generic"}, "picture"}},
     };
     return names;
 }

@@ -140,6 +140,8 @@ public:
     int MT_LoadDataBuffer(int count, QString* paths, unsigned char** buffers, int* widths, int* heights,
                           int* bytesPerPixel) override;
     QPixmap CreatePixmap(const QImage& image) override;
+    // Turns loaded pictures upright only when the RAW development window asks.
+    FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap) override;
     QString GetPluginMode() const override { return m_sPluginType; }
     void HandleStatisticValue(const QString& key, int amount) override;
     void OnMergeRun() override;
@@ -745,6 +747,7 @@ public slots:
     void brushSliderUpdated() {}
     void weightDrawQuit() {}
     void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
 
 private slots:
     // The start-up timer's slot; it does nothing.

@@ -60,12 +60,7 @@ bool TavMainWindow::IsPostProcessingModeActive() const { return postProcessingAc
 
 void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
 
-void TavMainWindow::rawformat()
-{
-    if (NotAvailableYet()) // the RAW format window is a stand-in
-        return;
-    RunToolWindow(m_pRawformatWindow);
-}
+void TavMainWindow::rawformat() { RunToolWindow(m_pRawformatWindow); }
 
 bool TavMainWindow::NotAvailableYet()
 {

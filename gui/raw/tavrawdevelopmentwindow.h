@@ -1,41 +1,186 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The RAW development window: the settings that decide how pictures are
+// developed when they are loaded (picture type, scaling, colour space, white
+// balance, RAW options, denoising, exposure optimisation, alignment and
+// de-ghosting). Its controls are the one store of these settings: the whole
+// program reads them, whether the window is open or not, and every close
+// saves them to "rawdev.ini" in the application data folder. Only the
+// colour-space, white-balance and RAW-option groups are shown; the other
+// controls are built, hidden for good, and still carry their values.
 #ifndef TAVRAWDEVELOPMENTWINDOW_H
 #define TAVRAWDEVELOPMENTWINDOW_H
 
 #include "tavinfodialog.h"
 
 #include <QString>
+#include "ideghostpeer.h"
 
-class TavRAWDevelopmentWindow : public TavInfoDialog
+class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class TavSlider;
+class TavWhiteBalanceLabel;
+class TavWhiteBalanceSpinBox;
+namespace GUI {
+class CComboBox;
+}
+
+typedef float f32;
+
+class TavRAWDevelopmentWindow : public TavInfoDialog, public IDeGhostPeer
 {
     Q_OBJECT
 public:
     explicit TavRAWDevelopmentWindow(QWidget* parent);
-    // The development settings back to their defaults (nothing to reset in
-    // the stand-in).
-    void ResetToDefaultValues() {}
+    ~TavRAWDevelopmentWindow() override;
 
-    // Until the window is built it is not shown: running it ends at once,
-    // unconfirmed.
-    int exec() override
-    {
-        m_bConfirmed = false;
-        return QDialog::Rejected;
-    }
+    // Queries of the rest of the program.
+    int getImageTypeIndex() const;
+    int GetAlignQualityByCheckdState() const;
+    int GetDenoiseQualityByCheckdState() const;
+    // The alignment group is on with at least one of "Verschiebung
+    // korrigieren", "Bewegung/ Scherung/ Drehung korrigieren" and
+    // "Mikrodetails korrigieren".
+    bool IsAlignmentCorrectionOn() const;
 
-    // True when the window was left through its confirm button since it
-    // was last shown.
+    // The memory of the seven groups' checked states.
+    void rememberGroupboxStates();
+    void disableAllGroupboxStates();
+    void recoverGroupboxStates();
+
+    void ResetToDefaultValues();
+    // The de-ghosting exchange with the operator dock: this window's six
+    // values, and the dock's values taken into its controls.
+    SDeGhostValues GetDeGhostValues() const override;
+    void SetDeGhostValuesFromHDROperator() override;
+
+    // Reads / writes the settings file "<base name>.ini" in the application
+    // data folder. ToSettings writes the file whole or not at all and tells
+    // the user when it cannot be written; it returns false then.
+    void FromSettings(const QString& baseName);
+    bool ToSettings(const QString& baseName);
+    static QString SettingsPath(const QString& baseName);
+
+    static QListWidgetItem* createListWidgetItem(const QString& text, int kelvin);
+    void updateWhiteBalanceColorLabel(float kelvin);
+
+    // Hands the current settings to the engine's snapshots, which the
+    // loading, converting, aligning and merging code reads (also on worker
+    // threads). Called on the GUI thread whenever the settings may have
+    // changed, and by the main window before it loads pictures.
+    void PublishSettings() const;
+
+    QGroupBox* m_pScaleGroupBox = nullptr;
+    QDoubleSpinBox* m_pScaleSpinBox = nullptr;
+    GUI::CComboBox* m_pScaleComboBox = nullptr;
+    bool m_bColorspaceState = false;
+    QGroupBox* m_pColorspaceGroupBox = nullptr;
+    GUI::CComboBox* m_pColorspaceComboBox = nullptr;
+    bool m_bRAWOptionsState = false;
+    QGroupBox* m_pRAWOptionsGroupBox = nullptr;
+    QCheckBox* m_pRAWOptimizeCheckBox = nullptr;
+    QCheckBox* m_pOrientationCheckBox = nullptr;
+    bool m_bWhiteBalanceState = false;
+    QGroupBox* m_pWhiteBalanceGroupBox = nullptr;
+    QListWidget* m_pWhiteBalanceListWidget = nullptr;
+    QLabel* m_pWhiteBalanceMinLabel = nullptr;
+    QLabel* m_pWhiteBalanceTitleLabel = nullptr;
+    TavWhiteBalanceSpinBox* m_pWhiteBalanceSpinBox = nullptr;
+    QLabel* m_pWhiteBalanceMaxLabel = nullptr;
+    TavWhiteBalanceLabel* m_pWhiteBalanceColorLabel = nullptr;
+    float m_fWhiteBalanceTemperature = -1.0f;
+    bool m_bDenoiseState = false;
+    QGroupBox* m_pDenoiseGroupBox = nullptr;
+    QPushButton* m_pDenoiseQualityButton1 = nullptr;
+    QPushButton* m_pDenoiseQualityButton2 = nullptr;
+    QPushButton* m_pDenoiseQualityButton3 = nullptr;
+    TavSlider* m_pDenoiseSlider = nullptr;
+    QCheckBox* m_pDenoiseDarkCheckBox = nullptr;
+    QCheckBox* m_pDenoiseHotPixelCheckBox = nullptr;
+    bool m_bOptimizeState = false;
+    QGroupBox* m_pOptimizeGroupBox = nullptr;
+    QCheckBox* m_pOptimizeExposureCheckBox = nullptr;
+    QCheckBox* m_pOptimizeDarkGreyCheckBox = nullptr;
+    QCheckBox* m_pOptimizeLightsCheckBox = nullptr;
+    QCheckBox* m_pOptimizeUseSensorDataCheckBox = nullptr;
+    bool m_bAlignmentState = false;
+    QGroupBox* m_pAlignmentGroupBox = nullptr;
+    QPushButton* m_pAlignmentQualityButton1 = nullptr;
+    QPushButton* m_pAlignmentQualityButton2 = nullptr;
+    QPushButton* m_pAlignmentQualityButton3 = nullptr;
+    QPushButton* m_pAlignmentQualityButton4 = nullptr;
+    QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;
+    QCheckBox* m_pAlignmentRotateCheckBox = nullptr;
+    QCheckBox* m_pAlignmentZoomCheckBox = nullptr;
+    QCheckBox* m_pAlignmentDetailCheckBox = nullptr;
+    QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;
+    TavSlider* m_pAlignmentSearchRadiusSlider = nullptr;
+    TavSlider* m_pAlignmentPrecisionSlider = nullptr;
+    QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;
+    QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;
+    GUI::CComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr;
+    bool m_bDeGhostState = false;
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    TavSlider* m_pDeGhostBlendSlider = nullptr;
+    TavSlider* m_pDeGhostSlider = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    QPushButton* m_pConfirmButton = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QGroupBox* m_pImageTypeGroupBox = nullptr;
+    QPushButton* m_pImageTypeButton1 = nullptr;
+    QPushButton* m_pImageTypeButton2 = nullptr;
+    QPushButton* m_pImageTypeButton3 = nullptr;
+    QPushButton* m_pImageTypeButton4 = nullptr;
+    QPushButton* m_pImageTypeButton5 = nullptr;
+    QPushButton* m_pImageTypeButton6 = nullptr;
+    QPushButton* m_pImageTypeButton7 = nullptr;
+    QPushButton* m_pImageTypeButton8 = nullptr;
+    QPushButton* m_pImageTypeButton9 = nullptr;
+    QCheckBox* m_pShowAgainCheckBox = nullptr;
     bool m_bConfirmed = false;
 
-    // What other windows read of its controls, with the values of a window
-    // whose groups are all off: "Fenster immer anzeigen", the group
-    // "Ausrichtung" with at least one of its three correction boxes on,
-    // "Optimierung der Belichtung" and "Geisterbildkorrektur".
-    bool IsShowAgainChecked() const { return false; }
-    bool IsAlignmentCorrectionOn() const { return false; }
-    bool IsOptimizeChecked() const { return false; }
-    bool IsDeGhostChecked() const { return false; }
+signals:
+    void closed();
+
+public slots:
+    void whiteBalanceSelected(int row);
+    void whiteBalanceSelected(f32 fValue);
+    void whiteBalanceSpinboxUpdated();
+    void whiteBalanceSpinboxChanged();
+    void alignmentAlgorithmSelected();
+    void confirmClicked();
+    void defaultClicked();
+    void imageTypeClicked();
+    void deGhostLocalClicked();
+    void denoiseQualityClicked();
+    void alignQualityClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildImageTypeGroup();
+    void BuildScaleGroup();
+    void BuildColorspaceGroup();
+    void BuildWhiteBalanceGroup();
+    void BuildRAWOptionsGroup();
+    void BuildDenoiseGroup();
+    void BuildOptimizeGroup();
+    void BuildAlignmentGroup();
+    void BuildDeGhostGroup();
+    void BuildBottomRow();
+    void PushDeGhostValuesToDock() const;
+
+    QPushButton* const* ImageTypeButtons() const { return &m_pImageTypeButton1; }
+    QString m_sPreviousInfoText; // the info dock's text while the window is shown
 };
+
+extern TavRAWDevelopmentWindow* g_pRAWDevelopment;
 
 #endif

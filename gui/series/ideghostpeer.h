@@ -1,7 +1,8 @@
-// The de-ghosting settings exist twice: in the HDR operator dock and in the
-// RAW development window, and each side copies its values into the other.
-// The window takes part through this interface, so the dock works the same
-// whether or not the window exists or was ever opened.
+// The de-ghosting settings exist twice: in the HDR operator dock, which shows
+// them, and in the RAW development window, whose copy the processing reads;
+// each side copies its values into the other. Each sees the other through one
+// of the two interfaces below, so the dock works the same whether or not the
+// window exists or was ever opened, and either side can be tested alone.
 #ifndef IDEGHOSTPEER_H
 #define IDEGHOSTPEER_H
 
@@ -27,6 +28,23 @@ public:
     // Copies the operator dock's settings into the window's controls
     // (the dock's values are read with TavOperatorDockWidget::GetDeGhostValues).
     virtual void SetDeGhostValuesFromHDROperator() = 0;
+};
+
+// The operator dock as the RAW development window sees it.
+class IDeGhostDock
+{
+public:
+    virtual ~IDeGhostDock() = default;
+    // The dock's current de-ghosting values.
+    virtual SDeGhostValues GetDeGhostValues() const = 0;
+    // The dock takes the RAW development window's settings into its
+    // controls, with their signals blocked.
+    virtual void SetDeGhostValuesFromRAWDevelopment() = 0;
+
+    // The dock the window exchanges with: an installed one (tests), else the
+    // main window's operator dock; null when there is none.
+    static void Install(IDeGhostDock* dock);
+    static IDeGhostDock* Installed();
 };
 
 #endif

@@ -65,7 +65,7 @@ constexpr int kHDRPresetRows = 79;
 extern const SHDRPreset HDRpresets[kHDRPresetRows];
 extern const char* const HDRpresetNames[kHDRPresetRows];
 
-class TavOperatorDockWidget : public TavDockWidget, public IProject
+class TavOperatorDockWidget : public TavDockWidget, public IProject, public IDeGhostDock
 {
     Q_OBJECT
 public:
@@ -106,9 +106,9 @@ public:
 
     // ---- smoothing, de-ghosting, merge method, dynamics, depth map
     void updateSmoothingComboBox();
-    void SetDeGhostValuesFromRAWDevelopment();
+    void SetDeGhostValuesFromRAWDevelopment() override;
     // The dock's six de-ghosting settings, for the RAW development window.
-    SDeGhostValues GetDeGhostValues() const;
+    SDeGhostValues GetDeGhostValues() const override;
     void SetDeGhostComboBoxTypeDisabledState();
     void SetDeGhostPanoramaByState(bool state);
     void SetHdrFusionButtonState();

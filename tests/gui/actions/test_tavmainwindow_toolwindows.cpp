@@ -4,6 +4,7 @@
 #include "project/iproject.h"
 #include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavrawdevelopmentwindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -26,13 +27,26 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
         const char* window;
     } menu[] = {{window.propertiesAct, "options_window"},
                 {window.benchmarkAct, "benchmark_window"},
-                {window.shortcutWindowAct, "shortcut_window"}};
+                {window.shortcutWindowAct, "shortcut_window"},
+                {window.rawformatWindowAct, "Rawformat window"}};
     for (const auto& m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
         m.action->trigger();
         EXPECT_EQ(run, QStringList{m.window});
     }
+    // The RAW development window runs from its menu entry.
+    int rawRuns = 0;
+    TavMainWindow::s_RunToolWindow = [&](QDialog* w) {
+        rawRuns += w == static_cast<QDialog*>(g_pRAWDevelopment) ? 1 : 0;
+        return 0;
+    };
+    window.rawDevelopmentAct->trigger();
+    EXPECT_EQ(rawRuns, 1);
+    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+        run << w->objectName();
+        return 0;
+    };
     // Windows without a menu entry of their own.
     run.clear();
     window.statistic();
@@ -86,8 +100,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         const char* what;
         std::function<void()> choose;
     } commands[] = {
-        {"Rawformat Window", [&] { window.rawformatWindowAct->trigger(); }},
-        {"RAW-Entwicklung", [&] { window.rawDevelopmentAct->trigger(); }},
         {"Raw Adjust Window", [&] { window.rawModule(); }},
         {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},

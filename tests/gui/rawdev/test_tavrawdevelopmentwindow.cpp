@@ -1,0 +1,444 @@
+// The RAW development window: its defaults on a first start, its settings
+// file, the rules between its controls, the colour-temperature bar and the
+// de-ghosting exchange with the operator dock.
+#include "tavrawdevelopmentwindow.h"
+
+#include "gui_combobox.h"
+#include "ideghostpeer.h"
+#include "tavmessagebox.h"
+#include "tavslider.h"
+#include "tavwhitebalancelabel.h"
+#include "tavwhitebalancespinbox.h"
+
+#include "MP_calc.h"
+#include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+QString IniPath() { return TavRAWDevelopmentWindow::SettingsPath("rawdev"); }
+
+// Every test starts as a first start: no settings file.
+class RawDevTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(IniPath());
+        QDir(IniPath()).removeRecursively();
+    }
+    void TearDown() override { IDeGhostDock::Install(nullptr); }
+
+    static void WriteIni(const std::function<void(QSettings&)>& fill)
+    {
+        QDir().mkpath(QFileInfo(IniPath()).absolutePath());
+        QSettings s(IniPath(), QSettings::IniFormat);
+        fill(s);
+    }
+};
+
+// Answers every message box and remembers its text.
+struct SBoxRecorder
+{
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+    SBoxRecorder()
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            texts << box.text();
+            return true;
+        });
+    }
+    ~SBoxRecorder() { TavMessageBox::SetAnswerHook(previous); }
+};
+
+} // namespace
+
+TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
+{
+    TavRAWDevelopmentWindow w(nullptr);
+    EXPECT_EQ(g_pRAWDevelopment, &w);
+    EXPECT_EQ(w.getImageTypeIndex(), 0);
+    EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
+    EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 0);
+    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 100.0);
+    EXPECT_EQ(w.m_pScaleComboBox->currentText(), QString("O-Spline"));
+    EXPECT_TRUE(w.m_pOptimizeGroupBox->isChecked());
+    EXPECT_TRUE(w.m_pOptimizeUseSensorDataCheckBox->isChecked());
+    EXPECT_FALSE(w.m_pOptimizeExposureCheckBox->isChecked());
+    EXPECT_FALSE(w.m_pOptimizeDarkGreyCheckBox->isChecked());
+    EXPECT_FALSE(w.m_pOptimizeLightsCheckBox->isChecked());
+    EXPECT_TRUE(w.m_pRAWOptimizeCheckBox->isChecked());
+    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 2);
+    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 0);
+    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 1000);
+    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().startsWith("QSpinBox { color: transparent; }"));
+    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, -1.0f, 0.01f); // -1 up to float rounding
+    EXPECT_EQ(w.m_pDenoiseSlider->GetValueInt(), 25);
+    EXPECT_EQ(w.m_pDeGhostBlendSlider->GetValueInt(), 100);
+    EXPECT_EQ(w.m_pDeGhostSlider->GetValueInt(), 50);
+
+    // Only the colour-space, white-balance and RAW-option groups show.
+    QStringList shown;
+    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+        if (g->isVisibleTo(&w))
+            shown << g->title();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"Farbraum", "RAW-Optionen", "Weißabgleich"}));
+    EXPECT_EQ(w.m_pWhiteBalanceListWidget->count(), 15);
+    EXPECT_TRUE(w.m_pWhiteBalanceListWidget->item(14)->isHidden());
+    EXPECT_EQ(w.m_pWhiteBalanceColorLabel->size(), QSize(270, 30));
+
+    // The engine reads the same values.
+    EXPECT_FLOAT_EQ(Helper::RawSettings().fScalingValue, 100.0f);
+    EXPECT_EQ(Helper::RawSettings().iScalingMethod, 4);
+    EXPECT_TRUE(Helper::RawSettings().bRAWOptimize);
+    EXPECT_FALSE(Helper::RawSettings().bAutoRotate);
+    EXPECT_EQ(CExposureSeries::AlignSettings().iAlignQuality, 1);
+
+    ASSERT_FALSE(QFile::exists(IniPath()));
+    w.show();
+    w.close();
+    ASSERT_TRUE(QFile::exists(IniPath()));
+    QSettings s(IniPath(), QSettings::IniFormat);
+    const QStringList keys = s.allKeys();
+    EXPECT_EQ(keys.size(), 48);
+    for (const char* k : {"Typ1Button", "Typ9Button", "m_pColorspaceGroupBox", "m_pScaleSpinBox",
+                          "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox", "m_pDeGhostSlider"})
+        EXPECT_TRUE(keys.contains(k)) << k;
+    EXPECT_EQ(s.value("m_pScaleComboBox").toInt(), 4);
+    EXPECT_NEAR(s.value("m_pDenoiseSlider").toFloat(), w.m_pDenoiseSlider->GetValueF(), 1e-6);
+    // No scratch file is left beside the settings.
+    EXPECT_EQ(QDir(QFileInfo(IniPath()).absolutePath()).entryList({"*rawdev*"}, QDir::Files | QDir::Hidden),
+              QStringList{"rawdev.ini"});
+}
+
+// The remembered group states start unchecked, so a recovery before any
+// remembering switches the groups off rather than to an arbitrary state.
+TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
+{
+    TavRAWDevelopmentWindow w(nullptr);
+    ASSERT_TRUE(w.m_pOptimizeGroupBox->isChecked());
+    w.recoverGroupboxStates();
+    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+        EXPECT_FALSE(g->isChecked()) << g->title().toStdString();
+
+    w.m_pColorspaceGroupBox->setChecked(true);
+    w.m_pDeGhostGroupBox->setChecked(true);
+    w.rememberGroupboxStates();
+    w.disableAllGroupboxStates();
+    EXPECT_FALSE(w.m_pColorspaceGroupBox->isChecked());
+    EXPECT_FALSE(Helper::RawSettings().bColorspace);
+    w.recoverGroupboxStates();
+    EXPECT_TRUE(w.m_pColorspaceGroupBox->isChecked());
+    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
+    EXPECT_FALSE(w.m_pWhiteBalanceGroupBox->isChecked());
+    EXPECT_FALSE(w.m_pRAWOptionsGroupBox->isChecked()); // not checkable: always unchecked
+    EXPECT_TRUE(Helper::RawSettings().bDeGhost);
+}
+
+// Crafted settings files: the queries resolve several checked buttons, a
+// missing key keeps its default, and values no control can hold are ignored.
+TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(QSettings&)> fill;
+        int type, align, denoise;
+    } cases[] = {
+        {"empty file", [](QSettings& s) { s.setValue("unknown", 1); }, 0, 1, 0},
+        {"all align buttons off",
+         [](QSettings& s) {
+             for (int i = 1; i <= 4; ++i)
+                 s.setValue(QString("m_pAlignmentQualityButton%1").arg(i), false);
+         },
+         0, 1, 0},
+        {"align 1 and 3",
+         [](QSettings& s) {
+             s.setValue("m_pAlignmentQualityButton1", true);
+             s.setValue("m_pAlignmentQualityButton2", false);
+             s.setValue("m_pAlignmentQualityButton3", true);
+         },
+         0, 2, 0},
+        {"types 4 and 2",
+         [](QSettings& s) {
+             s.setValue("Typ4Button", true);
+             s.setValue("Typ2Button", true);
+         },
+         2, 1, 0},
+        {"no denoise button",
+         [](QSettings& s) {
+             for (int i = 1; i <= 3; ++i)
+                 s.setValue(QString("m_pDenoiseQualityButton%1").arg(i), false);
+         },
+         0, 1, 1},
+        {"denoise 1 and 3",
+         [](QSettings& s) {
+             s.setValue("m_pDenoiseQualityButton3", "true");
+             s.setValue("Typ9Button", "1");
+         },
+         9, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(IniPath());
+        WriteIni(c.fill);
+        TavRAWDevelopmentWindow w(nullptr);
+        EXPECT_EQ(w.getImageTypeIndex(), c.type);
+        EXPECT_EQ(w.GetAlignQualityByCheckdState(), c.align);
+        EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), c.denoise);
+        EXPECT_EQ(CExposureSeries::AlignSettings().iAlignQuality, c.align);
+        EXPECT_EQ(Helper::RawSettings().iDenoiseQuality, c.denoise);
+    }
+
+    // Values from the file that no control can hold.
+    QFile::remove(IniPath());
+    WriteIni([](QSettings& s) {
+        s.setValue("m_pColorspaceComboBox", 99);
+        s.setValue("m_pScaleComboBox", -3);
+        s.setValue("m_pDeGhostLocalComboBox", 7);
+        s.setValue("m_pDeGhostSlider", std::numeric_limits<float>::quiet_NaN());
+        s.setValue("m_pDeGhostBlendSlider", 5.0f);
+        s.setValue("m_pScaleSpinBox", 1e9);
+        s.setValue("m_pDeGhostGroupBox", true);
+        s.setValue("m_pDeGhostLocalCheckBox", true);
+    });
+    TavRAWDevelopmentWindow w(nullptr);
+    EXPECT_EQ(w.m_pColorspaceComboBox->currentIndex(), 0);
+    EXPECT_EQ(w.m_pScaleComboBox->currentIndex(), 4);
+    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 2);
+    EXPECT_EQ(w.m_pDeGhostSlider->GetValueInt(), 50);
+    EXPECT_FLOAT_EQ(w.m_pDeGhostBlendSlider->GetValueF(), 1.0f);
+    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 400.0);
+    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled()); // the rule runs after reading
+    // A saved value overrides the default and stays hidden.
+    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
+    EXPECT_FALSE(w.m_pDeGhostGroupBox->isVisibleTo(&w));
+}
+
+TEST_F(RawDevTest, ButtonRulesAndEnabledStates)
+{
+    TavRAWDevelopmentWindow w(nullptr);
+    w.m_pImageTypeButton4->click();
+    EXPECT_EQ(w.getImageTypeIndex(), 4);
+    w.m_pImageTypeButton2->click();
+    EXPECT_EQ(w.getImageTypeIndex(), 2);
+    EXPECT_FALSE(w.m_pImageTypeButton4->isChecked());
+    w.m_pImageTypeButton2->click(); // the one that is on: none is on
+    EXPECT_EQ(w.getImageTypeIndex(), 0);
+
+    // The buttons of an unchecked group take no clicks.
+    w.m_pAlignmentQualityButton4->click();
+    EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
+    w.m_pAlignmentGroupBox->setChecked(true);
+    w.m_pDenoiseGroupBox->setChecked(true);
+    w.m_pAlignmentQualityButton4->click();
+    EXPECT_EQ(w.GetAlignQualityByCheckdState(), 3);
+    EXPECT_FALSE(w.m_pAlignmentQualityButton2->isChecked());
+    w.m_pAlignmentQualityButton4->click(); // stays on
+    EXPECT_TRUE(w.m_pAlignmentQualityButton4->isChecked());
+    w.m_pDenoiseQualityButton3->click();
+    w.m_pDenoiseQualityButton3->click();
+    EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 2);
+    EXPECT_FALSE(w.m_pDenoiseQualityButton1->isChecked());
+
+    // The genetic algorithm needs at least one alignment method.
+    w.m_pAlignmentAlignGeneticCheckBox->setChecked(true);
+    w.m_pAlignmentZoomCheckBox->setChecked(true);
+    EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled());
+    w.m_pAlignmentZoomCheckBox->setChecked(false);
+    EXPECT_FALSE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled());
+    EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isChecked());
+
+    // The local-MTB method only with the group and local MTB both on.
+    w.m_pDeGhostGroupBox->setChecked(true);
+    w.m_pDeGhostLocalCheckBox->setChecked(false);
+    w.deGhostLocalClicked();
+    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    w.m_pDeGhostLocalCheckBox->setChecked(true);
+    w.deGhostLocalClicked();
+    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled());
+    w.m_pDeGhostGroupBox->setChecked(false);
+    w.deGhostLocalClicked();
+    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+
+    // The reset button brings the defaults back and writes nothing.
+    w.m_pScaleSpinBox->setValue(250.0);
+    w.m_pDefaultButton->click();
+    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 100.0);
+    EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
+    EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
+{
+    const struct
+    {
+        float x, width, kelvin;
+    } bar[] = {{0.0f, 270.0f, 1000.0f},
+               {135.0f, 270.0f, 8750.0f},
+               {269.0f, 270.0f, 16442.594f},
+               {300.0f, 270.0f, 18222.223f},
+               {-27.0f, 270.0f, -550.0f}};
+    for (const auto& b : bar)
+        EXPECT_FLOAT_EQ(TavWhiteBalanceLabel::TemperatureAt(b.x, b.width), b.kelvin) << b.x;
+
+    TavRAWDevelopmentWindow w(nullptr);
+    w.m_pWhiteBalanceGroupBox->setChecked(true);
+    const struct
+    {
+        float reported;
+        int shown;
+    } clamp[] = {{800.0f, 1000}, {18000.0f, 16500}, {4321.0f, 4321}};
+    for (const auto& c : clamp) {
+        w.m_pWhiteBalanceListWidget->setCurrentRow(3);
+        emit w.m_pWhiteBalanceColorLabel->valueSelected(c.reported);
+        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), c.shown) << c.reported;
+        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
+        EXPECT_TRUE(w.m_pWhiteBalanceListWidget->currentItem()->isHidden());
+        EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, float(c.shown), 1.0f);
+    }
+
+    // A real press in the middle of the bar.
+    w.show();
+    QTest::mouseClick(w.m_pWhiteBalanceColorLabel, Qt::LeftButton, Qt::NoModifier, QPoint(135, 15));
+    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 8750);
+
+    // A preset row: "Nebel" shows 8000 in the text colour; "automatisch"
+    // draws no mark and hides the number again.
+    w.m_pWhiteBalanceListWidget->setCurrentRow(11);
+    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 8000);
+    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, 8000.0f, 1.0f);
+    EXPECT_FALSE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
+    w.m_pWhiteBalanceListWidget->setCurrentRow(0);
+    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, -1.0f, 0.01f); // -1 up to float rounding
+    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 1000);
+    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
+
+    // Typing a temperature shows the number and selects the hidden row.
+    w.m_pWhiteBalanceSpinBox->setValue(6000);
+    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().startsWith("QSpinBox { color: black; }"));
+    emit w.m_pWhiteBalanceSpinBox->editingFinished();
+    EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
+    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, 6000.0f, 1.0f);
+    w.close();
+}
+
+namespace {
+
+// The operator dock's side of the exchange: its own six values, and a
+// record of what it took from the window.
+class CFakeDock : public IDeGhostDock
+{
+public:
+    SDeGhostValues m_Values;
+    int m_iTaken = 0;
+    bool m_bGroupTaken = false;
+    float m_fBlendTaken = -1.0f;
+    SDeGhostValues GetDeGhostValues() const override { return m_Values; }
+    void SetDeGhostValuesFromRAWDevelopment() override
+    {
+        ++m_iTaken;
+        m_bGroupTaken = g_pRAWDevelopment->m_pDeGhostGroupBox->isChecked();
+        m_fBlendTaken = m_bGroupTaken ? g_pRAWDevelopment->m_pDeGhostBlendSlider->GetValueF() : 1.0f;
+    }
+};
+
+} // namespace
+
+TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
+{
+    TavRAWDevelopmentWindow w(nullptr);
+    CFakeDock dock;
+    IDeGhostDock::Install(&dock);
+
+    // Dock to window: all six, nothing echoes back.
+    dock.m_Values = {true, true, 0, 0.25f, 0.8f, true};
+    w.SetDeGhostValuesFromHDROperator();
+    EXPECT_EQ(dock.m_iTaken, 0);
+    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
+    EXPECT_TRUE(w.m_pDeGhostLocalCheckBox->isChecked());
+    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 0);
+    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_NEAR(w.m_pDeGhostBlendSlider->GetValueF(), 0.25f, 0.01f);
+    EXPECT_NEAR(w.m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f);
+    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
+    // The processing reads the window's copy.
+    EXPECT_TRUE(Helper::RawSettings().bDeGhost);
+    EXPECT_NEAR(Helper::RawSettings().fDeGhostIntensity, 0.25f, 0.01f);
+    EXPECT_NEAR(CExposureSeries::AlignSettings().fDeGhostSharpness, 0.8f, 0.02f);
+    EXPECT_TRUE(CExposureSeries::AlignSettings().bDeGhostLocal);
+
+    dock.m_Values = {true, false, 3, 0.5f, 0.5f, false};
+    w.SetDeGhostValuesFromHDROperator();
+    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    dock.m_Values.iMethod = 9; // no such method: the window keeps its own
+    w.SetDeGhostValuesFromHDROperator();
+    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 3);
+
+    // Window to dock: on confirm, on every close and on a reset.
+    MP_UI_SetPainterPanoramaMode(1);
+    w.show();
+    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked()); // from the painter mode
+    w.m_pDeGhostPanoramaCheckBox->setChecked(false);
+    w.m_pDeGhostGroupBox->setChecked(false);
+    w.m_pConfirmButton->click();
+    EXPECT_TRUE(w.m_bConfirmed);
+    EXPECT_EQ(MP_UI_GetPainterPanoramaMode(), 0);
+    EXPECT_EQ(dock.m_iTaken, 2); // confirm, then the close
+    EXPECT_FALSE(dock.m_bGroupTaken);
+    EXPECT_FLOAT_EQ(dock.m_fBlendTaken, 1.0f);
+
+    // A close through the title bar saves and is no confirmation.
+    QFile::remove(IniPath());
+    w.show();
+    EXPECT_FALSE(w.m_bConfirmed);
+    int closed = 0;
+    QObject::connect(&w, &TavRAWDevelopmentWindow::closed, [&closed] { ++closed; });
+    w.close();
+    EXPECT_FALSE(w.m_bConfirmed);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(dock.m_iTaken, 3);
+    EXPECT_TRUE(QFile::exists(IniPath()));
+
+    w.m_pScaleSpinBox->setValue(50.0);
+    w.ResetToDefaultValues();
+    EXPECT_EQ(dock.m_iTaken, 4);
+    EXPECT_EQ(QSettings(IniPath(), QSettings::IniFormat).value("m_pScaleSpinBox").toDouble(), 100.0);
+    MP_UI_SetPainterPanoramaMode(0);
+}
+
+// A settings file that cannot be written is told to the user; nothing is
+// half written.
+TEST_F(RawDevTest, FailedWriteIsReported)
+{
+    TavRAWDevelopmentWindow w(nullptr);
+    QDir().mkpath(IniPath()); // a folder where the file should be
+    SBoxRecorder boxes;
+    EXPECT_FALSE(w.ToSettings("rawdev"));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.first().contains(IniPath()));
+    EXPECT_TRUE(QFileInfo(IniPath()).isDir());
+    QDir(IniPath()).removeRecursively();
+    EXPECT_TRUE(w.ToSettings("rawdev"));
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
