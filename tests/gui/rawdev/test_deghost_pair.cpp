@@ -1,0 +1,47 @@
+// The real pair in the program: the main window's RAW development window
+// and operator dock hand their de-ghosting settings to each other, in both
+// directions, and the dock keeps working once the window is gone.
+#include "tavmainwindow.h"
+#include "tavoperatordockwidget.h"
+#include "tavrawdevelopmentwindow.h"
+#include "tavmessagebox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include <gtest/gtest.h>
+
+TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
+{
+    TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        ASSERT_NE(window.m_pRawDevelopmentWindow, nullptr);
+        ASSERT_NE(window.m_pTavOperatorDock, nullptr);
+        TavRAWDevelopmentWindow* raw = window.m_pRawDevelopmentWindow;
+        TavOperatorDockWidget* dock = window.m_pTavOperatorDock;
+        EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), raw);
+        EXPECT_EQ(IDeGhostDock::Installed(), dock);
+
+        // Window to dock.
+        raw->m_pDeGhostGroupBox->setChecked(true);
+        raw->m_pDeGhostLocalCheckBox->setChecked(true);
+        raw->m_pDeGhostPanoramaCheckBox->setChecked(true);
+        dock->SetDeGhostValuesFromRAWDevelopment();
+        SDeGhostValues v = dock->GetDeGhostValues();
+        EXPECT_TRUE(v.bGroup);
+        EXPECT_TRUE(v.bLocal);
+        EXPECT_TRUE(v.bPanorama);
+
+        // Dock to window.
+        raw->m_pDeGhostGroupBox->setChecked(false);
+        raw->m_pDeGhostPanoramaCheckBox->setChecked(false);
+        raw->SetDeGhostValuesFromHDROperator();
+        v = raw->GetDeGhostValues();
+        EXPECT_TRUE(v.bGroup);
+        EXPECT_TRUE(v.bPanorama);
+    }
+    // The window went with the main window: the dock's peer is cleared.
+    EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), nullptr);
+    TavMessageBox::SetAnswerHook(previous);
+}
