@@ -6976,4 +6976,84 @@
         <translation>一般</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>このセクションのすべての値を既定値に戻します。</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>セクションをリセット</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>このセクションの設定を既定値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>水平または垂直にしたい線をプレビューに描くと、それに合わせて画像が回転します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>線を描く間、許容される回転範囲の円を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>位置合わせ用にプレビューにグリッドを表示します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>グリッド線の間隔。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>グリッド線の不透明度。</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>表示濃度</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>スポイトで、無彩色のグレーまたは白にしたいプレビューの箇所をクリックします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>ホワイトバランスの色を最後に取り込んだ値に戻します。</translation>
+    </message>
+</context>
 </TS>
