@@ -1,7 +1,8 @@
 // The RAW adjustment window. Until the window itself is built, this holds
-// what its panels reach through it: the record, the description tables,
-// the group data and the control panel, created in the window's order. It
-// is never shown yet, and nothing is handed over.
+// what its panels reach through it: the record, the profile row, the
+// description tables, the group data and the control panel, created in the
+// window's order, and the routing between them. It is never shown yet, and
+// nothing is handed over.
 #ifndef CRAWMODULE_H
 #define CRAWMODULE_H
 
@@ -12,6 +13,7 @@
 
 class CRawModuleControls;
 class CRawModuleGroupData;
+class CRawModuleProfileControls;
 class CRawModuleValueContainer;
 
 class CRawModule : public QDialog
@@ -45,6 +47,7 @@ public:
     CRawModuleValueContainer* GetValueContainer() const { return m_pValueContainer; }
     CRawModuleGroupData* GetGroupData() const { return m_pGroupData; }
     CRawModuleControls* GetControls() const { return m_pControls; }
+    CRawModuleProfileControls* GetProfileControls() const { return m_pProfileControls; }
 
     // The preview is not built yet: no pick runs and no grid is drawn.
     int GetPreviewMode() const { return 0; }
@@ -52,8 +55,11 @@ public:
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);
+    void OnResetToDefaults();
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
 
 private:
+    CRawModuleProfileControls* m_pProfileControls = nullptr;
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleControls* m_pControls = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;

@@ -2,6 +2,7 @@
 // and end label in English, nothing clipped to nothing. The picture goes to
 // $MP_SHOT_DIR when that is set, for looking at it.
 #include "crawmodulegroup.h"
+#include "crawmoduleprofilecontrols.h"
 #include "crawmoduleslider.h"
 #include "qt_tool.h"
 #include "rawmodule_panel_fixture.h"
@@ -28,10 +29,11 @@ TEST_F(RawPanelTest, EveryGroupReadsInEnglish)
     QCoreApplication::installTranslator(&translator);
     Build();
     CRawModuleControls* p = Panel();
-    window->resize(480, 900);
+    window->resize(1000, 900);
     window->show();
-    window->GetData().CopySettings(p->m_DefaultData);
-    p->Update(true);
+    window->GetProfileControls()->Init();
+    window->GetProfileControls()->OnSetAutoProfile(); // loads the defaults of the new profile
+    EXPECT_EQ(window->GetProfileControls()->m_pLabel->text(), "Profiles (1):");
     for (CRawModuleGroup* g : p->m_vpGroups)
         g->Collapse(true);
     QCoreApplication::processEvents();
