@@ -231,3 +231,15 @@ TEST_F(RawProfileTest, TheCameraNameBecomesASafeFileName)
     EXPECT_FALSE(QFile::exists(Dir() + "../../etc"));
     window.reset();
 }
+
+TEST_F(RawProfileTest, AProfileStoredForASmallPictureOmitsTheValuesItCannotUse)
+{
+    Panel()->Init(); // no picture: every control with a minimum size is inactive
+    Profiles()->Init();
+    QSettings settings(Dir() + "Unknown.prf", QSettings::IniFormat);
+    EXPECT_TRUE(settings.contains("Param/eFX_SEPIA"));
+    EXPECT_TRUE(settings.contains("Param/eDISTORTION_AUTOFIT"));
+    EXPECT_TRUE(settings.contains("Param/eWHITEBALANCE_RED"));
+    EXPECT_FALSE(settings.contains("Param/eDETAIL_CLARITY"));
+    EXPECT_FALSE(settings.contains("Param/eDENOISE_BANDING"));
+}
