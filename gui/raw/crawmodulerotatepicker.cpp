@@ -36,6 +36,16 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* controls, int
     connect(m_pCircleButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnRotateCircle);
 }
 
+namespace {
+QSize PrimaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+} // namespace
+
+QSize (*CRawModuleRotatePicker::s_pScreenSize)() = &PrimaryScreenSize;
+
 int CRawModuleRotatePicker::LineThicknessFor(const QSize& screen)
 {
     return screen.width() > 1920 && screen.height() > 1080 ? 3 : 1;
@@ -44,8 +54,7 @@ int CRawModuleRotatePicker::LineThicknessFor(const QSize& screen)
 void CRawModuleRotatePicker::Init()
 {
     m_bValidSpanEnabled = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    m_iLineThickness = LineThicknessFor(screen ? screen->geometry().size() : QSize());
+    m_iLineThickness = LineThicknessFor(s_pScreenSize ? s_pScreenSize() : QSize());
 }
 
 void CRawModuleRotatePicker::Update()

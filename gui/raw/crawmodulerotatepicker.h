@@ -24,6 +24,8 @@ public:
 
     // The rotate line is drawn thicker on screens above full HD.
     static int LineThicknessFor(const QSize& screen);
+    // The default screen's size; a test may set another.
+    static QSize (*s_pScreenSize)();
 
     bool m_bValidSpanEnabled = true;
     int m_iLineThickness = 1;

@@ -340,4 +340,14 @@ TEST_F(RawPanelTest, RotatePickerAndGrid)
     p->Init(); // a new opening switches the grid off and the circle on
     EXPECT_TRUE(p->IsRotateValidSpanEnabled());
     EXPECT_FALSE(grid->m_bGridEnabled);
+
+    // The line width follows the default screen at each opening.
+    QSize (*saved)() = CRawModuleRotatePicker::s_pScreenSize;
+    CRawModuleRotatePicker::s_pScreenSize = [] { return QSize(2560, 1440); };
+    p->Init();
+    EXPECT_EQ(p->GetRotateLineThickness(), 3);
+    CRawModuleRotatePicker::s_pScreenSize = [] { return QSize(1920, 1200); };
+    p->Init();
+    EXPECT_EQ(p->GetRotateLineThickness(), 1);
+    CRawModuleRotatePicker::s_pScreenSize = saved;
 }
