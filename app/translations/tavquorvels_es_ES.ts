@@ -8107,4 +8107,966 @@
         <translation>La lista de cámaras se guardó, pero no se pudo abrir:</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>frío</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>cálido</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducir ruido</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Ruido de color</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nubes de color</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Bandas</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>áspero</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Píxeles calientes</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cian/Rojo</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Verde</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Amarillo/Azul</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillantez</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillante</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Brillo dinámico</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>más oscuro</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>más claro</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto negro</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto blanco</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Claridad</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tonos medios</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdetalle</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Franja verde</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Franja azul</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Franja roja</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberración</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>sin color</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colorido</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Azul real</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Corrección de lente</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barril</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>cojín</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>delante</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>detrás</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>más pequeño</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>más grande</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapecio I-D</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapecio S-I</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Estirar I-D</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Estirar S-I</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>estrecho</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Desplazar I-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Desplazar S-I</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Bruma y niebla</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Recuperar luces</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Desenfoque gaussiano</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grano de película</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Degradado arriba</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Degradado abajo</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Degradado izquierda</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Degradado derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Temperatura de color del balance de blancos: más fría a la izquierda, más cálida a la derecha.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Calidad de la reducción de ruido y del enfoque: más alta es más precisa pero más lenta.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Intensidad de la reducción de ruido en la luminosidad.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Elimina el ruido de color de la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Elimina las manchas de color grandes (nubes de color).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Reduce las bandas del sensor.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Suaviza el ruido restante en las zonas uniformes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Elimina los píxeles defectuosos brillantes aislados.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Intensidad del enfoque.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Desplaza los colores de toda la imagen entre cian y rojo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Desplaza los colores de toda la imagen entre magenta y verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Desplaza los colores de toda la imagen entre amarillo y azul.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Oscurece o aclara los tonos claros.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Tiñe los tonos claros hacia cian o rojo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Tiñe los tonos claros hacia magenta o verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Tiñe los tonos claros hacia amarillo o azul.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Oscurece o aclara los tonos oscuros.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Tiñe los tonos oscuros hacia cian o rojo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Tiñe los tonos oscuros hacia magenta o verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Tiñe los tonos oscuros hacia amarillo o azul.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Da a la imagen más brillantez y profundidad.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Oscurece o aclara toda la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Aclara u oscurece las zonas oscuras sin perder las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Reduce o aumenta el contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Oscurece o aclara las sombras.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Oscurece o aclara las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Fija el brillo por debajo del cual un tono se vuelve negro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Fija el brillo por encima del cual un tono se vuelve blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Acentúa o suaviza los contornos de tamaño medio.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Proporción de la claridad en las sombras.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Proporción de la claridad en los tonos medios.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Proporción de la claridad en las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Acentúa o suaviza las estructuras finas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Proporción del microdetalle en las sombras.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Proporción del microdetalle en los tonos medios.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Proporción del microdetalle en las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Desplaza el canal verde respecto a los otros, contra las franjas de color.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Desplaza el canal azul respecto a los otros, contra las franjas de color.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Desplaza el canal rojo respecto a los otros, contra las franjas de color.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Elimina las franjas de color en los bordes de alto contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Refuerza sobre todo los colores débiles sin saturar los intensos.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturación de todos los colores.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturación de los colores en las sombras.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturación de los colores en las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Saturación de los rojos.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Saturación de los naranjas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Saturación de los amarillos.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Saturación de los verdes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Saturación de los azules cielo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Saturación de los azules reales.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Saturación de los violetas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Saturación de los magentas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Oscurece o aclara los bordes de la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrige la distorsión de barril o de cojín del objetivo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Gira la imagen en minutos de arco, por ejemplo para nivelar el horizonte.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Inclina la imagen sobre el eje horizontal, contra las líneas convergentes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Gira la imagen sobre el eje vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Amplía o reduce la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Deforma la imagen en trapecio hacia la izquierda o la derecha.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Deforma la imagen en trapecio hacia arriba o abajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Estira o comprime la imagen entre izquierda y derecha.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Estira o comprime la imagen entre arriba y abajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Cambia la proporción: más estrecha o más ancha.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Desplaza la imagen a la izquierda o a la derecha.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Desplaza la imagen hacia arriba o abajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Elimina la bruma y la niebla de la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Recupera el detalle en las zonas casi sobreexpuestas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Desenfoca la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Aplica un brillo suave y luminoso sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tiñe la imagen de marrón como una foto antigua.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Añade grano como en una película analógica.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Filtro degradado desde el borde superior: más oscuro o más claro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Filtro degradado desde el borde inferior: más oscuro o más claro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Filtro degradado desde el borde izquierdo: más oscuro o más claro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Filtro degradado desde el borde derecho: más oscuro o más claro.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Proporción de rojo, verde y azul del balance de blancos; tómela de la imagen con el cuentagotas.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Ajusta automáticamente la imagen corregida al marco, sin bordes vacíos.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Trata la imagen como un panorama de 360 grados: los bordes izquierdo y derecho se unen.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Ajustar automáticamente</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Reducir ruido / Enfocar</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance de color</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsión</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Restablecer todos los valores de esta sección a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Restablecer sección</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>¿Restablecer los ajustes de esta sección a los valores predeterminados?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Trace en la vista previa una línea que deba quedar horizontal o vertical; la imagen se gira en consecuencia.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Muestra el círculo del margen de giro permitido mientras se traza la línea.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Muestra una cuadrícula sobre la vista previa para alinear.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Separación de las líneas de la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacidad de las líneas de la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilidad</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Haga clic con el cuentagotas en un punto de la vista previa que deba ser gris neutro o blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Restablece el color del balance de blancos a los últimos valores adoptados.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Restablecer todos los ajustes a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Restablecer los ajustes a los valores guardados en el perfil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Perfiles de cámara: ajustes guardados para cada modelo de cámara.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Guardar los ajustes actuales en el perfil elegido.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Elegir el perfil de la cámara con la que se tomó esta imagen.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar el perfil:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Die Profildatei &quot;%1&quot; ist ungültig. Soll sie durch ein neues Profil ersetzt werden?</source>
+        <translation>El archivo de perfil &quot;%1&quot; no es válido. ¿Sustituirlo por un perfil nuevo?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Perfiles (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>¿Restablecer los ajustes a los valores guardados?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>¿Guardar los ajustes?</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>¿Guardar el perfil?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>¿Restablecer todos los ajustes a los valores predeterminados?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

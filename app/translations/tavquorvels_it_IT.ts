@@ -8107,4 +8107,966 @@
         <translation>L&apos;elenco delle fotocamere è stato salvato ma non è stato possibile aprirlo:</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>freddo</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>caldo</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Rumore colore</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nuvole di colore</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Levigare</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>ruvido</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>liscio</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Pixel caldi</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Ciano/Rosso</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Verde</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Giallo/Blu</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillantezza</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillante</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosità dinamica</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>più scuro</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>più chiaro</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto del nero</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto del bianco</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Chiarezza</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mezzitoni</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdettagli</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Frangia verde</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Frangia blu</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Frangia rossa</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberrazione</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vividezza</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colorato</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Blu reale</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignettatura</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correzione obiettivo</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barile</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>cuscinetto</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>davanti</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>dietro</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>più piccolo</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>più grande</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapezio S-D</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapezio A-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Allunga S-D</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Allunga A-B</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>stretto</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>largo</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Sposta S-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Sposta A-B</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Foschia e nebbia</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Recupera alte luci</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Sfocatura gaussiana</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grana pellicola</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Sfumatura in alto</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Sfumatura in basso</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Sfumatura a sinistra</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Sfumatura a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Temperatura colore del bilanciamento del bianco: più fredda a sinistra, più calda a destra.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Qualità di riduzione rumore e nitidezza: più alta è più precisa ma più lenta.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Intensità della riduzione del rumore nella luminosità.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Rimuove il rumore colorato dall&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Rimuove le grandi macchie di colore (nuvole di colore).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Riduce le bande del sensore.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Leviga il rumore residuo nelle zone uniformi.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Rimuove i singoli pixel difettosi luminosi.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Intensità della nitidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Sposta i colori di tutta l&apos;immagine tra ciano e rosso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Sposta i colori di tutta l&apos;immagine tra magenta e verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Sposta i colori di tutta l&apos;immagine tra giallo e blu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Scurisce o schiarisce i toni chiari.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Tinge i toni chiari verso ciano o rosso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Tinge i toni chiari verso magenta o verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Tinge i toni chiari verso giallo o blu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Scurisce o schiarisce i toni scuri.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Tinge i toni scuri verso ciano o rosso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Tinge i toni scuri verso magenta o verde.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Tinge i toni scuri verso giallo o blu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Dà all&apos;immagine più brillantezza e profondità.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Scurisce o schiarisce tutta l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Schiarisce o scurisce le zone scure senza perdere le luci.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Riduce o aumenta il contrasto.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Scurisce o schiarisce le ombre.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Scurisce o schiarisce le luci.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Stabilisce la luminosità sotto la quale un tono diventa nero.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Stabilisce la luminosità sopra la quale un tono diventa bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Accentua o ammorbidisce i contorni di media grandezza.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Quota della chiarezza nelle ombre.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Quota della chiarezza nei mezzitoni.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Quota della chiarezza nelle luci.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Accentua o ammorbidisce le strutture fini.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Quota dei microdettagli nelle ombre.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Quota dei microdettagli nei mezzitoni.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Quota dei microdettagli nelle luci.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Sposta il canale verde rispetto agli altri, contro le frange colorate.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Sposta il canale blu rispetto agli altri, contro le frange colorate.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Sposta il canale rosso rispetto agli altri, contro le frange colorate.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Rimuove le frange colorate sui bordi ad alto contrasto.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Rafforza soprattutto i colori deboli senza saturare quelli forti.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturazione di tutti i colori.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturazione dei colori nelle ombre.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturazione dei colori nelle luci.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Saturazione dei rossi.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Saturazione degli arancioni.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Saturazione dei gialli.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Saturazione dei verdi.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Saturazione degli azzurri.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Saturazione dei blu reali.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Saturazione dei viola.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Saturazione dei magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Scurisce o schiarisce i bordi dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corregge la distorsione a barile o a cuscinetto dell&apos;obiettivo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Ruota l&apos;immagine in minuti d&apos;arco, ad esempio per raddrizzare l&apos;orizzonte.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Inclina l&apos;immagine sull&apos;asse orizzontale, contro le linee cadenti.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Ruota l&apos;immagine sull&apos;asse verticale.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Ingrandisce o riduce l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Deforma l&apos;immagine a trapezio verso sinistra o destra.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Deforma l&apos;immagine a trapezio verso l&apos;alto o il basso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Allunga o comprime l&apos;immagine tra sinistra e destra.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Allunga o comprime l&apos;immagine tra alto e basso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Cambia le proporzioni: più stretta o più larga.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Sposta l&apos;immagine a sinistra o a destra.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Sposta l&apos;immagine in alto o in basso.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Rimuove foschia e nebbia dall&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Recupera dettaglio nelle zone quasi sovraesposte.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Sfoca l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Applica un bagliore morbido e luminoso sull&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tinge l&apos;immagine di marrone come una vecchia foto.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Aggiunge grana come su una pellicola analogica.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Filtro sfumato dal bordo superiore: più scuro o più chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Filtro sfumato dal bordo inferiore: più scuro o più chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Filtro sfumato dal bordo sinistro: più scuro o più chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Filtro sfumato dal bordo destro: più scuro o più chiaro.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Quota di rosso, verde e blu del bilanciamento del bianco; prelevala dall&apos;immagine con il contagocce.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Adatta automaticamente l&apos;immagine corretta alla cornice, senza bordi vuoti.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Tratta l&apos;immagine come un panorama a 360 gradi: i bordi sinistro e destro si uniscono.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Adatta automaticamente</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Modalità panorama a 360 gradi</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Riduzione rumore / Nitidezza</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Bilanciamento colore</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsione</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Ripristina tutti i valori di questa sezione ai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Ripristina sezione</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Ripristinare le impostazioni di questa sezione ai valori predefiniti?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Traccia nell&apos;anteprima una linea che deve diventare orizzontale o verticale; l&apos;immagine viene ruotata di conseguenza.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Mostra il cerchio dell&apos;intervallo di rotazione consentito mentre si traccia la linea.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Mostra una griglia sull&apos;anteprima per allineare.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Spaziatura delle linee della griglia.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacità delle linee della griglia.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilità</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Fai clic con il contagocce su un punto dell&apos;anteprima che deve essere grigio neutro o bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Ripristina il colore del bilanciamento del bianco agli ultimi valori acquisiti.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Ripristina tutte le impostazioni ai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Ripristina le impostazioni ai valori salvati nel profilo.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profili fotocamera: impostazioni salvate per ogni modello di fotocamera.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Salva le impostazioni attuali nel profilo scelto.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Scegli il profilo della fotocamera con cui è stata scattata questa immagine.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare il profilo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Profildatei &quot;%1&quot; ist ungültig. Soll sie durch ein neues Profil ersetzt werden?</source>
+        <translation>Il file di profilo &quot;%1&quot; non è valido. Sostituirlo con un nuovo profilo?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profili (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Ripristinare le impostazioni ai valori salvati?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Salvare le impostazioni?</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Salvare il profilo?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Ripristinare tutte le impostazioni ai valori predefiniti?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

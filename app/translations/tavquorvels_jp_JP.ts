@@ -8107,4 +8107,966 @@
         <translation>カメラ一覧は保存されましたが、開けませんでした:</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>寒色</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>暖色</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>カラーノイズ</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>色むら</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>バンディング</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>粗い</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>滑らか</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>ホットピクセル</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>ソフト</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>シアン/レッド</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>マゼンタ/グリーン</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>イエロー/ブルー</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>明</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>ブリリアンス</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>鮮やか</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>ダイナミック明るさ</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>暗く</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>明るく</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>黒点</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>白点</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>明瞭度</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>マイクロディテール</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>色収差 グリーン</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>色収差 ブルー</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>色収差 レッド</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>収差補正</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>自然な彩度</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>無彩色</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>カラフル</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>ロイヤルブルー</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>パープル</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>周辺光量</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>レンズ補正</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>樽型</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>糸巻き型</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>手前</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>奥</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>小さく</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>大きく</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>台形 左右</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>台形 上下</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>伸縮 左右</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>伸縮 上下</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>狭く</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>広く</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>移動 左右</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>移動 上下</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>かすみ・霧</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>ハイライト復元</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>ガウスぼかし</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>オーラ</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>フィルム粒子</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>グラデーション 上</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>グラデーション 下</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>グラデーション 左</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>グラデーション 右</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>ホワイトバランスの色温度：左で寒色、右で暖色になります。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>ノイズ除去とシャープの品質：高いほど正確ですが遅くなります。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>明るさのノイズ除去の強さ。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>画像からカラーノイズを除去します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>大きな色むらを除去します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>センサーの縞模様（バンディング）を軽減します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>平坦な部分に残ったノイズを滑らかにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>明るい欠陥画素（ホットピクセル）を除去します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>シャープの強さ。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>画像全体の色をシアンとレッドの間で調整します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>画像全体の色をマゼンタとグリーンの間で調整します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>画像全体の色をイエローとブルーの間で調整します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>明るい階調を暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>明るい階調をシアンまたはレッド寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>明るい階調をマゼンタまたはグリーン寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>明るい階調をイエローまたはブルー寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>暗い階調を暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>暗い階調をシアンまたはレッド寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>暗い階調をマゼンタまたはグリーン寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>暗い階調をイエローまたはブルー寄りにします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>画像に輝きと奥行きを加えます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>画像全体を暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>ハイライトを失わずに暗い部分を明るく、または暗くします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>コントラストを下げる、または上げます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>シャドウを暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>ハイライトを暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>どの明るさ以下を黒にするかを決めます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>どの明るさ以上を白にするかを決めます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>中程度の輪郭を強調、または和らげます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>シャドウへの明瞭度の割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>中間調への明瞭度の割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>ハイライトへの明瞭度の割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>細かな構造を強調、または和らげます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>シャドウへのマイクロディテールの割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>中間調へのマイクロディテールの割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>ハイライトへのマイクロディテールの割合。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>色のにじみを抑えるため、緑チャンネルを他と相対的にずらします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>色のにじみを抑えるため、青チャンネルを他と相対的にずらします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>色のにじみを抑えるため、赤チャンネルを他と相対的にずらします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>コントラストの強いエッジの色にじみを除去します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>強い色を飽和させずに、主に弱い色を強めます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>すべての色の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>シャドウの色の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>ハイライトの色の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>レッド系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>オレンジ系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>イエロー系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>グリーン系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>スカイブルー系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>ロイヤルブルー系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>パープル系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>マゼンタ系の彩度。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>画像の周辺を暗く、または明るくします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>レンズの樽型・糸巻き型の歪みを補正します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>地平線を水平にするなど、画像を分単位で回転します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>水平軸を中心に画像を傾け、倒れたラインを補正します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>垂直軸を中心に画像を振ります。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>画像を拡大、または縮小します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>画像を左右方向に台形に変形します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>画像を上下方向に台形に変形します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>画像を左右方向に伸縮します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>画像を上下方向に伸縮します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>縦横比を変更します：狭く、または広く。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>画像を左右に移動します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>画像を上下に移動します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>画像からかすみや霧を取り除きます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>ほぼ白飛びした部分の階調を取り戻します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>画像をぼかします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>画像に柔らかく光る輝きを重ねます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>古い写真のように画像を茶色に調色します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>アナログフィルムのような粒子を加えます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>上端からの段階フィルター：暗く、または明るく。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>下端からの段階フィルター：暗く、または明るく。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>左端からの段階フィルター：暗く、または明るく。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>右端からの段階フィルター：暗く、または明るく。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>ホワイトバランスの赤・緑・青の比率。スポイトで画像から取得できます。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>補正した画像を余白なしで自動的に枠に合わせます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>画像を360度パノラマとして扱います：左右の端がつながります。</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>自動的に合わせる</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360度パノラマモード</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>ノイズ除去 / シャープ</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>カラーバランス</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>歪み</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>このセクションのすべての値を既定値に戻します。</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>セクションをリセット</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>このセクションの設定を既定値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>水平または垂直にしたい線をプレビューに描くと、それに合わせて画像が回転します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>線を描く間、許容される回転範囲の円を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>位置合わせ用にプレビューにグリッドを表示します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>グリッド線の間隔。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>グリッド線の不透明度。</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>表示濃度</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>スポイトで、無彩色のグレーまたは白にしたいプレビューの箇所をクリックします。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>ホワイトバランスの色を最後に取り込んだ値に戻します。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>すべての設定を既定値に戻します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>プロファイルに保存された値に設定を戻します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>カメラプロファイル：カメラ機種ごとに保存された設定。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>現在の設定を選択したプロファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>この画像を撮影したカメラのプロファイルを選択します。</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>プロファイルを保存</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>プロファイルを保存できませんでした：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Profildatei &quot;%1&quot; ist ungültig. Soll sie durch ein neues Profil ersetzt werden?</source>
+        <translation>プロファイルファイル「%1」は無効です。新しいプロファイルで置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>プロファイル (%1)：</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>設定をリセット</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>設定を保存された値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>設定を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>プロファイルを保存しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>設定をリセット</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>すべての設定を既定値に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

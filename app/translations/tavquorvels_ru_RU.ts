@@ -8107,4 +8107,966 @@
         <translation>Список камер сохранён, но открыть его не удалось:</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>холодно</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>тепло</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>низко</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>высоко</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>низко</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>высоко</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>слабо</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>сильно</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Цветовые пятна</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>грубо</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>гладко</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Горячие пиксели</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>резко</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>мягко</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Голубой/Красный</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Пурпурный/Зелёный</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Жёлтый/Синий</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>темно</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>светло</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Блеск</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычно</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>ярко</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Динамическая яркость</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>темнее</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>светлее</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Точка чёрного</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Точка белого</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>белый</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Чёткость</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>чётко</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Средние тона</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Микродетали</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Кайма зелёная</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Кайма синяя</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Кайма красная</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Коррекция аберр.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Красочность</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>бесцветно</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>красочно</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Небесно-голубой</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Королевский синий</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Виньетирование</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Коррекция объектива</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>бочка</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>подушка</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Вертикаль</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>вперёд</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>назад</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонталь</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Трапеция Л-П</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Трапеция В-Н</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Растяжение Л-П</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Растяжение В-Н</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Пропорции</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>уже</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>шире</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Сдвиг Л-П</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Сдвиг В-Н</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Дымка и туман</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Восстановить света</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Размытие по Гауссу</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Аура</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Сепия</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Зерно плёнки</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Градиент сверху</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Градиент снизу</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Градиент слева</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Градиент справа</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Цветовая температура баланса белого: влево холоднее, вправо теплее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Качество шумоподавления и резкости: выше — точнее, но медленнее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Сила подавления шума яркости.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Удаляет цветной шум из изображения.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Удаляет крупные цветовые пятна.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Уменьшает полосы матрицы.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Сглаживает остаточный шум на ровных участках.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Удаляет отдельные яркие дефектные пиксели.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Сила повышения резкости.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Смещает цвета всего изображения между голубым и красным.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Смещает цвета всего изображения между пурпурным и зелёным.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Смещает цвета всего изображения между жёлтым и синим.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Делает светлые тона темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Окрашивает светлые тона в голубой или красный.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Окрашивает светлые тона в пурпурный или зелёный.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Окрашивает светлые тона в жёлтый или синий.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Делает тёмные тона темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Окрашивает тёмные тона в голубой или красный.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Окрашивает тёмные тона в пурпурный или зелёный.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Окрашивает тёмные тона в жёлтый или синий.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Придаёт изображению больше блеска и глубины.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Делает всё изображение темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Осветляет или затемняет тёмные участки, не теряя света.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Уменьшает или увеличивает контраст.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Делает тени темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Делает света темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Задаёт яркость, ниже которой тон становится чёрным.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Задаёт яркость, выше которой тон становится белым.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Подчёркивает или смягчает контуры среднего размера.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Доля чёткости в тенях.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Доля чёткости в средних тонах.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Доля чёткости в светах.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Подчёркивает или смягчает мелкие структуры.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Доля микродеталей в тенях.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Доля микродеталей в средних тонах.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Доля микродеталей в светах.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Сдвигает зелёный канал относительно других против цветной каймы.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Сдвигает синий канал относительно других против цветной каймы.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Сдвигает красный канал относительно других против цветной каймы.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Удаляет цветную кайму на контрастных краях.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Усиливает в основном слабые цвета, не перенасыщая сильные.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Насыщенность всех цветов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Насыщенность цветов в тенях.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Насыщенность цветов в светах.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Насыщенность красных тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Насыщенность оранжевых тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Насыщенность жёлтых тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Насыщенность зелёных тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Насыщенность небесно-голубых тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Насыщенность синих тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Насыщенность фиолетовых тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Насыщенность пурпурных тонов.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Затемняет или осветляет края изображения.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Исправляет бочкообразную или подушкообразную дисторсию объектива.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Поворачивает изображение в угловых минутах, например чтобы выровнять горизонт.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Наклоняет изображение вокруг горизонтальной оси против завала вертикалей.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Поворачивает изображение вокруг вертикальной оси.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Увеличивает или уменьшает изображение.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Искажает изображение трапецией влево или вправо.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Искажает изображение трапецией вверх или вниз.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Растягивает или сжимает изображение между левым и правым краем.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Растягивает или сжимает изображение между верхом и низом.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Меняет пропорции: уже или шире.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Сдвигает изображение влево или вправо.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Сдвигает изображение вверх или вниз.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Удаляет дымку и туман с изображения.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Возвращает детали в почти пересвеченные участки.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Размывает изображение.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Накладывает мягкое светящееся сияние на изображение.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Тонирует изображение в коричневый, как старую фотографию.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Добавляет зерно, как у плёнки.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Градиентный фильтр от верхнего края: темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Градиентный фильтр от нижнего края: темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Градиентный фильтр от левого края: темнее или светлее.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Градиентный фильтр от правого края: темнее или светлее.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Доли красного, зелёного и синего в балансе белого; возьмите их пипеткой из изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Автоматически вписывает исправленное изображение в рамку без пустых краёв.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Рассматривает изображение как панораму 360°: левый и правый края смыкаются.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Вписать автоматически</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Режим панорамы 360°</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Шумоподавление / Резкость</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Цветовой баланс</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Детализация</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Дисторсия</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Общие</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Сбросить все значения этого раздела на значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Сбросить раздел</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Сбросить настройки этого раздела на значения по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Проведите в превью линию, которая должна стать горизонтальной или вертикальной; изображение повернётся.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Показывает круг допустимого диапазона поворота при рисовании линии.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Показывает сетку поверх превью для выравнивания.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Шаг линий сетки.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Непрозрачность линий сетки.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Щёлкните пипеткой по точке превью, которая должна быть нейтрально-серой или белой.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Возвращает цвет баланса белого к последним принятым значениям.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Сбросить все настройки на значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Вернуть настройки к значениям, сохранённым в профиле.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Профили камер: сохранённые настройки для каждой модели камеры.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Сохранить текущие настройки в выбранном профиле.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Выбрать профиль камеры, которой снято это изображение.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Сохранить профиль</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить профиль:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Die Profildatei &quot;%1&quot; ist ungültig. Soll sie durch ein neues Profil ersetzt werden?</source>
+        <translation>Файл профиля «%1» недействителен. Заменить его новым профилем?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Профили (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Вернуть настройки к сохранённым значениям?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Сохранить настройки?</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Сохранить профиль?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Сбросить все настройки на значения по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 // a float relative to its slider's range (0..1).
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #ifndef MP_RAWADJUST_DATA_DEFINED
 #define MP_RAWADJUST_DATA_DEFINED

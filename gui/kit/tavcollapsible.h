@@ -44,6 +44,7 @@ public:
     void Collapse(bool open);
     bool IsOpened() const;
     void SetModified(bool modified);
+    bool IsModified() const { return m_bModified; }
     void SetHeader(const QString& text);
     void TransferTooltipToTitle();
     void EnableCollapse(bool enable);

@@ -301,12 +301,9 @@ TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
                                         "Tooltip im Browser");
     for (const char* locale : {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR", "it_IT", "jp_JP", "ru_RU"}) {
         SCOPED_TRACE(locale);
-        const QString ts = QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts";
-        const QString qm = dir.filePath(QString(locale) + ".qm");
-        QProcess process;
-        process.start(lrelease, {"-silent", ts, "-qm", qm});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        QString error;
+        const QString qm = CompileCatalogue(lrelease, QStringLiteral(MP_SOURCE_DIR), locale, dir.path(), &error);
+        ASSERT_FALSE(qm.isEmpty()) << error.toStdString();
         QTranslator translator;
         ASSERT_TRUE(translator.load(qm));
         QCoreApplication::installTranslator(&translator);

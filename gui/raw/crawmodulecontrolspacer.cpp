@@ -1,0 +1,32 @@
+#include "crawmodulecontrolspacer.h"
+
+#include "crawmodulecontrols.h"
+
+#include <cstdio>
+
+CRawModuleControlSpacer::CRawModuleControlSpacer(CRawModuleControls* controls, int iGroup,
+                                                 const SRawModuleSpacerDesc& desc)
+    : CRawModuleControl(iGroup, desc, controls), m_pControls(controls)
+{
+}
+
+void CRawModuleControlSpacer::AddControl(int iId)
+{
+    m_vControlIds.append(iId);
+}
+
+void CRawModuleControlSpacer::SetActive()
+{
+    for (int id : m_vControlIds) {
+        const CRawModuleControlBase* control = m_pControls ? m_pControls->FindControlPrivate(id) : nullptr;
+        if (control == nullptr)
+            continue;
+        if (!control->m_bActive) {
+            std::printf("CRawModuleControlSpacer::SetActive -> Spacer %d is not needed.\n", m_iId);
+            std::fflush(stdout);
+            m_bActive = false;
+            return;
+        }
+    }
+    m_bActive = true;
+}
