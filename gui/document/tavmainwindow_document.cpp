@@ -337,8 +337,12 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     HistoryCreateEntry(false);
 }
 
-void TavMainWindow::postLoad(bool, bool, bool)
+void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
 {
+    // A project saved while the exposure series was being edited opens there
+    // again, with the exposure and operator docks; everything else opens in
+    // the post-processing mode with its first result.
+    const bool seriesMode = project && !postProcessingFlag;
     MP_UI_SetDisplayGammaHDRMode(0);
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
@@ -370,10 +374,20 @@ void TavMainWindow::postLoad(bool, bool, bool)
         if (a)
             a->setEnabled(true);
     if (postProcessingAct)
-        postProcessingAct->setChecked(true);
+        postProcessingAct->setChecked(!seriesMode);
     if (m_pExifDock && m_pExposureSeries && m_pExposureSeries->GetMaster())
         m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
-    postProcessing();
+    if (seriesMode) {
+        // The series' working picture is what this mode shows.
+        {
+            TavProgressThread progress(1, 0);
+            m_pExposureSeries->HDR(true, false);
+        }
+        updateExposureDisplay(false, true, true);
+        updateDockWidgets(1);
+    } else {
+        postProcessing();
+    }
     // Merging and processing the picture just opened marked it changed; the
     // user has not changed anything yet.
     if (saveProjectAct)

@@ -5,6 +5,9 @@
 #include "tavmessagebox.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
+#include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <vector>
@@ -380,4 +384,37 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
     }
     TavMainWindow::s_SaveFileName = previousSave;
     TavMainWindow::s_OpenFileName = previousOpen;
+}
+
+// A project saved while the series was being edited opens in that mode: the
+// exposure and operator docks with the series' working picture, not the
+// post-processing docks.
+TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    window.loadImage(f.picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.saveProjectAct->setEnabled(true);
+    window.m_sProjectPath = f.project;
+    ASSERT_TRUE(window.saveProjectFile());
+    ASSERT_TRUE(window.newProject());
+    {
+        QSettings s(f.project, QSettings::IniFormat);
+        ASSERT_TRUE(s.value("PostProcessing").toBool());
+        s.setValue("PostProcessing", false);
+    }
+    window.openProject(f.project);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(window.m_pExposureSeriesDock->isHidden());
+    EXPECT_FALSE(window.m_pTavOperatorDock->isHidden());
+    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
+    EXPECT_FALSE(window.postProcessingAct->isChecked());
+    const unsigned short* picture = window.m_pExposureSeries->GetModeBuffer();
+    ASSERT_NE(picture, nullptr);
+    const std::size_t n = std::size_t(window.m_pExposureSeries->GetModeWidth()) * window.m_pExposureSeries->GetModeHeight() * 3;
+    EXPECT_TRUE(std::any_of(picture, picture + n, [](unsigned short v) { return v != 0; }));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
