@@ -7,12 +7,15 @@
 #include "creceivedmessage.h"
 #include "tavbatchwindow.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
 #include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -93,24 +96,44 @@ void TavMainWindow::InterpretReceivedMessage(const QString& message, bool atStar
     const int askForSave = MP_UI_GetAskForSaveProjectMode();
     MP_UI_SetAskForSaveProjectMode(0);
     int suppressSynthetics = -1;
+    bool groupsOff = false;
     if (!message.isEmpty()) {
         suppressSynthetics = MP_UI_GetSuppressAutoSyntheticsMode();
         MP_UI_SetSuppressAutoSyntheticsMode(1);
-        InterpretParsedMessage(message, atStart);
+        // Without the preparation step on import, a handed-over picture is
+        // loaded with the RAW development groups off; the user's choice of
+        // groups is remembered first and comes back afterwards.
+        if (!ShowImportPreparation() && m_pRawDevelopmentWindow)
+            m_pRawDevelopmentWindow->rememberGroupboxStates();
+        InterpretParsedMessage(message, atStart, &groupsOff);
     }
     if (suppressSynthetics >= 0)
         MP_UI_SetSuppressAutoSyntheticsMode(suppressSynthetics);
+    if (groupsOff && m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->recoverGroupboxStates();
     MP_UI_SetAskForSaveProjectMode(askForSave);
     MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);
     Log(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start))));
 }
 
-void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
+void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart, bool* groupsOff)
 {
     const CReceivedMessage::SParsed parsed = CReceivedMessage::Parse(message);
-    // Without the options' import switch a message loads without the RAW
-    // development step unless it carries the marker.
-    MP_UI_SetRawDevOnLoadMode(parsed.m_bRawDevelopment ? 1 : 0);
+    // The RAW development step runs for a message that asks for it, or when
+    // the options show the preparation on import; otherwise the picture is
+    // loaded with every group of that step switched off.
+    const bool preparation = ShowImportPreparation();
+    MP_UI_SetRawDevOnLoadMode(parsed.m_bRawDevelopment || preparation ? 1 : 0);
+    if (!parsed.m_bRawDevelopment && !preparation && m_pRawDevelopmentWindow) {
+        m_pRawDevelopmentWindow->disableAllGroupboxStates();
+        *groupsOff = true;
+    }
+    // A hand-over file or several pictures make a series: the remembered
+    // groups apply to it at once.
+    const auto groupsBack = [&] {
+        if (!preparation && m_pRawDevelopmentWindow)
+            m_pRawDevelopmentWindow->recoverGroupboxStates();
+    };
     Log(message);
     if (parsed.m_eKind == CReceivedMessage::eNOTHING)
         return;
@@ -150,6 +173,7 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
         const QString line(63, QLatin1Char('-'));
         Log(line);
         Log("Open .lif File: " + parsed.m_Paths.first());
+        groupsBack();
         const CLifParser::SResult lif = CLifParser::ParseFile(parsed.m_Paths.first());
         Log("SourceApplication: " + lif.m_sSourceApplication);
         Log(QString("ImageCount: %1").arg(lif.m_iImageCount));
@@ -193,6 +217,13 @@ void TavMainWindow::InterpretParsedMessage(const QString& message, bool atStart)
         if (parsed.m_sExtension == QLatin1String(".ppm") || parsed.m_sExtension == QLatin1String(".pfm"))
             HandleStatisticValue("m_iImagesFromPlugin", 1);
     } else {
+        groupsBack();
         loadExposureLatitude(paths, true);
     }
+}
+
+bool TavMainWindow::ShowImportPreparation() const
+{
+    return m_pOptionsWindow && m_pOptionsWindow->m_pShowImportPreparationCheckBox &&
+           m_pOptionsWindow->m_pShowImportPreparationCheckBox->isChecked();
 }

@@ -814,7 +814,11 @@ private:
     void WriteStartTime();
     bool AskToSaveChanges();
     // Loads what a message names (after the modes were saved).
-    void InterpretParsedMessage(const QString& message, bool atStart);
+    // `groupsOff`: the RAW development window's groups were switched off for
+    // this message and are to be put back at its end.
+    void InterpretParsedMessage(const QString& message, bool atStart, bool* groupsOff);
+    // The options' "Bildvorbereitung bei Import anzeigen".
+    bool ShowImportPreparation() const;
     // Starts the counters only after the start-up layout, which is not a reset.
     bool m_bCountWindowResets = false;
 

@@ -6,12 +6,17 @@
 #include "MP_calc.h"
 #include "tavbatchwindow.h"
 #include "tavmessagebox.h"
+#include "tavoptionswindow.h"
 #include "tavprogressthread.h"
+#include "tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "exposure/exposure.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -195,6 +200,40 @@ TEST(TavMainWindowMessage, ModesAreRestoredAndTheMarkerSwitchesRawDevelopment)
     EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 0);
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
     EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
+}
+
+// Without the preparation step on import a handed-over picture loads with the
+// RAW development groups off and without that step; the user's groups come
+// back afterwards. With the step on, the message switches it on.
+TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly)
+{
+    QTemporaryDir dir;
+    const QString image = WriteImage(dir.path() + "/a.png");
+    Answers answers(false);
+    TavMainWindow window(-1, QString(), "Linux");
+    ASSERT_NE(window.m_pRawDevelopmentWindow, nullptr);
+    QGroupBox* alignment = window.m_pRawDevelopmentWindow->m_pAlignmentGroupBox;
+    QGroupBox* denoise = window.m_pRawDevelopmentWindow->m_pDenoiseGroupBox;
+    alignment->setChecked(true);
+    denoise->setChecked(false);
+    window.m_pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(false);
+    QSignalSpy toggles(alignment, &QGroupBox::toggled);
+    MP_UI_SetRawDevOnLoadMode(1);
+    window.receiveMessage(image);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_EQ(toggles.size(), 2); // off for the load, then back
+    EXPECT_FALSE(toggles.at(0).at(0).toBool());
+    EXPECT_TRUE(alignment->isChecked());
+    EXPECT_FALSE(denoise->isChecked());
+    EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 1); // the mode before the message
+
+    // With the preparation shown on import the groups stay as they are.
+    window.m_pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(true);
+    window.m_pRawDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
+    toggles.clear();
+    window.receiveMessage(WriteImage(dir.path() + "/b.png", 60));
+    EXPECT_EQ(toggles.size(), 0);
+    EXPECT_TRUE(alignment->isChecked());
 }
 
 // A hand-over that arrives while a dialog is open waits until it is closed,
