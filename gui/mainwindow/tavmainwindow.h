@@ -295,6 +295,8 @@ public:
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
     unsigned short* GetActualHDRBuffer(int* w, int* h) override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
+    // Selective painting: the painted masks applied to a processing buffer.
+    int CalcSelectivePainting(unsigned short* base, unsigned short* buffer, int w, int h) override;
     // The current result picture (16-bit RGB) and its size; null without one.
     unsigned short* GetActualResultBuffer(int* w, int* h);
     unsigned short* GetActualMasterBuffer(int* w, int* h);

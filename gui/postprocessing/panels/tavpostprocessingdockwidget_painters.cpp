@@ -58,8 +58,7 @@ bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
             return false;
         return TavMainWindow::RunToolWindow(g_pTavMainWindow->m_pStencilPainter) == QDialog::Accepted;
     }
-    return g_pTavMainWindow->m_pSelectivePainter &&
-           TavMainWindow::RunToolWindow(g_pTavMainWindow->m_pSelectivePainter) == QDialog::Accepted;
+    return g_pTavMainWindow->m_pSelectivePainter && g_pTavMainWindow->m_pSelectivePainter->Show();
 }
 
 TavImagePreview* Preview() { return g_pTavMainWindow ? g_pTavMainWindow->m_pImagePreview : nullptr; }
@@ -158,8 +157,8 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 // accepted or not, and an accepted window recalculates the result.
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
-    // The selective and the stencil painter are stand-ins.
-    if (!s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
+    // The stencil painter is a stand-in.
+    if (stencil && !s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
         return;
     if (AutoUndo(stencil) && g_pTavMainWindow)
         g_pTavMainWindow->SaveUndo();
