@@ -356,6 +356,7 @@ void CSePa_Image::UpdateImage()
     m_image = QImage(reinterpret_cast<const uchar*>(m_Display.GetData()), w, h, w * 4, QImage::Format_RGB32);
     m_bDisplayIsResult = !m_bShowSource;
     CalcParam();
+    emit SigSetZoomAera(m_rectVisible);
 }
 
 void CSePa_Image::UpdateImageRect(const QRect& pictureRect)
