@@ -1,6 +1,8 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "cselectivepainter.h"
+#include "csepa_maskcontainer.h"
 #include "csafefilewriter.h"
 #include "scropdata.h"
 #include "scropresult.h"
@@ -122,6 +124,8 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     window.loadImage(WritePicture(dir, 1200, 900), true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     const auto original = SeriesPicture(window);
+    // Painted masks at the picture's size follow the crop.
+    window.m_pSelectivePainter->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
 
     int windows = 0;
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
@@ -160,6 +164,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     // 600..720 grows by 190 pixels a side to 410..910.
     ASSERT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
     ASSERT_EQ(window.m_pExposureSeries->m_uiHeight, 900u);
+    EXPECT_EQ(window.m_pSelectivePainter->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
     const auto cropped = SeriesPicture(window);
     for (int y : {0, 450, 899})
         for (int x : {0, 250, 499})
