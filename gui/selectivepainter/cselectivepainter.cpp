@@ -260,37 +260,21 @@ void CSelectivePainter::Geometry(F transform)
     }
 }
 
-void CSelectivePainter::RotateRight()
+void CSelectivePainter::Transform(int task)
 {
-    Geometry([this] {
-        m_pMaskContainer->tTransform(CSePa_MaskContainer::eTaskRotateRight, CSePa_MaskContainer::SSePa_BufferDesc());
-        m_pImageContainer->tTransform(CSePa_ImageContainer::eTaskRotateRight, CSePa_ImageContainer::SSePa_BufferDesc());
+    Geometry([this, task] {
+        m_pMaskContainer->tTransform(CSePa_MaskContainer::ETask(task), CSePa_MaskContainer::SSePa_BufferDesc());
+        m_pImageContainer->tTransform(CSePa_ImageContainer::ETask(task), CSePa_ImageContainer::SSePa_BufferDesc());
     });
 }
 
-void CSelectivePainter::RotateLeft()
-{
-    Geometry([this] {
-        m_pMaskContainer->tTransform(CSePa_MaskContainer::eTaskRotateLeft, CSePa_MaskContainer::SSePa_BufferDesc());
-        m_pImageContainer->tTransform(CSePa_ImageContainer::eTaskRotateLeft, CSePa_ImageContainer::SSePa_BufferDesc());
-    });
-}
+void CSelectivePainter::RotateRight() { Transform(CSePa_MaskContainer::eTaskRotateRight); }
 
-void CSelectivePainter::Flip()
-{
-    Geometry([this] {
-        m_pMaskContainer->tTransform(CSePa_MaskContainer::eTaskFlip, CSePa_MaskContainer::SSePa_BufferDesc());
-        m_pImageContainer->tTransform(CSePa_ImageContainer::eTaskFlip, CSePa_ImageContainer::SSePa_BufferDesc());
-    });
-}
+void CSelectivePainter::RotateLeft() { Transform(CSePa_MaskContainer::eTaskRotateLeft); }
 
-void CSelectivePainter::Mirror()
-{
-    Geometry([this] {
-        m_pMaskContainer->tTransform(CSePa_MaskContainer::eTaskMirror, CSePa_MaskContainer::SSePa_BufferDesc());
-        m_pImageContainer->tTransform(CSePa_ImageContainer::eTaskMirror, CSePa_ImageContainer::SSePa_BufferDesc());
-    });
-}
+void CSelectivePainter::Flip() { Transform(CSePa_MaskContainer::eTaskFlip); }
+
+void CSelectivePainter::Mirror() { Transform(CSePa_MaskContainer::eTaskMirror); }
 
 void CSelectivePainter::Crop(const Helper::CRect& rect)
 {

@@ -98,6 +98,7 @@ protected:
 private:
     template <typename F>
     void Geometry(F transform);
+    void Transform(int task);
 
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -347,15 +347,17 @@ void CSePa_Painter::BeginFillBlock()
         BeginBlock(eBlockFill, "BeginFillBlock");
 }
 
-bool CSePa_Painter::EndFillBlock()
+bool CSePa_Painter::EndWholeBlock(bool inMode, int block, const char* line)
 {
-    if (!IsFillMode() || m_iBlock != eBlockFill)
+    if (!inMode || m_iBlock != block)
         return false;
-    Log("CSePa_Painter::EndFillBlock()");
+    Log(line);
     CalcResult(SSePa_Brush());
     m_iBlock = eBlockNone;
     return true;
 }
+
+bool CSePa_Painter::EndFillBlock() { return EndWholeBlock(IsFillMode(), eBlockFill, "CSePa_Painter::EndFillBlock()"); }
 
 void CSePa_Painter::BeginPickBlock()
 {
@@ -363,15 +365,7 @@ void CSePa_Painter::BeginPickBlock()
         BeginBlock(eBlockPick, "BeginPickBlock");
 }
 
-bool CSePa_Painter::EndPickBlock()
-{
-    if (!IsPickMode() || m_iBlock != eBlockPick)
-        return false;
-    Log("CSePa_Painter::EndPickBlock()");
-    CalcResult(SSePa_Brush());
-    m_iBlock = eBlockNone;
-    return true;
-}
+bool CSePa_Painter::EndPickBlock() { return EndWholeBlock(IsPickMode(), eBlockPick, "CSePa_Painter::EndPickBlock()"); }
 
 void CSePa_Painter::BeginPickMaskBlock()
 {

@@ -93,6 +93,8 @@ signals:
 private:
     bool IsPictureValid() const;
     bool BeginBlock(int block, const char* name);
+    // A fill or pick block ends with one recalculation of the whole picture.
+    bool EndWholeBlock(bool inMode, int block, const char* line);
 
     CSelectivePainter* m_pWindow;
     EMode m_eMode = eModeNone;
