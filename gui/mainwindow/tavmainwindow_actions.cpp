@@ -1,6 +1,8 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
 
+#include "cselectivepainter.h"
+
 #include "ccropwindow.h"
 
 #include "csrcomparewindow.h"
@@ -414,6 +416,8 @@ void TavMainWindow::createShortcuts(const QString& path)
         m_pCropWindow->CreateShortcuts(&helper);
     if (m_pCropWindowSeries)
         m_pCropWindowSeries->CreateShortcuts(&helper);
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }

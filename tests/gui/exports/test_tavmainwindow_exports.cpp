@@ -3,6 +3,7 @@
 #include "cimagewriter.h"
 #include "cselectivepainter.h"
 #include "csepa_maskcontainer.h"
+#include "csepa_painter.h"
 #include "csafefilewriter.h"
 #include "scropdata.h"
 #include "scropresult.h"
@@ -110,6 +111,28 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     EXPECT_EQ(SeriesPicture(window)[0], original[799 * 3]);
     window.Mirror();
     EXPECT_EQ(SeriesPicture(window), original);
+    window.ReleaseDocument();
+}
+
+// Painted masks turn with the picture, and a new picture starts without
+// the old one's masks, also at the same size.
+TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(WritePicture(dir, 800, 600), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    CSelectivePainter* painter = window.m_pSelectivePainter;
+    painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
+    painter->Painter()->PrepareData(false);
+    window.RotateLeft();
+    EXPECT_EQ(painter->MaskContainer()->GetResolution(), Helper::CSize(600, 800));
+    EXPECT_EQ(painter->GetData()->iMaskWidth, 600);
+    Answers answers; // "not saved: save?" is answered no
+    window.loadImage(WritePicture(dir, 600, 800), true);
+    EXPECT_FALSE(painter->MaskContainer()->IsCreated());
+    EXPECT_EQ(painter->GetData()->iMaskWidth, 0);
+    EXPECT_EQ(painter->GetData()->pStandardMask[2], nullptr);
     window.ReleaseDocument();
 }
 
