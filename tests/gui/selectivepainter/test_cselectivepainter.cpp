@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -360,4 +361,69 @@ TEST(SePaProcessing, PaintedRegionOnlyChangesInTheMainPicture)
         for (int x = 0; x < f.W; ++x)
             if (std::abs(x - 40) > 20 || std::abs(y - 40) > 20)
                 ASSERT_EQ(buffer[(y * f.W + x) * 3], f.source[(y * f.W + x) * 3]) << x << "," << y;
+}
+
+// The navigator shows the whole picture; a click centres the canvas there,
+// the wheel over it zooms the canvas as over the canvas itself.
+TEST(SePaNavigator, ThumbnailClickAndWheel)
+{
+    SSePaWindow f(400, 100);
+    ASSERT_TRUE(f.Open());
+    CSePa_Radar* radar = f.window->MainControls()->Radar();
+    ASSERT_FALSE(radar->pixmap().isNull());
+    EXPECT_EQ(radar->pixmap().size(), QSize(324, 81)); // 324 x 243 shrunk to 4 : 1
+    CSePa_Image* c = f.Canvas();
+    const Helper::CPoint brush = c->BrushPosition();
+    QTest::mouseMove(radar, QPoint(5, 5));
+    const float zoom = c->Zoom();
+    QWheelEvent wheel(QPointF(100, 100), radar->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(radar, &wheel);
+    EXPECT_FLOAT_EQ(c->Zoom(), zoom * 1.1f);
+    EXPECT_EQ(c->BrushPosition(), brush);
+    // At this zoom the visible part is outlined, then a click at the
+    // thumbnail's right end centres the canvas as far right as it goes.
+    radar->CalcParam();
+    const QRect image = radar->ImageRect();
+    QTest::mousePress(radar, Qt::LeftButton, {}, QPoint(image.right(), image.center().y()));
+    QTest::mouseRelease(radar, Qt::LeftButton, {}, QPoint(image.right(), image.center().y()));
+    EXPECT_GT(c->ZoomCenter().x(), 0.5);
+    EXPECT_LT(c->ZoomCenter().x(), 1.0);
+    EXPECT_NEAR(radar->ZoomAera().x() + radar->ZoomAera().width(), 1.0, 0.02);
+}
+
+// Picking into the overlay mask from outside the paint panel switches the
+// panels off while the canvas stays on.
+TEST(SePaCentral, PickMaskModeDisablesThePanels)
+{
+    SSePaWindow f;
+    ASSERT_TRUE(f.Open());
+    f.Painter()->SetActive(P::eModePickMask, -1);
+    f.window->Update(0);
+    EXPECT_FALSE(f.window->MainControls()->isEnabled());
+    EXPECT_FALSE(f.window->PageControls()->isEnabled());
+    EXPECT_TRUE(f.window->CentralControls()->IsImageActive());
+    EXPECT_TRUE(f.Canvas()->isEnabled());
+    f.Painter()->SetActive(P::eModeNone, -1);
+    f.window->Update(0);
+    EXPECT_TRUE(f.window->MainControls()->isEnabled());
+}
+
+// A right-button drag in a draw mode pans and hides the brush once the
+// mouse has gone more than the square root of 8 pixels.
+TEST(SePaCanvas, RightDragHidesTheBrushAfterThreePixels)
+{
+    SSePaWindow f;
+    ASSERT_TRUE(f.Open());
+    f.Choose(2, P::eModeAdd);
+    const QPoint p = f.At(80, 60);
+    f.Move(p);
+    f.Press(p, Qt::RightButton);
+    QTest::mouseMove(f.Canvas(), p + QPoint(2, 2));
+    EXPECT_FALSE(f.Canvas()->IsDragMoved());
+    QTest::mouseMove(f.Canvas(), p + QPoint(3, 0));
+    EXPECT_TRUE(f.Canvas()->IsDragMoved());
+    f.Release(p + QPoint(3, 0), Qt::RightButton);
+    EXPECT_FALSE(f.Canvas()->IsDragMoved());
+    EXPECT_FALSE(f.Masks()->AccessSelectedMaskBuffer()->Param().bOccupied);
 }
