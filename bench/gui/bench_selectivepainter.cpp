@@ -99,8 +99,25 @@ void MoveToRepaintedSquare(benchmark::State& state, bool stroke)
 void MoveWhilePainting(benchmark::State& state) { MoveToRepaintedSquare(state, true); }
 void MoveWithoutButton(benchmark::State& state) { MoveToRepaintedSquare(state, false); }
 
+// The end of a stroke of several stamps: the whole picture once.
+void ReleaseAfterStroke(benchmark::State& state)
+{
+    SPainting& s = *g_pPainting;
+    const QRect r = s.Canvas()->PaintingRect();
+    const QPoint start(r.left() + r.width() / 3, r.center().y());
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Move(start, Qt::NoButton);
+        s.Button(QEvent::MouseButtonPress, start);
+        s.Move(start + QPoint(20, 0), Qt::LeftButton);
+        state.ResumeTiming();
+        s.Button(QEvent::MouseButtonRelease, start + QPoint(20, 0));
+    }
+}
+
 } // namespace
 
+BENCHMARK(ReleaseAfterStroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MoveWhilePainting)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(MoveWithoutButton)->Unit(benchmark::kMillisecond)->Iterations(60);
 
