@@ -9069,4 +9069,154 @@
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter Window</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>tooltip Selective Painter Window Paint Mode Add</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>tooltip Selective Painter Window Paint Mode Subtract</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>tooltip Selective Painter Window Brush Size</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Mask control</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>tooltip Selective Painter Window Subtype Selector</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>mask_standard_originalblend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>mask_standard_expose_pos</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>mask_standard_expose_neg</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>mask_standard_colorize_pos</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>mask_standard_colorize_neg</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>mask_standard_hueshift</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>mask_standard_sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>mask_standard_blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>mask_standard_details_pos</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>mask_standard_details_neg</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>mask_standard_contrast_pos</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>mask_standard_contrast_neg</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>mask_standard_redeyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>mask_standard_beauty</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>tooltip Selective Painter Window Color Wheel Grating</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>tooltip Selective Painter Window Close Color Wheel</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>tooltip Selective Painter Window 1-Zu-1 Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>tooltip Selective Painter Window Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>tooltip Selective Painter Window Close</translation>
+    </message>
+</context>
 </TS>

@@ -9069,4 +9069,154 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Regolazioni locali</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Dipingi: aggiungi alla maschera</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Dipingi: togli dalla maschera</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Dimensione del pennello</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Controllo maschera</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Scegli la maschera da dipingere</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fusione con l&apos;originale</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Esposizione +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Esposizione -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Colore +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Colore -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Spostamento tonalità</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Dettagli +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Dettagli -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrasto +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrasto -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Occhi rossi</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Bellezza</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Colori a gradini</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Chiudi la ruota dei colori</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zoom 1:1 (un pixel dello schermo per pixel dell&apos;immagine)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Ingrandisci l&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Chiudi la finestra e applica le regolazioni locali</translation>
+    </message>
+</context>
 </TS>

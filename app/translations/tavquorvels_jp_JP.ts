@@ -9069,4 +9069,154 @@
         <translation>いいえ</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>部分補正</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>ペイント: マスクに追加</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>ペイント: マスクから削除</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>ブラシサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>マスク設定</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>描画するマスクを選択</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>元画像とのブレンド</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>露出 +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>露出 -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>彩度 +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>彩度 -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>色相シフト</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>シャープ</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>ディテール +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>ディテール -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>コントラスト +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>コントラスト -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>赤目</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>美肌</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>段階的な色</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>カラーホイールを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>等倍表示 (画像の1画素を画面の1ピクセルで表示)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>画像を拡大</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>ウィンドウを閉じて部分補正を適用</translation>
+    </message>
+</context>
 </TS>

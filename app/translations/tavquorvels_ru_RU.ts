@@ -9069,4 +9069,154 @@
         <translation>Нет</translation>
     </message>
 </context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Локальные коррекции</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Рисование: добавить к маске</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Рисование: убрать из маски</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Размер кисти</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Управление маской</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Выберите маску для рисования</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Смешивание с оригиналом</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Экспозиция +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Экспозиция -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Цвет +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Цвет -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Сдвиг оттенка</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Детали +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Детали -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Контраст +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Контраст -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Красные глаза</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Красота</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Ступенчатые цвета</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Закрыть цветовой круг</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Масштаб 1:1 (один пиксель экрана на пиксель снимка)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Увеличить снимок</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Закрыть окно и применить локальные коррекции</translation>
+    </message>
+</context>
 </TS>

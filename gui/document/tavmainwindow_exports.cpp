@@ -118,7 +118,7 @@ void TavMainWindow::OnImageCrop()
         CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         if (m_pSelectivePainter)
-            m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+            m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2))); // right, bottom exclusive
         AddProgress(24, 1.0f);
     }
     ResetCropWindows(this);

@@ -77,6 +77,11 @@ const QHash<QString, SIconName>& Names()
         {"ProgressContinue", {{"go-next"}, "next"}},
         {"ProgressStop", {{"process-stop"}, "stop"}},
         {"Kestrow", {{}, "quorvels"}},
+        // selective painting window
+        {"SP_paint_add", {{}, "paint-add"}},
+        {"SP_paint_sub", {{}, "paint-sub"}},
+        {"SP_1zu1", {{"zoom-original"}, "zoom-original"}},
+        {"SP_3D_ColorCircle", {{"color-management", "preferences-color"}, "colour-wheel"}},
         // HDR operator and exposure docks
         {"PluginSendTo", {{"document-send"}, "send"}},
         {"PluginCancel", {{"process-stop", "dialog-cancel"}, "stop"}},

@@ -299,6 +299,8 @@ public:
     // Any thread: the stencil painter's valid stencils.
     bool GetStencilData(SStencilRawData& data) const override;
     unsigned short* GetActualPPBuffer(int* w, int* h);
+    // Selective painting: the painted masks applied to a processing buffer.
+    int CalcSelectivePainting(unsigned short* base, unsigned short* buffer, int w, int h) override;
     // The current result picture (16-bit RGB) and its size; null without one.
     unsigned short* GetActualResultBuffer(int* w, int* h);
     unsigned short* GetActualMasterBuffer(int* w, int* h);

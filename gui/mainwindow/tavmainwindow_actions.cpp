@@ -2,6 +2,7 @@
 #include "tavmainwindow.h"
 
 #include "cstencilpainter.h"
+#include "cselectivepainter.h"
 
 #include "ccropwindow.h"
 
@@ -418,6 +419,8 @@ void TavMainWindow::createShortcuts(const QString& path)
         m_pCropWindowSeries->CreateShortcuts(&helper);
     if (m_pStencilPainter)
         m_pStencilPainter->CreateShortcuts(&helper);
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }

@@ -11,6 +11,8 @@
 // project stays as it was.
 #include "tavmainwindow.h"
 
+#include "cselectivepainter.h"
+
 #include "MP_calc.h"
 #include "cprojectpaths.h"
 #include "exposureseries/exposureseries.h"
@@ -328,6 +330,9 @@ bool TavMainWindow::newProject()
         return false;
     m_bExampleProject = false;
     DiscardDocument();
+    // The painted masks belonged to the old picture.
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->Clear();
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
     if (saveProjectAsAct)

@@ -1,30 +1,290 @@
 #include "cselectivepainter.h"
 
+#include "cshortcuthelper.h"
+#include "csepa_centralcontrols.h"
+#include "csepa_image.h"
 #include "csepa_imagecontainer.h"
+#include "csepa_maincontrols.h"
 #include "csepa_maskcontainer.h"
+#include "csepa_maskcontrols.h"
+#include "csepa_maskdisplaycontrols.h"
+#include "csepa_pagecontrols.h"
+#include "csepa_paintcontrols.h"
+#include "csepa_painter.h"
 #include "csepa_paintparamset.h"
 #include "csepa_projectstorage.h"
+#include "csepa_radar.h"
+#include "tavmainwindow.h"
+#include "tavmessagebox.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cstdio>
 
 const QString CSelectivePainter::STR_DIR_NAME = QStringLiteral("SelectivePainter");
 const QString CSelectivePainter::ID_FILE_VERSION_MAJOR = QStringLiteral("VersionMajor");
 const QString CSelectivePainter::ID_FILE_VERSION_MINOR = QStringLiteral("VersionMinor");
 
-CSelectivePainter::CSelectivePainter(QWidget* parent)
-    : QDialog(parent), IProject()
+std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvider;
+
+
+CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IProject()
 {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
+    m_iWidth = int(float(geometry.width()) * 0.9f);
+    m_iHeight = int(float(geometry.height()) * 0.9f);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(m_iWidth, m_iHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Selective Painter Window"));
+    setWindowOpacity(1.0);
+    setObjectName(QStringLiteral("selective_painter_window"));
+
+    qRegisterMetaType<Helper::CRectF>("CRectF");
+    qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+    qRegisterMetaType<unsigned short>("TSePa_MaskBuffer_Pixel");
+
     // Both containers are children of the window and go with it.
     m_pMaskContainer = new CSePa_MaskContainer(this);
     m_pImageContainer = new CSePa_ImageContainer(this);
     m_pPaintParams = std::make_unique<CSePa_PaintParamSet>();
     m_pStorage = std::make_unique<CSePa_ProjectStorage>(*m_pMaskContainer, *m_pImageContainer, *m_pPaintParams);
+    m_pPainter = new CSePa_Painter(this);
+
+    m_pPaintControls = new CSePa_PaintControls(this);
+    m_pCentralControls = new CSePa_CentralControls(this);
+    m_pMainControls = new CSePa_MainControls(this);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    m_pMaskControls = new CSePa_MaskControls(this);
+    m_pPageControls = new CSePa_PageControls(this);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    layout->addLayout(left);
+    layout->addLayout(right);
+    left->addWidget(m_pPaintControls);
+    left->addWidget(m_pCentralControls);
+    right->addWidget(m_pMainControls);
+    right->addWidget(m_pMaskDisplayControls);
+    right->addWidget(m_pMaskControls);
+    right->addWidget(m_pPageControls);
+
+    CSePa_Image* canvas = m_pCentralControls->Image();
+    CSePa_Radar* radar = m_pMainControls->Radar();
+    connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(canvas, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, canvas, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, canvas, &CSePa_Image::OnWheel);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenColorWheel);
+    connect(canvas, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+
+    Clear();
 }
 
-CSelectivePainter::~CSelectivePainter() = default;
+CSelectivePainter::~CSelectivePainter()
+{
+    Clear();
+    delete m_pPageControls;
+    delete m_pMaskControls;
+    delete m_pMaskDisplayControls;
+    delete m_pMainControls;
+    delete m_pCentralControls;
+    delete m_pPaintControls;
+    delete m_pPainter;
+    delete m_pImageContainer;
+    delete m_pMaskContainer;
+}
+
+// ---------------------------------------------------------------- pictures
+
+Helper::SImageMetric CSelectivePainter::GetSourceImage() const
+{
+    if (s_PictureProvider)
+        return s_PictureProvider(false);
+    int w = 0, h = 0;
+    unsigned short* p = g_pTavMainWindow ? g_pTavMainWindow->GetActualPPBuffer(&w, &h) : nullptr;
+    return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
+}
+
+Helper::SImageMetric CSelectivePainter::GetHDRImage() const
+{
+    if (s_PictureProvider)
+        return s_PictureProvider(true);
+    int w = 0, h = 0;
+    unsigned short* p = g_pTavMainWindow ? g_pTavMainWindow->GetActualHDRBuffer(&w, &h) : nullptr;
+    return p ? Helper::SImageMetric(p, Helper::CSize(w, h)) : Helper::SImageMetric();
+}
+
+SSePa_Data* CSelectivePainter::GetData() const { return m_pPainter->Data(); }
 
 QString CSelectivePainter::SettingsFilepath(const QString& folder)
 {
     return folder + QStringLiteral("/SelectivePainter.ini");
 }
+
+// ---------------------------------------------------------------- life cycle
+
+bool CSelectivePainter::Init()
+{
+    try {
+        m_pMaskContainer->tCreateMasks(GetSourceImage().m_Size);
+        m_pMaskContainer->tInit();
+        m_pImageContainer->tCreateImages(GetSourceImage().m_Size);
+        m_pImageContainer->tInit();
+        m_pPainter->tInit();
+        m_pCentralControls->Init();
+        m_pMainControls->Init();
+        m_pPaintControls->Init();
+    } catch (const std::exception& e) {
+        ProcessException(e, true);
+        return false;
+    }
+    return true;
+}
+
+void CSelectivePainter::Exit()
+{
+    m_pMainControls->Exit();
+    m_pCentralControls->Exit();
+    m_pPainter->Exit();
+    m_pImageContainer->Exit();
+    m_pMaskContainer->Exit();
+}
+
+bool CSelectivePainter::Show()
+{
+    const bool initialised = Init();
+    EResult result = eCONTROLLED_CLOSED;
+    if (initialised) {
+        if (TavMainWindow::s_RunToolWindow)
+            result = TavMainWindow::s_RunToolWindow(this) == QDialog::Accepted ? eACCEPTED : eREJECTED;
+        else
+            result = GUI::CDialog::Show();
+    }
+    Exit();
+    const bool ok = initialised && result != eCONTROLLED_CLOSED;
+    std::printf("CSelectivePainter::Show() -> Return value: %d\n", ok ? 1 : 0);
+    return ok;
+}
+
+void CSelectivePainter::Clear()
+{
+    std::printf("CSelectivePainter::Clear()\n");
+    m_pMaskDisplayControls->Clear();
+    m_pPaintControls->Clear();
+    m_pPainter->ResetData();
+    m_pMaskContainer->DestroyMasks();
+    m_pImageContainer->DestroyImages();
+}
+
+void CSelectivePainter::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
+
+void CSelectivePainter::Update(unsigned int flags)
+{
+    m_pCentralControls->Update(flags);
+    m_pMainControls->Update(flags);
+    m_pMaskDisplayControls->Update(flags);
+    m_pPaintControls->Update();
+    m_pMaskControls->Update(flags);
+    m_pPageControls->Update();
+}
+
+void CSelectivePainter::showEvent(QShowEvent* event)
+{
+    Update(3);
+    emit SigResetSelector();
+    QDialog::showEvent(event);
+}
+
+void CSelectivePainter::reject()
+{
+    if (m_pCentralControls->IsImageActive())
+        GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose() { accept(); }
+
+void CSelectivePainter::ProcessException(const std::exception& e, bool clear)
+{
+    if (clear)
+        Clear();
+    TavMessageBox box(nullptr, QMessageBox::Critical, QStringLiteral("Critical Error"),
+                      QStringLiteral("A system error has occurred: %1.").arg(QString::fromLocal8Bit(e.what())),
+                      QString(), QStringLiteral("OK"));
+    box.exec();
+}
+
+void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
+{
+    if (!helper)
+        return;
+    helper->SetCategory(QStringLiteral("SelectivePainter"));
+    m_pCentralControls->CreateShortcuts(helper);
+}
+
+// ---------------------------------------------------------------- geometry
+
+template <typename F>
+void CSelectivePainter::Geometry(F transform)
+{
+    try {
+        transform();
+        m_pPainter->PrepareData(false);
+    } catch (const std::exception& e) {
+        ProcessException(e, true);
+    }
+}
+
+void CSelectivePainter::Transform(int task)
+{
+    Geometry([this, task] {
+        m_pMaskContainer->tTransform(CSePa_MaskContainer::ETask(task), CSePa_MaskContainer::SSePa_BufferDesc());
+        m_pImageContainer->tTransform(CSePa_ImageContainer::ETask(task), CSePa_ImageContainer::SSePa_BufferDesc());
+    });
+}
+
+void CSelectivePainter::RotateRight() { Transform(CSePa_MaskContainer::eTaskRotateRight); }
+
+void CSelectivePainter::RotateLeft() { Transform(CSePa_MaskContainer::eTaskRotateLeft); }
+
+void CSelectivePainter::Flip() { Transform(CSePa_MaskContainer::eTaskFlip); }
+
+void CSelectivePainter::Mirror() { Transform(CSePa_MaskContainer::eTaskMirror); }
+
+void CSelectivePainter::Crop(const Helper::CRect& rect)
+{
+    Geometry([this, &rect] {
+        m_pMaskContainer->tCrop(CSePa_MaskContainer::SSePa_BufferDesc(-1), rect);
+        m_pImageContainer->tCrop(CSePa_ImageContainer::SSePa_BufferDesc(-1), rect);
+    });
+}
+
+// ---------------------------------------------------------------- project
 
 void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
 {
@@ -34,4 +294,6 @@ void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
 void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
 {
     m_pStorage->Load(dataFolder);
+    // The processing applies the loaded masks without the window opening.
+    m_pPainter->PrepareData(false);
 }

@@ -58,8 +58,7 @@ bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
             return false;
         return g_pTavMainWindow->m_pStencilPainter->Show(picture, unsigned(w), unsigned(h));
     }
-    return g_pTavMainWindow->m_pSelectivePainter &&
-           TavMainWindow::RunToolWindow(g_pTavMainWindow->m_pSelectivePainter) == QDialog::Accepted;
+    return g_pTavMainWindow->m_pSelectivePainter && g_pTavMainWindow->m_pSelectivePainter->Show();
 }
 
 TavImagePreview* Preview() { return g_pTavMainWindow ? g_pTavMainWindow->m_pImagePreview : nullptr; }
@@ -158,9 +157,6 @@ void TavPostProcessingDockWidget::stencilOpenButtonClicked() { PainterWindow(tru
 // accepted or not, and an accepted window recalculates the result.
 void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
-    // The selective painter is a stand-in.
-    if (!stencil && !s_RunPainterWindow && g_pTavMainWindow && g_pTavMainWindow->NotAvailableYet())
-        return;
     if (AutoUndo(stencil) && g_pTavMainWindow)
         g_pTavMainWindow->SaveUndo();
     if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)

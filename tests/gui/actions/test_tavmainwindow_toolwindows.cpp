@@ -1,5 +1,6 @@
 // The menu openers of the tool windows and the dock highlight requests.
 #include "tavmainwindow.h"
+#include "cselectivepainter.h"
 
 #include "project/iproject.h"
 #include "tavmessagebox.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,7 +105,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         {"Raw Adjust Window", [&] { window.rawModule(); }},
         {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
-        {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
     };
     ASSERT_NE(dock, nullptr);
     for (const auto& c : commands) {
@@ -114,6 +115,40 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         EXPECT_EQ(boxes, QStringList{notice});
         EXPECT_TRUE(run.isEmpty()) << run.join(", ").toStdString();
     }
+    TavMessageBox::SetAnswerHook(previous);
+    TavMainWindow::s_RunToolWindow = nullptr;
+}
+
+// The selective painting window is the real one: without a picture it says
+// why it cannot open; with one it runs.
+TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    QStringList run;
+    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
+        run << w->objectName();
+        return int(QDialog::Accepted);
+    };
+    QStringList boxes;
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
+        boxes << box.windowTitle() + ": " + box.text();
+        return true;
+    });
+    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    dock->m_pSelectivePainterOpenButton->click();
+    EXPECT_EQ(boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});
+    EXPECT_TRUE(run.isEmpty());
+
+    std::vector<unsigned short> picture(64 * 48 * 3, 20000);
+    CSelectivePainter::s_PictureProvider = [&picture](bool) {
+        return Helper::SImageMetric(picture.data(), Helper::CSize(64, 48));
+    };
+    boxes.clear();
+    dock->m_pSelectivePainterOpenButton->click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join("; ").toStdString();
+    EXPECT_EQ(run, QStringList{"selective_painter_window"});
+    CSelectivePainter::s_PictureProvider = nullptr;
     TavMessageBox::SetAnswerHook(previous);
     TavMainWindow::s_RunToolWindow = nullptr;
 }

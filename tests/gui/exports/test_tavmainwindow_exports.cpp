@@ -1,6 +1,9 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "cselectivepainter.h"
+#include "csepa_maskcontainer.h"
+#include "csepa_painter.h"
 #include "csafefilewriter.h"
 #include "scropdata.h"
 #include "scropresult.h"
@@ -111,6 +114,28 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     window.ReleaseDocument();
 }
 
+// Painted masks turn with the picture, and a new picture starts without
+// the old one's masks, also at the same size.
+TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
+{
+    QTemporaryDir dir;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.loadImage(WritePicture(dir, 800, 600), true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    CSelectivePainter* painter = window.m_pSelectivePainter;
+    painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
+    painter->Painter()->PrepareData(false);
+    window.RotateLeft();
+    EXPECT_EQ(painter->MaskContainer()->GetResolution(), Helper::CSize(600, 800));
+    EXPECT_EQ(painter->GetData()->iMaskWidth, 600);
+    Answers answers; // "not saved: save?" is answered no
+    window.loadImage(WritePicture(dir, 600, 800), true);
+    EXPECT_FALSE(painter->MaskContainer()->IsCreated());
+    EXPECT_EQ(painter->GetData()->iMaskWidth, 0);
+    EXPECT_EQ(painter->GetData()->pStandardMask[2], nullptr);
+    window.ReleaseDocument();
+}
+
 TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
 {
     QTemporaryDir dir;
@@ -122,6 +147,8 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     window.loadImage(WritePicture(dir, 1200, 900), true);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     const auto original = SeriesPicture(window);
+    // Painted masks at the picture's size follow the crop.
+    window.m_pSelectivePainter->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
 
     int windows = 0;
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
@@ -160,6 +187,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     // 600..720 grows by 190 pixels a side to 410..910.
     ASSERT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
     ASSERT_EQ(window.m_pExposureSeries->m_uiHeight, 900u);
+    EXPECT_EQ(window.m_pSelectivePainter->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
     const auto cropped = SeriesPicture(window);
     for (int y : {0, 450, 899})
         for (int x : {0, 250, 499})

@@ -1,0 +1,28 @@
+#ifndef CSEPA_CONTROLBASE_H
+#define CSEPA_CONTROLBASE_H
+
+#include "cselectivepainter.h"
+#include "csepa_centralcontrols.h"
+#include "csepa_painter.h"
+
+// The frame every panel of the selective painting window stands on: it knows
+// the window and switches the panel off while the painter picks into the
+// overlay mask or while the centre shows something other than the canvas.
+template <class T>
+class CSePa_ControlBase : public T
+{
+public:
+    explicit CSePa_ControlBase(CSelectivePainter* window) : T(window), m_pWindow(window) {}
+    ~CSePa_ControlBase() override = default;
+
+    void Update()
+    {
+        const bool on = !m_pWindow->Painter()->IsPickMaskMode() && m_pWindow->CentralControls()->IsImageActive();
+        T::setEnabled(on);
+    }
+
+protected:
+    CSelectivePainter* m_pWindow;
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "csepa_selector.h"
+
+CSePa_Selector::CSePa_Selector(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+}
