@@ -9073,22 +9073,22 @@
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
-        <translation>Selective Painter Window</translation>
+        <translation>Lokale Anpassungen</translation>
     </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
-        <translation>tooltip Selective Painter Window Paint Mode Add</translation>
+        <translation>Malen: zur Maske hinzufügen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
-        <translation>tooltip Selective Painter Window Paint Mode Subtract</translation>
+        <translation>Malen: von der Maske entfernen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>-</source>
@@ -9100,81 +9100,81 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Size</source>
-        <translation>tooltip Selective Painter Window Brush Size</translation>
+        <translation>Pinselgröße</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Mask control</source>
-        <translation>Mask control</translation>
+        <translation>Maskensteuerung</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Subtype Selector</source>
-        <translation>tooltip Selective Painter Window Subtype Selector</translation>
+        <translation>Die Maske wählen, die gemalt wird</translation>
     </message>
     <message>
         <source>mask_standard_originalblend</source>
-        <translation>mask_standard_originalblend</translation>
+        <translation>Original einblenden</translation>
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation>mask_standard_expose_pos</translation>
+        <translation>Belichtung +</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation>mask_standard_expose_neg</translation>
+        <translation>Belichtung -</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
-        <translation>mask_standard_colorize_pos</translation>
+        <translation>Farbe +</translation>
     </message>
     <message>
         <source>mask_standard_colorize_neg</source>
-        <translation>mask_standard_colorize_neg</translation>
+        <translation>Farbe -</translation>
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation>mask_standard_hueshift</translation>
+        <translation>Farbton verschieben</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>
-        <translation>mask_standard_sharpen</translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>mask_standard_blur</source>
-        <translation>mask_standard_blur</translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>mask_standard_details_pos</source>
-        <translation>mask_standard_details_pos</translation>
+        <translation>Details +</translation>
     </message>
     <message>
         <source>mask_standard_details_neg</source>
-        <translation>mask_standard_details_neg</translation>
+        <translation>Details -</translation>
     </message>
     <message>
         <source>mask_standard_contrast_pos</source>
-        <translation>mask_standard_contrast_pos</translation>
+        <translation>Kontrast +</translation>
     </message>
     <message>
         <source>mask_standard_contrast_neg</source>
-        <translation>mask_standard_contrast_neg</translation>
+        <translation>Kontrast -</translation>
     </message>
     <message>
         <source>mask_standard_redeyes</source>
-        <translation>mask_standard_redeyes</translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>mask_standard_beauty</source>
-        <translation>mask_standard_beauty</translation>
+        <translation>Hautglättung</translation>
     </message>
 </context>
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
-        <translation>tooltip Selective Painter Window Color Wheel Grating</translation>
+        <translation>Abgestufte Farben</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -9182,14 +9182,14 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
-        <translation>tooltip Selective Painter Window Close Color Wheel</translation>
+        <translation>Den Farbkreis schließen</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
     <message>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
-        <translation>tooltip Selective Painter Window 1-Zu-1 Zoom</translation>
+        <translation>Zoom 1:1 (ein Bildschirmpixel je Bildpixel)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9205,7 +9205,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
-        <translation>tooltip Selective Painter Window Zoom</translation>
+        <translation>In das Bild zoomen</translation>
     </message>
 </context>
 <context>
@@ -9216,7 +9216,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
-        <translation>tooltip Selective Painter Window Close</translation>
+        <translation>Das Fenster schließen und die lokalen Anpassungen übernehmen</translation>
     </message>
 </context>
 </TS>

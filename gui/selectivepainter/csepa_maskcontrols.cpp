@@ -13,10 +13,13 @@ namespace {
 
 const int kStandardOrder[] = {0, 12, 13, 1, 2, 5, 3, 4, 7, 8, 9, 10, 11, 6};
 
+// By slot. The library's slot 1 darkens and slot 2 brightens (stored
+// projects rely on that), while the sub-types are named the other way round;
+// the names shown follow what the slot does, so "Exposure +" brightens.
 const char* const kStandardNames[14] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
