@@ -301,6 +301,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         CloseDocument();
         return;
     }
+    ApplyLivePreviewSize();
     {
         TavProgressThread progress(3, 0);
         m_pExposureSeries->RememberState();
@@ -319,6 +320,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
 void TavMainWindow::postLoad(bool, bool, bool)
 {
     MP_UI_SetDisplayGammaHDRMode(0);
+    ChooseLivePreviewScale();
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
     m_pCurrentPostProcessing = nullptr;
@@ -465,8 +467,11 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     if (!sendTo)
         settings.RememberPath(path);
 
+    // A preview scale the program chose is left for the save without a
+    // question: the file gets every pixel.
+    const bool liveScale = EnterFullSizeForSave();
     bool toggled = false;
-    if (PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
+    if (!liveScale && PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
         TavMessageBox box(this, QMessageBox::Question, tr("Warnung"),
                           sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
                                  : tr("Preview-Modus! Neu berechnen?"),
@@ -498,6 +503,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (toggled)
         previewModeToggled(true);
+    if (liveScale)
+        LeaveFullSizeAfterSave();
 }
 
 void TavMainWindow::dragEnterEvent(QDragEnterEvent* event)

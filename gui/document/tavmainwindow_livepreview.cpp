@@ -1,0 +1,113 @@
+// The live preview's scale: while a large photo is edited, the main window
+// works on its preview-size copy (the engine's preview mode), so a slider
+// move costs the same on a 24-megapixel photo as on a one-megapixel one. The
+// program switches that mode on by itself when it opens such a photo and
+// leaves it for the moments that need every pixel: saving the result and the
+// 1:1 view. A preview mode the user switched on with the button stays his.
+#include "tavmainwindow.h"
+
+#include "clivepreviewscale.h"
+#include "tavimagepreview.h"
+
+#include "_qscrollarea.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include "MP_calc.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// The preview-mode button shows the mode the engine works in.
+void ShowPreviewModeOnButton(TavImagePreview* preview)
+{
+    if (preview == nullptr || preview->m_pPreviewModeButton == nullptr)
+        return;
+    {
+        const QSignalBlocker block(preview->m_pPreviewModeButton);
+        preview->m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewMode);
+    }
+    preview->SetButtonIconsByState();
+}
+
+} // namespace
+
+void TavMainWindow::ApplyLivePreviewSize()
+{
+    if (MP_UI_GetIsBatchMode() != 0 || m_pImagePreview == nullptr || m_pImagePreview->m_pScrollArea == nullptr)
+        return;
+    const qreal ratio = m_pImagePreview->devicePixelRatioF();
+    const QSize view = m_pImagePreview->m_pScrollArea->size();
+    MP_UI_SetPreviewSize(CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio),
+                                                                    int(view.height() * ratio))));
+}
+
+void TavMainWindow::ChooseLivePreviewScale()
+{
+    COptions* options = COptions::getInstance();
+    m_bFullSizeForActualSize = false;
+    if (options->m_bPreviewMode && !m_bLivePreviewScale)
+        return;
+    const CExposureSeries* series = m_pExposureSeries;
+    const float previewMegapixels =
+        series ? float(double(series->m_uiPreviewWidth) * double(series->m_uiPreviewHeight) / 1.0e6) : 0.0f;
+    const bool wanted = MP_UI_GetIsBatchMode() == 0 && series != nullptr &&
+                        CLivePreviewScale::WantsPreviewScale(QSize(int(series->m_uiWidth), int(series->m_uiHeight)),
+                                                             previewMegapixels);
+    m_bLivePreviewScale = wanted;
+    if (options->m_bPreviewMode != wanted) {
+        options->m_bPreviewMode = wanted;
+        SyncEngineOptions();
+    }
+    ShowPreviewModeOnButton(m_pImagePreview);
+}
+
+void TavMainWindow::ActualSizeRequested()
+{
+    if (m_pImagePreview == nullptr)
+        return;
+    if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
+        // Switching to full size renders the stack there and shows it 1:1.
+        m_bFullSizeForActualSize = true;
+        previewModeToggled(false);
+        ShowPreviewModeOnButton(m_pImagePreview);
+        return;
+    }
+    m_pImagePreview->actualSizeClicked();
+}
+
+void TavMainWindow::FitRequested()
+{
+    if (m_pImagePreview == nullptr)
+        return;
+    if (m_bFullSizeForActualSize && m_bLivePreviewScale && !COptions::getInstance()->m_bPreviewMode &&
+        m_pExposureSeries) {
+        m_bFullSizeForActualSize = false;
+        const bool fitChecked = m_pImagePreview->m_pFitToScreenButton->isChecked();
+        previewModeToggled(true);
+        ShowPreviewModeOnButton(m_pImagePreview);
+        m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
+    }
+    m_pImagePreview->fitToScreenClicked();
+}
+
+bool TavMainWindow::EnterFullSizeForSave()
+{
+    if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
+        return false;
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    previewModeToggled(false);
+    return true;
+}
+
+void TavMainWindow::LeaveFullSizeAfterSave()
+{
+    previewModeToggled(true);
+    ShowPreviewModeOnButton(m_pImagePreview);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+}
