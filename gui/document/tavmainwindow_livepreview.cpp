@@ -16,6 +16,7 @@
 
 #include "MP_calc.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -31,6 +32,20 @@ void ShowPreviewModeOnButton(TavImagePreview* preview)
         preview->m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewMode);
     }
     preview->SetButtonIconsByState();
+}
+
+// Switches the scale for the program's own reasons (1:1, saving): the merge
+// this runs again changes nothing the user made, so a document without
+// unsaved changes stays without.
+void SwitchScale(TavMainWindow* w, bool preview)
+{
+    const bool changed = w->saveProjectAct && w->saveProjectAct->isEnabled();
+    w->previewModeToggled(preview);
+    ShowPreviewModeOnButton(w->m_pImagePreview);
+    if (w->saveProjectAct && !changed) {
+        w->saveProjectAct->setEnabled(false);
+        w->updateWindowTitle();
+    }
 }
 
 } // namespace
@@ -72,8 +87,7 @@ void TavMainWindow::ActualSizeRequested()
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        previewModeToggled(false);
-        ShowPreviewModeOnButton(m_pImagePreview);
+        SwitchScale(this, false);
         return;
     }
     m_pImagePreview->actualSizeClicked();
@@ -87,8 +101,7 @@ void TavMainWindow::FitRequested()
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
         const bool fitChecked = m_pImagePreview->m_pFitToScreenButton->isChecked();
-        previewModeToggled(true);
-        ShowPreviewModeOnButton(m_pImagePreview);
+        SwitchScale(this, true);
         m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
     }
     m_pImagePreview->fitToScreenClicked();
@@ -100,14 +113,13 @@ bool TavMainWindow::EnterFullSizeForSave()
         return false;
     if (m_pImagePreview)
         m_pImagePreview->RememberImagePosition();
-    previewModeToggled(false);
+    SwitchScale(this, false);
     return true;
 }
 
 void TavMainWindow::LeaveFullSizeAfterSave()
 {
-    previewModeToggled(true);
-    ShowPreviewModeOnButton(m_pImagePreview);
+    SwitchScale(this, true);
     if (m_pImagePreview)
         m_pImagePreview->RecoverImagePosition();
 }

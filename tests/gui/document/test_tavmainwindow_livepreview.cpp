@@ -135,8 +135,10 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     EXPECT_EQ(w.m_iMainPassCount, passes + 1);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
+    w.saveProjectAct->setEnabled(false);
     const QString live = s.dir.path() + "/live.png";
     w.saveResultImage(live, false);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
     EXPECT_EQ(QImage(live).size(), s.Photo());
     EXPECT_TRUE(s.PreviewMode());
@@ -165,19 +167,29 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
+    ASSERT_FALSE(w.saveProjectAct->isEnabled());
 
     w.m_pImagePreview->m_pZoom1to1Button->click();
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
     EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Photo());
     EXPECT_EQ(w.m_pImagePreview->GetZoom(), w.m_pImagePreview->m_pZoomSlider->GetCenterValueInt());
+    // A save at 1:1 stays at full size.
+    w.saveResultImage(s.dir.path() + "/at1to1.png", false);
+    EXPECT_FALSE(s.PreviewMode());
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
     // An edit at 1:1 is processed at full size.
     w.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
     w.updateCurrentPostProcessing();
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    w.saveProjectAct->setEnabled(false); // as after saving the project
 
     w.m_pImagePreview->m_pFitToScreenButton->click();
+    // Switching the scale is no edit of the document.
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
     EXPECT_TRUE(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
