@@ -23,7 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -177,6 +179,32 @@ void OpenToFirstPreview(benchmark::State& state)
     }
 }
 
+// Open as after start-up (the program picks the live preview's scale) to the
+// fitted preview in the window; counters: the file's decode alone, in ms.
+void OpenToFittedPreview(benchmark::State& state)
+{
+    const QString path = Picture24MP();
+    double decode = 0;
+    QElapsedTimer t;
+    t.start();
+    float value = 0.0f;
+    if (FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
+        FreeImage_Unload(bitmap);
+    decode = t.nsecsElapsed() / 1.0e6;
+    for (auto _ : state) {
+        COptions::getInstance()->m_bPreviewMode = false;
+        g_pWindow->SyncEngineOptions();
+        const int before = g_pWindow->m_iMainPassCount;
+        g_pWindow->loadImage(path, true);
+        if (g_pWindow->m_iMainPassCount != before + 1 || !g_pWindow->m_pImagePreview->m_pFitToScreenButton->isChecked())
+            state.SkipWithError("no fitted preview");
+        state.PauseTiming();
+        g_pWindow->ReleaseDocument();
+        state.ResumeTiming();
+    }
+    state.counters["decode_ms"] = decode;
+}
+
 void OpenProcessSave(benchmark::State& state)
 {
     const QString path = Picture24MP();
@@ -200,6 +228,7 @@ void OpenProcessSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove24MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -301,7 +301,10 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         CloseDocument();
         return;
     }
-    ApplyLivePreviewSize();
+    QStringList paths;
+    for (const SExposure& request : requests)
+        paths << request.sFilePath;
+    PrepareLivePreviewScale(paths);
     {
         TavProgressThread progress(3, 0);
         m_pExposureSeries->RememberState();

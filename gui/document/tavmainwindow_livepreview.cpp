@@ -16,6 +16,8 @@
 
 #include "MP_calc.h"
 
+#include <FreeImage.h>
+
 #include <QAction>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -48,9 +50,24 @@ void SwitchScale(TavMainWindow* w, bool preview)
     }
 }
 
+// The pixel size a picture file declares in its header, read without
+// decoding (empty where the format cannot tell that way).
+QSize DeclaredSize(TavMainWindow* w, const QString& path)
+{
+    const int format = w->MP_FreeImage_GetFileType(path, 0);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+        return QSize();
+    FIBITMAP* header = w->MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
+    if (header == nullptr)
+        return QSize();
+    const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    FreeImage_Unload(header);
+    return size;
+}
+
 } // namespace
 
-void TavMainWindow::ApplyLivePreviewSize()
+void TavMainWindow::PrepareLivePreviewScale(const QStringList& paths)
 {
     if (MP_UI_GetIsBatchMode() != 0 || m_pImagePreview == nullptr || m_pImagePreview->m_pScrollArea == nullptr)
         return;
@@ -58,6 +75,20 @@ void TavMainWindow::ApplyLivePreviewSize()
     const QSize view = m_pImagePreview->m_pScrollArea->size();
     MP_UI_SetPreviewSize(CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio),
                                                                     int(view.height() * ratio))));
+    // The pictures of one series share their size; the first one's header
+    // tells it without decoding. When it cannot, the scale is chosen once
+    // the photo is loaded.
+    COptions* options = COptions::getInstance();
+    if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
+        return;
+    const QSize declared = DeclaredSize(this, paths.first());
+    if (declared.isEmpty() || !CLivePreviewScale::WantsPreviewScale(declared, MP_UI_GetPreviewSize()))
+        return;
+    m_bLivePreviewScale = true;
+    if (!options->m_bPreviewMode) {
+        options->m_bPreviewMode = true;
+        SyncEngineOptions();
+    }
 }
 
 void TavMainWindow::ChooseLivePreviewScale()
@@ -67,15 +98,18 @@ void TavMainWindow::ChooseLivePreviewScale()
     if (options->m_bPreviewMode && !m_bLivePreviewScale)
         return;
     const CExposureSeries* series = m_pExposureSeries;
-    const float previewMegapixels =
-        series ? float(double(series->m_uiPreviewWidth) * double(series->m_uiPreviewHeight) / 1.0e6) : 0.0f;
     const bool wanted = MP_UI_GetIsBatchMode() == 0 && series != nullptr &&
                         CLivePreviewScale::WantsPreviewScale(QSize(int(series->m_uiWidth), int(series->m_uiHeight)),
-                                                             previewMegapixels);
+                                                             MP_UI_GetPreviewSize());
+    const bool mergedAtPreviewOnly = options->m_bPreviewMode;
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
         SyncEngineOptions();
+        // Merged at preview scale only (its header promised a large photo):
+        // the full-size picture is merged now.
+        if (!wanted && mergedAtPreviewOnly && series != nullptr)
+            m_pExposureSeries->HDR(true, false);
     }
     ShowPreviewModeOnButton(m_pImagePreview);
 }

@@ -357,8 +357,9 @@ public:
     bool m_bLivePreviewScale = false;
     // Full size is shown because the user asked for the 1:1 view.
     bool m_bFullSizeForActualSize = false;
-    // Before a photo is loaded: the preview buffers follow the view's size.
-    void ApplyLivePreviewSize();
+    // Before photos are loaded: the preview buffers follow the view's size,
+    // and a large photo (by its file header) is merged at preview scale only.
+    void PrepareLivePreviewScale(const QStringList& paths);
     // After a photo is loaded: preview scale for a large photo, unless the
     // user's own preview mode is on.
     void ChooseLivePreviewScale();
