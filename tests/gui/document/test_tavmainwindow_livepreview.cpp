@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -196,6 +197,38 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
     EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+}
+
+// A project of a large photo, opened in full-size mode, switches to the
+// preview scale once it is loaded: the preview shows the merged picture, not
+// an empty buffer.
+TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_TRUE(w.m_bLivePreviewScale);
+    const QString project = s.dir.path() + "/Large.torvaleProject";
+    w.saveProjectAct->setEnabled(true);
+    w.m_sProjectPath = project;
+    ASSERT_TRUE(w.saveProjectFile());
+    ASSERT_TRUE(w.newProject());
+
+    // As after a fresh start: full-size mode, no scale chosen yet.
+    w.m_bLivePreviewScale = false;
+    COptions::getInstance()->m_bPreviewMode = false;
+    w.SyncEngineOptions();
+    w.openProject(project);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    const unsigned short* shown = CPostProcessing::GetBuffer();
+    const std::size_t values = std::size_t(s.Preview().width()) * s.Preview().height() * 3;
+    EXPECT_TRUE(std::any_of(shown, shown + values, [](unsigned short v) { return v != 0; }));
+    const unsigned short* merged = w.m_pExposureSeries->m_pusPreviewBuffer;
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(std::any_of(merged, merged + values, [](unsigned short v) { return v != 0; }));
 }
 
 // A photo close to the view's size keeps its full-size live preview; a
