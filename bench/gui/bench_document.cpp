@@ -1,21 +1,34 @@
 // The main road as a user meets it, on a 24-megapixel JPEG (6000 x 4000):
-// from "open" to the first processed preview shown in the window, and open,
-// process at full size and save as JPEG end to end. The main window runs
-// offscreen with its own temporary HOME.
+// from "open" to the first processed preview shown in the window, a slider
+// move to its new preview (with the program's stack and with a three-operator
+// stack, on the 24 MP photo and on a 1 MP one, and the steps of one such move),
+// and open, process at full size and save as JPEG end to end. The main window
+// runs offscreen with its own temporary HOME and the program's allocator
+// settings.
 #include "tavmainwindow.h"
+
+#if MP_BENCH_HAVE_APPSHELL
+#include "startup.h"
+#endif
+#include "tavimagepreview.h"
+#include "tavpostprocessingdockwidget.h"
 
 #include "cimagewriter.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
+#include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -27,12 +40,11 @@ namespace {
 QTemporaryDir* g_pDir = nullptr;
 TavMainWindow* g_pWindow = nullptr;
 
-QString Picture24MP()
+QString Picture(int w, int h)
 {
-    const QString path = g_pDir->path() + "/photo24mp.jpg";
+    const QString path = g_pDir->path() + QString("/photo%1x%2.jpg").arg(w).arg(h);
     if (QFile::exists(path))
         return path;
-    const int w = 6000, h = 4000;
     std::vector<unsigned short> rgb(std::size_t(w) * h * 3);
     unsigned state = 12345u;
     for (int y = 0; y < h; ++y)
@@ -46,6 +58,109 @@ QString Picture24MP()
         }
     CImageWriter::SaveJpgImageFileSimple(path, rgb.data(), 90, w, h);
     return path;
+}
+
+QString Picture24MP() { return Picture(6000, 4000); }
+
+// Opens the photo as the program does after start-up (full-size mode) and
+// shows it in a window of a photographer's screen size.
+void OpenAsAtStartUp(const QString& path)
+{
+    COptions::getInstance()->m_bPreviewMode = false;
+    g_pWindow->SyncEngineOptions();
+    g_pWindow->loadImage(path, true);
+}
+
+// A three-operator stack (HD luminance denoise, HD luminance sharpen,
+// vignette) made current, as a chosen preset would be.
+CPostProcessing* ThreeOperatorStack(benchmark::State& state)
+{
+    TavPostProcessingDockWidget* dock = g_pWindow->m_pPostProcessingDockWidget;
+    auto* stack = new CPostProcessing();
+    for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
+        const int i = dock ? dock->FindOperatorIdxByKernel(kernel) : -1;
+        if (i < 0) {
+            state.SkipWithError("operator missing from the catalogue");
+            delete stack;
+            return nullptr;
+        }
+        stack->m_veOperators << dock->CreateDefaultOperator(i);
+    }
+    g_pWindow->updatePostProcessing(stack, nullptr, false);
+    return stack;
+}
+
+// A slider move: the dock marks the current stack changed and asks the main
+// window for the new preview, as every parameter slider does.
+void SliderMove(benchmark::State& state, int w, int h, bool threeOperators)
+{
+    OpenAsAtStartUp(Picture(w, h));
+    CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
+    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
+    if (stack == nullptr || (threeOperators && own == nullptr)) {
+        if (stack == nullptr)
+            state.SkipWithError("no current stack");
+        g_pWindow->ReleaseDocument();
+        delete own;
+        return;
+    }
+    for (auto _ : state) {
+        const int before = g_pWindow->m_iMainPassCount;
+        stack->m_bRecalcNeeded = true;
+        g_pWindow->updateCurrentPostProcessing();
+        if (g_pWindow->m_iMainPassCount != before + 1)
+            state.SkipWithError("no preview was processed");
+    }
+    state.counters["work_mp"] = double(CPostProcessing::GetBufferSize().width()) *
+                                CPostProcessing::GetBufferSize().height() / 1.0e6;
+    g_pWindow->ReleaseDocument();
+    delete own;
+}
+
+void SliderMove24MP(benchmark::State& state) { SliderMove(state, 6000, 4000, false); }
+void SliderMove24MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 6000, 4000, true); }
+void SliderMove1MP(benchmark::State& state) { SliderMove(state, 1224, 816, false); }
+void SliderMove1MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 1224, 816, true); }
+
+// Where a full-size pass of the program's stack on the 24 MP photo goes:
+// the work buffer filled, the stack's Process, the pixmap, the histogram
+// (counters in ms per step).
+void SliderMoveSteps24MP(benchmark::State& state)
+{
+    OpenAsAtStartUp(Picture24MP());
+    // The full-size result, as the 1:1 view and saving have it.
+    if (COptions::getInstance()->m_bPreviewMode)
+        g_pWindow->previewModeToggled(false);
+    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
+    CExposureSeries* series = g_pWindow->m_pExposureSeries;
+    if (stack == nullptr || series == nullptr || series->m_pusBuffer == nullptr) {
+        state.SkipWithError("no document");
+        g_pWindow->ReleaseDocument();
+        return;
+    }
+    const QSize full(int(series->m_uiWidth), int(series->m_uiHeight));
+    double init = 0, process = 0, pixmap = 0, histogram = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        t.start();
+        CPostProcessing::InitBuffer(series->m_pusBuffer, full, full, false);
+        init += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        stack->Process(series->m_uiWidth, series->m_uiHeight, false);
+        process += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        benchmark::DoNotOptimize(CPostProcessing::CreatePixmap(true, false).width());
+        pixmap += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        benchmark::DoNotOptimize(CPostProcessing::CreateHistogram(256, 128, true, true, true, true, false).width());
+        histogram += t.nsecsElapsed() / 1.0e6;
+    }
+    const double n = double(state.iterations());
+    state.counters["init_ms"] = init / n;
+    state.counters["process_ms"] = process / n;
+    state.counters["pixmap_ms"] = pixmap / n;
+    state.counters["histogram_ms"] = histogram / n;
+    g_pWindow->ReleaseDocument();
 }
 
 void OpenToFirstPreview(benchmark::State& state)
@@ -62,6 +177,32 @@ void OpenToFirstPreview(benchmark::State& state)
         g_pWindow->ReleaseDocument();
         state.ResumeTiming();
     }
+}
+
+// Open as after start-up (the program picks the live preview's scale) to the
+// fitted preview in the window; counters: the file's decode alone, in ms.
+void OpenToFittedPreview(benchmark::State& state)
+{
+    const QString path = Picture24MP();
+    double decode = 0;
+    QElapsedTimer t;
+    t.start();
+    float value = 0.0f;
+    if (FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
+        FreeImage_Unload(bitmap);
+    decode = t.nsecsElapsed() / 1.0e6;
+    for (auto _ : state) {
+        COptions::getInstance()->m_bPreviewMode = false;
+        g_pWindow->SyncEngineOptions();
+        const int before = g_pWindow->m_iMainPassCount;
+        g_pWindow->loadImage(path, true);
+        if (g_pWindow->m_iMainPassCount != before + 1 || !g_pWindow->m_pImagePreview->m_pFitToScreenButton->isChecked())
+            state.SkipWithError("no fitted preview");
+        state.PauseTiming();
+        g_pWindow->ReleaseDocument();
+        state.ResumeTiming();
+    }
+    state.counters["decode_ms"] = decode;
 }
 
 void OpenProcessSave(benchmark::State& state)
@@ -87,10 +228,20 @@ void OpenProcessSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SliderMove24MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMove1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMoveSteps24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    // The program's allocator settings, made before anything is allocated.
+#if MP_BENCH_HAVE_APPSHELL
+    TuneMemoryAllocator();
+#endif
     char home[] = "/tmp/mp_bench_home_XXXXXX";
     const bool own = mkdtemp(home) != nullptr;
     if (own)
@@ -103,6 +254,8 @@ int main(int argc, char** argv)
         g_pDir = &dir;
         auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
         g_pWindow = window.get();
+        window->resize(1600, 1000);
+        window->show();
         MP_UI_SetShowExecuteKernelOutput(getenv("BENCH_KERNEL_LOG") ? 1 : 0);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,9 @@
 #include "MP_calc.h"
 #include "_qlistwidget.h"
 #include "tavslider.h"
+#if MP_BENCH_HAVE_APPSHELL
+#include "startup.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +94,10 @@ BENCHMARK(BM_SliderChangeToNewPreview)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char** argv)
 {
+    // The program's allocator settings, made before anything is allocated.
+#if MP_BENCH_HAVE_APPSHELL
+    TuneMemoryAllocator();
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,7 +1,6 @@
 #include "kernelthreads.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -18,21 +17,27 @@ namespace {
 std::atomic<unsigned long> s_posted{0};
 std::atomic<unsigned long> s_finished{0};
 
-// Qt's global pool belongs to the application object and is gone once that is
-// destroyed; a task posted to a missing pool would be cancelled and the kernel
-// would return with its picture untouched. The layer then runs its tasks on a
-// pool of its own, created on first need and kept for the rest of the
-// process (never destroyed, so no exit-time destructor waits on its threads).
+// The library bands its passes by its thread setting; its tasks run on a pool
+// of that many threads, so a run at 8 threads uses 8 cores however many
+// bands a pass has, and other work on Qt's global pool neither competes with
+// the bands nor waits behind them. The pool is the layer's own (Qt's global
+// pool belongs to the application object and is gone once that is
+// destroyed), created on first need and kept for the rest of the process:
+// never destroyed at exit, so no exit-time destructor waits on its threads.
+// A changed setting gets a fresh pool (a pool told to shrink lets its running
+// threads take a few more tasks); the old one finishes what it was given
+// first. Called with s_Mutex held; tasks never enter the layer, so that wait
+// cannot deadlock.
 QThreadPool *TaskPool()
 {
-    if (QThreadPool *global = QThreadPool::globalInstance())
-        return global;
-    static QThreadPool *const own = [] {
-        auto *pool = new QThreadPool;
-        pool->setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
-        return pool;
-    }();
-    return own;
+    static QThreadPool *pool = nullptr;
+    const int threads = qMax(1, MP_UI_GetIdealThreadCount());
+    if (pool == nullptr || pool->maxThreadCount() != threads) {
+        delete pool;
+        pool = new QThreadPool;
+        pool->setMaxThreadCount(threads);
+    }
+    return pool;
 }
 } // namespace
 

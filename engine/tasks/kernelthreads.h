@@ -1,8 +1,7 @@
 #pragma once
 // The task layer: the image library's only way to run work in parallel.
-// C_AddTask posts a row stripe onto Qt's global thread pool (the layer's own
-// pool once the application object, and with it the global pool, is gone),
-// C_WaitTasks joins.
+// C_AddTask posts a row stripe onto the layer's own thread pool, as many
+// threads as the library's thread setting; C_WaitTasks joins.
 #include "MP_calc.h"
 
 #include <QFuture>

@@ -12,7 +12,7 @@
 class CStackProgress
 {
 public:
-    explicit CStackProgress(unsigned categories = 2) : m_Progress(categories, 0)
+    explicit CStackProgress(unsigned categories = 2, unsigned delayMs = 0) : m_Progress(categories, delayMs)
     {
         TavProgressThread::OpenCategory(5, false);
         TavProgressThread::AddMessage(5, TavMainWindow::tr("Berechne Post Processing"), 0, 0.0f);

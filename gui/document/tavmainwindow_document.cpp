@@ -314,6 +314,10 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         CloseDocument();
         return;
     }
+    QStringList paths;
+    for (const SExposure& request : requests)
+        paths << request.sFilePath;
+    PrepareLivePreviewScale(paths);
     {
         unsigned int categories = 3;
         if (m_pRawDevelopmentWindow) {
@@ -344,6 +348,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     // the post-processing mode with its first result.
     const bool seriesMode = project && !postProcessingFlag;
     MP_UI_SetDisplayGammaHDRMode(0);
+    ChooseLivePreviewScale();
     // The series' picture and the actions that need an image.
     updateExposureDisplay(false, true, false);
     m_pCurrentPostProcessing = nullptr;
@@ -500,8 +505,11 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     if (!sendTo)
         settings.RememberPath(path);
 
+    // A preview scale the program chose is left for the save without a
+    // question: the file gets every pixel.
+    const bool liveScale = EnterFullSizeForSave();
     bool toggled = false;
-    if (PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
+    if (!liveScale && PreviewFlag() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
         TavMessageBox box(this, QMessageBox::Question, tr("Warnung"),
                           sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
                                  : tr("Preview-Modus! Neu berechnen?"),
@@ -533,6 +541,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (toggled)
         previewModeToggled(true);
+    if (liveScale)
+        LeaveFullSizeAfterSave();
 }
 
 void TavMainWindow::dragEnterEvent(QDragEnterEvent* event)

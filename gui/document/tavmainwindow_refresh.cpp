@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QIcon>
 #include <QTimer>
 
@@ -38,6 +39,10 @@ namespace {
 // How soon a main-preview pass that had to wait looks again whether the
 // calculation in its way has ended.
 constexpr int kSkippedPassRetryMs = 20;
+
+// How long a live preview after a change may take before its progress window
+// shows.
+constexpr unsigned kLivePreviewProgressDelayMs = 1000;
 
 bool RealTime()
 {
@@ -310,7 +315,9 @@ void TavMainWindow::updateCurrentPostProcessing()
     if (requested) {
         if (stack->m_bRecalcNeeded)
             MarkDocumentChanged(this);
-        CStackProgress progress;
+        // A live preview that is ready within a second never covers the
+        // photo with the progress window.
+        CStackProgress progress(2, kLivePreviewProgressDelayMs);
         ProcessStackIntoPreview(stack, false);
     }
     UpdateCompareWindow();
@@ -325,6 +332,12 @@ void TavMainWindow::updateCurrentPostProcessing()
 void TavMainWindow::previewModeToggled(bool bEnabled)
 {
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
+    // The user's own choice on the button: the program no longer picks the
+    // scale of this photo's live preview.
+    if (m_pImagePreview && sender() == static_cast<QObject*>(m_pImagePreview->m_pPreviewModeButton)) {
+        m_bLivePreviewScale = false;
+        m_bFullSizeForActualSize = false;
+    }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     SyncEngineOptions();
     if (!HasExposures(m_pExposureSeries))

@@ -355,6 +355,27 @@ public:
     CPostProcessing* m_pDefaultPostProcessing = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
+    // ---- live preview scale: a photo much larger than the view is edited at
+    // preview scale (sizes from CLivePreviewScale); saving and the 1:1 view
+    // run the stack at full size.
+    // The preview scale was chosen by the program for this photo, not by the
+    // user's preview-mode button.
+    bool m_bLivePreviewScale = false;
+    // Full size is shown because the user asked for the 1:1 view.
+    bool m_bFullSizeForActualSize = false;
+    // Before photos are loaded: the preview buffers follow the view's size,
+    // and a large photo (by its file header) is merged at preview scale only.
+    void PrepareLivePreviewScale(const QStringList& paths);
+    // After a photo is loaded: preview scale for a large photo, unless the
+    // user's own preview mode is on.
+    void ChooseLivePreviewScale();
+    // The image preview's 1:1 and fit buttons.
+    void ActualSizeRequested();
+    void FitRequested();
+    // Before the result is written: full size when the program chose the
+    // preview scale (true: switched, to be undone by LeaveFullSizeAfterSave).
+    bool EnterFullSizeForSave();
+    void LeaveFullSizeAfterSave();
     // A main-preview pass asked for inside a running calculation (through its
     // event processing) cannot run then; it runs once that calculation ends.
     CPostProcessing* m_pSkippedMainStack = nullptr;

@@ -187,7 +187,13 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
 
     toolBar->addSeparator();
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
-    connect(m_pZoom1to1Button, &QPushButton::clicked, this, &TavImagePreview::actualSizeClicked);
+    // The main window decides whether 1:1 needs the full-size result first.
+    connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
+        if (g_pTavMainWindow && g_pTavMainWindow->m_pImagePreview == this)
+            g_pTavMainWindow->ActualSizeRequested();
+        else
+            actualSizeClicked();
+    });
 
     m_pZoomSlider = new TavSlider(toolBar, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), "%", 5, 1000, 5, 1, false,
                                   " ", false);
@@ -202,7 +208,12 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pFitToScreenButton = AddToolButton(toolBar, "ZoomFit2Screen", tr("passende Größe"), nullptr);
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
-    connect(m_pFitToScreenButton, &QPushButton::clicked, this, &TavImagePreview::fitToScreenClicked);
+    connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
+        if (g_pTavMainWindow && g_pTavMainWindow->m_pImagePreview == this)
+            g_pTavMainWindow->FitRequested();
+        else
+            fitToScreenClicked();
+    });
 
     toolBar->addSeparator();
     m_pAdditionalButton = AddToolButton(toolBar, "Geometrie", tr("Zusatzfunktionen ein-/ausblenden"), nullptr);

@@ -1,6 +1,6 @@
-// The task layer: fork-join on the global pool (or the layer's own pool once
-// the application object is gone), by-value descriptors, the cancel rule and
-// callers on several threads.
+// The task layer: fork-join on a pool of the library's thread count (also
+// once the application object is gone), by-value descriptors, the cancel rule
+// and callers on several threads.
 #include "MP_calc.h"
 #include "kernelthreads.h"
 
@@ -149,6 +149,42 @@ TEST(TaskLayer, TwoCallerThreads)
         b.join();
         ASSERT_EQ(ok.load(), 2) << "round " << round;
     }
+}
+
+struct Concurrency {
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+};
+
+void overlapping_task(TaskFuncParams tp)
+{
+    auto *c = static_cast<Concurrency *>(tp.auxbuf1);
+    const int now = c->running.fetch_add(1) + 1;
+    int seen = c->peak.load();
+    while (now > seen && !c->peak.compare_exchange_weak(seen, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    c->running.fetch_sub(1);
+}
+
+// More bands than threads run at most as many at once as the library's thread
+// setting says, whatever the machine's core count; a changed setting holds
+// from the next pass on, one thread included.
+TEST(TaskLayer, BandsRunOnAsManyThreadsAsTheSetting)
+{
+    const int before = MP_UI_GetIdealThreadCount();
+    for (int threads : {3, 1, 2}) {
+        MP_UI_SetIdealThreadCount(threads);
+        Concurrency c;
+        TaskFuncParams tp = {};
+        tp.auxbuf1 = &c;
+        for (int i = 0; i < 4 * threads + 4; ++i)
+            C_AddTask(overlapping_task, tp);
+        C_WaitTasks();
+        EXPECT_GE(c.peak.load(), 1) << threads;
+        EXPECT_LE(c.peak.load(), threads) << threads;
+    }
+    MP_UI_SetIdealThreadCount(before);
 }
 
 TEST(TaskLayer, TasksRunAfterTheApplicationObjectIsGone)

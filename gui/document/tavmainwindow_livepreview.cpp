@@ -1,0 +1,159 @@
+// The live preview's scale: while a large photo is edited, the main window
+// works on its preview-size copy (the engine's preview mode), so a slider
+// move costs the same on a 24-megapixel photo as on a one-megapixel one. The
+// program switches that mode on by itself when it opens such a photo and
+// leaves it for the moments that need every pixel: saving the result and the
+// 1:1 view. A preview mode the user switched on with the button stays his.
+#include "tavmainwindow.h"
+
+#include "clivepreviewscale.h"
+#include "tavimagepreview.h"
+
+#include "_qscrollarea.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// The preview-mode button shows the mode the engine works in.
+void ShowPreviewModeOnButton(TavImagePreview* preview)
+{
+    if (preview == nullptr || preview->m_pPreviewModeButton == nullptr)
+        return;
+    {
+        const QSignalBlocker block(preview->m_pPreviewModeButton);
+        preview->m_pPreviewModeButton->setChecked(COptions::getInstance()->m_bPreviewMode);
+    }
+    preview->SetButtonIconsByState();
+}
+
+// Switches the scale for the program's own reasons (1:1, saving): the merge
+// this runs again changes nothing the user made, so a document without
+// unsaved changes stays without.
+void SwitchScale(TavMainWindow* w, bool preview)
+{
+    const bool changed = w->saveProjectAct && w->saveProjectAct->isEnabled();
+    w->previewModeToggled(preview);
+    ShowPreviewModeOnButton(w->m_pImagePreview);
+    if (w->saveProjectAct && !changed) {
+        w->saveProjectAct->setEnabled(false);
+        w->updateWindowTitle();
+    }
+}
+
+// The pixel size a picture file declares in its header, read without
+// decoding (empty where the format cannot tell that way).
+QSize DeclaredSize(TavMainWindow* w, const QString& path)
+{
+    const int format = w->MP_FreeImage_GetFileType(path, 0);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+        return QSize();
+    FIBITMAP* header = w->MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
+    if (header == nullptr)
+        return QSize();
+    const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    FreeImage_Unload(header);
+    return size;
+}
+
+} // namespace
+
+void TavMainWindow::PrepareLivePreviewScale(const QStringList& paths)
+{
+    if (MP_UI_GetIsBatchMode() != 0 || m_pImagePreview == nullptr || m_pImagePreview->m_pScrollArea == nullptr)
+        return;
+    const qreal ratio = m_pImagePreview->devicePixelRatioF();
+    const QSize view = m_pImagePreview->m_pScrollArea->size();
+    MP_UI_SetPreviewSize(CLivePreviewScale::PreviewMegapixels(QSize(int(view.width() * ratio),
+                                                                    int(view.height() * ratio))));
+    // The pictures of one series share their size; the first one's header
+    // tells it without decoding. When it cannot, the scale is chosen once
+    // the photo is loaded.
+    COptions* options = COptions::getInstance();
+    if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
+        return;
+    const QSize declared = DeclaredSize(this, paths.first());
+    if (declared.isEmpty() || !CLivePreviewScale::WantsPreviewScale(declared, MP_UI_GetPreviewSize()))
+        return;
+    m_bLivePreviewScale = true;
+    if (!options->m_bPreviewMode) {
+        options->m_bPreviewMode = true;
+        SyncEngineOptions();
+    }
+}
+
+void TavMainWindow::ChooseLivePreviewScale()
+{
+    COptions* options = COptions::getInstance();
+    m_bFullSizeForActualSize = false;
+    if (options->m_bPreviewMode && !m_bLivePreviewScale)
+        return;
+    const CExposureSeries* series = m_pExposureSeries;
+    const bool wanted = MP_UI_GetIsBatchMode() == 0 && series != nullptr &&
+                        CLivePreviewScale::WantsPreviewScale(QSize(int(series->m_uiWidth), int(series->m_uiHeight)),
+                                                             MP_UI_GetPreviewSize());
+    const bool mergedAtPreviewOnly = options->m_bPreviewMode;
+    m_bLivePreviewScale = wanted;
+    if (options->m_bPreviewMode != wanted) {
+        options->m_bPreviewMode = wanted;
+        SyncEngineOptions();
+        // Merged at preview scale only (its header promised a large photo):
+        // the full-size picture is merged now.
+        if (!wanted && mergedAtPreviewOnly && series != nullptr)
+            m_pExposureSeries->HDR(true, false);
+    }
+    ShowPreviewModeOnButton(m_pImagePreview);
+}
+
+void TavMainWindow::ActualSizeRequested()
+{
+    if (m_pImagePreview == nullptr)
+        return;
+    if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
+        // Switching to full size renders the stack there and shows it 1:1.
+        m_bFullSizeForActualSize = true;
+        SwitchScale(this, false);
+        return;
+    }
+    m_pImagePreview->actualSizeClicked();
+}
+
+void TavMainWindow::FitRequested()
+{
+    if (m_pImagePreview == nullptr)
+        return;
+    if (m_bFullSizeForActualSize && m_bLivePreviewScale && !COptions::getInstance()->m_bPreviewMode &&
+        m_pExposureSeries) {
+        m_bFullSizeForActualSize = false;
+        const bool fitChecked = m_pImagePreview->m_pFitToScreenButton->isChecked();
+        SwitchScale(this, true);
+        m_pImagePreview->m_pFitToScreenButton->setChecked(fitChecked);
+    }
+    m_pImagePreview->fitToScreenClicked();
+}
+
+bool TavMainWindow::EnterFullSizeForSave()
+{
+    if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
+        return false;
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    SwitchScale(this, false);
+    return true;
+}
+
+void TavMainWindow::LeaveFullSizeAfterSave()
+{
+    SwitchScale(this, true);
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+}

@@ -1,0 +1,262 @@
+// The live preview's scale: a photo much larger than the view is edited on its
+// preview-size copy; saving and the 1:1 view get the full-size result, and a
+// preview mode the user chose stays his.
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "clivepreviewscale.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavslider.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QTemporaryDir& dir, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000);
+    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+// A main window as after start-up (full-size mode, real-time mode), every
+// question answered "No" and recorded.
+struct SWindow
+{
+    SWindow() : window(-1, QString(), "Linux")
+    {
+        COptions::getInstance()->m_bPreviewMode = false;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        window.SyncEngineOptions();
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            questions << box.text();
+            return false;
+        });
+        window.resize(1000, 700);
+        window.show();
+    }
+    ~SWindow()
+    {
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(previous);
+        COptions::getInstance()->m_bPreviewMode = false;
+        window.SyncEngineOptions();
+    }
+    QSize Photo() const
+    {
+        return QSize(int(window.m_pExposureSeries->m_uiWidth), int(window.m_pExposureSeries->m_uiHeight));
+    }
+    QSize Preview() const
+    {
+        return QSize(int(window.m_pExposureSeries->m_uiPreviewWidth),
+                     int(window.m_pExposureSeries->m_uiPreviewHeight));
+    }
+    bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
+    QTemporaryDir dir;
+    TavMessageBox::AnswerHook previous;
+    QStringList questions;
+    TavMainWindow window;
+};
+
+} // namespace
+
+TEST(CLivePreviewScale, PreviewSizeFollowsTheViewWithinBounds)
+{
+    const struct
+    {
+        QSize view;
+        float megapixels;
+    } cases[] = {
+        {QSize(0, 0), 1.0f},         {QSize(-5, 300), 1.0f},        {QSize(1100, 800), 1.0f},
+        {QSize(2560, 1440), 3.6864f}, {QSize(3840, 2160), 8.2944f}, {QSize(20000, 20000), 16.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CLivePreviewScale::PreviewMegapixels(c.view), c.megapixels, 1e-4f)
+            << c.view.width() << "x" << c.view.height();
+}
+
+TEST(CLivePreviewScale, OnlyPhotosOfTwiceThePreviewArePreviewed)
+{
+    const struct
+    {
+        QSize photo;
+        float megapixels;
+        bool wanted;
+    } cases[] = {
+        {QSize(6000, 4000), 1.0f, true},  {QSize(2000, 1000), 1.0f, true},   {QSize(1999, 1000), 1.0f, false},
+        {QSize(1224, 816), 1.0f, false},  {QSize(6000, 4000), 16.0f, false}, {QSize(0, 4000), 1.0f, false},
+        {QSize(6000, 4000), 0.0f, false}, {QSize(6000, 4000), NAN, false},   {QSize(6000, 4000), -1.0f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLivePreviewScale::WantsPreviewScale(c.photo, c.megapixels), c.wanted)
+            << c.photo.width() << "x" << c.photo.height() << " at " << c.megapixels;
+}
+
+// A large photo opens at preview scale, its edits are processed there, and a
+// save writes the same full-size file as one the user made at full size, with
+// no question about the preview mode, and returns to the preview scale.
+TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSize)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_TRUE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
+    ASSERT_LT(s.Preview().width(), s.Photo().width());
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
+
+    // A slider move: one pass, on the preview.
+    const int passes = w.m_iMainPassCount;
+    w.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    w.updateCurrentPostProcessing();
+    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+
+    w.saveProjectAct->setEnabled(false);
+    const QString live = s.dir.path() + "/live.png";
+    w.saveResultImage(live, false);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+    EXPECT_EQ(QImage(live).size(), s.Photo());
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+
+    // The user's own switch to full size, and the save from there.
+    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    EXPECT_FALSE(s.PreviewMode());
+    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
+    const QString full = s.dir.path() + "/full.png";
+    w.saveResultImage(full, false);
+    EXPECT_FALSE(s.PreviewMode());
+    QFile a(live), b(full);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
+}
+
+// 1:1 shows the full-size result; fitting the photo again returns to the
+// preview scale, with the fit button on.
+TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_TRUE(s.PreviewMode());
+    ASSERT_FALSE(w.saveProjectAct->isEnabled());
+
+    w.m_pImagePreview->m_pZoom1to1Button->click();
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(s.PreviewMode());
+    EXPECT_FALSE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Photo());
+    EXPECT_EQ(w.m_pImagePreview->GetZoom(), w.m_pImagePreview->m_pZoomSlider->GetCenterValueInt());
+    // A save at 1:1 stays at full size.
+    w.saveResultImage(s.dir.path() + "/at1to1.png", false);
+    EXPECT_FALSE(s.PreviewMode());
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    // An edit at 1:1 is processed at full size.
+    w.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    w.updateCurrentPostProcessing();
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    w.saveProjectAct->setEnabled(false); // as after saving the project
+
+    w.m_pImagePreview->m_pFitToScreenButton->click();
+    // Switching the scale is no edit of the document.
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+}
+
+// A project of a large photo, opened in full-size mode, switches to the
+// preview scale once it is loaded: the preview shows the merged picture, not
+// an empty buffer.
+TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_TRUE(w.m_bLivePreviewScale);
+    const QString project = s.dir.path() + "/Large.torvaleProject";
+    w.saveProjectAct->setEnabled(true);
+    w.m_sProjectPath = project;
+    ASSERT_TRUE(w.saveProjectFile());
+    ASSERT_TRUE(w.newProject());
+
+    // As after a fresh start: full-size mode, no scale chosen yet.
+    w.m_bLivePreviewScale = false;
+    COptions::getInstance()->m_bPreviewMode = false;
+    w.SyncEngineOptions();
+    w.openProject(project);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    const unsigned short* shown = CPostProcessing::GetBuffer();
+    const std::size_t values = std::size_t(s.Preview().width()) * s.Preview().height() * 3;
+    EXPECT_TRUE(std::any_of(shown, shown + values, [](unsigned short v) { return v != 0; }));
+    const unsigned short* merged = w.m_pExposureSeries->m_pusPreviewBuffer;
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(std::any_of(merged, merged + values, [](unsigned short v) { return v != 0; }));
+}
+
+// A photo close to the view's size keeps its full-size live preview; a
+// preview mode the user switched on stays on for it, and saving from there
+// still asks, as before.
+TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 900, 600), true);
+    EXPECT_FALSE(s.PreviewMode());
+    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
+
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_TRUE(w.m_bLivePreviewScale);
+    // The user switches the preview mode off and on again: his choice now.
+    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_FALSE(w.m_bLivePreviewScale);
+    w.loadImage(WritePicture(s.dir, 900, 600), true);
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_FALSE(w.m_bLivePreviewScale);
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_FALSE(w.m_bLivePreviewScale);
+    s.questions.clear();
+    w.saveResultImage(s.dir.path() + "/asked.png", false);
+    EXPECT_EQ(s.questions, QStringList{TavMainWindow::tr("Preview-Modus! Neu berechnen?")});
+}
