@@ -26,7 +26,9 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
         const char* window;
     } menu[] = {{window.propertiesAct, "options_window"},
                 {window.benchmarkAct, "benchmark_window"},
-                {window.shortcutWindowAct, "shortcut_window"}};
+                {window.shortcutWindowAct, "shortcut_window"},
+                {window.batchProcessingAct, "batch_window"},
+                {window.exposureSeriesBrowseAct, "batch_window"}};
     for (const auto& m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
@@ -89,8 +91,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         {"Rawformat Window", [&] { window.rawformatWindowAct->trigger(); }},
         {"RAW-Entwicklung", [&] { window.rawDevelopmentAct->trigger(); }},
         {"Raw Adjust Window", [&] { window.rawModule(); }},
-        {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
-        {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
         {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
         {"Schablone", [&] { dock->m_pStencilOpenButton->click(); }},
     };
