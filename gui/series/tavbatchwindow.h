@@ -154,6 +154,7 @@ public:
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
     QStringList m_lstUnreadableFiles; // listed files that could not be read
+    unsigned m_uiListingGeneration = 0; // finished loads of an older listing are dropped
 
     TavBatchPreviewsThread* m_pPreviewsThread = nullptr;
     unsigned m_uiPreviewGeneration = 0; // previews queued by an older thread are dropped
@@ -221,6 +222,7 @@ private:
     void UpdateImagesTitle(int count);
     int IndexOfSender() const;
     void HandleLoadedFile(QThread* thread);
+    void HandleFinishedLoad(QThread* thread);
     QString ChooseFolder(const QString& caption, int optionsPath, const QString& current);
 };
 

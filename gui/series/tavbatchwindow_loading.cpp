@@ -59,9 +59,16 @@ void TavBatchWindow::startImageLoading()
     }
     {
         QMutexLocker lock(&m_mutex);
+        // Each listing has its own number: a finished() still queued from a
+        // listing that was stopped (whose thread object is gone, and whose
+        // address a new thread may have taken) is dropped.
+        const unsigned listing = m_uiListingGeneration;
         for (const QString& f : files) {
             auto* t = new TavBatchLoadThread(f);
-            connect(t, &QThread::finished, this, &TavBatchWindow::loadThreadFinished);
+            connect(t, &QThread::finished, this, [this, t, listing] {
+                if (listing == m_uiListingGeneration)
+                    HandleFinishedLoad(t);
+            });
             m_vecLoadThreads.append(t);
         }
     }
@@ -88,6 +95,7 @@ void TavBatchWindow::stopImageLoading()
             delete t;
         }
         m_vecLoadThreads.clear();
+        ++m_uiListingGeneration;
         m_lstUnreadableFiles.clear();
         m_iFinishedLoads = 0;
         m_iRunningLoads = 0;
@@ -116,10 +124,14 @@ bool TavBatchWindow::startLoadThreads()
 
 void TavBatchWindow::loadThreadFinished()
 {
+    HandleFinishedLoad(qobject_cast<QThread*>(sender()));
+}
+
+void TavBatchWindow::HandleFinishedLoad(QThread* thread)
+{
     QMutexLocker lock(&m_mutex);
     if (!m_bLoading)
         return;
-    auto* thread = qobject_cast<QThread*>(sender());
     if (thread && m_vecLoadThreads.contains(thread)) {
         HandleLoadedFile(thread);
         ++m_iFinishedLoads;

@@ -1,0 +1,468 @@
+// The batch window inside the main window: its controls and modes, what
+// showing and leaving switch, the listing and loading of a folder of real
+// pictures, and whole runs into a temporary target folder.
+#include "tavbatchwindow.h"
+
+#include "gui_combobox.h"
+#include "gui_lineeditext.h"
+#include "tavbatchexposurewidget.h"
+#include "tavbatchloadthread.h"
+#include "tavbatchpreviewsthread.h"
+#include "tavmainwindow.h"
+#include "tavoptionswindow.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavprogressthread.h"
+
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMutex>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A JPEG of w x h with a smooth colour ramp, written by FreeImage.
+void WriteJpeg(const QString& path, int w, int h, int seed = 0)
+{
+    FIBITMAP* bmp = FreeImage_Allocate(w, h, 24);
+    ASSERT_NE(bmp, nullptr);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bmp, y);
+        for (int x = 0; x < w; ++x) {
+            row[3 * x + FI_RGBA_RED] = BYTE((x * 255 / w + seed * 20) & 255);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(y * 255 / h);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(((x + y) / 4 + seed * 7) & 255);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bmp, QFile::encodeName(path).constData(), 90)) << path.toStdString();
+    FreeImage_Unload(bmp);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QStringList SeriesTitles(const TavBatchWindow& w)
+{
+    QStringList titles;
+    for (TavBatchExposureWidget* s : w.m_BatchExposureWidgets)
+        titles << (s ? s->title() : QString("<null>"));
+    return titles;
+}
+
+class BatchWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        main = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
+        // No progress window waits for "Fortfahren" in a test.
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        // Series titles without the file extension.
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox)
+            g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->setChecked(false);
+        batch = main->m_pBatchWindow;
+        ASSERT_NE(batch, nullptr);
+    }
+    void TearDown() override
+    {
+        if (batch->isVisible())
+            batch->close();
+        main.reset();
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    }
+    // Opens the window as the main window does, without its modal loop.
+    void Open(int windowMode, int hdrMode)
+    {
+        batch->setWindowMode(windowMode);
+        batch->setHDRMode(hdrMode);
+        batch->show();
+    }
+    // Lists a folder and waits until loading and previews are done.
+    void List(const QString& folder)
+    {
+        batch->m_pSourceLineEdit->setText(folder);
+        ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    }
+    bool Run(const QString& target)
+    {
+        batch->m_pTargetLineEdit->setText(target);
+        batch->startClicked();
+        return WaitFor([this] { return !batch->IsProcessing(); }, 120000);
+    }
+
+    std::unique_ptr<TavMainWindow> main;
+    TavBatchWindow* batch = nullptr;
+};
+
+} // namespace
+
+TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             batch->m_pMatchModeComboBox, batch->m_pOperatorComboBox, batch->m_pPanoramaCheckBox,
+             batch->m_pOptimizerCheckBox, batch->m_pResortCheckBox, batch->m_pResortMaskLineEdit,
+             batch->m_pDeleteOriginalsCheckBox, batch->m_pSubfolderCheckBox, batch->m_pCloseBrowserButton})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(batch->m_pMatchModeComboBox->count(), 10);
+    EXPECT_EQ(batch->m_pMatchModeComboBox->itemText(9), QString("9-Bilder Gruppierung"));
+    EXPECT_EQ(batch->m_pExtensionComboBox->count(), 6);
+
+    Open(1, 0);
+    EXPECT_EQ(batch->windowTitle(), QString("Bilddaten-Browser"));
+    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 627);
+    EXPECT_FALSE(batch->m_pCloseBrowserButton->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{batch->m_pProcessingGroupBox, batch->m_pOutputGroupBox,
+                                                      batch->m_pDefaultButton, batch->m_pCancelButton,
+                                                      batch->m_pStartButton})
+        EXPECT_TRUE(w->isHidden());
+    batch->m_pCloseBrowserButton->click();
+    EXPECT_FALSE(batch->isVisible());
+
+    Open(0, 0);
+    EXPECT_EQ(batch->windowTitle(), QString("Stapelverarbeitung"));
+    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 200);
+    EXPECT_TRUE(batch->m_pCloseBrowserButton->isHidden());
+    EXPECT_FALSE(batch->m_pStartButton->isHidden());
+}
+
+TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
+{
+    auto formats = [this] {
+        QStringList f;
+        for (int i = 0; i < batch->m_pFormatComboBox->count(); ++i)
+            f << batch->m_pFormatComboBox->itemData(i).toString();
+        return f;
+    };
+    Open(0, 1);
+    EXPECT_EQ(formats(), (QStringList{".hdr", ".exr", ".tif32", ".pfm"}));
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Radiance RGBE (*.hdr)"));
+    EXPECT_TRUE(batch->m_pPresetComboBox->isHidden());
+    batch->defaultClicked();
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Open EXR (*.exr)"));
+    batch->close();
+
+    Open(0, 0);
+    EXPECT_EQ(formats(), (QStringList{".tif", ".jpg", ".tiff", ".png", ".jp2"}));
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("TIF 8-Bit (*.tif)"));
+    EXPECT_FALSE(batch->m_pPresetComboBox->isHidden());
+    batch->defaultClicked();
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Jpeg 8-Bit (*.jpg)"));
+}
+
+// Showing switches the library into batch mode and neutralises program-wide
+// settings; every way of leaving restores them, once.
+TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
+{
+    TavPostProcessingDockWidget* dock = main->m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    const std::function<void()> leave[] = {[this] { batch->close(); }, [this] { static_cast<QDialog*>(batch)->reject(); },
+                                           [this] { batch->m_pCancelButton->click(); }};
+    for (const auto& how : leave) {
+        MP_UI_SetPanoramaMode(1);
+        MP_UI_SetTonemappingMultipleMode(1);
+        dock->setStructureType(2);
+        const int structure = dock->getStructureType();
+        TavBatchWindow::s_uiNumExposuresPerSeries = 7;
+        Open(0, 0);
+        EXPECT_EQ(MP_UI_GetIsBatchMode(), 1);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+        EXPECT_EQ(dock->getStructureType(), 0);
+        EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 1u);
+        EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        how();
+        EXPECT_FALSE(batch->isVisible());
+        EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
+        EXPECT_EQ(dock->getStructureType(), structure);
+        // A second leave does nothing.
+        MP_UI_SetPanoramaMode(0);
+        batch->DoLeaveBatchWindowActions();
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    }
+    MP_UI_SetTonemappingMultipleMode(0);
+}
+
+TEST_F(BatchWindowTest, RenameMaskFieldKeepsOnlyAllowedCharacters)
+{
+    batch->m_pResortMaskLineEdit->setText("a/b:c");
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("a_b_c"));
+    batch->m_pResortMaskLineEdit->setText(QString::fromUtf8("Bild#1 (ä)"));
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Bild#1 (_)"));
+    batch->resortMaskDefaultButtonClicked();
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Name_###_##"));
+}
+
+TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.path() + "/one.jpg", 640, 520);
+    Open(0, 0);
+    List(dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    // A relative name clears the list, even where such a folder exists.
+    QDir(QDir::currentPath()).mkdir("batch_relative_probe");
+    batch->m_pSourceLineEdit->setText("batch_relative_probe");
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+    QDir(QDir::currentPath()).rmdir("batch_relative_probe");
+    // An edit of the target alone never lists again.
+    List(dir.path());
+    TavBatchExposureWidget* first = batch->m_BatchExposureWidgets.value(0);
+    batch->m_pTargetLineEdit->setText(dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.value(0), first);
+    // The same filter text again does not reload; another letter case does.
+    batch->m_pFilterLineEdit->setText("ONE");
+    batch->filterTextChanged();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    first = batch->m_BatchExposureWidgets.value(0);
+    batch->filterTextChanged();
+    EXPECT_EQ(batch->m_BatchExposureWidgets.value(0), first);
+    batch->m_pFilterLineEdit->setText("one");
+    batch->filterTextChanged();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+}
+
+// a.JPG, B.jpg, c.txt and a picture too small: two threads for the two
+// JPEGs named in descending order... plus the small one; it makes no series
+// but the progress still runs to its end.
+TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.path() + "/a.JPG", 640, 520, 1);
+    WriteJpeg(dir.path() + "/B.jpg", 600, 700, 2);
+    WriteBytes(dir.path() + "/c.txt", "text");
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
+    EXPECT_TRUE(static_cast<TavBatchLoadThread*>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    // Created B first, so a stands above it in the window.
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2"));
+    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
+    for (TavBatchExposureWidget* w : batch->m_BatchExposureWidgets) {
+        EXPECT_TRUE(w->m_bContextMenuEnabled);
+        EXPECT_FALSE(w->m_pPreviewLabel->pixmap().isNull());
+    }
+
+    WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
+    batch->reloadClicked();
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
+    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
+    EXPECT_TRUE(batch->m_lstUnreadableFiles.isEmpty()); // too small is not damaged
+}
+
+TEST_F(BatchWindowTest, WavesOfTheGroupSize)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 5; ++i)
+        WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
+    auto started = [this] {
+        int n = 0;
+        for (QThread* t : batch->m_vecLoadThreads)
+            n += (t->isRunning() || t->isFinished()) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 5);
+    EXPECT_EQ(started(), 3);
+    EXPECT_EQ(batch->m_iRunningLoads, 3);
+    // The fourth starts only after the first three have been handled.
+    for (QThread* t : batch->m_vecLoadThreads.mid(0, 3))
+        t->wait();
+    EXPECT_EQ(started(), 3);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
+    EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+}
+
+// A listing stopped while finished threads wait to be handled frees their
+// pictures, and what they had queued does nothing any more; previews asked
+// for before a stop never reach the widgets deleted by it.
+TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 4; ++i)
+        WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    for (QThread* t : batch->m_vecLoadThreads)
+        t->wait(); // finished, their signals queued, not yet handled
+    batch->m_pSourceLineEdit->setText(QString()); // stops and clears
+    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
+    EXPECT_FALSE(batch->IsLoading());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+
+    List(dir.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
+    batch->startPreviewCalculation(-1, -1, true);
+    ASSERT_NE(batch->m_pPreviewsThread, nullptr);
+    batch->m_pPreviewsThread->wait(); // four previews queued
+    batch->clearBatchExposures();
+    batch->stopPreviewCalculation();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    // A new listing of fewer pictures gets no preview of the old run.
+    QFile::remove(dir.path() + "/p0.jpg");
+    batch->reloadClicked();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 3);
+}
+
+// The photographer's road: twelve pictures sharpened with a preset into
+// another folder. The run's thread touches no action and no widget: the
+// main window's save action and title only ever change on the GUI thread,
+// and Qt reports no object used across threads.
+TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 12; ++i)
+        WriteJpeg(src.path() + QString("/img_%1.jpg").arg(i, 2, 10, QChar('0')), 640 + 8 * i, 520, i);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 12);
+    batch->m_pSharpenComboBox->setCurrentIndex(2);
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }));
+    batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
+
+    QThread* gui = QThread::currentThread();
+    static std::atomic<int> foreignTouches{0};
+    static std::atomic<int> warnings{0};
+    foreignTouches = 0;
+    warnings = 0;
+    auto onGui = [gui] {
+        if (QThread::currentThread() != gui)
+            ++foreignTouches;
+    };
+    QObject probe;
+    QObject::connect(main->saveProjectAct, &QAction::changed, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        // The offscreen platform says this of every fixed-size window it
+        // resizes; it is no fault of the program.
+        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains("propagateSizeHints")) {
+            ++warnings;
+            std::fprintf(stderr, "Qt: %s\n", msg.toLocal8Bit().constData());
+        }
+    });
+    ASSERT_TRUE(Run(dst.path()));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(warnings.load(), 0);
+    EXPECT_EQ(foreignTouches.load(), 0);
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 12);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    const QStringList written = QDir(dst.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 12);
+    EXPECT_EQ(written.first(), QString("img_00.jpg"));
+    // A real picture of the source's size.
+    FIBITMAP* out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/img_11.jpg").constData(), 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
+    EXPECT_EQ(FreeImage_GetHeight(out), 520u);
+    FreeImage_Unload(out);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen"));
+    // The window is back at its defaults, ready for the next folder.
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_TRUE(batch->m_pStartButton->isEnabled());
+    EXPECT_TRUE(Helper::EngineOptions().bPreview);
+
+    // A second run into the same folder overwrites nothing.
+    List(src.path());
+    batch->m_pFormatComboBox->setCurrentIndex(1);
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 24);
+    EXPECT_TRUE(QFile::exists(dst.path() + "/img_00_0.jpg"));
+}
+
+// A damaged file in the folder and a picture that breaks after it was
+// listed: both are named in the run's report, counted as failed, and the
+// other pictures are still written.
+TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/ok_%1.jpg").arg(i), 640, 520, i);
+    QByteArray broken("\xFF\xD8\xFF\xE0 not really a jpeg", 24);
+    WriteBytes(src.path() + "/damaged.jpg", broken);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 3);
+    ASSERT_EQ(batch->m_lstUnreadableFiles.size(), 1);
+    // ok_1 is damaged after the listing.
+    WriteBytes(src.path() + "/ok_1.jpg", broken);
+    batch->m_pFormatComboBox->setCurrentIndex(3); // ".png"
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    EXPECT_EQ(batch->m_iLastRunFailed, 2);
+    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen"));
+}
+
+// A cancel request stops the run before its next series; the first request
+// says so once.
+TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/c_%1.jpg").arg(i), 640, 520, i);
+    Open(0, 0);
+    List(src.path());
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->m_bCancelRequested = true; // as if the stop button was pressed at once
+    batch->startBatchProcess();
+    batch->progressCancelRequested();
+    batch->progressCancelRequested();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }));
+    EXPECT_LE(QDir(dst.path()).entryList(QDir::Files).size(), 1);
+}
