@@ -24,6 +24,7 @@ class CExposureBatch;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -221,9 +222,13 @@ private:
     void Reload();
     void UpdateImagesTitle(int count);
     int IndexOfSender() const;
+    // The series widget at the index (null when there is none), no longer
+    // marked as cut nor shown in the hover preview.
+    TavBatchExposureWidget* ReleaseSeriesAt(quint32 index);
     void HandleLoadedFile(QThread* thread);
     void HandleFinishedLoad(QThread* thread);
     QString ChooseFolder(const QString& caption, int optionsPath, const QString& current);
+    void ChooseFolderInto(QLineEdit* field, const QString& caption, int optionsPath);
 };
 
 #endif

@@ -273,16 +273,24 @@ unsigned TavBatchWindow::getNumVisibleBatchExposures() const
     return n;
 }
 
-void TavBatchWindow::disableBatchExposure(quint32 index)
+TavBatchExposureWidget* TavBatchWindow::ReleaseSeriesAt(quint32 index)
 {
     if (index >= quint32(m_BatchExposureWidgets.size()) || !m_BatchExposureWidgets[int(index)])
-        return;
+        return nullptr;
     TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
     if (w == s_pCurrentlyCutBatchExposure) {
         s_pCurrentlyCutBatchExposure = nullptr;
         s_pCurrentlyCutExposureLabel = nullptr;
     }
     clearPreviewLabel();
+    return w;
+}
+
+void TavBatchWindow::disableBatchExposure(quint32 index)
+{
+    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    if (!w)
+        return;
     w->setChecked(false);
     w->hide();
     w->DeleteExposureSeries();
@@ -291,14 +299,9 @@ void TavBatchWindow::disableBatchExposure(quint32 index)
 
 void TavBatchWindow::removeBatchExposure(quint32 index)
 {
-    if (index >= quint32(m_BatchExposureWidgets.size()) || !m_BatchExposureWidgets[int(index)])
+    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    if (!w)
         return;
-    TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
-    if (w == s_pCurrentlyCutBatchExposure) {
-        s_pCurrentlyCutBatchExposure = nullptr;
-        s_pCurrentlyCutExposureLabel = nullptr;
-    }
-    clearPreviewLabel();
     m_pSeriesLayout->removeWidget(w);
     delete w;
     m_BatchExposureWidgets[int(index)] = nullptr;

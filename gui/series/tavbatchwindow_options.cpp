@@ -67,25 +67,24 @@ QString TavBatchWindow::ChooseFolder(const QString& caption, int optionsPath, co
     return chosen;
 }
 
-void TavBatchWindow::selectSource()
+void TavBatchWindow::ChooseFolderInto(QLineEdit* field, const QString& caption, int optionsPath)
 {
-    const QString folder = ChooseFolder(tr("Quellpfad auswählen"), TavOptionsWindow::ePathSeries,
-                                        m_pSourceLineEdit->text());
+    const QString folder = ChooseFolder(caption, optionsPath, field->text());
     if (folder.isEmpty())
         return;
     // Emptied first, so the same folder chosen again is listed again.
-    m_pSourceLineEdit->setText(QString());
-    m_pSourceLineEdit->setText(folder);
+    field->setText(QString());
+    field->setText(folder);
+}
+
+void TavBatchWindow::selectSource()
+{
+    ChooseFolderInto(m_pSourceLineEdit, tr("Quellpfad auswählen"), TavOptionsWindow::ePathSeries);
 }
 
 void TavBatchWindow::selectTarget()
 {
-    const QString folder = ChooseFolder(tr("Zielpfad auswählen"), TavOptionsWindow::ePathResults,
-                                        m_pTargetLineEdit->text());
-    if (folder.isEmpty())
-        return;
-    m_pTargetLineEdit->setText(QString());
-    m_pTargetLineEdit->setText(folder);
+    ChooseFolderInto(m_pTargetLineEdit, tr("Zielpfad auswählen"), TavOptionsWindow::ePathResults);
 }
 
 void TavBatchWindow::pathChanged(const QString&)

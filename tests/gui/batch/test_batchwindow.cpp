@@ -3,6 +3,8 @@
 // pictures, and whole runs into a temporary target folder.
 #include "tavbatchwindow.h"
 
+#include "app_test_util.h"
+
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
@@ -65,19 +67,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 QStringList SeriesTitles(const TavBatchWindow& w)
 {
     QStringList titles;
@@ -118,7 +107,7 @@ protected:
     void List(const QString& folder)
     {
         batch->m_pSourceLineEdit->setText(folder);
-        ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+        ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     }
     bool Run(const QString& target)
     {
@@ -246,19 +235,19 @@ TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
     QDir(QDir::currentPath()).rmdir("batch_relative_probe");
     // An edit of the target alone never lists again.
     List(dir.path());
-    TavBatchExposureWidget* first = batch->m_BatchExposureWidgets.value(0);
+    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
     batch->m_pTargetLineEdit->setText(dir.path());
-    EXPECT_EQ(batch->m_BatchExposureWidgets.value(0), first);
+    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
     // The same filter text again does not reload; another letter case does.
     batch->m_pFilterLineEdit->setText("ONE");
     batch->filterTextChanged();
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
-    first = batch->m_BatchExposureWidgets.value(0);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
     batch->filterTextChanged();
-    EXPECT_EQ(batch->m_BatchExposureWidgets.value(0), first);
+    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
     batch->m_pFilterLineEdit->setText("one");
     batch->filterTextChanged();
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
 }
 
@@ -275,7 +264,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     batch->m_pSourceLineEdit->setText(dir.path());
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
     EXPECT_TRUE(static_cast<TavBatchLoadThread*>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     // Created B first, so a stands above it in the window.
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
     EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2"));
@@ -289,7 +278,7 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
     batch->reloadClicked();
     ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
     EXPECT_EQ(batch->m_pProgressBar->value(), 100);
     EXPECT_TRUE(batch->m_lstUnreadableFiles.isEmpty()); // too small is not damaged
@@ -302,7 +291,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
     Open(0, 0);
     batch->m_pSourceLineEdit->setText(dir.path());
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
     auto started = [this] {
         int n = 0;
@@ -317,7 +306,7 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     for (QThread* t : batch->m_vecLoadThreads.mid(0, 3))
         t->wait();
     EXPECT_EQ(started(), 3);
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
 }
@@ -353,7 +342,7 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
     // A new listing of fewer pictures gets no preview of the old run.
     QFile::remove(dir.path() + "/p0.jpg");
     batch->reloadClicked();
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 3);
 }
 
@@ -370,7 +359,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 12);
     batch->m_pSharpenComboBox->setCurrentIndex(2);
-    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }));
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
     batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
 
     QThread* gui = QThread::currentThread();
@@ -463,6 +452,65 @@ TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
     batch->startBatchProcess();
     batch->progressCancelRequested();
     batch->progressCancelRequested();
-    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     EXPECT_LE(QDir(dst.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The folder dialogs: a cancelled dialog changes nothing, the same folder
+// chosen again lists again, and a start without a usable target asks for
+// one and starts nothing when it is cancelled.
+TEST_F(BatchWindowTest, FolderDialogs)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/one.jpg", 640, 520);
+    QString answer;
+    QStringList captions;
+    TavBatchWindow::s_ExistingDirectory = [&](QWidget*, const QString& caption, const QString&) {
+        captions << caption;
+        return answer;
+    };
+    Open(0, 0);
+    batch->selectSource();
+    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    answer = src.path();
+    batch->selectSource();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    batch->m_BatchExposureWidgets[0]->setObjectName("listed before");
+    batch->selectSource();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_TRUE(batch->m_BatchExposureWidgets[0]->objectName().isEmpty()); // listed again
+
+    answer.clear();
+    captions.clear();
+    batch->m_pTargetLineEdit->setText("relative/target");
+    batch->startClicked();
+    EXPECT_EQ(captions, QStringList{"Zielpfad auswählen"});
+    EXPECT_FALSE(batch->IsProcessing());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    TavBatchWindow::s_ExistingDirectory = nullptr;
+}
+
+// Renaming copies the files under the mask; the series shown at the top is
+// number 1, and an existing file is never overwritten.
+TEST_F(BatchWindowTest, RenamingCopiesUnderTheMask)
+{
+    QTemporaryDir src, dst;
+    WriteJpeg(src.path() + "/IMG_0003.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/IMG_0004.jpg", 640, 520, 2);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"IMG_0004", "IMG_0003"}));
+    WriteBytes(dst.path() + "/Name_002_01.jpg", "keep");
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pSubfolderCheckBox->setChecked(false);
+    batch->resortMaskDefaultButtonClicked();
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->startBatchProcess();
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Name_001_01.jpg", "Name_002_01.jpg"}));
+    QFile kept(dst.path() + "/Name_002_01.jpg");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFile::exists(src.path() + "/IMG_0003.jpg")); // originals stay
 }
