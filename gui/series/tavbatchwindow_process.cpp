@@ -205,6 +205,7 @@ void TavBatchWindow::startBatchProcess()
                 &TavBatchWindow::disableBatchExposure);
         connect(m_pProcessThread, &QThread::finished, this, &TavBatchWindow::batchProcessFinished);
         m_pStartButton->setEnabled(false);
+        m_pStatusLabel->setText(tr("Progress Stapelverarbeitung starten"));
         m_pProcessThread->start(QThread::InheritPriority);
         return;
     }
