@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -84,13 +87,29 @@ FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, c
     if (bitmap == nullptr)
         return nullptr;
     CExposure* e = series.GetExposures().first();
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    // The fusion normalises the weights of the exposures it holds; where all
+    // of them are 0 it writes black. A series of one picture whose automatic
+    // weight map was never filled would come out black all over, so such a
+    // picture is weighed evenly: the fused image is then the picture itself.
+    std::unique_ptr<unsigned short[]> even;
+    const unsigned short* weights = e->m_pusAWeight;
+    if (weights == nullptr || std::all_of(weights, weights + pixels, [](unsigned short v) { return v == 0; })) {
+        even.reset(new (std::nothrow) unsigned short[pixels]);
+        if (!even) {
+            FreeImage_Unload(bitmap);
+            return nullptr;
+        }
+        std::fill(even.get(), even.get() + pixels, (unsigned short)65535);
+        weights = even.get();
+    }
     MP_HDR_DATA data;
     std::memset(&data, 0, sizeof(data));
     data.width = int(w);
     data.height = int(h);
     if (e->m_bActive) {
         data.picture[0] = e->m_pusBuffer;
-        data.weightmap[0] = e->m_pusAWeight;
+        data.weightmap[0] = const_cast<unsigned short*>(weights);
         data.manualweightmap[0] = reinterpret_cast<int16_t*>(e->m_pusMWeight);
         data.averageluminance[0] = e->m_fAvgLuminance;
     }

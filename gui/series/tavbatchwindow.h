@@ -219,6 +219,7 @@ protected:
 
 private:
     void BuildLayout();
+    void SetOptionsEnabled(bool enabled);
     void Reload();
     void UpdateImagesTitle(int count);
     int IndexOfSender() const;

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>
@@ -204,7 +205,7 @@ void TavBatchWindow::startBatchProcess()
         connect(m_pProcessThread, &TavBatchProcessThread::removeBatchExposure, this,
                 &TavBatchWindow::disableBatchExposure);
         connect(m_pProcessThread, &QThread::finished, this, &TavBatchWindow::batchProcessFinished);
-        m_pStartButton->setEnabled(false);
+        SetOptionsEnabled(false);
         m_pStatusLabel->setText(tr("Progress Stapelverarbeitung starten"));
         m_pProcessThread->start(QThread::InheritPriority);
         return;
@@ -249,6 +250,16 @@ void TavBatchWindow::startBatchProcess()
     batchProcessFinished();
 }
 
+void TavBatchWindow::SetOptionsEnabled(bool enabled)
+{
+    // The run works with the settings it started with: while it lasts they
+    // cannot be changed, and nothing is listed anew.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
+                                                      m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton,
+                                                      m_pCancelButton})
+        w->setEnabled(enabled);
+}
+
 void TavBatchWindow::batchProcessFinished()
 {
     if (m_pProcessThread) {
@@ -266,6 +277,7 @@ void TavBatchWindow::batchProcessFinished()
         delete m_pProcessThread;
         m_pProcessThread = nullptr;
     }
+    SetOptionsEnabled(true);
     defaultClicked();
     // The window keeps the run's outcome in sight after its reset.
     if (ran)

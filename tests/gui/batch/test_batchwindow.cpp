@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -430,7 +432,17 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     // ok_1 is damaged after the listing.
     WriteBytes(src.path() + "/ok_1.jpg", broken);
     batch->m_pFormatComboBox->setCurrentIndex(3); // ".png"
-    ASSERT_TRUE(Run(dst.path()));
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->startClicked();
+    ASSERT_TRUE(batch->IsProcessing());
+    // While the run lasts its settings cannot change, nor the window close.
+    EXPECT_FALSE(batch->m_pSourceLineEdit->isEnabled());
+    EXPECT_FALSE(batch->m_pFormatComboBox->isEnabled());
+    EXPECT_FALSE(batch->m_pStartButton->isEnabled());
+    batch->close();
+    EXPECT_TRUE(batch->isVisible());
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
+    EXPECT_TRUE(batch->m_pSourceLineEdit->isEnabled());
     EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
     EXPECT_EQ(batch->m_iLastRunFailed, 2);
     EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
@@ -513,4 +525,38 @@ TEST_F(BatchWindowTest, RenamingCopiesUnderTheMask)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
     EXPECT_TRUE(QFile::exists(src.path() + "/IMG_0003.jpg")); // originals stay
+}
+
+// 32-bit mode fuses each picture into a float image; ".tif32" is written as
+// ".tif", and an existing ".tif" of that name is not overwritten.
+TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
+{
+    QTemporaryDir src, dst;
+    WriteJpeg(src.path() + "/hdr.jpg", 640, 520, 4);
+    WriteBytes(dst.path() + "/hdr.tif", "keep");
+    Open(0, 1);
+    List(src.path());
+    batch->m_pFormatComboBox->setCurrentIndex(2); // ".tif32"
+    ASSERT_EQ(batch->m_pFormatComboBox->currentData().toString(), QString(".tif32"));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"hdr.tif", "hdr_0.tif"}));
+    FIBITMAP* out = FreeImage_Load(FIF_TIFF, QFile::encodeName(dst.path() + "/hdr_0.tif").constData(), 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(out), FIT_RGBF);
+    EXPECT_EQ(FreeImage_GetWidth(out), 640u);
+    // A real picture: finite, not flat.
+    float lo = 1e30f, hi = -1e30f;
+    bool finite = true;
+    for (unsigned y = 0; y < FreeImage_GetHeight(out); y += 37) {
+        const FIRGBF* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(out, int(y)));
+        for (unsigned x = 0; x < FreeImage_GetWidth(out); x += 29) {
+            finite = finite && std::isfinite(row[x].red) && std::isfinite(row[x].green) && std::isfinite(row[x].blue);
+            lo = std::min(lo, row[x].green);
+            hi = std::max(hi, row[x].green);
+        }
+    }
+    EXPECT_TRUE(finite);
+    EXPECT_GT(hi - lo, 0.1f);
+    FreeImage_Unload(out);
 }
