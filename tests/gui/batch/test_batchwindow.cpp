@@ -15,6 +15,7 @@
 #include "tavpostprocessingdockwidget.h"
 #include "tavprogressthread.h"
 
+#include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -28,7 +29,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
@@ -559,4 +562,78 @@ TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
     EXPECT_TRUE(finite);
     EXPECT_GT(hi - lo, 0.1f);
     FreeImage_Unload(out);
+}
+
+// The browser road: a double click on a preview closes the window with that
+// series chosen, and the main window opens it as its document.
+TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/first.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/second.jpg", 700, 560, 2);
+    Open(1, 0);
+    List(src.path());
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"second", "first"}));
+    // In the browser a series has no check box and its menu only opens it.
+    TavBatchExposureWidget* second = batch->m_BatchExposureWidgets[0];
+    EXPECT_FALSE(second->isCheckable());
+    QStringList entries;
+    TavBatchWindow::s_RunMenu = [&entries](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+    };
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), second->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(second, &event);
+    EXPECT_EQ(entries, QStringList{"Als Projekt öffnen"});
+    TavBatchWindow::s_RunMenu = nullptr;
+
+    second->m_pPreviewLabel->SigDoubleClicked();
+    ASSERT_TRUE(WaitFor([this] { return !batch->isVisible(); }, 5000));
+    ASSERT_EQ(batch->m_vecOpenExposures.size(), 1);
+    EXPECT_TRUE(batch->m_vecOpenExposures[0].sFilePath.endsWith("/second.jpg"));
+
+    // The main window opens what the window chose once it has closed.
+    const QString chosen = batch->m_vecOpenExposures[0].sFilePath;
+    TavMainWindow::s_RunToolWindow = [this, chosen](QDialog*) {
+        SExposure e;
+        e.sFilePath = chosen;
+        batch->m_vecOpenExposures = {e};
+        return 0;
+    };
+    main->exposureSeriesBrowseAct->trigger();
+    TavMainWindow::s_RunToolWindow = nullptr;
+    ASSERT_NE(main->m_pExposureSeries, nullptr);
+    ASSERT_NE(main->m_pExposureSeries->GetMaster(), nullptr);
+    EXPECT_EQ(main->m_pExposureSeries->GetMaster()->m_sFilePath, chosen);
+    EXPECT_TRUE(batch->m_vecOpenExposures.isEmpty());
+}
+
+// In batch mode a right click checks an unchecked series again and offers
+// to deactivate or remove it.
+TEST_F(BatchWindowTest, ContextMenuOfASeries)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/one.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/two.jpg", 640, 520, 2);
+    Open(0, 0);
+    List(src.path());
+    TavBatchExposureWidget* w = batch->m_BatchExposureWidgets[0];
+    w->setChecked(false);
+    QList<QAction*> shown;
+    TavBatchWindow::s_RunMenu = [&shown](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                shown << a;
+    };
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w, &event);
+    TavBatchWindow::s_RunMenu = nullptr;
+    EXPECT_TRUE(w->isChecked());
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1]->text(), QString("Bild deaktivieren"));
+    shown[2]->trigger(); // "Bild entfernen": the series leaves the run
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(w->isChecked());
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
 }
