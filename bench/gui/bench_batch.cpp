@@ -86,7 +86,7 @@ void BatchTwelve24MP(benchmark::State& state)
     const QString target = g_pDir->path() + "/batch_out";
     TavBatchWindow* batch = g_pWindow->m_pBatchWindow;
     MP_UI_SetIdealThreadCount(8);
-    double seconds = 0.0;
+    double seconds = 0.0, listing = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         FreshFolder(target);
@@ -101,6 +101,7 @@ void BatchTwelve24MP(benchmark::State& state)
         WaitFor([batch] { return !batch->IsLoading() && batch->ArePreviewsDone(); });
         batch->m_pSharpenComboBox->setCurrentIndex(2);
         WaitFor([batch] { return batch->ArePreviewsDone(); });
+        listing += t.elapsed() / 1000.0;
         batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
         batch->m_pTargetLineEdit->setText(target);
         batch->startClicked();
@@ -114,6 +115,10 @@ void BatchTwelve24MP(benchmark::State& state)
     }
     state.counters["files_per_minute"] =
         seconds > 0.0 ? double(kFiles) * double(state.iterations()) * 60.0 / seconds : 0.0;
+    // Of that, listing with previews, and the run alone.
+    state.counters["listing_s"] = listing / double(state.iterations());
+    state.counters["run_files_per_minute"] =
+        seconds > listing ? double(kFiles) * double(state.iterations()) * 60.0 / (seconds - listing) : 0.0;
 }
 
 void VipsSharpenTwelve24MP(benchmark::State& state)
