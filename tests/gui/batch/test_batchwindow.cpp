@@ -11,6 +11,8 @@
 #include "tavbatchloadthread.h"
 #include "tavbatchpreviewsthread.h"
 #include "tavmainwindow.h"
+#include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
 #include "tavoptionswindow.h"
 #include "tavpostprocessingdockwidget.h"
 #include "tavprogressthread.h"
@@ -636,4 +638,30 @@ TEST_F(BatchWindowTest, ContextMenuOfASeries)
     EXPECT_TRUE(w->isHidden());
     EXPECT_FALSE(w->isChecked());
     EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
+}
+
+// Opening the window closes the open document: its docks go with it and
+// stay hidden while the window is shown and after it has closed.
+TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
+    main->show();
+    main->loadExposureLatitude({src.path() + "/doc.jpg"}, true);
+    ASSERT_NE(main->m_pExposureSeries, nullptr);
+    bool docksDuring = true;
+    TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog*) {
+        batch->show();
+        QCoreApplication::processEvents();
+        docksDuring = main->m_pExposureSeriesDock->isVisible() || main->m_pTavOperatorDock->isVisible();
+        batch->close();
+        return 0;
+    };
+    main->batchProcessingAct->trigger();
+    TavMainWindow::s_RunToolWindow = nullptr;
+    EXPECT_EQ(main->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(docksDuring);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(main->m_pTavOperatorDock->isVisible());
 }
