@@ -100,6 +100,7 @@ protected:
     {
         if (batch->isVisible())
             batch->close();
+        batch->DoLeaveBatchWindowActions(); // also for a test that never showed it
         main.reset();
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
@@ -362,7 +363,12 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     QTemporaryDir src, dst;
     for (int i = 0; i < 12; ++i)
         WriteJpeg(src.path() + QString("/img_%1.jpg").arg(i, 2, 10, QChar('0')), 640 + 8 * i, 520, i);
-    Open(0, 0);
+    // The window's show actions without a platform window: this test also
+    // runs with QT_FATAL_WARNINGS=1, and the offscreen platform warns about
+    // every fixed-size window it shows.
+    batch->setWindowMode(0);
+    batch->setHDRMode(0);
+    batch->DoShowBatchWindowActions();
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 12);
     batch->m_pSharpenComboBox->setCurrentIndex(2);
