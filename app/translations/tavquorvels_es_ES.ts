@@ -1071,6 +1071,10 @@
         <source>Neuberechnung</source>
         <translation>Recálculo</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -9217,6 +9221,456 @@
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Cerrar la ventana y aplicar los ajustes locales</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Abrir como proyecto</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cortar imagen</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Desactivar imagen</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Pegar imagen</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Mover imagen a una serie nueva</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale</source>
+        <translation>Imagen encontrada en la carpeta de origen. Desmárquela para excluirla del lote; clic derecho para más opciones.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale Browser</source>
+        <translation>Imagen encontrada en la carpeta. Haga doble clic en la vista previa para abrirla.</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchWindow</name>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Grupos de 2 imágenes</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Grupos de 3 imágenes</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Grupos de 4 imágenes</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Grupos de 5 imágenes</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Grupos de 6 imágenes</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Grupos de 7 imágenes</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Grupos de 8 imágenes</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Grupos de 9 imágenes</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Agrupación automática</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Se ha activado el cambio de nombre y la ordenación de los archivos en el disco.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Las imágenes de la carpeta de origen. Se procesan las marcadas.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Preajuste HDR para el lote</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>El preajuste con el que se procesa cada imagen del lote</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar la imagen.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Explorador de imágenes</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajuste las imágenes o inicie el procesamiento</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Búsqueda de imágenes terminada</translation>
+    </message>
+    <message>
+        <source>Bildschärfe:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparando imagen</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Elija una carpeta de origen y de destino válidas...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Cerrar el explorador de imágenes</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Incluir también las imágenes de las subcarpetas de la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>No se pudo copiar el archivo</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Renombrar y ordenar archivos en el disco</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtro de archivos</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>La carpeta de origen no contiene archivos de imagen.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Buscando archivos en la carpeta de origen.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Imágenes individuales</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formatos HDR</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW de cámara</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Máscara de nombre:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Buscando imágenes en la carpeta...</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Eliminar archivos originales</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Torvale:</source>
+        <translation>Preajuste:</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Posprocesado</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creando vistas previas de las imágenes encontradas...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Iniciando el procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Carpeta de origen:</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Elegir carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Elija el formato de archivo de los resultados</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Cerrar la ventana de procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Restablecer los ajustes del lote a sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Procesamiento por lotes terminado: %1 guardados, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Procesar cada imagen marcada en la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>TavBatchWindow Infotext torvale</source>
+        <translation>&lt;b&gt;Procesamiento por lotes&lt;/b&gt;&lt;br&gt;&lt;br&gt;Elija una carpeta de origen con sus fotos y una carpeta de destino. Cada imagen encontrada se muestra con una vista previa de la nitidez y el preajuste elegidos. Desmarque las imágenes que quiera excluir, elija el formato de destino y pulse «Iniciar»: cada imagen marcada se procesa y se guarda en la carpeta de destino. La ventana de progreso informa de cada archivo y enumera los que fallaron.</translation>
+    </message>
+    <message>
+        <source>TavBatchWindowBrowser Infotext torvale</source>
+        <translation>&lt;b&gt;Explorador de imágenes&lt;/b&gt;&lt;br&gt;&lt;br&gt;Elija una carpeta: cada imagen que contiene se muestra con una vista previa. Haga doble clic en una vista previa, o elija «Abrir como proyecto» en su menú contextual, para abrir esa imagen en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtro de texto:</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Elegir la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Restablecer la máscara de nombre predeterminada</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Crear una subcarpeta por serie</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Formato de destino:</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Carpeta de destino:</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Elegir carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Agrupación:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Elija cómo se agrupan los archivos</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminados</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>todas las imágenes</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>optimización automática de la imagen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>tiempo restante estimado</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>iniciando...</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Tratar las imágenes como panoramas de 360 grados</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copiar los archivos en la carpeta de destino con nombres nuevos en lugar de procesarlos</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Mostrar solo archivos de este tipo</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Los nuevos nombres de archivo: cada grupo de # se convierte en un número (serie, luego imagen)</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Eliminar cada archivo de origen una vez copiado</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Mostrar solo archivos cuyo nombre contenga este texto</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Colocar los archivos de cada serie en una subcarpeta con su nombre</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimizar cada imagen automáticamente</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>No se pudo leer el archivo</translation>
     </message>
 </context>
 </TS>

@@ -1071,6 +1071,10 @@
         <source>Neuberechnung</source>
         <translation>Ricalcolo</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -9217,6 +9221,456 @@
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Chiudi la finestra e applica le regolazioni locali</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Apri come progetto</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Taglia immagine</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Disattiva immagine</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Incolla immagine</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Sposta immagine in una nuova serie</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale</source>
+        <translation>Immagine trovata nella cartella di origine. Deselezionala per escluderla dalla serie; clic destro per altre opzioni.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale Browser</source>
+        <translation>Immagine trovata nella cartella. Fai doppio clic sull&apos;anteprima per aprirla.</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchWindow</name>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Gruppi di 2 immagini</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Gruppi di 3 immagini</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Gruppi di 4 immagini</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Gruppi di 5 immagini</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Gruppi di 6 immagini</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Gruppi di 7 immagini</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Gruppi di 8 immagini</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Gruppi di 9 immagini</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modalità panorama a 360 gradi</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Raggruppamento automatico</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>La rinomina e l&apos;ordinamento dei file su disco sono stati attivati.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Le immagini della cartella di origine. Vengono elaborate quelle selezionate.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Preset HDR per la serie</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Il preset con cui viene elaborata ogni immagine della serie</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Browser di immagini</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Regola le immagini o avvia l&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Ricerca immagini completata</translation>
+    </message>
+    <message>
+        <source>Bildschärfe:</source>
+        <translation>Nitidezza:</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparazione immagine</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Scegli una cartella di origine e una di destinazione valide...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Chiudi il browser di immagini</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Includi anche le immagini delle sottocartelle della cartella di origine</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>Impossibile copiare il file</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Rinomina e ordina i file su disco</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtro file</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Tipo di file:</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>La cartella di origine non contiene file di immagine.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Ricerca dei file nella cartella di origine.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Immagini singole</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formati HDR</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW della fotocamera</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Maschera del nome:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Ricerca di immagini nella cartella...</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Elimina i file originali</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bit (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Torvale:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-elaborazione</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creazione delle anteprime delle immagini trovate...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Avvio dell&apos;elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Cartella di origine:</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Scegli la cartella di origine</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Salvataggio di</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Scegli il formato file dei risultati</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Chiudi la finestra di elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Ripristina le impostazioni predefinite della serie</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Elaborazione in serie completata: %1 salvati, %2 non riusciti</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Elabora ogni immagine selezionata nella cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TavBatchWindow Infotext torvale</source>
+        <translation>&lt;b&gt;Elaborazione in serie&lt;/b&gt;&lt;br&gt;&lt;br&gt;Scegli una cartella di origine con le tue foto e una cartella di destinazione. Ogni immagine trovata viene mostrata con un&apos;anteprima della nitidezza e del preset scelti. Deseleziona le immagini da escludere, scegli il formato di destinazione e premi «Avvia»: ogni immagine selezionata viene elaborata e salvata nella cartella di destinazione. La finestra di avanzamento riporta ogni file ed elenca quelli non riusciti.</translation>
+    </message>
+    <message>
+        <source>TavBatchWindowBrowser Infotext torvale</source>
+        <translation>&lt;b&gt;Browser di immagini&lt;/b&gt;&lt;br&gt;&lt;br&gt;Scegli una cartella: ogni immagine contenuta viene mostrata con un&apos;anteprima. Fai doppio clic su un&apos;anteprima, o scegli «Apri come progetto» dal suo menu contestuale, per aprire l&apos;immagine nella finestra principale.</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtro di testo:</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Scegli la cartella di origine</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Ripristina la maschera del nome predefinita</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Crea una sottocartella per serie</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Elaborazione</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annullamento in corso</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Formato di destinazione:</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Raggruppamento:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Scegli come raggruppare i file</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completati</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>tutte le immagini</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>ottimizzazione automatica dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>tempo residuo stimato</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>avvio...</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Tratta le immagini come panorami a 360 gradi</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copia i file nella cartella di destinazione con nuovi nomi invece di elaborarli</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Elenca solo i file di questo tipo</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>I nuovi nomi dei file: ogni gruppo di # diventa un numero (serie, poi immagine)</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Elimina ogni file di origine dopo averlo copiato</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Elenca solo i file il cui nome contiene questo testo</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Metti i file di ogni serie in una sottocartella con il suo nome</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Ottimizza automaticamente ogni immagine</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere il file</translation>
     </message>
 </context>
 </TS>

@@ -1071,6 +1071,10 @@
         <source>Neuberechnung</source>
         <translation>再計算</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>バッチ処理</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -9217,6 +9221,456 @@
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>ウィンドウを閉じて部分補正を適用</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>プロジェクトとして開く</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>画像を切り取り</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>画像を無効にする</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>画像を貼り付け</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>画像を新しいシリーズへ移動</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale</source>
+        <translation>ソースフォルダーで見つかった画像です。チェックを外すとバッチから除外されます。右クリックでその他の操作。</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale Browser</source>
+        <translation>フォルダーで見つかった画像です。プレビューをダブルクリックすると開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchWindow</name>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>2枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>3枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>4枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>5枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>6枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>7枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>8枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>9枚ずつグループ化</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360度パノラマモード</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>自動グループ化</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>ディスク上のファイルの名前変更と並べ替えが有効になりました。</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>ソースフォルダーの画像です。チェックされた画像が処理されます。</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>バッチ用HDRプリセット</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>バッチの各画像に適用するプリセット</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>画像ブラウザー</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>画像を調整するか処理を開始してください</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>画像の検索が完了しました</translation>
+    </message>
+    <message>
+        <source>Bildschärfe:</source>
+        <translation>シャープネス:</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>画像を準備中</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>有効なソースフォルダーと出力フォルダーを選択してください...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>画像ブラウザーを閉じる</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>ソースフォルダーのサブフォルダー内の画像も一覧にする</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>ファイルをコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>ディスク上のファイルを名前変更して並べ替え</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>ファイルフィルター</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>ソースフォルダーに画像ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>ソースフォルダー内のファイルを検索しています。</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>単一画像</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR形式</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16ビット (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8ビット (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>カメラRAW</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>名前マスク:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>フォルダー内の画像を検索しています...</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>元のファイルを削除</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16ビット (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Torvale:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32ビット (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>後処理</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>見つかった画像のプレビューを作成しています...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>バッチ処理を開始しています</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>ソースフォルダー:</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>ソースフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>結果のファイル形式を選択</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>バッチ処理</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>バッチ処理ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>バッチ設定を既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>バッチ処理が完了しました: 保存 %1 件、失敗 %2 件</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>チェックされた各画像を処理して出力フォルダーへ保存</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8ビット (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16ビット (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32ビット (*.tif)</translation>
+    </message>
+    <message>
+        <source>TavBatchWindow Infotext torvale</source>
+        <translation>&lt;b&gt;バッチ処理&lt;/b&gt;&lt;br&gt;&lt;br&gt;写真のあるソースフォルダーと出力フォルダーを選択します。見つかった各画像は、選択したシャープネスとプリセットのプレビュー付きで表示されます。除外する画像のチェックを外し、出力形式を選んで「開始」を押すと、チェックされた各画像が処理されて出力フォルダーに保存されます。進行状況ウィンドウに各ファイルの結果と失敗したファイルが表示されます。</translation>
+    </message>
+    <message>
+        <source>TavBatchWindowBrowser Infotext torvale</source>
+        <translation>&lt;b&gt;画像ブラウザー&lt;/b&gt;&lt;br&gt;&lt;br&gt;フォルダーを選択すると、その中の各画像がプレビュー付きで表示されます。プレビューをダブルクリックするか、コンテキストメニューの「プロジェクトとして開く」を選ぶと、その画像がメインウィンドウで開きます。</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>テキストフィルター:</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>ソースフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>名前マスクを既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>シリーズごとにサブフォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>サブフォルダーを含める</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>処理</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>キャンセルしています</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>出力フォルダー:</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>グループ化:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>ファイルのグループ化方法を選択</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>自動画像最適化</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>残り時間の目安</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>開始中...</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>画像を360度パノラマとして扱う</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>処理せずに、新しい名前で出力フォルダーへファイルをコピーする</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>この種類のファイルだけを一覧にする</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>新しいファイル名: 連続する # は番号になります（シリーズ、次に画像）</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>コピー後に元のファイルを削除する</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>名前にこのテキストを含むファイルだけを一覧にする</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>各シリーズのファイルをその名前のサブフォルダーに入れる</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>各画像を自動的に最適化する</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>ファイルを読み込めませんでした</translation>
     </message>
 </context>
 </TS>

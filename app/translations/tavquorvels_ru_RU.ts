@@ -1071,6 +1071,10 @@
         <source>Neuberechnung</source>
         <translation>Пересчёт</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Пакетная обработка</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -9217,6 +9221,456 @@
     <message>
         <source>tooltip Selective Painter Window Close</source>
         <translation>Закрыть окно и применить локальные коррекции</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Открыть как проект</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Вырезать изображение</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Отключить изображение</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Вставить изображение</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Удалить изображение</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Переместить изображение в новую серию</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale</source>
+        <translation>Изображение из исходной папки. Снимите флажок, чтобы исключить его из пакета; правый щелчок — другие действия.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe torvale Browser</source>
+        <translation>Изображение из папки. Дважды щёлкните по превью, чтобы открыть его.</translation>
+    </message>
+</context>
+<context>
+    <name>TavBatchWindow</name>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Группы по 2 изображения</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Группы по 3 изображения</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Группы по 4 изображения</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Группы по 5 изображений</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Группы по 6 изображений</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Группы по 7 изображений</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Группы по 8 изображений</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Группы по 9 изображений</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Режим панорамы 360°</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Автоматическая группировка</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Переименование и сортировка файлов на диске включены.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Изображения исходной папки. Обрабатываются отмеченные.</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>HDR-предустановка для пакета</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Предустановка, с которой обрабатывается каждое изображение пакета</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Не удалось загрузить изображение.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Обозреватель изображений</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Настройте изображения или запустите обработку</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Поиск изображений завершён</translation>
+    </message>
+    <message>
+        <source>Bildschärfe:</source>
+        <translation>Резкость:</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Подготовка изображения</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Выберите допустимые исходную и целевую папки...</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Закрыть обозреватель изображений</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Включать также изображения из подпапок исходной папки</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>Не удалось скопировать файл</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Переименовать и отсортировать файлы на диске</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Фильтр файлов</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Тип файла:</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>В исходной папке нет файлов изображений.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Поиск файлов в исходной папке.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Отдельные изображения</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen</source>
+        <translation>Не удалось</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Форматы HDR</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 бит (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 бит (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW камеры</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>минута</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Маска имени:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Поиск изображений в папке...</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Удалить исходные файлы</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 бит (*.png)</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Torvale:</source>
+        <translation>Предустановка:</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 бит (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Постобработка</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Создание превью найденных изображений...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Запуск пакетной обработки</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Исходная папка:</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Выбрать исходную папку</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>секунда</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Выберите формат файлов результатов</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Пакетная обработка</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Закрыть окно пакетной обработки</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Сбросить настройки пакета к значениям по умолчанию</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Пакетная обработка завершена: сохранено %1, ошибок %2</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Обработать все отмеченные изображения в целевую папку</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 бит (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 бит (*.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 бит (*.tif)</translation>
+    </message>
+    <message>
+        <source>TavBatchWindow Infotext torvale</source>
+        <translation>&lt;b&gt;Пакетная обработка&lt;/b&gt;&lt;br&gt;&lt;br&gt;Выберите исходную папку с фотографиями и целевую папку. Каждое найденное изображение показано с превью выбранной резкости и предустановки. Снимите флажки с изображений, которые нужно пропустить, выберите формат и нажмите «Старт»: каждое отмеченное изображение будет обработано и сохранено в целевую папку. Окно хода выполнения сообщает о каждом файле и перечисляет неудачные.</translation>
+    </message>
+    <message>
+        <source>TavBatchWindowBrowser Infotext torvale</source>
+        <translation>&lt;b&gt;Обозреватель изображений&lt;/b&gt;&lt;br&gt;&lt;br&gt;Выберите папку: каждое изображение в ней показано с превью. Дважды щёлкните по превью или выберите «Открыть как проект» в контекстном меню, чтобы открыть изображение в главном окне.</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Текстовый фильтр:</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Выбрать целевую папку</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Выбрать исходную папку</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Сбросить маску имени по умолчанию</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Создавать подпапку для каждой серии</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Включая подпапки</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Формат результата:</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Целевая папка:</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Выбрать целевую папку</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Группировка:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Выберите способ группировки файлов</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>готово</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>все изображения</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>автоматическая оптимизация изображения</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>оставшееся время</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>запуск...</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Обрабатывать изображения как панорамы 360°</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Копировать файлы в целевую папку под новыми именами вместо обработки</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Показывать только файлы этого типа</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Новые имена файлов: каждая группа # становится номером (серия, затем изображение)</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Удалять каждый исходный файл после копирования</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Показывать только файлы, имя которых содержит этот текст</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Помещать файлы каждой серии в подпапку с её именем</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Автоматически оптимизировать каждое изображение</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gelesen werden</source>
+        <translation>Не удалось прочитать файл</translation>
     </message>
 </context>
 </TS>

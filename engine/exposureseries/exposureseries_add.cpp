@@ -124,9 +124,12 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         Sort();
         ClearDummyBuffer();
         AlignAndOptimizeFromDialog(nullptr, true);
-        Helper::MainWindowOrDefault().HandleStatisticValue(QStringLiteral("m_iLargestImageLoaded"),
-                                                           int(std::min<qint64>(qint64(m_uiWidth) * m_uiHeight,
-                                                                                0x7FFFFFFF)));
+        // The usage statistic counts the documents only (a batch series is
+        // loaded on the batch run's thread).
+        if (m_eRole == eDocumentSeries)
+            Helper::MainWindowOrDefault().HandleStatisticValue(QStringLiteral("m_iLargestImageLoaded"),
+                                                               int(std::min<qint64>(qint64(m_uiWidth) * m_uiHeight,
+                                                                                    0x7FFFFFFF)));
         HDR(false);
     }
     ClearDummyBuffer();

@@ -49,13 +49,18 @@ bool CExposureSeries::HDR(bool force, bool)
     MP_UI_SetIsCalculatingMode(1);
     MP_UI_SetIntegralHDRMultiplier(0.0f);
     MP_UI_SetIntegralHDRFusionMetric(0);
-    mw.OnMergeRun();
+    // A batch series is not the document: its merge (on the batch run's own
+    // thread) leaves the main window's save action and title alone.
+    const bool document = m_eRole == eDocumentSeries;
+    if (document)
+        mw.OnMergeRun();
     const double start = MP_UI_GetActualTime();
     if (Helper::IProgressSink *s = Helper::ProgressSink()) {
         s->OpenCategory(3, false);
         s->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
     }
-    mw.FitToScreenOnFirstCalculation();
+    if (document)
+        mw.FitToScreenOnFirstCalculation();
     const Helper::SRawSettings raw = Helper::RawSettings();
     MP_Pre_calcPixelMWtable(raw.bDeGhost ? raw.fDeGhostIntensity : 1.0f);
 
@@ -113,9 +118,12 @@ bool CExposureSeries::HDR(bool force, bool)
             if (!IExposure::CreateBuffer()) {
                 // Told, and the series stays as it was: the user can free
                 // memory or close other pictures and try again.
-                mw.CriticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                                   QCoreApplication::translate("IExposure",
-                                                               "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                if (document)
+                    mw.CriticalMessage(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                                       QCoreApplication::translate(
+                                           "IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                else
+                    IExposure::SendOutOfMemMessage();
                 Helper::EngineOptions().bPreview = entryPreview;
                 MP_UI_SetPanoramaMode(oldPanorama);
                 MP_UI_SetIsCalculatingMode(0);

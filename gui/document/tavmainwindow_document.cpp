@@ -586,10 +586,8 @@ void TavMainWindow::dropEvent(QDropEvent* event)
         openProject(path);
         return;
     case CDropDecision::eBrowseFolder:
-        // The image-data browser is not part of this build yet: the user is
-        // told, and nothing is loaded.
         std::printf("%s\n", path.toLocal8Bit().constData());
-        NotAvailableYet();
+        browseFolder(path);
         return;
     default:
         return;

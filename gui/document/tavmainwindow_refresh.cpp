@@ -424,17 +424,21 @@ void MergeAfterOperatorChange(TavMainWindow* w, bool forced)
 
 } // namespace
 
+// Without a document the series docks have nothing to show: the reset of
+// the operator dock when a document is closed leaves them hidden.
 void TavMainWindow::operatorUpdated()
 {
-    if (m_pExposureSeries)
-        MergeAfterOperatorChange(this, false);
+    if (!m_pExposureSeries)
+        return;
+    MergeAfterOperatorChange(this, false);
     updateDockWidgets(2);
 }
 
 void TavMainWindow::operatorUpdatedForced()
 {
-    if (m_pExposureSeries)
-        MergeAfterOperatorChange(this, true);
+    if (!m_pExposureSeries)
+        return;
+    MergeAfterOperatorChange(this, true);
     updateDockWidgets(2);
 }
 

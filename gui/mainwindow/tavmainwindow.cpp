@@ -390,7 +390,7 @@ void TavMainWindow::createToolWindows()
     m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT_IMAGE);
     m_pCropWindow->setObjectName("crop_window");
     step(m_pCropWindowSeries = new CCropWindow(this, CCropWindow::eMODE_EXPOSURE_SERIES), "crop_window_es", " ms - createCropWindow");
-    step(m_pBatchWindow = new TavBatchWindow(this), "batch_window", " ms - createBatchWindow");
+    step(m_pBatchWindow = new TavBatchWindow(this, m_pTavOperatorDock, m_pPresetsDockWidget), "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
 }

@@ -742,6 +742,16 @@ public slots:
     void weightSliderUpdated();
 
 public:
+    // ---- the batch window (gui/series/tavmainwindow_batch.cpp)
+    void batchProcessing();
+    void exposureSeriesBrowse();
+    // The image-data browser on a folder dropped onto the window.
+    void browseFolder(const QString& folder);
+    // Closes the document, runs the window in the given modes and opens the
+    // series chosen in it.
+    void OpenBatchWindow(int windowMode, int hdrMode);
+
+public:
     // ---- the HDR operator and exposure docks' calls into the document
     // (gui/series/tavmainwindow_seriesdocks.cpp)
     // Clears the hand-painted weight maps; with true merges again.

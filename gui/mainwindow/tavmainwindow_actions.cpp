@@ -69,7 +69,7 @@ void TavMainWindow::createActions()
     loadImageAct = MakeAction(this, "loadImage", tr("torvale quorvels Einzelbild laden..."));
     connect(loadImageAct, &QAction::triggered, this, &TavMainWindow::loadImageFromAction);
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Bilddaten-Browser..."));
-    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &TavMainWindow::exposureSeriesBrowse);
     historyShowAct = MakeAction(this, "History", tr("History anzeigen..."));
     connect(historyShowAct, &QAction::triggered, this, &TavMainWindow::historyShow);
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."), false);
@@ -146,7 +146,7 @@ void TavMainWindow::createActions()
     resetGfxCalcSettingsAct = MakeAction(this, "GlobalReset_Calc", tr("Berechnungseinstellungen"));
     connect(resetGfxCalcSettingsAct, &QAction::triggered, this, &TavMainWindow::resetGfxCalcSettings);
     batchProcessingAct = MakeAction(this, "batch", tr("Stapelverarbeitung..."));
-    connect(batchProcessingAct, &QAction::triggered, this, &TavMainWindow::NotAvailableYet);
+    connect(batchProcessingAct, &QAction::triggered, this, &TavMainWindow::batchProcessing);
     homepageAct = MakeAction(this, "Web", tr("Torvale Quorvels Homepage"));
     connect(homepageAct, &QAction::triggered, this, &TavMainWindow::homepage);
     orderpageAct = MakeAction(this, "Web", tr("Bestellen"));

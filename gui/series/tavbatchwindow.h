@@ -1,18 +1,235 @@
-// Stand-in until this window is built: the final class name, the
-// constructor the main window calls and the signals it connects.
+// The batch window: lists the image files of a source folder, loads them in
+// the background, shows them as series with small previews of the chosen
+// sharpening and post-processing preset, and writes every checked series
+// into a target folder in a chosen format ("Stapelverarbeitung"). The same
+// window serves as the image-data browser ("Bilddaten-Browser"), from which
+// one series is opened in the main window.
 #ifndef TAVBATCHWINDOW_H
 #define TAVBATCHWINDOW_H
 
 #include "tavinfodialog.h"
 
+#include "exposureseries/exposureseries.h"
+
+#include <QMutex>
 #include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+class CExposureBatch;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QThread;
+class QVBoxLayout;
+class TavBatchExposureWidget;
+class TavBatchPreviewsThread;
+class TavBatchProcessThread;
+class TavExposureLabel;
+class TavOperatorDockWidget;
+class TavPresetsDockWidget;
+class TavProgressThread;
+struct SBatchRunSettings;
+
+namespace GUI {
+class CComboBox;
+class QLineEditExt;
+} // namespace GUI
 
 class TavBatchWindow : public TavInfoDialog
 {
     Q_OBJECT
 public:
-    explicit TavBatchWindow(QWidget* parent);
+    TavBatchWindow(QWidget* parent, TavOperatorDockWidget* operatorDock = nullptr,
+                   TavPresetsDockWidget* presetsDock = nullptr);
+    ~TavBatchWindow() override;
 
+    // ---- modes (0 batch processing, else the browser; HDR 0: 8/16 bit)
+    void setWindowMode(int mode);
+    void setHDRMode(int mode);
+    int GetHDRMode() const { return m_iHDRMode; }
+    int GetWindowMode() const { return m_iWindowMode; }
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    void setWindowSize(bool small);
+    void FillFormatComboBox();
+    void SetResortOptionsVisible();
+    void clearPreviewLabel();
+
+    // ---- listing, loading and series
+    void startImageLoading();
+    void stopImageLoading();
+    bool startLoadThreads();
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+    TavBatchExposureWidget* addBatchExposureSeries(CExposureBatch* exposure);
+    bool appendToBatchExposureSeries(int index, CExposureBatch* exposure);
+    void refreshBatchExposures();
+    void clearBatchExposures();
+    unsigned getNumVisibleBatchExposures() const;
+    void removeBatchExposure(quint32 index);
+    void SetContextMenuEnabledAndConnect(TavBatchExposureWidget* widget);
+
+    // ---- previews and the run
+    void startPreviewCalculation(int indexA, int indexB, bool withHDR);
+    void stopPreviewCalculation();
+    void startBatchProcess();
+    // The run's settings as the window shows them now (GUI thread).
+    void TakeRunSettings(SBatchRunSettings& settings);
+    bool IsLoading() const { return m_bLoading; }
+    bool ArePreviewsDone() const { return m_bPreviewsDone; }
+    bool IsProcessing() const { return m_pProcessThread != nullptr; }
+
+    // The folder dialogs (tests answer them): parent, caption, start folder.
+    static std::function<QString(QWidget*, const QString&, const QString&)> s_ExistingDirectory;
+    // Runs a series' context menu (tests look at it instead of running it).
+    static std::function<void(QMenu*)> s_RunMenu;
+
+    // ---- shared with the series widgets
+    static unsigned s_uiNumExposuresPerSeries;
+    static unsigned s_uiCurrentPPPresetIdx;
+    static unsigned s_uiNumExposureSeries;
+    static TavBatchExposureWidget* s_pCurrentlyCutBatchExposure;
+    static TavExposureLabel* s_pCurrentlyCutExposureLabel;
+    static QLabel* s_pPreviewLabel;
+    static TavExposureLabel* s_pCurrentExposureLabel;
+    static bool s_bContextMenuOpen;
+
+    // ---- members (the controls are children of the window)
+    TavOperatorDockWidget* m_pOperatorDock = nullptr;
+    TavPresetsDockWidget* m_pPresetsDock = nullptr;
+    QGroupBox *m_pSourceGroupBox = nullptr, *m_pFilterGroupBox = nullptr, *m_pProcessingGroupBox = nullptr,
+              *m_pOutputGroupBox = nullptr, *m_pImagesGroupBox = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    GUI::QLineEditExt *m_pSourceLineEdit = nullptr, *m_pTargetLineEdit = nullptr;
+    QPushButton *m_pSourceButton = nullptr, *m_pTargetButton = nullptr;
+    QLabel* m_pMatchModeLabel = nullptr;
+    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    GUI::CComboBox* m_pFormatComboBox = nullptr;
+    GUI::CComboBox* m_pExtensionComboBox = nullptr;
+    GUI::QLineEditExt* m_pFilterLineEdit = nullptr;
+    GUI::CComboBox* m_pOperatorComboBox = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    GUI::CComboBox* m_pSharpenComboBox = nullptr;
+    QLabel* m_pPresetLabel = nullptr;
+    GUI::CComboBox* m_pPresetComboBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    QLabel *m_pResortLabel = nullptr, *m_pResortMaskLabel = nullptr, *m_pDeleteOriginalsLabel = nullptr,
+           *m_pSubfolderLabel = nullptr;
+    QCheckBox *m_pResortCheckBox = nullptr, *m_pDeleteOriginalsCheckBox = nullptr, *m_pSubfolderCheckBox = nullptr;
+    GUI::QLineEditExt* m_pResortMaskLineEdit = nullptr;
+    QPushButton* m_pResortMaskDefaultButton = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pScrollWidget = nullptr;
+    QVBoxLayout* m_pSeriesLayout = nullptr;
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton *m_pDefaultButton = nullptr, *m_pCancelButton = nullptr, *m_pStartButton = nullptr,
+                *m_pCloseBrowserButton = nullptr;
+
+    QVarLengthArray<TavBatchExposureWidget*, 256> m_BatchExposureWidgets;
+    QVector<SExposure> m_vecOpenExposures;
+    QString m_strDragDropFolder;
+    QString m_strSourcePath;
+    QString m_strFilterText;
+    QString m_strImagesTitle;
+    QString m_strSavedInfoText;
+    int m_iWindowMode = 0;
+    bool m_bSavedPreviewMode = false;
+    int m_iHDRMode = 0;
+    int m_iSavedPanoramaMode = 0, m_iSavedShowKernelOutput = 0, m_iSavedStructureType = 0,
+        m_iSavedTonemappingMultipleMode = 0;
+
+    QRecursiveMutex m_mutex; // orders loading, preset changes, the start of a run and the previews
+    QVector<QThread*> m_vecLoadThreads;
+    bool m_bLoading = false;
+    int m_iFinishedLoads = 0;
+    int m_iRunningLoads = 0;
+    QStringList m_lstUnreadableFiles; // listed files that could not be read
+    unsigned m_uiListingGeneration = 0; // finished loads of an older listing are dropped
+
+    TavBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    unsigned m_uiPreviewGeneration = 0; // previews queued by an older thread are dropped
+    bool m_bPreviewsDone = false;
+    int m_iPreviewIndexA = -1, m_iPreviewIndexB = -1;
+    bool m_bPreviewWithHDR = true;
+
+    TavProgressThread* m_pProgressThread = nullptr;
+    TavBatchProcessThread* m_pProcessThread = nullptr;
+    std::atomic<bool> m_bCancelRequested{false};
+    bool m_bStartRequested = false;
+    // The last run's outcome (its report): results written, series failed.
+    int m_iLastRunSucceeded = 0, m_iLastRunFailed = 0;
+    QStringList m_lstLastRunFailed;
+
+public slots:
+    void pathChanged(const QString& text);
+    void selectSource();
+    void selectTarget();
+    void matchModeSelected(int index);
+    void recursiveClicked();
+    void extensionSelected(int index);
+    void filterTextChanged();
+    void operatorSelected(int index);
+    void panoramaModeClicked();
+    void sharpenSelected(int index);
+    void presetSelected(int index);
+    void optimizerModeClicked();
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskDefaultButtonClicked();
+    void defaultClicked();
+    void cancelClicked();
+    void startClicked();
+    void stopClicked();
+    void reloadClicked();
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    void loadSelectedClicked() {}
+    void prepare();
+    void rawDevelopmentClosed();
+    void loadThreadFinished();
+    void calculatePreview(quint32 index);
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void batchProcessFinished();
+    void disableBatchExposure(quint32 index);
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextMenuCutExposure(TavExposureLabel* label);
+    void contextMenuPasteExposure();
+    void contextCreateNewSeries(TavExposureLabel* label);
+    void contextMenuRemoveExposure(TavExposureLabel* label);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void done(int r) override;
+    void reject() override;
+
+private:
+    void BuildLayout();
+    void SetOptionsEnabled(bool enabled);
+    void Reload();
+    void UpdateImagesTitle(int count);
+    int IndexOfSender() const;
+    // The series widget at the index (null when there is none), no longer
+    // marked as cut nor shown in the hover preview.
+    TavBatchExposureWidget* ReleaseSeriesAt(quint32 index);
+    void HandleLoadedFile(QThread* thread);
+    void HandleFinishedLoad(QThread* thread);
+    QString ChooseFolder(const QString& caption, int optionsPath, const QString& current);
+    void ChooseFolderInto(QLineEdit* field, const QString& caption, int optionsPath);
 };
 
 #endif

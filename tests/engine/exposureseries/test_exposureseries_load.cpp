@@ -269,3 +269,49 @@ TEST_F(Series, MasterReserveAndStateRules)
     EXPECT_TRUE(series.HasStateChanged(true)) << "the snapshot was cleared";
     EXPECT_EQ(series.GetFileName(-3), series.GetFileName(7));
 }
+
+namespace {
+
+// Counts the main-window hooks a merge and a load call.
+struct SHookCounter : Helper::IMainWindowServices
+{
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int merges = 0, fits = 0, statistics = 0;
+    void OnMergeRun() override { ++merges; }
+    void FitToScreenOnFirstCalculation() override { ++fits; }
+    void HandleStatisticValue(const QString &, int) override { ++statistics; }
+};
+
+} // namespace
+
+// A batch series is loaded and merged on the batch run's own thread: it
+// leaves the main window's save action, title, view and statistic alone,
+// which the document's merge updates.
+TEST_F(Series, ABatchSeriesCallsNoMainWindowHook)
+{
+    FIBITMAP *b = MakeRGB24(600, 500, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "batch.tif");
+    FreeImage_Unload(b);
+    SHookCounter window;
+    mptest::SettingGuard<Helper::MainWindowServices, Helper::SetMainWindowServices> installed{&window};
+    SSinkScope scope;
+    for (CExposureSeries::ERole role : {CExposureSeries::eBatchSeries, CExposureSeries::eDocumentSeries}) {
+        window.merges = window.fits = window.statistics = 0;
+        CExposureSeries series(role);
+        QVector<SExposure> requests(1);
+        requests[0].sFilePath = path;
+        series.AddSeries(requests);
+        ASSERT_EQ(series.GetExposures().size(), 1);
+        series.HDR(true);
+        if (role == CExposureSeries::eBatchSeries) {
+            EXPECT_EQ(window.merges, 0);
+            EXPECT_EQ(window.fits, 0);
+            EXPECT_EQ(window.statistics, 0);
+        } else {
+            EXPECT_GE(window.merges, 1);
+            EXPECT_GE(window.fits, 1);
+            EXPECT_EQ(window.statistics, 1);
+        }
+    }
+}

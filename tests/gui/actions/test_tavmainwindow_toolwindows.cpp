@@ -30,7 +30,9 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
     } menu[] = {{window.propertiesAct, "options_window"},
                 {window.benchmarkAct, "benchmark_window"},
                 {window.shortcutWindowAct, "shortcut_window"},
-                {window.rawformatWindowAct, "Rawformat window"}};
+                {window.rawformatWindowAct, "Rawformat window"},
+                {window.batchProcessingAct, "batch_window"},
+                {window.exposureSeriesBrowseAct, "batch_window"}};
     for (const auto& m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
@@ -103,8 +105,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         std::function<void()> choose;
     } commands[] = {
         {"Raw Adjust Window", [&] { window.rawModule(); }},
-        {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
-        {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
     };
     ASSERT_NE(dock, nullptr);
     for (const auto& c : commands) {

@@ -1,0 +1,230 @@
+#include "cbatchrules.h"
+
+#include "cimagewriter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct SExtensionGroup
+{
+    int bit;
+    const char* const* extensions;
+};
+
+const char* const kJpeg[] = {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", nullptr};
+const char* const kTiff[] = {".tif", ".tiff", ".tif32", nullptr};
+const char* const kHdr[] = {".exr", ".hdr", ".pfm", nullptr};
+const char* const kRaw[] = {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef", ".nrw",
+                            ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw", nullptr};
+const char* const kPng[] = {".png", nullptr};
+const char* const kOther[] = {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict",
+                              ".pct", ".pic", ".sgi", nullptr};
+const SExtensionGroup kGroups[] = {{1, kJpeg}, {2, kTiff}, {4, kHdr}, {8, kRaw}, {16, kPng}, {32, kOther}};
+
+// A free name is searched among this many numbered alternatives; a folder
+// that holds them all gets no result rather than an endless search.
+constexpr int kMaxAlternatives = 100000;
+
+} // namespace
+
+const char* const CBatchRules::kMaskCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #&$";
+
+QStringList CBatchRules::ExtensionsForBits(int bits)
+{
+    QStringList list;
+    for (const SExtensionGroup& g : kGroups)
+        if (bits & g.bit)
+            for (const char* const* e = g.extensions; *e; ++e)
+                list << QLatin1String(*e);
+    return list;
+}
+
+bool CBatchRules::caseInsensitiveGreaterThan(const QString& a, const QString& b)
+{
+    return a.toLower() > b.toLower();
+}
+
+QStringList CBatchRules::ListFolder(const QString& folder, bool recursive)
+{
+    QStringList files;
+    if (folder.isEmpty())
+        return files;
+    const QDir dir(folder);
+    if (recursive) {
+        QDirIterator it(dir.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (!it.fileInfo().isDir())
+                files << it.filePath();
+        }
+    } else {
+        const QStringList names = dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files, QDir::Name);
+        for (const QString& name : names)
+            files << folder + QLatin1Char('/') + name;
+    }
+    std::stable_sort(files.begin(), files.end(), caseInsensitiveGreaterThan);
+    return files;
+}
+
+QStringList CBatchRules::FilterFiles(const QStringList& paths, int bits, const QString& filterText)
+{
+    const QStringList extensions = ExtensionsForBits(bits);
+    QStringList kept;
+    for (const QString& path : paths) {
+        bool typeOk = false;
+        for (const QString& e : extensions)
+            if (path.endsWith(e, Qt::CaseInsensitive)) {
+                typeOk = true;
+                break;
+            }
+        if (!typeOk)
+            continue;
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = slash >= 0 ? path.mid(slash) : path;
+        if (filterText.isEmpty() || name.contains(filterText, Qt::CaseInsensitive))
+            kept << path;
+    }
+    return kept;
+}
+
+int CBatchRules::SeriesAreaHeight(bool browser, bool small, int mainWidth)
+{
+    if (browser)
+        return std::max(265, mainWidth - 470);
+    if (small)
+        return 120;
+    return std::max(120, mainWidth - 590);
+}
+
+int CBatchRules::WaveSize(int matchMode, int idealThreads)
+{
+    if (matchMode > 0)
+        return matchMode;
+    return std::max(1, idealThreads);
+}
+
+QString CBatchRules::SanitizeMask(const QString& mask)
+{
+    const QString allowed = QLatin1String(kMaskCharacters);
+    QString text = mask;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!allowed.contains(c, Qt::CaseSensitive))
+            text.replace(c, QLatin1Char('_'));
+    }
+    return text;
+}
+
+QString CBatchRules::MaskFormat(const QString& mask)
+{
+    QString format;
+    int runs = 0;
+    for (int i = 0; i < mask.size();) {
+        if (mask.at(i) == QLatin1Char('#')) {
+            int n = 0;
+            while (i < mask.size() && mask.at(i) == QLatin1Char('#')) {
+                ++n;
+                ++i;
+            }
+            format += QStringLiteral("%0") + QString::number(n) + QLatin1Char('d');
+            ++runs;
+        } else {
+            // A "%" cannot be typed (the mask check replaces it); the format
+            // is built by hand below, so nothing here is a printf format.
+            format += mask.at(i);
+            ++i;
+        }
+    }
+    if (runs == 0)
+        format += QStringLiteral("_%03d_%02d");
+    else if (runs == 1)
+        format += QStringLiteral("_%02d");
+    return format;
+}
+
+QString CBatchRules::RenamedFile(const QString& mask, int series, int image, const QString& extension)
+{
+    // The fields are filled here rather than by a printf call, so that no
+    // text of the user's reaches a format function.
+    const QString format = MaskFormat(mask);
+    QString out;
+    int field = 0;
+    for (int i = 0; i < format.size();) {
+        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size() && format.at(i + 1) == QLatin1Char('0')) {
+            int j = i + 2;
+            int width = 0;
+            while (j < format.size() && format.at(j).isDigit()) {
+                width = std::min(width * 10 + format.at(j).digitValue(), 64);
+                ++j;
+            }
+            if (j < format.size() && format.at(j) == QLatin1Char('d')) {
+                const int value = field == 0 ? series : field == 1 ? image : 0;
+                out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+                ++field;
+                i = j + 1;
+                continue;
+            }
+        }
+        out += format.at(i);
+        ++i;
+    }
+    return out + extension;
+}
+
+QString CBatchRules::UniqueOutputPath(const QString& folder, const QString& title, const QString& extension,
+                                      const QStringList& sources)
+{
+    auto taken = [&sources](const QString& path) {
+        const QString written = CImageWriter::FilePathForWriting(path);
+        if (QFileInfo::exists(written))
+            return true;
+        const QString canonical = QFileInfo(written).absoluteFilePath();
+        for (const QString& s : sources)
+            if (QFileInfo(s).absoluteFilePath() == canonical)
+                return true;
+        return false;
+    };
+    const QString base = folder + QLatin1Char('/');
+    QString path = base + title + extension;
+    for (int k = 0; taken(path); ++k) {
+        if (k >= kMaxAlternatives)
+            return QString();
+        path = base + QStringLiteral("%1_%2%3").arg(title).arg(k).arg(extension);
+    }
+    return path;
+}
+
+QString CBatchRules::ProgressLine(int done, int total, double elapsedMs)
+{
+    QString line = QStringLiteral("%1/%2 ").arg(done).arg(total) + tr("abgeschlossen");
+    if (done <= 0 || !std::isfinite(elapsedMs) || elapsedMs < 0.0)
+        return line;
+    const double remaining = double(total - done) * elapsedMs / double(done);
+    const long long minutes = (long long)(remaining / 60000.0);
+    const long long seconds = (long long)(remaining / 1000.0) % 60;
+    if (minutes > 0 || seconds > 0) {
+        line += QStringLiteral(" - ") + tr("geschätze Restzeit") + QStringLiteral(": ");
+        if (minutes >= 2)
+            line += QString::number(minutes) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
+        else if (minutes == 1)
+            line += QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ');
+        if (seconds >= 2)
+            line += QString::number(seconds) + QLatin1Char(' ') + tr("Sekunden");
+        else if (seconds == 1)
+            line += QStringLiteral("1 ") + tr("Sekunde");
+    }
+    return line;
+}
+
+QString CBatchRules::RunSummary(int succeeded, int failed)
+{
+    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen").arg(succeeded).arg(failed);
+}

@@ -1,0 +1,87 @@
+// The batch run: loads every checked series at full size, merges and
+// processes it with the run's preset (or fuses it into a 32-bit float
+// picture) and saves it into the target folder. The thread reads only the
+// settings snapshot the window took on the GUI thread when the run started;
+// it touches no widget and no action, reports through the progress window's
+// static functions and tells the window of every finished series by a
+// queued signal.
+#ifndef TAVBATCHPROCESSTHREAD_H
+#define TAVBATCHPROCESSTHREAD_H
+
+#include "cimagewriter.h"
+
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+
+struct FIBITMAP;
+class CExposureSeries;
+
+// One series of the window as it stood when the run started.
+struct SBatchSeriesJob
+{
+    bool bChecked = false;
+    QString sTitle;
+    QStringList lstFiles;
+};
+
+// Everything the run reads, taken on the GUI thread.
+struct SBatchRunSettings
+{
+    QVector<SBatchSeriesJob> vecSeries; // in the window's list order
+    QString sTargetFolder;
+    QString sExtension;                 // item data of the format entry
+    int iHDRMode = 0;
+    CPostProcessing stack;              // copy of the chosen preset's stack
+    QString sKernelName;                // the HDR operator's settings
+    float afParams[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
+    float fLumR = 0.299f, fLumG = 0.587f, fLumB = 0.114f;
+    SSaveOptions saveOptions;
+    QStringList lstUnreadableFiles;     // files of the folder that could not be read
+    const std::atomic<bool>* pCancel = nullptr; // the window's cancel request
+};
+
+class TavBatchProcessThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit TavBatchProcessThread(const SBatchRunSettings& settings) : m_Settings(settings) {}
+
+    // Read after the thread has finished.
+    int Succeeded() const { return m_iSucceeded; }
+    int Failed() const { return m_iFailed; }
+    const QStringList& FailedSeries() const { return m_lstFailed; }
+
+    // The full-size picture of a series processed with the run's stack, in
+    // the stack's shared work buffer (size in *width, *height); null when
+    // the series could not be loaded. The series stays loaded for the save.
+    static unsigned short* CalculateResult(const SBatchRunSettings& s, const SBatchSeriesJob& job,
+                                           CExposureSeries& series, int* width, int* height);
+    // The series fused into a new 32-bit float RGB bitmap; null when it
+    // could not be loaded or no memory was left.
+    static FIBITMAP* Calculate32BitHDR(const SBatchRunSettings& s, const SBatchSeriesJob& job,
+                                       CExposureSeries& series);
+
+signals:
+    void removeBatchExposure(quint32 index);
+
+protected:
+    void run() override;
+
+private:
+    bool ProcessSeries(const SBatchSeriesJob& job);
+
+    SBatchRunSettings m_Settings;
+    int m_iSucceeded = 0;
+    int m_iFailed = 0;
+    QStringList m_lstFailed;
+};
+
+#endif

@@ -1,0 +1,417 @@
+// The batch window's listing of the source folder, the background loading
+// in waves, the grouping of the loaded pictures into series and the list of
+// series widgets.
+#include "tavbatchwindow.h"
+
+#include "cbatchrules.h"
+#include "gui_combobox.h"
+#include "gui_lineeditext.h"
+#include "tavbatchexposurewidget.h"
+#include "tavbatchloadthread.h"
+
+#include "exposure/exposure.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+
+bool TavBatchWindow::caseInsensitiveGreaterThan(const QString& a, const QString& b)
+{
+    return CBatchRules::caseInsensitiveGreaterThan(a, b);
+}
+
+void TavBatchWindow::startImageLoading()
+{
+    stopImageLoading();
+    s_uiNumExposureSeries = 0;
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
+    if (out)
+        std::printf("LoadPath: %s\n", m_strSourcePath.toLocal8Bit().constData());
+    QStringList files = CBatchRules::ListFolder(m_strSourcePath, m_pRecursiveCheckBox->isChecked());
+    if (out)
+        std::printf("Batchfiles before Extension Filter: %d\n", int(files.size()));
+    files = CBatchRules::FilterFiles(files, m_pExtensionComboBox->currentData().toInt(), m_pFilterLineEdit->text());
+    if (out)
+        std::printf("Batchfiles after Extension Filter: %d\n", int(files.size()));
+    if (files.isEmpty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    if (files.size() >= 250) {
+        setWindowSize(true);
+        repaint();
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        // Each listing has its own number: a finished() still queued from a
+        // listing that was stopped (whose thread object is gone, and whose
+        // address a new thread may have taken) is dropped.
+        const unsigned listing = m_uiListingGeneration;
+        for (const QString& f : files) {
+            auto* t = new TavBatchLoadThread(f);
+            connect(t, &QThread::finished, this, [this, t, listing] {
+                if (listing == m_uiListingGeneration)
+                    HandleFinishedLoad(t);
+            });
+            m_vecLoadThreads.append(t);
+        }
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+    m_bLoading = startLoadThreads();
+    if (m_bLoading) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+void TavBatchWindow::stopImageLoading()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        // Every thread is waited for and its bitmap freed, also those that
+        // finished but were not handled yet; threads not started yet are
+        // simply deleted (none is ever terminated).
+        for (QThread* q : m_vecLoadThreads) {
+            auto* t = static_cast<TavBatchLoadThread*>(q);
+            t->blockSignals(true);
+            t->wait();
+            t->ReleaseBitmap();
+            delete t;
+        }
+        m_vecLoadThreads.clear();
+        ++m_uiListingGeneration;
+        m_lstUnreadableFiles.clear();
+        m_iFinishedLoads = 0;
+        m_iRunningLoads = 0;
+    }
+    m_bLoading = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+bool TavBatchWindow::startLoadThreads()
+{
+    QMutexLocker lock(&m_mutex);
+    const int wave = CBatchRules::WaveSize(m_pMatchModeComboBox->currentData().toInt(), QThread::idealThreadCount());
+    int started = 0;
+    for (QThread* t : m_vecLoadThreads) {
+        if (started >= wave)
+            break;
+        if (!t->isRunning() && !t->isFinished()) {
+            t->start(QThread::IdlePriority);
+            ++started;
+        }
+    }
+    m_iRunningLoads += started;
+    return started > 0;
+}
+
+void TavBatchWindow::loadThreadFinished()
+{
+    HandleFinishedLoad(qobject_cast<QThread*>(sender()));
+}
+
+void TavBatchWindow::HandleFinishedLoad(QThread* thread)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_bLoading)
+        return;
+    if (thread && m_vecLoadThreads.contains(thread)) {
+        HandleLoadedFile(thread);
+        ++m_iFinishedLoads;
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoads) /
+                                     float(m_vecLoadThreads.size())));
+        --m_iRunningLoads;
+    }
+    if (m_iRunningLoads != 0)
+        return;
+    if (startLoadThreads())
+        return;
+    if (m_pMatchModeComboBox->currentData().toInt() == 0)
+        refreshBatchExposures();
+    m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+    m_bLoading = false;
+    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+        if (w)
+            SetContextMenuEnabledAndConnect(w);
+    startPreviewCalculation(-1, -1, true);
+}
+
+void TavBatchWindow::HandleLoadedFile(QThread* q)
+{
+    auto* thread = static_cast<TavBatchLoadThread*>(q);
+    // A file that could not be read at all (not a picture, or damaged) is
+    // named in the run's report; a picture that is only too small is not.
+    if (thread->m_pFiBitmap == nullptr) {
+        m_lstUnreadableFiles << thread->m_strFilePath;
+        return;
+    }
+    auto* exposure = new CExposureBatch();
+    bool ok = thread->m_pFiBitmap != nullptr && exposure->Load(thread->m_strFilePath, thread->m_pFiBitmap);
+    if (ok)
+        ok = exposure->Prepare(thread->m_pFiBitmap, thread->m_fPrepareValue);
+    // The thread keeps the bitmap; it is freed below once handled.
+    if (!ok) {
+        delete exposure;
+    } else {
+        const int mode = m_pMatchModeComboBox->currentData().toInt();
+        if (mode != 0) {
+            addBatchExposureSeries(exposure);
+        } else {
+            exposure->SetDateTime(thread->m_pFiBitmap);
+            const float x = MP_UI_GetAverageLuminanceFull(exposure->m_pusPreviewBuffer, exposure->m_uiPreviewWidth,
+                                                          exposure->m_uiPreviewHeight);
+            if (!(x >= 0.01f && x < 0.95f)) {
+                delete exposure;
+            } else {
+                float t = x < 0.8f ? 0.5f : 0.5f - std::fabs(x - 0.8f);
+                if (x <= 0.2f)
+                    t -= std::fabs(x - 0.2f);
+                int best = -1;
+                for (int i = m_BatchExposureWidgets.size() - 1; i >= 0; --i) {
+                    TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+                    if (!w || w->NumExposures() == 0)
+                        continue;
+                    const float m = w->CalculateMatch(exposure);
+                    if (m >= 0.99f) {
+                        best = i;
+                        break;
+                    }
+                    if (m > t) {
+                        t = m;
+                        best = i;
+                    }
+                }
+                if (best < 0)
+                    addBatchExposureSeries(exposure);
+                else if (!appendToBatchExposureSeries(best, exposure))
+                    delete exposure;
+            }
+        }
+    }
+    for (int i = m_BatchExposureWidgets.size() - 1; i >= 0; --i)
+        if (m_BatchExposureWidgets[i] && m_BatchExposureWidgets[i]->m_pBatchSeries)
+            m_BatchExposureWidgets[i]->m_pBatchSeries->RemoveFullSizeBuffer();
+    thread->ReleaseBitmap();
+}
+
+void TavBatchWindow::UpdateImagesTitle(int count)
+{
+    const QSignalBlocker block(m_pImagesGroupBox);
+    m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": %1").arg(count));
+}
+
+TavBatchExposureWidget* TavBatchWindow::addBatchExposureSeries(CExposureBatch* exposure)
+{
+    auto* w = new TavBatchExposureWidget(m_iWindowMode);
+    m_pSeriesLayout->addWidget(w);
+    m_BatchExposureWidgets.append(w);
+    s_uiNumExposureSeries = unsigned(m_BatchExposureWidgets.size());
+    if (!appendToBatchExposureSeries(m_BatchExposureWidgets.size() - 1, exposure))
+        delete exposure;
+    UpdateImagesTitle(m_BatchExposureWidgets.size());
+    if (m_BatchExposureWidgets.size() <= 10)
+        m_pScrollWidget->adjustSize();
+    clearPreviewLabel();
+    return w;
+}
+
+bool TavBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure)
+{
+    if (index < 0 || index >= m_BatchExposureWidgets.size() || !m_BatchExposureWidgets[index])
+        return false;
+    return m_BatchExposureWidgets[index]->AddExposureBatch(exposure);
+}
+
+void TavBatchWindow::refreshBatchExposures()
+{
+    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+        if (w)
+            w->RefreshExposureSeries(true);
+}
+
+void TavBatchWindow::clearBatchExposures()
+{
+    m_bCancelRequested = false;
+    for (int i = m_BatchExposureWidgets.size() - 1; i >= 0; --i) {
+        TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+        if (!w)
+            continue;
+        m_pSeriesLayout->removeWidget(w);
+        delete w;
+    }
+    m_BatchExposureWidgets.resize(0);
+    s_uiNumExposureSeries = 0;
+    m_pImagesGroupBox->setTitle(m_strImagesTitle);
+    s_pCurrentlyCutBatchExposure = nullptr;
+    s_pCurrentlyCutExposureLabel = nullptr;
+    clearPreviewLabel();
+}
+
+unsigned TavBatchWindow::getNumVisibleBatchExposures() const
+{
+    unsigned n = 0;
+    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+        if (w && w->isVisibleTo(const_cast<TavBatchWindow*>(this)))
+            ++n;
+    return n;
+}
+
+TavBatchExposureWidget* TavBatchWindow::ReleaseSeriesAt(quint32 index)
+{
+    if (index >= quint32(m_BatchExposureWidgets.size()) || !m_BatchExposureWidgets[int(index)])
+        return nullptr;
+    TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
+    if (w == s_pCurrentlyCutBatchExposure) {
+        s_pCurrentlyCutBatchExposure = nullptr;
+        s_pCurrentlyCutExposureLabel = nullptr;
+    }
+    clearPreviewLabel();
+    return w;
+}
+
+void TavBatchWindow::disableBatchExposure(quint32 index)
+{
+    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    if (!w)
+        return;
+    w->setChecked(false);
+    w->hide();
+    w->DeleteExposureSeries();
+    UpdateImagesTitle(int(getNumVisibleBatchExposures()));
+}
+
+void TavBatchWindow::removeBatchExposure(quint32 index)
+{
+    TavBatchExposureWidget* w = ReleaseSeriesAt(index);
+    if (!w)
+        return;
+    m_pSeriesLayout->removeWidget(w);
+    delete w;
+    m_BatchExposureWidgets[int(index)] = nullptr;
+    UpdateImagesTitle(int(getNumVisibleBatchExposures()));
+}
+
+void TavBatchWindow::SetContextMenuEnabledAndConnect(TavBatchExposureWidget* w)
+{
+    if (!w || w->m_bContextMenuEnabled)
+        return;
+    w->m_bContextMenuEnabled = true;
+    connect(w, &TavBatchExposureWidget::openSeriesAsProject, this, &TavBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(w, &TavBatchExposureWidget::removeSeries, this, &TavBatchWindow::contextMenuRemoveSeries);
+}
+
+int TavBatchWindow::IndexOfSender() const
+{
+    QObject* s = sender();
+    for (int i = 0; i < m_BatchExposureWidgets.size(); ++i)
+        if (m_BatchExposureWidgets[i] && m_BatchExposureWidgets[i] == s)
+            return i;
+    return -1;
+}
+
+void TavBatchWindow::contextMenuOpenSeriesAsProject()
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+    w->RememberFilePaths();
+    m_vecOpenExposures = w->m_vecFilePaths;
+    QTimer::singleShot(5, this, &TavBatchWindow::close);
+}
+
+void TavBatchWindow::contextMenuRemoveSeries()
+{
+    const int i = IndexOfSender();
+    if (i >= 0)
+        disableBatchExposure(quint32(i));
+}
+
+void TavBatchWindow::contextMenuCutExposure(TavExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    if (s_pCurrentlyCutExposureLabel)
+        s_pCurrentlyCutExposureLabel->setEnabled(true);
+    if (label)
+        label->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_BatchExposureWidgets[i];
+    s_pCurrentlyCutExposureLabel = label;
+}
+
+void TavBatchWindow::contextMenuPasteExposure()
+{
+    const int target = IndexOfSender();
+    if (target < 0)
+        return;
+    if (!s_pCurrentlyCutBatchExposure || !s_pCurrentlyCutExposureLabel) {
+        s_pCurrentlyCutBatchExposure = nullptr;
+        s_pCurrentlyCutExposureLabel = nullptr;
+        return;
+    }
+    s_pCurrentlyCutExposureLabel->setEnabled(true);
+    TavBatchExposureWidget* source = s_pCurrentlyCutBatchExposure;
+    int sourceIndex = -1;
+    for (int i = 0; i < m_BatchExposureWidgets.size(); ++i)
+        if (m_BatchExposureWidgets[i] == source)
+            sourceIndex = i;
+    CExposure* e = sourceIndex >= 0 ? source->RemoveExposureBatch(s_pCurrentlyCutExposureLabel, false) : nullptr;
+    if (e) {
+        TavBatchExposureWidget* t = m_BatchExposureWidgets[target];
+        if (!t->AddExposureBatch(static_cast<CExposureBatch*>(e)))
+            delete e;
+        t->RefreshExposureSeries(true);
+        if (source->NumExposures() > 0)
+            source->RefreshExposureSeries(true);
+        else
+            disableBatchExposure(quint32(sourceIndex));
+        startPreviewCalculation(sourceIndex, target, true);
+    }
+    s_pCurrentlyCutBatchExposure = nullptr;
+    s_pCurrentlyCutExposureLabel = nullptr;
+}
+
+void TavBatchWindow::contextCreateNewSeries(TavExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    CExposure* e = m_BatchExposureWidgets[i]->RemoveExposureBatch(label, false);
+    if (!e)
+        return;
+    addBatchExposureSeries(static_cast<CExposureBatch*>(e));
+    if (m_BatchExposureWidgets[i]->NumExposures() == 0)
+        disableBatchExposure(quint32(i));
+    SetContextMenuEnabledAndConnect(m_BatchExposureWidgets.last());
+    startPreviewCalculation(i, m_BatchExposureWidgets.size() - 1, true);
+}
+
+void TavBatchWindow::contextMenuRemoveExposure(TavExposureLabel* label)
+{
+    const int i = IndexOfSender();
+    if (i < 0)
+        return;
+    m_BatchExposureWidgets[i]->RemoveExposureBatch(label, true);
+    if (m_BatchExposureWidgets[i]->NumExposures() == 0)
+        disableBatchExposure(quint32(i));
+    else
+        startPreviewCalculation(i, -1, true);
+}

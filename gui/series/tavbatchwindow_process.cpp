@@ -1,0 +1,285 @@
+// The batch window's previews and its runs: processing every checked series
+// into the target folder on a thread of its own, or copying the files under
+// a renaming mask.
+#include "tavbatchwindow.h"
+
+#include "cbatchrules.h"
+#include "gui_combobox.h"
+#include "gui_lineeditext.h"
+#include "tavbatchexposurewidget.h"
+#include "tavbatchpreviewsthread.h"
+#include "tavbatchprocessthread.h"
+#include "tavmainwindow.h"
+#include "tavoperatordockwidget.h"
+#include "tavoptionswindow.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavprogresswindow.h"
+
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr unsigned kBatchCategory = 11;
+constexpr int kMaxPreviewSeries = 249;
+
+bool IsUsableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isAbsolute() && info.isDir();
+}
+
+} // namespace
+
+void TavBatchWindow::startPreviewCalculation(int indexA, int indexB, bool withHDR)
+{
+    if (m_bLoading)
+        return;
+    setWindowSize(false);
+    m_bPreviewWithHDR = withHDR;
+    if (!m_BatchExposureWidgets.isEmpty()) {
+        stopPreviewCalculation();
+        m_iPreviewIndexA = indexA;
+        m_iPreviewIndexB = indexB;
+        m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
+        m_pPreviewsThread = new TavBatchPreviewsThread(unsigned(m_BatchExposureWidgets.size()));
+        const unsigned generation = ++m_uiPreviewGeneration;
+        // Queued to the GUI thread; a preview asked for by an older thread
+        // (stopped while its signals were still queued) is dropped.
+        connect(m_pPreviewsThread, &TavBatchPreviewsThread::calculatePreview, this,
+                [this, generation](quint32 i) {
+                    if (generation == m_uiPreviewGeneration)
+                        calculatePreview(i);
+                });
+        connect(m_pPreviewsThread, &QThread::finished, this, [this, generation] {
+            if (generation == m_uiPreviewGeneration)
+                previewsThreadFinished();
+        });
+        m_pPreviewsThread->start(QThread::IdlePriority);
+    } else {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pProgressBar->setValue(0);
+        m_bPreviewsDone = true;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+    }
+}
+
+void TavBatchWindow::stopPreviewCalculation()
+{
+    m_bPreviewsDone = false;
+    ++m_uiPreviewGeneration;
+    if (m_pPreviewsThread) {
+        if (m_pPreviewsThread->isRunning()) {
+            m_pPreviewsThread->m_bCancel = true;
+            m_pPreviewsThread->wait();
+        }
+        delete m_pPreviewsThread;
+        m_pPreviewsThread = nullptr;
+    }
+    m_iPreviewIndexA = -1;
+    m_iPreviewIndexB = -1;
+}
+
+void TavBatchWindow::calculatePreview(quint32 index)
+{
+    const int n = m_BatchExposureWidgets.size();
+    if (int(index) >= n)
+        return;
+    if (n <= kMaxPreviewSeries) {
+        TavBatchExposureWidget* w = m_BatchExposureWidgets[int(index)];
+        const bool all = m_iPreviewIndexA == -1 && m_iPreviewIndexB == -1;
+        if (w && (all || int(index) == m_iPreviewIndexA || int(index) == m_iPreviewIndexB))
+            w->CalculatePreview(m_bPreviewWithHDR);
+    }
+    const int max = m_pProgressBar->maximum();
+    m_pProgressBar->setValue(int(float(max) * 0.8f + float(max) * 0.2f * float(index + 1) / float(n)));
+}
+
+void TavBatchWindow::previewsThreadFinished()
+{
+    m_pProgressBar->setValue(m_pProgressBar->maximum());
+    m_iPreviewIndexA = -1;
+    m_iPreviewIndexB = -1;
+    m_pStatusLabel->setText(m_iWindowMode == 0 ? tr("Bilder anpassen oder Berechnung starten")
+                                               : tr("Bildersuche abgeschlossen"));
+    QMutexLocker lock(&m_mutex);
+    m_bPreviewsDone = true;
+    if (m_bStartRequested)
+        startBatchProcess();
+}
+
+void TavBatchWindow::startClicked()
+{
+    if (m_pProcessThread)
+        return;
+    if (m_strSourcePath.isEmpty() || getNumVisibleBatchExposures() == 0) {
+        selectSource();
+        if (m_strSourcePath.isEmpty())
+            return;
+    }
+    if (!IsUsableFolder(m_pTargetLineEdit->text())) {
+        selectTarget();
+        if (!IsUsableFolder(m_pTargetLineEdit->text()))
+            return;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_bStartRequested = true;
+    if (m_bLoading || !m_bPreviewsDone) {
+        m_pStartButton->setEnabled(false);
+        m_pStartButton->setText(tr("starte..."));
+        return;
+    }
+    startBatchProcess();
+}
+
+void TavBatchWindow::TakeRunSettings(SBatchRunSettings& s)
+{
+    s.vecSeries.clear();
+    for (TavBatchExposureWidget* w : m_BatchExposureWidgets) {
+        SBatchSeriesJob job;
+        if (w) {
+            job.bChecked = w->isChecked() && !w->isHidden();
+            job.sTitle = w->title();
+            for (const SExposure& e : w->m_vecFilePaths)
+                job.lstFiles << e.sFilePath;
+        }
+        s.vecSeries.append(job);
+    }
+    s.sTargetFolder = QDir::cleanPath(m_pTargetLineEdit->text());
+    s.sExtension = m_pFormatComboBox->currentData().toString();
+    s.iHDRMode = m_iHDRMode;
+    TavPresetGroupBox* tile = m_pPresetsDock ? m_pPresetsDock->GetPresetGroupBox(s_uiCurrentPPPresetIdx) : nullptr;
+    s.stack = tile && tile->m_pPostProcessing ? *tile->m_pPostProcessing : CPostProcessing();
+    s.stack.SetAccordingExposureSeries(nullptr);
+    if (m_pOperatorDock) {
+        s.sKernelName = m_pOperatorDock->GetKernelName();
+        m_pOperatorDock->GetParameterValues(&s.afParams[0][0]);
+    }
+    if (g_pOptionsWindow)
+        g_pOptionsWindow->SetLuminanceRGBBySliderValues();
+    MP_UI_GetLuminanzConvRGB(&s.fLumR, &s.fLumG, &s.fLumB);
+    if (g_pTavMainWindow)
+        s.saveOptions = g_pTavMainWindow->SaveOptionsSnapshot();
+    s.lstUnreadableFiles = m_lstUnreadableFiles;
+    s.pCancel = &m_bCancelRequested;
+    // The post-processing dock's panel values (the sharpening the batch
+    // chose among them) for the stack's run on the thread.
+    CPostProcessing::PublishDockState();
+}
+
+void TavBatchWindow::startBatchProcess()
+{
+    m_pProgressThread = new TavProgressThread(1, 0);
+    m_bCancelRequested = false;
+    TavProgressThread::OpenCategory(kBatchCategory, true);
+    TavProgressThread::AddMessage(kBatchCategory, tr("Progress Stapelverarbeitung starten"), 1);
+    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    for (TavBatchExposureWidget* w : m_BatchExposureWidgets)
+        if (w) {
+            w->RememberFilePaths();
+            w->DeleteExposureSeries();
+        }
+    if (!m_pResortCheckBox->isChecked()) {
+        if (TavProgressWindow* window = m_pProgressThread->Window()) {
+            QPushButton* stop = window->EnableCancelButton(true);
+            connect(stop, &QPushButton::clicked, this, &TavBatchWindow::progressCancelRequested,
+                    Qt::UniqueConnection);
+        }
+        SBatchRunSettings settings;
+        TakeRunSettings(settings);
+        m_pProcessThread = new TavBatchProcessThread(settings);
+        connect(m_pProcessThread, &TavBatchProcessThread::removeBatchExposure, this,
+                &TavBatchWindow::disableBatchExposure);
+        connect(m_pProcessThread, &QThread::finished, this, &TavBatchWindow::batchProcessFinished);
+        SetOptionsEnabled(false);
+        m_pStatusLabel->setText(tr("Progress Stapelverarbeitung starten"));
+        m_pProcessThread->start(QThread::InheritPriority);
+        return;
+    }
+
+    // Renaming: copies of the source files under the mask, on this thread.
+    const QString mask = m_pResortMaskLineEdit->text();
+    const int n = m_BatchExposureWidgets.size();
+    for (int i = n - 1; i >= 0; --i) {
+        TavBatchExposureWidget* w = m_BatchExposureWidgets[i];
+        if (!w)
+            continue;
+        if (w->isChecked()) {
+            QString folder = m_pTargetLineEdit->text() + QLatin1Char('/');
+            if (m_pSubfolderCheckBox->isChecked())
+                folder += w->title() + QLatin1Char('/');
+            folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (m_pSubfolderCheckBox->isChecked())
+                QDir().mkdir(folder);
+            int j = 0;
+            for (const SExposure& e : w->m_vecFilePaths) {
+                ++j;
+                const QString name = e.sFilePath.mid(e.sFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+                const int dot = name.lastIndexOf(QLatin1Char('.'));
+                const QString extension = dot >= 0 ? name.mid(dot) : QString();
+                const QString target = folder + CBatchRules::RenamedFile(mask, n - i, j, extension);
+                if (QFile::copy(e.sFilePath, target)) {
+                    if (m_pDeleteOriginalsCheckBox->isChecked() &&
+                        QFileInfo(e.sFilePath).absoluteFilePath() != QFileInfo(target).absoluteFilePath())
+                        QFile::remove(e.sFilePath);
+                } else {
+                    TavProgressThread::AddMessage(kBatchCategory,
+                                                  name + QStringLiteral(": ") + tr("Datei konnte nicht kopiert werden"),
+                                                  2);
+                }
+            }
+        }
+        removeBatchExposure(quint32(i));
+        TavProgressThread::AddMessage(kBatchCategory, 1.0f - float(i) / float(n));
+    }
+    TavProgressThread::AddMessage(kBatchCategory, 1.0f);
+    batchProcessFinished();
+}
+
+void TavBatchWindow::SetOptionsEnabled(bool enabled)
+{
+    // The run works with the settings it started with: while it lasts they
+    // cannot be changed, and nothing is listed anew.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pSourceGroupBox, m_pOutputGroupBox, m_pFilterGroupBox,
+                                                      m_pProcessingGroupBox, m_pDefaultButton, m_pStartButton,
+                                                      m_pCancelButton})
+        w->setEnabled(enabled);
+}
+
+void TavBatchWindow::batchProcessFinished()
+{
+    if (m_pProcessThread) {
+        m_pProcessThread->wait();
+        m_iLastRunSucceeded = m_pProcessThread->Succeeded();
+        m_iLastRunFailed = m_pProcessThread->Failed();
+        m_lstLastRunFailed = m_pProcessThread->FailedSeries();
+    }
+    if (m_pProgressThread) {
+        delete m_pProgressThread;
+        m_pProgressThread = nullptr;
+    }
+    const bool ran = m_pProcessThread != nullptr;
+    if (m_pProcessThread) {
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    SetOptionsEnabled(true);
+    defaultClicked();
+    // The window keeps the run's outcome in sight after its reset.
+    if (ran)
+        m_pStatusLabel->setText(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed));
+}

@@ -1,0 +1,42 @@
+// The main window's openers of the batch window: batch processing and the
+// image-data browser, and the folder dropped onto the main window.
+#include "tavmainwindow.h"
+
+#include "tavbatchwindow.h"
+
+#include "MP_calc.h"
+
+#include <QStringList>
+
+void TavMainWindow::batchProcessing() { OpenBatchWindow(0, 0); }
+
+void TavMainWindow::exposureSeriesBrowse() { OpenBatchWindow(1, 0); }
+
+void TavMainWindow::browseFolder(const QString& folder)
+{
+    if (m_pBatchWindow)
+        m_pBatchWindow->m_strDragDropFolder = folder;
+    OpenBatchWindow(1, 0);
+}
+
+void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
+{
+    if (!m_pBatchWindow || GetPluginMode() == QLatin1String("FILTER"))
+        return;
+    // The open document is closed first (the user may keep it and cancel).
+    if (!newProject()) {
+        m_pBatchWindow->m_strDragDropFolder.clear();
+        return;
+    }
+    m_pBatchWindow->setWindowMode(windowMode);
+    m_pBatchWindow->setHDRMode(hdrMode);
+    RunToolWindow(m_pBatchWindow);
+    MP_ClearBuffer();
+    if (m_pBatchWindow->m_vecOpenExposures.isEmpty())
+        return;
+    QStringList files;
+    for (const SExposure& e : m_pBatchWindow->m_vecOpenExposures)
+        files << e.sFilePath;
+    m_pBatchWindow->m_vecOpenExposures.clear();
+    loadExposureLatitude(files, false);
+}

@@ -1,0 +1,673 @@
+// The batch window inside the main window: its controls and modes, what
+// showing and leaving switch, the listing and loading of a folder of real
+// pictures, and whole runs into a temporary target folder.
+#include "tavbatchwindow.h"
+
+#include "app_test_util.h"
+
+#include "gui_combobox.h"
+#include "gui_lineeditext.h"
+#include "tavbatchexposurewidget.h"
+#include "tavbatchloadthread.h"
+#include "tavbatchpreviewsthread.h"
+#include "tavmainwindow.h"
+#include "tavexposuredockwidget.h"
+#include "tavoperatordockwidget.h"
+#include "tavoptionswindow.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavprogressthread.h"
+
+#include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMutex>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A JPEG of w x h with a smooth colour ramp, written by FreeImage.
+void WriteJpeg(const QString& path, int w, int h, int seed = 0)
+{
+    FIBITMAP* bmp = FreeImage_Allocate(w, h, 24);
+    ASSERT_NE(bmp, nullptr);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bmp, y);
+        for (int x = 0; x < w; ++x) {
+            row[3 * x + FI_RGBA_RED] = BYTE((x * 255 / w + seed * 20) & 255);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(y * 255 / h);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(((x + y) / 4 + seed * 7) & 255);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bmp, QFile::encodeName(path).constData(), 90)) << path.toStdString();
+    FreeImage_Unload(bmp);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList SeriesTitles(const TavBatchWindow& w)
+{
+    QStringList titles;
+    for (TavBatchExposureWidget* s : w.m_BatchExposureWidgets)
+        titles << (s ? s->title() : QString("<null>"));
+    return titles;
+}
+
+class BatchWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        main = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
+        // No progress window waits for "Fortfahren" in a test.
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        // Series titles without the file extension.
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox)
+            g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->setChecked(false);
+        batch = main->m_pBatchWindow;
+        ASSERT_NE(batch, nullptr);
+    }
+    void TearDown() override
+    {
+        if (batch->isVisible())
+            batch->close();
+        batch->DoLeaveBatchWindowActions(); // also for a test that never showed it
+        main.reset();
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    }
+    // Opens the window as the main window does, without its modal loop.
+    void Open(int windowMode, int hdrMode)
+    {
+        batch->setWindowMode(windowMode);
+        batch->setHDRMode(hdrMode);
+        batch->show();
+    }
+    // Lists a folder and waits until loading and previews are done.
+    void List(const QString& folder)
+    {
+        batch->m_pSourceLineEdit->setText(folder);
+        ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    }
+    bool Run(const QString& target)
+    {
+        batch->m_pTargetLineEdit->setText(target);
+        batch->startClicked();
+        return WaitFor([this] { return !batch->IsProcessing(); }, 120000);
+    }
+
+    std::unique_ptr<TavMainWindow> main;
+    TavBatchWindow* batch = nullptr;
+};
+
+} // namespace
+
+TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             batch->m_pMatchModeComboBox, batch->m_pOperatorComboBox, batch->m_pPanoramaCheckBox,
+             batch->m_pOptimizerCheckBox, batch->m_pResortCheckBox, batch->m_pResortMaskLineEdit,
+             batch->m_pDeleteOriginalsCheckBox, batch->m_pSubfolderCheckBox, batch->m_pCloseBrowserButton})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(batch->m_pMatchModeComboBox->count(), 10);
+    EXPECT_EQ(batch->m_pMatchModeComboBox->itemText(9), QString("9-Bilder Gruppierung"));
+    EXPECT_EQ(batch->m_pExtensionComboBox->count(), 6);
+
+    Open(1, 0);
+    EXPECT_EQ(batch->windowTitle(), QString("Bilddaten-Browser"));
+    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 627);
+    EXPECT_FALSE(batch->m_pCloseBrowserButton->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{batch->m_pProcessingGroupBox, batch->m_pOutputGroupBox,
+                                                      batch->m_pDefaultButton, batch->m_pCancelButton,
+                                                      batch->m_pStartButton})
+        EXPECT_TRUE(w->isHidden());
+    batch->m_pCloseBrowserButton->click();
+    EXPECT_FALSE(batch->isVisible());
+
+    Open(0, 0);
+    EXPECT_EQ(batch->windowTitle(), QString("Stapelverarbeitung"));
+    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 200);
+    EXPECT_TRUE(batch->m_pCloseBrowserButton->isHidden());
+    EXPECT_FALSE(batch->m_pStartButton->isHidden());
+}
+
+TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
+{
+    auto formats = [this] {
+        QStringList f;
+        for (int i = 0; i < batch->m_pFormatComboBox->count(); ++i)
+            f << batch->m_pFormatComboBox->itemData(i).toString();
+        return f;
+    };
+    Open(0, 1);
+    EXPECT_EQ(formats(), (QStringList{".hdr", ".exr", ".tif32", ".pfm"}));
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Radiance RGBE (*.hdr)"));
+    EXPECT_TRUE(batch->m_pPresetComboBox->isHidden());
+    batch->defaultClicked();
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Open EXR (*.exr)"));
+    batch->close();
+
+    Open(0, 0);
+    EXPECT_EQ(formats(), (QStringList{".tif", ".jpg", ".tiff", ".png", ".jp2"}));
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("TIF 8-Bit (*.tif)"));
+    EXPECT_FALSE(batch->m_pPresetComboBox->isHidden());
+    batch->defaultClicked();
+    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Jpeg 8-Bit (*.jpg)"));
+}
+
+// Showing switches the library into batch mode and neutralises program-wide
+// settings; every way of leaving restores them, once.
+TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
+{
+    TavPostProcessingDockWidget* dock = main->m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    const std::function<void()> leave[] = {[this] { batch->close(); }, [this] { static_cast<QDialog*>(batch)->reject(); },
+                                           [this] { batch->m_pCancelButton->click(); }};
+    for (const auto& how : leave) {
+        MP_UI_SetPanoramaMode(1);
+        MP_UI_SetTonemappingMultipleMode(1);
+        dock->setStructureType(2);
+        const int structure = dock->getStructureType();
+        TavBatchWindow::s_uiNumExposuresPerSeries = 7;
+        Open(0, 0);
+        EXPECT_EQ(MP_UI_GetIsBatchMode(), 1);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+        EXPECT_EQ(dock->getStructureType(), 0);
+        EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 1u);
+        EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        how();
+        EXPECT_FALSE(batch->isVisible());
+        EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
+        EXPECT_EQ(dock->getStructureType(), structure);
+        // A second leave does nothing.
+        MP_UI_SetPanoramaMode(0);
+        batch->DoLeaveBatchWindowActions();
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    }
+    MP_UI_SetTonemappingMultipleMode(0);
+}
+
+TEST_F(BatchWindowTest, RenameMaskFieldKeepsOnlyAllowedCharacters)
+{
+    batch->m_pResortMaskLineEdit->setText("a/b:c");
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("a_b_c"));
+    batch->m_pResortMaskLineEdit->setText(QString::fromUtf8("Bild#1 (ä)"));
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Bild#1 (_)"));
+    batch->resortMaskDefaultButtonClicked();
+    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Name_###_##"));
+}
+
+TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.path() + "/one.jpg", 640, 520);
+    Open(0, 0);
+    List(dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    // A relative name clears the list, even where such a folder exists.
+    QDir(QDir::currentPath()).mkdir("batch_relative_probe");
+    batch->m_pSourceLineEdit->setText("batch_relative_probe");
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+    QDir(QDir::currentPath()).rmdir("batch_relative_probe");
+    // An edit of the target alone never lists again.
+    List(dir.path());
+    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
+    batch->m_pTargetLineEdit->setText(dir.path());
+    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
+    // The same filter text again does not reload; another letter case does.
+    batch->m_pFilterLineEdit->setText("ONE");
+    batch->filterTextChanged();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
+    batch->filterTextChanged();
+    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
+    batch->m_pFilterLineEdit->setText("one");
+    batch->filterTextChanged();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+}
+
+// a.JPG, B.jpg, c.txt and a picture too small: two threads for the two
+// JPEGs named in descending order... plus the small one; it makes no series
+// but the progress still runs to its end.
+TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.path() + "/a.JPG", 640, 520, 1);
+    WriteJpeg(dir.path() + "/B.jpg", 600, 700, 2);
+    WriteBytes(dir.path() + "/c.txt", "text");
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
+    EXPECT_TRUE(static_cast<TavBatchLoadThread*>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    // Created B first, so a stands above it in the window.
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2"));
+    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
+    for (TavBatchExposureWidget* w : batch->m_BatchExposureWidgets) {
+        EXPECT_TRUE(w->m_bContextMenuEnabled);
+        EXPECT_FALSE(w->m_pPreviewLabel->pixmap().isNull());
+    }
+
+    WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
+    batch->reloadClicked();
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
+    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
+    EXPECT_TRUE(batch->m_lstUnreadableFiles.isEmpty()); // too small is not damaged
+}
+
+TEST_F(BatchWindowTest, WavesOfTheGroupSize)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 5; ++i)
+        WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
+    auto started = [this] {
+        int n = 0;
+        for (QThread* t : batch->m_vecLoadThreads)
+            n += (t->isRunning() || t->isFinished()) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(batch->m_vecLoadThreads.size(), 5);
+    EXPECT_EQ(started(), 3);
+    EXPECT_EQ(batch->m_iRunningLoads, 3);
+    // The fourth starts only after the first three have been handled.
+    for (QThread* t : batch->m_vecLoadThreads.mid(0, 3))
+        t->wait();
+    EXPECT_EQ(started(), 3);
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
+    EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+}
+
+// A listing stopped while finished threads wait to be handled frees their
+// pictures, and what they had queued does nothing any more; previews asked
+// for before a stop never reach the widgets deleted by it.
+TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 4; ++i)
+        WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
+    Open(0, 0);
+    batch->m_pSourceLineEdit->setText(dir.path());
+    for (QThread* t : batch->m_vecLoadThreads)
+        t->wait(); // finished, their signals queued, not yet handled
+    batch->m_pSourceLineEdit->setText(QString()); // stops and clears
+    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
+    EXPECT_FALSE(batch->IsLoading());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+
+    List(dir.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
+    batch->startPreviewCalculation(-1, -1, true);
+    ASSERT_NE(batch->m_pPreviewsThread, nullptr);
+    batch->m_pPreviewsThread->wait(); // four previews queued
+    batch->clearBatchExposures();
+    batch->stopPreviewCalculation();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    // A new listing of fewer pictures gets no preview of the old run.
+    QFile::remove(dir.path() + "/p0.jpg");
+    batch->reloadClicked();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 3);
+}
+
+// The photographer's road: twelve pictures sharpened with a preset into
+// another folder. The run's thread touches no action and no widget: the
+// main window's save action and title only ever change on the GUI thread,
+// and Qt reports no object used across threads.
+TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 12; ++i)
+        WriteJpeg(src.path() + QString("/img_%1.jpg").arg(i, 2, 10, QChar('0')), 640 + 8 * i, 520, i);
+    // The window's show actions without a platform window: this test also
+    // runs with QT_FATAL_WARNINGS=1, and the offscreen platform warns about
+    // every fixed-size window it shows.
+    batch->setWindowMode(0);
+    batch->setHDRMode(0);
+    batch->DoShowBatchWindowActions();
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 12);
+    batch->m_pSharpenComboBox->setCurrentIndex(2);
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
+
+    QThread* gui = QThread::currentThread();
+    static std::atomic<int> foreignTouches{0};
+    static std::atomic<int> warnings{0};
+    foreignTouches = 0;
+    warnings = 0;
+    auto onGui = [gui] {
+        if (QThread::currentThread() != gui)
+            ++foreignTouches;
+    };
+    QObject probe;
+    QObject::connect(main->saveProjectAct, &QAction::changed, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        // The offscreen platform says this of every fixed-size window it
+        // resizes; it is no fault of the program.
+        if (type != QtDebugMsg && type != QtInfoMsg && !msg.contains("propagateSizeHints")) {
+            ++warnings;
+            std::fprintf(stderr, "Qt: %s\n", msg.toLocal8Bit().constData());
+        }
+    });
+    ASSERT_TRUE(Run(dst.path()));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(warnings.load(), 0);
+    EXPECT_EQ(foreignTouches.load(), 0);
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 12);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    const QStringList written = QDir(dst.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 12);
+    EXPECT_EQ(written.first(), QString("img_00.jpg"));
+    // A real picture of the source's size.
+    FIBITMAP* out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/img_11.jpg").constData(), 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
+    EXPECT_EQ(FreeImage_GetHeight(out), 520u);
+    FreeImage_Unload(out);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen"));
+    // The window is back at its defaults, ready for the next folder.
+    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_TRUE(batch->m_pStartButton->isEnabled());
+    EXPECT_TRUE(Helper::EngineOptions().bPreview);
+
+    // A second run into the same folder overwrites nothing.
+    List(src.path());
+    batch->m_pFormatComboBox->setCurrentIndex(1);
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 24);
+    EXPECT_TRUE(QFile::exists(dst.path() + "/img_00_0.jpg"));
+}
+
+// A damaged file in the folder and a picture that breaks after it was
+// listed: both are named in the run's report, counted as failed, and the
+// other pictures are still written.
+TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/ok_%1.jpg").arg(i), 640, 520, i);
+    QByteArray broken("\xFF\xD8\xFF\xE0 not really a jpeg", 24);
+    WriteBytes(src.path() + "/damaged.jpg", broken);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 3);
+    ASSERT_EQ(batch->m_lstUnreadableFiles.size(), 1);
+    // ok_1 is damaged after the listing.
+    WriteBytes(src.path() + "/ok_1.jpg", broken);
+    batch->m_pFormatComboBox->setCurrentIndex(3); // ".png"
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->startClicked();
+    ASSERT_TRUE(batch->IsProcessing());
+    // While the run lasts its settings cannot change, nor the window close.
+    EXPECT_FALSE(batch->m_pSourceLineEdit->isEnabled());
+    EXPECT_FALSE(batch->m_pFormatComboBox->isEnabled());
+    EXPECT_FALSE(batch->m_pStartButton->isEnabled());
+    batch->close();
+    EXPECT_TRUE(batch->isVisible());
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
+    EXPECT_TRUE(batch->m_pSourceLineEdit->isEnabled());
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    EXPECT_EQ(batch->m_iLastRunFailed, 2);
+    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen"));
+}
+
+// A cancel request stops the run before its next series; the first request
+// says so once.
+TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/c_%1.jpg").arg(i), 640, 520, i);
+    Open(0, 0);
+    List(src.path());
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->m_bCancelRequested = true; // as if the stop button was pressed at once
+    batch->startBatchProcess();
+    batch->progressCancelRequested();
+    batch->progressCancelRequested();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
+    EXPECT_LE(QDir(dst.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The folder dialogs: a cancelled dialog changes nothing, the same folder
+// chosen again lists again, and a start without a usable target asks for
+// one and starts nothing when it is cancelled.
+TEST_F(BatchWindowTest, FolderDialogs)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/one.jpg", 640, 520);
+    QString answer;
+    QStringList captions;
+    TavBatchWindow::s_ExistingDirectory = [&](QWidget*, const QString& caption, const QString&) {
+        captions << caption;
+        return answer;
+    };
+    Open(0, 0);
+    batch->selectSource();
+    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    answer = src.path();
+    batch->selectSource();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    batch->m_BatchExposureWidgets[0]->setObjectName("listed before");
+    batch->selectSource();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_TRUE(batch->m_BatchExposureWidgets[0]->objectName().isEmpty()); // listed again
+
+    answer.clear();
+    captions.clear();
+    batch->m_pTargetLineEdit->setText("relative/target");
+    batch->startClicked();
+    EXPECT_EQ(captions, QStringList{"Zielpfad auswählen"});
+    EXPECT_FALSE(batch->IsProcessing());
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    TavBatchWindow::s_ExistingDirectory = nullptr;
+}
+
+// Renaming copies the files under the mask; the series shown at the top is
+// number 1, and an existing file is never overwritten.
+TEST_F(BatchWindowTest, RenamingCopiesUnderTheMask)
+{
+    QTemporaryDir src, dst;
+    WriteJpeg(src.path() + "/IMG_0003.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/IMG_0004.jpg", 640, 520, 2);
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"IMG_0004", "IMG_0003"}));
+    WriteBytes(dst.path() + "/Name_002_01.jpg", "keep");
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pSubfolderCheckBox->setChecked(false);
+    batch->resortMaskDefaultButtonClicked();
+    batch->m_pTargetLineEdit->setText(dst.path());
+    batch->startBatchProcess();
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Name_001_01.jpg", "Name_002_01.jpg"}));
+    QFile kept(dst.path() + "/Name_002_01.jpg");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFile::exists(src.path() + "/IMG_0003.jpg")); // originals stay
+}
+
+// 32-bit mode fuses each picture into a float image; ".tif32" is written as
+// ".tif", and an existing ".tif" of that name is not overwritten.
+TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
+{
+    QTemporaryDir src, dst;
+    WriteJpeg(src.path() + "/hdr.jpg", 640, 520, 4);
+    WriteBytes(dst.path() + "/hdr.tif", "keep");
+    Open(0, 1);
+    List(src.path());
+    batch->m_pFormatComboBox->setCurrentIndex(2); // ".tif32"
+    ASSERT_EQ(batch->m_pFormatComboBox->currentData().toString(), QString(".tif32"));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"hdr.tif", "hdr_0.tif"}));
+    FIBITMAP* out = FreeImage_Load(FIF_TIFF, QFile::encodeName(dst.path() + "/hdr_0.tif").constData(), 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(out), FIT_RGBF);
+    EXPECT_EQ(FreeImage_GetWidth(out), 640u);
+    // A real picture: finite, not flat.
+    float lo = 1e30f, hi = -1e30f;
+    bool finite = true;
+    for (unsigned y = 0; y < FreeImage_GetHeight(out); y += 37) {
+        const FIRGBF* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(out, int(y)));
+        for (unsigned x = 0; x < FreeImage_GetWidth(out); x += 29) {
+            finite = finite && std::isfinite(row[x].red) && std::isfinite(row[x].green) && std::isfinite(row[x].blue);
+            lo = std::min(lo, row[x].green);
+            hi = std::max(hi, row[x].green);
+        }
+    }
+    EXPECT_TRUE(finite);
+    EXPECT_GT(hi - lo, 0.1f);
+    FreeImage_Unload(out);
+}
+
+// The browser road: a double click on a preview closes the window with that
+// series chosen, and the main window opens it as its document.
+TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/first.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/second.jpg", 700, 560, 2);
+    Open(1, 0);
+    List(src.path());
+    ASSERT_EQ(SeriesTitles(*batch), (QStringList{"second", "first"}));
+    // In the browser a series has no check box and its menu only opens it.
+    TavBatchExposureWidget* second = batch->m_BatchExposureWidgets[0];
+    EXPECT_FALSE(second->isCheckable());
+    QStringList entries;
+    TavBatchWindow::s_RunMenu = [&entries](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+    };
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), second->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(second, &event);
+    EXPECT_EQ(entries, QStringList{"Als Projekt öffnen"});
+    TavBatchWindow::s_RunMenu = nullptr;
+
+    second->m_pPreviewLabel->SigDoubleClicked();
+    ASSERT_TRUE(WaitFor([this] { return !batch->isVisible(); }, 5000));
+    ASSERT_EQ(batch->m_vecOpenExposures.size(), 1);
+    EXPECT_TRUE(batch->m_vecOpenExposures[0].sFilePath.endsWith("/second.jpg"));
+
+    // The main window opens what the window chose once it has closed.
+    const QString chosen = batch->m_vecOpenExposures[0].sFilePath;
+    TavMainWindow::s_RunToolWindow = [this, chosen](QDialog*) {
+        SExposure e;
+        e.sFilePath = chosen;
+        batch->m_vecOpenExposures = {e};
+        return 0;
+    };
+    main->exposureSeriesBrowseAct->trigger();
+    TavMainWindow::s_RunToolWindow = nullptr;
+    ASSERT_NE(main->m_pExposureSeries, nullptr);
+    ASSERT_NE(main->m_pExposureSeries->GetMaster(), nullptr);
+    EXPECT_EQ(main->m_pExposureSeries->GetMaster()->m_sFilePath, chosen);
+    EXPECT_TRUE(batch->m_vecOpenExposures.isEmpty());
+}
+
+// In batch mode a right click checks an unchecked series again and offers
+// to deactivate or remove it.
+TEST_F(BatchWindowTest, ContextMenuOfASeries)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/one.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/two.jpg", 640, 520, 2);
+    Open(0, 0);
+    List(src.path());
+    TavBatchExposureWidget* w = batch->m_BatchExposureWidgets[0];
+    w->setChecked(false);
+    QList<QAction*> shown;
+    TavBatchWindow::s_RunMenu = [&shown](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                shown << a;
+    };
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w, &event);
+    TavBatchWindow::s_RunMenu = nullptr;
+    EXPECT_TRUE(w->isChecked());
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1]->text(), QString("Bild deaktivieren"));
+    shown[2]->trigger(); // "Bild entfernen": the series leaves the run
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(w->isChecked());
+    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
+}
+
+// Opening the window closes the open document: its docks go with it and
+// stay hidden while the window is shown and after it has closed.
+TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
+{
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
+    main->show();
+    main->loadExposureLatitude({src.path() + "/doc.jpg"}, true);
+    ASSERT_NE(main->m_pExposureSeries, nullptr);
+    bool docksDuring = true;
+    TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog*) {
+        batch->show();
+        QCoreApplication::processEvents();
+        docksDuring = main->m_pExposureSeriesDock->isVisible() || main->m_pTavOperatorDock->isVisible();
+        batch->close();
+        return 0;
+    };
+    main->batchProcessingAct->trigger();
+    TavMainWindow::s_RunToolWindow = nullptr;
+    EXPECT_EQ(main->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(docksDuring);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(main->m_pTavOperatorDock->isVisible());
+}
