@@ -28,6 +28,13 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         m_pBatchWindow->m_strDragDropFolder.clear();
         return;
     }
+    // A batch develops its RAW files with the RAW development settings, so
+    // they are shown first; the browser opens pictures one at a time.
+    if (windowMode == 0)
+        rawDevelopment();
+    HandleStatisticValue(windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened")
+                                         : QStringLiteral("m_iBatchProcessingOpened"),
+                         1);
     m_pBatchWindow->setWindowMode(windowMode);
     m_pBatchWindow->setHDRMode(hdrMode);
     RunToolWindow(m_pBatchWindow);

@@ -37,7 +37,11 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
         m.action->trigger();
-        EXPECT_EQ(run, QStringList{m.window});
+        // A batch shows the RAW development settings first.
+        QStringList expected{m.window};
+        if (m.action == window.batchProcessingAct)
+            expected.prepend(g_pRAWDevelopment->objectName());
+        EXPECT_EQ(run, expected);
     }
     // The RAW development window runs from its menu entry.
     int rawRuns = 0;
