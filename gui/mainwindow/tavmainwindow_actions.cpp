@@ -3,6 +3,8 @@
 
 #include "cstencilpainter.h"
 
+#include "crawmodule.h"
+
 #include "ccropwindow.h"
 
 #include "csrcomparewindow.h"
@@ -418,6 +420,9 @@ void TavMainWindow::createShortcuts(const QString& path)
         m_pCropWindowSeries->CreateShortcuts(&helper);
     if (m_pStencilPainter)
         m_pStencilPainter->CreateShortcuts(&helper);
+    // RAW adjustment window
+    if (m_pRawModule)
+        m_pRawModule->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }

@@ -100,7 +100,6 @@ TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
         const char* what;
         std::function<void()> choose;
     } commands[] = {
-        {"Raw Adjust Window", [&] { window.rawModule(); }},
         {"Stapelverarbeitung", [&] { window.batchProcessingAct->trigger(); }},
         {"Bilddaten-Browser", [&] { window.exposureSeriesBrowseAct->trigger(); }},
         {"Selektiver Pinsel", [&] { dock->m_pSelectivePainterOpenButton->click(); }},
