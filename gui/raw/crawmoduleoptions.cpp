@@ -1,6 +1,7 @@
 #include "crawmoduleoptions.h"
 
 #include "crawmodule.h"
+#include "crawmodulecontrols.h"
 #include "crawmoduleimage.h"
 
 #include "gui_kit.h"
@@ -23,7 +24,7 @@ CRawModuleOptions::CRawModuleOptions(QWidget* parent) : GUI::CGlobalSectionFrame
     layout->addSpacing(6);
     m_pSmoothButton = new GUI::CPushButton(this, false);
     m_pSmoothButton->setFixedSize(30, 30);
-    m_pSmoothButton->setIcon(QIcon::fromTheme("RAWDisplayQuality"));
+    m_pSmoothButton->setIcon(RawModuleIcon("RAWDisplayQuality"));
     m_pSmoothButton->setCheckable(true);
     m_pSmoothButton->setToolTip(GUI::TooltipFrame(tr("tooltip Raw Adjust Window Smooth Transform")));
     layout->addWidget(m_pSmoothButton, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -50,7 +50,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent) : GUI::CGlobalSectionFra
             continue;
         auto* button = new CRawModuleGroupButton(this);
         button->setFixedSize(26, 26);
-        button->setIcon(QIcon::fromTheme(b.icon));
+        button->setIcon(RawModuleIcon(QString::fromLatin1(b.icon)));
         button->setCheckable(true);
         button->SetModifiedColor(modified);
         const QString tip = b.iGroup == -1
