@@ -140,3 +140,26 @@ TEST_F(RawWindowTest, ClosingHandsNothingOver)
     });
     EXPECT_EQ(std::vector<unsigned short>(e->m_pusBuffer, e->m_pusBuffer + original.size()), original);
 }
+
+// Saving a profile re-reads the panel only; resetting to the defaults
+// recalculates and leaves nothing to apply.
+TEST_F(RawWindowTest, ProfileDataAndResetUpdateWhatTheyShould)
+{
+    Add(64, 48, 64, 48, 1.0f);
+    RunShown([this](CRawModule* w) {
+        GUI::CPushButton* apply = w->GetLowerControls()->m_pApplyButton;
+        w->OnProfileDataSet(false, false);
+        EXPECT_EQ(CRawModuleLabel::g_pCalcThread, nullptr);
+        EXPECT_FALSE(w->GetImage()->NeedsCalc());
+        w->GetData().SetValue(D::eEXPOSE_GAMMA, 0.4f);
+        w->Update(CRawModule::UpdateControlPanel);
+        EXPECT_TRUE(apply->isEnabled());
+        host->answer = true;
+        w->OnResetToDefaults();
+        host->answer = false;
+        EXPECT_TRUE(w->GetImage()->IsCalculating() || w->GetImage()->NeedsCalc());
+        EXPECT_TRUE(WaitForRawModuleCalc());
+        EXPECT_FALSE(apply->isEnabled());
+        return GUI::CDialog::eREJECTED;
+    });
+}
