@@ -154,6 +154,9 @@ void CRawModuleLabel::OnCalcFinished()
     CRawModuleCalcThread* thread = g_pCalcThread;
     if (thread == nullptr || thread->parent() != this)
         return;
+    // finished() is sent from inside the thread before it has fully ended:
+    // it is joined before it goes.
+    thread->wait();
     const CRawModuleCalcThread::EOutcome outcome = thread->GetOutcome();
     const int failure = thread->GetFailure();
     delete thread;
@@ -197,7 +200,7 @@ void CRawModuleLabel::ShowImageBuffer(const SRawModuleImageParam& param)
         return;
     const int w = param.m_Size.width(), h = param.m_Size.height();
     const std::uint64_t count = std::uint64_t(w) * std::uint64_t(h);
-    if (count > std::numeric_limits<std::uint32_t>::max() / 4u)
+    if (count > std::numeric_limits<std::uint32_t>::max() / 4u || w > std::numeric_limits<int>::max() / 4)
         return;
     if (g_uiBitmapBuffer.GetData() == nullptr || g_uiBitmapBuffer.GetCount() < count)
         g_uiBitmapBuffer.tCreate(std::uint32_t(count));
