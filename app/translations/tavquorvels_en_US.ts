@@ -9072,6 +9072,85 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Applies the values to the image and closes the window.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without applying the values.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Smooth scaling of the preview</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom of the preview, from the whole picture to ten screen pixels per picture pixel</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Show all groups</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Show the group &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).</source>
+        <translation>A step of the calculation failed (error %1).</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.</source>
+        <translation>The preview was not calculated: no image is loaded.</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.</source>
+        <translation>The preview was not calculated: the image is empty or invalid.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>

@@ -9072,6 +9072,85 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Ventana de ajustes RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Aplica los valores a la imagen y cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Cierra la ventana sin aplicar los valores.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Escalado suave de la vista previa</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom de la vista previa, de la imagen completa a diez píxeles de pantalla por píxel de imagen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Mostrar todos los grupos</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Mostrar el grupo «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Imagen maestra</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).</source>
+        <translation>Un paso del cálculo ha fallado (error %1).</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.</source>
+        <translation>La vista previa no se ha calculado: no hay ninguna imagen cargada.</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.</source>
+        <translation>La vista previa no se ha calculado: la imagen está vacía o no es válida.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>

@@ -9072,6 +9072,85 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Finestra regolazioni RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Applica i valori all&apos;immagine e chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Chiude la finestra senza applicare i valori.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Ridimensionamento morbido dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom dell&apos;anteprima, dall&apos;immagine intera a dieci pixel dello schermo per pixel dell&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Mostra tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Mostra il gruppo «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Immagine master</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).</source>
+        <translation>Un passaggio del calcolo non è riuscito (errore %1).</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.</source>
+        <translation>L&apos;anteprima non è stata calcolata: nessuna immagine caricata.</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.</source>
+        <translation>L&apos;anteprima non è stata calcolata: l&apos;immagine è vuota o non valida.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>

@@ -9072,6 +9072,85 @@
         <source>Nein</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW 調整ウィンドウ</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>値を画像に適用してウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>値を適用せずにウィンドウを閉じます。</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>プレビューを滑らかに拡大縮小</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>プレビューのズーム：画像全体から画像1ピクセルあたり画面10ピクセルまで</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>すべてのグループを表示</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>グループ「%1」を表示</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>マスター画像</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).</source>
+        <translation>計算の手順が失敗しました（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.</source>
+        <translation>プレビューは計算されませんでした：画像が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.</source>
+        <translation>プレビューは計算されませんでした：画像が空か無効です。</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>

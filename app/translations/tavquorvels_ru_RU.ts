@@ -9072,6 +9072,85 @@
         <source>Nein</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Окно настройки RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Применяет значения к изображению и закрывает окно.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Закрывает окно, не применяя значения.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Сглаженное масштабирование просмотра</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Масштаб просмотра: от всего изображения до десяти пикселей экрана на пиксель изображения</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Показать все группы</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Показать группу «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Основное изображение</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Ein Schritt der Berechnung ist fehlgeschlagen (Fehler %1).</source>
+        <translation>Шаг вычисления завершился ошибкой (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Es ist kein Bild geladen.</source>
+        <translation>Просмотр не рассчитан: изображение не загружено.</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wurde nicht berechnet: Das Bild ist leer oder ungültig.</source>
+        <translation>Просмотр не рассчитан: изображение пустое или недопустимое.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectivePainter</name>

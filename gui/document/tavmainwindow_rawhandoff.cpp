@@ -25,8 +25,6 @@ std::function<void(TavMainWindow*)> TavMainWindow::s_RunRawModule;
 
 void TavMainWindow::rawModule()
 {
-    if (!s_RunRawModule && NotAvailableYet()) // the RAW module is a stand-in
-        return;
     // The undo point comes first, so it exists even when the module is
     // then cancelled.
     if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox &&

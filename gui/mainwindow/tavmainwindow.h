@@ -652,11 +652,6 @@ public slots:
     // Tool windows of the menus (modal).
     void shortcut();
     void rawformat();
-    // Says, in one translated message, that the chosen command's window or
-    // store is not built yet; always true. A command whose window is still a
-    // stand-in calls it (`if (NotAvailableYet()) return;` or a connection to
-    // it), so building the window removes exactly that one line.
-    bool NotAvailableYet();
     void statistic();
     void benchmark();
     void panoramaView();

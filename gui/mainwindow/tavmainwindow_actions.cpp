@@ -4,6 +4,8 @@
 #include "cstencilpainter.h"
 #include "cselectivepainter.h"
 
+#include "crawmodule.h"
+
 #include "ccropwindow.h"
 
 #include "csrcomparewindow.h"
@@ -52,8 +54,6 @@ void TavMainWindow::createActions()
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     // Back to the start page: the document goes (after the save question).
     connect(newProjectAct, &QAction::triggered, this, &TavMainWindow::newProjectFromAction);
-    // The history store and the batch window are stand-ins: their commands
-    // say so (one connection each).
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
     // The menu passes no path: the open dialog asks for one.
     connect(openProjectAct, &QAction::triggered, openProjectAct, [this] { openProjectFromAction(); });
@@ -421,6 +421,9 @@ void TavMainWindow::createShortcuts(const QString& path)
         m_pStencilPainter->CreateShortcuts(&helper);
     if (m_pSelectivePainter)
         m_pSelectivePainter->CreateShortcuts(&helper);
+    // RAW adjustment window
+    if (m_pRawModule)
+        m_pRawModule->CreateShortcuts(&helper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(&helper);
 }

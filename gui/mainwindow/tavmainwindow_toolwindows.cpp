@@ -62,14 +62,6 @@ void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
 
 void TavMainWindow::rawformat() { RunToolWindow(m_pRawformatWindow); }
 
-bool TavMainWindow::NotAvailableYet()
-{
-    TavMessageBox box(this, QMessageBox::Information, tr("Hinweis"),
-                      tr("Diese Funktion ist in dieser Programmversion noch nicht verfügbar."), tr("Ok"), QString());
-    box.exec();
-    return true;
-}
-
 bool TavMainWindow::GetStencilData(SStencilRawData& data) const
 {
     if (!m_pStencilPainter) {

@@ -249,9 +249,8 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
         if (row.slot) {
             EXPECT_TRUE(TavMainWindowActionsProbe::Connected(action, &window, row.slot)) << row.name;
         } else {
-            // A command of a part not built here is at most connected to the
-            // notice that says so ("Startseite" returns bool, "Projekt öffnen..." passes no path).
-            QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::NotAvailableYet);
+            // Commands connected through a wrapper ("Startseite" returns bool,
+            // "Projekt öffnen..." passes no path).
             QObject::disconnect(action, &QAction::triggered, &window, &TavMainWindow::newProjectFromAction);
             EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
         }

@@ -85,43 +85,6 @@ TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
     EXPECT_TRUE(window.postProcessingAct->isChecked());
 }
 
-// Every command whose window or store is still a stand-in says so once, in
-// the one message for it, and opens no (empty) window.
-TEST(TavMainWindowToolWindows, StandInCommandsSayTheyAreNotAvailableYet)
-{
-    TavMainWindow window(-1, QString(), "Linux");
-    QStringList run;
-    TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
-        run << w->objectName();
-        return 0;
-    };
-    QStringList boxes;
-    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
-        boxes << box.windowTitle() + ": " + box.text();
-        EXPECT_EQ(box.buttons().size(), 1);
-        return true;
-    });
-    const QString notice = "Hinweis: Diese Funktion ist in dieser Programmversion noch nicht verfügbar.";
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
-    const struct
-    {
-        const char* what;
-        std::function<void()> choose;
-    } commands[] = {
-        {"Raw Adjust Window", [&] { window.rawModule(); }},
-    };
-    ASSERT_NE(dock, nullptr);
-    for (const auto& c : commands) {
-        SCOPED_TRACE(c.what);
-        boxes.clear();
-        run.clear();
-        c.choose();
-        EXPECT_EQ(boxes, QStringList{notice});
-        EXPECT_TRUE(run.isEmpty()) << run.join(", ").toStdString();
-    }
-    TavMessageBox::SetAnswerHook(previous);
-    TavMainWindow::s_RunToolWindow = nullptr;
-}
 
 // The selective painting window is the real one: without a picture it says
 // why it cannot open; with one it runs.
