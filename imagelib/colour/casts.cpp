@@ -20,12 +20,7 @@ namespace {
 
 using namespace mpcolour;
 
-struct CastVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
+struct CastVars : MP_FrameVars {
     int wr, wg, wb;
     const float *curveKnots; /* masking curve: x at even, y at odd index */
     float *curveTable;
@@ -64,12 +59,7 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
              MP_TaskFunc full, MP_TaskFunc reduced, int cadence)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetFrame(V, W, H, src, dst, params, layerRow);
     V.wr = mp_lum_weight14(params->lumr);
     V.wg = mp_lum_weight14(params->lumg);
     V.wb = mp_lum_weight14(params->lumb);

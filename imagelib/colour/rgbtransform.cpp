@@ -21,13 +21,8 @@ namespace {
 
 using namespace mpcolour;
 
-struct RgbVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct RgbVars : MP_FrameVars {
     uint16_t *effect;
-    int layerType;
-    float layerOpacity;
     int geoRow;
     int channel;
     float black[3], white[3], gamma[3], scale[3];
@@ -39,13 +34,8 @@ TaskFuncParams TP;
 void setFrame(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *effect, const MP_Params *p, int layerRow,
               int geoRow)
 {
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetFrame(V, W, H, src, dst, p, layerRow);
     V.effect = effect;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
     V.geoRow = geoRow;
 }
 

@@ -29,6 +29,41 @@ inline float MP_LayerOpacity(const MP_Params *p, int row)
     return row < 0 ? 1.0f : MP_LayerOpacityFraction(p->p[row][1]);
 }
 
+/* The first members of a kernel's task-variable block: the picture's size, its
+ * source and destination, and the layer mode and opacity of its combo row. */
+struct MP_FrameVars {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+    int layerType;
+    float layerOpacity;
+};
+
+/* The same with the luminance weights in 14-bit fixed point (mp_lum14). */
+struct MP_FrameLumVars : MP_FrameVars {
+    unsigned wr, wg, wb;
+};
+
+inline void MP_SetFrame(MP_FrameVars &v, int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *p,
+                        int layerRow)
+{
+    v.W = W;
+    v.H = H;
+    v.src = src;
+    v.dst = dst;
+    v.layerType = MP_LayerType(p, layerRow);
+    v.layerOpacity = MP_LayerOpacity(p, layerRow);
+}
+
+inline void MP_SetFrame(MP_FrameLumVars &v, int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *p,
+                        int layerRow)
+{
+    MP_SetFrame(static_cast<MP_FrameVars &>(v), W, H, src, dst, p, layerRow);
+    v.wr = mp_lum_weight14(p->lumr);
+    v.wg = mp_lum_weight14(p->lumg);
+    v.wb = mp_lum_weight14(p->lumb);
+}
+
 /* What a full task stores where the geometry's opacity is not above 0:
  * RoundTrip stores the source through the 0..1 colour (mp_put01 of s0), as
  * most kernels do; KeepRaw copies the raw source pixel, so such a pixel keeps
