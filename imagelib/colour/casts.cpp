@@ -274,9 +274,7 @@ extern "C" {
 
 int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.bleach = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     buildMaskCurve(params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
     return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
@@ -305,9 +303,7 @@ void MP_colourTemperatureExponents(float p, float *er, float *eg, float *eb)
 
 int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float ER, EG, EB;
     MP_colourTemperatureExponents(mp_clampf(mp_finite_or(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
     V.gammar = exponent04(ER - 0.5f * (std::fabs(1.0f - EG) - std::fabs(1.0f - EB)));
@@ -321,9 +317,7 @@ int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *
 
 int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     // The picked colour; a damaged value counts as white (no change).
     V.wbr = colour01(params->p[0][2], 1.0f);
     V.wbg = colour01(params->p[0][3], 1.0f);
@@ -334,9 +328,7 @@ int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float gR = (1.0f - mp_clampf(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     const float gG = (1.0f - mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     const float gB = (1.0f - mp_clampf(mp_finite_or(params->p[2][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
@@ -350,9 +342,7 @@ int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     // Filter colour at the six hue corners red, yellow, green, cyan, blue, magenta.
     static const float tr[6] = {1.0f, 1.0f, 0.1f, 0.1f, 0.1f, 1.0f};
     static const float tg[6] = {0.1f, 1.0f, 1.0f, 1.0f, 0.1f, 0.1f};
@@ -372,9 +362,7 @@ int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
 
 int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.exchangerg = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.exchangerb = mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
     V.exchangegb = mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
@@ -384,9 +372,7 @@ int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.mixamount = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.mixr = colour01(params->p[1][2], 0.0f);
     V.mixg = colour01(params->p[1][3], 0.0f);

@@ -235,9 +235,7 @@ extern "C" {
 int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                     MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int e = MP_ParamInt((float)MP_MAX_CA_KERNELSIZE * params->p[0][0] * params->previewscalingfactor *
                                   params->unit_kernel_multiplier,
                               0, MP_MAX_KERNEL_HEIGHT);
@@ -302,9 +300,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
 
 int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!result)

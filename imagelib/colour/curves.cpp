@@ -315,9 +315,7 @@ extern "C" {
 
 int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 3);
     for (int c = 0; c < 3; ++c)
         V.e[c] = (1.0f - slider01(params, c)) * 1.99f + 0.005f;
@@ -329,9 +327,7 @@ int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 
 int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int c = 0; c < 3; ++c) {
         V.e[c] = 1.5f - slider01(params, 2 * c);
@@ -344,9 +340,7 @@ int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     return gradation(sizex, sizey, src, dst, params);
 }
 
@@ -364,9 +358,7 @@ int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t 
 
 int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     float c[3];
     for (int k = 0; k < 3; ++k)
@@ -381,9 +373,7 @@ int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
 
 int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 0);
     MP_colourRowPass(params, sizex, sizey, 1, 0, MP_Task_calcPixelNegative, MP_Task_calcPixelNegativeReduced, 8, &V);
     return 0;
@@ -391,9 +381,7 @@ int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 
 int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     V.width = slider01(params, 0);
     V.amount = slider01(params, 1);
@@ -412,9 +400,7 @@ int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
     V.threshold = 5.0f * (1.0f - slider01(params, 0));
     MP_colourRowPass(params, sizex, sizey, 2, 1, MP_Task_calcPixelRedEyes, MP_Task_calcPixelRedEyesReduced, 8, &V);
@@ -423,9 +409,7 @@ int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int,
 
 int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.amount = 2.0f * slider01(params, 0) - 1.0f;
     MP_colourSplineTable(params, 1, MP_temp2_table);

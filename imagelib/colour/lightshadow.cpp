@@ -232,9 +232,7 @@ extern "C" {
 
 int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     CurvePair c;
     c.ph = lightShadowExponent(slider01(params, 0));
@@ -250,9 +248,7 @@ int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
 int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                       MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     float a[3], b[3];
     for (int c = 0; c < 3; ++c) {
@@ -268,9 +264,7 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
 
 int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *lut = static_cast<uint16_t *>(MP_UpdateBuffer(3 * 65536 * sizeof(uint16_t)));
     if (!lut)
         return -1;

@@ -236,9 +236,7 @@ int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int ch = mp_clampi(MP_ParamInt(9.0f * slider01(params, 0, 0.2222f) + 1.0f + 0.05f, 1, 10), 1, 10);
     const int cw = 2 * ch;
     MP_SetFrame(V, sizex, sizey, src, dst, params, 1);

@@ -384,9 +384,7 @@ extern "C" {
 
 int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     intensityTables(params, slider01(params, 0, 0.5625f));
     MP_colourRowPass(params, sizex, sizey, 3, 2, MP_Task_calcPixelColorIntensity,
@@ -396,9 +394,7 @@ int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.dyn = slider01(params, 0);
     intensityTables(params, V.dyn);
@@ -409,9 +405,7 @@ int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     V.hue = 360.0f * (slider01(params, 0) - 0.5f);
     V.sat = 2.0f * slider01(params, 1) - 1.0f;
@@ -423,9 +417,7 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 
 int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 5);
     V.hue = 360.0f * (slider01(params, 0) - 0.5f);
     V.sat = 2.0f * slider01(params, 1) - 1.0f;
@@ -439,9 +431,7 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
         V.shift[k] = 360.0f * slider01(params, k) - 180.0f;
@@ -452,9 +442,7 @@ int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 
 int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
         V.expo[k] = 2.0f * slider01(params, k) - 1.0f;
@@ -464,9 +452,7 @@ int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* The kernel's scratch block is requested as before, so a machine without
      * the memory still refuses the step rather than half-running it. */
     if (!MP_UpdateBuffer((size_t)sizex * sizey * 2))

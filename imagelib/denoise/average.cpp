@@ -264,9 +264,7 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!scratch)
@@ -297,9 +295,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!scratch)
@@ -326,9 +322,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* Other kernels call the min-max denoise as a building block, some with
      * their own picture in the shared scratch buffer: the plane is private
      * memory so that picture survives the call. */

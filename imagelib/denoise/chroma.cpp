@@ -304,9 +304,7 @@ void runColorBlocks(MP_TaskFunc task, int W, int H)
 
 int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     MP_KernelWindowC win{1, 1, 32767.5f};
     if (kind == Kind::Color) {
         win = MP_DeNoiseColorWindow(params);

@@ -177,9 +177,7 @@ int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     (void)src;
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *run = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!run)
@@ -199,9 +197,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     (void)src;
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     uint16_t *smoothed = (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t));
     uint16_t *flat = smoothed ? (uint16_t *)std::malloc(pixels * sizeof(uint16_t)) : nullptr;

@@ -131,9 +131,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));

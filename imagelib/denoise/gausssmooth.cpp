@@ -70,9 +70,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *blur = (uint16_t *)MP_ScratchSlot(0, bytes);

@@ -52,9 +52,7 @@ HDRows rowsOf(MP_HDDenoiseKind kind)
 
 int runHDDenoise(MP_HDDenoiseKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const bool chroma = kind == MP_HDDenoiseKind::Chroma;
     const HDRows rows = rowsOf(kind);
     const int channels = chroma ? 3 : 4;

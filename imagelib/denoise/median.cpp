@@ -266,9 +266,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
@@ -315,9 +313,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;

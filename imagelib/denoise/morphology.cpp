@@ -125,9 +125,7 @@ void curveMorph(const TaskFuncParams &tp) { mp_curve_rows(tp, kCurveRow); }
 
 int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     float sharp = params->p[1][0];
     sharp = sharp > 0.0f ? (sharp < 1.0f ? sharp : 1.0f) : 0.0f;
     const float c = 0.98f * sharp;

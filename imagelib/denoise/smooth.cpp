@@ -157,9 +157,7 @@ float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const KindRows rows = rowsOf(kind);
     const MP_KernelWindow win = MP_DeriveKernelWindow(500.0f, params->p[0][0], params);
     const size_t pixels = (size_t)W * (size_t)H;

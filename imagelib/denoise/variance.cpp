@@ -237,9 +237,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
 {
     (void)srcBpp;
     (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float norm = 0.0f;
     const int r = MP_DeNoiseVarianceRadius(params, &norm);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
@@ -282,9 +280,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
 int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* slot 1: the variance pass below holds slot 0 */
     uint16_t *block = (uint16_t *)MP_ScratchSlot(1, pixels * (3 + 3 + 1) * sizeof(uint16_t));

@@ -147,6 +147,13 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
 void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
+/* The start of a kernel entry: the library lock, held for the whole call;
+ * an empty picture is done at once (0, the destination untouched). */
+#define MP_KERNEL_ENTRY(W, H)                                                                                          \
+    MP_LibGuard guard;                                                                                                 \
+    if ((W) <= 0 || (H) <= 0)                                                                                          \
+    return 0
+
 /* The task parameters of a run: nothing but the kernel's parameters and its
  * task-variable block. */
 inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)

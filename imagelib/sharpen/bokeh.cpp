@@ -258,9 +258,7 @@ void runInterleaved(MP_TaskFunc fn, int H)
 
 int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, bool light)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int slot = light ? 660 + MP_ParamInt(17.0f * params->p[0][0] + 0.05f, 0, 17)
                            : 68 + MP_ParamInt(31.0f * params->p[0][0] + 0.05f, 0, 31);
     const int tw = MP_UI_GetTextureSizeX(slot);

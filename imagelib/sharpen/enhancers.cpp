@@ -213,9 +213,7 @@ MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
 template <Kind K>
 int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int geoRow = K == Kind::Artwork ? MP_ROW_GEO_ArtworkEnhance : MP_ROW_GEO_Enhance;
 
     const MP_KernelWindow win = deriveWindow(params, -1);
@@ -444,9 +442,7 @@ int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const MP_KernelWindow win = deriveWindow(params, MP_MAX_KERNEL_HEIGHT);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);

@@ -188,9 +188,7 @@ void MP_Task_calcPixelFocus(TaskFuncParams tp)
 
 int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */

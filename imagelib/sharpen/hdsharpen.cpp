@@ -1030,9 +1030,7 @@ enum class HDKind { Chroma, Lum, UHDLum };
 
 int runHD(HDKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const float s = params->p[0][0];
     const float pvs = params->previewscalingfactor;
     const float q = params->p[1][0];

@@ -115,9 +115,7 @@ void MP_Task_calcPixelBWcorrection(TaskFuncParams tp)
 int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float a[8];
     for (int r = 0; r < 8; ++r)
         a[r] = mp_clampf(slider(params, r, 0, 0.5f), 0.0f, 1.0f);

@@ -83,9 +83,7 @@ void dynamicCurve(float s, float c, float y[4])
 
 int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params, bool twice)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const size_t bytes = (size_t)W * H * 6;
     uint16_t *mid = (uint16_t *)std::malloc(bytes);
     MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
@@ -178,9 +176,7 @@ void MP_toneEqualizePoints(const int64_t *hist, float s, float y[4])
 int MP_calcPixelHistogramEqualize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const long long wr = (long long)MP_ParamInt(params->lumr * 16383.0f, 0, 16383);
     const long long wg = (long long)MP_ParamInt(params->lumg * 16383.0f, 0, 16383);
     const long long wb = (long long)MP_ParamInt(params->lumb * 16383.0f, 0, 16383);

@@ -203,9 +203,7 @@ void MP_Task_calcPixelHighlightProtect(TaskFuncParams tp)
 
 int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* 1 to 10 passes, whatever the file says. */
     const int n = MP_ParamInt(9.0f * slider(params, 0, 0, 0.495f) + 1.0f, 1, 10);
     float m = std::sqrt((20.0f - (float)n) / 20.0f) * 0.45f * mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 2.0f) +

@@ -142,9 +142,7 @@ extern "C" {
 int MP_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     short *colmap = nullptr;
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
         colmap = (short *)std::malloc((size_t)sizex * sizey * 6);

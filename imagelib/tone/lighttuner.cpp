@@ -135,9 +135,7 @@ void MP_Task_calcPixelLightTunerReduced_split(TaskFuncParams tp) { tunerReducedS
 
 int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float r = (float)MP_MAX_LT_KERNELSIZE * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     const int R = std::max(1, MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT));

@@ -417,9 +417,7 @@ void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lu
 int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                      const ContrastSetup &cs)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const float prev = params->previewscalingfactor;
     const float S = contrastStrength(params->p[1][0]);
     const size_t pixels = (size_t)W * (size_t)H;
@@ -521,9 +519,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
 template <Kind K>
 int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     deriveWindow(params);
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *lum = nullptr, *result = nullptr;

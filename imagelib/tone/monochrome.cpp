@@ -201,9 +201,7 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) { bwReduced(tp); }
 
 int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, 7, params);
     begin(sizex, sizey, src, dst, params, 6);
     for (int i = 0; i < 6; ++i)
@@ -215,9 +213,7 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     int R = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);

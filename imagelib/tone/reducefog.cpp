@@ -55,9 +55,7 @@ void MP_Task_calcPixelReduceFog(TaskFuncParams tp)
 int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0), 0.0f, 1.0f);
     const size_t bytes = (size_t)sizex * sizey * 6;
     uint16_t *mid = (uint16_t *)std::malloc(bytes);
