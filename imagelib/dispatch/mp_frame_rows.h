@@ -121,6 +121,27 @@ inline void MP_FullTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint1
                                            });
 }
 
+/* The pixel walk of a task over columns x0..x1 of its rows in a W pixels wide
+ * 16-bit RGB picture: f(x, y, i, c, d, o) per pixel, with i = y * W + x, c and
+ * d the source and destination pixels and o the geometry's opacity. Where
+ * `geometry` is set, a pixel the geometry leaves out is copied and skipped. */
+template <class F>
+inline void MP_GeometryPixels(const TaskFuncParams &tp, int W, int x0, int x1, const uint16_t *src, uint16_t *dst,
+                              bool geometry, F &&f)
+{
+    const MP_Params *params = tp.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (size_t)y * W + x;
+            const uint16_t *c = src + i * 3;
+            uint16_t *d = dst + i * 3;
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
+            f(x, y, i, c, d, o);
+        }
+}
+
 /* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
 template <class F>
 inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)

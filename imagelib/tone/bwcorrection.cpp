@@ -23,15 +23,7 @@ using namespace mptone;
 
 namespace {
 
-struct CorrVars {
-    int W = 0;
-    const uint16_t *src = nullptr;
-    const uint16_t *filtered = nullptr;
-    uint16_t *dst = nullptr;
-    Blend blend{0, 1.0f};
-};
-
-CorrVars V;
+FilteredOver V;
 TaskFuncParams TaskParams;
 
 constexpr float kActive = 0.001f;
@@ -107,9 +99,7 @@ float MP_toneMedianShift(const uint16_t *src, int W, int H, const MP_Params *par
 
 void MP_Task_calcPixelBWcorrection(TaskFuncParams tp)
 {
-    const CorrVars &v = *(const CorrVars *)tp.vars;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
-                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3); });
+    filteredOverRows(tp);
 }
 
 int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
@@ -175,14 +165,8 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     MP_calcPrepareGeometry(sizex, sizey, 9, params);
     const uint16_t *filtered = in();
     if (MP_UseFullTask(params, 8)) {
-        V = CorrVars{};
-        V.W = sizex;
-        V.src = src;
-        V.filtered = filtered;
-        V.dst = dst;
-        V.blend = readBlend(params, 8);
-        TaskParams = MP_TaskOf(params, &V);
-        MP_RunBlocks(MP_Task_calcPixelBWcorrection, TaskParams, sizey, 0);
+        V = FilteredOver{sizex, src, filtered, dst};
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelBWcorrection, sizey, params, 8);
     } else if (filtered != dst) {
         std::memmove(dst, filtered, bytes);
     }

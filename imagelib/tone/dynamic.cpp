@@ -21,26 +21,12 @@
 
 using namespace mptone;
 
+extern "C" void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp);
+
 namespace {
 
-struct BlendVars {
-    int W = 0;
-    const uint16_t *src = nullptr;
-    const uint16_t *filtered = nullptr;
-    uint16_t *dst = nullptr;
-    Blend blend{0, 1.0f};
-};
-
-BlendVars V;
+FilteredOver V;
 TaskFuncParams TaskParams;
-
-void blendRows(TaskFuncParams tp)
-{
-    const BlendVars &v = *(const BlendVars *)tp.vars;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
-        return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3);
-    });
-}
 
 /* Six curve points at x = 0, 0.2, .. 1 with the four inner y given. */
 void setPoints(MP_Params *p, int row, const float y[4])
@@ -116,14 +102,8 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
     }
     MP_calcPrepareGeometry(W, H, 3, params);
     if (rc == 0 && full) {
-        V = BlendVars{};
-        V.W = W;
-        V.src = src;
-        V.filtered = mid;
-        V.dst = dst;
-        V.blend = readBlend(params, 2);
-        TaskParams = MP_TaskOf(params, &V);
-        MP_RunBlocks(blendRows, TaskParams, H, 0);
+        V = FilteredOver{W, src, mid, dst};
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelDynamicLuminance, H, params, 2);
     } else if (rc == 0 && !twice) {
         std::memcpy(dst, mid, bytes);
     }
@@ -148,7 +128,7 @@ int MP_calcPixelDoubleDynamicLuminance(int sizex, int sizey, uint16_t *src, uint
     return dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
 }
 
-void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp) { blendRows(tp); }
+void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp) { filteredOverRows(tp); }
 
 /* The equalisation's curve from its sampled luminance histogram. A picture
  * with no sample inside the counted range (all black, say) keeps the

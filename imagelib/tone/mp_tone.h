@@ -72,6 +72,34 @@ inline Blend readBlend(const MP_Params *p, int row)
  * the selective geometry is active. */
 inline bool useFull(const MP_Params *p, const Blend &b) { return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0; }
 
+/* The last pass of the kernels that build a filtered picture first: the
+ * filtered picture laid over the source with the row's blend and the
+ * selective geometry. */
+struct FilteredOver {
+    int W = 0;
+    const uint16_t *src = nullptr;
+    const uint16_t *filtered = nullptr;
+    uint16_t *dst = nullptr;
+    Blend blend{0, 1.0f};
+};
+
+inline void filteredOverRows(const TaskFuncParams &tp)
+{
+    const FilteredOver &v = *(const FilteredOver *)tp.vars;
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3); });
+}
+
+/* Runs `task` (a task that calls filteredOverRows) over H rows with v, the
+ * file's task block, and the blend of row blendRow. */
+inline void runFilteredOver(FilteredOver &v, TaskFuncParams &tp, MP_TaskFunc task, int H, MP_Params *params,
+                            int blendRow)
+{
+    v.blend = readBlend(params, blendRow);
+    tp = MP_TaskOf(params, &v);
+    MP_RunBlocks(task, tp, H, 0);
+}
+
 /* A luminance-mask curve row (six interleaved points) as a table of 65536
  * entries, filled in table bands. */
 void fillCurveTable(float *table, const MP_Params *p, int row);
