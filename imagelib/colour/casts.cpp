@@ -60,9 +60,7 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
     MP_SetFrame(V, W, H, src, dst, params, layerRow);
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
     return 0;

@@ -280,9 +280,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.dest = (uint16_t *)(block + px * 2);
     A.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticAberration);
     A.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticAberration);
-    A.wr = mp_lum_weight14(params->lumr);
-    A.wg = mp_lum_weight14(params->lumg);
-    A.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(A, params);
 
     TaskParamsCA = MP_TaskOf(params, &A);
     MP_RunRowBands(MP_TaskPre2_calcPixelChromaticAberration, TaskParamsCA, sizey);

@@ -147,6 +147,10 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
 void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
+/* The declaration of a kernel entry with the common kernel signature. */
+#define MP_KERNEL_SIGNATURE(NAME)                                                                                     \
+    int NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
+
 /* The start of a kernel entry: the library lock, held for the whole call;
  * an empty picture is done at once (0, the destination untouched). */
 #define MP_KERNEL_ENTRY(W, H)                                                                                          \

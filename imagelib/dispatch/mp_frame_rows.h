@@ -59,9 +59,7 @@ inline void MP_SetFrame(MP_FrameLumVars &v, int W, int H, const uint16_t *src, u
                         int layerRow)
 {
     MP_SetFrame(static_cast<MP_FrameVars &>(v), W, H, src, dst, p, layerRow);
-    v.wr = mp_lum_weight14(p->lumr);
-    v.wg = mp_lum_weight14(p->lumg);
-    v.wb = mp_lum_weight14(p->lumb);
+    mp_set_lum_weights14(v, p);
 }
 
 /* What a full task stores where the geometry's opacity is not above 0:

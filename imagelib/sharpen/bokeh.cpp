@@ -320,9 +320,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.blur = blur;
     V.weighted = weighted;
     V.mask = mask;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(light ? tablesLight : tablesBlur, TaskParams);

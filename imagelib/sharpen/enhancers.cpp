@@ -238,9 +238,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.src = src;
     V.dst = dst;
     V.plane = plane;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     V.panorama = panorama;
     V.wrap = wrap;
     V.geoRow = geoRow;

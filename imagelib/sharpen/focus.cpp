@@ -216,9 +216,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.src = src;
     V.dst = result;
     V.plane = plane;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     int M = 0;
     for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
         const int w = (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, win.R) : 0;

@@ -225,9 +225,7 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.lr = params->lumr;
     V.lg = params->lumg;
     V.lb = params->lumb;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradientSharpen, TaskParams, sizey, MP_ThreadBands());

@@ -850,9 +850,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.layerType = layerType;
     V.layerOpacity = layerOpacity;
     V.panorama = MP_panoramamode;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
@@ -889,9 +887,7 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.dst = dst;
     V.plane = plane;
     V.panorama = MP_UI_GetPanoramaMode();
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)

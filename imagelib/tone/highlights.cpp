@@ -129,9 +129,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     v.dst = dst;
     v.work = work;
     v.plane = plane;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     v.s14 = (int)(16384.0f * s);
     v.k = mp_clampf(slider(params, 2, 0, 1.0f), 0.0f, 10.0f);
     TaskParams = MP_TaskOf(params, &v);

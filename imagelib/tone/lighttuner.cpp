@@ -157,9 +157,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.src = src;
     v.dst = dst;
     v.lum = plane;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(MP_TaskPre2_calcPixelLightTuner, TaskParams, sizey);
 

@@ -309,9 +309,7 @@ void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *para
     V.lum = nullptr;
     V.mask = nullptr;
     V.colmap = nullptr;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     TaskParams = MP_TaskOf(params, &V);
 }
 

@@ -236,9 +236,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.lr = mp_finite_or(params->lumr, 0.0f);
     V.lg = mp_finite_or(params->lumg, 0.0f);
     V.lb = mp_finite_or(params->lumb, 0.0f);
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelBlackWhite : MP_Task_calcPixelBlackWhiteReduced,

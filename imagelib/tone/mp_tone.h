@@ -108,20 +108,13 @@ void fillCurveTable(float *table, const MP_Params *p, int row);
 
 /* ---- kernels of this folder that the public header does not declare ---- */
 extern "C" {
-int MP_calcPixelLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelMaskLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelLocalContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_KERNEL_SIGNATURE(MP_calcPixelLocalContrast);
+MP_KERNEL_SIGNATURE(MP_calcPixelMaskLocalContrast);
+MP_KERNEL_SIGNATURE(MP_calcPixelLocalContour);
+MP_KERNEL_SIGNATURE(MP_calcPixelVeilingGlare);
+MP_KERNEL_SIGNATURE(MP_calcPixelLightTuner);
+MP_KERNEL_SIGNATURE(MP_calcPixelGreyscale);
+MP_KERNEL_SIGNATURE(MP_calcPixelBlackWhite);
 
 /* The soft-light kernels and the highlight recovery read the picture from
  * the destination buffer and write the result back into it; their source

@@ -294,9 +294,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     v.curveRow = L.curveRow;
     TaskParams = MP_TaskOf(params, &v);
     MP_calcPrepareGeometry(W, H, L.geoRow, params);
