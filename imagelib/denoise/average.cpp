@@ -253,15 +253,11 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
     if (!scratch)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kAvgGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = scratch;
     /* the exponent of a damaged preset stays a number */
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
-    V.layertype = MP_ParamInt(params->p[kAvgLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kAvgLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kAvgLayerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
@@ -284,10 +280,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
     if (!scratch)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kSubGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = scratch;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
@@ -313,10 +306,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     if (!lum)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kMinMaxGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = dst;
     V.lumplane = lum;
     TaskParams = MP_TaskOf(params, &V);
@@ -325,8 +315,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     float s = params->p[0][0];
     s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; /* NaN and negative: 0 */
     V.strength = 0.99f * std::pow(s, 0.25f);
-    V.layertype = MP_ParamInt(params->p[kMinMaxLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kMinMaxLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kMinMaxLayerRow);
     const bool full = MP_UseFullTask(params, kMinMaxLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, TaskParams, sizey,
                  8);

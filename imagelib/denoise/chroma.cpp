@@ -330,10 +330,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     }
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
 
-    V = MP_SmoothVars{};
-    V.sizex = W;
-    V.sizey = H;
-    V.source = kind == Kind::Recover ? dst : src; /* the plane of the current picture */
+    MP_DeNoiseBegin(V, W, H, kind == Kind::Recover ? dst : src); /* the plane of the current picture */
     V.current = dst;
     V.lumplane = lum;
     V.kernelsize = win.R;
@@ -352,8 +349,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
 
     V.source = src;
     V.dest = kind == Kind::Flatten ? dst : scratch;
-    V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kLayerRow);
     const MP_TaskFunc task = MP_UseFullTask(params, kLayerRow) ? kFull[k] : kReduced[k];
     if (kind == Kind::Color)
         runColorBlocks(task, W, H);

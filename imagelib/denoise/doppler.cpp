@@ -141,9 +141,8 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
 
     V = DopplerVars{};
-    V.s.sizex = sizex;
-    V.s.sizey = sizey;
-    V.s.source = src;
+
+    MP_DeNoiseBegin(V.s, sizex, sizey, src);
     V.s.lumplane = lum;
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDoppler, TaskParams, sizey);
@@ -155,8 +154,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.sigma = (float)V.radius * (sharp * 0.5f + 0.5f);
     V.peak = std::pow(sharp, 0.75f);
     V.s.dest = scratch;
-    V.s.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.s.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V.s, params, kLayerRow);
     const bool full = MP_UseFullTask(params, kLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDoppler : MP_Task_calcPixelDopplerReduced, TaskParams, sizey,
                  V.radius > 4 ? 4 : 8, 16);

@@ -86,8 +86,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.source = src;
     V.dest = dst;
     V.filtered = blur;
-    V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kLayerRow);
     TaskParams = MP_TaskOf(params, &V);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth

@@ -274,9 +274,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     }
     MP_calcPrepareGeometry(W, H, kMedianGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = W;
-    V.sizey = H;
+    MP_DeNoiseBegin(V, W, H, nullptr);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseMedian, TaskParams);
 
@@ -285,8 +283,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.source = src;
     V.dest = scratch;
     V.coltab = coltab;
-    V.layertype = MP_ParamInt(params->p[kMedianLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kMedianLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kMedianLayerRow);
     const bool full = MP_UseFullTask(params, kMedianLayerRow);
     MP_TaskFunc task;
     if (pano)
@@ -321,9 +318,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     }
     MP_calcPrepareGeometry(W, H, kGapGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = W;
-    V.sizey = H;
+    MP_DeNoiseBegin(V, W, H, nullptr);
     V.kernelsize = 1;
     V.coltab = coltab;
     TaskParams = MP_TaskOf(params, &V);
@@ -353,8 +348,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
             V.source = src;
             V.processed = cur;
             V.dest = dst;
-            V.layertype = MP_ParamInt(params->p[kGapLayerRow][0], -1, 1 << 20);
-            V.layeropa = params->p[kGapLayerRow][1] * 0.01f;
+            MP_DeNoiseLayer(V, params, kGapLayerRow);
             MP_RunBlocks(MP_TaskLayer_calcPixelDeNoiseGapfill, TaskParams, H, 0);
         } else {
             std::memcpy(dst, cur, bytes);

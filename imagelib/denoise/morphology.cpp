@@ -169,8 +169,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
             V.source = src;
             V.processed = result;
             V.dest = dst;
-            V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-            V.layeropa = params->p[kLayerRow][1] * 0.01f;
+            MP_DeNoiseLayer(V, params, kLayerRow);
             MP_RunBlocks(erode ? MP_TaskLayer_calcPixelErode : MP_TaskLayer_calcPixelDilate, TaskParams, H, 0);
         } else {
             std::memcpy(dst, result, pixels * 3 * sizeof(uint16_t));

@@ -163,10 +163,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(W, H, rows.geometry, params);
 
-    V = MP_SmoothVars{};
-    V.sizex = W;
-    V.sizey = H;
-    V.source = src;
+    MP_DeNoiseBegin(V, W, H, src);
     V.lumplane = lum;
     V.kernelsize = win.R;
     V.loopstep = win.step;
@@ -205,8 +202,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     MP_RunRowBands(pre2[k], TaskParams, H);
 
     V.dest = scratch;
-    V.layertype = MP_ParamInt(params->p[rows.layer][0], -1, 1 << 20);
-    V.layeropa = params->p[rows.layer][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, rows.layer);
     const bool full = MP_UseFullTask(params, rows.layer);
     MP_RunBlocks(full ? fullTask[k] : reduced[k], TaskParams, H, 1);
     if (!MP_UI_GetIsCalculatingCancelRequest())

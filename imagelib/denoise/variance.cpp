@@ -243,10 +243,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kVarGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.lumplane = lum;
     V.kernelsize = r;
     V.loopstep = 1;
@@ -262,8 +259,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseVariance, TaskParams);
 
     V.dest = scratch;
-    V.layertype = MP_ParamInt(params->p[kVarLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kVarLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kVarLayerRow);
     const bool full = MP_UseFullTask(params, kVarLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseVariance : MP_Task_calcPixelDeNoiseVarianceReduced_split, TaskParams,
                  sizey, 1);
@@ -304,9 +300,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
 
     progressstart += progressdelta;
     MP_calcPrepareGeometry(sizex, sizey, kIterGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
+    MP_DeNoiseBegin(V, sizex, sizey, nullptr);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
 
@@ -328,8 +322,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
         V.source = src;
         V.dest = dst;
         V.processed = A;
-        V.layertype = MP_ParamInt(params->p[kIterLayerRow][0], -1, 1 << 20);
-        V.layeropa = params->p[kIterLayerRow][1] * 0.01f;
+        MP_DeNoiseLayer(V, params, kIterLayerRow);
         MP_RunBlocks(MP_Task_blendPixelDeNoiseIterative, TaskParams, sizey, 0);
     }
     return 0;
