@@ -69,6 +69,33 @@ inline float domeShade(const MoonVars &v, int k, int i, float radius, float &rho
     return -d / std::sqrt(n2 * v.l2) * z * 0.99f + 0.01f;
 }
 
+/* The walk of the disc rows tp.y_start..tp.y_end (row offsets shifted by E)
+ * over the moon picture: f(moon pixel, k, i, shade, rho) for every dome point
+ * (k, i) that lies on the picture (or wraps onto it) and is lit. */
+template <class F>
+void forEachLitDomePixel(const TaskFuncParams &tp, F &&f)
+{
+    const MoonVars &v = V;
+    const int E = v.E;
+    for (int row = tp.y_start; row < tp.y_end; ++row) {
+        const int i = row - E;
+        const int y = v.cy + i;
+        if (y < 0 || y >= v.H)
+            continue;
+        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
+        for (int k = -E; k < E; ++k) {
+            const int x = moonColumn(v, v.cx + k);
+            if (x < 0)
+                continue;
+            float rho, z;
+            const float s = domeShade(v, k, i, v.r, rho, z);
+            if (s < 0.0f)
+                continue;
+            f(mrow + 3 * x, k, i, s, rho);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -78,60 +105,30 @@ void MP_Task_calcPixelMoonBase(TaskFuncParams tp)
 {
     const MoonVars &v = V;
     const int E = v.E;
-    for (int row = tp.y_start; row < tp.y_end; ++row) {
-        const int i = row - E;
-        const int y = v.cy + i;
-        if (y < 0 || y >= v.H)
-            continue;
-        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
-        for (int k = -E; k < E; ++k) {
-            const int x = moonColumn(v, v.cx + k);
-            if (x < 0)
-                continue;
-            float rho, z;
-            const float s = domeShade(v, k, i, v.r, rho, z);
-            if (s < 0.0f)
-                continue;
-            const MP_float3 t =
-                MP_tex2D8intBilinear(v.tw, v.th, v.tex, (float)v.tw * (0.5f + (float)k / (float)(2 * E)),
-                                     (float)v.th * (0.5f + (float)i / (float)(2 * E)));
-            const float tc[3] = {t.x, t.y, t.z};
-            for (int c = 0; c < 3; ++c) {
-                const float m = v.colour[c] * 65535.0f * tc[c] * s;
-                mrow[3 * x + c] = m >= 65535.0f ? 65535 : (m > 0.0f ? (uint16_t)(int)m : 0);
-            }
+    forEachLitDomePixel(tp, [&v, E](uint16_t *px, int k, int i, float s, float) {
+        const MP_float3 t = MP_tex2D8intBilinear(v.tw, v.th, v.tex, (float)v.tw * (0.5f + (float)k / (float)(2 * E)),
+                                                 (float)v.th * (0.5f + (float)i / (float)(2 * E)));
+        const float tc[3] = {t.x, t.y, t.z};
+        for (int c = 0; c < 3; ++c) {
+            const float m = v.colour[c] * 65535.0f * tc[c] * s;
+            px[c] = m >= 65535.0f ? 65535 : (m > 0.0f ? (uint16_t)(int)m : 0);
         }
-    }
+    });
 }
 
 /* Glow rows, added onto the moon picture. */
 void MP_Task_calcPixelMoonGlow(TaskFuncParams tp)
 {
     const MoonVars &v = V;
-    const int E = v.E;
-    for (int row = tp.y_start; row < tp.y_end; ++row) {
-        const int i = row - E;
-        const int y = v.cy + i;
-        if (y < 0 || y >= v.H)
-            continue;
-        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
-        for (int k = -E; k < E; ++k) {
-            const int x = moonColumn(v, v.cx + k);
-            if (x < 0)
-                continue;
-            float rho, z;
-            const float s = domeShade(v, k, i, v.r, rho, z);
-            if (s < 0.0f)
-                continue;
-            const float K = (1.0f - rho) * v.q * s;
-            for (int c = 0; c < 3; ++c) {
-                const float add = v.colour[c] * 65535.0f * v.gain * 0.25f * K;
-                const int a = add > 0.0f ? (int)std::min(add, 65535.0f) : 0;
-                const int m = mrow[3 * x + c] + a;
-                mrow[3 * x + c] = (uint16_t)std::min(m, 65535);
-            }
+    forEachLitDomePixel(tp, [&v](uint16_t *px, int, int, float s, float rho) {
+        const float K = (1.0f - rho) * v.q * s;
+        for (int c = 0; c < 3; ++c) {
+            const float add = v.colour[c] * 65535.0f * v.gain * 0.25f * K;
+            const int a = add > 0.0f ? (int)std::min(add, 65535.0f) : 0;
+            const int m = px[c] + a;
+            px[c] = (uint16_t)std::min(m, 65535);
         }
-    }
+    });
 }
 
 void MP_Task_calcPixelMoon(TaskFuncParams tp)
