@@ -116,10 +116,7 @@ int MP_calcPixelBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Border, params);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.q = 0.25f * MP_clamp(par(params, 0, 0, 0.4f), 0.0f, 1.0f) + 0.1f;
     TaskFuncParams tp = {};
     tp.params = params;

@@ -91,10 +91,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     const int geoRow = MP_ROW_GEO_TiltFog, layerRow = 6;
     MP_calcPrepareGeometry(W, H, geoRow, params);
     V = FogVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.b = 4.0f - 4.0f * MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
     V.D = MP_clamp(mp_finite_or(params->p[2][0], 0.8f), 0.0f, 1.0f);
     V.Q = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), 0.0f, 1.0f);

@@ -160,10 +160,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     const float p0 = MP_clamp(mp_finite_or(params->p[0][0], 0.6f), 0.0f, 1.0f);
     const float p3 = MP_clamp(mp_finite_or(params->p[3][0], flare ? 0.15f : 0.2f), 0.0f, 1.0f);
     V = LensVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.copy = copy;
     V.I = flare ? 2.0f * p0 : p0;
     V.S = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);

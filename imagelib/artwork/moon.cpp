@@ -177,10 +177,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     std::memset(moon, 0, (size_t)W * H * 3 * sizeof(uint16_t));
 
     V = MoonVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.moon = moon;
     V.panorama = MP_UI_GetPanoramaMode() != 0;
     V.tw = tex.w;

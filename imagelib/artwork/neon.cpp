@@ -101,10 +101,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
     V = NeonVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.mask = mask;
     const float dark = MP_clamp(mp_finite_or(params->p[2][0], 0.1f), 0.0f, 1.0f);
     V.exponent = 1.0f + 10.0f * dark * dark;

@@ -148,10 +148,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelRegenbogen, TaskParams);
 
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.E = MP_clamp(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f);
     V.R = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
     V.kin = 1.0f - (0.01f + 0.24f * MP_clamp(mp_finite_or(params->p[2][0], 0.4f), 0.0f, 1.0f));

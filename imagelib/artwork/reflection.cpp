@@ -192,10 +192,7 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     Refl.d = par(params, 1, 0, 0.25f) * 2.0f - 0.5f;
     Refl.f = par(params, 2, 0, 0.25f);
     Refl.hy = par(params, 3, 1);
-    Frame.W = W;
-    Frame.H = H;
-    Frame.src = src;
-    Frame.dst = result;
+    MP_SetPicture(Frame, W, H, src, result);
     Frame.layerType = MP_LayerType(params, 4);
     Frame.layerOpacity = MP_LayerOpacity(params, 4);
     TaskFuncParams tp = {};

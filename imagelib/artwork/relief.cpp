@@ -122,10 +122,7 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
                                           0, kMaxRelief));
     if (!v.win.init(W, H, K, 1, params))
         return MP_ERR_MEMORY;
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.grey = grey;
     v.lw = LumWeights(params);
     v.layerType = MP_LayerType(params, layerRow);

@@ -166,10 +166,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         std::free(plane);
         return MP_ERR_MEMORY;
     }
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.plane = plane;
     v.field = field;
     v.lw = LumWeights(params);

@@ -183,10 +183,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
 
     drawStarLayer(layer, W, H, p0, p1, psf);
 
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.layer = layer;
     V.hy = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -4.0f, 5.0f);
     V.kR = MP_clamp(mp_finite_or(params->p[4][2], 0.2f), 0.0f, 1.0f);

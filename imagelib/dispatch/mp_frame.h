@@ -158,6 +158,17 @@ void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int ro
     if ((W) <= 0 || (H) <= 0)                                                                                          \
     return 0
 
+/* The picture of a task block with the members W, H, src and dst: its size,
+ * its source and its destination. */
+template <class V, class IW, class IH, class S, class D>
+inline void MP_SetPicture(V &v, IW W, IH H, S src, D dst)
+{
+    v.W = W;
+    v.H = H;
+    v.src = src;
+    v.dst = dst;
+}
+
 /* The task parameters of a run: nothing but the kernel's parameters and its
  * task-variable block. */
 inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)

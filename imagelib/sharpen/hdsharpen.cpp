@@ -1076,10 +1076,7 @@ int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, 
     MP_calcPrepareGeometry(W, H, r.geoRow, params);
 
     V = MP_HDSharpenVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.fbuf = fbuf;
     V.a = 1.0f;
     V.h = MP_HDRangeWidth(r.chroma ? 0.27f : 0.09f, params->p[0][0], params->previewscalingfactor);

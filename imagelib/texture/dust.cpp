@@ -140,10 +140,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
     std::memcpy(layer, src, bytes);
 
     DustVars &v = V;
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.layer = layer;
     v.tex = tex;
     v.N = MP_textureDustCount(sizex, sizey, params->p[1][0]);

@@ -253,10 +253,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
 
     V = EmbossVars{};
     V.kind = m.kind;
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, sizex, sizey, src, out);
     V.tex = tex;
     const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0f, 1.0f);
 

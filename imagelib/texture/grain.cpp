@@ -96,10 +96,7 @@ void applyRows(const TaskFuncParams &tp, bool full, Grain &&grain)
 void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow)
 {
     V = GrainVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.layerType = MP_LayerType(params, blendRow);
     V.opacity = MP_LayerOpacity(params, blendRow);
     V.lw = lumWeights14(params);

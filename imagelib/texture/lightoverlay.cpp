@@ -177,10 +177,7 @@ void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP
                int blendRow)
 {
     V = OverlayVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.overlay = overlay;
     V.kind = kind;
     V.lumr = mp_finite_or(params->lumr, 0.0f);

@@ -126,10 +126,7 @@ void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind k
            int blendRow, int curveRow)
 {
     V = TexVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, W, H, src, out);
     V.kind = kind;
     V.tex = tex;
     V.lumr = mp_finite_or(params->lumr, 0.0f);

@@ -96,10 +96,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
         return -1;
     MP_calcPrepareGeometry(sizex, sizey, 5, params);
     V = VignetteVars{};
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, sizex, sizey, src, out);
     V.tex = tex;
     V.v = 4.0f * slider01(params, 1, 0, 0.75f) - 2.0f;
     V.P = 1.0f + slider01(params, 2, 0, 0.0f);

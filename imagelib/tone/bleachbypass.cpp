@@ -95,10 +95,7 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
     TaskParams = MP_TaskOf(params, &V);

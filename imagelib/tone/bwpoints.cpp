@@ -83,10 +83,7 @@ void buildStretch(uint16_t *table)
 
 void setup(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     TaskParams = MP_TaskOf(params, &V);
 }
 

@@ -183,10 +183,7 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
 
     FlatVars &v = V;
     v = FlatVars{};
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.mid = mid;
     v.flat = flat;
     v.mean = mean;

@@ -212,10 +212,7 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     v = HLVars{};
     v.q = m >= 0.5f ? 10.0f * (m - 0.375f) : 10.0f * m;
     v.norm = 1.0f / powf(logf(2.0f), v.q);
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.strength = mp_clampf(slider(params, 1, 0, 0.5f), 0.0f, 2.0f);
     v.lumr = mp_finite_or(params->lumr, 0.0f);
     v.lumg = mp_finite_or(params->lumg, 0.0f);

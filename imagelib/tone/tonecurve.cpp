@@ -114,10 +114,7 @@ void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain,
                  const short *map, int blendRow)
 {
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     V.gain = gain;
     V.map = map;
     V.blend = readBlend(params, blendRow);
