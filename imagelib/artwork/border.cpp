@@ -127,8 +127,7 @@ int MP_calcPixelBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     V.wx = w * (float)H / M;
     for (int c = 0; c < 3; ++c)
         V.col[c] = MP_clamp(par(params, 2, 2 + c, 1.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, 3);
-    V.layerOpacity = MP_LayerOpacity(params, 3);
+    MP_SetLayer(V, params, 3);
     MP_RunBlocks(useFullTask(params, 3) ? MP_Task_calcPixelBorder : MP_Task_calcPixelBorderReduced, tp, H, 8);
     return 0;
 }

@@ -108,8 +108,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.tw = tex.w;
     V.th = tex.h;
     V.tex = tex.rgb8();
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelTiltFog : MP_Task_calcPixelTiltFogReduced,
                  TaskParams, H, 8);

@@ -173,8 +173,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     V.cR = MP_clamp(mp_finite_or(params->p[6][2], 1.0f), 0.0f, 1.0f);
     V.cG = MP_clamp(mp_finite_or(params->p[6][3], 1.0f), 0.0f, 1.0f);
     V.cB = MP_clamp(mp_finite_or(params->p[6][4], 1.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(effect, TaskParams, H, 1);

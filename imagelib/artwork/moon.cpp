@@ -191,8 +191,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     // A centre far outside the picture draws nothing but must not overflow.
     V.cx = (int)((float)W * MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -4.0f, 5.0f));
     V.cy = (int)((float)H * MP_clamp(mp_finite_or(params->p[5][1], 0.2f), -4.0f, 5.0f));
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
 
     const float r = 1.0f + 0.5f * size * (float)std::min(W, H);
     const float a = 2.0f * mpart::kPi * phase;

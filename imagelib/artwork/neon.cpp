@@ -108,8 +108,7 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     V.S = 5.0f * MP_clamp(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f);
     for (int c = 0; c < 3; ++c)
         V.colour[c] = MP_clamp(mp_finite_or(params->p[3][2 + c], 0.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(MP_pre2Task_calcPixelNeonLight, TaskParams);

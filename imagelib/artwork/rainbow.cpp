@@ -157,8 +157,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     // A centre far outside the picture draws nothing but stays finite.
     V.px = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -4.0f, 5.0f);
     V.py = MP_clamp(mp_finite_or(params->p[5][1], 0.5f), -4.0f, 5.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelRegenbogen : MP_Task_calcPixelRegenbogenReduced,
                  TaskParams, H, 8);
     return 0;

@@ -318,8 +318,7 @@ void paintRegions(int W, int H, const uint16_t *src, uint16_t *dst, const int *l
     MP_SetPicture(v, W, H, src, dst);
     v.label = label;
     v.mean = mean;
-    v.layerType = MP_LayerType(params, layerRow);
-    v.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(v, params, layerRow);
     TaskFuncParams tp{};
     tp.params = params;
     tp.vars = &v;

@@ -192,8 +192,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
     V.lumr = mp_finite_or(params->lumr, 0.299f);
     V.lumg = mp_finite_or(params->lumg, 0.587f);
     V.lumb = mp_finite_or(params->lumb, 0.114f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelStars : MP_Task_calcPixelStarsReduced,
                  TaskParams, H, 8);
     return 0;

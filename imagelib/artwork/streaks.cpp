@@ -637,8 +637,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
     for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
         V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
     V.fixed = W <= 32766 && H <= 32766;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
 

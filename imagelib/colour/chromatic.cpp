@@ -278,8 +278,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.source = src;
     A.lumbuffer = (uint16_t *)block;
     A.dest = (uint16_t *)(block + px * 2);
-    A.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticAberration);
-    A.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticAberration);
+    MP_SetLayer(A, params, MP_ROW_LAYER_ChromaticAberration);
     mp_set_lum_weights14(A, params);
 
     TaskParamsCA = MP_TaskOf(params, &A);
@@ -319,8 +318,7 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     Z.zoomcentery = mp_clampf(mp_finite_or(params->p[4][1], 0.5f), -1.0e6f, 1.0e6f) * (float)sizey;
     Z.source = src;
     Z.dest = result;
-    Z.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticZoom);
-    Z.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticZoom);
+    MP_SetLayer(Z, params, MP_ROW_LAYER_ChromaticZoom);
 
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
     TaskParamsZ = MP_TaskOf(params, &Z);

@@ -29,6 +29,29 @@ inline float MP_LayerOpacity(const MP_Params *p, int row)
     return row < 0 ? 1.0f : MP_LayerOpacityFraction(p->p[row][1]);
 }
 
+/* The layer mode and opacity of combo row `row` into a task block's
+ * layerType and layerOpacity members (or, where it has no layerOpacity, its
+ * opacity member). */
+template <class V>
+inline auto mp_set_layer(V &v, const MP_Params *p, int row, int) -> decltype((void)v.layerOpacity)
+{
+    v.layerType = MP_LayerType(p, row);
+    v.layerOpacity = MP_LayerOpacity(p, row);
+}
+
+template <class V>
+inline auto mp_set_layer(V &v, const MP_Params *p, int row, long) -> decltype((void)v.opacity)
+{
+    v.layerType = MP_LayerType(p, row);
+    v.opacity = MP_LayerOpacity(p, row);
+}
+
+template <class V>
+inline void MP_SetLayer(V &v, const MP_Params *p, int row)
+{
+    mp_set_layer(v, p, row, 0);
+}
+
 /* The first members of a kernel's task-variable block: the picture's size, its
  * source and destination, and the layer mode and opacity of its combo row. */
 struct MP_FrameVars {
@@ -51,8 +74,7 @@ inline void MP_SetFrame(MP_FrameVars &v, int W, int H, const uint16_t *src, uint
     v.H = H;
     v.src = src;
     v.dst = dst;
-    v.layerType = MP_LayerType(p, layerRow);
-    v.layerOpacity = MP_LayerOpacity(p, layerRow);
+    MP_SetLayer(v, p, layerRow);
 }
 
 inline void MP_SetFrame(MP_FrameLumVars &v, int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *p,

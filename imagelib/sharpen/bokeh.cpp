@@ -312,8 +312,7 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.e2 = 9.0f * glow + 1.0f;
     V.glow = glow;
     V.sigma = (1.0f - mp_finite_or(params->p[4][0], 0.5f)) * 2.0f - 1.0f;
-    V.layerType = MP_LayerType(params, kBlendRow);
-    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
+    MP_SetLayer(V, params, kBlendRow);
     V.src = src;
     V.dst = dst;
     V.work = work;

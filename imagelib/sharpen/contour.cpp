@@ -233,8 +233,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.dst = dst;
     V.processed = local;
     V.weight = s;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_GradientHDSharpen);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
+    MP_SetLayer(V, params, MP_ROW_LAYER_GradientHDSharpen);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
                  TaskParams, sizey, 0);

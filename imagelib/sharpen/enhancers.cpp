@@ -332,8 +332,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     MP_RunTableBands(pre1, TaskParams);
 
     const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
-    V.layerType = MP_LayerType(params, blendRow);
-    V.layerOpacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
     MP_TaskFunc task;
     if (K == Kind::Enhance)
@@ -461,8 +460,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.s = win.step;
     V.src = src;
     V.dst = result;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Oilpaint);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Oilpaint);
+    MP_SetLayer(V, params, MP_ROW_LAYER_Oilpaint);
     V.panorama = panorama;
     V.wrap = wrap;
 

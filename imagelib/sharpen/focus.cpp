@@ -211,8 +211,7 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.vignette = powf(std::max(0.0f, 1.0f - r), 0.33f) * 1.99f;
     V.cx = mp_finite_or(params->p[2][0], 0.5f);
     V.cy = mp_finite_or(params->p[2][1], 0.5f);
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Focus);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Focus);
+    MP_SetLayer(V, params, MP_ROW_LAYER_Focus);
     V.src = src;
     V.dst = result;
     V.plane = plane;

@@ -220,8 +220,7 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.result = result;
     V.P = P;
     V.B = B;
-    V.layerType = MP_LayerType(params, kBlendRow);
-    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
+    MP_SetLayer(V, params, kBlendRow);
     V.lr = params->lumr;
     V.lg = params->lumg;
     V.lb = params->lumb;

@@ -166,8 +166,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     V.y2 = mp_finite_or(params->p[3][3], 0.0f);
     V.src = src;
     V.dst = result;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_TiltShift);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_TiltShift);
+    MP_SetLayer(V, params, MP_ROW_LAYER_TiltShift);
     const MP_TaskFunc task =
         MP_UseFullTask(params, MP_ROW_LAYER_TiltShift) ? MP_Task_calcPixelTiltShift : MP_Task_calcPixelTiltShiftReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);

@@ -97,8 +97,7 @@ void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
 {
     V = GrainVars{};
     MP_SetPicture(V, W, H, src, dst);
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     V.lw = lumWeights14(params);
     TaskParams = MP_TaskOf(params, &V);
 }

@@ -183,8 +183,7 @@ void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     TaskParams = MP_TaskOf(params, &V);
 }
 

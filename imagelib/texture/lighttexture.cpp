@@ -132,8 +132,7 @@ void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind k
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     V.curveRow = curveRow;
     V.px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -8.0f, 9.0f);

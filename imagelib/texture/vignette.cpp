@@ -102,8 +102,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     V.P = 1.0f + slider01(params, 2, 0, 0.0f);
     V.px = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -8.0f, 9.0f);
-    V.layerType = MP_LayerType(params, 4);
-    V.opacity = MP_LayerOpacity(params, 4);
+    MP_SetLayer(V, params, 4);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelStructureVignette
