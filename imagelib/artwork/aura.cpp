@@ -20,10 +20,7 @@
 
 namespace {
 
-struct AuraVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct AuraVars : MP_PictureVars {
     const uint16_t *blur;
     float S;        /* strength of the screen blend */
     float exponent; /* darkening power of the base */

@@ -12,10 +12,7 @@ using namespace mpart;
 
 namespace {
 
-struct BorderVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BorderVars : MP_PictureVars {
     int layerType;
     float layerOpacity;
     float q;       /* corner exponent, 0.1..0.35 */

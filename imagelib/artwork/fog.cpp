@@ -12,10 +12,7 @@
 
 namespace {
 
-struct FogVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct FogVars : MP_PictureVars {
     float b, D, Q;
     float x1, y1, x2, y2;
     float colour[3];

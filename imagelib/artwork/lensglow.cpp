@@ -18,10 +18,7 @@
 
 namespace {
 
-struct LensVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct LensVars : MP_PictureVars {
     const uint16_t *copy; /* the untouched source, for the blend */
     float I, S, shape, N, Q;
     float px, py;

@@ -17,10 +17,7 @@
 
 namespace {
 
-struct MoonVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct MoonVars : MP_PictureVars {
     uint16_t *moon; /* W x H x 3, the moon picture */
     float r;        /* disc radius, or glow radius in the glow pass */
     int E;          /* extent of the current pass */

@@ -11,10 +11,7 @@
 
 namespace {
 
-struct NeonVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct NeonVars : MP_PictureVars {
     short *mask;
     float exponent;
     float colour[3];

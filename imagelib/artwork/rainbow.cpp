@@ -15,10 +15,7 @@
 
 namespace {
 
-struct RainbowVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct RainbowVars : MP_PictureVars {
     float E;     /* intensity */
     float R;     /* radius factor */
     float kin;   /* inner radius factor, the outer one is 2 - kin */

@@ -17,10 +17,7 @@
 
 namespace {
 
-struct StarsVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct StarsVars : MP_PictureVars {
     uint16_t *layer; /* W x H x 3, the star layer */
     float exponent;  /* of the sky-match table */
     float hy;        /* horizon height, fraction of H */

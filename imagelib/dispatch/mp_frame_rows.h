@@ -53,11 +53,15 @@ inline void MP_SetLayer(V &v, const MP_Params *p, int row)
 }
 
 /* The first members of a kernel's task-variable block: the picture's size, its
- * source and destination, and the layer mode and opacity of its combo row. */
-struct MP_FrameVars {
+ * source and destination (MP_PictureVars), with the layer mode and opacity of
+ * its combo row (MP_FrameVars). */
+struct MP_PictureVars {
     int W, H;
     const uint16_t *src;
     uint16_t *dst;
+};
+
+struct MP_FrameVars : MP_PictureVars {
     int layerType;
     float layerOpacity;
 };

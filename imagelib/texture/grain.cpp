@@ -23,10 +23,7 @@ namespace {
 constexpr int kRepeatSeed = 305419896; /* 0x12345678 */
 constexpr int kMapZero = 32639;        /* 0x7F7F, the accumulation maps' zero */
 
-struct GrainVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct GrainVars : MP_PictureVars {
     int layerType;
     float opacity;
     LumWeights lw;

@@ -23,10 +23,7 @@ constexpr int kCanvasInner = 1099; /* the spot texture ends at canvas pixel 1098
 
 enum class Light { Glow, Firework, Spot };
 
-struct OverlayVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct OverlayVars : MP_PictureVars {
     const uint16_t *overlay;
     Light kind;
     float k;            /* intensity */

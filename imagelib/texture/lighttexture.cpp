@@ -18,10 +18,7 @@ namespace {
 
 enum class Kind { Light, Double, Tone };
 
-struct TexVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct TexVars : MP_PictureVars {
     Kind kind;
     TextureView tex;
     float k, hue, sat, c2, shadow, light, zoom;

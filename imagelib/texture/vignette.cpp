@@ -13,10 +13,7 @@ using namespace mptexture;
 
 namespace {
 
-struct VignetteVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct VignetteVars : MP_PictureVars {
     float v, P, px, py;
     TextureView tex;
     int layerType;

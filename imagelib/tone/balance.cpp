@@ -16,10 +16,7 @@ using namespace mptone;
 
 namespace {
 
-struct BalanceVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BalanceVars : MP_PictureVars {
     Blend blend;
     float black[3], scale[3];
 };

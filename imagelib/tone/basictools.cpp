@@ -12,10 +12,7 @@ using namespace mptone;
 
 namespace {
 
-struct BasicVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BasicVars : MP_PictureVars {
     float s, k, e;
     float lumr, lumg, lumb;
     Blend blend;

@@ -14,10 +14,7 @@ using namespace mptone;
 
 namespace {
 
-struct BleachVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BleachVars : MP_PictureVars {
     float y[6];
     float keep, e; /* colour kept (1 - e), desaturation e */
     float lumr, lumg, lumb;

@@ -23,10 +23,7 @@ namespace {
 
 constexpr int kHistTasks = 8;
 
-struct BwVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BwVars : MP_PictureVars {
     uint16_t *table;
     float lummin, lummax;
     Blend blend;

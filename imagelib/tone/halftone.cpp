@@ -19,10 +19,7 @@ using namespace mptone;
 
 namespace {
 
-struct HalftoneVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct HalftoneVars : MP_PictureVars {
     const uint16_t *work;
     Blend blend;
 };

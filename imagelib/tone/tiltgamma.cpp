@@ -12,10 +12,7 @@ using namespace mptone;
 
 namespace {
 
-struct TiltVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct TiltVars : MP_PictureVars {
     float e, power; /* gamma exponent, distance exponent (s + 1) / 2 */
     float x1, y1, dx, dy, inv;
     Blend blend;

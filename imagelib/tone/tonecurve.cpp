@@ -18,10 +18,7 @@ using namespace mptone;
 
 namespace {
 
-struct CurveVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct CurveVars : MP_PictureVars {
     float *gain;          /* 65536 entries */
     const short *map;     /* per-pixel luminance weights, or null */
     Blend blend;

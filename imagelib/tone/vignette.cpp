@@ -21,10 +21,7 @@ namespace {
  * times an infinite factor would give NaN. */
 constexpr float kFalloffFloor = 1e-20f;
 
-struct VignetteVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct VignetteVars : MP_PictureVars {
     float c, n, D, amount;
     float ax, ay; /* aspect factors of x and y */
     float px, py;
