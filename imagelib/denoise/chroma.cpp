@@ -244,15 +244,6 @@ void mainRows(const TaskFuncParams &tp)
         }
 }
 
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 const MP_TaskFunc kPre1[] = {MP_TaskPre1_calcPixelDeNoiseColor, MP_TaskPre1_calcPixelDeNoiseBanding,
                              MP_TaskPre1_calcPixelDeNoiseFlatten, MP_TaskPre1_calcPixelColorClouds,
                              MP_TaskPre1_calcPixelDeNoiseRecover};

@@ -95,15 +95,6 @@ struct ArtifactVars {
 ArtifactVars AV;
 TaskFuncParams TaskParams;
 
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 } // namespace
 
 float MP_DitherLevels(float v)
@@ -216,7 +207,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     AV.levels = MP_RemoveArtifactsLevels(params->p[1][0]);
     TaskParams = MP_TaskOf(params, &AV);
     {
-        ProgressSpan span;
+        MP_ProgressSpan span;
         progressdelta *= 0.7f;
         MP_RunBlocks(MP_TaskLayer_calcPixelRemoveArtifacts, TaskParams, sizey, 1);
     }

@@ -15,6 +15,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "dispatch/mp_window.h"
 #include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -74,14 +75,9 @@ void dopplerRows(const TaskFuncParams &tp)
                 const float *trow = T + (20 + yy - y) * 41 + 20;
                 const size_t row = (size_t)yy * W;
                 for (int dx = -r; dx <= r; ++dx) {
-                    int xx = x + dx;
-                    if (pano) {
-                        xx %= W;
-                        if (xx < 0)
-                            xx += W;
-                    } else if (xx < 0 || xx >= W) {
+                    const int xx = MP_WindowColumn(x + dx, W, pano);
+                    if (xx < 0)
                         continue;
-                    }
                     const int Ln = v.s.lumplane[row + xx];
                     if (Ln == J)
                         continue;

@@ -17,6 +17,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "dispatch/mp_window.h"
 #include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -83,14 +84,9 @@ void passRows(const TaskFuncParams &tp)
             for (int yy = y0; yy <= y1; ++yy) {
                 const float *wrow = v.weights + (20 + yy - y) * kTab + 20;
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int xx = x + dx;
-                    if (pano) {
-                        xx %= W;
-                        if (xx < 0)
-                            xx += W;
-                    } else if (xx < 0 || xx >= W) {
+                    const int xx = MP_WindowColumn(x + dx, W, pano);
+                    if (xx < 0)
                         continue;
-                    }
                     const size_t n = (size_t)yy * W + xx;
                     const int Ln = v.lumplane[n];
                     if (Erode ? !(Ln < P) : !(Ln > P))

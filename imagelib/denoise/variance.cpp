@@ -18,6 +18,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -162,16 +163,6 @@ void blendRows(const TaskFuncParams &tp)
     mp_layer_pass_rows(tp, v.sizex, v.source, v.processed, v.dest, v.layertype, v.layeropa);
 }
 
-/* Restores the progress span a kernel narrowed for its own passes. */
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 } // namespace
 
 int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm)
@@ -207,18 +198,7 @@ void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
 
 void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams tp) { lumRows(tp); }
 
-void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp)
-{
-    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const int cols = v.windowcols;
-    for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
-        for (int dx = -cols; dx <= cols; ++dx) {
-            const float e = (float)(dx * dx + dy * dy) * v.windownorm;
-            row[dx] = MP_exp_table[e < 65535.0f ? (int)e : 65535];
-        }
-    }
-}
+void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp) { mp_smooth::windowRowsOf<MP_DeNoiseVars>(tp); }
 
 void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { varianceRows<true>(tp); }
 void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { varianceRows<false>(tp); }
@@ -278,7 +258,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
     if (!block)
         return MP_ERR_MEMORY;
     uint16_t *A = block, *B = block + pixels * 3, *plane = block + pixels * 6;
-    ProgressSpan span;
+    MP_ProgressSpan span;
     progressdelta *= 0.5f;
 
     /* the variance pass: strength from "Schärfe", the caller's curve, no

@@ -179,6 +179,17 @@ inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)
     return tp;
 }
 
+/* Restores, when it goes out of scope, the progress span a kernel narrowed
+ * for its own passes. */
+struct MP_ProgressSpan {
+    float start = progressstart, delta = progressdelta;
+    ~MP_ProgressSpan()
+    {
+        progressstart = start;
+        progressdelta = delta;
+    }
+};
+
 /* The progress value after rows 0..lastEnd of H are done (H <= 0: all done). */
 inline float MP_BlockProgress(int lastEnd, int H)
 {
