@@ -166,14 +166,22 @@ inline void MP_GeometryPixels(const TaskFuncParams &tp, int W, int x0, int x1, c
         }
 }
 
-/* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
+/* The reduced task's loop with the pixel's place: f(x, y, source pixel,
+ * destination pixel) per pixel. */
 template <class F>
-inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
+inline void MP_ReducedTaskPixels(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
 {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = src + (size_t)y * W * 3;
         uint16_t *drow = dst + (size_t)y * W * 3;
         for (int x = 0; x < W; ++x)
-            f(srow + 3 * x, drow + 3 * x);
+            f(x, y, srow + 3 * x, drow + 3 * x);
     }
+}
+
+/* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
+template <class F>
+inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
+{
+    MP_ReducedTaskPixels(tp, src, dst, W, [&f](int, int, const uint16_t *s, uint16_t *d) { f(s, d); });
 }

@@ -82,20 +82,13 @@ inline float factorAt(const TunerVars &v, int x, int y, bool clip)
 void tunerReducedSplit(TaskFuncParams tp)
 {
     const TunerVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * W * 3;
-        uint16_t *drow = v.dst + (size_t)y * W * 3;
-        splitRow(v.win, [&](int x0, int x1, bool clip) {
-            for (int x = x0; x < x1; ++x) {
-                const float a = factorAt(v, x, y, clip);
-                for (int c = 0; c < 3; ++c) {
-                    const float t = (float)srow[3 * x + c] * a;
-                    drow[3 * x + c] = t > 65535.0f ? (uint16_t)65535 : (uint16_t)(int)t;
-                }
-            }
-        });
-    }
+    splitRows(tp, v.win, v.src, v.dst, [&v](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
+        const float a = factorAt(v, x, y, clip);
+        for (int c = 0; c < 3; ++c) {
+            const float t = (float)s[c] * a;
+            d[c] = t > 65535.0f ? (uint16_t)65535 : (uint16_t)(int)t;
+        }
+    });
 }
 
 void tunerFull(TaskFuncParams tp)

@@ -244,34 +244,26 @@ void reducedSplitRows(TaskFuncParams tp)
 {
     const LCVars &v = V;
     const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * W * 3;
-        uint16_t *drow = v.dst + (size_t)y * W * 3;
-        splitRow(v.win, [&](int x0, int x1, bool clip) {
-            for (int x = x0; x < x1; ++x) {
-                const uint16_t *s = srow + 3 * x;
-                uint16_t *d = drow + 3 * x;
-                if (K == Kind::Contrast) {
-                    contrastReduced(v, x, y, clip, s, d);
-                } else if (K == Kind::Contour) {
-                    const MP_float3 f = contourPixel(v, x, y, clip, mp_pixel01(s));
-                    d[0] = (uint16_t)(int)(f.x * 65535.0f);
-                    d[1] = (uint16_t)(int)(f.y * 65535.0f);
-                    d[2] = (uint16_t)(int)(f.z * 65535.0f);
-                } else {
-                    const int Gc = v.lum[(size_t)y * W + x];
-                    const MP_float3 a = meanColour(v, x, y, Gc, clip);
-                    const float Kw = MP_temp2_table[Gc];
-                    const float r = glareChannel((float)s[0], a.x, v.S, Kw, 65535.0f);
-                    const float g = glareChannel((float)s[1], a.y, v.S, Kw, 65535.0f);
-                    const float b = glareChannel((float)s[2], a.z, v.S, Kw, 65535.0f);
-                    d[0] = (uint16_t)(int)r;
-                    d[1] = (uint16_t)(int)g;
-                    d[2] = (uint16_t)(int)b;
-                }
-            }
-        });
-    }
+    splitRows(tp, v.win, v.src, v.dst, [&v, W](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
+        if (K == Kind::Contrast) {
+            contrastReduced(v, x, y, clip, s, d);
+        } else if (K == Kind::Contour) {
+            const MP_float3 f = contourPixel(v, x, y, clip, mp_pixel01(s));
+            d[0] = (uint16_t)(int)(f.x * 65535.0f);
+            d[1] = (uint16_t)(int)(f.y * 65535.0f);
+            d[2] = (uint16_t)(int)(f.z * 65535.0f);
+        } else {
+            const int Gc = v.lum[(size_t)y * W + x];
+            const MP_float3 a = meanColour(v, x, y, Gc, clip);
+            const float Kw = MP_temp2_table[Gc];
+            const float r = glareChannel((float)s[0], a.x, v.S, Kw, 65535.0f);
+            const float g = glareChannel((float)s[1], a.y, v.S, Kw, 65535.0f);
+            const float b = glareChannel((float)s[2], a.z, v.S, Kw, 65535.0f);
+            d[0] = (uint16_t)(int)r;
+            d[1] = (uint16_t)(int)g;
+            d[2] = (uint16_t)(int)b;
+        }
+    });
 }
 
 /* ---- shared driver steps ---- */

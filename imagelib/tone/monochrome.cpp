@@ -77,16 +77,11 @@ inline float greyOf(const MonoVars &v, float R, float G, float B)
 void greyReduced(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * W * 3;
-        uint16_t *d = v.dst + (size_t)y * W * 3;
-        for (int x = 0; x < W; ++x, s += 3, d += 3) {
-            const float g = greyOf(v, (float)s[0], (float)s[1], (float)s[2]);
-            const uint16_t o = !(g > 0.0f) ? 0 : (g > 65535.0f ? 65535 : (uint16_t)(int)g);
-            d[0] = d[1] = d[2] = o;
-        }
-    }
+    MP_ReducedTaskRows(tp, v.src, v.dst, v.win.W, [&v](const uint16_t *s, uint16_t *d) {
+        const float g = greyOf(v, (float)s[0], (float)s[1], (float)s[2]);
+        const uint16_t o = !(g > 0.0f) ? 0 : (g > 65535.0f ? 65535 : (uint16_t)(int)g);
+        d[0] = d[1] = d[2] = o;
+    });
 }
 
 void greyFull(TaskFuncParams tp)
@@ -131,20 +126,15 @@ inline float bwMask(float L0) { return MP_temp2_table[MP_ParamInt(L0 * 65535.0f,
 void bwReduced(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * W * 3;
-        uint16_t *d = v.dst + (size_t)y * W * 3;
-        for (int x = 0; x < W; ++x, s += 3, d += 3) {
-            const MP_float3 c = mp_pixel01(s);
-            const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
-            const float m = bwMask(L0);
-            const float bw = bwOf(v, x, y, L0);
-            d[0] = mp_store01(c.x * (1.0f - m) + bw * m);
-            d[1] = mp_store01(c.y * (1.0f - m) + bw * m);
-            d[2] = mp_store01(c.z * (1.0f - m) + bw * m);
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.win.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = mp_pixel01(s);
+        const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
+        const float m = bwMask(L0);
+        const float bw = bwOf(v, x, y, L0);
+        d[0] = mp_store01(c.x * (1.0f - m) + bw * m);
+        d[1] = mp_store01(c.y * (1.0f - m) + bw * m);
+        d[2] = mp_store01(c.z * (1.0f - m) + bw * m);
+    });
 }
 
 void bwFull(TaskFuncParams tp)
