@@ -67,34 +67,24 @@ inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 {
     const CurveVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const size_t row = (size_t)y * v.W;
-        const uint16_t *s = v.src + row * 3;
-        uint16_t *d = v.dst + row * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const float r = s[0], g = s[1], b = s[2];
-            const float k = v.gain[idx(luminance(v, row + x, r, g, b))];
-            d[0] = mp_store16(r * k);
-            d[1] = mp_store16(g * k);
-            d[2] = mp_store16(b * k);
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const float r = s[0], g = s[1], b = s[2];
+        const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, r, g, b))];
+        d[0] = mp_store16(r * k);
+        d[1] = mp_store16(g * k);
+        d[2] = mp_store16(b * k);
+    });
 }
 
 /* Tone-value adjustment: the same gain, with the channels scaled to 0..1. */
 void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 {
     const CurveVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const size_t row = (size_t)y * v.W;
-        const uint16_t *s = v.src + row * 3;
-        uint16_t *d = v.dst + row * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const MP_float3 c = mp_pixel01(s);
-            const float k = v.gain[idx(luminance(v, row + x, c.x, c.y, c.z) * 65535.0f)];
-            mp_put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = mp_pixel01(s);
+        const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, c.x, c.y, c.z) * 65535.0f)];
+        mp_put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
+    });
 }
 
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
