@@ -245,8 +245,6 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) { minMaxRows<false
 int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -272,8 +270,6 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
 int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -296,8 +292,6 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
 int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     /* Other kernels call the min-max denoise as a building block, some with
      * their own picture in the shared scratch buffer: the plane is private

@@ -166,8 +166,6 @@ int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
                          MP_Params *params)
 {
     (void)src;
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *run = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -186,8 +184,6 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
                                 MP_Params *params)
 {
     (void)src;
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     uint16_t *smoothed = (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t));

@@ -125,8 +125,6 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp) { dopplerRows<false>(tp)
 int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */

@@ -68,8 +68,6 @@ void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp)
 int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */

@@ -106,32 +106,24 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp) { MP_TaskBlend_ca
 int MP_calcPixelDeNoiseHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::Chroma, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::Lum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumUHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::UHDLum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params);
 }
 

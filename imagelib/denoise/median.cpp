@@ -259,8 +259,6 @@ void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp) { gapfillLayerRows(
 int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
@@ -303,8 +301,6 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
 int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);

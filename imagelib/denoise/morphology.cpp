@@ -194,15 +194,11 @@ void MP_TaskLayer_calcPixelDilate(TaskFuncParams tp) { layerRows(tp); }
 
 int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runMorphology(true, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runMorphology(false, sizex, sizey, src, dst, params);
 }
 

@@ -238,32 +238,24 @@ void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp) { smoothRows
 int MP_calcPixelSkySmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Sky, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelColorSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Color, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelImageSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Image, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelChannelSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Channel, sizex, sizey, src, dst, params);
 }
 

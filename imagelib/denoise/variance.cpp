@@ -210,8 +210,6 @@ void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) { blendRows(tp); }
 int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                 MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_KERNEL_ENTRY(sizex, sizey);
     float norm = 0.0f;
     const int r = MP_DeNoiseVarianceRadius(params, &norm);

@@ -1261,24 +1261,18 @@ void MP_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams tp)
 int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::Chroma, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::Lum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::UHDLum, sizex, sizey, src, dst, params);
 }
 
