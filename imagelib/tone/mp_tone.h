@@ -30,6 +30,18 @@ constexpr float kInv = kInv65535;
 /* One unit of a colour-map weight (32767 = 1.0). */
 constexpr float kMapUnit = 0.000030518509f;
 
+/* The luminance of pixel i with channels r, g, b (in any unit): through the
+ * weight map (three weights a pixel, in kMapUnit) where there is one, else by
+ * the luminance weights lr, lg, lb. */
+inline float mapLuminance(const short *map, size_t i, float lr, float lg, float lb, float r, float g, float b)
+{
+    if (map) {
+        const short *m = map + i * 3;
+        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
+    }
+    return lr * r + lg * g + lb * b;
+}
+
 /* A table index from a float: truncated, NaN and negatives give 0, values
  * past the table its last entry. Luminance weights and sliders come from
  * files, so a sum can lie outside the table. */

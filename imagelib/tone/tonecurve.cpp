@@ -56,13 +56,7 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams tp)
 /* The luminance of a pixel (channels in any unit): the map's own weights
  * where there is a map, else the block's weights. */
 inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float b)
-{
-    if (v.map) {
-        const short *m = v.map + pixel * 3;
-        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
-    }
-    return v.lumr * r + v.lumg * g + v.lumb * b;
-}
+{ return mapLuminance(v.map, pixel, v.lumr, v.lumg, v.lumb, r, g, b); }
 
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 {
