@@ -113,11 +113,9 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     const float cw = 1.1f * (1.0f - 2.0f * a[1]), mw = 1.1f * (1.0f - 2.0f * a[2]), yw = 1.1f * (1.0f - 2.0f * a[3]);
     const float cb = 1.1f * (1.0f - 2.0f * a[5]), mb = 1.1f * (1.0f - 2.0f * a[6]), yb = 1.1f * (1.0f - 2.0f * a[7]);
     const size_t bytes = (size_t)sizex * sizey * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         C_AddMessage(category, progressstart + progressdelta);
         return MP_ERR_MEMORY;
     }

@@ -71,11 +71,9 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
 {
     MP_KERNEL_ENTRY(W, H);
     const size_t bytes = (size_t)W * H * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         return MP_ERR_MEMORY;
     }
     float y[4];

@@ -291,10 +291,7 @@ void deriveWindow(const MP_Params *params)
 
 void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    freeWrap(V.win);
-    V.win.W = W;
-    V.win.H = H;
-    V.win.panorama = MP_UI_GetPanoramaMode() != 0;
+    beginWindow(V.win, W, H);
     V.src = src;
     V.dst = dst;
     V.smooth = src;

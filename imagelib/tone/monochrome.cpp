@@ -168,10 +168,7 @@ void bwCurveTable(TaskFuncParams tp)
 
 void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, int layerRow)
 {
-    freeWrap(V.win);
-    V.win.W = W;
-    V.win.H = H;
-    V.win.panorama = MP_UI_GetPanoramaMode() != 0;
+    beginWindow(V.win, W, H);
     V.src = src;
     V.dst = dst;
     V.blend = readBlend(params, layerRow);

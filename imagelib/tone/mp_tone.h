@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace mptone {
 
@@ -83,6 +84,21 @@ inline Blend readBlend(const MP_Params *p, int row)
 /* The full task runs when a blend mode is chosen, the opacity is below 1 or
  * the selective geometry is active. */
 inline bool useFull(const MP_Params *p, const Blend &b) { return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0; }
+
+/* The working picture (bytes long) and the parameter copy of a kernel that
+ * runs other kernels in turn: both, or neither (false, nothing to free). */
+inline bool allocChain(size_t bytes, uint16_t **mid, MP_Params **copy)
+{
+    *mid = (uint16_t *)std::malloc(bytes);
+    *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
+    if (*mid && *copy)
+        return true;
+    std::free(*mid);
+    std::free(*copy);
+    *mid = nullptr;
+    *copy = nullptr;
+    return false;
+}
 
 /* The last pass of the kernels that build a filtered picture first: the
  * filtered picture laid over the source with the row's blend and the

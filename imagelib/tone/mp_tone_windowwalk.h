@@ -61,6 +61,16 @@ inline void freeWrap(Window &w)
     w.wrap = nullptr;
 }
 
+/* The window of a new run over a W x H picture: the old wrap table freed, the
+ * panorama mode as the program has it now. */
+inline void beginWindow(Window &w, int W, int H)
+{
+    freeWrap(w);
+    w.W = W;
+    w.H = H;
+    w.panorama = MP_UI_GetPanoramaMode() != 0;
+}
+
 /* The columns of a row cut for the reduced split: zone(x0, x1, clip) is
  * called for the left border, the interior (no edge tests) and the right
  * border. */

@@ -48,11 +48,9 @@ int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0), 0.0f, 1.0f);
     const size_t bytes = (size_t)sizex * sizey * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         return MP_ERR_MEMORY;
     }
     std::memcpy(copy, params, sizeof(MP_Params));
