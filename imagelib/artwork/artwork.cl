@@ -18,10 +18,7 @@ float MP_artFinite(float v, float fallback)
 __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
                                __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float length = clamp(1.0f + MP_artFinite(params->p[0][0], 0.5f) * (float)MP_MAX_WARP_KERNELSIZE, 1.0f,
                                (float)(MP_MAX_WARP_KERNELSIZE + 1));
     const float glow = MP_artFinite(params->p[1][0], 0.8f);
@@ -31,13 +28,7 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
     const float layeropa = MP_artFinite(params->p[4][1], 100.0f) * 0.01f;
     const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
 
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 5, params);
-    if (full && !(o > 0.0f)) {
-        MP_write3(dst, i0, c0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(5, 0);
     const float D = sqrt((float)W * (float)W + (float)H * (float)H);
     const int L = max(1, (int)length);
     const float ex = cx - (float)x, ey = cy - (float)y;
@@ -81,10 +72,7 @@ __kernel void MP_calcPixelWarp(const unsigned int sizex, const unsigned int size
 __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
                                       __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float psf = MP_artFinite(params->previewscalingfactor, 1.0f);
     const float ukm = MP_artFinite(params->unit_kernel_multiplier, 1.0f);
     const int R = max(2, MP_paramInt(0.5f * (float)MP_MAX_PA_KERNELSIZE * psf * ukm, 0, MP_MAX_KERNEL_HEIGHT));
@@ -96,13 +84,7 @@ __kernel void MP_calcPixelPencilPaint(const unsigned int sizex, const unsigned i
     const float layeropa = MP_artFinite(params->p[3][1], 100.0f) * 0.01f;
     const int full = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
 
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
-    if (full && !(o > 0.0f)) {
-        MP_write3(dst, i0, c0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(4, 0);
     const float3 lw = (float3)(params->lumr, params->lumg, params->lumb);
     const float l0 = dot(c0, lw);
     const int pano = params->panoramamode != 0;

@@ -20,10 +20,7 @@
 
 namespace {
 
-struct AuraVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct AuraVars : MP_PictureVars {
     const uint16_t *blur;
     float S;        /* strength of the screen blend */
     float exponent; /* darkening power of the base */
@@ -124,8 +121,7 @@ int auraCalc(int passes, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp,
     V.dst = dst;
     V.blur = blur;
     V.S = S;
-    V.layerType = MP_LayerType(q, layerRow);
-    V.opacity = MP_LayerOpacity(q, layerRow);
+    MP_SetLayer(V, q, layerRow);
     MP_RunBlocks(MP_UseFullTask(q, layerRow) ? MP_Task_calcPixelGaussAura : MP_Task_calcPixelGaussAuraReduced,
                  TaskParams, H, 4);
 

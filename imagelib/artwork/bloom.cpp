@@ -253,8 +253,7 @@ int MP_calcPixelImageBloom(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.f[1] = m - tG;
     V.f[2] = m - tB;
     V.c = 0.5f * MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelImageBloom
                                                   : MP_Task_calcPixelImageBloomReduced_split,
                  TaskParams, H, 1);

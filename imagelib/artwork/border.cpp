@@ -12,10 +12,7 @@ using namespace mpart;
 
 namespace {
 
-struct BorderVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BorderVars : MP_PictureVars {
     int layerType;
     float layerOpacity;
     float q;       /* corner exponent, 0.1..0.35 */
@@ -116,10 +113,7 @@ int MP_calcPixelBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     if (W <= 0 || H <= 0 || !src || !dst || !params)
         return 0;
     MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Border, params);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.q = 0.25f * MP_clamp(par(params, 0, 0, 0.4f), 0.0f, 1.0f) + 0.1f;
     TaskFuncParams tp = {};
     tp.params = params;
@@ -130,8 +124,7 @@ int MP_calcPixelBorder(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     V.wx = w * (float)H / M;
     for (int c = 0; c < 3; ++c)
         V.col[c] = MP_clamp(par(params, 2, 2 + c, 1.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, 3);
-    V.layerOpacity = MP_LayerOpacity(params, 3);
+    MP_SetLayer(V, params, 3);
     MP_RunBlocks(useFullTask(params, 3) ? MP_Task_calcPixelBorder : MP_Task_calcPixelBorderReduced, tp, H, 8);
     return 0;
 }

@@ -223,8 +223,7 @@ int MP_calcPixelChalkPaint(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     v.colour = colour;
     v.detail = detail;
     v.chalk = chalk;
-    v.layerType = MP_LayerType(params, 6);
-    v.layerOpacity = MP_LayerOpacity(params, 6);
+    MP_SetLayer(v, params, 6);
 
     TaskFuncParams tp{};
     tp.params = params;

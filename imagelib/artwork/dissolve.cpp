@@ -151,8 +151,7 @@ int MP_calcPixelDissolve(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
         v.src = src;
         v.dst = dst;
         v.effect = effect;
-        v.layerType = MP_LayerType(params, 3);
-        v.layerOpacity = MP_LayerOpacity(params, 3);
+        MP_SetLayer(v, params, 3);
         runBands(MP_Taskblend_calcPixelDissolve, tp, H);
     } else {
         std::memcpy(dst, effect, bytes);

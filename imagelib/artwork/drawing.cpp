@@ -175,14 +175,10 @@ void fullRows(const TaskFuncParams &tp, Effect &&effect)
 bool prepare(DrawVars &v, int W, int H, uint16_t *src, uint16_t *dst, uint16_t *lum, int K, int step, int geoRow,
              int layerRow, MP_Params *params)
 {
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.lum = lum;
     v.lw = LumWeights(params);
-    v.layerType = MP_LayerType(params, layerRow);
-    v.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(v, params, layerRow);
     if (!v.win.init(W, H, K, step, params))
         return false;
     MP_calcPrepareGeometry(W, H, geoRow, params);

@@ -163,8 +163,7 @@ int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, i
     v.tex = tex.rgb8();
     v.src = src;
     v.effect = effect;
-    v.layerType = MP_LayerType(params, 2);
-    v.layerOpacity = MP_LayerOpacity(params, 2);
+    MP_SetLayer(v, params, 2);
     MP_calcPrepareGeometry(W, H, 3, params);
     TaskFuncParams tp{};
     tp.params = params;
@@ -226,8 +225,7 @@ int MP_calcPixelCubify(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     v.src = src;
     v.dst = dst;
     v.cube = cube;
-    v.layerType = MP_LayerType(params, 4);
-    v.layerOpacity = MP_LayerOpacity(params, 4);
+    MP_SetLayer(v, params, 4);
     MP_calcPrepareGeometry(W, H, 5, params);
     TaskFuncParams tp{};
     tp.params = params;

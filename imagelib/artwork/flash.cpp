@@ -227,8 +227,7 @@ int MP_calcPixelFlash(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_P
     V.src = src;
     V.scratch = scratch;
     V.dst = dst;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     if (mpart::useFullTask(params, layerRow))
         MP_RunBlocks(MP_TaskLayer_calcPixelFlash, TaskParams, H, 0);
     else

@@ -12,10 +12,7 @@
 
 namespace {
 
-struct FogVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct FogVars : MP_PictureVars {
     float b, D, Q;
     float x1, y1, x2, y2;
     float colour[3];
@@ -91,10 +88,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     const int geoRow = MP_ROW_GEO_TiltFog, layerRow = 6;
     MP_calcPrepareGeometry(W, H, geoRow, params);
     V = FogVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.b = 4.0f - 4.0f * MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
     V.D = MP_clamp(mp_finite_or(params->p[2][0], 0.8f), 0.0f, 1.0f);
     V.Q = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), 0.0f, 1.0f);
@@ -111,8 +105,7 @@ int MP_calcPixelTiltFog(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.tw = tex.w;
     V.th = tex.h;
     V.tex = tex.rgb8();
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelTiltFog : MP_Task_calcPixelTiltFogReduced,
                  TaskParams, H, 8);

@@ -118,10 +118,7 @@ void fillStepTable(const TaskFuncParams &tp)
 
 /* ---- Posterize ---- */
 
-struct PosterizeVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct PosterizeVars : MP_PictureVars {
     int layerType;
     float layerOpacity;
     mppaint::LumWeights lw;

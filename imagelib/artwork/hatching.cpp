@@ -186,8 +186,7 @@ int MP_calcPixelHatching(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
 
     if (full) {
         v.copy = copy;
-        v.layerType = MP_LayerType(params, layerRow);
-        v.layerOpacity = MP_LayerOpacity(params, layerRow);
+        MP_SetLayer(v, params, layerRow);
         MP_RunBlocks(MP_TaskLayer_calcPixelHatching, tp, H, 8);
     }
     return 0;

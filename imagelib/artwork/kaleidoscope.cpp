@@ -132,8 +132,7 @@ int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcB
         B.src = src;
         B.effect = A;
         B.dst = dst;
-        B.layerType = MP_LayerType(params, layerRow);
-        B.layerOpacity = MP_LayerOpacity(params, layerRow);
+        MP_SetLayer(B, params, layerRow);
         MP_RunBlocks(MP_Taskblend_calcPixelKaleidoskop, tp, H, 0);
     } else {
         copyResult(dst, A, W, H);

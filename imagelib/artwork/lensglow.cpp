@@ -18,10 +18,7 @@
 
 namespace {
 
-struct LensVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct LensVars : MP_PictureVars {
     const uint16_t *copy; /* the untouched source, for the blend */
     float I, S, shape, N, Q;
     float px, py;
@@ -160,10 +157,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     const float p0 = MP_clamp(mp_finite_or(params->p[0][0], 0.6f), 0.0f, 1.0f);
     const float p3 = MP_clamp(mp_finite_or(params->p[3][0], flare ? 0.15f : 0.2f), 0.0f, 1.0f);
     V = LensVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.copy = copy;
     V.I = flare ? 2.0f * p0 : p0;
     V.S = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
@@ -176,8 +170,7 @@ int lensKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, MP_Params
     V.cR = MP_clamp(mp_finite_or(params->p[6][2], 1.0f), 0.0f, 1.0f);
     V.cG = MP_clamp(mp_finite_or(params->p[6][3], 1.0f), 0.0f, 1.0f);
     V.cB = MP_clamp(mp_finite_or(params->p[6][4], 1.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(effect, TaskParams, H, 1);

@@ -189,8 +189,7 @@ int lightTexture(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     V.k = intensity;
     V.src = src;
     V.out = result;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(fullTask ? full : reduced, TaskParams, H, 0);
     C_AddMessage(category, progressstart + 0.5f * progressdelta);
 

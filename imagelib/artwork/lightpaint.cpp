@@ -126,8 +126,7 @@ int MP_calcPixelLightPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.f = 1.0f - 2.0f * MP_clamp(mp_finite_or(params->p[2][0], 0.5f), 0.0f, 1.0f);
     const int layers = 1 + MP_ParamInt(9.0f * MP_clamp(mp_finite_or(params->p[3][0], 0.223f), 0.0f, 1.0f), 0, 9);
     V.beta = MP_clamp(mp_finite_or(params->p[4][0], 0.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunBlocks(MP_TaskSobel_calcPixelLightPaint, TaskParams, H, 0);

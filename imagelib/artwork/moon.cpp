@@ -17,10 +17,7 @@
 
 namespace {
 
-struct MoonVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct MoonVars : MP_PictureVars {
     uint16_t *moon; /* W x H x 3, the moon picture */
     float r;        /* disc radius, or glow radius in the glow pass */
     int E;          /* extent of the current pass */
@@ -69,6 +66,33 @@ inline float domeShade(const MoonVars &v, int k, int i, float radius, float &rho
     return -d / std::sqrt(n2 * v.l2) * z * 0.99f + 0.01f;
 }
 
+/* The walk of the disc rows tp.y_start..tp.y_end (row offsets shifted by E)
+ * over the moon picture: f(moon pixel, k, i, shade, rho) for every dome point
+ * (k, i) that lies on the picture (or wraps onto it) and is lit. */
+template <class F>
+void forEachLitDomePixel(const TaskFuncParams &tp, F &&f)
+{
+    const MoonVars &v = V;
+    const int E = v.E;
+    for (int row = tp.y_start; row < tp.y_end; ++row) {
+        const int i = row - E;
+        const int y = v.cy + i;
+        if (y < 0 || y >= v.H)
+            continue;
+        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
+        for (int k = -E; k < E; ++k) {
+            const int x = moonColumn(v, v.cx + k);
+            if (x < 0)
+                continue;
+            float rho, z;
+            const float s = domeShade(v, k, i, v.r, rho, z);
+            if (s < 0.0f)
+                continue;
+            f(mrow + 3 * x, k, i, s, rho);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -78,60 +102,30 @@ void MP_Task_calcPixelMoonBase(TaskFuncParams tp)
 {
     const MoonVars &v = V;
     const int E = v.E;
-    for (int row = tp.y_start; row < tp.y_end; ++row) {
-        const int i = row - E;
-        const int y = v.cy + i;
-        if (y < 0 || y >= v.H)
-            continue;
-        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
-        for (int k = -E; k < E; ++k) {
-            const int x = moonColumn(v, v.cx + k);
-            if (x < 0)
-                continue;
-            float rho, z;
-            const float s = domeShade(v, k, i, v.r, rho, z);
-            if (s < 0.0f)
-                continue;
-            const MP_float3 t =
-                MP_tex2D8intBilinear(v.tw, v.th, v.tex, (float)v.tw * (0.5f + (float)k / (float)(2 * E)),
-                                     (float)v.th * (0.5f + (float)i / (float)(2 * E)));
-            const float tc[3] = {t.x, t.y, t.z};
-            for (int c = 0; c < 3; ++c) {
-                const float m = v.colour[c] * 65535.0f * tc[c] * s;
-                mrow[3 * x + c] = m >= 65535.0f ? 65535 : (m > 0.0f ? (uint16_t)(int)m : 0);
-            }
+    forEachLitDomePixel(tp, [&v, E](uint16_t *px, int k, int i, float s, float) {
+        const MP_float3 t = MP_tex2D8intBilinear(v.tw, v.th, v.tex, (float)v.tw * (0.5f + (float)k / (float)(2 * E)),
+                                                 (float)v.th * (0.5f + (float)i / (float)(2 * E)));
+        const float tc[3] = {t.x, t.y, t.z};
+        for (int c = 0; c < 3; ++c) {
+            const float m = v.colour[c] * 65535.0f * tc[c] * s;
+            px[c] = m >= 65535.0f ? 65535 : (m > 0.0f ? (uint16_t)(int)m : 0);
         }
-    }
+    });
 }
 
 /* Glow rows, added onto the moon picture. */
 void MP_Task_calcPixelMoonGlow(TaskFuncParams tp)
 {
     const MoonVars &v = V;
-    const int E = v.E;
-    for (int row = tp.y_start; row < tp.y_end; ++row) {
-        const int i = row - E;
-        const int y = v.cy + i;
-        if (y < 0 || y >= v.H)
-            continue;
-        uint16_t *mrow = v.moon + (size_t)y * v.W * 3;
-        for (int k = -E; k < E; ++k) {
-            const int x = moonColumn(v, v.cx + k);
-            if (x < 0)
-                continue;
-            float rho, z;
-            const float s = domeShade(v, k, i, v.r, rho, z);
-            if (s < 0.0f)
-                continue;
-            const float K = (1.0f - rho) * v.q * s;
-            for (int c = 0; c < 3; ++c) {
-                const float add = v.colour[c] * 65535.0f * v.gain * 0.25f * K;
-                const int a = add > 0.0f ? (int)std::min(add, 65535.0f) : 0;
-                const int m = mrow[3 * x + c] + a;
-                mrow[3 * x + c] = (uint16_t)std::min(m, 65535);
-            }
+    forEachLitDomePixel(tp, [&v](uint16_t *px, int, int, float s, float rho) {
+        const float K = (1.0f - rho) * v.q * s;
+        for (int c = 0; c < 3; ++c) {
+            const float add = v.colour[c] * 65535.0f * v.gain * 0.25f * K;
+            const int a = add > 0.0f ? (int)std::min(add, 65535.0f) : 0;
+            const int m = px[c] + a;
+            px[c] = (uint16_t)std::min(m, 65535);
         }
-    }
+    });
 }
 
 void MP_Task_calcPixelMoon(TaskFuncParams tp)
@@ -180,10 +174,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     std::memset(moon, 0, (size_t)W * H * 3 * sizeof(uint16_t));
 
     V = MoonVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.moon = moon;
     V.panorama = MP_UI_GetPanoramaMode() != 0;
     V.tw = tex.w;
@@ -197,8 +188,7 @@ int MP_calcPixelMoon(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     // A centre far outside the picture draws nothing but must not overflow.
     V.cx = (int)((float)W * MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -4.0f, 5.0f));
     V.cy = (int)((float)H * MP_clamp(mp_finite_or(params->p[5][1], 0.2f), -4.0f, 5.0f));
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
 
     const float r = 1.0f + 0.5f * size * (float)std::min(W, H);
     const float a = 2.0f * mpart::kPi * phase;

@@ -11,10 +11,7 @@
 
 namespace {
 
-struct NeonVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct NeonVars : MP_PictureVars {
     short *mask;
     float exponent;
     float colour[3];
@@ -101,18 +98,14 @@ int MP_calcPixelNeonLight(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
     V = NeonVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.mask = mask;
     const float dark = MP_clamp(mp_finite_or(params->p[2][0], 0.1f), 0.0f, 1.0f);
     V.exponent = 1.0f + 10.0f * dark * dark;
     V.S = 5.0f * MP_clamp(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f);
     for (int c = 0; c < 3; ++c)
         V.colour[c] = MP_clamp(mp_finite_or(params->p[3][2 + c], 0.0f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_RunTableBands(MP_pre2Task_calcPixelNeonLight, TaskParams);

@@ -231,8 +231,7 @@ int MP_calcPixelOrnament(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
 
     V.src = src;
     V.dst = dst;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     for (int k = 0; k < 3; ++k)
         V.colour[k] = MP_clamp(mp_finite_or(params->p[7][2 + k], 1.0f), 0.0f, 1.0f);
     const MP_TaskFunc task = MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelOrnament

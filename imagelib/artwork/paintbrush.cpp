@@ -237,8 +237,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     }
 
     v.dst = dst;
-    v.layerType = MP_LayerType(params, layerRow);
-    v.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(v, params, layerRow);
     if (MP_UseFullTask(params, layerRow))
         MP_RunBlocks(MP_TaskLayer_calcPixelPaintbrush, tp, H, 0);
     else

@@ -246,8 +246,7 @@ void finish(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *out, MP_Params
     if (MP_UseFullTask(params, kLayerRow)) {
         V.src = src;
         V.dst = dst;
-        V.layerType = MP_LayerType(params, kLayerRow);
-        V.layerOpacity = MP_LayerOpacity(params, kLayerRow);
+        MP_SetLayer(V, params, kLayerRow);
         MP_RunRowBands(MP_TaskLayer_calcPixelFotoMosaik, TaskParams, H);
     } else {
         std::memcpy(dst, out, (size_t)W * (size_t)H * 3 * sizeof(uint16_t));

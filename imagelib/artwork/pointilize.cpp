@@ -151,8 +151,7 @@ int MP_calcPixelPointilize(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         V.src = src;
         V.dst = dst;
         V.effect = effect;
-        V.layerType = MP_LayerType(params, kLayerRow);
-        V.layerOpacity = MP_LayerOpacity(params, kLayerRow);
+        MP_SetLayer(V, params, kLayerRow);
         MP_RunRowBands(MP_Taskblend_calcPixelPointilize, TaskParams, H);
     } else {
         std::memcpy(dst, effect, pixels * 3 * sizeof(uint16_t));

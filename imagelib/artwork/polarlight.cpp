@@ -174,8 +174,7 @@ int MP_calcPixelPolarLight(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     V.colour[0] = MP_clamp(mp_finite_or(params->p[5][2], 0.55f), 0.0f, 1.0f);
     V.colour[1] = MP_clamp(mp_finite_or(params->p[5][3], 0.98f), 0.0f, 1.0f);
     V.colour[2] = MP_clamp(mp_finite_or(params->p[5][4], 0.69f), 0.0f, 1.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
 
     const float variant = MP_clamp(mp_finite_or(params->p[3][0], 0.3f), 0.0f, 1.0f) * 100.0f;
     MP_UI_SetRandomSeed(305419896);

@@ -450,8 +450,7 @@ int polygonize(int W, int H, const uint16_t *src, uint16_t *pic, MP_Params *para
 
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
     if (MP_UseFullTask(params, kLayerRow)) {
-        V.layerType = MP_LayerType(params, kLayerRow);
-        V.layerOpacity = MP_LayerOpacity(params, kLayerRow);
+        MP_SetLayer(V, params, kLayerRow);
         MP_RunBlocks(MP_Taskblend_calcPixelPolygonize, TaskParams, H, 0);
     } else {
         std::memcpy(pic, b.effect, pixels * 3 * sizeof(uint16_t));

@@ -120,8 +120,7 @@ int MP_calcPixelRain(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Pa
     V.pic = dst;
     V.dx = (t - 0.5f) * 2.0f;
     V.base = base;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
 
     MP_UI_SetRandomSeed(305419896);

@@ -15,10 +15,7 @@
 
 namespace {
 
-struct RainbowVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct RainbowVars : MP_PictureVars {
     float E;     /* intensity */
     float R;     /* radius factor */
     float kin;   /* inner radius factor, the outer one is 2 - kin */
@@ -148,10 +145,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelRegenbogen, TaskParams);
 
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.E = MP_clamp(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f);
     V.R = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);
     V.kin = 1.0f - (0.01f + 0.24f * MP_clamp(mp_finite_or(params->p[2][0], 0.4f), 0.0f, 1.0f));
@@ -160,8 +154,7 @@ int MP_calcPixelRegenbogen(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     // A centre far outside the picture draws nothing but stays finite.
     V.px = MP_clamp(mp_finite_or(params->p[5][0], 0.5f), -4.0f, 5.0f);
     V.py = MP_clamp(mp_finite_or(params->p[5][1], 0.5f), -4.0f, 5.0f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelRegenbogen : MP_Task_calcPixelRegenbogenReduced,
                  TaskParams, H, 8);
     return 0;

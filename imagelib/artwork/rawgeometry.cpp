@@ -18,10 +18,7 @@ namespace {
 
 constexpr int kMaxCoordTasks = 64;
 
-struct RAWGeometryVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct RAWGeometryVars : MP_PictureVars {
     float E, K, a;       /* lens: distance term, zoom, raw value */
     float pv, ph;        /* perspective tilts */
     float alpha, m;      /* rotation offset, 0.9995 / zoom */

@@ -192,12 +192,8 @@ int MP_calcPixelReflection(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     Refl.d = par(params, 1, 0, 0.25f) * 2.0f - 0.5f;
     Refl.f = par(params, 2, 0, 0.25f);
     Refl.hy = par(params, 3, 1);
-    Frame.W = W;
-    Frame.H = H;
-    Frame.src = src;
-    Frame.dst = result;
-    Frame.layerType = MP_LayerType(params, 4);
-    Frame.layerOpacity = MP_LayerOpacity(params, 4);
+    MP_SetPicture(Frame, W, H, src, result);
+    MP_SetLayer(Frame, params, 4);
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &Frame;
@@ -259,8 +255,7 @@ int MP_calcPixelUnderWater(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     UW.W = W;
     UW.H = H;
     UW.depth = par(params, 0, 0, 0.3f);
-    UW.layerType = MP_LayerType(params, 1);
-    UW.layerOpacity = MP_LayerOpacity(params, 1);
+    MP_SetLayer(UW, params, 1);
     TaskFuncParams tp = {};
     tp.params = params;
     tp.vars = &UW;

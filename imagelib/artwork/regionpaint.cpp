@@ -315,14 +315,10 @@ void paintRegions(int W, int H, const uint16_t *src, uint16_t *dst, const int *l
 {
     RegionVars &v = RV;
     v = RegionVars{};
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.label = label;
     v.mean = mean;
-    v.layerType = MP_LayerType(params, layerRow);
-    v.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(v, params, layerRow);
     TaskFuncParams tp{};
     tp.params = params;
     tp.vars = &v;
@@ -412,10 +408,7 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     tp.params = params;
     RegionVars &v = RV;
     v = RegionVars{};
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = grey;
+    MP_SetPicture(v, W, H, src, grey);
     tp.vars = &v;
     MP_RunRowBands(MP_TaskPre2_calcPixelOelbild, tp, H);
 

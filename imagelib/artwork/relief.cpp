@@ -122,14 +122,10 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
                                           0, kMaxRelief));
     if (!v.win.init(W, H, K, 1, params))
         return MP_ERR_MEMORY;
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.grey = grey;
     v.lw = LumWeights(params);
-    v.layerType = MP_LayerType(params, layerRow);
-    v.layerOpacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(v, params, layerRow);
     v.exponent = 2.0f * slider(params, 1, 0, defaultSharp) + 0.001f;
     v.light[0] = slider(params, 2, 0, defaultX) - 0.5f;
     v.light[1] = slider(params, 2, 1, defaultY) - 0.5f;

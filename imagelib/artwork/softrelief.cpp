@@ -166,10 +166,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         std::free(plane);
         return MP_ERR_MEMORY;
     }
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.plane = plane;
     v.field = field;
     v.lw = LumWeights(params);
@@ -182,8 +179,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     v.light[2] = 0.1f;
     v.lightLen = std::sqrt(v.light[0] * v.light[0] + v.light[1] * v.light[1] + v.light[2] * v.light[2]);
     v.tone = MP_float3{slider(params, 5, 2, 0.47f), slider(params, 5, 3, 0.33f), slider(params, 5, 4, 0.16f)};
-    v.layerType = MP_LayerType(params, 6);
-    v.layerOpacity = MP_LayerOpacity(params, 6);
+    MP_SetLayer(v, params, 6);
     MP_calcPrepareGeometry(W, H, 7, params);
 
     TaskFuncParams tp{};

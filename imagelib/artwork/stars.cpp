@@ -17,10 +17,7 @@
 
 namespace {
 
-struct StarsVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct StarsVars : MP_PictureVars {
     uint16_t *layer; /* W x H x 3, the star layer */
     float exponent;  /* of the sky-match table */
     float hy;        /* horizon height, fraction of H */
@@ -183,10 +180,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
 
     drawStarLayer(layer, W, H, p0, p1, psf);
 
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.layer = layer;
     V.hy = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -4.0f, 5.0f);
     V.kR = MP_clamp(mp_finite_or(params->p[4][2], 0.2f), 0.0f, 1.0f);
@@ -195,8 +189,7 @@ int MP_calcPixelStars(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBp
     V.lumr = mp_finite_or(params->lumr, 0.299f);
     V.lumg = mp_finite_or(params->lumg, 0.587f);
     V.lumb = mp_finite_or(params->lumb, 0.114f);
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     MP_RunBlocks(mpart::useFullTask(params, layerRow) ? MP_Task_calcPixelStars : MP_Task_calcPixelStarsReduced,
                  TaskParams, H, 8);
     return 0;

@@ -82,6 +82,33 @@ inline void atomicAdd(float *p, float v)
  * would put every streak one pixel left of and above its seed). */
 constexpr float kFix = 32768.0f;
 
+/* The colour a streak lays down: it starts at the seed pixel's colour and
+ * reaches the streak colour after len deposits; each deposit adds the colour
+ * times the weight q into the accumulator (atomically, since streaks of
+ * different tasks cross) and the weight falls by the factor h. */
+struct StreakInk {
+    const StreakVars &v;
+    float k[3], dk[3], q;
+    StreakInk(const StreakVars &sv, const uint16_t *seed, float len) : v(sv), q(sv.g)
+    {
+        for (int c = 0; c < 3; ++c) {
+            k[c] = (float)seed[c] / 65535.0f;
+            dk[c] = (v.colour[c] - k[c]) / len;
+        }
+    }
+    void deposit(int px, int py)
+    {
+        float *a = v.acc + ((size_t)py * v.W + px) * 3;
+        atomicAdd(a, k[0] * q);
+        atomicAdd(a + 1, k[1] * q);
+        atomicAdd(a + 2, k[2] * q);
+        q *= v.h;
+        k[0] += dk[0];
+        k[1] += dk[1];
+        k[2] += dk[2];
+    }
+};
+
 inline const float *reliefRow(int r) { return localexp + (size_t)r * MP_LOCALEXP_SIZE + kReliefMax; }
 
 inline uint16_t word01(float v) { return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(v * 65535.0f)); }
@@ -275,22 +302,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
                 continue;
             float vx = ((float)w[0] / 65535.0f - 0.5f) * v.bs * 2.0f;
             float vy = ((float)w[2] / 65535.0f - 0.5f) * v.bs * 2.0f;
-            float k[3], dk[3];
-            for (int c = 0; c < 3; ++c) {
-                k[c] = (float)v.base[si * 3 + c] / 65535.0f;
-                dk[c] = (v.colour[c] - k[c]) / len;
-            }
-            float q = v.g;
-            auto deposit = [&](int px, int py) {
-                float *a = v.acc + ((size_t)py * W + px) * 3;
-                atomicAdd(a, k[0] * q);
-                atomicAdd(a + 1, k[1] * q);
-                atomicAdd(a + 2, k[2] * q);
-                q *= v.h;
-                k[0] += dk[0];
-                k[1] += dk[1];
-                k[2] += dk[2];
-            };
+            StreakInk ink(v, v.base + si * 3, len);
             if (straight) {
                 const float ex = (float)x + (float)n * vx, ey = (float)y + (float)n * vy;
                 const bool inside = ex >= 0.0f && ex <= (float)(W - 1) && ey >= 0.0f && ey <= (float)(H - 1);
@@ -298,7 +310,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
                     int X = (int)(kFix * (float)x), Y = (int)(kFix * (float)y);
                     const int dX = (int)(kFix * vx), dY = (int)(kFix * vy);
                     for (int i = 0; i < n; ++i) {
-                        deposit(X >> 15, Y >> 15);
+                        ink.deposit(X >> 15, Y >> 15);
                         X += dX;
                         if (!inside && !((X >> 15) >= 0 && (X >> 15) < W))
                             break;
@@ -309,7 +321,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
                 } else {
                     float fx = (float)x, fy = (float)y;
                     for (int i = 0; i < n; ++i) {
-                        deposit((int)fx, (int)fy);
+                        ink.deposit((int)fx, (int)fy);
                         fx += vx;
                         if (!inside && !((int)fx >= 0 && (int)fx < W))
                             break;
@@ -323,7 +335,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
             float fx = (float)x, fy = (float)y;
             for (int i = 0;;) {
                 const int px = (int)fx, py = (int)fy;
-                deposit(px, py);
+                ink.deposit(px, py);
                 if (++i >= n)
                     break;
                 const size_t ci = (size_t)py * W + px;
@@ -362,28 +374,13 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
             if (n <= 0)
                 continue;
             float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
-            float k[3], dk[3];
-            for (int c = 0; c < 3; ++c) {
-                k[c] = (float)v.src[si * 3 + c] / 65535.0f;
-                dk[c] = (v.colour[c] - k[c]) / len;
-            }
-            float q = v.g;
-            auto deposit = [&](int px, int py) {
-                float *a = v.acc + ((size_t)py * W + px) * 3;
-                atomicAdd(a, k[0] * q);
-                atomicAdd(a + 1, k[1] * q);
-                atomicAdd(a + 2, k[2] * q);
-                q *= v.h;
-                k[0] += dk[0];
-                k[1] += dk[1];
-                k[2] += dk[2];
-            };
+            StreakInk ink(v, v.src + si * 3, len);
             if (v.fixed) {
                 int X = (int)(kFix * (float)x), Y = (int)(kFix * (float)y);
                 int vX = (int)(kFix * vx), vY = (int)(kFix * -0.8f);
                 for (int i = 0;;) {
                     const int px = X >> 15, py = Y >> 15;
-                    deposit(px, py);
+                    ink.deposit(px, py);
                     if (++i >= n)
                         break;
                     const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
@@ -400,7 +397,7 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
                 float fx = (float)x, fy = (float)y;
                 for (int i = 0;;) {
                     const int px = (int)fx, py = (int)fy;
-                    deposit(px, py);
+                    ink.deposit(px, py);
                     if (++i >= n)
                         break;
                     const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
@@ -640,8 +637,7 @@ void gradientPasses(int W, int H, const uint16_t *base, float *grey, uint16_t *g
     for (int i = 0; i <= 2 * MP_MAX_KERNEL_HEIGHT; ++i)
         V.lx[i] = (short)std::min(std::max((int)params->lx[i], 0), kReliefMax);
     V.fixed = W <= 32766 && H <= 32766;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.opacity = MP_LayerOpacity(params, layerRow);
+    MP_SetLayer(V, params, layerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelKirlian, TaskParams, H);
 

@@ -20,12 +20,7 @@ namespace {
 
 using namespace mpcolour;
 
-struct CastVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
+struct CastVars : MP_FrameVars {
     int wr, wg, wb;
     const float *curveKnots; /* masking curve: x at even, y at odd index */
     float *curveTable;
@@ -64,15 +59,8 @@ int runPoint(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int 
              MP_TaskFunc full, MP_TaskFunc reduced, int cadence)
 {
     MP_calcPrepareGeometry(W, H, geoRow, params);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.layerOpacity = MP_LayerOpacity(params, layerRow);
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    MP_SetFrame(V, W, H, src, dst, params, layerRow);
+    mp_set_lum_weights14(V, params);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, TaskParams, H, cadence);
     return 0;
@@ -284,9 +272,7 @@ extern "C" {
 
 int MP_calcPixelColorTint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.bleach = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     buildMaskCurve(params, MP_ROW_SPLINE_ColorTint, MP_temp_table);
     return runPoint(sizex, sizey, src, dst, params, MP_ROW_GEO_ColorTint, MP_ROW_LAYER_ColorTint,
@@ -315,9 +301,7 @@ void MP_colourTemperatureExponents(float p, float *er, float *eg, float *eb)
 
 int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float ER, EG, EB;
     MP_colourTemperatureExponents(mp_clampf(mp_finite_or(params->p[0][0], 0.35385185f), 0.0f, 1.0f), &ER, &EG, &EB);
     V.gammar = exponent04(ER - 0.5f * (std::fabs(1.0f - EG) - std::fabs(1.0f - EB)));
@@ -331,9 +315,7 @@ int MP_calcPixelColorTemperature(int sizex, int sizey, uint16_t *src, uint16_t *
 
 int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     // The picked colour; a damaged value counts as white (no change).
     V.wbr = colour01(params->p[0][2], 1.0f);
     V.wbg = colour01(params->p[0][3], 1.0f);
@@ -344,9 +326,7 @@ int MP_calcPixelWhitebalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float gR = (1.0f - mp_clampf(mp_finite_or(params->p[0][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     const float gG = (1.0f - mp_clampf(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
     const float gB = (1.0f - mp_clampf(mp_finite_or(params->p[2][0], 0.5f), 0.0f, 1.0f)) * 1.99f + 0.005f;
@@ -360,9 +340,7 @@ int MP_calcPixelColorBalance(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     // Filter colour at the six hue corners red, yellow, green, cyan, blue, magenta.
     static const float tr[6] = {1.0f, 1.0f, 0.1f, 0.1f, 0.1f, 1.0f};
     static const float tg[6] = {0.1f, 1.0f, 1.0f, 1.0f, 0.1f, 0.1f};
@@ -382,9 +360,7 @@ int MP_calcPixelColorFilter(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
 
 int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.exchangerg = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.exchangerb = mp_clampf(mp_finite_or(params->p[1][0], 0.0f), 0.0f, 1.0f);
     V.exchangegb = mp_clampf(mp_finite_or(params->p[2][0], 0.0f), 0.0f, 1.0f);
@@ -394,9 +370,7 @@ int MP_calcPixelColorExchange(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelColorMix(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     V.mixamount = mp_clampf(mp_finite_or(params->p[0][0], 0.0f), 0.0f, 1.0f);
     V.mixr = colour01(params->p[1][2], 0.0f);
     V.mixg = colour01(params->p[1][3], 0.0f);

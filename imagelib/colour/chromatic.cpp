@@ -235,9 +235,7 @@ extern "C" {
 int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                     MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int e = MP_ParamInt((float)MP_MAX_CA_KERNELSIZE * params->p[0][0] * params->previewscalingfactor *
                                   params->unit_kernel_multiplier,
                               0, MP_MAX_KERNEL_HEIGHT);
@@ -280,11 +278,8 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
     A.source = src;
     A.lumbuffer = (uint16_t *)block;
     A.dest = (uint16_t *)(block + px * 2);
-    A.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticAberration);
-    A.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticAberration);
-    A.wr = mp_lum_weight14(params->lumr);
-    A.wg = mp_lum_weight14(params->lumg);
-    A.wb = mp_lum_weight14(params->lumb);
+    MP_SetLayer(A, params, MP_ROW_LAYER_ChromaticAberration);
+    mp_set_lum_weights14(A, params);
 
     TaskParamsCA = MP_TaskOf(params, &A);
     MP_RunRowBands(MP_TaskPre2_calcPixelChromaticAberration, TaskParamsCA, sizey);
@@ -302,9 +297,7 @@ int MP_calcPixelChromaticAberration(int sizex, int sizey, uint16_t *src, uint16_
 
 int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!result)
@@ -325,8 +318,7 @@ int MP_calcPixelChromaticZoom(int sizex, int sizey, uint16_t *src, uint16_t *dst
     Z.zoomcentery = mp_clampf(mp_finite_or(params->p[4][1], 0.5f), -1.0e6f, 1.0e6f) * (float)sizey;
     Z.source = src;
     Z.dest = result;
-    Z.layerType = MP_LayerType(params, MP_ROW_LAYER_ChromaticZoom);
-    Z.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_ChromaticZoom);
+    MP_SetLayer(Z, params, MP_ROW_LAYER_ChromaticZoom);
 
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ChromaticZoom, params);
     TaskParamsZ = MP_TaskOf(params, &Z);

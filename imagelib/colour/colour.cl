@@ -11,10 +11,7 @@
 __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const unsigned int sizey,
                                               __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     int ks = MP_paramInt(params->p[0][0] * (float)MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
                              params->unit_kernel_multiplier,
@@ -29,13 +26,7 @@ __kernel void MP_calcPixelChromaticAberration(const unsigned int sizex, const un
     const float layerOpacity = isfinite(lo) ? lo : 1.0f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
 
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 3, params);
-    if (full && !(o > 0.0f)) {
-        MP_copy3(src, dst, i0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(3, 1);
     const float lum0 = lr * c0.x + lg * c0.y + lb * c0.z;
     const int y1 = max(-ks, -y), y2 = min(ks, H - 1 - y);
     const int pano = params->panoramamode != 0;

@@ -17,13 +17,7 @@ namespace {
 
 using namespace mpcolour;
 
-struct CurveVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
-    unsigned wr, wg, wb;
+struct CurveVars : MP_FrameLumVars {
     float e[3], k[3];      /* sigmoid exponents and steepnesses */
     const float *gains;    /* gradation: three runs of 65536 gains */
     float tone[3];         /* sepia tone factors, tilt colour */
@@ -33,19 +27,6 @@ struct CurveVars {
 };
 
 CurveVars V;
-
-void setFrame(int W, int H, uint16_t *src, uint16_t *dst, const MP_Params *p, int layerRow)
-{
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
-    V.wr = mp_lum_weight14(p->lumr);
-    V.wg = mp_lum_weight14(p->lumg);
-    V.wb = mp_lum_weight14(p->lumb);
-}
 
 inline float lum(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
 
@@ -157,7 +138,7 @@ int gradation(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
     float *gains = static_cast<float *>(MP_UpdateBuffer(3 * 65536 * sizeof(float)));
     if (!gains)
         return -1;
-    setFrame(W, H, src, dst, params, 3);
+    MP_SetFrame(V, W, H, src, dst, params, 3);
     GainCtx ctx;
     for (int ch = 0; ch < 3; ++ch)
         for (int i = 0; i < 12; ++i)
@@ -334,10 +315,8 @@ extern "C" {
 
 int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 3);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 3);
     for (int c = 0; c < 3; ++c)
         V.e[c] = (1.0f - slider01(params, c)) * 1.99f + 0.005f;
     MP_colourTablePass(MP_TaskPre1_calcPixelGammaColor, nullptr);
@@ -348,10 +327,8 @@ int MP_calcPixelGammaColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 
 int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 6);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int c = 0; c < 3; ++c) {
         V.e[c] = 1.5f - slider01(params, 2 * c);
         V.k[c] = 3.0f * slider01(params, 2 * c + 1, 0.0f) + 1.0f;
@@ -363,9 +340,7 @@ int MP_calcPixelSigmoidColor(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelColorGradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     return gradation(sizex, sizey, src, dst, params);
 }
 
@@ -383,10 +358,8 @@ int MP_calcPixelLogColorGradation(int sizex, int sizey, uint16_t *src, uint16_t 
 
 int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 2);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     float c[3];
     for (int k = 0; k < 3; ++k)
         c[k] = colour01(params, 1, 2 + k);
@@ -400,20 +373,16 @@ int MP_calcPixelSepia(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
 
 int MP_calcPixelNegative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 0);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 0);
     MP_colourRowPass(params, sizex, sizey, 1, 0, MP_Task_calcPixelNegative, MP_Task_calcPixelNegativeReduced, 8, &V);
     return 0;
 }
 
 int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 4);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     V.width = slider01(params, 0);
     V.amount = slider01(params, 1);
     const float *l = params->p[2];
@@ -431,10 +400,8 @@ int MP_calcPixelTiltColor(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 1);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
     V.threshold = 5.0f * (1.0f - slider01(params, 0));
     MP_colourRowPass(params, sizex, sizey, 2, 1, MP_Task_calcPixelRedEyes, MP_Task_calcPixelRedEyesReduced, 8, &V);
     return 0;
@@ -442,10 +409,8 @@ int MP_calcPixelRedEyes(int sizex, int sizey, uint16_t *src, uint16_t *dst, int,
 
 int MP_calcPixelOriginalBlend(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 2);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.amount = 2.0f * slider01(params, 0) - 1.0f;
     MP_colourSplineTable(params, 1, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, 3, 2, MP_Task_calcPixelOriginalBlend, MP_Task_calcPixelOriginalBlendReduced,

@@ -21,12 +21,7 @@ const float kLight[25] = {0,    0.08f, 0.15f, 0.3f, 0.55f, 0.7f, 0.8f,  0.86f, 0
 const float kTemp[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f,  0.42f, 0.41f, 0.38f, 0.36f, 0.3538f, 0.3538f,
                          0.36f, 0.38f, 0.41f, 0.43f, 0.45f, 0.35f, 0.31f, 0.28f, 0.26f, 0.25f, 0.25f, 0.25f};
 
-struct DayVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
+struct DayVars : MP_FrameVars {
     float lightexp, meanexp;
     int fr, fg, fb;     /* light colour factors, 14-bit fixed point */
     int lr, lg, lb;     /* luminance weights, 14-bit fixed point */
@@ -122,12 +117,7 @@ int MP_calcPixelDaytime(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
     V.lr = MP_ParamInt(16384.0f * params->lumr, 0, 16384);
     V.lg = MP_ParamInt(16384.0f * params->lumg, 0, 16384);
     V.lb = MP_ParamInt(16384.0f * params->lumb, 0, 16384);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(params, 2);
-    V.layerOpacity = MP_LayerOpacity(params, 2);
+    MP_SetFrame(V, W, H, src, dst, params, 2);
     MP_colourTablePass(MP_TaskPre1_calcPixelDaytime, nullptr);
     MP_colourRowPass(params, W, H, 3, 2, MP_Task_calcPixelDaytime, MP_Task_calcPixelDaytimeReduced, 8, &V);
     return 0;

@@ -16,32 +16,13 @@ namespace {
 
 using namespace mpcolour;
 
-struct LsVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
-    unsigned wr, wg, wb;
+struct LsVars : MP_FrameLumVars {
     float black[3], scale[3];
     uint16_t *lut; /* manual points: three runs of 65536 values */
     int channel;
 };
 
 LsVars V;
-
-void setFrame(int W, int H, uint16_t *src, uint16_t *dst, const MP_Params *p, int layerRow)
-{
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
-    V.wr = mp_lum_weight14(p->lumr);
-    V.wg = mp_lum_weight14(p->lumg);
-    V.wb = mp_lum_weight14(p->lumb);
-}
 
 /* ---- colour of highlights and shadows ---- */
 
@@ -251,10 +232,8 @@ extern "C" {
 
 int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 2);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     CurvePair c;
     c.ph = lightShadowExponent(slider01(params, 0));
     c.ps = lightShadowExponent(slider01(params, 1));
@@ -269,10 +248,8 @@ int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
 int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int,
                                       MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 6);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     float a[3], b[3];
     for (int c = 0; c < 3; ++c) {
         a[c] = 2.0f * slider01(params, 2 * c);
@@ -287,13 +264,11 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
 
 int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *lut = static_cast<uint16_t *>(MP_UpdateBuffer(3 * 65536 * sizeof(uint16_t)));
     if (!lut)
         return -1;
-    setFrame(sizex, sizey, src, dst, params, 6);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     V.lut = lut;
     for (int c = 0; c < 3; ++c) {
         params->lummin = 0.499f * slider01(params, 2 * c, 0.0f);

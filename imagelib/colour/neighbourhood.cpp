@@ -70,11 +70,8 @@ bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow
     V.W = W;
     V.H = H;
     V.source = src;
-    V.layerType = MP_LayerType(params, layerRow);
-    V.layerOpacity = MP_LayerOpacity(params, layerRow);
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    MP_SetLayer(V, params, layerRow);
+    mp_set_lum_weights14(V, params);
     V.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     V.wrap = nullptr;
     if (V.panorama) {

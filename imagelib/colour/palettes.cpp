@@ -16,12 +16,7 @@ namespace {
 
 using namespace mpcolour;
 
-struct PalVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
+struct PalVars : MP_FrameVars {
     float hueweights[8];
     bool spectrum;
     float motifamount, motifrepeat;
@@ -31,16 +26,6 @@ struct PalVars {
 };
 
 PalVars V;
-
-void setFrame(int W, int H, uint16_t *src, uint16_t *dst, const MP_Params *p, int layerRow)
-{
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
-}
 
 /* ---- hue families ---- */
 
@@ -129,7 +114,7 @@ int palette(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, bool 
 {
     if (W <= 0 || H <= 0)
         return 0;
-    setFrame(W, H, src, dst, params, 8);
+    MP_SetFrame(V, W, H, src, dst, params, 8);
     for (int k = 0; k < 8; ++k)
         V.hueweights[k] = 2.0f * slider01(params, k) - 1.0f;
     V.spectrum = spectrum;
@@ -210,7 +195,7 @@ int motif(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int fir
     uint16_t *scratch = static_cast<uint16_t *>(MP_UpdateBuffer(bytes));
     if (!scratch)
         return -1;
-    setFrame(W, H, src, scratch, params, 2);
+    MP_SetFrame(V, W, H, src, scratch, params, 2);
     V.motiftexture = tex;
     V.motifsizex = tw;
     V.motifsizey = th;
@@ -251,12 +236,10 @@ int MP_calcPixelColorSpectrum(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int ch = mp_clampi(MP_ParamInt(9.0f * slider01(params, 0, 0.2222f) + 1.0f + 0.05f, 1, 10), 1, 10);
     const int cw = 2 * ch;
-    setFrame(sizex, sizey, src, dst, params, 1);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
     MP_calcPrepareGeometry(sizex, sizey, 2, params);
     const bool full = MP_UseFullTask(params, 1);
     const bool geometry = params->geometry_needed > 0;

@@ -21,13 +21,8 @@ namespace {
 
 using namespace mpcolour;
 
-struct RgbVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct RgbVars : MP_FrameVars {
     uint16_t *effect;
-    int layerType;
-    float layerOpacity;
     int geoRow;
     int channel;
     float black[3], white[3], gamma[3], scale[3];
@@ -39,13 +34,8 @@ TaskFuncParams TP;
 void setFrame(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *effect, const MP_Params *p, int layerRow,
               int geoRow)
 {
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetFrame(V, W, H, src, dst, p, layerRow);
     V.effect = effect;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
     V.geoRow = geoRow;
 }
 
@@ -178,9 +168,7 @@ extern "C" {
 
 int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect)
@@ -218,9 +206,7 @@ int MP_calcPixelWeighedRGB(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
 
 int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* slot 0: the automatic transform holds slot 1 around this call */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(0, (size_t)sizex * sizey * 6));
     if (!effect) {
@@ -254,9 +240,7 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
 
 int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* slot 1: the transform it runs takes slot 0 */
     uint16_t *effect = static_cast<uint16_t *>(MP_ScratchSlot(1, (size_t)sizex * sizey * 6));
     unsigned *hist[3];
@@ -370,9 +354,7 @@ int MP_calcPixelAutoRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *
 
 int MP_calcPixelToneCalibrate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     uint16_t *effect = static_cast<uint16_t *>(malloc((size_t)sizex * sizey * 6));
     float *curves = static_cast<float *>(malloc(4 * 65536 * sizeof(float)));
     MP_Params *local = static_cast<MP_Params *>(malloc(sizeof(MP_Params)));

@@ -16,12 +16,7 @@ namespace {
 
 using namespace mpcolour;
 
-struct SatVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
-    int layerType;
-    float layerOpacity;
+struct SatVars : MP_FrameVars {
     float dyn;                 /* vibrance: raw slider */
     float hue, sat, val;       /* HSL offsets (degrees, -1..1, -1..1) */
     float tol;                 /* AdjustHSL tolerance term */
@@ -33,16 +28,6 @@ struct SatVars {
 };
 
 SatVars V;
-
-void setFrame(int W, int H, uint16_t *src, uint16_t *dst, const MP_Params *p, int layerRow)
-{
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(p, layerRow);
-    V.layerOpacity = MP_LayerOpacity(p, layerRow);
-}
 
 inline float lum(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
 
@@ -399,10 +384,8 @@ extern "C" {
 
 int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 2);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     intensityTables(params, slider01(params, 0, 0.5625f));
     MP_colourRowPass(params, sizex, sizey, 3, 2, MP_Task_calcPixelColorIntensity,
                      MP_Task_calcPixelColorIntensityReduced, 8, &V);
@@ -411,10 +394,8 @@ int MP_calcPixelColorIntensity(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 2);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 2);
     V.dyn = slider01(params, 0);
     intensityTables(params, V.dyn);
     MP_colourRowPass(params, sizex, sizey, 3, 2, MP_Task_calcPixelColorVibrance, MP_Task_calcPixelColorVibranceReduced,
@@ -424,10 +405,8 @@ int MP_calcPixelColorVibrance(int sizex, int sizey, uint16_t *src, uint16_t *dst
 
 int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 4);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
     V.hue = 360.0f * (slider01(params, 0) - 0.5f);
     V.sat = 2.0f * slider01(params, 1) - 1.0f;
     V.val = 2.0f * slider01(params, 2) - 1.0f;
@@ -438,10 +417,8 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 
 int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 5);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 5);
     V.hue = 360.0f * (slider01(params, 0) - 0.5f);
     V.sat = 2.0f * slider01(params, 1) - 1.0f;
     V.val = 2.0f * slider01(params, 2) - 1.0f;
@@ -454,10 +431,8 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 6);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
         V.shift[k] = 360.0f * slider01(params, k) - 180.0f;
     MP_colourTablePass(MP_TaskPre2_calcPixelHueShift, nullptr);
@@ -467,10 +442,8 @@ int MP_calcPixelHueShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
 
 int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
-    setFrame(sizex, sizey, src, dst, params, 6);
+    MP_KERNEL_ENTRY(sizex, sizey);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 6);
     for (int k = 0; k < 6; ++k)
         V.expo[k] = 2.0f * slider01(params, k) - 1.0f;
     MP_colourRowPass(params, sizex, sizey, 7, 6, MP_Task_calcPixelHueExpose, MP_Task_calcPixelHueExposeReduced, 8, &V);
@@ -479,14 +452,12 @@ int MP_calcPixelHueExpose(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBalanceChroma(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* The kernel's scratch block is requested as before, so a machine without
      * the memory still refuses the step rather than half-running it. */
     if (!MP_UpdateBuffer((size_t)sizex * sizey * 2))
         return -1;
-    setFrame(sizex, sizey, src, dst, params, 3);
+    MP_SetFrame(V, sizex, sizey, src, dst, params, 3);
     const float p0 = slider01(params, 0);
     V.strength = 0.1f * p0;
     V.iterations = mp_clampi(MP_ParamInt(19.0f * slider01(params, 1, 0.49f) + 0.1f, 0, 19) + 1, 1, 20);

@@ -23,13 +23,8 @@ namespace {
 
 using namespace mpcolour;
 
-struct StyleVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct StyleVars : MP_FrameVars {
     const uint16_t *effect;
-    int layerType;
-    float layerOpacity;
 };
 
 StyleVars V;
@@ -192,13 +187,8 @@ public:
     {
         MP_calcPrepareGeometry(W_, H_, geoRow_, in_);
         if (MP_UseFullTask(in_, comboRow_)) {
-            V.W = W_;
-            V.H = H_;
-            V.src = src_;
-            V.dst = dst_;
+            MP_SetFrame(V, W_, H_, src_, dst_, in_, comboRow_);
             V.effect = work_;
-            V.layerType = MP_LayerType(in_, comboRow_);
-            V.layerOpacity = MP_LayerOpacity(in_, comboRow_);
             TP = MP_TaskOf(in_, &V);
             MP_RunBlocks(finalBlend, TP, H_, 0);
         } else {

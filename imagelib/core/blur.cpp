@@ -568,8 +568,6 @@ void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { vertTask<LF3Raw>(p);
 int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                             int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     return blurMulti<LU16>(splitRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurUnsignedShortBufferKernelSize,
                            MP_vert_BlurUnsignedShortBufferKernelSize);
@@ -578,8 +576,6 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned
 int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
                                                    unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     if (!tmp)
         return -1;
     MP_LibGuard g;
@@ -609,8 +605,6 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, 
 int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
                                           int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     return blurMulti<LS16>(floorRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurSignedShortBufferKernelSize,
                            MP_vert_BlurSignedShortBufferKernelSize);
@@ -619,8 +613,6 @@ int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src
 int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
                                                  int dstBpp, short *tmp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     if (!tmp)
         return -1;
     MP_LibGuard g;
@@ -631,8 +623,6 @@ int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, sho
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                              int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     if (W < 1 || H < 1)
         return -99;
     MP_LibGuard g;
@@ -644,8 +634,6 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
                                                     unsigned short *dst, int srcBpp, int dstBpp,
                                                     unsigned short *tmp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     if (W < 1 || H < 1)
         return -99;
     if (!tmp)
@@ -658,8 +646,6 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
                                                unsigned short *dst, int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     return blurMulti<LU16RB>(floorRule(K, n), W, H, src, dst, nullptr,
                              MP_hor_BlurUnsignedShort3RBBufferKernelSize,
@@ -668,8 +654,6 @@ int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsig
 
 int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     return blurMulti<LF3Raw>(floorRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurFloat3BufferKernelSize,
                              MP_vert_BlurFloat3BufferKernelSize);
@@ -678,8 +662,6 @@ int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, flo
 int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
                                            int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     return blurMulti<LU8>(splitRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurUnsignedCharBufferKernelSize,
                           MP_vert_BlurUnsignedCharBufferKernelSize);
@@ -688,8 +670,6 @@ int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned 
 int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src,
                                                   unsigned char *dst, int srcBpp, int dstBpp, unsigned char *tmp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     if (!tmp)
         return -1;
     MP_LibGuard g;
@@ -703,63 +683,47 @@ int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, un
 
 int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LF1, false>(floorRule(K, n), W, H, src, dst);
 }
 
 int MP_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LF3, false>(floorRule(K, n), W, H, src, dst);
 }
 
 int MP_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                          int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LU16, false>(floorRule(K, n), W, H, src, dst);
 }
 
 int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                           int srcBpp, int dstBpp)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LU16x3, false>(floorRule(K, n), W, H, src, dst);
 }
 
 int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
                                int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LU16, false>(quotientRule(params), sizex, sizey, src, dst);
 }
 
 int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
                                      int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LU16, true>(plusOneRule(params), sizex, sizey, src, dst);
 }
 
 int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LS16, false>(quotientRule(params), sizex, sizey, src, dst);
 }
 
 int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
                                    MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return blurSingle<LS16, true>(quotientRule(params), sizex, sizey, src, dst);
 }
 

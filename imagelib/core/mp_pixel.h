@@ -97,6 +97,16 @@ inline unsigned mp_lum_weight14(float w)
     return (unsigned)(int)v;
 }
 
+/* The three luminance weights of the parameters into v.wr, v.wg, v.wb (any
+ * block with those members), as mp_lum_weight14 makes them. */
+template <class V>
+inline void mp_set_lum_weights14(V &v, const MP_Params *p)
+{
+    v.wr = mp_lum_weight14(p->lumr);
+    v.wg = mp_lum_weight14(p->lumg);
+    v.wb = mp_lum_weight14(p->lumb);
+}
+
 /* 14-bit fixed-point luminance of a 16-bit RGB pixel, limited to 16 bits. */
 inline unsigned mp_lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned wb)
 {

@@ -25,6 +25,7 @@
 #include "dispatch/mp_layer.h"
 #include "dispatch/mp_window.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_frame_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -59,41 +60,35 @@ void averageRows(const TaskFuncParams &tp)
     const bool geometry = Full && params->geometry_needed > 0;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const int LR = (int)(lr * 16383.0f), LG = (int)(lg * 16383.0f), LB = (int)(lb * 16383.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const size_t p = ((size_t)y * W + x) * 3;
-            const uint16_t *c = v.source + p;
-            uint16_t *d = v.dest + p;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-            const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
-            int xs[3], ys[3];
-            MP_Window3(x, y, W, H, pano, xs, ys);
-            float J = 0.0f;
-            int S[3] = {0, 0, 0};
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k) {
-                    const uint16_t *n = v.source + ((size_t)ys[r] * W + xs[k]) * 3;
-                    S[0] += n[0];
-                    S[1] += n[1];
-                    S[2] += n[2];
-                    if (r == 1 && k == 1)
-                        continue;
-                    const int Ln = (LR * n[0] + LG * n[1] + LB * n[2]) >> 14;
-                    J += MP_temp_table[Lc > Ln ? Lc - Ln : Ln - Lc];
-                }
-            J *= 0.11111111f;
-            const float m = MP_temp2_table[Lc];
-            const float n0 = q.x * J + (float)S[0] * (1.0f - J) * 1.6954469e-06f;
-            const float n1 = q.y * J + (float)S[1] * (1.0f - J) * 1.6954469e-06f;
-            const float n2 = q.z * J + (float)S[2] * (1.0f - J) * 1.6954469e-06f;
-            MP_float3 f{q.x * (1.0f - m) + n0 * m, q.y * (1.0f - m) + n1 * m, q.z * (1.0f - m) + n2 * m};
-            if (Full)
-                f = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
-            mp_put01(d, f);
-        }
+    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
+        const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+        const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
+        int xs[3], ys[3];
+        MP_Window3(x, y, W, H, pano, xs, ys);
+        float J = 0.0f;
+        int S[3] = {0, 0, 0};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const uint16_t *n = v.source + ((size_t)ys[r] * W + xs[k]) * 3;
+                S[0] += n[0];
+                S[1] += n[1];
+                S[2] += n[2];
+                if (r == 1 && k == 1)
+                    continue;
+                const int Ln = (LR * n[0] + LG * n[1] + LB * n[2]) >> 14;
+                J += MP_temp_table[Lc > Ln ? Lc - Ln : Ln - Lc];
+            }
+        J *= 0.11111111f;
+        const float m = MP_temp2_table[Lc];
+        const float n0 = q.x * J + (float)S[0] * (1.0f - J) * 1.6954469e-06f;
+        const float n1 = q.y * J + (float)S[1] * (1.0f - J) * 1.6954469e-06f;
+        const float n2 = q.z * J + (float)S[2] * (1.0f - J) * 1.6954469e-06f;
+        MP_float3 f{q.x * (1.0f - m) + n0 * m, q.y * (1.0f - m) + n1 * m, q.z * (1.0f - m) + n2 * m};
+        if (Full)
+            f = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+        mp_put01(d, f);
+    });
 }
 
 /* ---- sub-average ---- */
@@ -110,61 +105,55 @@ void subAverageRows(const TaskFuncParams &tp)
                   LB = (int)(params->lumb * 16383.0f);
     const float a = v.substrength, f = v.submix;
     const int64_t F = MP_ParamInt(f * 16384.0f, -(1 << 20), 1 << 20);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const size_t p = ((size_t)y * W + x) * 3;
-            const uint16_t *c = v.source + p;
-            uint16_t *d = v.dest + p;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            /* without panorama: rows clamped, columns outside left out;
-             * with panorama: columns wrapped, rows outside left out */
-            int64_t S[3] = {0, 0, 0};
-            int n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                int yy = y + dy;
-                if (pano) {
-                    if (yy < 0 || yy >= H)
-                        continue;
-                } else {
-                    yy = yy < 0 ? 0 : (yy >= H ? H - 1 : yy);
-                }
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int xx = x + dx;
-                    if (pano)
-                        xx = xx < 0 ? W - 1 : (xx >= W ? 0 : xx);
-                    else if (xx < 0 || xx >= W)
-                        continue;
-                    const uint16_t *q = v.source + ((size_t)yy * W + xx) * 3;
-                    S[0] += q[0];
-                    S[1] += q[1];
-                    S[2] += q[2];
-                    ++n;
-                }
+    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
+        /* without panorama: rows clamped, columns outside left out;
+         * with panorama: columns wrapped, rows outside left out */
+        int64_t S[3] = {0, 0, 0};
+        int n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            int yy = y + dy;
+            if (pano) {
+                if (yy < 0 || yy >= H)
+                    continue;
+            } else {
+                yy = yy < 0 ? 0 : (yy >= H ? H - 1 : yy);
             }
-            const int64_t Lc = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
-            const int64_t Lm = ((LR * S[0] + LG * S[1] + LB * S[2]) / n) >> 14;
-            const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
-            const int64_t dl = Lc - t / n;
-            const float inv = 1.0f / (float)n;
-            const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
-            float out[3];
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
-                          (float)c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a));
-            if (Full && o < 1.0f) {
-                const MP_float3 r =
-                    mp_geometry_blend(MP_float3{(float)c[0], (float)c[1], (float)c[2]},
-                                      MP_float3{(float)mp_store16(out[0]), (float)mp_store16(out[1]), (float)mp_store16(out[2])}, o);
-                out[0] = r.x;
-                out[1] = r.y;
-                out[2] = r.z;
+            for (int dx = -1; dx <= 1; ++dx) {
+                int xx = x + dx;
+                if (pano)
+                    xx = xx < 0 ? W - 1 : (xx >= W ? 0 : xx);
+                else if (xx < 0 || xx >= W)
+                    continue;
+                const uint16_t *q = v.source + ((size_t)yy * W + xx) * 3;
+                S[0] += q[0];
+                S[1] += q[1];
+                S[2] += q[2];
+                ++n;
             }
-            d[0] = mp_store16(out[0]);
-            d[1] = mp_store16(out[1]);
-            d[2] = mp_store16(out[2]);
         }
+        const int64_t Lc = (LR * c[0] + LG * c[1] + LB * c[2]) >> 14;
+        const int64_t Lm = ((LR * S[0] + LG * S[1] + LB * S[2]) / n) >> 14;
+        const int64_t t = (F * Lm + (16384 - F) * Lc) >> 14;
+        const int64_t dl = Lc - t / n;
+        const float inv = 1.0f / (float)n;
+        const float K = (float)(dl < 0 ? -dl : dl) * inv * kInv65535;
+        float out[3];
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = (float)S[ch] * inv * f * (1.0f - K) * a +
+                      (float)c[ch] * (((1.0f - f) * (1.0f - K) + K) * a + (1.0f - a));
+        if (Full && o < 1.0f) {
+            const MP_float3 r =
+                mp_geometry_blend(MP_float3{(float)c[0], (float)c[1], (float)c[2]},
+                                  MP_float3{(float)mp_store16(out[0]), (float)mp_store16(out[1]), (float)mp_store16(out[2])}, o);
+            out[0] = r.x;
+            out[1] = r.y;
+            out[2] = r.z;
+        }
+        d[0] = mp_store16(out[0]);
+        d[1] = mp_store16(out[1]);
+        d[2] = mp_store16(out[2]);
+    });
 }
 
 /* ---- min-max ---- */
@@ -179,50 +168,44 @@ void minMaxRows(const TaskFuncParams &tp)
     const bool geometry = Full && params->geometry_needed > 0;
     const float P = std::pow(v.strength, 4.0f), Q = std::pow(v.strength, 0.25f);
     const float spread = (1.0f - P) * 10.0f + 1.0f;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const size_t i = (size_t)y * W + x;
-            const uint16_t *c = v.source + i * 3;
-            uint16_t *d = v.dest + i * 3;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            const int Lc = v.lumplane[i];
-            float factor = 1.0f;
-            if (Lc > 0) {
-                int xs[3], ys[3];
-                MP_Window3(x, y, W, H, pano, xs, ys);
-                int mx = 0, mn = 65535, sum = 0;
-                for (int r = 0; r < 3; ++r)
-                    for (int k = 0; k < 3; ++k) {
-                        const int L = v.lumplane[(size_t)ys[r] * W + xs[k]];
-                        mx = L > mx ? L : mx;
-                        mn = L < mn ? L : mn;
-                        sum += L;
-                    }
-                const int dl = mx - mn;
-                if (dl > 0) {
-                    float f = (float)dl / 65535.0f * spread;
-                    if (f > 1.0f)
-                        f = 1.0f;
-                    const float ratio = (float)sum * MP_temp_table[Lc];
-                    factor = (ratio * (1.0f - f) + f) * Q + (1.0f - Q);
+    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+        const int Lc = v.lumplane[i];
+        float factor = 1.0f;
+        if (Lc > 0) {
+            int xs[3], ys[3];
+            MP_Window3(x, y, W, H, pano, xs, ys);
+            int mx = 0, mn = 65535, sum = 0;
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    const int L = v.lumplane[(size_t)ys[r] * W + xs[k]];
+                    mx = L > mx ? L : mx;
+                    mn = L < mn ? L : mn;
+                    sum += L;
                 }
-            }
-            const float m = MP_temp2_table[Lc];
-            if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-                const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
-                                   q.z * (1.0f - m) + q.z * factor * m};
-                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
-                mp_put01(d, r);
-            } else {
-                const float g = (1.0f - m) + m * factor;
-                d[0] = mp_store16((float)c[0] * g);
-                d[1] = mp_store16((float)c[1] * g);
-                d[2] = mp_store16((float)c[2] * g);
+            const int dl = mx - mn;
+            if (dl > 0) {
+                float f = (float)dl / 65535.0f * spread;
+                if (f > 1.0f)
+                    f = 1.0f;
+                const float ratio = (float)sum * MP_temp_table[Lc];
+                factor = (ratio * (1.0f - f) + f) * Q + (1.0f - Q);
             }
         }
+        const float m = MP_temp2_table[Lc];
+        if (Full) {
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
+                               q.z * (1.0f - m) + q.z * factor * m};
+            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
+            mp_put01(d, r);
+        } else {
+            const float g = (1.0f - m) + m * factor;
+            d[0] = mp_store16((float)c[0] * g);
+            d[1] = mp_store16((float)c[1] * g);
+            d[2] = mp_store16((float)c[2] * g);
+        }
+    });
 }
 
 } // namespace
@@ -262,25 +245,17 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) { minMaxRows<false
 int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kAvgGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = scratch;
     /* the exponent of a damaged preset stays a number */
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
-    V.layertype = MP_ParamInt(params->p[kAvgLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kAvgLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kAvgLayerRow);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseAverage, TaskParams);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseAverage, TaskParams);
@@ -295,20 +270,13 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
 int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kSubGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = scratch;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
@@ -324,11 +292,7 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
 int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* Other kernels call the min-max denoise as a building block, some with
      * their own picture in the shared scratch buffer: the plane is private
      * memory so that picture survives the call. */
@@ -336,10 +300,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     if (!lum)
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kMinMaxGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.dest = dst;
     V.lumplane = lum;
     TaskParams = MP_TaskOf(params, &V);
@@ -348,8 +309,7 @@ int MP_calcPixelDeNoiseMinMax(int sizex, int sizey, uint16_t *src, uint16_t *dst
     float s = params->p[0][0];
     s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f; /* NaN and negative: 0 */
     V.strength = 0.99f * std::pow(s, 0.25f);
-    V.layertype = MP_ParamInt(params->p[kMinMaxLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kMinMaxLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kMinMaxLayerRow);
     const bool full = MP_UseFullTask(params, kMinMaxLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseMinMax : MP_Task_calcPixelDeNoiseMinMaxReduced, TaskParams, sizey,
                  8);

@@ -244,15 +244,6 @@ void mainRows(const TaskFuncParams &tp)
         }
 }
 
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 const MP_TaskFunc kPre1[] = {MP_TaskPre1_calcPixelDeNoiseColor, MP_TaskPre1_calcPixelDeNoiseBanding,
                              MP_TaskPre1_calcPixelDeNoiseFlatten, MP_TaskPre1_calcPixelColorClouds,
                              MP_TaskPre1_calcPixelDeNoiseRecover};
@@ -304,9 +295,7 @@ void runColorBlocks(MP_TaskFunc task, int W, int H)
 
 int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     MP_KernelWindowC win{1, 1, 32767.5f};
     if (kind == Kind::Color) {
         win = MP_DeNoiseColorWindow(params);
@@ -332,10 +321,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     }
     MP_calcPrepareGeometry(W, H, kGeoRow, params);
 
-    V = MP_SmoothVars{};
-    V.sizex = W;
-    V.sizey = H;
-    V.source = kind == Kind::Recover ? dst : src; /* the plane of the current picture */
+    MP_DeNoiseBegin(V, W, H, kind == Kind::Recover ? dst : src); /* the plane of the current picture */
     V.current = dst;
     V.lumplane = lum;
     V.kernelsize = win.R;
@@ -354,8 +340,7 @@ int runChroma(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
 
     V.source = src;
     V.dest = kind == Kind::Flatten ? dst : scratch;
-    V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kLayerRow);
     const MP_TaskFunc task = MP_UseFullTask(params, kLayerRow) ? kFull[k] : kReduced[k];
     if (kind == Kind::Color)
         runColorBlocks(task, W, H);

@@ -25,21 +25,12 @@ float MP_median9f(float *v)
 __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned int sizey,
                                         __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float s = params->p[0][0];
     const int layerType = MP_paramInt(params->p[2][0], -1, 1 << 20);
     const float layerOpacity = params->p[2][1] * 0.01f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 3, params);
-    if (full && !(o > 0.0f)) {
-        MP_write3(dst, i0, c0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(3, 0);
     const int ys[3] = {max(y - 1, 0), y, min(y + 1, H - 1)};
     int xs[3];
     if (params->panoramamode) {
@@ -81,10 +72,7 @@ __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned
 __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned int sizey,
                                        __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float s = params->p[0][0];
     const float pvs = params->previewscalingfactor;
@@ -98,13 +86,7 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
     const float layerOpacity = params->p[3][1] * 0.01f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
 
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
-    if (full && !(o > 0.0f)) {
-        MP_write3(dst, i0, c0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(4, 0);
 
     const float3 N = MP_hdPatchMean(x, y, W, H, src, lr, lg, lb, K, L, ih2);
     const float v = MP_cubicSplineFromCoefficients(params, lr * c0.x + lg * c0.y + lb * c0.z);
@@ -206,21 +188,12 @@ float3 MP_bandingFinish(int x, int y, int W, int H, __global const ushort *src, 
 void MP_bandingKernel(const unsigned int sizex, const unsigned int sizey, __global const ushort *src,
                       __global ushort *dst, MP_PARAMS params, int clouds)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
     const float lo = params->p[3][1] * 0.01f;
     const float layerOpacity = isfinite(lo) ? lo : 1.0f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
-    if (full && !(o > 0.0f)) {
-        MP_copy3(src, dst, i0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(4, 1);
     float3 r = MP_bandingFinish(x, y, W, H, src, params, clouds);
     r = MP_finishFull(full, layerType, layerOpacity, c0, r, o);
     MP_write3(dst, i0, r);

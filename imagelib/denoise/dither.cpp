@@ -95,15 +95,6 @@ struct ArtifactVars {
 ArtifactVars AV;
 TaskFuncParams TaskParams;
 
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 } // namespace
 
 float MP_DitherLevels(float v)
@@ -175,11 +166,7 @@ int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
                          MP_Params *params)
 {
     (void)src;
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     uint16_t *run = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!run)
@@ -197,11 +184,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
                                 MP_Params *params)
 {
     (void)src;
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     uint16_t *smoothed = (uint16_t *)std::malloc(pixels * 3 * sizeof(uint16_t));
     uint16_t *flat = smoothed ? (uint16_t *)std::malloc(pixels * sizeof(uint16_t)) : nullptr;
@@ -220,7 +203,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
     AV.levels = MP_RemoveArtifactsLevels(params->p[1][0]);
     TaskParams = MP_TaskOf(params, &AV);
     {
-        ProgressSpan span;
+        MP_ProgressSpan span;
         progressdelta *= 0.7f;
         MP_RunBlocks(MP_TaskLayer_calcPixelRemoveArtifacts, TaskParams, sizey, 1);
     }

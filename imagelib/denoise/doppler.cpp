@@ -15,6 +15,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "dispatch/mp_window.h"
 #include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -74,14 +75,9 @@ void dopplerRows(const TaskFuncParams &tp)
                 const float *trow = T + (20 + yy - y) * 41 + 20;
                 const size_t row = (size_t)yy * W;
                 for (int dx = -r; dx <= r; ++dx) {
-                    int xx = x + dx;
-                    if (pano) {
-                        xx %= W;
-                        if (xx < 0)
-                            xx += W;
-                    } else if (xx < 0 || xx >= W) {
+                    const int xx = MP_WindowColumn(x + dx, W, pano);
+                    if (xx < 0)
                         continue;
-                    }
                     const int Ln = v.s.lumplane[row + xx];
                     if (Ln == J)
                         continue;
@@ -129,11 +125,7 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams tp) { dopplerRows<false>(tp)
 int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *lum = (uint16_t *)MP_ScratchSlot(0, pixels * sizeof(uint16_t));
@@ -143,9 +135,8 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     MP_calcPrepareGeometry(sizex, sizey, kGeoRow, params);
 
     V = DopplerVars{};
-    V.s.sizex = sizex;
-    V.s.sizey = sizey;
-    V.s.source = src;
+
+    MP_DeNoiseBegin(V.s, sizex, sizey, src);
     V.s.lumplane = lum;
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelDoppler, TaskParams, sizey);
@@ -157,8 +148,7 @@ int MP_calcPixelDoppler(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.sigma = (float)V.radius * (sharp * 0.5f + 0.5f);
     V.peak = std::pow(sharp, 0.75f);
     V.s.dest = scratch;
-    V.s.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.s.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V.s, params, kLayerRow);
     const bool full = MP_UseFullTask(params, kLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDoppler : MP_Task_calcPixelDopplerReduced, TaskParams, sizey,
                  V.radius > 4 ? 4 : 8, 16);

@@ -68,11 +68,7 @@ void MP_Task_calcPixelGaussSmoothReduced(TaskFuncParams tp)
 int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *blur = (uint16_t *)MP_ScratchSlot(0, bytes);
@@ -88,8 +84,7 @@ int MP_calcPixelGaussSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
     V.source = src;
     V.dest = dst;
     V.filtered = blur;
-    V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kLayerRow);
     TaskParams = MP_TaskOf(params, &V);
     if (!MP_UI_GetIsCalculatingCancelRequest())
         MP_RunBlocks(MP_UseFullTask(params, kLayerRow) ? MP_Task_calcPixelGaussSmooth

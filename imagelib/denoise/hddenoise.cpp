@@ -28,9 +28,6 @@
 
 namespace {
 
-MP_HDSharpenVars V;
-TaskFuncParams TaskParams;
-
 /* Layer rows; the geometry and curve rows come from the kernel list. */
 constexpr int kLayerRowHD = 3;
 constexpr int kLayerRowIter = 4;
@@ -52,52 +49,26 @@ HDRows rowsOf(MP_HDDenoiseKind kind)
 
 int runHDDenoise(MP_HDDenoiseKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
     const bool chroma = kind == MP_HDDenoiseKind::Chroma;
     const HDRows rows = rowsOf(kind);
-    const int channels = chroma ? 3 : 4;
-    float *fbuf = (float *)MP_UpdateBuffer((size_t)W * (size_t)H * (size_t)channels * sizeof(float));
-    if (!fbuf)
-        return MP_ERR_MEMORY;
-
-    MP_calcPrepareGeometry(W, H, rows.geometry, params);
-
-    V = MP_HDSharpenVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.fbuf = fbuf;
-    V.a = 1.0f;
-    V.h = MP_HDRangeWidth(chroma ? 0.27f : 0.09f, params->p[0][0], params->previewscalingfactor);
-    V.curveRow = rows.curve;
-    V.geoRow = rows.geometry;
-    V.denoise = 1;
-    TaskParams = MP_TaskOf(params, &V);
-
-    MP_RunTableBands(chroma ? MP_TaskPre2_calcPixelDeNoiseHD : MP_TaskPre2_calcPixelDeNoiseLumHD, TaskParams);
-    MP_RunRowBands(chroma ? MP_TaskPre1_calcPixelDeNoiseHD : MP_TaskPre1_calcPixelDeNoiseLumHD, TaskParams, H);
-
-    const bool full = MP_UseFullTask(params, rows.layer);
-    const int qi = MP_HDQualityIndex(params->p[1][0]);
-    MP_HDDenoiseRadii(kind, qi, &V.K, &V.L);
-    V.layerType = MP_ParamInt(params->p[rows.layer][0], -1, 1 << 20);
-    V.layerOpacity = params->p[rows.layer][1] * 0.01f;
-
-    if (chroma) {
-        MP_HDChromaRunRowBlocks(full ? MP_Task_calcPixelDeNoiseHD : MP_Task_calcPixelDeNoiseHDReduced, TaskParams,
-                                H, qi);
-    } else {
-        MP_TaskFunc task;
-        if (V.K == 1)
-            task = full ? MP_Task_calcPixelDeNoiseLumHDk1 : MP_Task_calcPixelDeNoiseLumHDk1Reduced;
-        else
-            task = full ? MP_Task_calcPixelDeNoiseLumHDk2 : MP_Task_calcPixelDeNoiseLumHDk2Reduced;
-        MP_HDLumRunColumnBlocks(task, TaskParams, W, H, kind == MP_HDDenoiseKind::Lum ? 1 : 5);
-    }
-    return 0;
+    MP_HDRunSpec r{};
+    r.chroma = chroma;
+    r.uhd = kind == MP_HDDenoiseKind::UHDLum;
+    r.patchK1 = kind == MP_HDDenoiseKind::IterLum;
+    r.denoise = 1;
+    r.geoRow = rows.geometry;
+    r.curveRow = rows.curve;
+    r.layerRow = rows.layer;
+    r.tables = chroma ? MP_TaskPre2_calcPixelDeNoiseHD : MP_TaskPre2_calcPixelDeNoiseLumHD;
+    r.copies = chroma ? MP_TaskPre1_calcPixelDeNoiseHD : MP_TaskPre1_calcPixelDeNoiseLumHD;
+    r.full = MP_Task_calcPixelDeNoiseHD;
+    r.reduced = MP_Task_calcPixelDeNoiseHDReduced;
+    r.fullK1 = MP_Task_calcPixelDeNoiseLumHDk1;
+    r.reducedK1 = MP_Task_calcPixelDeNoiseLumHDk1Reduced;
+    r.fullK2 = MP_Task_calcPixelDeNoiseLumHDk2;
+    r.reducedK2 = MP_Task_calcPixelDeNoiseLumHDk2Reduced;
+    r.blockFactor = kind == MP_HDDenoiseKind::Lum ? 1 : 5;
+    return MP_HDRun(r, W, H, src, dst, params);
 }
 
 } // namespace
@@ -135,32 +106,24 @@ void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp) { MP_TaskBlend_ca
 int MP_calcPixelDeNoiseHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::Chroma, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::Lum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumUHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::UHDLum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params);
 }
 

@@ -26,6 +26,7 @@
 #include "dispatch/mp_layer.h"
 #include "dispatch/mp_window.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_frame_rows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -100,55 +101,49 @@ void medianRows(const TaskFuncParams &tp)
     const bool geometry = Full && params->geometry_needed > 0;
     const int x0 = tp.x_start > 0 ? tp.x_start : 0;
     const int x1 = tp.x_end > 0 && tp.x_end < v.sizex ? tp.x_end : v.sizex;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const size_t p = ((size_t)y * v.sizex + x) * 3;
-            const uint16_t *c = v.source + p;
-            uint16_t *d = v.dest + p;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            size_t off[9];
-            windowOffsets<Pano>(v, x, y, off);
-            float med[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                int w[9];
-                for (int k = 0; k < 9; ++k)
-                    w[k] = v.source[off[k] + ch];
-                med[ch] = (float)MP_Median9(w);
-            }
-            if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-                const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
-                const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
-                const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
-                const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
-                const float K = MP_temp2_table[Lc & 0xFFFF];
-                MP_float3 f{m0, m1, m2};
-                if (K < 1.0f)
-                    f = MP_float3{m0 * K + q.x * (1.0f - K), m1 * K + q.y * (1.0f - K), m2 * K + q.z * (1.0f - K)};
-                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
-                mp_put01(d, r);
-            } else {
-                const float c0 = c[0], c1 = c[1], c2 = c[2];
-                const float m0 = med[0] * s + c0 * (1.0f - s);
-                const float m1 = med[1] * s + c1 * (1.0f - s);
-                const float m2 = med[2] * s + c2 * (1.0f - s);
-                const int Lc = (int)(lr * c0 + lg * c1 + lb * c2);
-                const float K = MP_temp2_table[Lc & 0xFFFF];
-                float r0 = m0, r1 = m1, r2 = m2;
-                if (K < 1.0f) {
-                    r0 = m0 * K + c0 * (1.0f - K);
-                    r1 = m1 * K + c1 * (1.0f - K);
-                    r2 = m2 * K + c2 * (1.0f - K);
-                }
-                /* a mix of window values; the clamp only keeps a damaged
-                 * share (outside 0..1) from wrapping */
-                d[0] = mp_store16(r0);
-                d[1] = mp_store16(r1);
-                d[2] = mp_store16(r2);
-            }
+    MP_GeometryPixels(tp, v.sizex, x0, x1, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
+        size_t off[9];
+        windowOffsets<Pano>(v, x, y, off);
+        float med[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            int w[9];
+            for (int k = 0; k < 9; ++k)
+                w[k] = v.source[off[k] + ch];
+            med[ch] = (float)MP_Median9(w);
         }
+        if (Full) {
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const float m0 = med[0] * kInv65535 * s + q.x * (1.0f - s);
+            const float m1 = med[1] * kInv65535 * s + q.y * (1.0f - s);
+            const float m2 = med[2] * kInv65535 * s + q.z * (1.0f - s);
+            const int Lc = (int)((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
+            const float K = MP_temp2_table[Lc & 0xFFFF];
+            MP_float3 f{m0, m1, m2};
+            if (K < 1.0f)
+                f = MP_float3{m0 * K + q.x * (1.0f - K), m1 * K + q.y * (1.0f - K), m2 * K + q.z * (1.0f - K)};
+            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, f, o);
+            mp_put01(d, r);
+        } else {
+            const float c0 = c[0], c1 = c[1], c2 = c[2];
+            const float m0 = med[0] * s + c0 * (1.0f - s);
+            const float m1 = med[1] * s + c1 * (1.0f - s);
+            const float m2 = med[2] * s + c2 * (1.0f - s);
+            const int Lc = (int)(lr * c0 + lg * c1 + lb * c2);
+            const float K = MP_temp2_table[Lc & 0xFFFF];
+            float r0 = m0, r1 = m1, r2 = m2;
+            if (K < 1.0f) {
+                r0 = m0 * K + c0 * (1.0f - K);
+                r1 = m1 * K + c1 * (1.0f - K);
+                r2 = m2 * K + c2 * (1.0f - K);
+            }
+            /* a mix of window values; the clamp only keeps a damaged
+             * share (outside 0..1) from wrapping */
+            d[0] = mp_store16(r0);
+            d[1] = mp_store16(r1);
+            d[2] = mp_store16(r2);
+        }
+    });
 }
 
 /* ---- gap fill ---- */
@@ -264,11 +259,7 @@ void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams tp) { gapfillLayerRows(
 int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
@@ -281,9 +272,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     }
     MP_calcPrepareGeometry(W, H, kMedianGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = W;
-    V.sizey = H;
+    MP_DeNoiseBegin(V, W, H, nullptr);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre2_calcPixelDeNoiseMedian, TaskParams);
 
@@ -292,8 +281,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
     V.source = src;
     V.dest = scratch;
     V.coltab = coltab;
-    V.layertype = MP_ParamInt(params->p[kMedianLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kMedianLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kMedianLayerRow);
     const bool full = MP_UseFullTask(params, kMedianLayerRow);
     MP_TaskFunc task;
     if (pano)
@@ -313,11 +301,7 @@ int MP_calcPixelDeNoiseMedian(int sizex, int sizey, uint16_t *src, uint16_t *dst
 int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t bytes = (size_t)W * (size_t)H * 3 * sizeof(uint16_t);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
@@ -330,9 +314,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
     }
     MP_calcPrepareGeometry(W, H, kGapGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = W;
-    V.sizey = H;
+    MP_DeNoiseBegin(V, W, H, nullptr);
     V.kernelsize = 1;
     V.coltab = coltab;
     TaskParams = MP_TaskOf(params, &V);
@@ -362,8 +344,7 @@ int MP_calcPixelDeNoiseGapfill(int sizex, int sizey, uint16_t *src, uint16_t *ds
             V.source = src;
             V.processed = cur;
             V.dest = dst;
-            V.layertype = MP_ParamInt(params->p[kGapLayerRow][0], -1, 1 << 20);
-            V.layeropa = params->p[kGapLayerRow][1] * 0.01f;
+            MP_DeNoiseLayer(V, params, kGapLayerRow);
             MP_RunBlocks(MP_TaskLayer_calcPixelDeNoiseGapfill, TaskParams, H, 0);
         } else {
             std::memcpy(dst, cur, bytes);

@@ -17,6 +17,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "dispatch/mp_window.h"
 #include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_kernel_rows.h"
@@ -83,14 +84,9 @@ void passRows(const TaskFuncParams &tp)
             for (int yy = y0; yy <= y1; ++yy) {
                 const float *wrow = v.weights + (20 + yy - y) * kTab + 20;
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int xx = x + dx;
-                    if (pano) {
-                        xx %= W;
-                        if (xx < 0)
-                            xx += W;
-                    } else if (xx < 0 || xx >= W) {
+                    const int xx = MP_WindowColumn(x + dx, W, pano);
+                    if (xx < 0)
                         continue;
-                    }
                     const size_t n = (size_t)yy * W + xx;
                     const int Ln = v.lumplane[n];
                     if (Erode ? !(Ln < P) : !(Ln > P))
@@ -125,9 +121,7 @@ void curveMorph(const TaskFuncParams &tp) { mp_curve_rows(tp, kCurveRow); }
 
 int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     float sharp = params->p[1][0];
     sharp = sharp > 0.0f ? (sharp < 1.0f ? sharp : 1.0f) : 0.0f;
     const float c = 0.98f * sharp;
@@ -171,8 +165,7 @@ int runMorphology(bool erode, int W, int H, uint16_t *src, uint16_t *dst, MP_Par
             V.source = src;
             V.processed = result;
             V.dest = dst;
-            V.layertype = MP_ParamInt(params->p[kLayerRow][0], -1, 1 << 20);
-            V.layeropa = params->p[kLayerRow][1] * 0.01f;
+            MP_DeNoiseLayer(V, params, kLayerRow);
             MP_RunBlocks(erode ? MP_TaskLayer_calcPixelErode : MP_TaskLayer_calcPixelDilate, TaskParams, H, 0);
         } else {
             std::memcpy(dst, result, pixels * 3 * sizeof(uint16_t));
@@ -201,15 +194,11 @@ void MP_TaskLayer_calcPixelDilate(TaskFuncParams tp) { layerRows(tp); }
 
 int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runMorphology(true, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runMorphology(false, sizex, sizey, src, dst, params);
 }
 

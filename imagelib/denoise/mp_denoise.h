@@ -219,3 +219,28 @@ MP_KernelWindowC MP_DeNoiseRecoverWindow(const MP_Params *params);
 /* Iterations of the iterative denoise: (int)(v * 9 + 1) limited to 1..10. */
 int MP_DeNoiseIterations(float v);
 #endif
+
+#ifdef __cplusplus
+#include "dispatch/mp_frame.h"
+
+/* A run's task block (MP_DeNoiseVars, MP_SmoothVars), cleared, with the
+ * picture size and the picture the tasks read. */
+template <class V>
+inline void MP_DeNoiseBegin(V &v, int sizex, int sizey, const uint16_t *source)
+{
+    v = V{};
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.source = source;
+}
+
+/* The blend of combo row `row` as the denoise kernels read it: the layer mode
+ * (integer part; non-finite or negative counts as normal) and the opacity,
+ * percent x 0.01. */
+template <class V>
+inline void MP_DeNoiseLayer(V &v, const MP_Params *p, int row)
+{
+    v.layertype = MP_ParamInt(p->p[row][0], -1, 1 << 20);
+    v.layeropa = p->p[row][1] * 0.01f;
+}
+#endif

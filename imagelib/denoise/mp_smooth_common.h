@@ -28,10 +28,12 @@ inline void lumRows(const TaskFuncParams &tp)
 }
 
 /* Window weights exp(-(dx^2 + dy^2) norm) through the exp table, for the
- * task's window rows (both ends included) and every filled column. */
-inline void windowRows(const TaskFuncParams &tp)
+ * task's window rows (both ends included) and every filled column; V is the
+ * task block (members windowcols and windownorm). */
+template <class V>
+inline void windowRowsOf(const TaskFuncParams &tp)
 {
-    const MP_SmoothVars &v = *(const MP_SmoothVars *)tp.vars;
+    const V &v = *(const V *)tp.vars;
     const int cols = v.windowcols;
     for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
         float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
@@ -41,6 +43,8 @@ inline void windowRows(const TaskFuncParams &tp)
         }
     }
 }
+
+inline void windowRows(const TaskFuncParams &tp) { windowRowsOf<MP_SmoothVars>(tp); }
 
 /* Columns of localexp a walk of radius R reads: the row half widths of lx
  * can exceed R a little; never past the table. */

@@ -28,6 +28,7 @@
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
+#include "dispatch/mp_frame_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -85,81 +86,73 @@ void smoothRows(const TaskFuncParams &tp)
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
     const MP_float3 t = MP_normalize(MP_float3{v.colrgb[0] + 0.001f, v.colrgb[1] + 0.001f, v.colrgb[2] + 0.001f});
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const size_t i = (size_t)y * W + x;
-            const uint16_t *c = v.source + i * 3;
-            uint16_t *d = v.dest + i * 3;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            const int Lc = v.lumplane[i];
-            float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
-            walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
-                const int idx = 65536 + (int)v.lumplane[n] - Lc;
-                const float wn = le * MP_temp4_table[idx];
-                const uint16_t *q = v.source + n * 3;
-                Ws += wn;
-                SR += wn * (float)q[0];
-                SG += wn * (float)q[1];
-                SB += wn * (float)q[2];
-                if (kind != Kind::Channel)
-                    C += wn * MP_temp_table[idx];
-            });
-            const float S[3] = {SR, SG, SB};
-            float f[3];
-            if (!(Ws > 0.0f)) {
-                /* a window that gathered nothing (a loop step beyond the half
-                 * size, at the top rows) keeps the pixel instead of dividing
-                 * by zero */
-                for (int ch = 0; ch < 3; ++ch)
-                    f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kInv65535 : (float)c[ch];
-            } else if (kind == Kind::Channel) {
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
-                    f[ch] = Full ? c[ch] * kInv65535 * (1.0f - a) + M * kInv65535 * a : (float)c[ch] * (1.0f - a) + M * a;
-                }
-            } else {
-                const float g = C / Ws;
-                float K;
-                if (kind == Kind::Image) {
-                    K = MP_temp2_table[Lc];
-                } else {
-                    const MP_float3 u = MP_normalize(MP_float3{SR + 0.001f, SG + 0.001f, SB + 0.001f});
-                    const float D = std::fabs(t.x - u.x) + std::fabs(t.y - u.y) + std::fabs(t.z - u.z);
-                    const float e = (kind == Kind::Sky && !Full) ? (3.0f - D) * 21845.0f : (1.0f - 0.33333f * D) * 65535.0f;
-                    K = MP_temp2_table[MP_ParamInt(e, 0, 1 << 30) & 0xFFFF];
-                }
-                for (int ch = 0; ch < 3; ++ch) {
-                    if (Full || kind != Kind::Image) {
-                        const float q = c[ch] * kInv65535;
-                        f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
-                    } else {
-                        f[ch] = (float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws;
-                    }
-                }
+    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+        const int Lc = v.lumplane[i];
+        float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
+        walkWindow(v, params, x, y, pano, [&](size_t n, float le) {
+            const int idx = 65536 + (int)v.lumplane[n] - Lc;
+            const float wn = le * MP_temp4_table[idx];
+            const uint16_t *q = v.source + n * 3;
+            Ws += wn;
+            SR += wn * (float)q[0];
+            SG += wn * (float)q[1];
+            SB += wn * (float)q[2];
+            if (kind != Kind::Channel)
+                C += wn * MP_temp_table[idx];
+        });
+        const float S[3] = {SR, SG, SB};
+        float f[3];
+        if (!(Ws > 0.0f)) {
+            /* a window that gathered nothing (a loop step beyond the half
+             * size, at the top rows) keeps the pixel instead of dividing
+             * by zero */
+            for (int ch = 0; ch < 3; ++ch)
+                f[ch] = (Full || kind == Kind::Sky || kind == Kind::Color) ? c[ch] * kInv65535 : (float)c[ch];
+        } else if (kind == Kind::Channel) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const float M = Ws > 0.0f ? S[ch] / Ws : 0.0f, a = v.smooth[ch];
+                f[ch] = Full ? c[ch] * kInv65535 * (1.0f - a) + M * kInv65535 * a : (float)c[ch] * (1.0f - a) + M * a;
             }
-            if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-                mp_put01(d, r);
-            } else if (kind == Kind::Sky || kind == Kind::Color) {
-                for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = mp_store01(f[ch]);
+        } else {
+            const float g = C / Ws;
+            float K;
+            if (kind == Kind::Image) {
+                K = MP_temp2_table[Lc];
             } else {
-                for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = mp_store16(f[ch]);
+                const MP_float3 u = MP_normalize(MP_float3{SR + 0.001f, SG + 0.001f, SB + 0.001f});
+                const float D = std::fabs(t.x - u.x) + std::fabs(t.y - u.y) + std::fabs(t.z - u.z);
+                const float e = (kind == Kind::Sky && !Full) ? (3.0f - D) * 21845.0f : (1.0f - 0.33333f * D) * 65535.0f;
+                K = MP_temp2_table[MP_ParamInt(e, 0, 1 << 30) & 0xFFFF];
+            }
+            for (int ch = 0; ch < 3; ++ch) {
+                if (Full || kind != Kind::Image) {
+                    const float q = c[ch] * kInv65535;
+                    f[ch] = q * (1.0f - K) + (q * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+                } else {
+                    f[ch] = (float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws;
+                }
             }
         }
+        if (Full) {
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+            mp_put01(d, r);
+        } else if (kind == Kind::Sky || kind == Kind::Color) {
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = mp_store01(f[ch]);
+        } else {
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = mp_store16(f[ch]);
+        }
+    });
 }
 
 float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const KindRows rows = rowsOf(kind);
     const MP_KernelWindow win = MP_DeriveKernelWindow(500.0f, params->p[0][0], params);
     const size_t pixels = (size_t)W * (size_t)H;
@@ -170,10 +163,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(W, H, rows.geometry, params);
 
-    V = MP_SmoothVars{};
-    V.sizex = W;
-    V.sizey = H;
-    V.source = src;
+    MP_DeNoiseBegin(V, W, H, src);
     V.lumplane = lum;
     V.kernelsize = win.R;
     V.loopstep = win.step;
@@ -212,8 +202,7 @@ int runSmooth(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *
     MP_RunRowBands(pre2[k], TaskParams, H);
 
     V.dest = scratch;
-    V.layertype = MP_ParamInt(params->p[rows.layer][0], -1, 1 << 20);
-    V.layeropa = params->p[rows.layer][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, rows.layer);
     const bool full = MP_UseFullTask(params, rows.layer);
     MP_RunBlocks(full ? fullTask[k] : reduced[k], TaskParams, H, 1);
     if (!MP_UI_GetIsCalculatingCancelRequest())
@@ -249,32 +238,24 @@ void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp) { smoothRows
 int MP_calcPixelSkySmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Sky, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelColorSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Color, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelImageSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Image, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelChannelSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runSmooth(Kind::Channel, sizex, sizey, src, dst, params);
 }
 

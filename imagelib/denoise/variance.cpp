@@ -18,12 +18,14 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "denoise/mp_denoise.h"
+#include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 #include "dispatch/mp_layer.h"
 #include "dispatch/mp_window.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_frame_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -67,57 +69,51 @@ void varianceRows(const TaskFuncParams &tp)
     const int W = v.sizex, H = v.sizey, h = v.kernelsize;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const size_t i = (size_t)y * W + x;
-            const uint16_t *c = v.source + i * 3;
-            uint16_t *d = v.dest + i * 3;
-            float o;
-            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
-                continue;
-            const int Lc = v.lumplane[i];
-            const int y1 = -h > -y ? -h : -y;
-            const int y2 = h < H - 1 - y ? h : H - 1 - y;
-            float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
-            for (int dy = y1; dy <= y2; ++dy) {
-                const int w = halfWidth(params, dy, v.windowcols);
-                const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
-                const size_t row = (size_t)(y + dy) * W;
-                int x1 = -w, x2 = w;
-                if (!pano) {
-                    x1 = x1 > -x ? x1 : -x;
-                    x2 = x2 < W - 1 - x ? x2 : W - 1 - x;
-                }
-                for (int dx = x1; dx <= x2; ++dx) {
-                    int xx = x + dx;
-                    if (pano)
-                        xx = ((xx % W) + W) % W;
-                    const size_t n = row + xx;
-                    const int t = 65536 + (int)v.lumplane[n] - Lc;
-                    const float wn = le[dx] * MP_temp4_table[t];
-                    const uint16_t *q = v.source + n * 3;
-                    Ws += wn;
-                    SR += wn * (float)q[0];
-                    SG += wn * (float)q[1];
-                    SB += wn * (float)q[2];
-                    C += wn * MP_temp_table[t];
-                }
+    MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
+                      [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
+        const int Lc = v.lumplane[i];
+        const int y1 = -h > -y ? -h : -y;
+        const int y2 = h < H - 1 - y ? h : H - 1 - y;
+        float Ws = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f, C = 0.0f;
+        for (int dy = y1; dy <= y2; ++dy) {
+            const int w = halfWidth(params, dy, v.windowcols);
+            const float *le = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
+            const size_t row = (size_t)(y + dy) * W;
+            int x1 = -w, x2 = w;
+            if (!pano) {
+                x1 = x1 > -x ? x1 : -x;
+                x2 = x2 < W - 1 - x ? x2 : W - 1 - x;
             }
-            const float g = C / Ws, K = MP_temp2_table[Lc];
-            const float S[3] = {SR, SG, SB};
-            if (Full) {
-                const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
-                const float qq[3] = {q.x, q.y, q.z};
-                float f[3];
-                for (int ch = 0; ch < 3; ++ch)
-                    f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
-                const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
-                mp_put01(d, r);
-            } else {
-                for (int ch = 0; ch < 3; ++ch)
-                    d[ch] = mp_store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
+            for (int dx = x1; dx <= x2; ++dx) {
+                int xx = x + dx;
+                if (pano)
+                    xx = ((xx % W) + W) % W;
+                const size_t n = row + xx;
+                const int t = 65536 + (int)v.lumplane[n] - Lc;
+                const float wn = le[dx] * MP_temp4_table[t];
+                const uint16_t *q = v.source + n * 3;
+                Ws += wn;
+                SR += wn * (float)q[0];
+                SG += wn * (float)q[1];
+                SB += wn * (float)q[2];
+                C += wn * MP_temp_table[t];
             }
         }
+        const float g = C / Ws, K = MP_temp2_table[Lc];
+        const float S[3] = {SR, SG, SB};
+        if (Full) {
+            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const float qq[3] = {q.x, q.y, q.z};
+            float f[3];
+            for (int ch = 0; ch < 3; ++ch)
+                f[ch] = qq[ch] * (1.0f - K) + (qq[ch] * g + (1.0f - g) * S[ch] / Ws * kInv65535) * K;
+            const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, MP_float3{f[0], f[1], f[2]}, o);
+            mp_put01(d, r);
+        } else {
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = mp_store16((float)c[ch] * (1.0f - K + g * K) + K * (1.0f - g) * S[ch] / Ws);
+        }
+    });
 }
 
 /* One min-max step of the iterative denoise, in 16-bit units. */
@@ -167,16 +163,6 @@ void blendRows(const TaskFuncParams &tp)
     mp_layer_pass_rows(tp, v.sizex, v.source, v.processed, v.dest, v.layertype, v.layeropa);
 }
 
-/* Restores the progress span a kernel narrowed for its own passes. */
-struct ProgressSpan {
-    float start = progressstart, delta = progressdelta;
-    ~ProgressSpan()
-    {
-        progressstart = start;
-        progressdelta = delta;
-    }
-};
-
 } // namespace
 
 int MP_DeNoiseVarianceRadius(const MP_Params *params, float *norm)
@@ -212,18 +198,7 @@ void MP_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
 
 void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams tp) { lumRows(tp); }
 
-void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp)
-{
-    const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
-    const int cols = v.windowcols;
-    for (int dy = tp.y_start; dy <= tp.y_end; ++dy) {
-        float *row = localexp + (size_t)(dy + 500) * MP_LOCALEXP_SIZE + 500;
-        for (int dx = -cols; dx <= cols; ++dx) {
-            const float e = (float)(dx * dx + dy * dy) * v.windownorm;
-            row[dx] = MP_exp_table[e < 65535.0f ? (int)e : 65535];
-        }
-    }
-}
+void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams tp) { mp_smooth::windowRowsOf<MP_DeNoiseVars>(tp); }
 
 void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { varianceRows<true>(tp); }
 void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { varianceRows<false>(tp); }
@@ -235,11 +210,7 @@ void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) { blendRows(tp); }
 int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                 MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float norm = 0.0f;
     const int r = MP_DeNoiseVarianceRadius(params, &norm);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
@@ -250,10 +221,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
         return MP_ERR_MEMORY;
     MP_calcPrepareGeometry(sizex, sizey, kVarGeoRow, params);
 
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
-    V.source = src;
+    MP_DeNoiseBegin(V, sizex, sizey, src);
     V.lumplane = lum;
     V.kernelsize = r;
     V.loopstep = 1;
@@ -269,8 +237,7 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseVariance, TaskParams);
 
     V.dest = scratch;
-    V.layertype = MP_ParamInt(params->p[kVarLayerRow][0], -1, 1 << 20);
-    V.layeropa = params->p[kVarLayerRow][1] * 0.01f;
+    MP_DeNoiseLayer(V, params, kVarLayerRow);
     const bool full = MP_UseFullTask(params, kVarLayerRow);
     MP_RunBlocks(full ? MP_Task_calcPixelDeNoiseVariance : MP_Task_calcPixelDeNoiseVarianceReduced_split, TaskParams,
                  sizey, 1);
@@ -282,16 +249,14 @@ int MP_calcPixelDeNoiseVariance(int sizex, int sizey, uint16_t *src, uint16_t *d
 int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* slot 1: the variance pass below holds slot 0 */
     uint16_t *block = (uint16_t *)MP_ScratchSlot(1, pixels * (3 + 3 + 1) * sizeof(uint16_t));
     if (!block)
         return MP_ERR_MEMORY;
     uint16_t *A = block, *B = block + pixels * 3, *plane = block + pixels * 6;
-    ProgressSpan span;
+    MP_ProgressSpan span;
     progressdelta *= 0.5f;
 
     /* the variance pass: strength from "Schärfe", the caller's curve, no
@@ -313,9 +278,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
 
     progressstart += progressdelta;
     MP_calcPrepareGeometry(sizex, sizey, kIterGeoRow, params);
-    V = MP_DeNoiseVars{};
-    V.sizex = sizex;
-    V.sizey = sizey;
+    MP_DeNoiseBegin(V, sizex, sizey, nullptr);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelDeNoiseIterative, TaskParams);
 
@@ -337,8 +300,7 @@ int MP_calcPixelDeNoiseIterative(int sizex, int sizey, uint16_t *src, uint16_t *
         V.source = src;
         V.dest = dst;
         V.processed = A;
-        V.layertype = MP_ParamInt(params->p[kIterLayerRow][0], -1, 1 << 20);
-        V.layeropa = params->p[kIterLayerRow][1] * 0.01f;
+        MP_DeNoiseLayer(V, params, kIterLayerRow);
         MP_RunBlocks(MP_Task_blendPixelDeNoiseIterative, TaskParams, sizey, 0);
     }
     return 0;

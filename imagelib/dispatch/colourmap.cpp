@@ -282,8 +282,6 @@ int MP_MT_BlurColmap(int size, int passes, int sizex, int sizey, const short *sr
 int MP_calcTMcalcColmap(const unsigned short *src, short *colmap, int sizex, int sizey, int srcBpp,
                         int dstBpp, float radius)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     MP_LibGuard g;
     if (!src || !colmap || sizex < 1 || sizey < 1)
         return 0;

@@ -356,6 +356,29 @@ float MP_kernelOpacity(int full, int x, int y, int W, int H, int row, MP_PARAMS 
     return o;
 }
 
+/* The start of a per-pixel twin: the work item's pixel x, y of the W x H
+ * picture; a work item outside the picture does nothing. */
+#define MP_PIXEL_START                                                                                                 \
+    const int x = get_global_id(0), y = get_global_id(1);                                                              \
+    const int W = (int)sizex, H = (int)sizey;                                                                          \
+    if (x >= W || y >= H)                                                                                              \
+    return
+
+/* The pixel's offset i0, its colour c0 and the geometry's opacity o (geometry
+ * row `row`). A full twin stores a pixel the geometry leaves out unchanged,
+ * as MP_write3 of c0 or, with `raw`, as the exact source value, and ends. */
+#define MP_PIXEL_GEOMETRY(row, raw)                                                                                    \
+    const int i0 = (y * W + x) * 3;                                                                                    \
+    const float3 c0 = MP_load3(src, i0);                                                                               \
+    const float o = MP_kernelOpacity(full, x, y, W, H, (row), params);                                                 \
+    if (full && !(o > 0.0f)) {                                                                                         \
+        if (raw)                                                                                                       \
+            MP_copy3(src, dst, i0);                                                                                    \
+        else                                                                                                           \
+            MP_write3(dst, i0, c0);                                                                                    \
+        return;                                                                                                        \
+    }
+
 /* A full kernel's end: layer blend of r over c0, then the geometry mix. */
 float3 MP_finishFull(int full, int layerType, float layerOpacity, float3 c0, float3 r, float o)
 {

@@ -147,6 +147,28 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
 void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
+/* The declaration of a kernel entry with the common kernel signature. */
+#define MP_KERNEL_SIGNATURE(NAME)                                                                                     \
+    int NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
+
+/* The start of a kernel entry: the library lock, held for the whole call;
+ * an empty picture is done at once (0, the destination untouched). */
+#define MP_KERNEL_ENTRY(W, H)                                                                                          \
+    MP_LibGuard guard;                                                                                                 \
+    if ((W) <= 0 || (H) <= 0)                                                                                          \
+    return 0
+
+/* The picture of a task block with the members W, H, src and dst: its size,
+ * its source and its destination. */
+template <class V, class IW, class IH, class S, class D>
+inline void MP_SetPicture(V &v, IW W, IH H, S src, D dst)
+{
+    v.W = W;
+    v.H = H;
+    v.src = src;
+    v.dst = dst;
+}
+
 /* The task parameters of a run: nothing but the kernel's parameters and its
  * task-variable block. */
 inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)
@@ -156,6 +178,17 @@ inline TaskFuncParams MP_TaskOf(MP_Params *params, void *vars)
     tp.vars = vars;
     return tp;
 }
+
+/* Restores, when it goes out of scope, the progress span a kernel narrowed
+ * for its own passes. */
+struct MP_ProgressSpan {
+    float start = progressstart, delta = progressdelta;
+    ~MP_ProgressSpan()
+    {
+        progressstart = start;
+        progressdelta = delta;
+    }
+};
 
 /* The progress value after rows 0..lastEnd of H are done (H <= 0: all done). */
 inline float MP_BlockProgress(int lastEnd, int H)

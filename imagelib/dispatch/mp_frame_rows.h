@@ -29,6 +29,65 @@ inline float MP_LayerOpacity(const MP_Params *p, int row)
     return row < 0 ? 1.0f : MP_LayerOpacityFraction(p->p[row][1]);
 }
 
+/* The layer mode and opacity of combo row `row` into a task block's
+ * layerType and layerOpacity members (or, where it has no layerOpacity, its
+ * opacity member). */
+template <class V>
+inline auto mp_set_layer(V &v, const MP_Params *p, int row, int) -> decltype((void)v.layerOpacity)
+{
+    v.layerType = MP_LayerType(p, row);
+    v.layerOpacity = MP_LayerOpacity(p, row);
+}
+
+template <class V>
+inline auto mp_set_layer(V &v, const MP_Params *p, int row, long) -> decltype((void)v.opacity)
+{
+    v.layerType = MP_LayerType(p, row);
+    v.opacity = MP_LayerOpacity(p, row);
+}
+
+template <class V>
+inline void MP_SetLayer(V &v, const MP_Params *p, int row)
+{
+    mp_set_layer(v, p, row, 0);
+}
+
+/* The first members of a kernel's task-variable block: the picture's size, its
+ * source and destination (MP_PictureVars), with the layer mode and opacity of
+ * its combo row (MP_FrameVars). */
+struct MP_PictureVars {
+    int W, H;
+    const uint16_t *src;
+    uint16_t *dst;
+};
+
+struct MP_FrameVars : MP_PictureVars {
+    int layerType;
+    float layerOpacity;
+};
+
+/* The same with the luminance weights in 14-bit fixed point (mp_lum14). */
+struct MP_FrameLumVars : MP_FrameVars {
+    unsigned wr, wg, wb;
+};
+
+inline void MP_SetFrame(MP_FrameVars &v, int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *p,
+                        int layerRow)
+{
+    v.W = W;
+    v.H = H;
+    v.src = src;
+    v.dst = dst;
+    MP_SetLayer(v, p, layerRow);
+}
+
+inline void MP_SetFrame(MP_FrameLumVars &v, int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *p,
+                        int layerRow)
+{
+    MP_SetFrame(static_cast<MP_FrameVars &>(v), W, H, src, dst, p, layerRow);
+    mp_set_lum_weights14(v, p);
+}
+
 /* What a full task stores where the geometry's opacity is not above 0:
  * RoundTrip stores the source through the 0..1 colour (mp_put01 of s0), as
  * most kernels do; KeepRaw copies the raw source pixel, so such a pixel keeps
@@ -86,14 +145,43 @@ inline void MP_FullTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint1
                                            });
 }
 
-/* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
+/* The pixel walk of a task over columns x0..x1 of its rows in a W pixels wide
+ * 16-bit RGB picture: f(x, y, i, c, d, o) per pixel, with i = y * W + x, c and
+ * d the source and destination pixels and o the geometry's opacity. Where
+ * `geometry` is set, a pixel the geometry leaves out is copied and skipped. */
 template <class F>
-inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
+inline void MP_GeometryPixels(const TaskFuncParams &tp, int W, int x0, int x1, const uint16_t *src, uint16_t *dst,
+                              bool geometry, F &&f)
+{
+    const MP_Params *params = tp.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (size_t)y * W + x;
+            const uint16_t *c = src + i * 3;
+            uint16_t *d = dst + i * 3;
+            float o;
+            if (mp_geometry_skip(geometry, x, y, params, c, d, &o))
+                continue;
+            f(x, y, i, c, d, o);
+        }
+}
+
+/* The reduced task's loop with the pixel's place: f(x, y, source pixel,
+ * destination pixel) per pixel. */
+template <class F>
+inline void MP_ReducedTaskPixels(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
 {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = src + (size_t)y * W * 3;
         uint16_t *drow = dst + (size_t)y * W * 3;
         for (int x = 0; x < W; ++x)
-            f(srow + 3 * x, drow + 3 * x);
+            f(x, y, srow + 3 * x, drow + 3 * x);
     }
+}
+
+/* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
+template <class F>
+inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
+{
+    MP_ReducedTaskPixels(tp, src, dst, W, [&f](int, int, const uint16_t *s, uint16_t *d) { f(s, d); });
 }

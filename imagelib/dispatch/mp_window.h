@@ -44,6 +44,17 @@ inline int *MP_MakeWrapTable(int W, int M)
     return t;
 }
 
+/* Column xx of a W pixels wide picture: wrapped around the width in panorama
+ * mode, else -1 when it lies outside. */
+inline int MP_WindowColumn(int xx, int W, bool pano)
+{
+    if (pano) {
+        xx %= W;
+        return xx < 0 ? xx + W : xx;
+    }
+    return xx < 0 || xx >= W ? -1 : xx;
+}
+
 /* Rows and columns of the 3x3 window of (x, y) in a W x H picture: rows
  * clamped to the picture, columns clamped or, in panorama mode, wrapped. */
 inline void MP_Window3(int x, int y, int W, int H, bool pano, int xs[3], int ys[3])

@@ -258,9 +258,7 @@ void runInterleaved(MP_TaskFunc fn, int H)
 
 int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, bool light)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int slot = light ? 660 + MP_ParamInt(17.0f * params->p[0][0] + 0.05f, 0, 17)
                            : 68 + MP_ParamInt(31.0f * params->p[0][0] + 0.05f, 0, 31);
     const int tw = MP_UI_GetTextureSizeX(slot);
@@ -314,17 +312,14 @@ int runBokeh(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *para
     V.e2 = 9.0f * glow + 1.0f;
     V.glow = glow;
     V.sigma = (1.0f - mp_finite_or(params->p[4][0], 0.5f)) * 2.0f - 1.0f;
-    V.layerType = MP_LayerType(params, kBlendRow);
-    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
+    MP_SetLayer(V, params, kBlendRow);
     V.src = src;
     V.dst = dst;
     V.work = work;
     V.blur = blur;
     V.weighted = weighted;
     V.mask = mask;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(light ? tablesLight : tablesBlur, TaskParams);

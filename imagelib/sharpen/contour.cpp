@@ -149,9 +149,7 @@ namespace {
 int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                bool soften)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* Without the local-contrast kernel there is nothing to mix in: the
      * picture stays as it is, like a kernel that is not built yet. */
     if (!MP_calcPixelLocalContrast)
@@ -235,8 +233,7 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
     V.dst = dst;
     V.processed = local;
     V.weight = s;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_GradientHDSharpen);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_GradientHDSharpen);
+    MP_SetLayer(V, params, MP_ROW_LAYER_GradientHDSharpen);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_GradientHDSharpen) ? MP_Taskblend_calcPixelGradient : MP_Taskblend_calcPixelGradientReduced,
                  TaskParams, sizey, 0);

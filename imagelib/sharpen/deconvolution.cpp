@@ -747,9 +747,7 @@ enum class Mode { Luminance, Colour };
 int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                      MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const int Z = MP_DB_size > 0 ? MP_DB_size : 1;
     const MP_DeconvSettings st = MP_DeconvReadSettings(params, Z);
     const size_t pixels = (size_t)W * (size_t)H;

@@ -173,9 +173,7 @@ void fillCurve(const TaskFuncParams &tp)
 int runPathKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int geometryRow,
                   int blendRow, MP_TaskFunc tableTask, MP_TaskFunc pixelTask, void (*setup)(MP_Params *))
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)kPixelBytes * (size_t)sizex * (size_t)sizey;
     uint16_t *res = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!res)

@@ -213,9 +213,7 @@ MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
 template <Kind K>
 int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int geoRow = K == Kind::Artwork ? MP_ROW_GEO_ArtworkEnhance : MP_ROW_GEO_Enhance;
 
     const MP_KernelWindow win = deriveWindow(params, -1);
@@ -240,9 +238,7 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
     V.src = src;
     V.dst = dst;
     V.plane = plane;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     V.panorama = panorama;
     V.wrap = wrap;
     V.geoRow = geoRow;
@@ -336,8 +332,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     MP_RunTableBands(pre1, TaskParams);
 
     const int blendRow = K == Kind::Artwork ? MP_ROW_LAYER_ArtworkEnhance : MP_ROW_LAYER_Enhance;
-    V.layerType = MP_LayerType(params, blendRow);
-    V.layerOpacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
     MP_TaskFunc task;
     if (K == Kind::Enhance)
@@ -444,9 +439,7 @@ int MP_calcPixelArtworkEnhance(int sizex, int sizey, uint16_t *src, uint16_t *ds
 
 int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const MP_KernelWindow win = deriveWindow(params, MP_MAX_KERNEL_HEIGHT);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
@@ -467,8 +460,7 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     V.s = win.step;
     V.src = src;
     V.dst = result;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Oilpaint);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Oilpaint);
+    MP_SetLayer(V, params, MP_ROW_LAYER_Oilpaint);
     V.panorama = panorama;
     V.wrap = wrap;
 

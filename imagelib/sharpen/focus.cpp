@@ -188,9 +188,7 @@ void MP_Task_calcPixelFocus(TaskFuncParams tp)
 
 int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
@@ -213,14 +211,11 @@ int MP_calcPixelFocus(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, i
     V.vignette = powf(std::max(0.0f, 1.0f - r), 0.33f) * 1.99f;
     V.cx = mp_finite_or(params->p[2][0], 0.5f);
     V.cy = mp_finite_or(params->p[2][1], 0.5f);
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_Focus);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_Focus);
+    MP_SetLayer(V, params, MP_ROW_LAYER_Focus);
     V.src = src;
     V.dst = result;
     V.plane = plane;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     int M = 0;
     for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy) {
         const int w = (dy >= -win.R && dy <= win.R) ? rowHalfWidth(params, dy, win.R) : 0;

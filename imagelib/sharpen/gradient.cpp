@@ -197,9 +197,7 @@ void MP_Task_calcPixelGradientSharpenPath(TaskFuncParams tp)
 
 int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const size_t pixels = (size_t)sizex * (size_t)sizey;
     /* kept between calls (MP_ScratchSlot): a preview at one size faults it in once */
     uint16_t *P = (uint16_t *)MP_ScratchSlot(0, pixels * 2);
@@ -222,14 +220,11 @@ int MP_calcPixelGradientSharpen(int sizex, int sizey, uint16_t *src, uint16_t *d
     V.result = result;
     V.P = P;
     V.B = B;
-    V.layerType = MP_LayerType(params, kBlendRow);
-    V.layerOpacity = MP_LayerOpacity(params, kBlendRow);
+    MP_SetLayer(V, params, kBlendRow);
     V.lr = params->lumr;
     V.lg = params->lumg;
     V.lb = params->lumb;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     MP_RunRowBands(MP_TaskPre2_calcPixelGradientSharpen, TaskParams, sizey, MP_ThreadBands());

@@ -1030,55 +1030,23 @@ enum class HDKind { Chroma, Lum, UHDLum };
 
 int runHD(HDKind kind, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
-    const float s = params->p[0][0];
-    const float pvs = params->previewscalingfactor;
-    const float q = params->p[1][0];
-
-    const int channels = kind == HDKind::Chroma ? 3 : 4;
-    float *fbuf = (float *)MP_UpdateBuffer((size_t)W * (size_t)H * (size_t)channels * sizeof(float));
-    if (!fbuf)
-        return MP_ERR_MEMORY;
-
-    MP_calcPrepareGeometry(W, H, kHDGeometryRow, params);
-
-    V = MP_HDSharpenVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.fbuf = fbuf;
-    V.a = 1.0f;
-    V.h = MP_HDRangeWidth(kind == HDKind::Chroma ? 0.27f : 0.09f, s, pvs);
-    V.curveRow = kHDCurveRow;
-    V.geoRow = kHDGeometryRow;
-    TaskParams = MP_TaskOf(params, &V);
-
-    MP_RunTableBands(kind == HDKind::Chroma ? MP_TaskPre2_calcPixelHDSharpen : MP_TaskPre2_calcPixelHDLumSharpen,
-                     TaskParams);
-    MP_RunRowBands(kind == HDKind::Chroma ? MP_TaskPre1_calcPixelHDSharpen : MP_TaskPre1_calcPixelHDLumSharpen,
-                   TaskParams, H);
-
-    const bool full = MP_UseFullTask(params, kHDBlendRow);
-    const int qi = MP_HDQualityIndex(q);
-    MP_HDRadii(qi, kind == HDKind::UHDLum, &V.K, &V.L);
-    V.layerType = MP_ParamInt(params->p[kHDBlendRow][0], -1, 1 << 20);
-    V.layerOpacity = params->p[kHDBlendRow][1] * 0.01f;
-
-    if (kind == HDKind::Chroma) {
-        MP_HDChromaRunRowBlocks(full ? MP_Task_calcPixelHDSharpen : MP_Task_calcPixelHDSharpenReduced, TaskParams,
-                                H, qi);
-    } else {
-        MP_TaskFunc task;
-        if (V.K == 1)
-            task = full ? MP_Task_calcPixelHDLumSharpenk1 : MP_Task_calcPixelHDLumSharpenk1Reduced;
-        else
-            task = full ? MP_Task_calcPixelHDLumSharpenk2 : MP_Task_calcPixelHDLumSharpenk2Reduced;
-        MP_HDLumRunColumnBlocks(task, TaskParams, W, H);
-    }
-    return 0;
+    const bool chroma = kind == HDKind::Chroma;
+    MP_HDRunSpec r{};
+    r.chroma = chroma;
+    r.uhd = kind == HDKind::UHDLum;
+    r.geoRow = kHDGeometryRow;
+    r.curveRow = kHDCurveRow;
+    r.layerRow = kHDBlendRow;
+    r.tables = chroma ? MP_TaskPre2_calcPixelHDSharpen : MP_TaskPre2_calcPixelHDLumSharpen;
+    r.copies = chroma ? MP_TaskPre1_calcPixelHDSharpen : MP_TaskPre1_calcPixelHDLumSharpen;
+    r.full = MP_Task_calcPixelHDSharpen;
+    r.reduced = MP_Task_calcPixelHDSharpenReduced;
+    r.fullK1 = MP_Task_calcPixelHDLumSharpenk1;
+    r.reducedK1 = MP_Task_calcPixelHDLumSharpenk1Reduced;
+    r.fullK2 = MP_Task_calcPixelHDLumSharpenk2;
+    r.reducedK2 = MP_Task_calcPixelHDLumSharpenk2Reduced;
+    r.blockFactor = 1;
+    return MP_HDRun(r, W, H, src, dst, params);
 }
 
 } // namespace
@@ -1095,6 +1063,50 @@ void MP_HDRadii(int qi, bool uhd, int *K, int *L)
     qi = clampInt(qi, 0, 9);
     *K = uhd ? 2 : kTable[qi];
     *L = uhd ? qi + 11 : qi + 1;
+}
+
+int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params)
+{
+    MP_KERNEL_ENTRY(W, H);
+    const int channels = r.chroma ? 3 : 4;
+    float *fbuf = (float *)MP_UpdateBuffer((size_t)W * (size_t)H * (size_t)channels * sizeof(float));
+    if (!fbuf)
+        return MP_ERR_MEMORY;
+
+    MP_calcPrepareGeometry(W, H, r.geoRow, params);
+
+    V = MP_HDSharpenVars{};
+    MP_SetPicture(V, W, H, src, dst);
+    V.fbuf = fbuf;
+    V.a = 1.0f;
+    V.h = MP_HDRangeWidth(r.chroma ? 0.27f : 0.09f, params->p[0][0], params->previewscalingfactor);
+    V.curveRow = r.curveRow;
+    V.geoRow = r.geoRow;
+    V.denoise = r.denoise;
+    TaskParams = MP_TaskOf(params, &V);
+
+    MP_RunTableBands(r.tables, TaskParams);
+    MP_RunRowBands(r.copies, TaskParams, H);
+
+    const bool full = MP_UseFullTask(params, r.layerRow);
+    const int qi = MP_HDQualityIndex(params->p[1][0]);
+    MP_HDRadii(qi, r.uhd, &V.K, &V.L);
+    if (r.patchK1)
+        V.K = 1;
+    V.layerType = MP_ParamInt(params->p[r.layerRow][0], -1, 1 << 20);
+    V.layerOpacity = params->p[r.layerRow][1] * 0.01f;
+
+    if (r.chroma) {
+        MP_HDChromaRunRowBlocks(full ? r.full : r.reduced, TaskParams, H, qi);
+    } else {
+        MP_TaskFunc task;
+        if (V.K == 1)
+            task = full ? r.fullK1 : r.reducedK1;
+        else
+            task = full ? r.fullK2 : r.reducedK2;
+        MP_HDLumRunColumnBlocks(task, TaskParams, W, H, r.blockFactor);
+    }
+    return 0;
 }
 
 float MP_HDRangeWidth(float c, float strength, float pvs)
@@ -1249,24 +1261,18 @@ void MP_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams tp)
 int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::Chroma, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::Lum, sizex, sizey, src, dst, params);
 }
 
 int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                               MP_Params *params)
 {
-    (void)srcBpp;
-    (void)dstBpp;
     return runHD(HDKind::UHDLum, sizex, sizey, src, dst, params);
 }
 

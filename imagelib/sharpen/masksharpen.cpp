@@ -52,9 +52,7 @@ float MP_MaskHDLumBias(float v)
 int MP_HDMaskLumRun(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                     bool denoise)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const int W = sizex, H = sizey;
     const size_t pixels = (size_t)W * (size_t)H;
     const float strength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;

@@ -72,6 +72,23 @@ float MP_MaskHDLumBias(float v);
  * times the plain count, at least one), each block shared out evenly as one
  * run of columns per task, and reports progress after every block. */
 void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor = 1);
+/* What one high-definition run (sharpen or denoise) is made of: its rows,
+ * its patch radii and the tasks of each pass. */
+struct MP_HDRunSpec {
+    bool chroma;            /* chrominance (row tasks) or luminance (column tasks) */
+    bool uhd;               /* the UHD radii */
+    bool patchK1;           /* patch radius 1 whatever the quality */
+    int denoise;            /* the task block's denoise switch */
+    int geoRow, curveRow, layerRow;
+    MP_TaskFunc tables;     /* table bands: similarity table and masking curve */
+    MP_TaskFunc copies;     /* row bands: the float picture */
+    MP_TaskFunc full, reduced;                         /* chrominance pixel tasks */
+    MP_TaskFunc fullK1, reducedK1, fullK2, reducedK2;  /* luminance pixel tasks by patch radius */
+    int blockFactor;        /* luminance column blocks, see MP_HDLumRunColumnBlocks */
+};
+/* The run: the float picture in the shared scratch buffer, the tables, then
+ * the pixel tasks (full when the layer row or the geometry asks for it). */
+int MP_HDRun(const MP_HDRunSpec &r, int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params);
 /* Posts the chrominance row tasks in blocks of 16 rows per thread (the last
  * block ends at H); progress after every block from quality index 5 on,
  * after every fourth below. */

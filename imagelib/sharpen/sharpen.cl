@@ -13,10 +13,7 @@
 __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned int sizey,
                                        __global const ushort *src, __global ushort *dst, MP_PARAMS params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H)
-        return;
+    MP_PIXEL_START;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float s = params->p[0][0];
     const float pvs = params->previewscalingfactor;
@@ -32,13 +29,7 @@ __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned 
     const float layerOpacity = params->p[3][1] * 0.01f;
     const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
 
-    const int i0 = (y * W + x) * 3;
-    const float3 c0 = MP_load3(src, i0);
-    const float o = MP_kernelOpacity(full, x, y, W, H, 4, params);
-    if (full && !(o > 0.0f)) {
-        MP_write3(dst, i0, c0);
-        return;
-    }
+    MP_PIXEL_GEOMETRY(4, 0);
 
     const float3 N = MP_hdPatchMean(x, y, W, H, src, lr, lg, lb, K, L, ih2);
     const float Y0 = lr * c0.x + lg * c0.y + lb * c0.z;

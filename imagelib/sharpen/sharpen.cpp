@@ -823,9 +823,7 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams tp)
 int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float strength = finiteOrZero(params->p[0][0]);
     const int layerType = MP_ParamInt(params->p[kSharpenBlendRow][0], -1, 1 << 20);
     const float layerOpacity = params->p[kSharpenBlendRow][1] * 0.01f;
@@ -852,9 +850,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     V.layerType = layerType;
     V.layerOpacity = layerOpacity;
     V.panorama = MP_panoramamode;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
@@ -868,9 +864,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                            MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, kSubSharpenGeometryRow, params);
 
     // As in the sharpen: the whole plane first only when the result
@@ -893,9 +887,7 @@ int MP_calcPixelSubSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.dst = dst;
     V.plane = plane;
     V.panorama = MP_UI_GetPanoramaMode();
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)

@@ -134,9 +134,7 @@ void MP_Task_calcPixelTiltShift(TaskFuncParams tp)
 
 int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float g = mp_finite_or(params->p[2][0], 0.5f);
     const float cf = 10.0f * (g < 0.5f ? g * 0.25f : g - 0.375f);
     const MP_KernelWindow win = MP_DeriveKernelWindow((float)MP_MAX_KERNEL_HEIGHT, params->p[0][0], params);
@@ -168,8 +166,7 @@ int MP_calcPixelTiltShift(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     V.y2 = mp_finite_or(params->p[3][3], 0.0f);
     V.src = src;
     V.dst = result;
-    V.layerType = MP_LayerType(params, MP_ROW_LAYER_TiltShift);
-    V.layerOpacity = MP_LayerOpacity(params, MP_ROW_LAYER_TiltShift);
+    MP_SetLayer(V, params, MP_ROW_LAYER_TiltShift);
     const MP_TaskFunc task =
         MP_UseFullTask(params, MP_ROW_LAYER_TiltShift) ? MP_Task_calcPixelTiltShift : MP_Task_calcPixelTiltShiftReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);

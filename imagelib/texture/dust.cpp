@@ -140,10 +140,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
     std::memcpy(layer, src, bytes);
 
     DustVars &v = V;
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.layer = layer;
     v.tex = tex;
     v.N = MP_textureDustCount(sizex, sizey, params->p[1][0]);
@@ -151,8 +148,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
     v.f = 2.0f * slider01(params, 3, 0, 0.9f) - 1.0f;
     const int R = MP_ParamInt(1000.0f * slider01(params, 4, 0, 0.5f), 0, 1000);
     const float px = slider01(params, 5, 0, 0.5f), py = slider01(params, 5, 1, 0.5f);
-    v.layerType = MP_LayerType(params, 6);
-    v.opacity = MP_LayerOpacity(params, 6);
+    MP_SetLayer(v, params, 6);
 
     MP_UI_SetRandomSeed(305419896);
     for (int i = 0; i < R; ++i) {

@@ -253,10 +253,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
 
     V = EmbossVars{};
     V.kind = m.kind;
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, sizex, sizey, src, out);
     V.tex = tex;
     const float psf = MP_clamp(mp_finite_or(params->previewscalingfactor, 1.0f), 0.0f, 1.0f);
 
@@ -334,8 +331,7 @@ int runEmboss(const Member &m, int sizex, int sizey, uint16_t *src, uint16_t *ds
     V.sqrtE = std::sqrt(V.e);
     V.sqrtE04 = std::sqrt(V.e / 0.4f);
     V.lightLen = V.lx * V.lx + V.ly * V.ly + 1.0f;
-    V.layerType = MP_LayerType(params, m.layerRow);
-    V.opacity = MP_LayerOpacity(params, m.layerRow);
+    MP_SetLayer(V, params, m.layerRow);
 
     MP_calcPrepareGeometry(sizex, sizey, m.geoRow, params);
     TaskParams = MP_TaskOf(params, &V);

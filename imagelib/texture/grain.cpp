@@ -23,10 +23,7 @@ namespace {
 constexpr int kRepeatSeed = 305419896; /* 0x12345678 */
 constexpr int kMapZero = 32639;        /* 0x7F7F, the accumulation maps' zero */
 
-struct GrainVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct GrainVars : MP_PictureVars {
     int layerType;
     float opacity;
     LumWeights lw;
@@ -96,12 +93,8 @@ void applyRows(const TaskFuncParams &tp, bool full, Grain &&grain)
 void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow)
 {
     V = GrainVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetPicture(V, W, H, src, dst);
+    MP_SetLayer(V, params, blendRow);
     V.lw = lumWeights14(params);
     TaskParams = MP_TaskOf(params, &V);
 }

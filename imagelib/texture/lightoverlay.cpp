@@ -23,10 +23,7 @@ constexpr int kCanvasInner = 1099; /* the spot texture ends at canvas pixel 1098
 
 enum class Light { Glow, Firework, Spot };
 
-struct OverlayVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct OverlayVars : MP_PictureVars {
     const uint16_t *overlay;
     Light kind;
     float k;            /* intensity */
@@ -177,17 +174,13 @@ void setupVars(int W, int H, uint16_t *src, uint16_t *dst, uint16_t *overlay, MP
                int blendRow)
 {
     V = OverlayVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.overlay = overlay;
     V.kind = kind;
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     TaskParams = MP_TaskOf(params, &V);
 }
 

@@ -18,10 +18,7 @@ namespace {
 
 enum class Kind { Light, Double, Tone };
 
-struct TexVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct TexVars : MP_PictureVars {
     Kind kind;
     TextureView tex;
     float k, hue, sat, c2, shadow, light, zoom;
@@ -126,17 +123,13 @@ void setup(int W, int H, uint16_t *src, uint16_t *out, MP_Params *params, Kind k
            int blendRow, int curveRow)
 {
     V = TexVars{};
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, W, H, src, out);
     V.kind = kind;
     V.tex = tex;
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.layerType = MP_LayerType(params, blendRow);
-    V.opacity = MP_LayerOpacity(params, blendRow);
+    MP_SetLayer(V, params, blendRow);
     V.curveRow = curveRow;
     V.px = MP_clamp(mp_finite_or(params->p[4][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[4][1], 0.5f), -8.0f, 9.0f);

@@ -87,23 +87,16 @@ int MP_textureDustCount(int sizex, int sizey, float p);
 
 /* ---- kernels of this folder --------------------------------------------- */
 extern "C" {
-int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
+MP_KERNEL_SIGNATURE(MP_calcPixelAddGrain);
+MP_KERNEL_SIGNATURE(MP_calcPixelFractalGrain);
+MP_KERNEL_SIGNATURE(MP_calcPixelAnalogGrain);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureDust);
 }
 
 extern "C" {
-int MP_calcPixelStructureGlow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelStructureFirework(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureGlow);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureFirework);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureSpot);
 /* A texel (0..1) turned by h turns of hue and shifted by s in saturation; with
  * keepBright and s > 0 the result is mixed back towards the texel by its mean
  * brightness. */
@@ -138,12 +131,9 @@ int MP_textureWriteFile(const char *path, int width, int height, int itemsize, c
 }
 
 extern "C" {
-int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params);
-int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params);
-int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureLight);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureDouble);
+MP_KERNEL_SIGNATURE(MP_calcPixelStructureTone);
 }
 
 extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,

@@ -13,10 +13,7 @@ using namespace mptexture;
 
 namespace {
 
-struct VignetteVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct VignetteVars : MP_PictureVars {
     float v, P, px, py;
     TextureView tex;
     int layerType;
@@ -96,17 +93,13 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
         return -1;
     MP_calcPrepareGeometry(sizex, sizey, 5, params);
     V = VignetteVars{};
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = out;
+    MP_SetPicture(V, sizex, sizey, src, out);
     V.tex = tex;
     V.v = 4.0f * slider01(params, 1, 0, 0.75f) - 2.0f;
     V.P = 1.0f + slider01(params, 2, 0, 0.0f);
     V.px = MP_clamp(mp_finite_or(params->p[3][0], 0.5f), -8.0f, 9.0f);
     V.py = MP_clamp(mp_finite_or(params->p[3][1], 0.5f), -8.0f, 9.0f);
-    V.layerType = MP_LayerType(params, 4);
-    V.opacity = MP_LayerOpacity(params, 4);
+    MP_SetLayer(V, params, 4);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelStructureVignette

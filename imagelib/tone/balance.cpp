@@ -16,10 +16,7 @@ using namespace mptone;
 
 namespace {
 
-struct BalanceVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BalanceVars : MP_PictureVars {
     Blend blend;
     float black[3], scale[3];
 };
@@ -131,10 +128,7 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
         high[c] = hcount >= 1 ? (float)(hsum[c] / (double)hcount) : 1.0f;
     }
     const float ks = std::min(1.0f, S), kl = std::min(1.0f, Lt);
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     for (int c = 0; c < 3; ++c) {
         const float black = mean[c] * ks;
         float white = high[c] * kl + (1.0f - kl);

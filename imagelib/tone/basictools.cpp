@@ -12,10 +12,7 @@ using namespace mptone;
 
 namespace {
 
-struct BasicVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BasicVars : MP_PictureVars {
     float s, k, e;
     float lumr, lumg, lumb;
     Blend blend;
@@ -65,10 +62,7 @@ void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     V.s = (slider(params, 0, 0, 0.5f) - 0.5f) * 2.0f;
     V.k = slider(params, 1, 0, 0.5f) * 2.0f;
     // The exponent stays in its range 0.005 .. 3.98: outside it a damaged

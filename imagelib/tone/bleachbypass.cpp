@@ -14,10 +14,7 @@ using namespace mptone;
 
 namespace {
 
-struct BleachVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BleachVars : MP_PictureVars {
     float y[6];
     float keep, e; /* colour kept (1 - e), desaturation e */
     float lumr, lumg, lumb;
@@ -95,10 +92,7 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
     TaskParams = MP_TaskOf(params, &V);

@@ -23,15 +23,7 @@ using namespace mptone;
 
 namespace {
 
-struct CorrVars {
-    int W = 0;
-    const uint16_t *src = nullptr;
-    const uint16_t *filtered = nullptr;
-    uint16_t *dst = nullptr;
-    Blend blend{0, 1.0f};
-};
-
-CorrVars V;
+FilteredOver V;
 TaskFuncParams TaskParams;
 
 constexpr float kActive = 0.001f;
@@ -107,17 +99,13 @@ float MP_toneMedianShift(const uint16_t *src, int W, int H, const MP_Params *par
 
 void MP_Task_calcPixelBWcorrection(TaskFuncParams tp)
 {
-    const CorrVars &v = *(const CorrVars *)tp.vars;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
-                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3); });
+    filteredOverRows(tp);
 }
 
 int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                              MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     float a[8];
     for (int r = 0; r < 8; ++r)
         a[r] = mp_clampf(slider(params, r, 0, 0.5f), 0.0f, 1.0f);
@@ -125,11 +113,9 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     const float cw = 1.1f * (1.0f - 2.0f * a[1]), mw = 1.1f * (1.0f - 2.0f * a[2]), yw = 1.1f * (1.0f - 2.0f * a[3]);
     const float cb = 1.1f * (1.0f - 2.0f * a[5]), mb = 1.1f * (1.0f - 2.0f * a[6]), yb = 1.1f * (1.0f - 2.0f * a[7]);
     const size_t bytes = (size_t)sizex * sizey * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         C_AddMessage(category, progressstart + progressdelta);
         return MP_ERR_MEMORY;
     }
@@ -177,14 +163,8 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     MP_calcPrepareGeometry(sizex, sizey, 9, params);
     const uint16_t *filtered = in();
     if (MP_UseFullTask(params, 8)) {
-        V = CorrVars{};
-        V.W = sizex;
-        V.src = src;
-        V.filtered = filtered;
-        V.dst = dst;
-        V.blend = readBlend(params, 8);
-        TaskParams = MP_TaskOf(params, &V);
-        MP_RunBlocks(MP_Task_calcPixelBWcorrection, TaskParams, sizey, 0);
+        V = FilteredOver{sizex, src, filtered, dst};
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelBWcorrection, sizey, params, 8);
     } else if (filtered != dst) {
         std::memmove(dst, filtered, bytes);
     }

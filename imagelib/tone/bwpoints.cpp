@@ -23,10 +23,7 @@ namespace {
 
 constexpr int kHistTasks = 8;
 
-struct BwVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct BwVars : MP_PictureVars {
     uint16_t *table;
     float lummin, lummax;
     Blend blend;
@@ -83,10 +80,7 @@ void buildStretch(uint16_t *table)
 
 void setup(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     TaskParams = MP_TaskOf(params, &V);
 }
 

@@ -21,26 +21,12 @@
 
 using namespace mptone;
 
+extern "C" void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp);
+
 namespace {
 
-struct BlendVars {
-    int W = 0;
-    const uint16_t *src = nullptr;
-    const uint16_t *filtered = nullptr;
-    uint16_t *dst = nullptr;
-    Blend blend{0, 1.0f};
-};
-
-BlendVars V;
+FilteredOver V;
 TaskFuncParams TaskParams;
-
-void blendRows(TaskFuncParams tp)
-{
-    const BlendVars &v = *(const BlendVars *)tp.vars;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int x, int y, MP_float3) {
-        return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3);
-    });
-}
 
 /* Six curve points at x = 0, 0.2, .. 1 with the four inner y given. */
 void setPoints(MP_Params *p, int row, const float y[4])
@@ -83,15 +69,11 @@ void dynamicCurve(float s, float c, float y[4])
 
 int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params, bool twice)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const size_t bytes = (size_t)W * H * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         return MP_ERR_MEMORY;
     }
     float y[4];
@@ -118,14 +100,8 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
     }
     MP_calcPrepareGeometry(W, H, 3, params);
     if (rc == 0 && full) {
-        V = BlendVars{};
-        V.W = W;
-        V.src = src;
-        V.filtered = mid;
-        V.dst = dst;
-        V.blend = readBlend(params, 2);
-        TaskParams = MP_TaskOf(params, &V);
-        MP_RunBlocks(blendRows, TaskParams, H, 0);
+        V = FilteredOver{W, src, mid, dst};
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelDynamicLuminance, H, params, 2);
     } else if (rc == 0 && !twice) {
         std::memcpy(dst, mid, bytes);
     }
@@ -150,7 +126,7 @@ int MP_calcPixelDoubleDynamicLuminance(int sizex, int sizey, uint16_t *src, uint
     return dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
 }
 
-void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp) { blendRows(tp); }
+void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp) { filteredOverRows(tp); }
 
 /* The equalisation's curve from its sampled luminance histogram. A picture
  * with no sample inside the counted range (all black, say) keeps the
@@ -178,9 +154,7 @@ void MP_toneEqualizePoints(const int64_t *hist, float s, float y[4])
 int MP_calcPixelHistogramEqualize(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                   MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const long long wr = (long long)MP_ParamInt(params->lumr * 16383.0f, 0, 16383);
     const long long wg = (long long)MP_ParamInt(params->lumg * 16383.0f, 0, 16383);
     const long long wb = (long long)MP_ParamInt(params->lumb * 16383.0f, 0, 16383);

@@ -118,9 +118,7 @@ void MP_Task_calcPixelFlattenLuminance(TaskFuncParams tp)
 int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                  MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0, 0, 0.75f), 0.0f, 1.0f);
     const float m = mp_clampf(slider(params, 1, 0, 0.2f), 0.0f, 1.0f);
     const float b = mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 1.0f);
@@ -185,10 +183,7 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
 
     FlatVars &v = V;
     v = FlatVars{};
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.mid = mid;
     v.flat = flat;
     v.mean = mean;

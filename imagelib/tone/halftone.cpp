@@ -19,10 +19,7 @@ using namespace mptone;
 
 namespace {
 
-struct HalftoneVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct HalftoneVars : MP_PictureVars {
     const uint16_t *work;
     Blend blend;
 };
@@ -142,10 +139,7 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     if (!full)
         return 0;
 
-    V.W = W;
-    V.H = H;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, W, H, src, dst);
     V.work = work;
     V.blend = blend;
     TaskParams = MP_TaskOf(params, &V);

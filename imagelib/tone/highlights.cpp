@@ -129,9 +129,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     v.dst = dst;
     v.work = work;
     v.plane = plane;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     v.s14 = (int)(16384.0f * s);
     v.k = mp_clampf(slider(params, 2, 0, 1.0f), 0.0f, 10.0f);
     TaskParams = MP_TaskOf(params, &v);
@@ -203,9 +201,7 @@ void MP_Task_calcPixelHighlightProtect(TaskFuncParams tp)
 
 int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     /* 1 to 10 passes, whatever the file says. */
     const int n = MP_ParamInt(9.0f * slider(params, 0, 0, 0.495f) + 1.0f, 1, 10);
     float m = std::sqrt((20.0f - (float)n) / 20.0f) * 0.45f * mp_clampf(slider(params, 2, 0, 0.5f), 0.0f, 2.0f) +
@@ -216,10 +212,7 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     v = HLVars{};
     v.q = m >= 0.5f ? 10.0f * (m - 0.375f) : 10.0f * m;
     v.norm = 1.0f / powf(logf(2.0f), v.q);
-    v.W = sizex;
-    v.H = sizey;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, sizex, sizey, src, dst);
     v.strength = mp_clampf(slider(params, 1, 0, 0.5f), 0.0f, 2.0f);
     v.lumr = mp_finite_or(params->lumr, 0.0f);
     v.lumg = mp_finite_or(params->lumg, 0.0f);

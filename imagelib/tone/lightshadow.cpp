@@ -45,13 +45,7 @@ void tableRows(TaskFuncParams tp)
 }
 
 inline float lumAt(const LSVars &v, size_t i, float r, float g, float b)
-{
-    if (v.colmap) {
-        const short *m = v.colmap + i * 3;
-        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
-    }
-    return v.lumr * r + v.lumg * g + v.lumb * b;
-}
+{ return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b); }
 
 /* The curves on one pixel in units of `unit` (1 or 65535): c[] in, out[]. */
 template <bool Clip>
@@ -142,9 +136,7 @@ extern "C" {
 int MP_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                             MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     short *colmap = nullptr;
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
         colmap = (short *)std::malloc((size_t)sizex * sizey * 6);

@@ -82,20 +82,13 @@ inline float factorAt(const TunerVars &v, int x, int y, bool clip)
 void tunerReducedSplit(TaskFuncParams tp)
 {
     const TunerVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * W * 3;
-        uint16_t *drow = v.dst + (size_t)y * W * 3;
-        splitRow(v.win, [&](int x0, int x1, bool clip) {
-            for (int x = x0; x < x1; ++x) {
-                const float a = factorAt(v, x, y, clip);
-                for (int c = 0; c < 3; ++c) {
-                    const float t = (float)srow[3 * x + c] * a;
-                    drow[3 * x + c] = t > 65535.0f ? (uint16_t)65535 : (uint16_t)(int)t;
-                }
-            }
-        });
-    }
+    splitRows(tp, v.win, v.src, v.dst, [&v](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
+        const float a = factorAt(v, x, y, clip);
+        for (int c = 0; c < 3; ++c) {
+            const float t = (float)s[c] * a;
+            d[c] = t > 65535.0f ? (uint16_t)65535 : (uint16_t)(int)t;
+        }
+    });
 }
 
 void tunerFull(TaskFuncParams tp)
@@ -135,9 +128,7 @@ void MP_Task_calcPixelLightTunerReduced_split(TaskFuncParams tp) { tunerReducedS
 
 int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float r = (float)MP_MAX_LT_KERNELSIZE * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     const int R = std::max(1, MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT));
@@ -159,9 +150,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.src = src;
     v.dst = dst;
     v.lum = plane;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     TaskParams = MP_TaskOf(params, &v);
     MP_RunRowBands(MP_TaskPre2_calcPixelLightTuner, TaskParams, sizey);
 

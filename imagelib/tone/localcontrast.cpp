@@ -244,34 +244,26 @@ void reducedSplitRows(TaskFuncParams tp)
 {
     const LCVars &v = V;
     const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *srow = v.src + (size_t)y * W * 3;
-        uint16_t *drow = v.dst + (size_t)y * W * 3;
-        splitRow(v.win, [&](int x0, int x1, bool clip) {
-            for (int x = x0; x < x1; ++x) {
-                const uint16_t *s = srow + 3 * x;
-                uint16_t *d = drow + 3 * x;
-                if (K == Kind::Contrast) {
-                    contrastReduced(v, x, y, clip, s, d);
-                } else if (K == Kind::Contour) {
-                    const MP_float3 f = contourPixel(v, x, y, clip, mp_pixel01(s));
-                    d[0] = (uint16_t)(int)(f.x * 65535.0f);
-                    d[1] = (uint16_t)(int)(f.y * 65535.0f);
-                    d[2] = (uint16_t)(int)(f.z * 65535.0f);
-                } else {
-                    const int Gc = v.lum[(size_t)y * W + x];
-                    const MP_float3 a = meanColour(v, x, y, Gc, clip);
-                    const float Kw = MP_temp2_table[Gc];
-                    const float r = glareChannel((float)s[0], a.x, v.S, Kw, 65535.0f);
-                    const float g = glareChannel((float)s[1], a.y, v.S, Kw, 65535.0f);
-                    const float b = glareChannel((float)s[2], a.z, v.S, Kw, 65535.0f);
-                    d[0] = (uint16_t)(int)r;
-                    d[1] = (uint16_t)(int)g;
-                    d[2] = (uint16_t)(int)b;
-                }
-            }
-        });
-    }
+    splitRows(tp, v.win, v.src, v.dst, [&v, W](int x, int y, bool clip, const uint16_t *s, uint16_t *d) {
+        if (K == Kind::Contrast) {
+            contrastReduced(v, x, y, clip, s, d);
+        } else if (K == Kind::Contour) {
+            const MP_float3 f = contourPixel(v, x, y, clip, mp_pixel01(s));
+            d[0] = (uint16_t)(int)(f.x * 65535.0f);
+            d[1] = (uint16_t)(int)(f.y * 65535.0f);
+            d[2] = (uint16_t)(int)(f.z * 65535.0f);
+        } else {
+            const int Gc = v.lum[(size_t)y * W + x];
+            const MP_float3 a = meanColour(v, x, y, Gc, clip);
+            const float Kw = MP_temp2_table[Gc];
+            const float r = glareChannel((float)s[0], a.x, v.S, Kw, 65535.0f);
+            const float g = glareChannel((float)s[1], a.y, v.S, Kw, 65535.0f);
+            const float b = glareChannel((float)s[2], a.z, v.S, Kw, 65535.0f);
+            d[0] = (uint16_t)(int)r;
+            d[1] = (uint16_t)(int)g;
+            d[2] = (uint16_t)(int)b;
+        }
+    });
 }
 
 /* ---- shared driver steps ---- */
@@ -299,19 +291,14 @@ void deriveWindow(const MP_Params *params)
 
 void beginVars(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params)
 {
-    freeWrap(V.win);
-    V.win.W = W;
-    V.win.H = H;
-    V.win.panorama = MP_UI_GetPanoramaMode() != 0;
+    beginWindow(V.win, W, H);
     V.src = src;
     V.dst = dst;
     V.smooth = src;
     V.lum = nullptr;
     V.mask = nullptr;
     V.colmap = nullptr;
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     TaskParams = MP_TaskOf(params, &V);
 }
 
@@ -417,9 +404,7 @@ void contrastPass(int W, int H, const uint16_t *src, uint16_t *dst, uint16_t *lu
 int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params,
                      const ContrastSetup &cs)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     const float prev = params->previewscalingfactor;
     const float S = contrastStrength(params->p[1][0]);
     const size_t pixels = (size_t)W * (size_t)H;
@@ -521,9 +506,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
 template <Kind K>
 int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (W <= 0 || H <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(W, H);
     deriveWindow(params);
     const size_t pixels = (size_t)W * (size_t)H;
     uint16_t *lum = nullptr, *result = nullptr;

@@ -77,16 +77,11 @@ inline float greyOf(const MonoVars &v, float R, float G, float B)
 void greyReduced(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * W * 3;
-        uint16_t *d = v.dst + (size_t)y * W * 3;
-        for (int x = 0; x < W; ++x, s += 3, d += 3) {
-            const float g = greyOf(v, (float)s[0], (float)s[1], (float)s[2]);
-            const uint16_t o = !(g > 0.0f) ? 0 : (g > 65535.0f ? 65535 : (uint16_t)(int)g);
-            d[0] = d[1] = d[2] = o;
-        }
-    }
+    MP_ReducedTaskRows(tp, v.src, v.dst, v.win.W, [&v](const uint16_t *s, uint16_t *d) {
+        const float g = greyOf(v, (float)s[0], (float)s[1], (float)s[2]);
+        const uint16_t o = !(g > 0.0f) ? 0 : (g > 65535.0f ? 65535 : (uint16_t)(int)g);
+        d[0] = d[1] = d[2] = o;
+    });
 }
 
 void greyFull(TaskFuncParams tp)
@@ -131,20 +126,15 @@ inline float bwMask(float L0) { return MP_temp2_table[MP_ParamInt(L0 * 65535.0f,
 void bwReduced(TaskFuncParams tp)
 {
     const MonoVars &v = V;
-    const int W = v.win.W;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * W * 3;
-        uint16_t *d = v.dst + (size_t)y * W * 3;
-        for (int x = 0; x < W; ++x, s += 3, d += 3) {
-            const MP_float3 c = mp_pixel01(s);
-            const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
-            const float m = bwMask(L0);
-            const float bw = bwOf(v, x, y, L0);
-            d[0] = mp_store01(c.x * (1.0f - m) + bw * m);
-            d[1] = mp_store01(c.y * (1.0f - m) + bw * m);
-            d[2] = mp_store01(c.z * (1.0f - m) + bw * m);
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.win.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = mp_pixel01(s);
+        const float L0 = v.lr * c.x + v.lg * c.y + v.lb * c.z;
+        const float m = bwMask(L0);
+        const float bw = bwOf(v, x, y, L0);
+        d[0] = mp_store01(c.x * (1.0f - m) + bw * m);
+        d[1] = mp_store01(c.y * (1.0f - m) + bw * m);
+        d[2] = mp_store01(c.z * (1.0f - m) + bw * m);
+    });
 }
 
 void bwFull(TaskFuncParams tp)
@@ -178,10 +168,7 @@ void bwCurveTable(TaskFuncParams tp)
 
 void begin(int W, int H, const uint16_t *src, uint16_t *dst, MP_Params *params, int layerRow)
 {
-    freeWrap(V.win);
-    V.win.W = W;
-    V.win.H = H;
-    V.win.panorama = MP_UI_GetPanoramaMode() != 0;
+    beginWindow(V.win, W, H);
     V.src = src;
     V.dst = dst;
     V.blend = readBlend(params, layerRow);
@@ -201,9 +188,7 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) { bwReduced(tp); }
 
 int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     MP_calcPrepareGeometry(sizex, sizey, 7, params);
     begin(sizex, sizey, src, dst, params, 6);
     for (int i = 0; i < 6; ++i)
@@ -215,9 +200,7 @@ int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 
 int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float r = 500.0f * mp_finite_or(params->p[0][0], 0.0f) * params->previewscalingfactor *
                     params->unit_kernel_multiplier;
     int R = MP_ParamInt(r, 0, MP_MAX_KERNEL_HEIGHT);
@@ -240,9 +223,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     V.lr = mp_finite_or(params->lumr, 0.0f);
     V.lg = mp_finite_or(params->lumg, 0.0f);
     V.lb = mp_finite_or(params->lumb, 0.0f);
-    V.wr = mp_lum_weight14(params->lumr);
-    V.wg = mp_lum_weight14(params->lumg);
-    V.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(V, params);
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
     MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelBlackWhite : MP_Task_calcPixelBlackWhiteReduced,

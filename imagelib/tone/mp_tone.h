@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace mptone {
 
@@ -29,6 +30,18 @@ namespace mptone {
 constexpr float kInv = kInv65535;
 /* One unit of a colour-map weight (32767 = 1.0). */
 constexpr float kMapUnit = 0.000030518509f;
+
+/* The luminance of pixel i with channels r, g, b (in any unit): through the
+ * weight map (three weights a pixel, in kMapUnit) where there is one, else by
+ * the luminance weights lr, lg, lb. */
+inline float mapLuminance(const short *map, size_t i, float lr, float lg, float lb, float r, float g, float b)
+{
+    if (map) {
+        const short *m = map + i * 3;
+        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
+    }
+    return lr * r + lg * g + lb * b;
+}
 
 /* A table index from a float: truncated, NaN and negatives give 0, values
  * past the table its last entry. Luminance weights and sliders come from
@@ -72,6 +85,49 @@ inline Blend readBlend(const MP_Params *p, int row)
  * the selective geometry is active. */
 inline bool useFull(const MP_Params *p, const Blend &b) { return b.type > 0 || b.opacity < 1.0f || p->geometry_needed > 0; }
 
+/* The working picture (bytes long) and the parameter copy of a kernel that
+ * runs other kernels in turn: both, or neither (false, nothing to free). */
+inline bool allocChain(size_t bytes, uint16_t **mid, MP_Params **copy)
+{
+    *mid = (uint16_t *)std::malloc(bytes);
+    *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
+    if (*mid && *copy)
+        return true;
+    std::free(*mid);
+    std::free(*copy);
+    *mid = nullptr;
+    *copy = nullptr;
+    return false;
+}
+
+/* The last pass of the kernels that build a filtered picture first: the
+ * filtered picture laid over the source with the row's blend and the
+ * selective geometry. */
+struct FilteredOver {
+    int W = 0;
+    const uint16_t *src = nullptr;
+    const uint16_t *filtered = nullptr;
+    uint16_t *dst = nullptr;
+    Blend blend{0, 1.0f};
+};
+
+inline void filteredOverRows(const TaskFuncParams &tp)
+{
+    const FilteredOver &v = *(const FilteredOver *)tp.vars;
+    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
+                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.filtered + ((size_t)y * v.W + x) * 3); });
+}
+
+/* Runs `task` (a task that calls filteredOverRows) over H rows with v, the
+ * file's task block, and the blend of row blendRow. */
+inline void runFilteredOver(FilteredOver &v, TaskFuncParams &tp, MP_TaskFunc task, int H, MP_Params *params,
+                            int blendRow)
+{
+    v.blend = readBlend(params, blendRow);
+    tp = MP_TaskOf(params, &v);
+    MP_RunBlocks(task, tp, H, 0);
+}
+
 /* A luminance-mask curve row (six interleaved points) as a table of 65536
  * entries, filled in table bands. */
 void fillCurveTable(float *table, const MP_Params *p, int row);
@@ -80,20 +136,13 @@ void fillCurveTable(float *table, const MP_Params *p, int row);
 
 /* ---- kernels of this folder that the public header does not declare ---- */
 extern "C" {
-int MP_calcPixelLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params);
-int MP_calcPixelMaskLocalContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params);
-int MP_calcPixelLocalContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelVeilingGlare(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params);
-int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_KERNEL_SIGNATURE(MP_calcPixelLocalContrast);
+MP_KERNEL_SIGNATURE(MP_calcPixelMaskLocalContrast);
+MP_KERNEL_SIGNATURE(MP_calcPixelLocalContour);
+MP_KERNEL_SIGNATURE(MP_calcPixelVeilingGlare);
+MP_KERNEL_SIGNATURE(MP_calcPixelLightTuner);
+MP_KERNEL_SIGNATURE(MP_calcPixelGreyscale);
+MP_KERNEL_SIGNATURE(MP_calcPixelBlackWhite);
 
 /* The soft-light kernels and the highlight recovery read the picture from
  * the destination buffer and write the result back into it; their source

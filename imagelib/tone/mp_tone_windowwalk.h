@@ -61,6 +61,16 @@ inline void freeWrap(Window &w)
     w.wrap = nullptr;
 }
 
+/* The window of a new run over a W x H picture: the old wrap table freed, the
+ * panorama mode as the program has it now. */
+inline void beginWindow(Window &w, int W, int H)
+{
+    freeWrap(w);
+    w.W = W;
+    w.H = H;
+    w.panorama = MP_UI_GetPanoramaMode() != 0;
+}
+
 /* The columns of a row cut for the reduced split: zone(x0, x1, clip) is
  * called for the left border, the interior (no edge tests) and the right
  * border. */
@@ -72,6 +82,23 @@ inline void splitRow(const Window &v, Z &&zone)
     zone(0, n, true);
     zone(n, m, false);
     zone(m, v.W, true);
+}
+
+/* The reduced split over the task's rows of the window's picture (W pixels
+ * a row): f(x, y, clip, source pixel, destination pixel) for every pixel,
+ * zone by zone as splitRow cuts each row. */
+template <class F>
+inline void splitRows(const TaskFuncParams &tp, const Window &win, const uint16_t *src, uint16_t *dst, F &&f)
+{
+    const int W = win.W;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = src + (size_t)y * W * 3;
+        uint16_t *drow = dst + (size_t)y * W * 3;
+        splitRow(win, [&](int x0, int x1, bool clip) {
+            for (int x = x0; x < x1; ++x)
+                f(x, y, clip, srow + 3 * x, drow + 3 * x);
+        });
+    }
 }
 
 } // namespace mptone

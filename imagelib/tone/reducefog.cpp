@@ -16,15 +16,7 @@ using namespace mptone;
 
 namespace {
 
-struct FogVars {
-    int W = 0;
-    const uint16_t *src = nullptr;
-    const uint16_t *mid = nullptr;
-    uint16_t *dst = nullptr;
-    Blend blend{0, 1.0f};
-};
-
-FogVars V;
+FilteredOver V;
 TaskFuncParams TaskParams;
 
 void clearRow(MP_Params *p, int row) { std::memset(p->p[row], 0, sizeof(p->p[row])); }
@@ -47,24 +39,18 @@ extern "C" {
 
 void MP_Task_calcPixelReduceFog(TaskFuncParams tp)
 {
-    const FogVars &v = *(const FogVars *)tp.vars;
-    MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity,
-                    [&v](int x, int y, MP_float3) { return mp_pixel01(v.mid + ((size_t)y * v.W + x) * 3); });
+    filteredOverRows(tp);
 }
 
 int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                           MP_Params *params)
 {
-    MP_LibGuard guard;
-    if (sizex <= 0 || sizey <= 0)
-        return 0;
+    MP_KERNEL_ENTRY(sizex, sizey);
     const float s = mp_clampf(slider(params, 0), 0.0f, 1.0f);
     const size_t bytes = (size_t)sizex * sizey * 6;
-    uint16_t *mid = (uint16_t *)std::malloc(bytes);
-    MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
-    if (!mid || !copy) {
-        std::free(mid);
-        std::free(copy);
+    uint16_t *mid;
+    MP_Params *copy;
+    if (!allocChain(bytes, &mid, &copy)) {
         return MP_ERR_MEMORY;
     }
     std::memcpy(copy, params, sizeof(MP_Params));
@@ -119,14 +105,8 @@ int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
     }
     MP_calcPrepareGeometry(sizex, sizey, 2, params);
     if (MP_UseFullTask(params, 1)) {
-        V = FogVars{};
-        V.W = sizex;
-        V.src = src;
-        V.mid = mid;
-        V.dst = dst;
-        V.blend = readBlend(params, 1);
-        TaskParams = MP_TaskOf(params, &V);
-        MP_RunBlocks(MP_Task_calcPixelReduceFog, TaskParams, sizey, 0);
+        V = FilteredOver{sizex, src, mid, dst};
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelReduceFog, sizey, params, 1);
     } else {
         std::memcpy(dst, mid, bytes);
     }

@@ -65,13 +65,7 @@ inline float softGain(float A, float b, float d)
 inline float curveAt(float L) { return MP_temp2_table[idx(L * 65535.0f)]; }
 
 inline float lumOf(const SoftVars &v, size_t i, float r, float g, float b)
-{
-    if (v.colmap) {
-        const short *m = v.colmap + i * 3;
-        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
-    }
-    return v.lumr * r + v.lumg * g + v.lumb * b;
-}
+{ return mapLuminance(v.colmap, i, v.lumr, v.lumg, v.lumb, r, g, b); }
 
 /* ---- guide maps ---- */
 
@@ -294,9 +288,7 @@ void runSoft(int W, int H, uint16_t *pic, short *guide, const short *colmap, sho
     v.lumr = params->lumr;
     v.lumg = params->lumg;
     v.lumb = params->lumb;
-    v.wr = mp_lum_weight14(params->lumr);
-    v.wg = mp_lum_weight14(params->lumg);
-    v.wb = mp_lum_weight14(params->lumb);
+    mp_set_lum_weights14(v, params);
     v.curveRow = L.curveRow;
     TaskParams = MP_TaskOf(params, &v);
     MP_calcPrepareGeometry(W, H, L.geoRow, params);

@@ -12,10 +12,7 @@ using namespace mptone;
 
 namespace {
 
-struct TiltVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct TiltVars : MP_PictureVars {
     float e, power; /* gamma exponent, distance exponent (s + 1) / 2 */
     float x1, y1, dx, dy, inv;
     Blend blend;
@@ -93,10 +90,7 @@ extern "C" int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16
     V.dy = slider(params, 2, 3, 1.0f) - V.y1;
     const float len2 = V.dx * V.dx + V.dy * V.dy;
     V.inv = len2 > 0.0f && std::isfinite(len2) ? 1.0f / len2 : 999.99994f;
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     MP_calcPrepareGeometry(sizex, sizey, 4, params);
     V.blend = readBlend(params, 3);
     TaskParams = MP_TaskOf(params, &V);

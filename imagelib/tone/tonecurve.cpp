@@ -18,10 +18,7 @@ using namespace mptone;
 
 namespace {
 
-struct CurveVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct CurveVars : MP_PictureVars {
     float *gain;          /* 65536 entries */
     const short *map;     /* per-pixel luminance weights, or null */
     Blend blend;
@@ -59,45 +56,29 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams tp)
 /* The luminance of a pixel (channels in any unit): the map's own weights
  * where there is a map, else the block's weights. */
 inline float luminance(const CurveVars &v, size_t pixel, float r, float g, float b)
-{
-    if (v.map) {
-        const short *m = v.map + pixel * 3;
-        return ((float)m[0] * r + (float)m[1] * g + (float)m[2] * b) * kMapUnit;
-    }
-    return v.lumr * r + v.lumg * g + v.lumb * b;
-}
+{ return mapLuminance(v.map, pixel, v.lumr, v.lumg, v.lumb, r, g, b); }
 
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp)
 {
     const CurveVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const size_t row = (size_t)y * v.W;
-        const uint16_t *s = v.src + row * 3;
-        uint16_t *d = v.dst + row * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const float r = s[0], g = s[1], b = s[2];
-            const float k = v.gain[idx(luminance(v, row + x, r, g, b))];
-            d[0] = mp_store16(r * k);
-            d[1] = mp_store16(g * k);
-            d[2] = mp_store16(b * k);
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const float r = s[0], g = s[1], b = s[2];
+        const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, r, g, b))];
+        d[0] = mp_store16(r * k);
+        d[1] = mp_store16(g * k);
+        d[2] = mp_store16(b * k);
+    });
 }
 
 /* Tone-value adjustment: the same gain, with the channels scaled to 0..1. */
 void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 {
     const CurveVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const size_t row = (size_t)y * v.W;
-        const uint16_t *s = v.src + row * 3;
-        uint16_t *d = v.dst + row * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const MP_float3 c = mp_pixel01(s);
-            const float k = v.gain[idx(luminance(v, row + x, c.x, c.y, c.z) * 65535.0f)];
-            mp_put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&v](int x, int y, const uint16_t *s, uint16_t *d) {
+        const MP_float3 c = mp_pixel01(s);
+        const float k = v.gain[idx(luminance(v, (size_t)y * v.W + x, c.x, c.y, c.z) * 65535.0f)];
+        mp_put01(d, MP_float3{c.x * k, c.y * k, c.z * k});
+    });
 }
 
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
@@ -114,10 +95,7 @@ void MP_Task_calcPixelGradationLagrange(TaskFuncParams tp)
 void setupCommon(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, float *gain,
                  const short *map, int blendRow)
 {
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     V.gain = gain;
     V.map = map;
     V.blend = readBlend(params, blendRow);

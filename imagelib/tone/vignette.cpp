@@ -21,10 +21,7 @@ namespace {
  * times an infinite factor would give NaN. */
 constexpr float kFalloffFloor = 1e-20f;
 
-struct VignetteVars {
-    int W, H;
-    const uint16_t *src;
-    uint16_t *dst;
+struct VignetteVars : MP_PictureVars {
     float c, n, D, amount;
     float ax, ay; /* aspect factors of x and y */
     float px, py;
@@ -132,10 +129,7 @@ void MP_Task_calcPixelCenterLight(TaskFuncParams tp)
 /* Size, centre and aspect shared by both kernels. */
 void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params, int aspectRow, int posRow)
 {
-    V.W = sizex;
-    V.H = sizey;
-    V.src = src;
-    V.dst = dst;
+    MP_SetPicture(V, sizex, sizey, src, dst);
     const float a = slider(params, aspectRow, 0, 0.5f);
     const float M = (float)std::max(1, std::min(sizex, sizey));
     V.ax = a + (1.0f - a) * (float)sizex / M;

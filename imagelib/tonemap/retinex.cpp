@@ -384,10 +384,7 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         return -1;
     }
     MP_calcPrepareGeometry(W, H, 7, p);
-    v.W = W;
-    v.H = H;
-    v.src = src;
-    v.dst = dst;
+    MP_SetPicture(v, W, H, src, dst);
     v.rx = rx;
     v.layer = MP_ParamInt(p->p[6][0], -(1 << 30), 1 << 30);
     v.opacity = MP_LayerOpacityFraction(p->p[6][1]);
