@@ -4,21 +4,19 @@
 #ifndef TAVALGORITHMBROWSER_H
 #define TAVALGORITHMBROWSER_H
 
-#include "tavinfodialog.h"
+#include "tavframeviewdialog.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class CShortcutHelper;
 class QPushButton;
-class QShortcut;
 class QTimer;
 class algorithmviewQLabel;
 class algorithmviewQScrollArea;
 
-class TavAlgorithmBrowser : public TavInfoDialog
+class TavAlgorithmBrowser : public TavFrameViewDialog
 {
     Q_OBJECT
 public:
@@ -37,8 +35,6 @@ public:
 
     // The grid (columns x rows) for n pictures of the given orientation.
     static void GridFor(int n, bool portrait, int* columns, int* rows);
-    // The timer period for a mean frame time x 1.5 (ms).
-    static float FramePeriod(float x);
 
     algorithmviewQScrollArea* m_pViewArea = nullptr;
     algorithmviewQLabel* m_pViewLabel = nullptr;
@@ -62,12 +58,12 @@ public:
     QShortcut* m_pShortcuts[9] = {};
 
 public slots:
-    void calcView();
+    void calcView() override;
     void exitClicked();
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void doubleClick() override;
+    void wheelZoom(qint32 iDelta) override;
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY) override;
+    void mousePressed(qint32 iPosX, qint32 iPosY) override;
     void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
     void shortcutZoomIn();
     void shortcutZoomOut();

@@ -5,7 +5,7 @@
 #ifndef TAVHISTORYVIEW_H
 #define TAVHISTORYVIEW_H
 
-#include "tavinfodialog.h"
+#include "tavframeviewdialog.h"
 
 #include <QImage>
 #include <QString>
@@ -16,14 +16,12 @@
 namespace GUI {
 class CComboBox;
 }
-class CShortcutHelper;
 class QPushButton;
-class QShortcut;
 class QTimer;
 class historyviewQLabel;
 class historyviewQScrollArea;
 
-class TavHistoryView : public TavInfoDialog
+class TavHistoryView : public TavFrameViewDialog
 {
     Q_OBJECT
 public:
@@ -43,8 +41,6 @@ public:
     void filterEntryLists(int daysBack);
     // The days back of a filter index (0..4; anything else: all).
     static int DaysBack(int index);
-    // The timer period for a mean frame time x 1.5 (ms).
-    static float FramePeriod(float x);
     // The thumbnail beside an entry file: "hist" -> "image", ".ini" -> ".png" in its name.
     static QString ThumbnailPath(const QString& entry);
     // The caption text of an entry, shortened to the drawing width.
@@ -87,7 +83,7 @@ public:
     QShortcut* m_pShortcuts[6] = {};
 
 public slots:
-    void calcView();
+    void calcView() override;
     void imageButtonClicked();
     void projectButtonClicked();
     void daysBackIndexChanged();
@@ -99,10 +95,10 @@ public slots:
     void toEnd();
     void toPrev();
     void toNext();
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void doubleClick() override;
+    void wheelZoom(qint32 iDelta) override;
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY) override;
+    void mousePressed(qint32 iPosX, qint32 iPosY) override;
     void done(int r) override;
 
 protected:
