@@ -1,5 +1,6 @@
-// Shows an animated frame view's picture stretched over the whole label; the
-// frame replaces what is below.
+// Shows an animated frame view's picture (variants browser, history viewer,
+// panorama viewer) stretched over the whole label; the frame replaces what
+// is below.
 #ifndef TAVFRAMEVIEWLABEL_H
 #define TAVFRAMEVIEWLABEL_H
 

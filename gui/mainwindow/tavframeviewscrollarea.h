@@ -1,7 +1,8 @@
 // The mouse-capturing frame of the animated frame views (variants browser,
-// history viewer): double clicks, wheel turns and drags become signals, and
-// the pointer position is kept for the view's hover test. What the views do
-// differently on a press or release stays in their own classes.
+// history viewer, panorama viewer): double clicks, wheel turns and drags
+// become signals, and the pointer position is kept for the view's hover
+// test. What the views do differently on a press, move or release stays in
+// their own classes.
 #ifndef TAVFRAMEVIEWSCROLLAREA_H
 #define TAVFRAMEVIEWSCROLLAREA_H
 

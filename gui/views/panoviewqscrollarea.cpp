@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : QScrollArea(parent), m_PressPos(0, 0) {}
+panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : TavFrameViewScrollArea(parent), m_PressPos(0, 0) {}
 
 void panoviewQScrollArea::mousePressEvent(QMouseEvent* event)
 {
@@ -25,12 +25,5 @@ void panoviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
 
 void panoviewQScrollArea::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        emit wheelZoom(event->angleDelta().y());
-    event->accept();
-}
-
-void panoviewQScrollArea::resizeEvent(QResizeEvent* event)
-{
-    QScrollArea::resizeEvent(event);
+    WheelTurned(event, event->buttons() & Qt::LeftButton);
 }
