@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::function<int(TavAlgorithmBrowser*)> TavAlgorithmBrowser::s_RunHook;
 
 namespace {
 
@@ -87,13 +86,6 @@ TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavFrameViewDialog(p
     connect(m_pExitButton, &QPushButton::clicked, this, &TavAlgorithmBrowser::exitClicked);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(row);
-}
-
-int TavAlgorithmBrowser::Run(TavAlgorithmBrowser* browser)
-{
-    if (s_RunHook)
-        return s_RunHook(browser);
-    return browser->exec();
 }
 
 void TavAlgorithmBrowser::SetImageBufferPointer(unsigned char* buffer, int index, int width, int height)

@@ -5,6 +5,7 @@
 #define TAVALGORITHMBROWSER_H
 
 #include "tavframeviewdialog.h"
+#include "tavmodalrun.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ class QTimer;
 class algorithmviewQLabel;
 class algorithmviewQScrollArea;
 
-class TavAlgorithmBrowser : public TavFrameViewDialog
+class TavAlgorithmBrowser : public TavFrameViewDialog, public TavModalRun<TavAlgorithmBrowser>
 {
     Q_OBJECT
 public:
@@ -29,9 +30,6 @@ public:
     void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height);
     void CloseControlled() override;
     void CreateShortcuts(CShortcutHelper* helper);
-    // Runs the browser modally, or through the installed hook (tests).
-    static int Run(TavAlgorithmBrowser* browser);
-    static std::function<int(TavAlgorithmBrowser*)> s_RunHook;
 
     // The grid (columns x rows) for n pictures of the given orientation.
     static void GridFor(int n, bool portrait, int* columns, int* rows);

@@ -25,20 +25,12 @@
 
 std::function<void(QStringList*, QStringList*)> TavHistoryView::s_CreateHistoryLists;
 std::function<qint64()> TavHistoryView::s_Today;
-std::function<int(TavHistoryView*)> TavHistoryView::s_RunHook;
 
 namespace {
 
 const float kPi = 3.14159265358979f;
 
 } // namespace
-
-int TavHistoryView::Run(TavHistoryView* view)
-{
-    if (s_RunHook)
-        return s_RunHook(view);
-    return view->exec();
-}
 
 int TavHistoryView::DaysBack(int index)
 {

@@ -6,6 +6,7 @@
 #define TAVHISTORYVIEW_H
 
 #include "tavframeviewdialog.h"
+#include "tavmodalrun.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +22,7 @@ class QTimer;
 class historyviewQLabel;
 class historyviewQScrollArea;
 
-class TavHistoryView : public TavFrameViewDialog
+class TavHistoryView : public TavFrameViewDialog, public TavModalRun<TavHistoryView>
 {
     Q_OBJECT
 public:
@@ -46,12 +47,10 @@ public:
     // The caption text of an entry, shortened to the drawing width.
     static QString CaptionText(const QString& entry, int width);
 
-    // Outside effects a test replaces: the history store's lists, today's
-    // Julian day number and the modal run.
+    // Outside effects a test replaces: the history store's lists and today's
+    // Julian day number (the modal run: TavModalRun's hook).
     static std::function<void(QStringList* projects, QStringList* images)> s_CreateHistoryLists;
     static std::function<qint64()> s_Today;
-    static std::function<int(TavHistoryView*)> s_RunHook;
-    static int Run(TavHistoryView* view);
 
     historyviewQScrollArea* m_pScrollArea = nullptr;
     historyviewQLabel* m_pLabel = nullptr;
