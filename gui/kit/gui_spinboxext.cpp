@@ -4,12 +4,12 @@
 namespace GUI {
 
 CSpinBoxExt::CSpinBoxExt(QWidget* parent, int minimum, int maximum)
-    : QSpinBox(parent), m_bNeutralValueEnabled(false), m_ModifiedColor(Qt::red),
-      m_sBaseStyleSheet("QSpinBox::up-button { width: 0px; height: 0px; } "
-                        "QSpinBox::down-button { width: 0px; height: 0px; }")
+    : CNeutralValueBase<QSpinBox, int>(parent)
 {
+    m_sBaseStyleSheet = "QSpinBox::up-button { width: 0px; height: 0px; } "
+                        "QSpinBox::down-button { width: 0px; height: 0px; }";
     const int middle = Helper::MathMean(minimum, maximum);
-    m_iResetValue = m_iNeutralValue = m_iLastValue = middle;
+    m_iResetValue = m_NeutralValue = m_LastValue = middle;
     setRange(minimum, maximum);
     setValue(middle);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -41,15 +41,8 @@ void CSpinBoxExt::Reset(bool silent)
 
 void CSpinBoxExt::SetResetValue(int v) { m_iResetValue = Helper::MathClamp(v, minimum(), maximum()); }
 bool CSpinBoxExt::HasResetValue() const { return value() == m_iResetValue; }
-void CSpinBoxExt::SetNeutralValue(int v) { m_iNeutralValue = Helper::MathClamp(v, minimum(), maximum()); }
-void CSpinBoxExt::SetNeutralValueEnabled(bool enabled) { m_bNeutralValueEnabled = enabled; }
+void CSpinBoxExt::SetNeutralValue(int v) { m_NeutralValue = Helper::MathClamp(v, minimum(), maximum()); }
 
-bool CSpinBoxExt::HasNeutralValue() const
-{
-    return m_bNeutralValueEnabled && value() == m_iNeutralValue;
-}
-
-void CSpinBoxExt::SetModifiedColor(const QColor& colour) { m_ModifiedColor = colour; }
 void CSpinBoxExt::SetStyleSheet(const QString& sheet) { m_sBaseStyleSheet = sheet; }
 
 QString CSpinBoxExt::GetModifiedStyle() const
@@ -57,25 +50,6 @@ QString CSpinBoxExt::GetModifiedStyle() const
     QString s = "QSpinBox { color: COLOR_TAG; }";
     s.replace("COLOR_TAG", m_ModifiedColor.name(), Qt::CaseSensitive);
     return s;
-}
-
-void CSpinBoxExt::EmitSigValueChanged(bool silent)
-{
-    const int v = value();
-    if (v == m_iLastValue)
-        return;
-    m_iLastValue = v;
-    if (!silent)
-        emit SigValueChanged();
-}
-
-void CSpinBoxExt::UpdateStyleSheet()
-{
-    QString sheet = m_sBaseStyleSheet;
-    if (m_bNeutralValueEnabled && value() != m_iNeutralValue)
-        sheet += GetModifiedStyle();
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
 }
 
 void CSpinBoxExt::ValueChanged()

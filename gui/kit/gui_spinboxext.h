@@ -8,25 +8,24 @@
 #include <QSpinBox>
 #include <QWheelEvent>
 
+#include "gui_neutralvaluebase.h"
+
 namespace GUI {
 
-class CSpinBoxExt : public QSpinBox
+class CSpinBoxExt : public CNeutralValueBase<QSpinBox, int>
 {
     Q_OBJECT
 public:
     CSpinBoxExt(QWidget* parent, int minimum, int maximum);
 
     void SetValue(int value, bool silent);
-    int GetValue() const;
+    int GetValue() const override;
     void Reset(bool silent);
     void SetResetValue(int value);
     bool HasResetValue() const;
     void SetNeutralValue(int value);
-    void SetNeutralValueEnabled(bool enabled);
-    bool HasNeutralValue() const;
-    void SetModifiedColor(const QColor& colour);
     void SetStyleSheet(const QString& sheet);
-    QString GetModifiedStyle() const;
+    QString GetModifiedStyle() const override;
 
 signals:
     void SigValueChanged();
@@ -39,17 +38,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void NotifyValueChanged() override { emit SigValueChanged(); }
 
 private:
-    void EmitSigValueChanged(bool silent);
-    void UpdateStyleSheet();
-
     int m_iResetValue;
-    int m_iNeutralValue;
-    int m_iLastValue;
-    bool m_bNeutralValueEnabled;
-    QColor m_ModifiedColor;
-    QString m_sBaseStyleSheet;
 };
 
 } // namespace GUI
