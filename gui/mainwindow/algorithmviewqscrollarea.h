@@ -20,6 +20,7 @@ signals:
     void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
 
 protected:
+    // Held as the browser tracks it from its own presses and releases.
     void wheelEvent(QWheelEvent* event) override { WheelTurned(event, m_bLeftHeld); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

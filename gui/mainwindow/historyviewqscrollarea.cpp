@@ -1,7 +1,6 @@
 #include "historyviewqscrollarea.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 void historyviewQScrollArea::mousePressEvent(QMouseEvent* event)
 {
@@ -22,9 +21,4 @@ void historyviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
     PointerMoved(event->position().toPoint(), &m_LastPos, &m_PrevPos, m_bDragging);
     QScrollArea::mouseMoveEvent(event);
-}
-
-void historyviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    WheelTurned(event, event->buttons() & Qt::LeftButton);
 }

@@ -20,6 +20,11 @@ void TavFrameViewScrollArea::WheelTurned(QWheelEvent* event, bool leftHeld)
     event->accept();
 }
 
+void TavFrameViewScrollArea::wheelEvent(QWheelEvent* event)
+{
+    WheelTurned(event, event->buttons() & Qt::LeftButton);
+}
+
 void TavFrameViewScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit doubleClick();

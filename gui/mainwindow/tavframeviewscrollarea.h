@@ -28,6 +28,8 @@ protected:
     // A wheel turn zooms unless the left button is held; it never scrolls.
     void WheelTurned(QWheelEvent* event, bool leftHeld);
 
+    // Held, as the wheel event reports the buttons.
+    void wheelEvent(QWheelEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override { QScrollArea::resizeEvent(event); }
 };

@@ -1,7 +1,6 @@
 #include "panoviewqscrollarea.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : TavFrameViewScrollArea(parent), m_PressPos(0, 0) {}
 
@@ -21,9 +20,4 @@ void panoviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     emit cursorDrag(m_PressPos.x() - p.x(), m_PressPos.y() - p.y());
     QScrollArea::mouseMoveEvent(event);
-}
-
-void panoviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    WheelTurned(event, event->buttons() & Qt::LeftButton);
 }
