@@ -12,14 +12,11 @@
 namespace GUI {
 
 COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
-    : CNeutralValueBase<COpacityBase<QSlider>, int>(parent), m_bQuantisation(false), m_bSwallowPress(false),
+    : CRangedValueBase<COpacityBase<QSlider>>(parent), m_bQuantisation(false), m_bSwallowPress(false),
       m_bGrooveClick(false), m_iHoveredControl(QStyle::SC_None)
 {
     setOrientation(Qt::Horizontal);
-    const int middle = Helper::MathMean(minimum, maximum);
-    m_iResetValue = m_NeutralValue = m_LastValue = middle;
-    setRange(minimum, maximum);
-    setValue(middle);
+    InitRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(0);
     m_pKeyTimer = new QTimer(this);
@@ -28,22 +25,6 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
     connect(this, &QSlider::valueChanged, this, &COpacitySlider::ValueChanged);
     connect(this, &QSlider::sliderReleased, this, &COpacitySlider::SliderReleased);
 }
-
-void COpacitySlider::SetValue(int value, bool silent)
-{
-    value = Helper::MathClamp(value, minimum(), maximum());
-    const bool blocked = blockSignals(true);
-    setValue(value);
-    blockSignals(blocked);
-    EmitSigValueChanged(silent);
-    if (isVisible())
-        UpdateStyleSheet();
-}
-
-int COpacitySlider::GetValue() const { return value(); }
-
-void COpacitySlider::SetResetValue(int v) { m_iResetValue = Helper::MathClamp(v, minimum(), maximum()); }
-void COpacitySlider::SetNeutralValue(int v) { m_NeutralValue = Helper::MathClamp(v, minimum(), maximum()); }
 
 void COpacitySlider::SetQuantisationEnabled(bool enabled) { m_bQuantisation = enabled; }
 
@@ -198,14 +179,6 @@ void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* event)
     QSlider::mouseDoubleClickEvent(event);
 }
 
-void COpacitySlider::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QSlider::wheelEvent(event);
-    else
-        event->ignore();
-}
-
 void COpacitySlider::keyPressEvent(QKeyEvent* event)
 {
     // At most one key press per input delay; the rest are swallowed.
@@ -215,18 +188,6 @@ void COpacitySlider::keyPressEvent(QKeyEvent* event)
     }
     QSlider::keyPressEvent(event);
     m_pKeyTimer->start();
-}
-
-void COpacitySlider::focusInEvent(QFocusEvent* event)
-{
-    setFocusPolicy(Qt::WheelFocus);
-    QSlider::focusInEvent(event);
-}
-
-void COpacitySlider::focusOutEvent(QFocusEvent* event)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    QSlider::focusOutEvent(event);
 }
 
 void COpacitySlider::paintEvent(QPaintEvent*)

@@ -7,23 +7,19 @@
 #include <QSlider>
 #include <QString>
 
-#include "gui_neutralvaluebase.h"
 #include "gui_opacitybase.h"
+#include "gui_rangedvaluebase.h"
 
 class QTimer;
 
 namespace GUI {
 
-class COpacitySlider : public CNeutralValueBase<COpacityBase<QSlider>, int>
+class COpacitySlider : public CRangedValueBase<COpacityBase<QSlider>>
 {
     Q_OBJECT
 public:
     COpacitySlider(int minimum, int maximum, QWidget* parent);
 
-    void SetValue(int value, bool silent);
-    int GetValue() const override;
-    void SetResetValue(int value);
-    void SetNeutralValue(int value);
     void SetQuantisationEnabled(bool enabled);
     // The handle in the modified colour (lighter under the pointer).
     QString GetModifiedStyle() const override;
@@ -47,10 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void NotifyValueChanged() override { emit SigValueChanged(); }
@@ -62,7 +55,6 @@ private:
     bool m_bQuantisation;
     bool m_bSwallowPress;
     bool m_bGrooveClick;
-    int m_iResetValue;
     QTimer* m_pKeyTimer;
     int m_iHoveredControl;
 };

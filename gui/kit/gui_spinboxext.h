@@ -6,24 +6,19 @@
 
 #include <QColor>
 #include <QSpinBox>
-#include <QWheelEvent>
 
-#include "gui_neutralvaluebase.h"
+#include "gui_rangedvaluebase.h"
 
 namespace GUI {
 
-class CSpinBoxExt : public CNeutralValueBase<QSpinBox, int>
+class CSpinBoxExt : public CRangedValueBase<QSpinBox>
 {
     Q_OBJECT
 public:
     CSpinBoxExt(QWidget* parent, int minimum, int maximum);
 
-    void SetValue(int value, bool silent);
-    int GetValue() const override;
     void Reset(bool silent);
-    void SetResetValue(int value);
     bool HasResetValue() const;
-    void SetNeutralValue(int value);
     void SetStyleSheet(const QString& sheet);
     QString GetModifiedStyle() const override;
 
@@ -34,14 +29,8 @@ private slots:
     void ValueChanged();
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void NotifyValueChanged() override { emit SigValueChanged(); }
-
-private:
-    int m_iResetValue;
 };
 
 } // namespace GUI
