@@ -4,23 +4,15 @@
 namespace GUI {
 
 CCheckBox::CCheckBox(QWidget* parent)
-    : QCheckBox(parent), m_bNeutralValueEnabled(false), m_bNeutralValue(false),
-      m_bLastValue(false), m_ModifiedColor(Qt::red)
+    : CNeutralValueBase<QCheckBox, bool>(parent)
 {
     setChecked(false);
     connect(this, &QCheckBox::toggled, this, &CCheckBox::Toggled);
     Update();
 }
 
-void CCheckBox::SetNeutralValueEnabled(bool enabled) { m_bNeutralValueEnabled = enabled; }
-void CCheckBox::SetNeutralValue(bool value) { m_bNeutralValue = value; }
-void CCheckBox::SetModifiedColor(const QColor& colour) { m_ModifiedColor = colour; }
+void CCheckBox::SetNeutralValue(bool value) { m_NeutralValue = value; }
 bool CCheckBox::GetValue() const { return isChecked(); }
-
-bool CCheckBox::HasNeutralValue() const
-{
-    return m_bNeutralValueEnabled && GetValue() == m_bNeutralValue;
-}
 
 void CCheckBox::SetValue(bool value, bool silent)
 {
@@ -31,14 +23,7 @@ void CCheckBox::SetValue(bool value, bool silent)
     Update();
 }
 
-void CCheckBox::Update()
-{
-    QString sheet = m_sBaseStyleSheet;
-    if (m_bNeutralValueEnabled && !HasNeutralValue())
-        sheet += GetModifiedStyle();
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
-}
+void CCheckBox::Update() { UpdateStyleSheet(); }
 
 QString CCheckBox::GetModifiedStyle() const
 {
@@ -46,16 +31,6 @@ QString CCheckBox::GetModifiedStyle() const
                 "QCheckBox::indicator:unchecked { background: COLOR_TAG; }";
     s.replace("COLOR_TAG", m_ModifiedColor.name(), Qt::CaseSensitive);
     return s;
-}
-
-void CCheckBox::EmitSigValueChanged(bool silent)
-{
-    const bool v = GetValue();
-    if (v == m_bLastValue)
-        return;
-    m_bLastValue = v;
-    if (!silent)
-        emit SigValueChanged();
 }
 
 void CCheckBox::Toggled(bool)

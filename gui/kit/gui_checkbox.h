@@ -7,23 +7,22 @@
 #include <QColor>
 #include <QString>
 
+#include "gui_neutralvaluebase.h"
+
 namespace GUI {
 
-class CCheckBox : public QCheckBox
+class CCheckBox : public CNeutralValueBase<QCheckBox, bool>
 {
     Q_OBJECT
 public:
     explicit CCheckBox(QWidget* parent);
 
-    void SetNeutralValueEnabled(bool enabled);
     void SetNeutralValue(bool value);
-    void SetModifiedColor(const QColor& colour);
-    bool GetValue() const;
-    bool HasNeutralValue() const;
+    bool GetValue() const override;
     void SetValue(bool value, bool silent);
     void Update();
-    QString GetModifiedStyle() const;
-    void EmitSigValueChanged(bool silent);
+    QString GetModifiedStyle() const override;
+    using CNeutralValueBase<QCheckBox, bool>::EmitSigValueChanged;
 
 signals:
     void SigValueChanged();
@@ -31,12 +30,8 @@ signals:
 public slots:
     void Toggled(bool bState);
 
-private:
-    bool m_bNeutralValueEnabled;
-    bool m_bNeutralValue;
-    bool m_bLastValue;
-    QColor m_ModifiedColor;
-    QString m_sBaseStyleSheet;
+protected:
+    void NotifyValueChanged() override { emit SigValueChanged(); }
 };
 
 } // namespace GUI

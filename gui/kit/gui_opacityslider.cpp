@@ -12,15 +12,11 @@
 namespace GUI {
 
 COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
-    : COpacityBase<QSlider>(parent), m_bQuantisation(false), m_bSwallowPress(false),
-      m_bGrooveClick(false), m_bNeutralValueEnabled(false), m_iHoveredControl(QStyle::SC_None),
-      m_ModifiedColor(Qt::red)
+    : CRangedValueBase<COpacityBase<QSlider>>(parent), m_bQuantisation(false), m_bSwallowPress(false),
+      m_bGrooveClick(false), m_iHoveredControl(QStyle::SC_None)
 {
     setOrientation(Qt::Horizontal);
-    const int middle = Helper::MathMean(minimum, maximum);
-    m_iResetValue = m_iNeutralValue = m_iLastValue = middle;
-    setRange(minimum, maximum);
-    setValue(middle);
+    InitRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(0);
     m_pKeyTimer = new QTimer(this);
@@ -30,30 +26,7 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
     connect(this, &QSlider::sliderReleased, this, &COpacitySlider::SliderReleased);
 }
 
-void COpacitySlider::SetValue(int value, bool silent)
-{
-    value = Helper::MathClamp(value, minimum(), maximum());
-    const bool blocked = blockSignals(true);
-    setValue(value);
-    blockSignals(blocked);
-    EmitSigValueChanged(silent);
-    if (isVisible())
-        UpdateStyleSheet();
-}
-
-int COpacitySlider::GetValue() const { return value(); }
-
-void COpacitySlider::SetResetValue(int v) { m_iResetValue = Helper::MathClamp(v, minimum(), maximum()); }
-void COpacitySlider::SetNeutralValue(int v) { m_iNeutralValue = Helper::MathClamp(v, minimum(), maximum()); }
-void COpacitySlider::SetNeutralValueEnabled(bool enabled) { m_bNeutralValueEnabled = enabled; }
-
-bool COpacitySlider::HasNeutralValue() const
-{
-    return m_bNeutralValueEnabled && value() == m_iNeutralValue;
-}
-
 void COpacitySlider::SetQuantisationEnabled(bool enabled) { m_bQuantisation = enabled; }
-void COpacitySlider::SetModifiedColor(const QColor& colour) { m_ModifiedColor = colour; }
 
 void COpacitySlider::SetStyleSheet(const QString& stops)
 {
@@ -68,28 +41,13 @@ void COpacitySlider::SetStyleSheet(const QString& stops)
 
 void COpacitySlider::SetInputDelay(int ms) { m_pKeyTimer->setInterval(Helper::MathClamp(ms, 0, 1000)); }
 
-void COpacitySlider::EmitSigValueChanged(bool silent)
+QString COpacitySlider::GetModifiedStyle() const
 {
-    const int v = value();
-    if (v == m_iLastValue)
-        return;
-    m_iLastValue = v;
-    if (!silent)
-        emit SigValueChanged();
-}
-
-void COpacitySlider::UpdateStyleSheet()
-{
-    QString sheet = m_sBaseStyleSheet;
-    if (m_bNeutralValueEnabled && value() != m_iNeutralValue) {
-        QString modified = "QSlider::handle:horizontal { background: COLOR_TAG0; }"
-                           "QSlider::handle:horizontal:hover { background: COLOR_TAG1; }";
-        modified.replace("COLOR_TAG0", m_ModifiedColor.name());
-        modified.replace("COLOR_TAG1", m_ModifiedColor.lighter(130).name());
-        sheet += modified;
-    }
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    QString modified = "QSlider::handle:horizontal { background: COLOR_TAG0; }"
+                       "QSlider::handle:horizontal:hover { background: COLOR_TAG1; }";
+    modified.replace("COLOR_TAG0", m_ModifiedColor.name());
+    modified.replace("COLOR_TAG1", m_ModifiedColor.lighter(130).name());
+    return modified;
 }
 
 void COpacitySlider::ValueChanged()
@@ -221,14 +179,6 @@ void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* event)
     QSlider::mouseDoubleClickEvent(event);
 }
 
-void COpacitySlider::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QSlider::wheelEvent(event);
-    else
-        event->ignore();
-}
-
 void COpacitySlider::keyPressEvent(QKeyEvent* event)
 {
     // At most one key press per input delay; the rest are swallowed.
@@ -238,18 +188,6 @@ void COpacitySlider::keyPressEvent(QKeyEvent* event)
     }
     QSlider::keyPressEvent(event);
     m_pKeyTimer->start();
-}
-
-void COpacitySlider::focusInEvent(QFocusEvent* event)
-{
-    setFocusPolicy(Qt::WheelFocus);
-    QSlider::focusInEvent(event);
-}
-
-void COpacitySlider::focusOutEvent(QFocusEvent* event)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    QSlider::focusOutEvent(event);
 }
 
 void COpacitySlider::paintEvent(QPaintEvent*)

@@ -6,18 +6,18 @@
 
 #include <QAbstractSpinBox>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QWheelEvent>
 
 #include <algorithm>
+
+#include "gui_wheelfocusbase.h"
 
 namespace GUI {
 
 template <class T>
-class CSpinBoxBase : public T
+class CSpinBoxBase : public CWheelFocusBase<T>
 {
 public:
-    explicit CSpinBoxBase(QWidget* parent) : T(parent)
+    explicit CSpinBoxBase(QWidget* parent) : CWheelFocusBase<T>(parent)
     {
         this->setContextMenuPolicy(Qt::NoContextMenu);
         this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -58,24 +58,6 @@ protected:
             break;
         }
         return handled;
-    }
-    // Without the focus the wheel scrolls the enclosing panel instead.
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (this->hasFocus())
-            T::wheelEvent(event);
-        else
-            event->ignore();
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        this->setFocusPolicy(Qt::WheelFocus);
-        T::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        this->setFocusPolicy(Qt::StrongFocus);
-        T::focusOutEvent(event);
     }
 
 private:

@@ -6,27 +6,21 @@
 
 #include <QColor>
 #include <QSpinBox>
-#include <QWheelEvent>
+
+#include "gui_rangedvaluebase.h"
 
 namespace GUI {
 
-class CSpinBoxExt : public QSpinBox
+class CSpinBoxExt : public CRangedValueBase<QSpinBox>
 {
     Q_OBJECT
 public:
     CSpinBoxExt(QWidget* parent, int minimum, int maximum);
 
-    void SetValue(int value, bool silent);
-    int GetValue() const;
     void Reset(bool silent);
-    void SetResetValue(int value);
     bool HasResetValue() const;
-    void SetNeutralValue(int value);
-    void SetNeutralValueEnabled(bool enabled);
-    bool HasNeutralValue() const;
-    void SetModifiedColor(const QColor& colour);
     void SetStyleSheet(const QString& sheet);
-    QString GetModifiedStyle() const;
+    QString GetModifiedStyle() const override;
 
 signals:
     void SigValueChanged();
@@ -35,21 +29,8 @@ private slots:
     void ValueChanged();
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-private:
-    void EmitSigValueChanged(bool silent);
-    void UpdateStyleSheet();
-
-    int m_iResetValue;
-    int m_iNeutralValue;
-    int m_iLastValue;
-    bool m_bNeutralValueEnabled;
-    QColor m_ModifiedColor;
-    QString m_sBaseStyleSheet;
+    void NotifyValueChanged() override { emit SigValueChanged(); }
 };
 
 } // namespace GUI

@@ -1,27 +1,14 @@
-// Shows the variants browser's frame stretched over the whole label; the
-// frame replaces what is below.
+// The variants browser's frame.
 #ifndef ALGORITHMVIEWQLABEL_H
 #define ALGORITHMVIEWQLABEL_H
 
-#include <QLabel>
-#include <QPainter>
+#include "tavframeviewlabel.h"
 
-class algorithmviewQLabel : public QLabel
+class algorithmviewQLabel : public TavFrameViewLabel
 {
     Q_OBJECT
 public:
-    explicit algorithmviewQLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QPixmap p = pixmap();
-        if (p.isNull())
-            return;
-        QPainter painter(this);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawPixmap(rect(), p, p.rect());
-    }
+    explicit algorithmviewQLabel(QWidget* parent = nullptr) : TavFrameViewLabel(parent) {}
 };
 
 #endif

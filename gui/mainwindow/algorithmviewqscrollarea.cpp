@@ -1,31 +1,12 @@
 #include "algorithmviewqscrollarea.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 #include <cstdlib>
 
-void algorithmviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    if (!m_bLeftHeld)
-        emit wheelZoom(event->angleDelta().y());
-    event->accept();
-}
-
-void algorithmviewQScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    emit doubleClick();
-    QScrollArea::mouseDoubleClickEvent(event);
-}
-
 void algorithmviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
-    m_CurrentPos = event->position().toPoint();
-    if (m_bLeftHeld) {
-        emit cursorDrag(m_LastPos.x() - m_CurrentPos.x(), m_LastPos.y() - m_CurrentPos.y());
-        emit mousePressed(m_CurrentPos.x(), m_CurrentPos.y());
-    }
-    m_LastPos = m_CurrentPos;
+    PointerMoved(event->position().toPoint(), &m_CurrentPos, &m_LastPos, m_bLeftHeld);
 }
 
 void algorithmviewQScrollArea::mousePressEvent(QMouseEvent* event)

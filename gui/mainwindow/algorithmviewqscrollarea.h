@@ -1,17 +1,15 @@
-// The variants browser's viewport: it turns presses, drags, releases, double
-// clicks and wheel turns into signals and keeps the pointer position for the
-// browser's hover test.
+// The variants browser's viewport: only the left button presses and drags;
+// a release close to its press is a reference release.
 #ifndef ALGORITHMVIEWQSCROLLAREA_H
 #define ALGORITHMVIEWQSCROLLAREA_H
 
-#include <QPoint>
-#include <QScrollArea>
+#include "tavframeviewscrollarea.h"
 
-class algorithmviewQScrollArea : public QScrollArea
+class algorithmviewQScrollArea : public TavFrameViewScrollArea
 {
     Q_OBJECT
 public:
-    explicit algorithmviewQScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
+    explicit algorithmviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
     QPoint m_CurrentPos{-1, -1};
     QPoint m_LastPos;
@@ -19,19 +17,14 @@ public:
     bool m_bLeftHeld = false;
 
 signals:
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
     void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Held as the browser tracks it from its own presses and releases.
+    void wheelEvent(QWheelEvent* event) override { WheelTurned(event, m_bLeftHeld); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override { QScrollArea::resizeEvent(event); }
 };
 
 #endif

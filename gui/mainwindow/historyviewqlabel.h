@@ -1,29 +1,16 @@
-// Shows the history viewer's frame stretched over the whole label, replacing
-// what is below; it keeps how long the last frame took to draw.
+// The history viewer's frame; it keeps how long the last frame took to draw.
 #ifndef HISTORYVIEWQLABEL_H
 #define HISTORYVIEWQLABEL_H
 
-#include <QLabel>
-#include <QPainter>
+#include "tavframeviewlabel.h"
 
-class historyviewQLabel : public QLabel
+class historyviewQLabel : public TavFrameViewLabel
 {
     Q_OBJECT
 public:
-    explicit historyviewQLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit historyviewQLabel(QWidget* parent = nullptr) : TavFrameViewLabel(parent) {}
 
     float m_fDrawTime = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QPixmap p = pixmap();
-        if (p.isNull())
-            return;
-        QPainter painter(this);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawPixmap(rect(), p, p.rect());
-    }
 };
 
 #endif

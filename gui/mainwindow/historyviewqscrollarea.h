@@ -1,34 +1,24 @@
-// The history viewer's drawing frame: presses, drags, double clicks and wheel
-// turns become signals; the last pointer position feeds the hover test.
+// The history viewer's drawing frame: every button presses and drags, and
+// the events go on to the scroll area as well.
 #ifndef HISTORYVIEWQSCROLLAREA_H
 #define HISTORYVIEWQSCROLLAREA_H
 
-#include <QPoint>
-#include <QScrollArea>
+#include "tavframeviewscrollarea.h"
 
-class historyviewQScrollArea : public QScrollArea
+class historyviewQScrollArea : public TavFrameViewScrollArea
 {
     Q_OBJECT
 public:
-    explicit historyviewQScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
+    explicit historyviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
     QPoint m_LastPos{-1, -1};
     QPoint m_PrevPos;
     bool m_bDragging = false;
 
-signals:
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override { QScrollArea::resizeEvent(event); }
 };
 
 #endif

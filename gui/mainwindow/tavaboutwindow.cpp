@@ -11,7 +11,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-std::function<int(TavAboutWindow*)> TavAboutWindow::s_RunHook;
 
 QString TavAboutWindow::VersionText(const QString& homepageUrl)
 {
@@ -59,13 +58,6 @@ TavAboutWindow::TavAboutWindow(QWidget* parent) : TavInfoDialog(parent)
     connect(m_pOkButton, &QPushButton::clicked, this, &TavAboutWindow::confirmClicked);
     row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(row);
-}
-
-int TavAboutWindow::Run(TavAboutWindow* window)
-{
-    if (s_RunHook)
-        return s_RunHook(window);
-    return window->exec();
 }
 
 void TavAboutWindow::showEvent(QShowEvent* event)

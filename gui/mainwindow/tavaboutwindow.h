@@ -4,6 +4,7 @@
 #define TAVABOUTWINDOW_H
 
 #include "tavinfodialog.h"
+#include "tavmodalrun.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 class QPushButton;
 class QTextBrowser;
 
-class TavAboutWindow : public TavInfoDialog
+class TavAboutWindow : public TavInfoDialog, public TavModalRun<TavAboutWindow>
 {
     Q_OBJECT
 public:
@@ -22,9 +23,6 @@ public:
     // The first box's text: product, variant, version and the legal notice,
     // with the homepage address filled in.
     static QString VersionText(const QString& homepageUrl);
-    // Runs the window modally, or through the installed hook (tests).
-    static int Run(TavAboutWindow* window);
-    static std::function<int(TavAboutWindow*)> s_RunHook;
 
     QPushButton* m_pOkButton = nullptr;
     QTextBrowser* m_pBrowsers[3] = {};

@@ -2,28 +2,20 @@
 
 #include "algorithmviewqlabel.h"
 #include "algorithmviewqscrollarea.h"
-#include "cshortcuthelper.h"
-#include "tavcursor.h"
 #include "tavicons.h"
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
 
 #include "MP_calc.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-std::function<int(TavAlgorithmBrowser*)> TavAlgorithmBrowser::s_RunHook;
 
 namespace {
 
@@ -61,23 +53,6 @@ void Lookup(const SGridRow (&table)[N], int n, int* columns, int* rows)
     *rows = table[N - 1].rows;
 }
 
-float Clamp(float v, float lo, float hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// The colour of an expanded style code; false when it is no hexadecimal number.
-bool StyleColour(const char* code, QRgb* colour)
-{
-    if (!g_pTavMainWindow)
-        return false;
-    bool ok = false;
-    const uint v = g_pTavMainWindow->ReplaceStyleSheetCodes(QString::fromLatin1(code)).toUInt(&ok, 16);
-    if (ok)
-        *colour = 0xff000000u | (v & 0xffffffu);
-    return ok;
-}
-
 } // namespace
 
 void TavAlgorithmBrowser::GridFor(int n, bool portrait, int* columns, int* rows)
@@ -88,30 +63,9 @@ void TavAlgorithmBrowser::GridFor(int n, bool portrait, int* columns, int* rows)
         Lookup(kLandscape, n, columns, rows);
 }
 
-float TavAlgorithmBrowser::FramePeriod(float x)
+TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavFrameViewDialog(parent)
 {
-    if (x < 16.0f)
-        return 16.66f;
-    if (x < 32.0f)
-        return 33.33f;
-    if (x < 49.0f)
-        return 50.0f;
-    if (x < 65.0f)
-        return 66.66f;
-    return 100.0f;
-}
-
-TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavInfoDialog(parent)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    float c = 0.9f;
-    for (int i = 0; i < 17; ++i, c -= 0.05f) {
-        m_iViewWidth = int(c * float(g.width()));
-        m_iViewHeight = int(c * float(g.width()) * 0.5f);
-        if (m_iViewHeight < g.height())
-            break;
-    }
+    ViewSize(&m_iViewWidth, &m_iViewHeight);
 
     setWindowTitle(tr("Varianten-Browser"));
     auto* layout = new QVBoxLayout();
@@ -119,27 +73,11 @@ TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavInfoDialog(parent
     m_pMainLayout->addLayout(layout);
 
     m_pViewArea = new algorithmviewQScrollArea(this);
-    m_pViewArea->setAlignment(Qt::AlignCenter);
-    m_pViewArea->setCursor(TavCursor::OpenHand);
-    m_pViewArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewArea->setMouseTracking(true);
-    connect(m_pViewArea, &algorithmviewQScrollArea::doubleClick, this, &TavAlgorithmBrowser::doubleClick);
-    connect(m_pViewArea, &algorithmviewQScrollArea::wheelZoom, this, &TavAlgorithmBrowser::wheelZoom);
-    connect(m_pViewArea, &algorithmviewQScrollArea::cursorDrag, this, &TavAlgorithmBrowser::cursorDrag);
-    connect(m_pViewArea, &algorithmviewQScrollArea::mousePressed, this, &TavAlgorithmBrowser::mousePressed);
+    m_pViewLabel = new algorithmviewQLabel();
+    SetUpFrame(m_pViewArea, m_pViewLabel, m_iViewWidth, m_iViewHeight);
     connect(m_pViewArea, &algorithmviewQScrollArea::mouseReferenceReleased, this,
             &TavAlgorithmBrowser::mouseReferenceReleased);
     layout->addWidget(m_pViewArea);
-
-    m_pViewLabel = new algorithmviewQLabel();
-    m_pViewLabel->setScaledContents(true);
-    m_pViewLabel->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewLabel->setMouseTracking(true);
-    m_pViewArea->setWidget(m_pViewLabel);
-    // The label covers the viewport; its moves reach the area through it.
-    m_pViewArea->viewport()->setMouseTracking(true);
 
     auto* row = new QHBoxLayout();
     m_pExitButton = new QPushButton(tr("Browser schließen"), this);
@@ -148,13 +86,6 @@ TavAlgorithmBrowser::TavAlgorithmBrowser(QWidget* parent) : TavInfoDialog(parent
     connect(m_pExitButton, &QPushButton::clicked, this, &TavAlgorithmBrowser::exitClicked);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(row);
-}
-
-int TavAlgorithmBrowser::Run(TavAlgorithmBrowser* browser)
-{
-    if (s_RunHook)
-        return s_RunHook(browser);
-    return browser->exec();
 }
 
 void TavAlgorithmBrowser::SetImageBufferPointer(unsigned char* buffer, int index, int width, int height)
@@ -175,15 +106,7 @@ void TavAlgorithmBrowser::CloseControlled()
 
 void TavAlgorithmBrowser::CreateShortcuts(CShortcutHelper* helper)
 {
-    if (!helper)
-        return;
-    helper->SetCategory("TavAlgorithmBrowser");
-    struct SKey
-    {
-        const char* name;
-        void (TavAlgorithmBrowser::*slot)();
-    };
-    const SKey keys[9] = {{"zoomIn", &TavAlgorithmBrowser::shortcutZoomIn},
+    const SShortcutKey<TavAlgorithmBrowser> keys[9] = {{"zoomIn", &TavAlgorithmBrowser::shortcutZoomIn},
                           {"zoomOut", &TavAlgorithmBrowser::shortcutZoomOut},
                           {"moveLeft", &TavAlgorithmBrowser::shortcutMoveLeft},
                           {"moveRight", &TavAlgorithmBrowser::shortcutMoveRight},
@@ -192,11 +115,7 @@ void TavAlgorithmBrowser::CreateShortcuts(CShortcutHelper* helper)
                           {"toStart", &TavAlgorithmBrowser::shortcutToStart},
                           {"toCenter", &TavAlgorithmBrowser::shortcutToCenter},
                           {"select", &TavAlgorithmBrowser::shortcutSelect}};
-    for (int i = 0; i < 9; ++i) {
-        m_pShortcuts[i] = helper->CreateShortcut(this, keys[i].name, CShortcutHelper::eNONE);
-        if (m_pShortcuts[i])
-            connect(m_pShortcuts[i], &QShortcut::activated, this, keys[i].slot);
-    }
+    CreateShortcutsFrom(helper, "TavAlgorithmBrowser", keys, m_pShortcuts);
 }
 
 void TavAlgorithmBrowser::showEvent(QShowEvent* event)
@@ -214,14 +133,7 @@ void TavAlgorithmBrowser::showEvent(QShowEvent* event)
         calcView();
         sum += MP_UI_CalcTimeDifference(t0);
     }
-    const float x = float(sum / 5.0 * 1.5);
-    m_fFramePeriod = FramePeriod(x);
-    if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("Synctime %f to %f\n", double(x), double(m_fFramePeriod));
-    delete m_pViewTimer;
-    m_pViewTimer = new QTimer(this);
-    connect(m_pViewTimer, &QTimer::timeout, this, &TavAlgorithmBrowser::calcView);
-    m_pViewTimer->start(int(m_fFramePeriod));
+    m_fFramePeriod = RestartFrameTimer(&m_pViewTimer, float(sum / 5.0 * 1.5));
     QDialog::showEvent(event);
 }
 
@@ -247,9 +159,9 @@ void TavAlgorithmBrowser::calcView()
     if (!buffer)
         return;
     QImage frame(static_cast<uchar*>(buffer), W, H, W * 4, QImage::Format_RGB32);
-    QRgb background = qRgb(46, 46, 46), border = qRgb(46, 46, 46);
-    if (StyleColour("STYLE_BORDERCOLOR", &border))
-        StyleColour("STYLE_BACKGROUND+1", &background);
+    bool styled = false;
+    const QRgb border = StyleColour("STYLE_BORDERCOLOR", qRgb(46, 46, 46), &styled);
+    const QRgb background = styled ? StyleColour("STYLE_BACKGROUND+1", qRgb(46, 46, 46)) : qRgb(46, 46, 46);
     frame.fill(background);
 
     bool portrait = false;
@@ -328,12 +240,7 @@ void TavAlgorithmBrowser::calcView()
     }
     painter.end();
     m_iHoveredIndex = hovered;
-    // The frame lives in the library's shared scratch buffer, which other
-    // operations reuse and reallocate: the pixmap must not share its pixels.
-    QImage owned = frame.copy();
-    TavPixmapCreator creator(&owned);
-    if (!creator.m_Pixmap.isNull() && m_pViewLabel)
-        m_pViewLabel->setPixmap(creator.m_Pixmap);
+    ShowFrame(frame, m_pViewLabel);
 }
 
 void TavAlgorithmBrowser::exitClicked()

@@ -4,21 +4,20 @@
 #ifndef TAVALGORITHMBROWSER_H
 #define TAVALGORITHMBROWSER_H
 
-#include "tavinfodialog.h"
+#include "tavframeviewdialog.h"
+#include "tavmodalrun.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class CShortcutHelper;
 class QPushButton;
-class QShortcut;
 class QTimer;
 class algorithmviewQLabel;
 class algorithmviewQScrollArea;
 
-class TavAlgorithmBrowser : public TavInfoDialog
+class TavAlgorithmBrowser : public TavFrameViewDialog, public TavModalRun<TavAlgorithmBrowser>
 {
     Q_OBJECT
 public:
@@ -31,14 +30,9 @@ public:
     void SetImageBufferPointer(unsigned char* buffer, int index, int width, int height);
     void CloseControlled() override;
     void CreateShortcuts(CShortcutHelper* helper);
-    // Runs the browser modally, or through the installed hook (tests).
-    static int Run(TavAlgorithmBrowser* browser);
-    static std::function<int(TavAlgorithmBrowser*)> s_RunHook;
 
     // The grid (columns x rows) for n pictures of the given orientation.
     static void GridFor(int n, bool portrait, int* columns, int* rows);
-    // The timer period for a mean frame time x 1.5 (ms).
-    static float FramePeriod(float x);
 
     algorithmviewQScrollArea* m_pViewArea = nullptr;
     algorithmviewQLabel* m_pViewLabel = nullptr;
@@ -62,12 +56,12 @@ public:
     QShortcut* m_pShortcuts[9] = {};
 
 public slots:
-    void calcView();
+    void calcView() override;
     void exitClicked();
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void doubleClick() override;
+    void wheelZoom(qint32 iDelta) override;
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY) override;
+    void mousePressed(qint32 iPosX, qint32 iPosY) override;
     void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
     void shortcutZoomIn();
     void shortcutZoomOut();

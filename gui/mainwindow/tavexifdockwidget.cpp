@@ -7,7 +7,6 @@
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -16,10 +15,8 @@
 #include <QVBoxLayout>
 
 TavExifDockwidget::TavExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags)
+    : TavClosableDockWidget(title, parent, flags)
 {
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
     setMinimumSize(312, 312);
     setMaximumSize(16777215, 16777215);
     m_pContentLayout->setContentsMargins(1, 1, 1, 1);
@@ -183,8 +180,3 @@ void TavExifDockwidget::gpsButtonClicked()
         QDesktopServices::openUrl(url);
 }
 
-void TavExifDockwidget::closeEvent(QCloseEvent* event)
-{
-    emit closeClicked();
-    QDockWidget::closeEvent(event);
-}

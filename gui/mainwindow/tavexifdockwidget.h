@@ -4,7 +4,7 @@
 #ifndef TAVEXIFDOCKWIDGET_H
 #define TAVEXIFDOCKWIDGET_H
 
-#include "tavdockwidget.h"
+#include "tavclosabledockwidget.h"
 
 #include <QString>
 #include <QUrl>
@@ -15,7 +15,7 @@ class QTextBrowser;
 class TavCollapsible;
 struct SExifData;
 
-class TavExifDockwidget : public TavDockWidget
+class TavExifDockwidget : public TavClosableDockWidget
 {
     Q_OBJECT
 public:
@@ -39,16 +39,11 @@ public:
     QPushButton* m_pGPSButton = nullptr;
     SExifData* m_pExif = nullptr;
 
-signals:
-    void closeClicked();
-
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
     void resizeContent();
     void gpsButtonClicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,15 +4,12 @@
 #include "tavicons.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TavHistogramDockWidget::TavHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags)
+    : TavClosableDockWidget(title, parent, flags)
 {
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The channel boxes in one row and "kumulativ" in its own: in one row
@@ -66,8 +63,3 @@ void TavHistogramDockWidget::labelClicked()
     emit showHistogram();
 }
 
-void TavHistogramDockWidget::closeEvent(QCloseEvent* event)
-{
-    emit closeClicked();
-    QDockWidget::closeEvent(event);
-}

@@ -3,14 +3,14 @@
 #ifndef TAVHISTOGRAMDOCKWIDGET_H
 #define TAVHISTOGRAMDOCKWIDGET_H
 
-#include "tavdockwidget.h"
+#include "tavclosabledockwidget.h"
 
 #include <QString>
 
 class QCheckBox;
 class _QLabel;
 
-class TavHistogramDockWidget : public TavDockWidget
+class TavHistogramDockWidget : public TavClosableDockWidget
 {
     Q_OBJECT
 public:
@@ -28,15 +28,12 @@ public:
 signals:
     void updateHistogram();
     void showHistogram();
-    void closeClicked();
 
 public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
     void checkBoxToggled();
     void labelClicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 #endif

@@ -1,25 +1,20 @@
 #include "tavhistoryview.h"
 
-#include "cshortcuthelper.h"
 #include "gui_combobox.h"
 #include "historyviewqlabel.h"
 #include "historyviewqscrollarea.h"
-#include "tavcursor.h"
 #include "tavicons.h"
 #include "tavmainwindow.h"
 #include "tavmessagebox.h"
-#include "tavpixmapcreator.h"
 
 #include "MP_calc.h"
 
 #include <QDate>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,56 +25,17 @@
 
 std::function<void(QStringList*, QStringList*)> TavHistoryView::s_CreateHistoryLists;
 std::function<qint64()> TavHistoryView::s_Today;
-std::function<int(TavHistoryView*)> TavHistoryView::s_RunHook;
 
 namespace {
-
-// Below the lower bound: the lower bound; otherwise the smaller of value and
-// upper bound (an empty list, last index -1, clamps to -1).
-float Clamp(float v, float lo, float hi)
-{
-    if (v < lo)
-        return lo;
-    return std::min(v, hi);
-}
-
-QRgb StyleColour(const char* code, QRgb fallback)
-{
-    if (!g_pTavMainWindow)
-        return fallback;
-    bool ok = false;
-    const uint v = g_pTavMainWindow->ReplaceStyleSheetCodes(QString::fromLatin1(code)).toUInt(&ok, 16);
-    return ok ? (0xff000000u | (v & 0xffffffu)) : fallback;
-}
 
 const float kPi = 3.14159265358979f;
 
 } // namespace
 
-int TavHistoryView::Run(TavHistoryView* view)
-{
-    if (s_RunHook)
-        return s_RunHook(view);
-    return view->exec();
-}
-
 int TavHistoryView::DaysBack(int index)
 {
     static const int days[5] = {0, 7, 30, 90, 365};
     return index >= 0 && index <= 4 ? days[index] : kAllDays;
-}
-
-float TavHistoryView::FramePeriod(float x)
-{
-    if (x < 16.0f)
-        return 16.66f;
-    if (x < 32.0f)
-        return 33.33f;
-    if (x < 49.0f)
-        return 50.0f;
-    if (x < 65.0f)
-        return 66.66f;
-    return 100.0f;
 }
 
 QString TavHistoryView::ThumbnailPath(const QString& entry)
@@ -113,17 +69,9 @@ QString TavHistoryView::CaptionText(const QString& entry, int width)
     return text;
 }
 
-TavHistoryView::TavHistoryView(QWidget* parent) : TavInfoDialog(parent)
+TavHistoryView::TavHistoryView(QWidget* parent) : TavFrameViewDialog(parent)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    float f = 0.9f;
-    for (int i = 0; i < 17; ++i, f -= 0.05f) {
-        m_iWidth = int(f * float(g.width()));
-        m_iHeight = int(f * float(g.width()) * 0.5f);
-        if (m_iHeight < g.height())
-            break;
-    }
+    ViewSize(&m_iWidth, &m_iHeight);
 
     setWindowTitle(tr("History Viewer"));
     auto* layout = new QVBoxLayout();
@@ -160,22 +108,8 @@ TavHistoryView::TavHistoryView(QWidget* parent) : TavInfoDialog(parent)
     layout->addLayout(top);
 
     m_pScrollArea = new historyviewQScrollArea(this);
-    m_pScrollArea->setFixedSize(m_iWidth, m_iHeight);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setCursor(TavCursor::OpenHand);
-    m_pScrollArea->setMouseTracking(true);
-    m_pScrollArea->viewport()->setMouseTracking(true);
-    connect(m_pScrollArea, &historyviewQScrollArea::doubleClick, this, &TavHistoryView::doubleClick);
-    connect(m_pScrollArea, &historyviewQScrollArea::wheelZoom, this, &TavHistoryView::wheelZoom);
-    connect(m_pScrollArea, &historyviewQScrollArea::cursorDrag, this, &TavHistoryView::cursorDrag);
-    connect(m_pScrollArea, &historyviewQScrollArea::mousePressed, this, &TavHistoryView::mousePressed);
     m_pLabel = new historyviewQLabel();
-    m_pLabel->setFixedSize(m_iWidth, m_iHeight);
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setMouseTracking(true);
-    m_pScrollArea->setWidget(m_pLabel);
+    SetUpFrame(m_pScrollArea, m_pLabel, m_iWidth, m_iHeight);
     layout->addWidget(m_pScrollArea);
 
     auto* bottom = new QHBoxLayout();
@@ -203,22 +137,10 @@ TavHistoryView::TavHistoryView(QWidget* parent) : TavInfoDialog(parent)
 
 void TavHistoryView::CreateShortcuts(CShortcutHelper* helper)
 {
-    if (!helper)
-        return;
-    helper->SetCategory("HistoryViewer");
-    struct SKey
-    {
-        const char* name;
-        void (TavHistoryView::*slot)();
-    };
-    const SKey keys[6] = {{"previousPage", &TavHistoryView::previousPage}, {"nextPage", &TavHistoryView::nextPage},
+    const SShortcutKey<TavHistoryView> keys[6] = {{"previousPage", &TavHistoryView::previousPage}, {"nextPage", &TavHistoryView::nextPage},
                           {"toStart", &TavHistoryView::toStart},           {"toEnd", &TavHistoryView::toEnd},
                           {"toPrev", &TavHistoryView::toPrev},             {"toNext", &TavHistoryView::toNext}};
-    for (int i = 0; i < 6; ++i) {
-        m_pShortcuts[i] = helper->CreateShortcut(this, keys[i].name, CShortcutHelper::eNONE);
-        if (m_pShortcuts[i])
-            connect(m_pShortcuts[i], &QShortcut::activated, this, keys[i].slot);
-    }
+    CreateShortcutsFrom(helper, "HistoryViewer", keys, m_pShortcuts);
 }
 
 void TavHistoryView::ResetPosition(bool project)
@@ -417,14 +339,7 @@ void TavHistoryView::showEvent(QShowEvent* event)
         calcView();
         sum += m_pLabel->m_fDrawTime;
     }
-    const float x = sum / 5.0f * 1.5f;
-    m_fSyncTime = FramePeriod(x);
-    if (MP_UI_GetShowExecuteKernelOutput())
-        std::printf("Synctime %f to %f\n", double(x), double(m_fSyncTime));
-    delete m_pTimer;
-    m_pTimer = new QTimer(this);
-    connect(m_pTimer, &QTimer::timeout, this, &TavHistoryView::calcView);
-    m_pTimer->start(int(m_fSyncTime));
+    m_fSyncTime = RestartFrameTimer(&m_pTimer, sum / 5.0f * 1.5f);
     QDialog::showEvent(event);
 }
 
@@ -588,11 +503,7 @@ void TavHistoryView::calcView()
             m_SliderBand[2] = W;
             m_SliderBand[3] = H + 10;
         }
-        // The frame lives in the library's shared scratch buffer, which other
-    // operations reuse and reallocate: the pixmap must not share its pixels.
-    QImage owned = frame.copy();
-    TavPixmapCreator creator(&owned);
-        m_pLabel->setPixmap(creator.m_Pixmap);
+        ShowFrame(frame, m_pLabel);
     }
     m_HoveredEntry = hoveredPath;
     m_pLabel->m_fDrawTime = float(MP_UI_CalcTimeDifference(t0));

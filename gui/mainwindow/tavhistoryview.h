@@ -5,7 +5,8 @@
 #ifndef TAVHISTORYVIEW_H
 #define TAVHISTORYVIEW_H
 
-#include "tavinfodialog.h"
+#include "tavframeviewdialog.h"
+#include "tavmodalrun.h"
 
 #include <QImage>
 #include <QString>
@@ -16,14 +17,12 @@
 namespace GUI {
 class CComboBox;
 }
-class CShortcutHelper;
 class QPushButton;
-class QShortcut;
 class QTimer;
 class historyviewQLabel;
 class historyviewQScrollArea;
 
-class TavHistoryView : public TavInfoDialog
+class TavHistoryView : public TavFrameViewDialog, public TavModalRun<TavHistoryView>
 {
     Q_OBJECT
 public:
@@ -43,19 +42,15 @@ public:
     void filterEntryLists(int daysBack);
     // The days back of a filter index (0..4; anything else: all).
     static int DaysBack(int index);
-    // The timer period for a mean frame time x 1.5 (ms).
-    static float FramePeriod(float x);
     // The thumbnail beside an entry file: "hist" -> "image", ".ini" -> ".png" in its name.
     static QString ThumbnailPath(const QString& entry);
     // The caption text of an entry, shortened to the drawing width.
     static QString CaptionText(const QString& entry, int width);
 
-    // Outside effects a test replaces: the history store's lists, today's
-    // Julian day number and the modal run.
+    // Outside effects a test replaces: the history store's lists and today's
+    // Julian day number (the modal run: TavModalRun's hook).
     static std::function<void(QStringList* projects, QStringList* images)> s_CreateHistoryLists;
     static std::function<qint64()> s_Today;
-    static std::function<int(TavHistoryView*)> s_RunHook;
-    static int Run(TavHistoryView* view);
 
     historyviewQScrollArea* m_pScrollArea = nullptr;
     historyviewQLabel* m_pLabel = nullptr;
@@ -87,7 +82,7 @@ public:
     QShortcut* m_pShortcuts[6] = {};
 
 public slots:
-    void calcView();
+    void calcView() override;
     void imageButtonClicked();
     void projectButtonClicked();
     void daysBackIndexChanged();
@@ -99,10 +94,10 @@ public slots:
     void toEnd();
     void toPrev();
     void toNext();
-    void doubleClick();
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void doubleClick() override;
+    void wheelZoom(qint32 iDelta) override;
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY) override;
+    void mousePressed(qint32 iPosX, qint32 iPosY) override;
     void done(int r) override;
 
 protected:

@@ -10,11 +10,9 @@
 TavInfoDockWidget* g_pInfoDockWidget = nullptr;
 
 TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags)
+    : TavClosableDockWidget(title, parent, flags)
 {
     setAllowedAreas(Qt::AllDockWidgetAreas);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(this);
     m_pContentLayout->addWidget(m_pBrowser);
     m_pBrowser->setReadOnly(true);
@@ -94,11 +92,6 @@ void TavInfoDockWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TavInfoDockWidget::closeEvent(QCloseEvent* event)
-{
-    emit closeClicked();
-    QDockWidget::closeEvent(event);
-}
 
 void TavInfoDockWidget::showEvent(QShowEvent* event)
 {

@@ -3,11 +3,11 @@
 #ifndef TAVINFODOCKWIDGET_H
 #define TAVINFODOCKWIDGET_H
 
-#include "tavdockwidget.h"
+#include "tavclosabledockwidget.h"
 
 class QTextBrowser;
 
-class TavInfoDockWidget : public TavDockWidget
+class TavInfoDockWidget : public TavClosableDockWidget
 {
     Q_OBJECT
 public:
@@ -20,16 +20,9 @@ public:
     QTextBrowser* Browser() const { return m_pBrowser; }
     QSize sizeHint() const override { return QSize(1, 1); }
 
-signals:
-    void closeClicked();
-
-public slots:
-    void GetInfoText(QString& text) override { text.clear(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 
-std::function<int(TavStyleSelectWindow*)> TavStyleSelectWindow::s_RunHook;
 
 namespace {
 const int kFieldW = 350, kFieldH = 150, kSwatch = 150;
@@ -74,13 +73,6 @@ TavStyleSelectWindow::TavStyleSelectWindow(QWidget* parent) : TavInfoDialog(pare
     connect(m_pDiscardButton, &QPushButton::clicked, this, &TavStyleSelectWindow::discardClicked);
     buttons->addWidget(m_pDiscardButton, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(buttons);
-}
-
-int TavStyleSelectWindow::Run(TavStyleSelectWindow* window)
-{
-    if (s_RunHook)
-        return s_RunHook(window);
-    return window->exec();
 }
 
 void TavStyleSelectWindow::SetData(int colour, bool border)

@@ -5,6 +5,7 @@
 #define TAVSTYLESELECTWINDOW_H
 
 #include "tavinfodialog.h"
+#include "tavmodalrun.h"
 
 #include <functional>
 
@@ -12,16 +13,13 @@ class QCheckBox;
 class QPushButton;
 class TavStyleColorLabel;
 
-class TavStyleSelectWindow : public TavInfoDialog
+class TavStyleSelectWindow : public TavInfoDialog, public TavModalRun<TavStyleSelectWindow>
 {
     Q_OBJECT
 public:
     explicit TavStyleSelectWindow(QWidget* parent);
 
     void SetData(int colour, bool border);
-    // Runs the window modally, or through the installed hook (tests).
-    static int Run(TavStyleSelectWindow* window);
-    static std::function<int(TavStyleSelectWindow*)> s_RunHook;
 
     int m_iColor = 0x5f5f5f;
     bool m_bBorder = false;

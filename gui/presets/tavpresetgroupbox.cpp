@@ -89,20 +89,24 @@ bool TavPresetGroupBox::IsLabelHighlighted() const { return m_pLabel->m_bChecked
 
 void TavPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
+bool TavPresetGroupBox::Confirmed(const QString& title, const QString& question)
+{
+    if (!TavPresetsDockWidget::AskSafetyQuestions())
+        return true;
+    TavMessageBox box(this, QMessageBox::Question, title, question.arg(m_pPostProcessing->GetDisplayName()), tr("Ja"),
+                      tr("Nein"));
+    box.setStyleSheet(kDialogButtonSheet);
+    box.exec();
+    return box.YesClicked();
+}
+
 void TavPresetGroupBox::reloadButtonClicked() { reloadClicked(true, true); }
 
 void TavPresetGroupBox::reloadClicked(bool, bool askforreload)
 {
-    if (askforreload && TavPresetsDockWidget::AskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Voreinstellung zurücksetzen"),
-                          tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
-                              .arg(m_pPostProcessing->GetDisplayName()),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet(kDialogButtonSheet);
-        box.exec();
-        if (!box.YesClicked())
-            return;
-    }
+    if (askforreload && !Confirmed(tr("Voreinstellung zurücksetzen"),
+                                   tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")))
+        return;
     m_bFaulty = !m_pPostProcessing->FromSettings();
     m_pResetButton->setEnabled(false);
     if (m_pSaveButton)
@@ -181,16 +185,8 @@ void TavPresetGroupBox::renameClicked()
 
 void TavPresetGroupBox::deleteClicked()
 {
-    if (TavPresetsDockWidget::AskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Voreinstellung löschen"),
-                          tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")
-                              .arg(m_pPostProcessing->GetDisplayName()),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet(kDialogButtonSheet);
-        box.exec();
-        if (!box.YesClicked())
-            return;
-    }
+    if (!Confirmed(tr("Voreinstellung löschen"), tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")))
+        return;
     TavPresetsDockWidget::CountUsage("m_iPresetDeleted");
     emit deletePresetClicked(this);
 }

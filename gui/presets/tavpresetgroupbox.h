@@ -63,6 +63,9 @@ public slots:
 
 private:
     QPushButton* CreateButton(const char* icon, const char* tip);
+    // With safety questions on, asks `question` ("%1": the preset's name) and
+    // says whether the user answered yes; without them, always true.
+    bool Confirmed(const QString& title, const QString& question);
 };
 
 #endif

@@ -213,6 +213,9 @@ private:
     bool AskToCancel(const QString& text);
     QString DialogStartFolder() const;
     TavPresetGroupBox* LastHighlightedTile() const;
+    // Toggles the main preview's preview-mode switch, as its button would
+    // (the browser and the gallery render their variants in preview mode).
+    static void TogglePreviewMode();
 
     static ResultBufferHook s_ResultBuffer;
     static BrowserHook s_Browser;

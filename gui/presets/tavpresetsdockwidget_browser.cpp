@@ -22,9 +22,7 @@
 TavPresetsDockWidget::ResultBufferHook TavPresetsDockWidget::s_ResultBuffer;
 TavPresetsDockWidget::BrowserHook TavPresetsDockWidget::s_Browser;
 
-namespace {
-
-void TogglePreviewSwitch()
+void TavPresetsDockWidget::TogglePreviewMode()
 {
     if (g_pTavMainWindow == nullptr)
         return;
@@ -34,8 +32,6 @@ void TogglePreviewSwitch()
     else
         g_pTavMainWindow->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
 }
-
-} // namespace
 
 void TavPresetsDockWidget::SetResultBufferHook(ResultBufferHook hook) { s_ResultBuffer = std::move(hook); }
 
@@ -94,10 +90,10 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     if (main && main->m_pImagePreview)
         main->m_pImagePreview->RememberImagePosition();
     if (!previewSwitch)
-        TogglePreviewSwitch();
+        TogglePreviewMode();
     auto restore = [&] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
-            TogglePreviewSwitch();
+            TogglePreviewMode();
         if (main && main->m_pImagePreview)
             main->m_pImagePreview->RecoverImagePosition();
         if (isVisible())

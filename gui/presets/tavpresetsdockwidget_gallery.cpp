@@ -24,22 +24,6 @@
 #include <QTime>
 #include <QUrl>
 
-namespace {
-
-// Toggles the main preview's preview-mode switch, as its button would.
-void TogglePreviewMode()
-{
-    if (g_pTavMainWindow == nullptr)
-        return;
-    TavImagePreview* preview = g_pTavMainWindow->m_pImagePreview;
-    if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
-        preview->m_pPreviewModeButton->toggle();
-    else
-        g_pTavMainWindow->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
-}
-
-} // namespace
-
 QString TavPresetsDockWidget::HtmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString TavPresetsDockWidget::SafeFileNamePart(const QString& text)

@@ -3,18 +3,13 @@
 #include "MP_calc.h"
 #include "csequenceplayer.h"
 #include "helper/helper_types.h"
-#include "tavpixmapcreator.h"
 
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 
 #include <cmath>
 
-CSequenceImageLabel::CSequenceImageLabel(CSequencePlayer* player, QWidget* parent)
-    : GUI::CBaseLabel(parent), m_pPlayer(player)
-{
-}
+CSequenceImageLabel::CSequenceImageLabel(CSequencePlayer* player, QWidget* parent) : CSequenceLabel(player, parent) {}
 
 void CSequenceImageLabel::Update()
 {
@@ -52,9 +47,7 @@ void CSequenceImageLabel::Update()
                                    reinterpret_cast<const short*>(mWeightB), w, h, m_Buffer.GetData(), 1,
                                    param.bImageBlend ? 1 : 0) != 0)
         return;
-    QImage image(reinterpret_cast<uchar*>(m_Buffer.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
-    TavPixmapCreator creator(&image);
-    setPixmap(creator.m_Pixmap);
+    ShowBuffer(w, h);
 }
 
 QString CSequenceImageLabel::FileNameText() const
@@ -91,11 +84,7 @@ void CSequenceImageLabel::paintEvent(QPaintEvent*)
     if (pm.isNull())
         return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    const QRect target = m_ImageRect.toRect();
-    if (target.width() > 0 && target.height() > 0)
-        painter.drawPixmap(target, pm);
+    DrawPicture(painter, pm, m_ImageRect);
     if (!m_bShowFileName)
         return;
     const QRectF contents = fContentsRect();

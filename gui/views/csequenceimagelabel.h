@@ -3,14 +3,11 @@
 #ifndef CSEQUENCEIMAGELABEL_H
 #define CSEQUENCEIMAGELABEL_H
 
-#include "gui_baselabel.h"
-#include "helper/helper_buffers.h"
+#include "csequencelabel.h"
 
 #include <QRectF>
 
-class CSequencePlayer;
-
-class CSequenceImageLabel : public GUI::CBaseLabel
+class CSequenceImageLabel : public CSequenceLabel
 {
     Q_OBJECT
 public:
@@ -20,10 +17,8 @@ public:
     // The file name shown now (empty when none).
     QString FileNameText() const;
 
-    CSequencePlayer* m_pPlayer = nullptr;
     bool m_bShowFileName = false;
     QRectF m_ImageRect;
-    Helper::CGrowingBuffer<unsigned int> m_Buffer;
 
 public slots:
     void OnShowFileName(bool show);

@@ -2,9 +2,7 @@
 
 #include "MP_calc.h"
 #include "csequenceplayer.h"
-#include "tavpixmapcreator.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,10 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent)
-    : GUI::CBaseLabel(parent), m_pPlayer(player)
-{
-}
+CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent) : CSequenceLabel(player, parent) {}
 
 void CSequenceTimelineLabel::Update()
 {
@@ -42,9 +37,7 @@ void CSequenceTimelineLabel::Update()
             if (complete &&
                 MP_UI_previewSequenceTimeline(pw, ph, w, h, n, frames.data(), m_Buffer.GetData(),
                                               m_pPlayer->m_PlayParam.bImageBlend ? 1 : 0) == 0) {
-                QImage image(reinterpret_cast<uchar*>(m_Buffer.GetData()), w, h, 4 * w, QImage::Format_ARGB32);
-                TavPixmapCreator creator(&image);
-                setPixmap(creator.m_Pixmap);
+                ShowBuffer(w, h);
             }
         }
         m_bUpdateTimeline = false;
@@ -107,12 +100,8 @@ void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
     if (pm.isNull())
         return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    const QRect strip = m_TimelineRect.toRect();
-    if (strip.width() <= 0 || strip.height() <= 0)
+    if (!DrawPicture(painter, pm, m_TimelineRect))
         return;
-    painter.drawPixmap(strip, pm);
     const double x = std::clamp(double(m_pPlayer->m_PlayParam.fPosRel) * m_TimelineRect.width() + m_TimelineRect.left(),
                                 m_TimelineRect.left(), m_TimelineRect.right());
     painter.setPen(QPen(Qt::white, 1));

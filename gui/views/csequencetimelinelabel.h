@@ -3,14 +3,11 @@
 #ifndef CSEQUENCETIMELINELABEL_H
 #define CSEQUENCETIMELINELABEL_H
 
-#include "gui_baselabel.h"
-#include "helper/helper_buffers.h"
+#include "csequencelabel.h"
 
 #include <QRectF>
 
-class CSequencePlayer;
-
-class CSequenceTimelineLabel : public GUI::CBaseLabel
+class CSequenceTimelineLabel : public CSequenceLabel
 {
     Q_OBJECT
 public:
@@ -20,11 +17,9 @@ public:
     // Mouse x to the position 0..1 over the strip (0 for an empty strip).
     float PosRel(double x) const;
 
-    CSequencePlayer* m_pPlayer = nullptr;
     bool m_bUpdateTimeline = false;
     bool m_bDragging = false;
     QRectF m_TimelineRect;
-    Helper::CGrowingBuffer<unsigned int> m_Buffer;
 
 signals:
     void SigShowFileName(bool show);

@@ -3,18 +3,15 @@
 #ifndef PANOVIEWQLABEL_H
 #define PANOVIEWQLABEL_H
 
-#include <QLabel>
+#include "tavframeviewlabel.h"
 
-class panoviewQLabel : public QLabel
+class panoviewQLabel : public TavFrameViewLabel
 {
     Q_OBJECT
 public:
-    explicit panoviewQLabel(QWidget* parent);
+    explicit panoviewQLabel(QWidget* parent) : TavFrameViewLabel(parent) {}
 
     float m_fCalcTime = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 #endif

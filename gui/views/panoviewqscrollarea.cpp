@@ -1,9 +1,8 @@
 #include "panoviewqscrollarea.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 
-panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : QScrollArea(parent), m_PressPos(0, 0) {}
+panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : TavFrameViewScrollArea(parent), m_PressPos(0, 0) {}
 
 void panoviewQScrollArea::mousePressEvent(QMouseEvent* event)
 {
@@ -21,16 +20,4 @@ void panoviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     emit cursorDrag(m_PressPos.x() - p.x(), m_PressPos.y() - p.y());
     QScrollArea::mouseMoveEvent(event);
-}
-
-void panoviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton))
-        emit wheelZoom(event->angleDelta().y());
-    event->accept();
-}
-
-void panoviewQScrollArea::resizeEvent(QResizeEvent* event)
-{
-    QScrollArea::resizeEvent(event);
 }

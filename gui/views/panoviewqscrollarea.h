@@ -3,10 +3,9 @@
 #ifndef PANOVIEWQSCROLLAREA_H
 #define PANOVIEWQSCROLLAREA_H
 
-#include <QPoint>
-#include <QScrollArea>
+#include "tavframeviewscrollarea.h"
 
-class panoviewQScrollArea : public QScrollArea
+class panoviewQScrollArea : public TavFrameViewScrollArea
 {
     Q_OBJECT
 public:
@@ -14,16 +13,10 @@ public:
 
     QPoint m_PressPos;
 
-signals:
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 #endif
