@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 
 QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 std::mutex CKernelThreads::s_Mutex;
@@ -16,6 +17,14 @@ namespace {
 // waiter acquires after the join.
 std::atomic<unsigned long> s_posted{0};
 std::atomic<unsigned long> s_finished{0};
+
+// Tasks posted and not yet finished. The waiter sleeps on this count rather
+// than on the futures: waiting on a future lets the waiting thread take a
+// queued task and run it itself, so a pass would run on one thread more than
+// the setting allows.
+std::mutex s_DoneMutex;
+std::condition_variable s_Done;
+int s_Outstanding = 0;
 
 // The library bands its passes by its thread setting; its tasks run on a pool
 // of that many threads, so a run at 8 threads uses 8 cores however many
@@ -45,10 +54,19 @@ void CKernelThreads::AddTask(MP_TaskFunc fn, TaskFuncParams p)
 {
     std::lock_guard<std::mutex> lock(s_Mutex);
     s_posted.fetch_add(1, std::memory_order_acq_rel);
+    {
+        std::lock_guard<std::mutex> count(s_DoneMutex);
+        ++s_Outstanding;
+    }
     s_FutureList.append(QtConcurrent::run(TaskPool(), [fn, p]() {
         (void)s_posted.load(std::memory_order_acquire);
         fn(p);
         s_finished.fetch_add(1, std::memory_order_acq_rel);
+        {
+            std::lock_guard<std::mutex> count(s_DoneMutex);
+            --s_Outstanding;
+        }
+        s_Done.notify_all();
     }));
 }
 
@@ -58,8 +76,10 @@ void CKernelThreads::WaitTasks()
     // tasks other threads queued before it, and an AddTask meanwhile blocks.
     // Task functions never enter this layer, so holding it cannot deadlock.
     std::lock_guard<std::mutex> lock(s_Mutex);
-    for (qsizetype i = 0; i < s_FutureList.size(); ++i)
-        s_FutureList[i].waitForFinished();
+    {
+        std::unique_lock<std::mutex> count(s_DoneMutex);
+        s_Done.wait(count, [] { return s_Outstanding == 0; });
+    }
     (void)s_finished.load(std::memory_order_acquire);
     s_FutureList.clear(); // keeps the capacity reached
 }
