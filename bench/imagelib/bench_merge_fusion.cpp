@@ -14,63 +14,63 @@
 
 namespace {
 
-void integerFusion(benchmark::State &state)
-{
-    MP_UI_Init("", 1);
-    MP_Pre_calcPixelMWtable(1.0f);
-    const int W = 6000, H = 4000;
+// A one-slot 24 MP (6000 x 4000) job: noise picture, its green channel as
+// the weights, neutral manual weights; the fusion runs on the calling thread.
+struct FusionJob {
+    static constexpr int W = 6000, H = 4000;
     std::vector<uint16_t> &pic = mpbench::noise24MP();
-    std::vector<uint16_t> weight((size_t)W * H), result(pic.size());
-    std::vector<int16_t> manual((size_t)W * H, 0);
-    for (size_t i = 0; i < weight.size(); ++i)
-        weight[i] = pic[3 * i + 1];
-    std::unique_ptr<MP_HDR_DATA> job(new MP_HDR_DATA());
-    std::memset(job.get(), 0, sizeof(MP_HDR_DATA));
-    job->width = W;
-    job->height = H;
-    job->picture[0] = pic.data();
-    job->weightmap[0] = weight.data();
-    job->manualweightmap[0] = manual.data();
-    job->result = result.data();
+    std::vector<uint16_t> weight = std::vector<uint16_t>((size_t)W * H);
+    std::vector<int16_t> manual = std::vector<int16_t>((size_t)W * H, 0);
+    std::unique_ptr<MP_HDR_DATA> job{new MP_HDR_DATA()};
+    FusionJob()
+    {
+        MP_UI_Init("", 1);
+        MP_Pre_calcPixelMWtable(1.0f);
+        for (size_t i = 0; i < weight.size(); ++i)
+            weight[i] = pic[3 * i + 1];
+        std::memset(job.get(), 0, sizeof(MP_HDR_DATA));
+        job->width = W;
+        job->height = H;
+        job->picture[0] = pic.data();
+        job->weightmap[0] = weight.data();
+        job->manualweightmap[0] = manual.data();
+    }
+};
+
+template <class Run>
+void timeFusion(benchmark::State &state, Run run)
+{
     double ms = 0.0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        MP_UI_calcHDRfusion(job.get(), 0, H);
+        run();
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(result.data());
     }
     state.counters["ms/MP"] = ms / (double)state.iterations() / 24.0;
+}
+
+void integerFusion(benchmark::State &state)
+{
+    FusionJob f;
+    std::vector<uint16_t> result(f.pic.size());
+    f.job->result = result.data();
+    timeFusion(state, [&] {
+        MP_UI_calcHDRfusion(f.job.get(), 0, FusionJob::H);
+        benchmark::DoNotOptimize(result.data());
+    });
 }
 
 // The floating-point fusion of the same job into a 32-bit bitmap, with its
 // stretch and gamma pass (the 32-bit save's road).
 void floatFusion(benchmark::State &state)
 {
-    MP_UI_Init("", 1);
-    MP_Pre_calcPixelMWtable(1.0f);
-    const int W = 6000, H = 4000;
-    std::vector<uint16_t> &pic = mpbench::noise24MP();
-    std::vector<uint16_t> weight((size_t)W * H);
-    std::vector<int16_t> manual((size_t)W * H, 0);
-    for (size_t i = 0; i < weight.size(); ++i)
-        weight[i] = pic[3 * i + 1];
-    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, W, H);
-    std::unique_ptr<MP_HDR_DATA> job(new MP_HDR_DATA());
-    std::memset(job.get(), 0, sizeof(MP_HDR_DATA));
-    job->width = W;
-    job->height = H;
-    job->picture[0] = pic.data();
-    job->weightmap[0] = weight.data();
-    job->manualweightmap[0] = manual.data();
-    job->fibitmap = bitmap;
-    double ms = 0.0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        MP_UI_calcHDRfusionIntegralf32toFiBitmap(job.get(), 0, H, 4);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    FusionJob f;
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, FusionJob::W, FusionJob::H);
+    f.job->fibitmap = bitmap;
+    timeFusion(state, [&] {
+        MP_UI_calcHDRfusionIntegralf32toFiBitmap(f.job.get(), 0, FusionJob::H, 4);
         benchmark::DoNotOptimize(FreeImage_GetBits(bitmap));
-    }
-    state.counters["ms/MP"] = ms / (double)state.iterations() / 24.0;
+    });
     FreeImage_Unload(bitmap);
 }
 

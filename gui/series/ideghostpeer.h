@@ -19,6 +19,16 @@ struct SDeGhostValues
     bool bPanorama = false;
 };
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class TavSlider;
+
+// The six values as a set of de-ghosting controls shows them; the dock and
+// the RAW development window hold the same six controls.
+SDeGhostValues DeGhostValuesOf(const QGroupBox* group, const QCheckBox* local, const QComboBox* method,
+                               const TavSlider* strength, const TavSlider* sharpness, const QCheckBox* panorama);
+
 class IDeGhostPeer
 {
 public:

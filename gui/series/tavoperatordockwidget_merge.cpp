@@ -98,14 +98,8 @@ void TavOperatorDockWidget::smoothingSelected(int index)
 
 SDeGhostValues TavOperatorDockWidget::GetDeGhostValues() const
 {
-    SDeGhostValues v;
-    v.bGroup = m_pDeGhostGroupBox->isChecked();
-    v.bLocal = m_pDeGhostLocalCheckBox->isChecked();
-    v.iMethod = m_pDeGhostLocalComboBox->currentIndex();
-    v.fStrength = m_pDeGhostBlendSlider->GetValueF();
-    v.fSharpness = m_pDeGhostSlider->GetValueF();
-    v.bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
-    return v;
+    return DeGhostValuesOf(m_pDeGhostGroupBox, m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+                           m_pDeGhostBlendSlider, m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox);
 }
 
 void TavOperatorDockWidget::PushDeGhostValues()
