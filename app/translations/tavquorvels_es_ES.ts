@@ -9185,6 +9185,74 @@
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Tamaño del pincel</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Pintar: añadir a la máscara hasta la opacidad</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Pintar: quitar de la máscara hasta la opacidad</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Pintar: suavizar la máscara</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Seleccionar: crear la máscara con los colores parecidos al punto pulsado</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Rellenar: llenar toda la máscara con la opacidad</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pincel: pintar toda el área del pincel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pincel: extenderse desde el centro y detenerse en los bordes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Seleccionar por color</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Seleccionar por luminosidad</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Cuánto puede diferir un color del seleccionado</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Detección de bordes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Cuánto se detiene el pincel en los bordes de la imagen</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Suavidad del borde del pincel</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
@@ -9750,6 +9818,29 @@
     <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>No se pudo leer el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacidad de la máscara</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Intensidad con la que se muestra la máscara sobre la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Color en que se muestra la máscara</translation>
     </message>
 </context>
 </TS>

@@ -9185,6 +9185,74 @@
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Dimensione del pennello</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Dipingi: aggiungi alla maschera fino all&apos;opacità</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Dipingi: togli dalla maschera fino all&apos;opacità</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Dipingi: ammorbidisci la maschera</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Seleziona: crea la maschera dai colori simili al punto cliccato</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Riempi: riempi tutta la maschera con l&apos;opacità</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pennello: dipingi tutta l&apos;area del pennello</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pennello: espandi dal centro e fermati ai bordi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Seleziona per colore</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Seleziona per luminosità</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Quanto un colore può differire da quello scelto</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacità del pennello</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Quanto il pennello si ferma ai bordi dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Morbidezza del bordo del pennello</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
@@ -9750,6 +9818,29 @@
     <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>Impossibile leggere il file</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacità della maschera</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Intensità con cui la maschera è mostrata sull&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colore in cui è mostrata la maschera</translation>
     </message>
 </context>
 </TS>

@@ -9185,6 +9185,74 @@
         <source>tooltip Selective Painter Window Brush Size</source>
         <translation>Размер кисти</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Рисование: добавить к маске до уровня непрозрачности</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Рисование: убрать из маски до уровня непрозрачности</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Рисование: сгладить маску</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Выбор: создать маску из цветов, похожих на точку щелчка</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Заливка: залить всю маску с заданной непрозрачностью</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Кисть: закрашивать всю область кисти</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Кисть: распространять от центра и останавливаться на краях</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Выбор по цвету</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Выбор по яркости</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Насколько цвет может отличаться от выбранного</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Обнаружение краёв</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Насколько сильно кисть останавливается на краях снимка</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Мягкость</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Мягкость края кисти</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskControls</name>
@@ -9750,6 +9818,29 @@
     <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>Не удалось прочитать файл</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Непрозрачность маски</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Насколько заметно маска показана поверх снимка</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Цвет отображения маски</translation>
     </message>
 </context>
 </TS>

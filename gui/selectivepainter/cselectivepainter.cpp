@@ -244,7 +244,9 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
     if (!helper)
         return;
     helper->SetCategory(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplayControls->CreateShortcuts(helper);
     m_pCentralControls->CreateShortcuts(helper);
+    m_pPaintControls->CreateShortcuts(helper);
 }
 
 // ---------------------------------------------------------------- geometry
