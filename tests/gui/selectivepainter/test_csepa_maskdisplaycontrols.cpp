@@ -2,17 +2,16 @@
 // preview use, the opacity slider and the key that forces the overlay
 // hidden or fully opaque for a moment.
 #include "sepa_window_fixture.h"
+#include "sepa_shortcut_file.h"
 
 #include "cshortcuthelper.h"
 #include "csepa_maskdisplaycontrols.h"
 #include "gui_slider.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -153,12 +152,8 @@ TEST(SePaMaskDisplay, OpacitySliderAndOverride)
 
 TEST(SePaMaskDisplay, OpacityKeyWithAndWithoutShift)
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath("shortcuts.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[SelectivePainter]\ntoggleMaskOpacity=Qt::Key_Space\n");
-    file.close();
-    CShortcutHelper helper(file.fileName());
+    SSePaShortcutFile file("[SelectivePainter]\ntoggleMaskOpacity=Qt::Key_Space\n");
+    CShortcutHelper helper(file.path);
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
     MDC* d = f.window->MaskDisplayControls();
@@ -183,7 +178,7 @@ TEST(SePaMaskDisplay, OpacityKeyWithAndWithoutShift)
 
     // Without a configured key the panel gets none.
     SSePaWindow g;
-    CShortcutHelper empty(dir.filePath("missing.ini"));
+    CShortcutHelper empty(file.dir.filePath("missing.ini"));
     g.window->CreateShortcuts(&empty);
     EXPECT_TRUE(g.window->MaskDisplayControls()->findChildren<QShortcut*>().isEmpty());
 }

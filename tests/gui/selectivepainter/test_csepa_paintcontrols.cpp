@@ -2,6 +2,7 @@
 // painter mode shows, the edit buttons and Escape, one brush per mask slot,
 // the silent refresh, and the configurable keys.
 #include "sepa_window_fixture.h"
+#include "sepa_shortcut_file.h"
 
 #include "cshortcuthelper.h"
 #include "gui_pushbutton.h"
@@ -9,11 +10,9 @@
 #include "gui_slider.h"
 #include "gui_sliderhidecapsule.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <map>
 #include <set>
@@ -335,12 +334,8 @@ TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
         keys[name] = QKeySequence(key);
     }
     ini += "unknownName=Ctrl+K\n";
-    QTemporaryDir dir;
-    QFile file(dir.filePath("shortcuts.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ini.toUtf8());
-    file.close();
-    CShortcutHelper helper(file.fileName());
+    SSePaShortcutFile file(ini.toUtf8());
+    CShortcutHelper helper(file.path);
 
     SSePaWindow f;
     ASSERT_TRUE(f.Open());
