@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <map>
 #include <set>
@@ -62,6 +65,27 @@ bool EditEnabled(PC* pc)
     }
     EXPECT_EQ(all, any) << "the edit buttons switch together";
     return all;
+}
+
+// The slider's own style option (the handle's place depends on its style sheet).
+struct SSliderOption : QSlider
+{
+    static void Of(const QSlider* slider, QStyleOptionSlider* option)
+    {
+        void (QSlider::*init)(QStyleOptionSlider*) const = &SSliderOption::initStyleOption;
+        (slider->*init)(option);
+    }
+};
+
+// A double click on the handle of a kit slider, as the user resets it.
+void DoubleClickHandle(GUI::CSlider* slider)
+{
+    QSlider* inner = slider->findChild<QSlider*>();
+    ASSERT_NE(inner, nullptr);
+    QStyleOptionSlider o;
+    SSliderOption::Of(inner, &o);
+    const QRect handle = inner->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, inner);
+    QTest::mouseDClick(inner, Qt::LeftButton, {}, handle.center());
 }
 
 } // namespace
@@ -250,6 +274,30 @@ TEST(SePaPaintControls, EverySlotKeepsItsBrushAndUpdateIsSilent)
     EXPECT_EQ(updates.count(), 0);
 }
 
+// Double-clicking a slider gives back the selected slot's own starting value.
+TEST(SePaPaintControls, SliderResetGoesToTheSlotsStartingValue)
+{
+    SSePaWindow f;
+    ASSERT_TRUE(f.Open());
+    PC* pc = f.window->PaintControls();
+    GUI::CSlider* size = pc->Slider(PC::eSliderSize);
+    const struct
+    {
+        CSePa_MaskDescription mask;
+        float start;
+    } cases[] = {{D(D::eTypeComposite, 1u), 1.0f},
+                 {D(D::eTypeStandard, 3u), 50.0f / 99.0f - 0.01f}};
+    for (const auto& c : cases) {
+        f.Masks()->OnSelectMask(c.mask);
+        f.Painter()->SetActive(P::eModeAdd, -1);
+        f.window->Update(16);
+        size->SetValue(31, false);
+        f.window->Update(0);
+        DoubleClickHandle(size);
+        EXPECT_NEAR(pc->GetPaintParam(c.mask).User().m_fBrushSizeRel, c.start, 0.011f) << c.start;
+    }
+}
+
 // Every slider writes its own value of the selected brush, over the whole
 // range, and asks for the brush preview to be redone.
 TEST(SePaPaintControls, SlidersWriteTheirValueOfTheSelectedBrush)
@@ -404,6 +452,14 @@ TEST(SePaPaintControls, ShortcutsCarryTheirNamesAndActions)
                                                                  : u.m_fSoftnessRel;
         EXPECT_FLOAT_EQ(stored, slider->GetValueFloat()) << s.minus;
     }
+
+    // In pick mode the size slider is hidden, and a hidden slider does not step.
+    f.Painter()->SetActive(P::eModePick, -1);
+    f.window->Update(0);
+    const float hiddenSize = f.Brush().User().m_fBrushSizeRel;
+    press("brushSizeMinusA");
+    press("brushSizeMinusB");
+    EXPECT_FLOAT_EQ(f.Brush().User().m_fBrushSizeRel, hiddenSize);
 
     // A disabled edit button ignores its key.
     f.Painter()->SetActive(P::eModeNone, -1);
