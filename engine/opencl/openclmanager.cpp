@@ -62,6 +62,8 @@ OpenCLManager *OpenCLManager::getInstance()
 
 void OpenCLManager::destroy()
 {
+    if (m_pInstance)
+        m_pInstance->stopDeviceStart();
     delete m_pInstance;
     m_pInstance = nullptr;
 }
@@ -168,6 +170,13 @@ int OpenCLManager::startUp(bool forceCPU)
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
         return OCL_CPU_MODE;
     }
+    const int mode = startDevice();
+    MP_UI_SetCalcForceMode(mode > 0 ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
+    return mode;
+}
+
+int OpenCLManager::startDevice()
+{
     int mode = OCL_CPU_MODE;
     cl_platform_id p = nullptr;
     cl_device_id d = nullptr;
@@ -176,15 +185,54 @@ int OpenCLManager::startUp(bool forceCPU)
     else if (findDevice(CL_DEVICE_TYPE_CPU, &p, &d) && probeDevice(p, d))
         mode = MP_CALCMODE_OPENCL_CPU;
     if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK &&
-        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK) {
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK)
         return mode;
-    }
     logLine("OpenCL init failed");
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     return OCL_CPU_MODE;
+}
+
+void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
+{
+    stopDeviceStart();
+    m_stopRequested.store(false);
+    // Set before the thread runs: a kernel the caller starts next already
+    // waits for the verdict on the CPU.
+    m_verdictPending.store(true, std::memory_order_release);
+    m_startThread = std::thread([this, done = std::move(done)] {
+        const double t0 = MP_UI_GetActualTime();
+        const int mode = startDevice();
+        bool written = true;
+        if (mode > 0) {
+            bool measured = true;
+            if (!kernelSpeedFromSettings()) {
+                measured = compareKernelSpeeds();
+                if (measured)
+                    kernelSpeedToSettings();
+            }
+            if (!measured || m_stopRequested.load())
+                return; // stopped: the CPU stays in use
+            written = m_bKernelIniWritten;
+            calcPixelPerKernelPack();
+        }
+        {
+            // Between two calls (and two chains) of other threads.
+            MP_LibGuard guard;
+            m_verdictPending.store(false, std::memory_order_release);
+        }
+        logLine("OpenCL mode %d usable after %d ms", mode, (int)MP_UI_CalcTimeDifference(t0));
+        if (done)
+            done(mode, written);
+    });
+}
+
+void OpenCLManager::stopDeviceStart()
+{
+    if (!m_startThread.joinable())
+        return;
+    m_stopRequested.store(true);
+    m_startThread.join();
 }
 
 namespace {
