@@ -2,6 +2,7 @@
 // error reporting and the release at the end. Running kernels is in
 // openclexecute.cpp, the per-kernel speed table in kernelspeed.cpp.
 #include "openclmanager.h"
+#include "programcache.h"
 
 #include <QFile>
 
@@ -476,28 +477,59 @@ int OpenCLManager::init(unsigned mode)
     checkErr(err, "clCreateCommandQueue");
 
     QByteArray source = programSource();
-    const char *strings[] = {source.constData()};
-    const size_t lengths[] = {(size_t)source.size() + 1};
     const char *options = "-cl-mad-enable";
-    logLine("Creating program from source");
-    logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
-    if (ctx)
-        m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
-                                          strings, lengths));
-    else
-        err = CL_INVALID_CONTEXT;
-    checkErr(err, "clCreateProgramWithSource");
-    const cl_program prog = m_program[at].get();
-    logLine("%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
+    // A program compiled by an earlier start for this device, driver and
+    // source is loaded instead of compiled; one that does not load or build
+    // is dropped and the source is compiled as on a first start.
+    const QByteArray cacheKey = programcache::key(platform, device, source, options);
+    const QString cachePath = programcache::filePath(cacheKey);
+    bool fromCache = false;
+    if (ctx) {
+        const QByteArray binary = programcache::load(cachePath, cacheKey);
+        if (!binary.isEmpty()) {
+            const unsigned char *binaries[] = {reinterpret_cast<const unsigned char *>(binary.constData())};
+            const size_t sizes[] = {(size_t)binary.size()};
+            cl_int binaryStatus = CL_SUCCESS;
+            cl_int e = CL_SUCCESS;
+            m_program[at].reset(clapi::create("clCreateProgramWithBinary", &e, clCreateProgramWithBinary, ctx, 1,
+                                              &device, sizes, binaries, &binaryStatus));
+            fromCache = m_program[at] && e == CL_SUCCESS && binaryStatus == CL_SUCCESS &&
+                        clapi::call("clBuildProgram", clBuildProgram, m_program[at].get(), 1, &device, options,
+                                    nullptr, nullptr) == CL_SUCCESS;
+            if (fromCache) {
+                logLine("%d ms - program loaded from the cache", (int)MP_UI_CalcTimeDifference(t0));
+            } else {
+                logLine("cached program not usable, building from source");
+                m_program[at].reset();
+                QFile::remove(cachePath);
+            }
+        }
+    }
+    if (!fromCache) {
+        const char *strings[] = {source.constData()};
+        const size_t lengths[] = {(size_t)source.size() + 1};
+        logLine("Creating program from source");
+        logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
+        if (ctx)
+            m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
+                                              strings, lengths));
+        else
+            err = CL_INVALID_CONTEXT;
+        checkErr(err, "clCreateProgramWithSource");
+        const cl_program prog = m_program[at].get();
+        logLine("%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
 
-    if (gpu)
-        logLine("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
-    err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
-               : CL_INVALID_PROGRAM;
-    // A program that did not build is a failure in either mode: the caller
-    // then keeps the mode's limit at 0 and calculates on the CPU.
-    if (!checkBuildErr(err, "clBuildProgram", device, prog))
-        result = OCL_FAILED;
+        if (gpu)
+            logLine("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
+        err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
+                   : CL_INVALID_PROGRAM;
+        // A program that did not build is a failure in either mode: the caller
+        // then keeps the mode's limit at 0 and calculates on the CPU.
+        if (!checkBuildErr(err, "clBuildProgram", device, prog))
+            result = OCL_FAILED;
+        else if (!programcache::store(cachePath, cacheKey, programcache::binaryOf(prog)))
+            logLine("compiled program not kept for later starts: %s", QFile::encodeName(cachePath).constData());
+    }
     logLine("%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
     return result;
 }
