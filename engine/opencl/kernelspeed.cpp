@@ -319,7 +319,7 @@ bool OpenCLManager::compareKernelSpeeds()
     const double start = now();
     // Until the verdict applies, every other call runs on the CPU, whatever
     // the flags say in between.
-    const bool wasPending = m_verdictPending.exchange(true);
+    m_verdictPending.store(true, std::memory_order_release);
     printf("%s\nChecking kernel specific execution speeds\n", kSeparator);
     if (deviceMode() == MP_CALCMODE_OPENCL_CPU)
         printf("OpenCL on the CPU: device times include uploads and downloads\n");
@@ -425,8 +425,7 @@ bool OpenCLManager::compareKernelSpeeds()
     free(dst);
     if (complete) {
         applyKernelFlags(verdict);
-        if (!wasPending)
-            m_verdictPending.store(false, std::memory_order_release);
+        m_verdictPending.store(false, std::memory_order_release);
     }
     printf("compareKernelSpeeds: %f ms\n", now() - start);
     fflush(stdout);

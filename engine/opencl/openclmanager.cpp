@@ -234,6 +234,7 @@ void OpenCLManager::stopDeviceStart()
         return;
     m_stopRequested.store(true);
     m_startThread.join();
+    m_stopRequested.store(false);
 }
 
 namespace {

@@ -185,4 +185,27 @@ TEST_F(DeviceSpeedTable, BackgroundStartKeepsKernelsOnTheCPUUntilItsVerdict)
     QFile::remove(OpenCLManager::kernelIniPath());
 }
 
+// A start stopped before its verdict (the program closing) applies nothing
+// and keeps the CPU; a measurement after it still measures and applies.
+TEST_F(DeviceSpeedTable, StoppedBackgroundStartKeepsTheCPUAndLeavesLaterMeasurementsWorking)
+{
+    QFile::remove(OpenCLManager::kernelIniPath());
+    bool called = false;
+    testing::internal::CaptureStdout();
+    mgr->startDeviceInBackground([&](int, bool) { called = true; });
+    // The stop is asked for before the first kernel is measured.
+    mgr->stopDeviceStart();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(QFile::exists(OpenCLManager::kernelIniPath()));
+
+    RecordingRunner runner;
+    mgr->setKernelRunner(&runner);
+    EXPECT_TRUE(mgr->compareKernelSpeeds());
+    mgr->setKernelRunner(nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(runner.calls.empty());
+}
+
 } // namespace
