@@ -25,29 +25,33 @@ const qint64 kMaxBinary = 256ll * 1024 * 1024;
 
 QByteArray sha256(const QByteArray &data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256); }
 
-QByteArray deviceText(cl_device_id device, cl_device_info what)
+// One text-valued query of the runtime (a name or a version), empty when it fails.
+template <typename Query>
+QByteArray infoText(Query query)
 {
     size_t size = 0;
-    if (clapi::call("clGetDeviceInfo", clGetDeviceInfo, device, what, (size_t)0, nullptr, &size) != CL_SUCCESS ||
-        size == 0 || size > 4096)
+    if (query((size_t)0, nullptr, &size) != CL_SUCCESS || size == 0 || size > 4096)
         return QByteArray();
     QByteArray text((qsizetype)size, '\0');
-    if (clapi::call("clGetDeviceInfo", clGetDeviceInfo, device, what, size, text.data(), nullptr) != CL_SUCCESS)
+    if (query(size, (void *)text.data(), nullptr) != CL_SUCCESS)
         return QByteArray();
     return text;
 }
 
+QByteArray deviceText(cl_device_id device, cl_device_info what)
+{
+    return infoText([&](size_t size, void *value, size_t *ret) {
+        return clapi::call("clGetDeviceInfo", clGetDeviceInfo, device, what, size, value, ret);
+    });
+}
+
 QByteArray platformText(cl_platform_id platform, cl_platform_info what)
 {
-    size_t size = 0;
-    if (!platform ||
-        clapi::call("clGetPlatformInfo", clGetPlatformInfo, platform, what, (size_t)0, nullptr, &size) != CL_SUCCESS ||
-        size == 0 || size > 4096)
+    if (!platform)
         return QByteArray();
-    QByteArray text((qsizetype)size, '\0');
-    if (clapi::call("clGetPlatformInfo", clGetPlatformInfo, platform, what, size, text.data(), nullptr) != CL_SUCCESS)
-        return QByteArray();
-    return text;
+    return infoText([&](size_t size, void *value, size_t *ret) {
+        return clapi::call("clGetPlatformInfo", clGetPlatformInfo, platform, what, size, value, ret);
+    });
 }
 
 QByteArray lengthBytes(quint64 n)

@@ -116,9 +116,11 @@ protected:
 
 TEST_F(DeviceProgramCache, LaterInitLoadsTheCompiledProgramAndComputesTheSame)
 {
+    QFile::remove(programcache::filePath(programKey()));
     int result = -1;
     std::string log = initLog(&result);
     ASSERT_EQ(OCL_OK, result) << log;
+    EXPECT_NE(std::string::npos, log.find("Creating program from source")) << log;
     const auto compiled = reExposeOnDevice();
     log = initLog(&result);
     ASSERT_EQ(OCL_OK, result) << log;
