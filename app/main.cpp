@@ -29,6 +29,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -185,35 +187,53 @@ int main(int argc, char** argv)
     if (!TavMainWindow::InstallTerminationHandlers())
         std::cout << "Termination signals: handlers not installed" << std::endl;
 
-    // The window is shown as soon as it is built, so it takes input at
-    // once; the splash stays over it until 2.5 s after its own appearance
-    // (a click on it closes it earlier).
+    // The splash stays up 2.5 s in all, counted from its appearance (the time
+    // spent building the system is not added on top of it); the window is
+    // shown when it closes.
     const int splashLeft = static_cast<int>(qMax<qint64>(0, 2500 - splashClock.elapsed()));
     QTimer::singleShot(splashLeft, splash, &QWidget::close);
-    QTimer::singleShot(0, mainWindow, [mainWindow, splash] {
-        mainWindow->show();
-        splash->raise();
-    });
+    QTimer::singleShot(splashLeft, mainWindow, &QWidget::show);
     // Settings that could not be stored are told once the window is up.
     if (!unwritten.isEmpty())
-        QTimer::singleShot(0, mainWindow, [mainWindow, unwritten] {
+        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, unwritten] {
             mainWindow->CriticalMessage(UnwrittenSettingsTitle(), UnwrittenSettingsText(unwritten));
         });
     // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
-    // the main window is on screen, then (when OpenCL starts in the
-    // background) when the device's verdict is in, and leaves through the
-    // normal close path.
+    // the main window is built and its event loop idle, when it is on screen
+    // and (when OpenCL starts in the background) when the device's verdict is
+    // in, and leaves through the normal close path once it is shown and the
+    // verdict is in.
     const bool quitAfterShow = qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1;
-    auto leave = [mainWindow] {
+    struct SQuitAfterShow
+    {
+        bool shown = false;
+        bool verdict = false;
+    };
+    auto pending = std::make_shared<SQuitAfterShow>();
+    pending->verdict = forceCpu;
+    auto leaveWhenDone = [mainWindow, pending] {
+        if (!pending->shown || !pending->verdict)
+            return;
         mainWindow->close();
         QCoreApplication::quit();
     };
-    // The device start-up on its worker, after the window is shown. Its
-    // verdict is told on the GUI thread.
-    auto deviceDone = [mainWindow, quitAfterShow, leave, t0](int mode, bool iniWritten) {
+    if (quitAfterShow)
+        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
+            // Runs after the show above, once the window's first events are handled.
+            QTimer::singleShot(0, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
+                std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
+                          << " ms visible=" << mainWindow->isVisible() << std::endl;
+                pending->shown = true;
+                leaveWhenDone();
+            });
+        });
+    // The device start-up (OpenCL set-up and kernel speed table) runs on its
+    // worker from the moment the event loop runs; the CPU calculates until
+    // its verdict, which is told on the GUI thread.
+    auto deviceDone = [mainWindow, quitAfterShow, pending, leaveWhenDone, t0](int mode, bool iniWritten) {
         QMetaObject::invokeMethod(
             mainWindow,
-            [mainWindow, quitAfterShow, leave, t0, mode, iniWritten] {
+            [mainWindow, quitAfterShow, pending, leaveWhenDone, t0, mode, iniWritten] {
                 std::cout << "OpenCL mode = " << mode << std::endl;
                 if (mode > 0)
                     std::cout << "OpenCL " << (mode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
@@ -227,22 +247,18 @@ int main(int argc, char** argv)
                 if (quitAfterShow) {
                     std::cout << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
                               << " ms" << std::endl;
-                    leave();
+                    pending->verdict = true;
+                    leaveWhenDone();
                 }
             },
             Qt::QueuedConnection);
     };
-    QTimer::singleShot(0, mainWindow, [mainWindow, forceCpu, quitAfterShow, leave, deviceDone, t0] {
-        // Runs after the show above, once the window's first events are handled.
-        QTimer::singleShot(0, mainWindow, [mainWindow, forceCpu, quitAfterShow, leave, deviceDone, t0] {
-            if (quitAfterShow)
-                std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
-                          << " ms visible=" << mainWindow->isVisible() << std::endl;
-            if (!forceCpu)
-                OpenCLManager::getInstance()->startDeviceInBackground(deviceDone);
-            else if (quitAfterShow)
-                leave();
-        });
+    QTimer::singleShot(0, mainWindow, [mainWindow, forceCpu, quitAfterShow, deviceDone, t0] {
+        if (quitAfterShow)
+            std::cout << "MainWindow-Ready: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
+                      << std::endl;
+        if (!forceCpu)
+            OpenCLManager::getInstance()->startDeviceInBackground(deviceDone);
     });
 
     std::cout << kSeparator << std::endl;

@@ -4,12 +4,15 @@
 // finds what the first one left behind.
 //
 // The program is asked (QUORVELS_QUIT_AFTER_SHOW=1) to report the moment its
-// main window is shown and idle, and to close once the OpenCL device's
-// verdict (set-up and kernel speed table, on a worker) is in. Wall time runs
-// from the spawn to the window's report; the counters carry the program's own
-// figures: "constructed_ms" when the main window is built, "shown_ms" when it
-// is shown and "verdict_ms" when the device's verdict is in (the CPU
-// calculates until then; -1 when OpenCL is switched off).
+// main window is built and its event loop idle, the moment it is shown (the
+// splash keeps it back until 2.5 s after the splash appeared), and to close
+// once it is shown and the OpenCL device's verdict (set-up and kernel speed
+// table, on a worker) is in. Wall time runs from the spawn to the window's
+// "ready" report; the counters carry the program's own figures:
+// "constructed_ms" when the main window is built, "ready_ms" when its event
+// loop first runs, "shown_ms" when it is shown and "verdict_ms" when the
+// device's verdict is in (the CPU calculates until then; -1 when OpenCL is
+// switched off).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,6 +31,7 @@ struct SStartResult
     bool ok = false;
     double wallMs = 0.0;
     double constructedMs = 0.0;
+    double readyMs = 0.0;
     double shownMs = 0.0;
     double verdictMs = 0.0;
     QString output;
@@ -59,7 +63,7 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
     process.start(QStringLiteral(QUORVELS_PROGRAM), {});
     if (!process.waitForStarted(10000))
         return result;
-    while (!result.output.contains("MainWindow-Shown:") && process.state() != QProcess::NotRunning
+    while (!result.output.contains("MainWindow-Ready:") && process.state() != QProcess::NotRunning
            && clock.elapsed() < 60000) {
         process.waitForReadyRead(50);
         result.output += QString::fromLocal8Bit(process.readAll());
@@ -71,6 +75,7 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
     }
     result.output += QString::fromLocal8Bit(process.readAll());
     result.constructedMs = Figure(result.output, "Startup-Time");
+    result.readyMs = Figure(result.output, "MainWindow-Ready");
     result.shownMs = Figure(result.output, "MainWindow-Shown");
     result.verdictMs = Figure(result.output, "OpenCL-Verdict");
     result.ok = result.shownMs >= 0 && result.output.contains("visible=1") && process.exitStatus() == QProcess::NormalExit
@@ -80,10 +85,11 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
 
 struct SFigures
 {
-    double constructed = 0.0, shown = 0.0, verdict = 0.0;
+    double constructed = 0.0, ready = 0.0, shown = 0.0, verdict = 0.0;
     void Set(benchmark::State& state) const
     {
         state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
+        state.counters["ready_ms"] = benchmark::Counter(ready, benchmark::Counter::kAvgIterations);
         state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
         state.counters["verdict_ms"] = benchmark::Counter(verdict, benchmark::Counter::kAvgIterations);
     }
@@ -99,6 +105,7 @@ void Report(benchmark::State& state, const SStartResult& r, SFigures& figures)
     }
     state.SetIterationTime(r.wallMs / 1000.0);
     figures.constructed += r.constructedMs;
+    figures.ready += r.readyMs;
     figures.shown += r.shownMs;
     figures.verdict += r.verdictMs;
 }
