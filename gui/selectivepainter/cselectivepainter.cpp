@@ -245,6 +245,7 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
         return;
     helper->SetCategory(QStringLiteral("SelectivePainter"));
     m_pCentralControls->CreateShortcuts(helper);
+    m_pMaskControls->CreateShortcuts(helper);
 }
 
 // ---------------------------------------------------------------- geometry
