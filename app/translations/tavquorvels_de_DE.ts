@@ -9884,4 +9884,19 @@
         <translation>Datei konnte nicht gelesen werden</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskContainer</name>
+    <message>
+        <source>Maske laden</source>
+        <translation>Maske laden</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.</source>
+        <translation>Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -9884,4 +9884,19 @@
         <translation>The file could not be read</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskContainer</name>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.</source>
+        <translation>The file could not be loaded as a mask. The mask stays as it was.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

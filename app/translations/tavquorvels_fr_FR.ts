@@ -9884,4 +9884,19 @@
         <translation>Le fichier n&apos;a pas pu être lu</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_MaskContainer</name>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger le masque</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.</source>
+        <translation>Le fichier n&apos;a pas pu être chargé comme masque. Le masque reste inchangé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

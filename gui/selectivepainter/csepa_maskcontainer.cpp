@@ -5,6 +5,7 @@
 #include "csepa_exceptions.h"
 #include "exposure/picturelimits.h"
 #include "tavmainwindow.h"
+#include "tavmessagebox.h"
 
 #include "MP_calc.h"
 
@@ -573,6 +574,13 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
             .arg(mask->GetWidth())
             .arg(mask->GetHeight())
             .arg(QLatin1String(ResultName(result))));
+    if (result != 0) {
+        TavMessageBox box(qobject_cast<QWidget*>(parent()), QMessageBox::Warning, tr("Maske laden"),
+                          tr("Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.") +
+                              QStringLiteral("\n") + path,
+                          QString(), tr("OK"));
+        box.exec();
+    }
     return result == 0;
 }
 

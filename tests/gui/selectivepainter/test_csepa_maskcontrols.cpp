@@ -11,6 +11,7 @@
 #include "gui_combobox.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
+#include "tavicons.h"
 #include "tavmainwindow.h"
 
 #include "MP_calc.h"
@@ -443,6 +444,13 @@ TEST(SePaMaskControls, FailedImportKeepsMaskRecordAndUndo)
         p.fileToOpen = path;
         QTest::mouseClick(p.Panel()->Button(MC::eButtonLoad), Qt::LeftButton);
         EXPECT_EQ(p.Pixels(), before) << path.toStdString();
+        // The user hears of a file that could not be read; a cancel says nothing.
+        if (path.isEmpty())
+            EXPECT_TRUE(p.questions.isEmpty());
+        else
+            EXPECT_EQ(p.questions,
+                      QStringList{"Maske laden: Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt "
+                                  "unverändert.\n" + path});
         EXPECT_TRUE(p.Record().bOccupied);
         EXPECT_FALSE(p.Record().bActive);
         ASSERT_EQ(updates.count(), 1);
@@ -526,4 +534,22 @@ TEST(SePaMaskControls, TypePageFollowsTheMasterMask)
     p.Refresh();
     EXPECT_EQ(panel->TypeStack()->currentIndex(), 0);
     EXPECT_EQ(panel->TypeStack()->count(), 5);
+}
+
+// Every button shows a picture, also where no icon theme is installed.
+TEST(SePaMaskControls, EveryButtonHasAPictureOfItsOwn)
+{
+    SMaskPanel p;
+    for (const char* name : {"SP_ModeEffects", "SP_ModeComposite", "SP_ModeTexture", "SP_Mode3D", "SP_MaskActive",
+                             "SP_MaskInActive", "SP_RemoveMask", "SP_Undo", "SP_MaskInvert", "SP_MaskClear",
+                             "SP_ErodeSmall", "SP_ErodeLarge", "SP_DilateSmall", "SP_DilateLarge", "SP_SmoothLight",
+                             "SP_SmoothStrong", "SP_MaskCopy", "SP_MaskPaste", "SP_save_mask", "SP_load_mask",
+                             "SP_ToDefault"})
+        EXPECT_TRUE(TavIcons::HasOwnIcon(name)) << name;
+    for (int active : {0, 1}) {
+        p.Record().bActive = active != 0;
+        p.Refresh();
+        for (const QPushButton* button : p.Panel()->findChildren<QPushButton*>())
+            EXPECT_FALSE(TavIcons::IsStandIn(button->icon())) << button->toolTip().toStdString();
+    }
 }
