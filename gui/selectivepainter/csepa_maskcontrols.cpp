@@ -88,6 +88,12 @@ QIcon FilledIcon(const QColor& colour)
     return QIcon(pixmap);
 }
 
+// The group box's own column, which the builders fill in turn.
+QVBoxLayout* BoxLayout(QGroupBox* box)
+{
+    return static_cast<QVBoxLayout*>(box->layout());
+}
+
 void AddSpacer(QHBoxLayout* row)
 {
     row->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
@@ -119,14 +125,13 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     outer->addWidget(box);
     auto* layout = new QVBoxLayout(box);
-    Q_UNUSED(layout);
 
     CreateTypeSelector(box);
-    static_cast<QVBoxLayout*>(box->layout())->addSpacing(10);
+    layout->addSpacing(10);
     CreateMaskSelector(box);
     CreateMaskControls(box);
     CreateGeneralControls(box);
-    static_cast<QVBoxLayout*>(box->layout())->addSpacing(10);
+    layout->addSpacing(10);
     CreateTypeControls(box);
     setWidget(content);
 }
@@ -155,7 +160,7 @@ void CSePa_MaskControls::CreateTypeSelector(QGroupBox* box)
             m_iStartTypeIdx = i;
     }
     auto* row = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+    BoxLayout(box)->addLayout(row);
     m_pTypeGroup = new QButtonGroup(this);
     m_pTypeGroup->setExclusive(true);
     connect(m_pTypeGroup, &QButtonGroup::idPressed, this, qOverload<int>(&CSePa_MaskControls::OnTypeSelected));
@@ -177,7 +182,7 @@ void CSePa_MaskControls::CreateTypeSelector(QGroupBox* box)
 void CSePa_MaskControls::CreateMaskSelector(QGroupBox* box)
 {
     auto* row = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+    BoxLayout(box)->addLayout(row);
     m_pActivate = MakeButton(box, nullptr, QT_TR_NOOP("tooltip Selective Painter Window Activate Mask"));
     m_pActivate->setCheckable(true);
     m_pActivate->setChecked(false);
@@ -201,7 +206,7 @@ void CSePa_MaskControls::CreateMaskSelector(QGroupBox* box)
 void CSePa_MaskControls::CreateMaskControls(QGroupBox* box)
 {
     auto* column = new QVBoxLayout;
-    static_cast<QVBoxLayout*>(box->layout())->addLayout(column);
+    BoxLayout(box)->addLayout(column);
     m_pIntensity = new GUI::CSlider(box, tr("Intensity"), tr("-"), tr("+"));
     m_pIntensity->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
     m_pIntensity->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
@@ -222,7 +227,7 @@ void CSePa_MaskControls::CreateMaskControls(QGroupBox* box)
 
 void CSePa_MaskControls::CreateGeneralControls(QGroupBox* box)
 {
-    auto* outer = static_cast<QVBoxLayout*>(box->layout());
+    QVBoxLayout* outer = BoxLayout(box);
     outer->addSpacing(10);
     auto* column = new QVBoxLayout;
     outer->addLayout(column);
@@ -275,7 +280,7 @@ void CSePa_MaskControls::CreateTypeControls(QGroupBox* box)
 {
     m_pTypeStack = new CSePa_TypeControlStack(box);
     m_pTypeStack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    static_cast<QVBoxLayout*>(box->layout())->addWidget(m_pTypeStack);
+    BoxLayout(box)->addWidget(m_pTypeStack);
     if (m_pWindow != nullptr) {
         CSePa_Image* canvas = m_pWindow->CentralControls()->Image();
         connect(m_pTypeStack, &CSePa_TypeControlStack::SigEnter, canvas, &CSePa_Image::OnShowOnMaskControls);
@@ -466,7 +471,6 @@ void CSePa_MaskControls::InitSubTypeSelector()
 
 void CSePa_MaskControls::InitTypeControls()
 {
-    // The composite and texture choosers start empty for the new type.
     std::printf("CSePa_MaskControls::InitTypeControls() -> Num available layer FX: %d\n",
                 m_pLayerFX->NumSelectableItems());
 }

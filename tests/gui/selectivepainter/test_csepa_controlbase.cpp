@@ -6,6 +6,7 @@
 #include "csepa_controlbase.h"
 #include "csepa_typecontrolstack.h"
 #include "gui_globalsectionframe.h"
+#include "tavmainwindow.h"
 
 #include <QGroupBox>
 #include <QScrollBar>
@@ -189,4 +190,42 @@ TEST(SePaTypeControlStack, PageGradientIsTheBoxRangeAtThePageHeightDarkened)
     auto [s1, e1] = CSePa_TypeControlStack::sPageGradient(top, bottom, 50, 50, 100);
     EXPECT_EQ(s1, QColor(150, 150, 100).darker(115));
     EXPECT_EQ(e1, bottom.darker(115));
+}
+
+// A shown page takes the box's colours from the program's style at its own
+// height, so it blends into the box around it.
+TEST(SePaTypeControlStack, ShownPageCarriesTheBoxGradientAtItsHeight)
+{
+    TavMainWindow main;
+    QGroupBox box;
+    box.setFixedWidth(200);
+    auto* layout = new QVBoxLayout(&box);
+    auto* above = new QWidget(&box);
+    above->setFixedHeight(60);
+    layout->addWidget(above);
+    auto* stack = new CSePa_TypeControlStack(&box);
+    layout->addWidget(stack);
+    auto* page = new CSePa_TypeControlStack::CNestedTypeControl(&box);
+    page->setObjectName("TypeControl");
+    page->setMinimumHeight(40);
+    stack->addWidget(page);
+    stack->SetCurrentIndex(0);
+    stack->ShowCurrentIndex(true);
+    box.show();
+    QApplication::processEvents();
+
+    const QColor top(main.ReplaceStyleSheetCodes("#STYLE_BOXCOLOR+1"));
+    const QColor bottom(main.ReplaceStyleSheetCodes("#STYLE_BOXCOLOR"));
+    ASSERT_TRUE(top.isValid() && bottom.isValid());
+    const int y = page->mapTo(&box, QPoint(0, 0)).y();
+    ASSERT_GT(y, 50);
+    const auto [start, end] = CSePa_TypeControlStack::sPageGradient(top, bottom, y, page->height(), box.height());
+    const QString expected = QString("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                                     "#%1, stop: 1 #%2); }")
+                                 .arg(start.name().mid(1), end.name().mid(1));
+    EXPECT_EQ(page->styleSheet(), expected);
+
+    // Without a box the page keeps its own look.
+    CSePa_TypeControlStack alone(nullptr);
+    EXPECT_TRUE(alone.widget(0)->styleSheet().isEmpty());
 }
