@@ -553,3 +553,32 @@ TEST(SePaMaskControls, EveryButtonHasAPictureOfItsOwn)
             EXPECT_FALSE(TavIcons::IsStandIn(button->icon())) << button->toolTip().toStdString();
     }
 }
+
+// A mask saved with the save button comes back with the load button into
+// another mask, the same where it was painted and where it was not.
+TEST(SePaMaskControls, SavedMaskLoadsBackIntoAnotherMask)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mask.png");
+    TavMainWindow::s_SaveFileName = [&path](QWidget*, const QString&, const QString&, const QString&) {
+        return path;
+    };
+    SMaskPanel p;
+    p.Select(D::eTypeStandard, 10u);
+    p.PaintBlock();
+    const auto painted = p.Pixels();
+    QTest::mouseClick(p.Panel()->Button(MC::eButtonSave), Qt::LeftButton);
+    TavMainWindow::s_SaveFileName = nullptr;
+    ASSERT_TRUE(QFile::exists(path));
+
+    p.Select(D::eTypeStandard, 11u);
+    p.fileToOpen = path;
+    QTest::mouseClick(p.Panel()->Button(MC::eButtonLoad), Qt::LeftButton);
+    EXPECT_TRUE(p.questions.isEmpty());
+    const auto loaded = p.Pixels();
+    int differing = 0;
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        differing += std::abs(int(loaded[i]) - int(painted[i])) > 300;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(p.Record().bActive && p.Record().bOccupied);
+}
