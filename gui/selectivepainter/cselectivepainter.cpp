@@ -247,6 +247,7 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
     m_pMaskDisplayControls->CreateShortcuts(helper);
     m_pCentralControls->CreateShortcuts(helper);
     m_pPaintControls->CreateShortcuts(helper);
+    m_pMaskControls->CreateShortcuts(helper);
 }
 
 // ---------------------------------------------------------------- geometry
