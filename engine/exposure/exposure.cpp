@@ -7,6 +7,11 @@
 #include <cstring>
 #include <new>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 uint32_t IExposure::m_uiInstances = 0;
 unsigned char *IExposure::sm_pbRGBA = nullptr;
 unsigned char IExposure::sm_pbBackgroundColor[3] = {0, 0, 0};
@@ -176,20 +181,94 @@ CExposure::CExposure()
 
 CExposure::~CExposure()
 {
-    delete[] m_pusAWeight;
+    FreeMap(m_pusAWeight);
     m_pusAWeight = nullptr;
-    delete[] m_pusMWeight;
+    FreeMap(m_pusMWeight);
     m_pusMWeight = nullptr;
-    delete[] m_pusAWeightPreview;
+    FreeMap(m_pusAWeightPreview);
     m_pusAWeightPreview = nullptr;
-    delete[] m_pusMWeightPreview;
+    FreeMap(m_pusMWeightPreview);
     m_pusMWeightPreview = nullptr;
+}
+
+namespace {
+
+// A map's block starts with a header of one page (one alignment unit in the
+// fallback) that holds the block's length; the values follow it.
+std::size_t MapHeaderBytes()
+{
+#if defined(__unix__)
+    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096);
+    return page;
+#else
+    return 64;
+#endif
+}
+
+inline char *MapBase(unsigned short *map)
+{
+    return reinterpret_cast<char *>(map) - MapHeaderBytes();
+}
+
+inline std::size_t MapBlockBytes(unsigned short *map)
+{
+    std::size_t bytes = 0;
+    std::memcpy(&bytes, MapBase(map), sizeof(bytes));
+    return bytes;
+}
+
+} // namespace
+
+unsigned short *CExposure::AllocMap(std::size_t count)
+{
+    if (count == 0)
+        return nullptr;
+    const std::size_t header = MapHeaderBytes();
+    if (count > (std::size_t(PTRDIFF_MAX) - 2 * header) / sizeof(unsigned short))
+        return nullptr;
+    const std::size_t data = (count * sizeof(unsigned short) + header - 1) / header * header;
+    const std::size_t bytes = header + data;
+#if defined(__unix__)
+    void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return nullptr;
+#else
+    void *base = std::calloc(1, bytes);
+    if (base == nullptr)
+        return nullptr;
+#endif
+    std::memcpy(base, &bytes, sizeof(bytes));
+    return reinterpret_cast<unsigned short *>(static_cast<char *>(base) + header);
+}
+
+void CExposure::FreeMap(unsigned short *map)
+{
+    if (map == nullptr)
+        return;
+#if defined(__unix__)
+    munmap(MapBase(map), MapBlockBytes(map));
+#else
+    std::free(MapBase(map));
+#endif
+}
+
+void CExposure::ZeroMap(unsigned short *map)
+{
+    if (map == nullptr)
+        return;
+    const std::size_t data = MapBlockBytes(map) - MapHeaderBytes();
+#if defined(__unix__)
+    // A private anonymous page given back reads as zeros again.
+    if (madvise(map, data, MADV_DONTNEED) == 0)
+        return;
+#endif
+    std::memset(map, 0, data);
 }
 
 bool CExposure::ReplaceValues(unsigned short *&map, std::size_t count)
 {
-    delete[] map;
-    map = AllocValues(count);
+    FreeMap(map);
+    map = AllocMap(count);
     return map != nullptr;
 }
 
@@ -199,13 +278,10 @@ bool CExposure::EnsureManualMap(unsigned short *&map, std::size_t &capacity, std
     if (map != nullptr && (capacity == 0 || capacity >= count))
         return true;
     // A map too small for the new size cannot keep its painting.
-    delete[] map;
-    map = AllocValues(count);
+    FreeMap(map);
+    map = AllocMap(count);
     capacity = map != nullptr ? count : 0;
-    if (map == nullptr)
-        return false;
-    ZeroValues(map, count);
-    return true;
+    return map != nullptr;
 }
 
 bool CExposure::CreateBuffer()
@@ -223,13 +299,11 @@ bool CExposure::CreateBuffer()
 
 void CExposure::ClearBuffer()
 {
-    const std::size_t full = Pixels(m_uiWidth, m_uiHeight);
-    const std::size_t prev = Pixels(m_uiPreviewWidth, m_uiPreviewHeight);
-    ZeroValues(m_pusAWeight, full);
-    ZeroValues(m_pusAWeightPreview, prev);
+    ZeroMap(m_pusAWeight);
+    ZeroMap(m_pusAWeightPreview);
     if (!m_bMWeightCleared) {
-        ZeroValues(m_pusMWeight, full);
-        ZeroValues(m_pusMWeightPreview, prev);
+        ZeroMap(m_pusMWeight);
+        ZeroMap(m_pusMWeightPreview);
         m_bMWeightCleared = true;
     }
     IExposure::ClearBuffer();
@@ -286,13 +360,11 @@ bool CExposureBatch::CreateBuffer()
 void CExposureBatch::ClearBuffer()
 {
     if (Helper::EngineOptions().bPreview) {
-        const std::size_t prev = Pixels(m_uiPreviewWidth, m_uiPreviewHeight);
-        ZeroValues(m_pusAWeightPreview, prev);
-        ZeroValues(m_pusMWeightPreview, prev);
+        ZeroMap(m_pusAWeightPreview);
+        ZeroMap(m_pusMWeightPreview);
     } else {
-        const std::size_t full = Pixels(m_uiWidth, m_uiHeight);
-        ZeroValues(m_pusAWeight, full);
-        ZeroValues(m_pusMWeight, full);
+        ZeroMap(m_pusAWeight);
+        ZeroMap(m_pusMWeight);
     }
     IExposure::ClearBuffer();
 }

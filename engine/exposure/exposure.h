@@ -200,6 +200,20 @@ protected:
     // least count values; otherwise allocates a zeroed one. false on failure.
     bool EnsureManualMap(unsigned short *&map, std::size_t &capacity, std::size_t count);
     static bool ReplaceValues(unsigned short *&map, std::size_t count);
+
+public:
+    // The four weight maps live in page mappings of their own, zero-filled
+    // by the system: the automatic map of a single picture stays 0 and the
+    // manual one stays 0 until the user paints, and pages nobody writes cost
+    // no memory (a 24-megapixel photo would otherwise hold 96 MB of zeros).
+    // AllocMap gives count zeroed values or null; FreeMap releases a map of
+    // AllocMap (null is fine); ZeroMap sets the whole map to 0 and hands its
+    // pages back.
+    static unsigned short *AllocMap(std::size_t count);
+    static void FreeMap(unsigned short *map);
+    static void ZeroMap(unsigned short *map);
+
+protected:
     // Frees the picture, its preview and the automatic weight maps before a
     // new conversion (the manual maps keep their painting).
     void ReleaseConvertedBuffers();

@@ -285,11 +285,9 @@ bool CExposure::Load(QString const &path, FIBITMAP *bitmap)
 
 bool CExposure::Prepare(FIBITMAP *bitmap, float value)
 {
-    if (!CreateBuffer()) {
-        if (bitmap != nullptr)
-            FreeImage_Unload(bitmap);
-        return false;
-    }
+    // The conversion creates the buffers itself (and releases the bitmap
+    // when it cannot): creating and clearing them here first only doubled
+    // the work.
     if (!ConvertToExposure(bitmap, value))
         return false;
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
@@ -302,9 +300,9 @@ void CExposure::ReleaseConvertedBuffers()
     m_pusBuffer = nullptr;
     delete[] m_pusPreviewBuffer;
     m_pusPreviewBuffer = nullptr;
-    delete[] m_pusAWeight;
+    FreeMap(m_pusAWeight);
     m_pusAWeight = nullptr;
-    delete[] m_pusAWeightPreview;
+    FreeMap(m_pusAWeightPreview);
     m_pusAWeightPreview = nullptr;
 }
 

@@ -109,21 +109,20 @@ bool CExposure::Resize(int x0, int y0, int x1, int y1, bool zoomPreview)
     const std::size_t oldPrev = hadPreview ? std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight : 0;
     if (newPrev > oldPrev) {
         unsigned short *pic = AllocValues(newPrev * 3);
-        unsigned short *aw = AllocValues(newPrev);
-        unsigned short *mw = AllocValues(newPrev);
+        unsigned short *aw = AllocMap(newPrev);
+        unsigned short *mw = AllocMap(newPrev);
         if (pic == nullptr || aw == nullptr || mw == nullptr) {
             // Keep the old preview buffers and size; the crop itself is done.
             delete[] pic;
-            delete[] aw;
-            delete[] mw;
+            FreeMap(aw);
+            FreeMap(mw);
             SendOutOfMemMessage();
             return true;
         }
         std::memset(pic, 0, newPrev * 3 * sizeof(unsigned short));
-        std::memset(aw, 0, newPrev * sizeof(unsigned short));
         delete[] m_pusPreviewBuffer;
-        delete[] m_pusAWeightPreview;
-        delete[] m_pusMWeightPreview;
+        FreeMap(m_pusAWeightPreview);
+        FreeMap(m_pusMWeightPreview);
         m_pusPreviewBuffer = pic;
         m_pusAWeightPreview = aw;
         m_pusMWeightPreview = mw;
@@ -131,8 +130,7 @@ bool CExposure::Resize(int x0, int y0, int x1, int y1, bool zoomPreview)
     }
     m_uiPreviewWidth = pw;
     m_uiPreviewHeight = ph;
-    if (m_pusMWeightPreview != nullptr)
-        std::memset(m_pusMWeightPreview, 0, newPrev * sizeof(unsigned short));
+    ZeroMap(m_pusMWeightPreview);
 
     if (zoomPreview) {
         if (m_pusBuffer != nullptr && m_pusPreviewBuffer != nullptr)

@@ -240,10 +240,10 @@ void CExposureSeries::ClearManualWeightmaps()
     const std::size_t prev =
         m_uiPreviewWidth == 0xFFFFFFFFu ? 0 : std::size_t(m_uiPreviewWidth) * m_uiPreviewHeight;
     for (CExposure *e : m_Exposures) {
-        if (e->m_pusMWeight != nullptr && full > 0)
-            std::memset(e->m_pusMWeight, 0, full * sizeof(unsigned short));
-        if (e->m_pusMWeightPreview != nullptr && prev > 0)
-            std::memset(e->m_pusMWeightPreview, 0, prev * sizeof(unsigned short));
+        if (full > 0)
+            CExposure::ZeroMap(e->m_pusMWeight);
+        if (prev > 0)
+            CExposure::ZeroMap(e->m_pusMWeightPreview);
     }
 }
 

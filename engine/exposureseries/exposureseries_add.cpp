@@ -5,6 +5,7 @@
 #include "exposure/picturelimits.h"
 
 #include "helper/helper_services.h"
+#include "helper/helper_utils.h"
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
@@ -123,6 +124,10 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
     if (m_Exposures.size() > startCount) {
         Sort();
         ClearDummyBuffer();
+        // The decoded files are converted and gone: their pages go back
+        // before the working picture of the series is made beside the
+        // exposure's.
+        Helper::ReturnFreedMemory();
         AlignAndOptimizeFromDialog(nullptr, true);
         // The usage statistic counts the documents only (a batch series is
         // loaded on the batch run's thread).

@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Helper {
 
 namespace {
@@ -131,6 +135,13 @@ QString GetAppDataPath()
 void CSleep::msleep(unsigned long ms)
 {
     QThread::msleep(ms);
+}
+
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void RegisterHelperMetaTypes()

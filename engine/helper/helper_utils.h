@@ -28,6 +28,13 @@ public:
     static void msleep(unsigned long ms);
 };
 
+// Hands the free pages inside the heap back to the system. The program
+// keeps freed picture buffers for reuse (see the allocator settings at
+// start-up); where a large block is gone for good, such as a decoded file
+// after its conversion, its pages would otherwise stay resident beside the
+// next picture.
+void ReturnFreedMemory();
+
 // Registers the helper types that travel through queued signals.
 void RegisterHelperMetaTypes();
 

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 struct SRecordingSink : Helper::IProgressSink
@@ -145,6 +148,73 @@ TEST(ExposureModel, ManualMapsSurviveLaterClears)
     ASSERT_TRUE(e->CreateBuffer());
     e->m_pusMWeight[599] = 1; // would overrun the old six-value map
     EXPECT_EQ(e->m_pusMWeight[598], 0);
+}
+
+// Pages of [p, p + bytes) that are resident in memory.
+static size_t ResidentPages(const void *p, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
+    const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
+    std::vector<unsigned char> v(n);
+    EXPECT_EQ(mincore(reinterpret_cast<void *>(start), n * page, v.data()), 0);
+    size_t resident = 0;
+    for (unsigned char c : v)
+        resident += c & 1;
+    return resident;
+}
+
+TEST(ExposureModel, WeightMapsAreZeroAndCostNoMemoryUntilWritten)
+{
+    // A 24-megapixel photo's two full-size maps are 96 MB of zeros unless
+    // the user paints: created, cleared and read they hold no page.
+    auto e = std::make_unique<CExposure>();
+    e->m_uiWidth = 3000;
+    e->m_uiHeight = 2000;
+    e->m_uiPreviewWidth = 300;
+    e->m_uiPreviewHeight = 200;
+    ASSERT_TRUE(e->CreateBuffer());
+    const size_t n = size_t(3000) * 2000;
+    EXPECT_EQ(ResidentPages(e->m_pusAWeight, n * 2), 0u);
+    EXPECT_EQ(ResidentPages(e->m_pusMWeight, n * 2), 0u);
+
+    // A stroke costs the pages it touches; clearing gives them back.
+    e->m_pusMWeight[n - 1] = 77;
+    e->m_pusMWeight[0] = 5;
+    EXPECT_EQ(ResidentPages(e->m_pusMWeight, n * 2), 2u);
+    ASSERT_TRUE(e->CreateBuffer()); // as a reload does: the painting stays
+    EXPECT_EQ(e->m_pusMWeight[n - 1], 77);
+    EXPECT_EQ(ResidentPages(e->m_pusAWeight, n * 2), 0u);
+    CExposure::ZeroMap(e->m_pusMWeight);
+    EXPECT_EQ(ResidentPages(e->m_pusMWeight, n * 2), 0u);
+
+    // Read (the reads cost no memory either: they see the system's zero page).
+    unsigned long sum = 0;
+    for (size_t i = 0; i < n; i += 997)
+        sum += e->m_pusAWeight[i] + e->m_pusMWeight[i];
+    sum += e->m_pusAWeight[n - 1] + e->m_pusMWeight[n - 1] + e->m_pusMWeight[0];
+    EXPECT_EQ(sum, 0u);
+}
+
+TEST(ExposureModel, MapsOfEverySizeHoldTheirCountZeroed)
+{
+    // Counts around the page size (2048 values of 16 bits a page).
+    for (size_t count : {size_t(1), size_t(2047), size_t(2048), size_t(2049), size_t(600 * 401)}) {
+        unsigned short *map = CExposure::AllocMap(count);
+        ASSERT_NE(map, nullptr) << count;
+        EXPECT_EQ(map[0], 0) << count;
+        EXPECT_EQ(map[count - 1], 0) << count;
+        for (size_t i = 0; i < count; ++i)
+            map[i] = (unsigned short)(i + 1); // the whole count is writable
+        EXPECT_EQ(map[count - 1], (unsigned short)count);
+        CExposure::ZeroMap(map);
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(map[i], 0) << count << " at " << i;
+        CExposure::FreeMap(map);
+    }
+    EXPECT_EQ(CExposure::AllocMap(0), nullptr);
+    CExposure::ZeroMap(nullptr);
+    CExposure::FreeMap(nullptr);
 }
 
 TEST(ExposureModel, BatchExposureKeepsOnlyTheModesMaps)

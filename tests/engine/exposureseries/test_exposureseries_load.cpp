@@ -135,6 +135,52 @@ TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
               (std::vector<SMessage>{{0, QString::fromUtf8("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1}}));
 }
 
+TEST_F(Series, PaintedWeightsChangeTheMergeAndClearingThemGivesThePictureBack)
+{
+    // The weight maps of an opened photo are zero-filled pages that nobody
+    // writes until the user paints: the merge of the untouched maps is the
+    // picture itself, a painted map weighs in, and clearing the maps (which
+    // hands their pages back) restores the picture bit for bit.
+    FIBITMAP *b = MakeRGB24(640, 520, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "w.tif");
+    FreeImage_Unload(b);
+    MP_UI_SetPreviewSize(0.1f);
+    const int oldForce = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(1);
+    Helper::EngineOptions().bPreview = false;
+
+    CExposureSeries series;
+    QVector<SExposure> requests(1);
+    requests[0].sFilePath = path;
+    series.AddSeries(requests);
+    CExposure *m = series.GetMaster();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->m_pusAWeight, nullptr);
+    ASSERT_NE(m->m_pusMWeight, nullptr);
+    const size_t pixels = size_t(m->m_uiWidth) * m->m_uiHeight;
+    const std::vector<unsigned short> picture(m->m_pusBuffer, m->m_pusBuffer + pixels * 3);
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+
+    // A stroke over the upper half; the lower half keeps the picture.
+    for (size_t i = 0; i < pixels / 2; ++i)
+        m->m_pusMWeight[i] = (unsigned short)(i % 3 == 0 ? 0x9000 : 0x7000);
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_NE(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 3)) << "the painted weights count";
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer + pixels * 3 / 2 + 3, picture.data() + pixels * 3 / 2 + 3,
+                             (pixels - pixels / 2 - 1) * 6));
+
+    series.ClearManualWeightmaps();
+    for (size_t i : {size_t(0), pixels / 4, pixels / 2 - 1, pixels - 1})
+        EXPECT_EQ(m->m_pusMWeight[i], 0) << i;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, picture.data(), pixels * 6));
+
+    Helper::EngineOptions().bPreview = true;
+    MP_UI_SetCalcForceMode(oldForce);
+    MP_UI_SetPreviewSize(1.0f);
+}
+
 TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
 {
     FIBITMAP *b = MakeRGB24(640, 520, Texture);
