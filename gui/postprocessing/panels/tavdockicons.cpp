@@ -16,6 +16,17 @@ constexpr int kSize = 32;
 const QColor kInk(225, 225, 225);
 const QColor kDark(40, 40, 40);
 
+// A framed bar running from one colour to the other.
+void DrawRamp(QPainter& p, const QColor& from, const QColor& to)
+{
+    QLinearGradient g(2, 0, 30, 0);
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    p.setBrush(g);
+    p.setPen(QPen(kDark, 1));
+    p.drawRect(QRectF(2, 8, 28, 16));
+}
+
 // Scene pictures of the structure types 1..10.
 void DrawScene(QPainter& p, int type)
 {
@@ -79,24 +90,12 @@ void DrawScene(QPainter& p, int type)
         p.drawRect(QRectF(18, 6, 12, 20));
         break;
     }
-    case 9: { // luminance: dark to light
-        QLinearGradient g(2, 0, 30, 0);
-        g.setColorAt(0, QColor(20, 20, 20));
-        g.setColorAt(1, QColor(245, 245, 245));
-        p.setBrush(g);
-        p.setPen(QPen(kDark, 1));
-        p.drawRect(QRectF(2, 8, 28, 16));
+    case 9: // luminance: dark to light
+        DrawRamp(p, QColor(20, 20, 20), QColor(245, 245, 245));
         break;
-    }
-    default: { // saturation: grey to colour
-        QLinearGradient g(2, 0, 30, 0);
-        g.setColorAt(0, QColor(128, 128, 128));
-        g.setColorAt(1, QColor(230, 40, 40));
-        p.setBrush(g);
-        p.setPen(QPen(kDark, 1));
-        p.drawRect(QRectF(2, 8, 28, 16));
+    default: // saturation: grey to colour
+        DrawRamp(p, QColor(128, 128, 128), QColor(230, 40, 40));
         break;
-    }
     }
 }
 
