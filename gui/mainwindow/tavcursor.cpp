@@ -1,4 +1,5 @@
 #include "tavcursor.h"
+#include "gui_drawnpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -76,10 +77,8 @@ void Brush(QPainter& p, bool stamp, const QColor& tip)
 
 QPixmap TavCursor::Picture(const QString& name)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(32);
+    QPainter& p = canvas.Painter();
     if (name == "Cursor_Arrow.png") {
         QPainterPath path;
         AddPolygon(path, {{0, 0}, {0, 17}, {4.5, 13}, {8, 20}, {10.5, 19}, {7.5, 12}, {13, 12}});
@@ -130,7 +129,7 @@ QPixmap TavCursor::Picture(const QString& name)
         drop.quadTo(14, 20, 10, 14);
         Outlined(p, drop);
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 void TavCursor::Init()

@@ -1,4 +1,5 @@
 #include "cviewicons.h"
+#include "gui_drawnpicture.h"
 
 #include "tavicons.h"
 
@@ -21,10 +22,8 @@ QIcon CViewIcons::Icon(const QString& name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(24);
+    QPainter& p = canvas.Painter();
     // A mid blue that reads on the dark styles and on the light one alike.
     const QColor ink(70, 140, 210);
     p.setPen(Qt::NoPen);
@@ -73,5 +72,5 @@ QIcon CViewIcons::Icon(const QString& name)
     } else {
         return TavIcons::Icon(name);
     }
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }

@@ -1,4 +1,5 @@
 #include "tavdockicons.h"
+#include "gui_drawnpicture.h"
 
 #include "tavpanelicons.h"
 
@@ -101,10 +102,8 @@ void DrawScene(QPainter& p, int type)
 
 QIcon Draw(const QString& name)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(kSize);
+    QPainter& p = canvas.Painter();
     if (name.startsWith(QLatin1String("StrukturTyp_")) && name.size() > 14) {
         const int type = name.mid(12, 2).toInt();
         if (type < 1 || type > 10)
@@ -171,8 +170,7 @@ QIcon Draw(const QString& name)
     } else {
         return QIcon();
     }
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }
 
 } // namespace

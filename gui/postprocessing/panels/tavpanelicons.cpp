@@ -1,4 +1,5 @@
 #include "tavpanelicons.h"
+#include "gui_drawnpicture.h"
 
 #include <QHash>
 #include <QPainter>
@@ -157,10 +158,8 @@ void DrawGrainMask(QPainter& p, int n)
 
 QIcon Draw(const QString& name)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(kSize);
+    QPainter& p = canvas.Painter();
     if (name.startsWith("SharpenCat") && name.size() == 11) {
         DrawCategory(p, name.right(1).toInt());
     } else if (name.startsWith("SharpenTyp") && name.size() == 11) {
@@ -262,8 +261,7 @@ QIcon Draw(const QString& name)
     } else {
         return QIcon();
     }
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }
 
 } // namespace
