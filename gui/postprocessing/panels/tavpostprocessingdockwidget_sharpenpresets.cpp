@@ -177,14 +177,7 @@ void TavPostProcessingDockWidget::SetSharpenPresetByIndex(int n)
     m_pSharpenCat3IntensitySlider->SetValueF(row[15]);
     m_pSharpenCat3FeinheitSlider->SetValueF(row[16]);
     m_pSharpenCat3DeNoiseSlider->SetValueF(row[17]);
-    SharpenResetGeneralButtonEnable();
-    SharpenResetCat1ButtonEnable();
-    SharpenResetCat2ButtonEnable();
-    SharpenResetCat3ButtonEnable();
-    SharpenSetVisibleCategoryElements();
-    SharpenCat1SliderEnabled();
-    SharpenCat2SliderEnabled();
-    SharpenCat3SliderEnabled();
+    SharpenRefreshCategoryControls();
 }
 
 void TavPostProcessingDockWidget::SetSharpenPresetByComboBoxIndex()
