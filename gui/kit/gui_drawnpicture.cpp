@@ -16,4 +16,15 @@ QPixmap CDrawnPicture::Take()
     return m_Pixmap;
 }
 
+void CDrawnPicture::DrawCircularArrow(QPainter& p, const QRectF& ring, double width, const QColor& colour,
+                                      const QPolygonF& head)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(ring, 60 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(head);
+}
+
 } // namespace GUI

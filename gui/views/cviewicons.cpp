@@ -48,12 +48,8 @@ QIcon CViewIcons::Icon(const QString& name)
         p.setBrush(QColor(220, 180, 90, 200));
         p.drawEllipse(QRectF(9, 7, 12, 12));
     } else if (name == QLatin1String("SetDefault")) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPolygon(QPolygonF({QPointF(13, 1), QPointF(19, 5), QPointF(13, 8)}));
+        GUI::CDrawnPicture::DrawCircularArrow(p, QRectF(4, 4, 16, 16), 2.2, ink,
+                                              QPolygonF({QPointF(13, 1), QPointF(19, 5), QPointF(13, 8)}));
     } else if (name == QLatin1String("MouseInvertVertikal") || name == QLatin1String("MouseInvertHorizontal")) {
         const bool vertical = name.endsWith("Vertikal");
         p.setBrush(Qt::NoBrush);

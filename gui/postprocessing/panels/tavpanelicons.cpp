@@ -24,12 +24,8 @@ void Circle(QPainter& p, QPointF c, double r, const QColor& fill)
 // A circular arrow: the reset pictures.
 void DrawReset(QPainter& p)
 {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(6, 6, 20, 20), 60 * 16, 280 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawPolygon(QPolygonF({QPointF(17, 2), QPointF(24, 7), QPointF(16, 11)}));
+    GUI::CDrawnPicture::DrawCircularArrow(p, QRectF(6, 6, 20, 20), 3, kInk,
+                                          QPolygonF({QPointF(17, 2), QPointF(24, 7), QPointF(16, 11)}));
 }
 
 void DrawCategory(QPainter& p, int n)
