@@ -474,11 +474,8 @@ void TavTimelineDockWidget::deleteButtonClicked()
     if (index < 0)
         return;
     if (!g_pTavMainWindow || g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
-                          tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Löschen eines Undo-Punktes"),
+                                tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
             return;
     }
     DeleteItem(index);
@@ -496,13 +493,10 @@ void TavTimelineDockWidget::loadButtonClicked()
     if (counter > 3) {
         g_pTavMainWindow->SaveUndo();
     } else if (counter == 3 && index >= 0) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Undo-Punkt laden"),
-                          tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
-                             "Undo-Punkt gesichert werden?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (box.YesClicked())
+        if (TavMessageBox::Ask(this, tr("Undo-Punkt laden"),
+                               tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
+                                  "Undo-Punkt gesichert werden?"),
+                               tr("Ja"), tr("Nein")))
             g_pTavMainWindow->SaveUndo();
     }
     if (index >= 0) {

@@ -232,10 +232,8 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
 {
     IKitHost* host = IKitHost::Current();
     if (host && host->AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Alle Trends löschen?"),
-                          tr("Sollen alle Trends gelöscht werden?"), tr("Ja"), tr("Nein"));
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"), tr("Ja"),
+                                tr("Nein")))
             return;
     }
     if (!m_strInitialUserPath.isEmpty())

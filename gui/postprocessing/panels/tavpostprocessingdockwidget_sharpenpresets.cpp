@@ -381,11 +381,8 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
     }
     if (s == m_pSharpenCat2PrimeButton3 && g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
         g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Prime Plus aktivieren"),
-                          tr("Wollen Sie den Prime Plus Modus aktivieren?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        if (!box.YesClicked()) {
+        if (!TavMessageBox::Ask(this, tr("Prime Plus aktivieren"), tr("Wollen Sie den Prime Plus Modus aktivieren?"),
+                                tr("Ja"), tr("Nein"))) {
             s->setChecked(false);
             return;
         }
