@@ -16,6 +16,12 @@ void CBaseLabel::SetBorderSize(float size)
     m_fBorderSize = size > 0.0f ? size : 0.0f;
 }
 
+bool CBaseLabel::HasPixmap() const
+{
+    const QPixmap p = pixmap();
+    return IsPixmapValid(&p);
+}
+
 QRectF CBaseLabel::fContentsRect() const { return QRectF(contentsRect()); }
 
 QRectF CBaseLabel::fSafeContentsRect() const

@@ -30,6 +30,10 @@ public:
     QColor BackgroundColor() const;
     void DrawBorder(QPainter& painter);
 
+protected:
+    // Whether the label holds a pixmap worth drawing on.
+    bool HasPixmap() const;
+
 private:
     float m_fBorderSize;
 };

@@ -1,7 +1,10 @@
 #include "tavcursor.h"
+#include "gui_drawnpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <initializer_list>
 
 QCursor TavCursor::Arrow;
 QCursor TavCursor::Pipette;
@@ -19,6 +22,15 @@ QCursor TavCursor::DragDirection;
 QCursor TavCursor::Fill;
 
 namespace {
+
+// A closed outline through the points, as one subpath of path.
+void AddPolygon(QPainterPath& path, std::initializer_list<QPointF> points)
+{
+    path.moveTo(*points.begin());
+    for (auto it = points.begin() + 1; it != points.end(); ++it)
+        path.lineTo(*it);
+    path.closeSubpath();
+}
 
 // Black shapes with a white outline read on light and dark pictures alike.
 void Outlined(QPainter& p, const QPainterPath& path)
@@ -65,43 +77,26 @@ void Brush(QPainter& p, bool stamp, const QColor& tip)
 
 QPixmap TavCursor::Picture(const QString& name)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(32);
+    QPainter& p = canvas.Painter();
     if (name == "Cursor_Arrow.png") {
         QPainterPath path;
-        path.moveTo(0, 0);
-        path.lineTo(0, 17);
-        path.lineTo(4.5, 13);
-        path.lineTo(8, 20);
-        path.lineTo(10.5, 19);
-        path.lineTo(7.5, 12);
-        path.lineTo(13, 12);
-        path.closeSubpath();
+        AddPolygon(path, {{0, 0}, {0, 17}, {4.5, 13}, {8, 20}, {10.5, 19}, {7.5, 12}, {13, 12}});
         Outlined(p, path);
     } else if (name == "Cursor_Pipette.png") {
         QPainterPath path;
-        path.moveTo(0, 31);
-        path.lineTo(2, 25);
-        path.lineTo(17, 10);
-        path.lineTo(21, 14);
-        path.lineTo(6, 29);
-        path.closeSubpath();
+        AddPolygon(path, {{0, 31}, {2, 25}, {17, 10}, {21, 14}, {6, 29}});
         path.addEllipse(QRectF(18, 4, 9, 9));
         Outlined(p, path.simplified());
     } else if (name == "Cursor_ClosedHand.png" || name == "Cursor_OpenHand.png") {
         Hand(p, name == "Cursor_OpenHand.png");
     } else if (name == "Cursor_Cross.png") {
         QPainterPath path;
-        path.moveTo(16, 4);
-        path.lineTo(16, 13);
-        path.moveTo(16, 19);
-        path.lineTo(16, 28);
-        path.moveTo(4, 16);
-        path.lineTo(13, 16);
-        path.moveTo(19, 16);
-        path.lineTo(28, 16);
+        for (const QLineF& arm : {QLineF(16, 4, 16, 13), QLineF(16, 19, 16, 28), QLineF(4, 16, 13, 16),
+                                  QLineF(19, 16, 28, 16)}) {
+            path.moveTo(arm.p1());
+            path.lineTo(arm.p2());
+        }
         p.setPen(QPen(Qt::white, 3));
         p.drawPath(path);
         p.setPen(QPen(Qt::black, 1));
@@ -119,22 +114,10 @@ QPixmap TavCursor::Picture(const QString& name)
         Outlined(p, ghost);
     } else if (name == "Cursor_DragDirection.png") {
         QPainterPath path;
-        path.moveTo(8, 0);
-        path.lineTo(12, 5);
-        path.lineTo(4, 5);
-        path.closeSubpath();
-        path.moveTo(8, 16);
-        path.lineTo(12, 11);
-        path.lineTo(4, 11);
-        path.closeSubpath();
-        path.moveTo(0, 8);
-        path.lineTo(5, 4);
-        path.lineTo(5, 12);
-        path.closeSubpath();
-        path.moveTo(16, 8);
-        path.lineTo(11, 4);
-        path.lineTo(11, 12);
-        path.closeSubpath();
+        AddPolygon(path, {{8, 0}, {12, 5}, {4, 5}});
+        AddPolygon(path, {{8, 16}, {12, 11}, {4, 11}});
+        AddPolygon(path, {{0, 8}, {5, 4}, {5, 12}});
+        AddPolygon(path, {{16, 8}, {11, 4}, {11, 12}});
         Outlined(p, path);
     } else if (name == "Cursor_Fill.png") {
         QPainterPath bucket;
@@ -146,7 +129,7 @@ QPixmap TavCursor::Picture(const QString& name)
         drop.quadTo(14, 20, 10, 14);
         Outlined(p, drop);
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 void TavCursor::Init()

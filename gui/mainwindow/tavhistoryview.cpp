@@ -526,12 +526,8 @@ void TavHistoryView::exitClicked()
 void TavHistoryView::clearClicked()
 {
     if (g_pTavMainWindow && g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("History löschen?"),
-                          tr("Wollen Sie alle History Einträge endgültig löschen?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.SetYesIsStandardButton();
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("History löschen?"), tr("Wollen Sie alle History Einträge endgültig löschen?"),
+                                tr("Ja"), tr("Nein"), true))
             return;
     }
     if (g_pTavMainWindow)

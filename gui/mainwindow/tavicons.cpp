@@ -1,4 +1,5 @@
 #include "tavicons.h"
+#include "gui_drawnpicture.h"
 
 #include <QFile>
 #include <QHash>
@@ -250,10 +251,8 @@ void TavIcons::SetUpTheme()
 // gradients) that have no picture of their own yet.
 QIcon TavIcons::DrawnIcon(const QString& name)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(32);
+    QPainter& painter = canvas.Painter();
     const uint hue = qHash(name) % 360;
     painter.setBrush(QColor::fromHsv(int(hue), 90, 190));
     painter.setPen(QPen(QColor(30, 30, 30), 1.5));
@@ -264,8 +263,7 @@ QIcon TavIcons::DrawnIcon(const QString& name)
     font.setPixelSize(15);
     painter.setFont(font);
     painter.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, name.left(1).toUpper());
-    painter.end();
-    const QIcon icon(pixmap);
+    const QIcon icon(canvas.Take());
     StandIns().insert(icon.cacheKey());
     return icon;
 }

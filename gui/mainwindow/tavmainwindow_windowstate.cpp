@@ -164,12 +164,9 @@ void TavMainWindow::resetWindowState()
 void TavMainWindow::resetInterfaceSettings()
 {
     if (AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Interface zurücksetzen"),
-                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
-                          tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Interface zurücksetzen"),
+                                tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"),
+                                tr("Ja"), tr("Nein")))
             return;
     }
     styleSheetActs[2]->trigger();
@@ -180,12 +177,9 @@ void TavMainWindow::resetInterfaceSettings()
 void TavMainWindow::resetGfxCalcSettings()
 {
     if (AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
-                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Berechnungseinstellungen zurücksetzen"),
+                                tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"),
+                                tr("Ja"), tr("Nein")))
             return;
     }
     const bool previews = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;

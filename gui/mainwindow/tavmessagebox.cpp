@@ -54,6 +54,16 @@ int TavMessageBox::exec()
     return QMessageBox::exec();
 }
 
+bool TavMessageBox::Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                        const QString& noText, bool yesIsDefault)
+{
+    TavMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+    if (yesIsDefault)
+        box.SetYesIsStandardButton();
+    box.exec();
+    return box.YesClicked();
+}
+
 TavMessageBox::AnswerHook TavMessageBox::SetAnswerHook(AnswerHook hook)
 {
     AnswerHook previous = Hook();

@@ -25,6 +25,11 @@ public:
     // Runs the box modally, or asks the installed hook (true: yes pressed).
     int exec() override;
 
+    // A question box run at once: true when yes was chosen. yesIsDefault makes
+    // yes the button that Enter presses.
+    static bool Ask(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                    const QString& noText, bool yesIsDefault = false);
+
     using AnswerHook = std::function<bool(const TavMessageBox&)>;
     // Installs the hook (an empty function removes it); returns the previous one.
     static AnswerHook SetAnswerHook(AnswerHook hook);

@@ -1,4 +1,5 @@
 #include "tavpresetcombinewindow.h"
+#include "gui_drawnpicture.h"
 
 #include "_qtextbrowser.h"
 #include "gui_combobox.h"
@@ -34,14 +35,12 @@ QPixmap PlusPixmap()
 {
     if (QIcon::hasThemeIcon(QStringLiteral("PresetCombineAdd")))
         return QIcon::fromTheme(QStringLiteral("PresetCombineAdd")).pixmap(32, 32);
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(32);
+    QPainter& painter = canvas.Painter();
     painter.setPen(QPen(QColor(200, 200, 200), 5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(16, 6), QPointF(16, 26));
     painter.drawLine(QPointF(6, 16), QPointF(26, 16));
-    return pixmap;
+    return canvas.Take();
 }
 
 TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->m_pInfoDockWidget : nullptr; }

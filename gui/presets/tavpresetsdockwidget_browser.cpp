@@ -76,12 +76,10 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
         return;
     }
     if (AskSafetyQuestions() && list.size() > kBrowserQuestionAbove) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Viele Bilder zur Berechnung"),
-                          tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese "
-                             "wirklich berechnen lassen?"),
-                          tr("Ja"), tr("Nein"));
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Viele Bilder zur Berechnung"),
+                                tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese "
+                                   "wirklich berechnen lassen?"),
+                                tr("Ja"), tr("Nein")))
             return;
     }
     TavMainWindow* main = g_pTavMainWindow;

@@ -128,9 +128,7 @@ bool TavPresetsDockWidget::AskToCancel(const QString& text)
 {
     const int mode = MP_UI_GetShowPreviewGenerationMode();
     MP_UI_SetShowPreviewGenerationMode(0);
-    TavMessageBox box(this, QMessageBox::Question, tr("Berechnung abbrechen?"), text, tr("Ja"), tr("Nein"));
-    box.exec();
-    if (box.YesClicked())
+    if (TavMessageBox::Ask(this, tr("Berechnung abbrechen?"), text, tr("Ja"), tr("Nein")))
         return true;
     MP_UI_SetKeyPressedMode(0);
     MP_UI_SetShowPreviewGenerationMode(mode);
@@ -154,10 +152,9 @@ void TavPresetsDockWidget::galleryButtonClicked()
     if (main->m_pImagePreview)
         main->m_pImagePreview->RememberImagePosition();
     if (AskSafetyQuestions() && !previewSwitch) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Vorschaumodus?"),
-                          tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"), tr("Ja"), tr("Nein"));
-        box.exec();
-        if (box.YesClicked() && !COptions::getInstance()->m_bPreviewMode)
+        if (TavMessageBox::Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"),
+                               tr("Ja"), tr("Nein")) &&
+            !COptions::getInstance()->m_bPreviewMode)
             TogglePreviewMode();
     }
     auto restoreSwitch = [previewSwitch] {

@@ -285,14 +285,10 @@ void TavMainWindow::AutoDeleteTimeline(bool ask)
     if (amount < 1)
         return;
     if (ask && AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
-                          tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
-                             "die Undo-Punkte automatisch bereinigen lassen?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.SetYesIsStandardButton();
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Undo-Speicherplatz"),
+                                tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
+                                   "die Undo-Punkte automatisch bereinigen lassen?"),
+                                tr("Ja"), tr("Nein"), true))
             return;
     }
     TavProgressThread progress(1, 0);

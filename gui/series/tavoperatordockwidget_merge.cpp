@@ -303,13 +303,11 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
         preview->RememberImagePosition();
     bool switched = false;
     if (!COptions::getInstance()->m_bPreviewMode) {
-        TavMessageBox box(this, QMessageBox::Question, tr("HDR-Dynamik Optimierung"),
-                          tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
-                             "dieser zwischenzeitlich aktiviert werden?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (box.YesClicked() && preview && preview->m_pPreviewModeButton) {
+        if (TavMessageBox::Ask(this, tr("HDR-Dynamik Optimierung"),
+                               tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
+                                  "dieser zwischenzeitlich aktiviert werden?"),
+                               tr("Ja"), tr("Nein")) &&
+            preview && preview->m_pPreviewModeButton) {
             preview->m_pPreviewModeButton->toggle();
             switched = true;
         }

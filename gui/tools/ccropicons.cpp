@@ -1,4 +1,5 @@
 #include "ccropicons.h"
+#include "gui_drawnpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +13,8 @@ const QColor kInk(70, 160, 220);
 
 QPixmap Drawn(const QString& name)
 {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(24);
+    QPainter& p = canvas.Painter();
     const QRectF frame(3.5, 5.5, 17, 13);
     auto drawFrame = [&] {
         p.setPen(QPen(kFrame, 1.5));
@@ -94,7 +93,7 @@ QPixmap Drawn(const QString& name)
     } else {
         drawFrame();
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 } // namespace

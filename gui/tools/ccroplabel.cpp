@@ -45,12 +45,6 @@ void CCropLabel::Reset()
     m_RRectImage.Clr();
 }
 
-bool CCropLabel::HasPixmap() const
-{
-    const QPixmap p = pixmap();
-    return GUI::IsPixmapValid(&p);
-}
-
 void CCropLabel::SetImageFrameRel(const Helper::SRangedRectRel& rel)
 {
     const int b = BorderSize();

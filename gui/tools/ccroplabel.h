@@ -68,8 +68,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool HasPixmap() const;
-
     CCropWindow* m_pCropWindow;
     CCropSelection* m_pSelection;
     Helper::SRangedRect<int> m_RRectImage;

@@ -58,12 +58,6 @@ void CGeometryLabel::Reset()
     std::fill(std::begin(m_pfGeometryRow), std::end(m_pfGeometryRow), 0.0f);
 }
 
-bool CGeometryLabel::HasPixmap() const
-{
-    const QPixmap p = pixmap();
-    return GUI::IsPixmapValid(&p);
-}
-
 bool CGeometryLabel::IsHittingFrame(const QPoint& p) const
 {
     const QRect frame = m_Frame;

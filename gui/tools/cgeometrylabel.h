@@ -83,8 +83,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool HasPixmap() const;
-
     CGeometryPainter* m_pPainter;
     float m_fAnimationTime = 0.0f;
     QSize m_WorkingSize;

@@ -1,4 +1,5 @@
 #include "ctoolicons.h"
+#include "gui_drawnpicture.h"
 
 #include <QHash>
 #include <QPainter>
@@ -34,10 +35,8 @@ const QHash<QString, QString>& ThemeNames()
 // A light stroke that reads on the dark styles and on the light one alike.
 QPixmap Drawn(const QString& name)
 {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(24);
+    QPainter& p = canvas.Painter();
     p.setPen(QPen(QColor(200, 200, 200), 2.0));
     p.setBrush(Qt::NoBrush);
     if (name.endsWith(QLatin1String("Positive"))) {
@@ -59,7 +58,7 @@ QPixmap Drawn(const QString& name)
     } else {
         p.drawEllipse(QPointF(12, 12), 7, 5);
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 } // namespace

@@ -311,13 +311,7 @@ void TavPositionPicker::SetDefaultValue(int r, int g, int b)
 {
     if (m_eMode != eMODE_COLOR)
         return;
-    r = std::clamp(r, 0, 255);
-    g = std::clamp(g, 0, 255);
-    b = std::clamp(b, 0, 255);
-    ColorToPos(r, g, b, m_pfDefaultValues[0], m_pfDefaultValues[1]);
-    m_pfDefaultValues[2] = static_cast<float>(r) / 255.0f;
-    m_pfDefaultValues[3] = static_cast<float>(g) / 255.0f;
-    m_pfDefaultValues[4] = static_cast<float>(b) / 255.0f;
+    StoreColor(m_pfDefaultValues, r, g, b);
 }
 
 namespace {
@@ -370,12 +364,8 @@ void TavPositionPicker::SetPos(float x, float y, unsigned i)
         PosToColor(x, y, r, g, b);
         m_pfValues[0] = x;
         m_pfValues[1] = y;
-        m_pfValues[2] = static_cast<float>(r) / 255.0f;
-        m_pfValues[3] = static_cast<float>(g) / 255.0f;
-        m_pfValues[4] = static_cast<float>(b) / 255.0f;
-        SetSpinBoxValue(m_ppSpinBox[0], r);
-        SetSpinBoxValue(m_ppSpinBox[1], g);
-        SetSpinBoxValue(m_ppSpinBox[2], b);
+        StoreChannels(m_pfValues, r, g, b);
+        SetColorSpinBoxes(r, g, b);
         return;
     }
     // Point indices come from callers that count: one past the table is refused.
@@ -485,20 +475,35 @@ void TavPositionPicker::ColorToPos(int r, int g, int b, float& x, float& y) cons
                    static_cast<float>(b) / 255.0f);
 }
 
+void TavPositionPicker::StoreColor(float* values, int& r, int& g, int& b) const
+{
+    r = std::clamp(r, 0, 255);
+    g = std::clamp(g, 0, 255);
+    b = std::clamp(b, 0, 255);
+    ColorToPos(r, g, b, values[0], values[1]);
+    StoreChannels(values, r, g, b);
+}
+
+void TavPositionPicker::StoreChannels(float* values, int r, int g, int b)
+{
+    values[2] = static_cast<float>(r) / 255.0f;
+    values[3] = static_cast<float>(g) / 255.0f;
+    values[4] = static_cast<float>(b) / 255.0f;
+}
+
+void TavPositionPicker::SetColorSpinBoxes(int r, int g, int b)
+{
+    SetSpinBoxValue(m_ppSpinBox[0], r);
+    SetSpinBoxValue(m_ppSpinBox[1], g);
+    SetSpinBoxValue(m_ppSpinBox[2], b);
+}
+
 void TavPositionPicker::SetColor(int r, int g, int b)
 {
     if (m_eMode != eMODE_COLOR)
         return;
-    r = std::clamp(r, 0, 255);
-    g = std::clamp(g, 0, 255);
-    b = std::clamp(b, 0, 255);
-    ColorToPos(r, g, b, m_pfValues[0], m_pfValues[1]);
-    m_pfValues[2] = static_cast<float>(r) / 255.0f;
-    m_pfValues[3] = static_cast<float>(g) / 255.0f;
-    m_pfValues[4] = static_cast<float>(b) / 255.0f;
-    SetSpinBoxValue(m_ppSpinBox[0], r);
-    SetSpinBoxValue(m_ppSpinBox[1], g);
-    SetSpinBoxValue(m_ppSpinBox[2], b);
+    StoreColor(m_pfValues, r, g, b);
+    SetColorSpinBoxes(r, g, b);
 }
 
 void TavPositionPicker::SetColor(float r, float g, float b)

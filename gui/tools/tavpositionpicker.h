@@ -138,7 +138,12 @@ private:
     void ClampMinDist(float& x, float& y, unsigned i) const;
     void PosToColor(float x, float y, int& r, int& g, int& b) const;
     void ColorToPos(int r, int g, int b, float& x, float& y) const;
+    // A colour's five values (position, then the channels as fractions) in
+    // values; the channels are clamped to 0..255 first.
+    void StoreColor(float* values, int& r, int& g, int& b) const;
+    static void StoreChannels(float* values, int r, int g, int b);
     void SetSpinBoxValue(QSpinBox* box, int value);
+    void SetColorSpinBoxes(int r, int g, int b);
     void LoadPreset(int family, int entry);
     void SetPresetListsCustom();
     void PickButtonClicked(QPushButton* button, bool& underMouse);

@@ -1,4 +1,5 @@
 #include "ccomparedockwidget.h"
+#include "gui_drawnpicture.h"
 
 #include "ccomparelabel.h"
 #include "cluminancelabel.h"
@@ -30,10 +31,8 @@ const char* const kLuminanceModeIcons[3] = {"CompareLuminanceSelect1", "CompareL
 // arrows and luminance ramps with the marked range.
 QPixmap DrawnIcon(const QString& name)
 {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(24);
+    QPainter& p = canvas.Painter();
     const QRectF box(2.5, 2.5, 19, 19);
     const QColor dark(70, 70, 78), light(200, 200, 210), line(255, 255, 255);
     if (name.startsWith("CompareVertikal") || name.startsWith("CompareHorizontal") ||
@@ -90,7 +89,7 @@ QPixmap DrawnIcon(const QString& name)
         p.setBrush(Qt::NoBrush);
         p.drawRect(bar);
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 QIcon CompareIcon(const QString& name)

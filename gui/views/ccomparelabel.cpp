@@ -98,12 +98,6 @@ void CCompareLabel::Update(unsigned int uiMode, bool bFlipSide, bool bGrey, cons
     setPixmap(creator.m_Pixmap);
 }
 
-bool CCompareLabel::HasPixmap() const
-{
-    const QPixmap pm = pixmap();
-    return GUI::IsPixmapValid(&pm);
-}
-
 void CCompareLabel::mousePressEvent(QMouseEvent* event)
 {
     if (HasPixmap()) {

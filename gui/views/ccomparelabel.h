@@ -45,7 +45,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool HasPixmap() const;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
     CCompareDivider* m_pDivider = nullptr;
 };

@@ -124,12 +124,6 @@ void CLuminanceLabel::Update(unsigned int uiMode)
     setPixmap(creator.m_Pixmap);
 }
 
-bool CLuminanceLabel::HasPixmap() const
-{
-    const QPixmap pm = pixmap();
-    return GUI::IsPixmapValid(&pm);
-}
-
 void CLuminanceLabel::mousePressEvent(QMouseEvent* event)
 {
     if (HasPixmap()) {

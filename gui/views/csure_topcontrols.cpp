@@ -1,4 +1,5 @@
 #include "csure_topcontrols.h"
+#include "gui_drawnpicture.h"
 
 #include "cshortcuthelper.h"
 #include "csrcomparewindow.h"
@@ -23,10 +24,8 @@ namespace {
 // map and the magnifier with its two placements.
 QIcon DrawnIcon(const QString& name)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(32);
+    QPainter& p = canvas.Painter();
     const QColor original(150, 150, 150), result(230, 150, 60), line(30, 30, 30);
     p.setPen(QPen(line, 1.5));
     if (name.startsWith("SRCompare_DisplayType_")) {
@@ -62,7 +61,7 @@ QIcon DrawnIcon(const QString& name)
         p.setBrush(line);
         p.drawEllipse(beside ? QRectF(4, 4, 5, 5) : QRectF(13.5, 13.5, 5, 5));
     }
-    return QIcon(pm);
+    return QIcon(canvas.Take());
 }
 
 QPushButton* MakeButton(QWidget* parent, int w, int h, const char* icon, const char* tooltip)

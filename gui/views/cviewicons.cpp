@@ -1,4 +1,5 @@
 #include "cviewicons.h"
+#include "gui_drawnpicture.h"
 
 #include "tavicons.h"
 
@@ -21,10 +22,8 @@ QIcon CViewIcons::Icon(const QString& name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(24);
+    QPainter& p = canvas.Painter();
     // A mid blue that reads on the dark styles and on the light one alike.
     const QColor ink(70, 140, 210);
     p.setPen(Qt::NoPen);
@@ -49,12 +48,8 @@ QIcon CViewIcons::Icon(const QString& name)
         p.setBrush(QColor(220, 180, 90, 200));
         p.drawEllipse(QRectF(9, 7, 12, 12));
     } else if (name == QLatin1String("SetDefault")) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPolygon(QPolygonF({QPointF(13, 1), QPointF(19, 5), QPointF(13, 8)}));
+        GUI::CDrawnPicture::DrawCircularArrow(p, QRectF(4, 4, 16, 16), 2.2, ink,
+                                              QPolygonF({QPointF(13, 1), QPointF(19, 5), QPointF(13, 8)}));
     } else if (name == QLatin1String("MouseInvertVertikal") || name == QLatin1String("MouseInvertHorizontal")) {
         const bool vertical = name.endsWith("Vertikal");
         p.setBrush(Qt::NoBrush);
@@ -73,5 +68,5 @@ QIcon CViewIcons::Icon(const QString& name)
     } else {
         return TavIcons::Icon(name);
     }
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }

@@ -1,4 +1,5 @@
 #include "tavimagepreview.h"
+#include "gui_drawnpicture.h"
 
 #include "_qpreviewlabel.h"
 #include "_qscrollarea.h"
@@ -37,10 +38,8 @@ const char* const kTransparent = "QWidget { background: transparent; }";
 // theme has none.
 QPixmap DrawnViewIcon(const QString& name)
 {
-    QPixmap pixmap(28, 28);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(28);
+    QPainter& p = canvas.Painter();
     const QColor ink(215, 215, 225), dim(120, 120, 130), accent(120, 200, 255);
     p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -106,7 +105,7 @@ QPixmap DrawnViewIcon(const QString& name)
     } else {
         return TavIcons::Icon(name).pixmap(28, 28);
     }
-    return pixmap;
+    return canvas.Take();
 }
 
 QIcon ViewIcon(const QString& name)

@@ -1,4 +1,5 @@
 #include "tavtimelinedockwidget.h"
+#include "gui_drawnpicture.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -56,10 +57,8 @@ QIcon EntryIcon(const QString& name)
 {
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(20);
+    QPainter& p = canvas.Painter();
     if (name == QLatin1String("TimelineLoad")) {
         p.setPen(QPen(QColor(120, 200, 120), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(10, 2), QPointF(10, 12));
@@ -72,7 +71,7 @@ QIcon EntryIcon(const QString& name)
         p.drawLine(QPointF(5, 5), QPointF(15, 15));
         p.drawLine(QPointF(15, 5), QPointF(5, 15));
     }
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }
 
 // Bytes of all files below folder (symbolic links are not followed, so a
@@ -475,11 +474,8 @@ void TavTimelineDockWidget::deleteButtonClicked()
     if (index < 0)
         return;
     if (!g_pTavMainWindow || g_pTavMainWindow->AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
-                          tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Löschen eines Undo-Punktes"),
+                                tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
             return;
     }
     DeleteItem(index);
@@ -497,13 +493,10 @@ void TavTimelineDockWidget::loadButtonClicked()
     if (counter > 3) {
         g_pTavMainWindow->SaveUndo();
     } else if (counter == 3 && index >= 0) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Undo-Punkt laden"),
-                          tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
-                             "Undo-Punkt gesichert werden?"),
-                          tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        if (box.YesClicked())
+        if (TavMessageBox::Ask(this, tr("Undo-Punkt laden"),
+                               tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
+                                  "Undo-Punkt gesichert werden?"),
+                               tr("Ja"), tr("Nein")))
             g_pTavMainWindow->SaveUndo();
     }
     if (index >= 0) {

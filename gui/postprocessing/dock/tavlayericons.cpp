@@ -1,4 +1,5 @@
 #include "tavlayericons.h"
+#include "gui_drawnpicture.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,10 +12,8 @@ namespace {
 // corner for the selective forms.
 QIcon Draw(unsigned index)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    GUI::CDrawnPicture canvas(16);
+    QPainter& p = canvas.Painter();
     const QPen outline(QColor(40, 40, 40), 1.0);
     p.setPen(outline);
     if (index == TavLayerIcons::kImpossible) {
@@ -23,7 +22,7 @@ QIcon Draw(unsigned index)
         p.setPen(QPen(QColor(170, 40, 40), 1.6));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        return QIcon(pixmap);
+        return QIcon(canvas.Take());
     }
     static const QColor top[5] = {QColor(150, 150, 150), QColor(250, 235, 150), QColor(225, 60, 60),
                                   QColor(60, 190, 60), QColor(70, 110, 235)};
@@ -40,7 +39,7 @@ QIcon Draw(unsigned index)
         p.setBrush(QColor(255, 140, 40));
         p.drawEllipse(QRectF(10, 10, 6, 6));
     }
-    return QIcon(pixmap);
+    return QIcon(canvas.Take());
 }
 
 } // namespace

@@ -246,6 +246,7 @@ public:
     void SharpenCat1SliderEnabled();
     void SharpenCat2SliderEnabled();
     void SharpenCat3SliderEnabled();
+    void SharpenRefreshCategoryControls();
     void SharpenResetGeneralButtonEnable();
     void SharpenResetCat1ButtonEnable();
     void SharpenResetCat2ButtonEnable();

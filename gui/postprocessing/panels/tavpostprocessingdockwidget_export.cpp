@@ -5,7 +5,7 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "tavdockicons.h"
+#include "tavpanelicons.h"
 #include "tavmainwindow.h"
 
 #include <QPushButton>
@@ -30,7 +30,7 @@ void TavPostProcessingDockWidget::InitializeExportArea()
     auto* column = qobject_cast<QVBoxLayout*>(titleBarWidget() ? titleBarWidget()->layout() : nullptr);
     auto make = [&](const char* icon, const QString& text, const QString& tooltip, int height,
                     void (TavPostProcessingDockWidget::*slot)()) {
-        auto* b = new QPushButton(TavDockIcons::Icon(QString::fromLatin1(icon)), QStringLiteral("  ") + text, this);
+        auto* b = new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(icon)), QStringLiteral("  ") + text, this);
         b->setToolTip(ToolTip(tooltip));
         b->setFixedHeight(height);
         b->setFlat(true);

@@ -9,7 +9,7 @@
 #include "ikithost.h"
 #include "tavmainwindow.h"
 #include "tavmessagebox.h"
-#include "tavdockicons.h"
+#include "tavpanelicons.h"
 #include "tavpresetsdockwidget.h"
 #include "tavslider.h"
 
@@ -69,7 +69,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     auto* row1 = new QHBoxLayout;
     panel->addLayout(row1);
     m_pOptimizeTypBrowserButton = new QPushButton(this);
-    m_pOptimizeTypBrowserButton->setIcon(TavDockIcons::Icon(QStringLiteral("TavBrowser")));
+    m_pOptimizeTypBrowserButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("TavBrowser")));
     m_pOptimizeTypBrowserButton->setToolTip(ToolTip(tr("Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     row1->addWidget(m_pOptimizeTypBrowserButton);
@@ -91,7 +91,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
     auto* row2 = new QHBoxLayout;
     panel->addLayout(row2);
     m_pOptimizeResetButton = new QPushButton(this);
-    m_pOptimizeResetButton->setIcon(TavDockIcons::Icon(QStringLiteral("ResetOptimizer")));
+    m_pOptimizeResetButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("ResetOptimizer")));
     m_pOptimizeResetButton->setToolTip(ToolTip(tr("Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
@@ -135,7 +135,7 @@ void TavPostProcessingDockWidget::InitializeOptimizerArea()
         &D::optimizeColorSliderChanged, &D::optimizeSharpenSliderChanged};
     for (int i = 0; i < kOptimizerRows; ++i) {
         SOptimizerRow& r = m_OptimizerRows[i];
-        r.pButton = new QPushButton(TavDockIcons::Icon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
+        r.pButton = new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)), tr(kRows[i].text), this);
         r.pButton->setToolTip(ToolTip(tr(kRows[i].tooltip)));
         r.pButton->setFixedHeight(32);
         r.pButton->setCheckable(true);
@@ -232,10 +232,8 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
 {
     IKitHost* host = IKitHost::Current();
     if (host && host->AlwaysAskSafetyQuestions()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Alle Trends löschen?"),
-                          tr("Sollen alle Trends gelöscht werden?"), tr("Ja"), tr("Nein"));
-        box.exec();
-        if (!box.YesClicked())
+        if (!TavMessageBox::Ask(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"), tr("Ja"),
+                                tr("Nein")))
             return;
     }
     if (!m_strInitialUserPath.isEmpty())

@@ -8,7 +8,7 @@
 #include "cselectivepainter.h"
 #include "cstencilpainter.h"
 #include "options/options.h"
-#include "tavdockicons.h"
+#include "tavpanelicons.h"
 #include "tavimagepreview.h"
 #include "tavmainwindow.h"
 #include "tavoptionswindow.h"
@@ -28,7 +28,7 @@ namespace {
 QPushButton* OnOffButton(QWidget* parent, const QString& tooltip)
 {
     auto* b = new QPushButton(parent);
-    b->setIcon(TavDockIcons::Icon(QStringLiteral("StencilView")));
+    b->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StencilView")));
     b->setToolTip(tooltip);
     b->setFixedSize(22, 22);
     b->setIconSize(QSize(18, 18));
@@ -85,7 +85,7 @@ void TavPostProcessingDockWidget::InitializeSelectivePainter()
     auto* row = new QHBoxLayout;
     panel->addLayout(row);
     m_pSelectivePainterOpenButton =
-        new QPushButton(TavDockIcons::Icon(QStringLiteral("SP_open")), tr("Lokale Anpassungen öffnen"), this);
+        new QPushButton(TavPanelIcons::DockIcon(QStringLiteral("SP_open")), tr("Lokale Anpassungen öffnen"), this);
     m_pSelectivePainterOpenButton->setToolTip(ToolTip(tr("tooltip SelectivePainter Öffnen")));
     m_pSelectivePainterOpenButton->setFixedHeight(32);
     row->addWidget(m_pSelectivePainterOpenButton);

@@ -8,7 +8,7 @@
 #include "_qradarlabel.h"
 #include "csrcomparewindow.h"
 #include "tavcollapsible.h"
-#include "tavdockicons.h"
+#include "tavpanelicons.h"
 #include "tavmainwindow.h"
 
 #include <QCursor>
@@ -66,7 +66,7 @@ void TavPostProcessingDockWidget::InitializeRadarLabel()
     // The button and the spacer stay visible while the section is closed.
     m_pRadarWindowButton = new QPushButton(this);
     m_pRadarWindowButton->setToolTip(ToolTip(tr("Tooltip RadarWindow Button")));
-    m_pRadarWindowButton->setIcon(TavDockIcons::Icon(QStringLiteral("RadarCompareWindow")));
+    m_pRadarWindowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("RadarCompareWindow")));
     m_pRadarWindowButton->setText(QStringLiteral(" ") + tr("RadarWindow Button"));
     m_pRadarWindowButton->setFixedHeight(24);
     m_pRadarWindowButton->setCheckable(false);

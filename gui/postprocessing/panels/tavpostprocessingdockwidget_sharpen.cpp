@@ -561,6 +561,20 @@ void TavPostProcessingDockWidget::SharpenGeneralSliderChanged()
     SharpenResetGeneralButtonEnable();
 }
 
+// After the sliders were set from a table: reset buttons, visible elements
+// and enabled sliders follow the new values.
+void TavPostProcessingDockWidget::SharpenRefreshCategoryControls()
+{
+    SharpenResetGeneralButtonEnable();
+    SharpenResetCat1ButtonEnable();
+    SharpenResetCat2ButtonEnable();
+    SharpenResetCat3ButtonEnable();
+    SharpenSetVisibleCategoryElements();
+    SharpenCat1SliderEnabled();
+    SharpenCat2SliderEnabled();
+    SharpenCat3SliderEnabled();
+}
+
 void TavPostProcessingDockWidget::SharpenCat1SliderChanged()
 {
     SharpenPresetComboBoxToIndex(0);
@@ -795,14 +809,7 @@ void TavPostProcessingDockWidget::RestoreSharpenCategoryValues()
     m_pSharpenCat3IntensitySlider->SetValueF(m_pSharpenCat3IntensityValues[c]);
     m_pSharpenCat3FeinheitSlider->SetValueF(m_pSharpenCat3FeinheitValues[c]);
     m_pSharpenCat3DeNoiseSlider->SetValueF(m_pSharpenCat3DeNoiseValues[c]);
-    SharpenResetGeneralButtonEnable();
-    SharpenResetCat1ButtonEnable();
-    SharpenResetCat2ButtonEnable();
-    SharpenResetCat3ButtonEnable();
-    SharpenSetVisibleCategoryElements();
-    SharpenCat1SliderEnabled();
-    SharpenCat2SliderEnabled();
-    SharpenCat3SliderEnabled();
+    SharpenRefreshCategoryControls();
     SharpenSetPresetResetVisibility();
 }
 

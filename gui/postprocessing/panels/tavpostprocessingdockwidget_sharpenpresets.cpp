@@ -177,14 +177,7 @@ void TavPostProcessingDockWidget::SetSharpenPresetByIndex(int n)
     m_pSharpenCat3IntensitySlider->SetValueF(row[15]);
     m_pSharpenCat3FeinheitSlider->SetValueF(row[16]);
     m_pSharpenCat3DeNoiseSlider->SetValueF(row[17]);
-    SharpenResetGeneralButtonEnable();
-    SharpenResetCat1ButtonEnable();
-    SharpenResetCat2ButtonEnable();
-    SharpenResetCat3ButtonEnable();
-    SharpenSetVisibleCategoryElements();
-    SharpenCat1SliderEnabled();
-    SharpenCat2SliderEnabled();
-    SharpenCat3SliderEnabled();
+    SharpenRefreshCategoryControls();
 }
 
 void TavPostProcessingDockWidget::SetSharpenPresetByComboBoxIndex()
@@ -388,11 +381,8 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
     }
     if (s == m_pSharpenCat2PrimeButton3 && g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
         g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        TavMessageBox box(this, QMessageBox::Question, tr("Prime Plus aktivieren"),
-                          tr("Wollen Sie den Prime Plus Modus aktivieren?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        if (!box.YesClicked()) {
+        if (!TavMessageBox::Ask(this, tr("Prime Plus aktivieren"), tr("Wollen Sie den Prime Plus Modus aktivieren?"),
+                                tr("Ja"), tr("Nein"))) {
             s->setChecked(false);
             return;
         }

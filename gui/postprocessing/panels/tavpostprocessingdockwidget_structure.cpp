@@ -5,7 +5,7 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "tavmainwindow.h"
-#include "tavdockicons.h"
+#include "tavpanelicons.h"
 #include "tavpresetsdockwidget.h"
 #include "tavslider.h"
 
@@ -111,7 +111,7 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
             b->setText(tr("-"));
             b->setFixedSize(20, 22);
         } else {
-            b->setIcon(TavDockIcons::Icon(QString::fromLatin1(kStructureTable[t].icon)));
+            b->setIcon(TavPanelIcons::DockIcon(QString::fromLatin1(kStructureTable[t].icon)));
             b->setFixedSize(32, 22);
         }
         b->setToolTip(ToolTip(tr(kStructureTable[t].tooltip)));
@@ -128,7 +128,7 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
     for (int t = 0; t <= 5; ++t)
         row1->addWidget(typeButton(t));
     m_pStructureShowButton = new QPushButton(this);
-    m_pStructureShowButton->setIcon(TavDockIcons::Icon(QStringLiteral("StructureShowDetection")));
+    m_pStructureShowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StructureShowDetection")));
     m_pStructureShowButton->setToolTip(ToolTip(tr("tooltip Struktur anzeigen")));
     m_pStructureShowButton->setFixedSize(20, 22);
     m_pStructureShowButton->setCheckable(true);
@@ -139,7 +139,7 @@ void TavPostProcessingDockWidget::InitializeStructureDetection()
 
     auto setValueButton = [this](const QString& tooltip) {
         auto* b = new QPushButton(this);
-        b->setIcon(TavDockIcons::Icon(QStringLiteral("StrukturSetValue")));
+        b->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StrukturSetValue")));
         b->setToolTip(ToolTip(tooltip));
         b->setFixedSize(20, 18);
         b->setEnabled(false);
