@@ -246,8 +246,14 @@ void CSePa_CompositeControls::UpdateControls(bool enabled)
     if (!m_IconParam.Image.IsValid()) {
         m_pChooser->Clear();
     } else if (!m_bIconShown) {
-        m_pChooser->SetImage(m_IconParam);
         m_bIconShown = true;
+        try {
+            m_pChooser->SetImage(m_IconParam);
+        } catch (const std::exception&) {
+            // A picture too narrow to show at the chooser's size (a side
+            // below one pixel): the chooser stays empty, the picture is used.
+            m_pChooser->Clear();
+        }
     }
     const P& p = Param();
     m_apSliders[eZoom]->SetValueFloat(p.fCOM_ZoomRel, true);

@@ -308,3 +308,25 @@ TEST_F(PanelTest, TexturePageWithoutATextureOffersOnlyItsChooser)
 }
 
 } // namespace
+
+namespace {
+
+// A strip picture would draw its chooser icon less than a pixel high: the
+// chooser stays empty instead of the drawing's exception ending the program.
+TEST(SePaCompositePage, AStripPictureLeavesTheChooserEmpty)
+{
+    SSePaWindow f(1200, 2);
+    ASSERT_TRUE(f.Open());
+    f.Masks()->OnSelectMask(CSePa_MaskDescription(CSePa_MaskDescription::eTypeComposite, 0u));
+    CSePa_ImageBuffer* image = f.window->ImageContainer()->AccessCompositeImageBuffer(0);
+    ASSERT_EQ(image->GetHeight(), 2);
+    f.Masks()->GetSelectedMaskParam().strCOM_ImagePath = QStringLiteral("/strip.png");
+    CSePa_CompositeControls page(f.window.get(), nullptr);
+    page.UpdateImageParam();
+    ASSERT_TRUE(page.IconParam().Image.IsValid());
+    EXPECT_NO_THROW(page.UpdateControls(true));
+    EXPECT_EQ(page.Chooser()->ShownKind(), CSePa_Thumbnail::eKindCheckerboard);
+    EXPECT_TRUE(page.Slider(CSePa_CompositeControls::eZoom)->isEnabled());
+}
+
+} // namespace
