@@ -1,6 +1,7 @@
 // The texture selector: its grid of user-texture slots, choosing and
 // closing, the user-texture files behind the cells, the cell size, and the
 // corner buttons of a thumbnail with their hover, press and show delay.
+#include "MP_calc.h"
 #include "appdata.h"
 #include "csepa_selector.h"
 #include "csepa_texturedatabasecontrols.h"
@@ -81,6 +82,28 @@ TEST_F(SelectorTest, CellsShowTheUserSlotsAndOnlyTheChosenOneIsMarked)
     EXPECT_EQ(selector.SelectedTexture(), -1);
     for (int j = 0; j < 64; ++j)
         EXPECT_FALSE(selector.Thumbnail(j)->IconParam().bSelected) << j;
+}
+
+TEST_F(SelectorTest, ACellDrawsItsSlotsTextureAndAnEmptySlotLeavesItsIcon)
+{
+    // Slot 801 holds a small 16-bit texture; 802 is empty.
+    MP_UI_AllocTextureData(801, 16, 16, 6, 1);
+    auto* px = static_cast<unsigned short*>(MP_UI_GetTexturePointer(801));
+    ASSERT_NE(px, nullptr);
+    for (int i = 0; i < 16 * 16 * 3; ++i)
+        px[i] = (i % 3 == 0) ? 60000 : 1000;
+    selector.resize(800, 868);
+    selector.show();
+    QApplication::processEvents();
+    selector.Init(-1);
+    const QImage icon = selector.Thumbnail(1)->icon().pixmap(selector.Thumbnail(1)->iconSize()).toImage();
+    ASSERT_FALSE(icon.isNull());
+    const QColor centre = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_LT(centre.green(), 40);
+    EXPECT_EQ(selector.Thumbnail(1)->ShownKind(), CSePa_Thumbnail::eKindTexture);
+    EXPECT_TRUE(selector.Thumbnail(2)->icon().isNull());
+    MP_UI_FreeTextureData(801);
 }
 
 TEST_F(SelectorTest, ChoosingACellOrClosingReportsTheTextureBeforeClosing)
