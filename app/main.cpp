@@ -29,6 +29,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -152,46 +154,28 @@ int main(int argc, char** argv)
 
     // OpenCL: an in-process probe takes the place of the external checker;
     // a GPU is preferred, a CPU device (PoCL) is used in its mode otherwise.
+    // Building the program and measuring the kernel speeds take seconds: they
+    // run on a worker once the window is shown, and the CPU calculates until
+    // their verdict is in. Only the switch that forces the CPU is decided here.
     int status = 0;
     const bool forceCpu = ForceCpuRequested();
-    const int openclMode = OpenCLManager::getInstance()->startUp(forceCpu);
-    std::cout << "OpenCL mode = " << openclMode << std::endl;
-    if (openclMode < 0)
-        status = -1;
-    else
-        MP_UI_SetCalcMode(openclMode);
-    std::cout << "siErrorFlag: " << status << std::endl;
-    if (status != 0) {
-        if (forceCpu)
-            std::cout << "OpenCL init failed" << std::endl;
+    if (forceCpu) {
+        status = OpenCLManager::getInstance()->startUp(true);
+        std::cout << "OpenCL mode = " << status << std::endl;
+        std::cout << "siErrorFlag: " << status << std::endl;
+        std::cout << "OpenCL init failed" << std::endl;
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
         std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
         MP_UI_SetCalcMode(MP_CALCMODE_CPU);
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     } else {
-        std::cout << "OpenCL " << (openclMode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
-                  << " -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(openclMode)
-                  << " Megapixel" << std::endl;
-        std::cout << "OpenCL init successful" << std::endl;
-        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        std::cout << "OpenCL set-up and kernel speed table: after the window is shown" << std::endl;
     }
     std::cout << kSeparator << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
-
-    if (status == 0) {
-        OpenCLManager* manager = OpenCLManager::getInstance();
-        if (!manager->kernelSpeedFromSettings()) {
-            manager->compareKernelSpeeds();
-            manager->kernelSpeedToSettings();
-        }
-        if (!manager->kernelIniWritten())
-            unwritten << OpenCLManager::kernelIniPath();
-        manager->calcPixelPerKernelPack();
-    }
 
     std::cout << "Argc: " << argc << " Argv: " << startMessage.toStdString() << std::endl;
 
@@ -203,8 +187,9 @@ int main(int argc, char** argv)
     if (!TavMainWindow::InstallTerminationHandlers())
         std::cout << "Termination signals: handlers not installed" << std::endl;
 
-    // The splash stays up 2.5 s in all, counted from its appearance: the time
-    // spent building the system is not added on top of it.
+    // The splash stays up 2.5 s in all, counted from its appearance (the time
+    // spent building the system is not added on top of it); the window is
+    // shown when it closes.
     const int splashLeft = static_cast<int>(qMax<qint64>(0, 2500 - splashClock.elapsed()));
     QTimer::singleShot(splashLeft, splash, &QWidget::close);
     QTimer::singleShot(splashLeft, mainWindow, &QWidget::show);
@@ -214,17 +199,67 @@ int main(int argc, char** argv)
             mainWindow->CriticalMessage(UnwrittenSettingsTitle(), UnwrittenSettingsText(unwritten));
         });
     // For start-up measurements only: QUORVELS_QUIT_AFTER_SHOW=1 reports when
-    // the main window is on screen and then leaves through the normal close path.
-    if (qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1) {
-        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, t0] {
-            QTimer::singleShot(0, mainWindow, [mainWindow, t0] {
+    // the main window is built and its event loop idle, when it is on screen
+    // and (when OpenCL starts in the background) when the device's verdict is
+    // in, and leaves through the normal close path once it is shown and the
+    // verdict is in.
+    const bool quitAfterShow = qEnvironmentVariableIntValue("QUORVELS_QUIT_AFTER_SHOW") == 1;
+    struct SQuitAfterShow
+    {
+        bool shown = false;
+        bool verdict = false;
+    };
+    auto pending = std::make_shared<SQuitAfterShow>();
+    pending->verdict = forceCpu;
+    auto leaveWhenDone = [mainWindow, pending] {
+        if (!pending->shown || !pending->verdict)
+            return;
+        mainWindow->close();
+        QCoreApplication::quit();
+    };
+    if (quitAfterShow)
+        QTimer::singleShot(splashLeft, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
+            // Runs after the show above, once the window's first events are handled.
+            QTimer::singleShot(0, mainWindow, [mainWindow, pending, leaveWhenDone, t0] {
                 std::cout << "MainWindow-Shown: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
                           << " ms visible=" << mainWindow->isVisible() << std::endl;
-                mainWindow->close();
-                QCoreApplication::quit();
+                pending->shown = true;
+                leaveWhenDone();
             });
         });
-    }
+    // The device start-up (OpenCL set-up and kernel speed table) runs on its
+    // worker from the moment the event loop runs; the CPU calculates until
+    // its verdict, which is told on the GUI thread.
+    auto deviceDone = [mainWindow, quitAfterShow, pending, leaveWhenDone, t0](int mode, bool iniWritten) {
+        QMetaObject::invokeMethod(
+            mainWindow,
+            [mainWindow, quitAfterShow, pending, leaveWhenDone, t0, mode, iniWritten] {
+                std::cout << "OpenCL mode = " << mode << std::endl;
+                if (mode > 0)
+                    std::cout << "OpenCL " << (mode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU")
+                              << " -> possible maximum picture size: " << MP_UI_GetMegapixelMaxMemAllocSize(mode)
+                              << " Megapixel" << std::endl;
+                else
+                    std::cout << "OpenCL init failed: CPU mode" << std::endl;
+                if (!iniWritten)
+                    mainWindow->CriticalMessage(UnwrittenSettingsTitle(),
+                                                UnwrittenSettingsText({OpenCLManager::kernelIniPath()}));
+                if (quitAfterShow) {
+                    std::cout << "OpenCL-Verdict: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0))
+                              << " ms" << std::endl;
+                    pending->verdict = true;
+                    leaveWhenDone();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, mainWindow, [mainWindow, forceCpu, quitAfterShow, deviceDone, t0] {
+        if (quitAfterShow)
+            std::cout << "MainWindow-Ready: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
+                      << std::endl;
+        if (!forceCpu)
+            OpenCLManager::getInstance()->startDeviceInBackground(deviceDone);
+    });
 
     std::cout << kSeparator << std::endl;
     std::cout << "Starting..." << std::endl;
@@ -236,6 +271,9 @@ int main(int argc, char** argv)
     if (app->HasFatalError())
         result = app->FatalExitCode();
 
+    // A device start still running stops between its steps first: it
+    // calls into the library that is released next.
+    OpenCLManager::getInstance()->stopDeviceStart();
     MP_UI_Release();
     COptions::destroy();
     OpenCLManager::destroy();

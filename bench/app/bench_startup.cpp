@@ -4,10 +4,15 @@
 // finds what the first one left behind.
 //
 // The program is asked (QUORVELS_QUIT_AFTER_SHOW=1) to report the moment its
-// main window is shown and to close right after. Wall time runs from the
-// spawn to that report; the counters carry the program's own figures:
-// "constructed_ms" when the main window is built (the splash still up) and
-// "shown_ms" when it is shown.
+// main window is built and its event loop idle, the moment it is shown (the
+// splash keeps it back until 2.5 s after the splash appeared), and to close
+// once it is shown and the OpenCL device's verdict (set-up and kernel speed
+// table, on a worker) is in. Wall time runs from the spawn to the window's
+// "ready" report; the counters carry the program's own figures:
+// "constructed_ms" when the main window is built, "ready_ms" when its event
+// loop first runs, "shown_ms" when it is shown and "verdict_ms" when the
+// device's verdict is in (the CPU calculates until then; -1 when OpenCL is
+// switched off).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,7 +31,9 @@ struct SStartResult
     bool ok = false;
     double wallMs = 0.0;
     double constructedMs = 0.0;
+    double readyMs = 0.0;
     double shownMs = 0.0;
+    double verdictMs = 0.0;
     QString output;
 };
 
@@ -56,25 +63,39 @@ SStartResult StartOnce(const QString& home, const QString& runtime)
     process.start(QStringLiteral(QUORVELS_PROGRAM), {});
     if (!process.waitForStarted(10000))
         return result;
-    while (!result.output.contains("MainWindow-Shown:") && process.state() != QProcess::NotRunning
+    while (!result.output.contains("MainWindow-Ready:") && process.state() != QProcess::NotRunning
            && clock.elapsed() < 60000) {
         process.waitForReadyRead(50);
         result.output += QString::fromLocal8Bit(process.readAll());
     }
     result.wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
     }
     result.output += QString::fromLocal8Bit(process.readAll());
     result.constructedMs = Figure(result.output, "Startup-Time");
+    result.readyMs = Figure(result.output, "MainWindow-Ready");
     result.shownMs = Figure(result.output, "MainWindow-Shown");
+    result.verdictMs = Figure(result.output, "OpenCL-Verdict");
     result.ok = result.shownMs >= 0 && result.output.contains("visible=1") && process.exitStatus() == QProcess::NormalExit
                 && process.exitCode() == 0;
     return result;
 }
 
-void Report(benchmark::State& state, const SStartResult& r, double& constructed, double& shown)
+struct SFigures
+{
+    double constructed = 0.0, ready = 0.0, shown = 0.0, verdict = 0.0;
+    void Set(benchmark::State& state) const
+    {
+        state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
+        state.counters["ready_ms"] = benchmark::Counter(ready, benchmark::Counter::kAvgIterations);
+        state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+        state.counters["verdict_ms"] = benchmark::Counter(verdict, benchmark::Counter::kAvgIterations);
+    }
+};
+
+void Report(benchmark::State& state, const SStartResult& r, SFigures& figures)
 {
     if (!r.ok) {
         static std::string message;
@@ -83,35 +104,36 @@ void Report(benchmark::State& state, const SStartResult& r, double& constructed,
         return;
     }
     state.SetIterationTime(r.wallMs / 1000.0);
-    constructed += r.constructedMs;
-    shown += r.shownMs;
+    figures.constructed += r.constructedMs;
+    figures.ready += r.readyMs;
+    figures.shown += r.shownMs;
+    figures.verdict += r.verdictMs;
 }
 
 void BM_Startup_FirstStart(benchmark::State& state)
 {
-    double constructed = 0.0, shown = 0.0;
+    SFigures figures;
     for (auto _ : state) {
         QTemporaryDir home, runtime;
-        Report(state, StartOnce(home.path(), runtime.path()), constructed, shown);
+        Report(state, StartOnce(home.path(), runtime.path()), figures);
     }
-    state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
-    state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+    figures.Set(state);
 }
 BENCHMARK(BM_Startup_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Startup_LaterStart(benchmark::State& state)
 {
     QTemporaryDir home, runtime;
-    // The first start leaves settings and timings behind; it is not measured.
+    // The first start leaves settings, kernel timings and the compiled
+    // program behind; it is not measured.
     if (!StartOnce(home.path(), runtime.path()).ok) {
         state.SkipWithError("first start failed");
         return;
     }
-    double constructed = 0.0, shown = 0.0;
+    SFigures figures;
     for (auto _ : state)
-        Report(state, StartOnce(home.path(), runtime.path()), constructed, shown);
-    state.counters["constructed_ms"] = benchmark::Counter(constructed, benchmark::Counter::kAvgIterations);
-    state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+        Report(state, StartOnce(home.path(), runtime.path()), figures);
+    figures.Set(state);
 }
 BENCHMARK(BM_Startup_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

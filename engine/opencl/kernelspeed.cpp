@@ -92,7 +92,42 @@ int deviceMode()
     return 0;
 }
 
+const size_t kFlagCount = sizeof(kFlags) / sizeof(kFlags[0]);
+
+// The start count that brings the next measurement, back to "not loaded".
+void resetLoadedCount()
+{
+    MP_LibGuard guard;
+    forceCPU_MP_loaded = 0;
+}
+
+// The flags as they stand, read between two kernel calls.
+void readKernelFlags(int *values)
+{
+    MP_LibGuard guard;
+    for (size_t i = 0; i < kFlagCount; i++)
+        values[i] = *kFlags[i].flag;
+}
+
+// Where a measured flag stands in kFlags, or -1.
+int flagIndex(const int *flag)
+{
+    for (size_t i = 0; i < kFlagCount; i++)
+        if (kFlags[i].flag == flag)
+            return (int)i;
+    return -1;
+}
+
 } // namespace
+
+void OpenCLManager::applyKernelFlags(const int *values)
+{
+    // Kernels read the flags under the library lock: the table changes
+    // between two calls (and two chains), never inside one.
+    MP_LibGuard guard;
+    for (size_t i = 0; i < kFlagCount; i++)
+        *kFlags[i].flag = values[i];
+}
 
 QString OpenCLManager::kernelIniPath() { return Platform::AppDataFolder() + QStringLiteral("kernel.ini"); }
 
@@ -109,19 +144,24 @@ bool OpenCLManager::kernelSpeedFromSettings()
         printf("kernel.ini was measured by version \"%s\", this is %s: measuring again\n",
                stored.toLocal8Bit().constData(), programVersion().toLocal8Bit().constData());
         fflush(stdout);
-        forceCPU_MP_loaded = 0;
+        resetLoadedCount();
         return false;
     }
     unsigned loaded = ini.value(QStringLiteral("forceCPU_MP_loaded"), 0).toUInt() + 1u;
     if (loaded > 19u) {
-        forceCPU_MP_loaded = 0;
+        resetLoadedCount();
         return false;
     }
-    forceCPU_MP_loaded = (int)loaded;
-    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), forceCPU_MP_loaded);
-    for (const FlagKey &f : kFlags)
-        if (f.cached && f.flag != &forceCPU_MP_loaded)
-            *f.flag = ini.value(QLatin1String(f.key), 0).toInt();
+    int values[kFlagCount];
+    readKernelFlags(values);
+    for (size_t i = 0; i < kFlagCount; i++) {
+        if (kFlags[i].flag == &forceCPU_MP_loaded)
+            values[i] = (int)loaded;
+        else if (kFlags[i].cached)
+            values[i] = ini.value(QLatin1String(kFlags[i].key), 0).toInt();
+    }
+    applyKernelFlags(values);
+    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), (int)loaded);
     ini.sync();
     // The table is good for this start; the count that brings the next
     // measurement could not be stored.
@@ -135,9 +175,11 @@ bool OpenCLManager::kernelSpeedFromSettings()
 
 bool OpenCLManager::kernelSpeedToSettings()
 {
+    int values[kFlagCount];
+    readKernelFlags(values);
     QSettings ini(kernelIniPath(), QSettings::IniFormat);
-    for (const FlagKey &f : kFlags)
-        ini.setValue(QLatin1String(f.key), *f.flag);
+    for (size_t i = 0; i < kFlagCount; i++)
+        ini.setValue(QLatin1String(kFlags[i].key), values[i]);
     ini.setValue(QLatin1String(kVersionKey), programVersion());
     ini.sync();
     m_bKernelIniWritten = ini.status() == QSettings::NoError;
@@ -159,32 +201,35 @@ void OpenCLManager::calcPixelPerKernelPack()
 int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
                                     MP_Params *params, bool upload, bool download, double copyTime)
 {
-    MP_UI_SetShowExecuteKernelOutput(0);
     const int devMode = deviceMode();
     const bool withCopies = devMode == MP_CALCMODE_OPENCL_CPU;
+    CallOptions onCpu, anyMode;
+    onCpu.measurement = anyMode.measurement = true;
+    onCpu.forceMode = MP_CALCMODE_CPU;
+    anyMode.forceMode = MP_CALCMODE_NONE;
+    RunRecord cpu, warm, dev;
     // The CPU run computes from the host picture (the upload flag keeps an
     // open chain from reading the device's picture back inside the timing).
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    onCpu.record = &cpu;
     double t0 = now();
-    executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
-                  0.0f, true, download);
+    executeKernelWith(onCpu, name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1,
+                      0.0f, 0.0f, true, download);
     const double tCpu = now() - t0;
-    const RunRecord cpu = m_lastRun;
 
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     const bool devUpload = upload || withCopies, devDownload = download || withCopies;
     // An untimed device run first: it takes the device form's first-use
     // costs (kernel creation, the runtime's compilation for this size) out of
     // the timing, and on a GPU it puts the picture on the device again (the
     // CPU run left the host holding it), so that the timed run copies nothing.
-    executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
-                  0.0f, true, devDownload);
-    const bool placed = m_lastRun.deviceTried && !m_lastRun.deviceFailed && m_lastRun.result == OCL_OK;
+    anyMode.record = &warm;
+    executeKernelWith(anyMode, name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1,
+                      0.0f, 0.0f, true, devDownload);
+    const bool placed = warm.deviceTried && !warm.deviceFailed && warm.result == OCL_OK;
+    anyMode.record = &dev;
     t0 = now();
-    executeKernel(name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1, 0.0f,
-                  0.0f, devUpload, devDownload);
+    executeKernelWith(anyMode, name, (unsigned)w, (unsigned)h, src, dst, (unsigned)srcBpp, (unsigned)dstBpp, params, -1,
+                      0.0f, 0.0f, devUpload, devDownload);
     const double tGpu = now() - t0;
-    const RunRecord dev = m_lastRun;
 
     // A side that did not run, or failed, never wins.
     const char *why = nullptr;
@@ -216,7 +261,6 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
         }
     }
     fflush(stdout);
-    MP_UI_SetShowExecuteKernelOutput(1);
     return result;
 }
 
@@ -227,12 +271,16 @@ int OpenCLManager::checkKernelSpeed(const char *name, int w, int h, float *src, 
 // compilation, buffer set-up) falls outside the timing.
 double OpenCLManager::calibrateCopyTime(int w, int h, float *src, float *dst, MP_Params *params)
 {
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     const char *calib = kCalibrationKernel;
+    RunRecord record;
+    CallOptions options;
+    options.forceMode = MP_CALCMODE_NONE;
+    options.measurement = true;
+    options.record = &record;
     auto runCalib = [&](bool upload, bool download) {
         setBaseRows(params);
-        executeKernel(calib, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f, upload, download);
-        return m_lastRun.deviceTried && !m_lastRun.deviceFailed && m_lastRun.result == OCL_OK;
+        executeKernelWith(options, calib, w, h, src, dst, 6, 6, params, -1, 0.0f, 0.0f, upload, download);
+        return record.deviceTried && !record.deviceFailed && record.result == OCL_OK;
     };
     bool onDevice = runCalib(true, true);
     onDevice = runCalib(true, false) && onDevice;
@@ -266,84 +314,120 @@ double OpenCLManager::calibrateCopyTime(int w, int h, float *src, float *dst, MP
     return c;
 }
 
-void OpenCLManager::compareKernelSpeeds()
+bool OpenCLManager::compareKernelSpeeds()
 {
     const double start = now();
+    // Until the verdict applies, every other call runs on the CPU, whatever
+    // the flags say in between.
+    m_verdictPending.store(true, std::memory_order_release);
     printf("%s\nChecking kernel specific execution speeds\n", kSeparator);
     if (deviceMode() == MP_CALCMODE_OPENCL_CPU)
         printf("OpenCL on the CPU: device times include uploads and downloads\n");
     fflush(stdout);
     // Every measured flag starts at 0, so that each kernel's OpenCL form can run.
-    for (const FlagKey &f : kFlags)
-        if (f.cached && f.flag != &forceCPU_MP_loaded)
-            *f.flag = 0;
+    int verdict[kFlagCount];
+    {
+        MP_LibGuard guard;
+        for (size_t i = 0; i < kFlagCount; i++) {
+            if (kFlags[i].cached && kFlags[i].flag != &forceCPU_MP_loaded)
+                *kFlags[i].flag = 0;
+            verdict[i] = *kFlags[i].flag;
+        }
+    }
+    bool complete = true;
     const int w = 700, h = 700;
     const size_t values = (size_t)w * h * 3;
     unsigned short *src = static_cast<unsigned short *>(malloc(values * sizeof(unsigned short)));
     unsigned short *dst = static_cast<unsigned short *>(malloc(values * sizeof(unsigned short)));
-    if (src && dst) {
+    MP_Params *params = static_cast<MP_Params *>(calloc(1, sizeof(MP_Params)));
+    if (src && dst && params) {
         for (size_t i = 0; i < values; i++)
             src[i] = (unsigned short)(rand() % 32767);
-        MP_Params *params = static_cast<MP_Params *>(calloc(1, sizeof(MP_Params)));
-        if (params) {
-            MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
-            params->lummin = 0.1f;
-            params->lummax = 0.9f;
-            params->previewscalingfactor = 1.0f;
-            params->kernel_exponent = MP_UI_GetKernelExponent();
-            params->loopstep = MP_UI_GetLoopstep();
-            float *fs = reinterpret_cast<float *>(src);
-            float *fd = reinterpret_cast<float *>(dst);
-            printf("Calulating GPU buffer copy time ...\n");
-            fflush(stdout);
-            const double c = calibrateCopyTime(w, h, fs, fd, params);
+        MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+        params->lummin = 0.1f;
+        params->lummax = 0.9f;
+        params->previewscalingfactor = 1.0f;
+        params->kernel_exponent = MP_UI_GetKernelExponent();
+        params->loopstep = MP_UI_GetLoopstep();
+        float *fs = reinterpret_cast<float *>(src);
+        float *fd = reinterpret_cast<float *>(dst);
+        printf("Calulating GPU buffer copy time ...\n");
+        fflush(stdout);
+        const double c = calibrateCopyTime(w, h, fs, fd, params);
 
-            setBaseRows(params);
-            params->p[0][0] = 0.5f;
-            params->p[1][0] = 0.5f;
-            forceCPU_MP_calcPixelReExposePicture =
-                checkKernelSpeed("MP_calcPixelReExposePicture", w, h, fs, fd, 6, 6, params, false, false, c);
-            params->p[0][0] = 0.4f;
-            forceCPU_MP_calcPixelSyntheticExposePicture =
-                checkKernelSpeed("MP_calcPixelSyntheticExposePicture", w, h, fs, fd, 6, 6, params, false, false, c);
-            setBaseRows(params);
-            forceCPU_MP_calcPixelColorIntensity =
-                checkKernelSpeed("MP_calcPixelColorIntensity", w, h, fs, fd, 6, 6, params, false, false, c);
-            setBaseRows(params);
-            params->p[0][0] = 0.5f;
-            forceCPU_MP_calcPixelDeNoiseMedian =
-                checkKernelSpeed("MP_calcPixelDeNoiseMedian", w, h, fs, fd, 6, 6, params, false, false, c);
-            setBaseRows(params);
-            params->p[0][0] = 0.5f;
-            forceCPU_MP_calcPixelSharpen =
-                checkKernelSpeed("MP_calcPixelSharpen", w, h, fs, fd, 6, 6, params, false, false, c);
-            for (int k = 0; k <= 8; k++)
-                params->p[0][k] = 0.5f;
-            forceCPU_MP_calcPixelColorSpaceConversion =
-                checkKernelSpeed("MP_calcPixelColorSpaceConversion", w, h, fs, fd, 6, 6, params, false, false, c);
-            params->p[0][0] = 0.5f;
-            params->p[1][0] = 0.445f;
-            for (int k = 0; k < 6; k++) {
-                params->p[2][2 * k] = 0.2f * (float)k;
-                params->p[2][2 * k + 1] = 0.2f * (float)k;
-            }
-            params->p[3][0] = 0.0f;
-            params->p[3][1] = 100.0f;
-            for (int k = 0; k < MP_MAX_PARAMETERSETS; k++)
-                params->p[4][k] = 0.0f;
-            forceCPU_MP_calcPixelDeNoiseLumHD =
-                checkKernelSpeed("MP_calcPixelDeNoiseLumHD", 500, 500, fs, fd, 6, 6, params, false, false, c);
+        // Each kernel's parameter rows, set on top of what the one before left.
+        struct Step {
+            const char *name;
+            int *flag;
+            int size;
+            void (*rows)(MP_Params *);
+        };
+        const Step steps[] = {
+            {"MP_calcPixelReExposePicture", &forceCPU_MP_calcPixelReExposePicture, w,
+             [](MP_Params *p) {
+                 setBaseRows(p);
+                 p->p[0][0] = 0.5f;
+                 p->p[1][0] = 0.5f;
+             }},
+            {"MP_calcPixelSyntheticExposePicture", &forceCPU_MP_calcPixelSyntheticExposePicture, w,
+             [](MP_Params *p) { p->p[0][0] = 0.4f; }},
+            {"MP_calcPixelColorIntensity", &forceCPU_MP_calcPixelColorIntensity, w, [](MP_Params *p) { setBaseRows(p); }},
+            {"MP_calcPixelDeNoiseMedian", &forceCPU_MP_calcPixelDeNoiseMedian, w,
+             [](MP_Params *p) {
+                 setBaseRows(p);
+                 p->p[0][0] = 0.5f;
+             }},
+            {"MP_calcPixelSharpen", &forceCPU_MP_calcPixelSharpen, w,
+             [](MP_Params *p) {
+                 setBaseRows(p);
+                 p->p[0][0] = 0.5f;
+             }},
+            {"MP_calcPixelColorSpaceConversion", &forceCPU_MP_calcPixelColorSpaceConversion, w,
+             [](MP_Params *p) {
+                 for (int k = 0; k <= 8; k++)
+                     p->p[0][k] = 0.5f;
+             }},
+            {"MP_calcPixelDeNoiseLumHD", &forceCPU_MP_calcPixelDeNoiseLumHD, 500,
+             [](MP_Params *p) {
+                 p->p[0][0] = 0.5f;
+                 p->p[1][0] = 0.445f;
+                 for (int k = 0; k < 6; k++) {
+                     p->p[2][2 * k] = 0.2f * (float)k;
+                     p->p[2][2 * k + 1] = 0.2f * (float)k;
+                 }
+                 p->p[3][0] = 0.0f;
+                 p->p[3][1] = 100.0f;
+                 for (int k = 0; k < MP_MAX_PARAMETERSETS; k++)
+                     p->p[4][k] = 0.0f;
+             }},
             // HD luminance sharpen takes the same parameter rows; it is timed
             // on its own, as its OpenCL form is not that of the denoiser.
-            forceCPU_MP_calcPixelHDLumSharpen =
-                checkKernelSpeed("MP_calcPixelHDLumSharpen", 500, 500, fs, fd, 6, 6, params, false, false, c);
-            // The calls above left their data on the device: end that chain.
+            {"MP_calcPixelHDLumSharpen", &forceCPU_MP_calcPixelHDLumSharpen, 500, [](MP_Params *) {}},
+        };
+        for (const Step &step : steps) {
+            if (m_stopRequested.load()) {
+                complete = false;
+                break;
+            }
+            if (m_stepHook)
+                m_stepHook(step.name);
+            step.rows(params);
+            const int v = checkKernelSpeed(step.name, step.size, step.size, fs, fd, 6, 6, params, false, false, c);
+            verdict[flagIndex(step.flag)] = v;
+            // The calls above may have left their data on the device: end
+            // that chain, and with it the library lock, so that another
+            // thread's kernel can run before the next kernel is measured.
             endChain();
-            free(params);
         }
     }
+    free(params);
     free(src);
     free(dst);
+    if (complete) {
+        applyKernelFlags(verdict);
+        m_verdictPending.store(false, std::memory_order_release);
+    }
     printf("compareKernelSpeeds: %f ms\n", now() - start);
     fflush(stdout);
+    return complete;
 }

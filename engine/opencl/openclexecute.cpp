@@ -28,16 +28,18 @@ const char *modeName(int mode)
     }
 }
 
-void progressStep(int category, float p)
+} // namespace
+
+bool OpenCLManager::callCancelled() const
 {
-    if (category >= 0)
-        C_AddMessage(category, p);
-    MP_UI_SetGlobalCalculationProgress(p);
+    return !m_callMeasurement && MP_UI_GetIsCalculatingCancelRequest() == 1;
 }
 
-bool cancelRequested() { return MP_UI_GetIsCalculatingCancelRequest() == 1; }
-
-} // namespace
+void OpenCLManager::setCallProgress(float p) const
+{
+    if (!m_callMeasurement)
+        MP_UI_SetGlobalCalculationProgress(p);
+}
 
 IKernelRunner *OpenCLManager::setKernelRunner(IKernelRunner *runner)
 {
@@ -149,7 +151,7 @@ void OpenCLManager::chooseMode(const char *name, double need)
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > need)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
     }
-    const int forced = MP_UI_GetCalcForceMode();
+    const int forced = m_callForce;
     // A forced mode never puts a picture past the OpenCL pixel limit on a device.
     if (forced != 0 && !forcesCPU && (fits || forced == MP_CALCMODE_CPU))
         MP_UI_SetCalcMode(forced);
@@ -165,6 +167,15 @@ bool OpenCLManager::isExecutingOnThisThread() { return t_executeDepth > 0; }
 int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float *src, float *dst, unsigned srcBpp,
                                  unsigned dstBpp, MP_Params *params, int category, float progressStart,
                                  float progressDelta, bool upload, bool download)
+{
+    return executeKernelWith(CallOptions(), name, W, H, src, dst, srcBpp, dstBpp, params, category, progressStart,
+                             progressDelta, upload, download);
+}
+
+int OpenCLManager::executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H,
+                                     float *src, float *dst, unsigned srcBpp, unsigned dstBpp, MP_Params *params,
+                                     int category, float progressStart, float progressDelta, bool upload,
+                                     bool download)
 {
     // A kernel's progress report processes events; a timer or a queued
     // request handled there may ask for another calculation on this very
@@ -185,10 +196,17 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
     MP_LibGuard libGuard;
     QMutexLocker lock(&m_mutex);
     m_lastRun = RunRecord();
+    m_callMeasurement = options.measurement;
+    // Until the speed table's verdict is in, the device is not used: the
+    // measurement's own calls say where they run.
+    if (options.forceMode >= 0)
+        m_callForce = options.forceMode;
+    else
+        m_callForce = kernelVerdictPending() ? (int)MP_CALCMODE_CPU : MP_UI_GetCalcForceMode();
     int result = OCL_OK;
     if (!name || !params) {
         result = OCL_BAD_ARGUMENT;
-    } else if (cancelRequested()) {
+    } else if (callCancelled()) {
         if (download)
             releaseRetained();
     } else {
@@ -216,6 +234,9 @@ int OpenCLManager::executeKernel(const char *name, unsigned W, unsigned H, float
         }
     }
     m_lastRun.result = result;
+    if (options.record)
+        *options.record = m_lastRun;
+    m_callMeasurement = false;
     // A chain (a call that leaves its result on the device) holds the library
     // lock until the call that reads the result back, so no other thread can
     // run a kernel in between.
@@ -299,7 +320,7 @@ int OpenCLManager::executePrepared(KernelCall &call)
     }
     m_lastRun.ran = true;
     m_lastRun.mode = MP_UI_GetCalcMode();
-    if (MP_UI_GetShowExecuteKernelOutput()) {
+    if (MP_UI_GetShowExecuteKernelOutput() && !m_callMeasurement) {
         printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name, modeName(MP_UI_GetCalcMode()),
                shape, ks, kStripHeight, result);
         fflush(stdout);
@@ -434,7 +455,7 @@ int OpenCLManager::deviceWhole(const KernelCall &call)
                             (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, call.category,
                             call.progressStart, call.progressDelta) != OCL_OK)
         result = OCL_DEVICE_FAILED;
-    if (result == OCL_OK && !cancelRequested() && call.download) {
+    if (result == OCL_OK && !callCancelled() && call.download) {
         e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, m_io[out_index].get(), CL_FALSE, 0, outBytes,
                         call.dst, m_kernelEvents.size(), m_kernelEvents.waitList(), nullptr);
         if (!checkErr(e, "clEnqueueReadBuffer"))
@@ -535,7 +556,7 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
                                 (unsigned)MP_UI_getMaxPixelPerKernel(call.name, call.params), q, -1, 0.0f,
                                 0.0f) != OCL_OK)
             result = OCL_DEVICE_FAILED;
-        if (result == OCL_OK && !cancelRequested()) {
+        if (result == OCL_OK && !callCancelled()) {
             e = clapi::call("clEnqueueReadBuffer", clEnqueueReadBuffer, q, outBuf.get(), CL_FALSE,
                             (size_t)t * rowOut, (size_t)m * rowOut, temp.data() + (size_t)start * rowOut,
                             m_kernelEvents.size(), m_kernelEvents.waitList(), nullptr);
@@ -549,7 +570,9 @@ int OpenCLManager::deviceStrips(const KernelCall &call)
             result = OCL_DEVICE_FAILED;
         releaseEvents();
         const float p = (float)kStripHeight * (k + 1) * call.progressDelta / (float)H + call.progressStart;
-        progressStep(call.category, p);
+        if (call.category >= 0)
+            C_AddMessage(call.category, p);
+        setCallProgress(p);
     }
     call.params->y_offset = 0;
     if (result == OCL_OK && call.dst)
@@ -561,7 +584,7 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
                                        unsigned maxPixels, cl_command_queue queue, int category,
                                        float progressStart, float progressDelta)
 {
-    if (cancelRequested())
+    if (callCancelled())
         return OCL_OK;
     double lastMessage = MP_UI_GetActualTime();
     if (width == 0 || rows == 0)
@@ -611,7 +634,7 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
             C_AddMessage(category, p);
             lastMessage = MP_UI_GetActualTime();
         }
-        MP_UI_SetGlobalCalculationProgress(p);
+        setCallProgress(p);
         if (!checkErr(clapi::wait("clFinish", clFinish, queue), "clFinish"))
             result = OCL_DEVICE_FAILED;
     };
@@ -622,11 +645,11 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned rowOffset, uns
         if (c < 1)
             c = 1;
         size_t done = 0;
-        while (!cancelRequested() && result == OCL_OK && done + c <= rows) {
+        while (!callCancelled() && result == OCL_OK && done + c <= rows) {
             enqueue(x0, rowOffset + done, bw, c, lw);
             done += c;
         }
-        if (!cancelRequested() && result == OCL_OK && done < rows)
+        if (!callCancelled() && result == OCL_OK && done < rows)
             enqueue(x0, rowOffset + done, bw, rows - done, lw);
     };
     block(0, B, L);

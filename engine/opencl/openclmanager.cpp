@@ -2,6 +2,7 @@
 // error reporting and the release at the end. Running kernels is in
 // openclexecute.cpp, the per-kernel speed table in kernelspeed.cpp.
 #include "openclmanager.h"
+#include "programcache.h"
 
 #include <QFile>
 
@@ -62,6 +63,8 @@ OpenCLManager *OpenCLManager::getInstance()
 
 void OpenCLManager::destroy()
 {
+    if (m_pInstance)
+        m_pInstance->stopDeviceStart();
     delete m_pInstance;
     m_pInstance = nullptr;
 }
@@ -168,6 +171,13 @@ int OpenCLManager::startUp(bool forceCPU)
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
         return OCL_CPU_MODE;
     }
+    const int mode = startDevice();
+    MP_UI_SetCalcForceMode(mode > 0 ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
+    return mode;
+}
+
+int OpenCLManager::startDevice()
+{
     int mode = OCL_CPU_MODE;
     cl_platform_id p = nullptr;
     cl_device_id d = nullptr;
@@ -176,15 +186,55 @@ int OpenCLManager::startUp(bool forceCPU)
     else if (findDevice(CL_DEVICE_TYPE_CPU, &p, &d) && probeDevice(p, d))
         mode = MP_CALCMODE_OPENCL_CPU;
     if (mode > 0 && LoadOpenCL_DLL() && setMaxMemAllocSize(mode) == OCL_OK &&
-        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK) {
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        MP_UI_GetMaxMemAllocSize(mode) > 0.0 && init(mode) == OCL_OK)
         return mode;
-    }
     logLine("OpenCL init failed");
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     return OCL_CPU_MODE;
+}
+
+void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
+{
+    stopDeviceStart();
+    m_stopRequested.store(false);
+    // Set before the thread runs: a kernel the caller starts next already
+    // waits for the verdict on the CPU.
+    m_verdictPending.store(true, std::memory_order_release);
+    m_startThread = std::thread([this, done = std::move(done)] {
+        const double t0 = MP_UI_GetActualTime();
+        const int mode = startDevice();
+        bool written = true;
+        if (mode > 0) {
+            bool measured = true;
+            if (!kernelSpeedFromSettings()) {
+                measured = compareKernelSpeeds();
+                if (measured)
+                    kernelSpeedToSettings();
+            }
+            if (!measured || m_stopRequested.load())
+                return; // stopped: the CPU stays in use
+            written = m_bKernelIniWritten;
+            calcPixelPerKernelPack();
+        }
+        {
+            // Between two calls (and two chains) of other threads.
+            MP_LibGuard guard;
+            m_verdictPending.store(false, std::memory_order_release);
+        }
+        logLine("OpenCL mode %d usable after %d ms", mode, (int)MP_UI_CalcTimeDifference(t0));
+        if (done)
+            done(mode, written);
+    });
+}
+
+void OpenCLManager::stopDeviceStart()
+{
+    if (!m_startThread.joinable())
+        return;
+    m_stopRequested.store(true);
+    m_startThread.join();
+    m_stopRequested.store(false);
 }
 
 namespace {
@@ -428,28 +478,59 @@ int OpenCLManager::init(unsigned mode)
     checkErr(err, "clCreateCommandQueue");
 
     QByteArray source = programSource();
-    const char *strings[] = {source.constData()};
-    const size_t lengths[] = {(size_t)source.size() + 1};
     const char *options = "-cl-mad-enable";
-    logLine("Creating program from source");
-    logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
-    if (ctx)
-        m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
-                                          strings, lengths));
-    else
-        err = CL_INVALID_CONTEXT;
-    checkErr(err, "clCreateProgramWithSource");
-    const cl_program prog = m_program[at].get();
-    logLine("%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
+    // A program compiled by an earlier start for this device, driver and
+    // source is loaded instead of compiled; one that does not load or build
+    // is dropped and the source is compiled as on a first start.
+    const QByteArray cacheKey = programcache::key(platform, device, source, options);
+    const QString cachePath = programcache::filePath(cacheKey);
+    bool fromCache = false;
+    if (ctx) {
+        const QByteArray binary = programcache::load(cachePath, cacheKey);
+        if (!binary.isEmpty()) {
+            const unsigned char *binaries[] = {reinterpret_cast<const unsigned char *>(binary.constData())};
+            const size_t sizes[] = {(size_t)binary.size()};
+            cl_int binaryStatus = CL_SUCCESS;
+            cl_int e = CL_SUCCESS;
+            m_program[at].reset(clapi::create("clCreateProgramWithBinary", &e, clCreateProgramWithBinary, ctx, 1,
+                                              &device, sizes, binaries, &binaryStatus));
+            fromCache = m_program[at] && e == CL_SUCCESS && binaryStatus == CL_SUCCESS &&
+                        clapi::call("clBuildProgram", clBuildProgram, m_program[at].get(), 1, &device, options,
+                                    nullptr, nullptr) == CL_SUCCESS;
+            if (fromCache) {
+                logLine("%d ms - program loaded from the cache", (int)MP_UI_CalcTimeDifference(t0));
+            } else {
+                logLine("cached program not usable, building from source");
+                m_program[at].reset();
+                QFile::remove(cachePath);
+            }
+        }
+    }
+    if (!fromCache) {
+        const char *strings[] = {source.constData()};
+        const size_t lengths[] = {(size_t)source.size() + 1};
+        logLine("Creating program from source");
+        logLine("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
+        if (ctx)
+            m_program[at].reset(clapi::create("clCreateProgramWithSource", &err, clCreateProgramWithSource, ctx, 1,
+                                              strings, lengths));
+        else
+            err = CL_INVALID_CONTEXT;
+        checkErr(err, "clCreateProgramWithSource");
+        const cl_program prog = m_program[at].get();
+        logLine("%d ms - clCreateProgramWithSource", (int)MP_UI_CalcTimeDifference(t0));
 
-    if (gpu)
-        logLine("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
-    err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
-               : CL_INVALID_PROGRAM;
-    // A program that did not build is a failure in either mode: the caller
-    // then keeps the mode's limit at 0 and calculates on the CPU.
-    if (!checkBuildErr(err, "clBuildProgram", device, prog))
-        result = OCL_FAILED;
+        if (gpu)
+            logLine("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
+        err = prog ? clapi::call("clBuildProgram", clBuildProgram, prog, 1, &device, options, nullptr, nullptr)
+                   : CL_INVALID_PROGRAM;
+        // A program that did not build is a failure in either mode: the caller
+        // then keeps the mode's limit at 0 and calculates on the CPU.
+        if (!checkBuildErr(err, "clBuildProgram", device, prog))
+            result = OCL_FAILED;
+        else if (!programcache::store(cachePath, cacheKey, programcache::binaryOf(prog)))
+            logLine("compiled program not kept for later starts: %s", QFile::encodeName(cachePath).constData());
+    }
     logLine("%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
     return result;
 }

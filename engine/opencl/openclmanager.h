@@ -18,7 +18,9 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "MP_calc.h"
 #include "clapi.h"
@@ -70,6 +72,24 @@ public:
      * both OpenCL limits are 0. */
     int startUp(bool forceCPU = false);
 
+    /* The start-up off the window's path: a worker thread probes and
+     * initialises the device (startUp without touching the forced mode,
+     * which belongs to the user's options), loads or measures the kernel
+     * speed table and only then lets executeKernel use the device. Until
+     * that verdict every executeKernel call runs on the CPU. `done` is called
+     * on the worker with the mode (2, 3, or -1 for CPU mode) and whether
+     * "kernel.ini" could be written; a stopped start does not call it. */
+    void startDeviceInBackground(std::function<void(int mode, bool iniWritten)> done);
+    /* Stops a background start between its steps and waits for its thread;
+     * what it had not applied yet stays unapplied (the CPU is used). */
+    void stopDeviceStart();
+    /* True from the start of a speed measurement (or a background start)
+     * until its verdict applies: executeKernel calls run on the CPU. */
+    bool kernelVerdictPending() const { return m_verdictPending.load(std::memory_order_acquire); }
+    /* Test seam: called on the measuring thread before each kernel is
+     * measured, holding no lock (another thread's kernel can run then). */
+    void setMeasurementStepHook(std::function<void(const char *kernel)> hook) { m_stepHook = std::move(hook); }
+
     bool LoadOpenCL_DLL();
     int setMaxMemAllocSize(unsigned mode);
     int init(unsigned mode);
@@ -99,7 +119,9 @@ public:
     /* False after kernelSpeedFromSettings or kernelSpeedToSettings could not
      * write "kernel.ini", for the start-up to report. */
     bool kernelIniWritten() const { return m_bKernelIniWritten; }
-    void compareKernelSpeeds();
+    /* False when stopped (stopDeviceStart) before the table was complete:
+     * nothing was applied then. */
+    bool compareKernelSpeeds();
     int checkKernelSpeed(const char *name, int w, int h, float *src, float *dst, int srcBpp, int dstBpp,
                          MP_Params *params, bool upload, bool download, double copyTime);
     bool kernelSpeedToSettings();
@@ -164,7 +186,7 @@ private:
     bool findDevice(cl_device_type type, cl_platform_id *platform, cl_device_id *device);
     bool probeDevice(cl_platform_id platform, cl_device_id device);
 
-    /* What the last executeKernel call did: the speed table judges a
+    /* What one executeKernel call did: the speed table judges a
      * measurement only when the kernel really ran where it was timed. */
     struct RunRecord {
         bool ran = false;          /* a kernel ran (CPU or device) */
@@ -174,6 +196,25 @@ private:
         int result = 0;            /* executeKernel's result */
     };
     double calibrateCopyTime(int w, int h, float *src, float *dst, MP_Params *params);
+
+    /* How one call runs. The measurement's own calls name their mode (CPU or
+     * free choice) instead of the process-wide forced mode, keep out of the
+     * log, the progress and a cancel meant for the user's calculation, and
+     * get their own run record, so that a kernel another thread runs between
+     * them neither disturbs them nor is disturbed. */
+    struct CallOptions {
+        int forceMode = -1;         /* -1: the process-wide forced mode (the CPU while a verdict is pending) */
+        bool measurement = false;
+        RunRecord *record = nullptr;
+    };
+    int executeKernelWith(const CallOptions &options, const char *name, unsigned W, unsigned H, float *src,
+                          float *dst, unsigned srcBpp, unsigned dstBpp, MP_Params *params, int category,
+                          float progressStart, float progressDelta, bool upload, bool download);
+    int startDevice();                         /* startUp's probing and initialisation */
+    bool callCancelled() const;                /* the user's cancel, for a call that heeds it */
+    void setCallProgress(float p) const;
+    /* Sets the measured flags (under the library lock, between two calls). */
+    void applyKernelFlags(const int *values);
 
     static int slot(unsigned mode) { return mode == MP_CALCMODE_OPENCL_GPU ? 1 : 0; }
 
@@ -195,5 +236,11 @@ private:
     QMutex m_mutex;
     IKernelRunner *m_runner;
     std::function<double()> m_clock;
-    RunRecord m_lastRun;
+    RunRecord m_lastRun;          /* the running call's record (under m_mutex) */
+    int m_callForce = 0;          /* the running call's forced mode (under m_mutex) */
+    bool m_callMeasurement = false;
+    std::atomic<bool> m_verdictPending{false};
+    std::atomic<bool> m_stopRequested{false};
+    std::thread m_startThread;
+    std::function<void(const char *)> m_stepHook;
 };

@@ -248,7 +248,10 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* helper)
     if (!helper)
         return;
     helper->SetCategory(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplayControls->CreateShortcuts(helper);
     m_pCentralControls->CreateShortcuts(helper);
+    m_pPaintControls->CreateShortcuts(helper);
+    m_pMaskControls->CreateShortcuts(helper);
 }
 
 // ---------------------------------------------------------------- geometry

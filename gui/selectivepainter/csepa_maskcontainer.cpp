@@ -5,6 +5,7 @@
 #include "csepa_exceptions.h"
 #include "exposure/picturelimits.h"
 #include "tavmainwindow.h"
+#include "tavmessagebox.h"
 
 #include "MP_calc.h"
 
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 const QString CSePa_MaskContainer::ID_RESOLUTION = QStringLiteral("MaskResolution");
 const QString CSePa_MaskContainer::ID_STANDARD_MASK = QStringLiteral("StandardMask");
@@ -546,18 +549,38 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     const QString path = g_pTavMainWindow->ImageFileDialog();
     if (path.isEmpty())
         return false;
-    const int result = CImageFileAccess::LoadImageToGrey16Buffer(path, mask->GetWidth(), mask->GetHeight(),
-                                                                 mask->GetData());
+    // Read into a buffer of its own: a file that cannot be read leaves the
+    // mask, its record and the previous undo step as they were. Only a
+    // successful import takes the undo copy, so undo brings back the mask
+    // from before the import.
+    std::vector<unsigned short> loaded;
+    int result = -1;
+    try {
+        loaded.resize(std::size_t(mask->PixelValues()));
+        result = CImageFileAccess::LoadImageToGrey16Buffer(path, mask->GetWidth(), mask->GetHeight(),
+                                                           loaded.data());
+    } catch (const std::bad_alloc&) {
+        result = -1;
+    }
     if (result == 0) {
+        CopySelectedMaskToUndo();
+        std::memcpy(mask->GetData(), loaded.data(), loaded.size() * sizeof(unsigned short));
         mask->Param().bOccupied = true;
         mask->Param().bActive = true;
-        m_bSelectedImageValid = false;
-        GenerateSelectedMaskImage(SSePa_Brush());
     }
+    m_bSelectedImageValid = false;
+    GenerateSelectedMaskImage(SSePa_Brush());
     Log(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
             .arg(mask->GetWidth())
             .arg(mask->GetHeight())
             .arg(QLatin1String(ResultName(result))));
+    if (result != 0) {
+        TavMessageBox box(qobject_cast<QWidget*>(parent()), QMessageBox::Warning, tr("Maske laden"),
+                          tr("Die Datei konnte nicht als Maske geladen werden. Die Maske bleibt unverändert.") +
+                              QStringLiteral("\n") + path,
+                          QString(), tr("OK"));
+        box.exec();
+    }
     return result == 0;
 }
 

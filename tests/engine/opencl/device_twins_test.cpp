@@ -2,8 +2,11 @@
 // the CPU kernels, whole and in strips; OpenCL failures end in the CPU result;
 // chains keep their picture through a fallback.
 #include "opencl_fixture.h"
+#include "programcache.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -414,7 +417,9 @@ TEST_F(DeviceTwins, FailedFallbackKeepsTheChainsPicture)
 
 TEST_F(DeviceTwins, FailedBuildIsAFailureInEitherMode)
 {
-    // A fresh manager whose program build reports an error.
+    // A fresh manager whose program build reports an error, on a first
+    // start (no compiled program kept from an earlier one).
+    QDir(QFileInfo(programcache::filePath(QByteArray(32, 0))).absolutePath()).removeRecursively();
     OpenCLManager::destroy();
     OpenCLManager *m = OpenCLManager::getInstance();
     m->injectFailure("clBuildProgram", CL_BUILD_PROGRAM_FAILURE);

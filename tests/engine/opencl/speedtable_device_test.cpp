@@ -3,8 +3,12 @@
 // OpenCL form, copies included, measured faster, and a failed twin never wins.
 #include "opencl_fixture.h"
 
+#include <QFile>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 using namespace ocltest;
 
@@ -130,6 +134,78 @@ TEST_F(DeviceSpeedTable, FailedTwinForcesTheCPU)
     EXPECT_NE(std::string::npos, log.find("ERROR checkErr: clCreateKernel (-46)")) << log;
     EXPECT_NE(std::string::npos, log.find("MP_calcPixelHDLumSharpen --> CPU: ")) << log;
     EXPECT_NE(std::string::npos, log.find("(the OpenCL run failed)")) << log;
+}
+
+// The start-up's background path on the real device: set-up and measurement
+// on a worker, while a kernel the caller runs meanwhile gives the CPU's
+// result bit for bit; after the verdict the flags decide again.
+TEST_F(DeviceSpeedTable, BackgroundStartKeepsKernelsOnTheCPUUntilItsVerdict)
+{
+    QFile::remove(OpenCLManager::kernelIniPath());
+    auto re = newParams();
+    re->p[0][0] = 0.5f;
+    re->p[1][0] = 0.7f;
+    const auto pic = makePicture(64, 64, 3);
+    auto runOn = [&](std::vector<unsigned short> picture) {
+        float *f = reinterpret_cast<float *>(picture.data());
+        EXPECT_EQ(0, mgr->executeKernel("MP_calcPixelReExposePicture", 64, 64, f, f, 6, 6, re.get(), -1, 0.0f, 0.0f,
+                                        true, true));
+        return picture;
+    };
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const auto onCpu = runOn(pic);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+
+    int duringDiff = -1;
+    bool pendingDuring = false;
+    mgr->setMeasurementStepHook([&](const char *kernel) {
+        if (strcmp(kernel, "MP_calcPixelColorIntensity") == 0) {
+            pendingDuring = mgr->kernelVerdictPending();
+            duringDiff = maxDiff(onCpu, runOn(pic));
+        }
+    });
+    std::promise<std::pair<int, bool>> finished;
+    testing::internal::CaptureStdout();
+    mgr->startDeviceInBackground([&](int m, bool written) { finished.set_value({m, written}); });
+    auto result = finished.get_future();
+    const bool done = result.wait_for(std::chrono::seconds(300)) == std::future_status::ready;
+    mgr->stopDeviceStart();
+    const std::string log = testing::internal::GetCapturedStdout();
+    mgr->setMeasurementStepHook({});
+    ASSERT_TRUE(done) << log;
+    const auto verdict = result.get();
+    EXPECT_EQ(mode, verdict.first) << log;
+    EXPECT_TRUE(verdict.second);
+    EXPECT_TRUE(pendingDuring);
+    EXPECT_EQ(0, duringDiff) << log;
+    EXPECT_FALSE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(mgr->chainOpen());
+    EXPECT_EQ(forceCPU_MP_calcPixelReExposePicture ? "CPU" : "OCL_CPU",
+              modeOfRun("MP_calcPixelReExposePicture", re.get()));
+    QFile::remove(OpenCLManager::kernelIniPath());
+}
+
+// A start stopped before its verdict (the program closing) applies nothing
+// and keeps the CPU; a measurement after it still measures and applies.
+TEST_F(DeviceSpeedTable, StoppedBackgroundStartKeepsTheCPUAndLeavesLaterMeasurementsWorking)
+{
+    QFile::remove(OpenCLManager::kernelIniPath());
+    bool called = false;
+    testing::internal::CaptureStdout();
+    mgr->startDeviceInBackground([&](int, bool) { called = true; });
+    // The stop is asked for before the first kernel is measured.
+    mgr->stopDeviceStart();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(QFile::exists(OpenCLManager::kernelIniPath()));
+
+    RecordingRunner runner;
+    mgr->setKernelRunner(&runner);
+    EXPECT_TRUE(mgr->compareKernelSpeeds());
+    mgr->setKernelRunner(nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(runner.calls.empty());
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include <future>
 #include <map>
+#include <thread>
 
 using namespace ocltest;
 
@@ -30,6 +32,7 @@ public:
     int run(Where where, const KernelCall &call) override
     {
         names.push_back({where, call.name});
+        threads.push_back(std::this_thread::get_id());
         flags.push_back({call.upload, call.download});
         auto it = cost.find(call.name);
         double c = it == cost.end() ? 10.0 : (where == CPU ? it->second.first : it->second.second);
@@ -48,6 +51,7 @@ public:
     std::map<std::string, std::pair<int, int>> results;    // CPU, device
     std::vector<std::pair<Where, std::string>> names;
     std::vector<std::pair<bool, bool>> flags;              // upload, download of each run
+    std::vector<std::thread::id> threads;                  // the thread of each run
     double clock = 0.0;
     double uploadCost = 0.0, downloadCost = 0.0, firstRunCost = 0.0;
 };
@@ -359,4 +363,87 @@ TEST_F(SpeedTableTest, UnwritableKernelIniIsReported)
     EXPECT_FALSE(mgr->kernelIniWritten());
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(QDir().rmdir(OpenCLManager::kernelIniPath()));
+}
+
+// The measurement on a worker thread: a kernel another thread runs while it
+// is under way runs on the CPU, whatever the flags and the process-wide mode
+// say at that moment; what that thread does to the forced mode and the cancel
+// switch in the meantime does not change the measurement; and the verdict
+// (the same as a measurement on its own gives) applies when it is complete.
+TEST_F(SpeedTableTest, MeasurementOnAWorkerLeavesOtherCallsOnTheCPUUntilItsVerdict)
+{
+    runner.cost["MP_calcPixelColorSpaceConversion"] = {10.0, 50.0};
+    runner.cost["MP_calcPixelHDLumSharpen"] = {50.0, 10.0};
+    auto pic = makePicture(4, 4);
+    float *fb = reinterpret_cast<float *>(pic.data());
+    auto p = newParams();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.7f;
+    auto where = [&](const char *name) {
+        const size_t before = runner.names.size();
+        const int result = mgr->executeKernel(name, 4, 4, fb, fb, 6, 6, p.get(), -1, 0.0f, 0.0f, true, true);
+        EXPECT_EQ(0, result) << name;
+        EXPECT_EQ(before + 1, runner.names.size()) << name;
+        return runner.names.size() > before ? runner.names.back().first : IKernelRunner::DeviceStrips;
+    };
+
+    testing::internal::CaptureStdout();
+    mgr->compareKernelSpeeds();
+    testing::internal::GetCapturedStdout();
+    std::vector<int> alone;
+    for (int *f : kKernelFlags)
+        alone.push_back(*f);
+    ASSERT_EQ(1, forceCPU_MP_calcPixelColorSpaceConversion);
+    ASSERT_EQ(0, forceCPU_MP_calcPixelHDLumSharpen);
+    for (int *f : kKernelFlags)
+        *f = 0;
+    ASSERT_EQ(IKernelRunner::DeviceWhole, where("MP_calcPixelReExposePicture"));
+
+    // The worker stops before sharpen is measured until this thread has run
+    // its kernel and changed the switches.
+    std::promise<void> reached, resume;
+    std::future<void> resumed = resume.get_future();
+    mgr->setMeasurementStepHook([&](const char *kernel) {
+        if (strcmp(kernel, "MP_calcPixelSharpen") == 0) {
+            reached.set_value();
+            resumed.wait();
+        }
+    });
+    runner.names.clear();
+    runner.threads.clear();
+    testing::internal::CaptureStdout();
+    std::thread::id workerId;
+    std::thread worker([this, &workerId] {
+        workerId = std::this_thread::get_id();
+        mgr->compareKernelSpeeds();
+    });
+    ASSERT_EQ(std::future_status::ready, reached.get_future().wait_for(std::chrono::seconds(30)));
+    EXPECT_TRUE(mgr->kernelVerdictPending());
+    EXPECT_EQ(IKernelRunner::CPU, where("MP_calcPixelReExposePicture"));
+    EXPECT_EQ(IKernelRunner::CPU, where("MP_calcPixelHDLumSharpen"));
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    resume.set_value();
+    worker.join();
+    const std::string log = testing::internal::GetCapturedStdout();
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    mgr->setMeasurementStepHook({});
+
+    EXPECT_FALSE(mgr->kernelVerdictPending());
+    EXPECT_FALSE(mgr->chainOpen());
+    std::vector<int> onWorker;
+    for (int *f : kKernelFlags)
+        onWorker.push_back(*f);
+    EXPECT_EQ(alone, onWorker) << log;
+    // The kernels measured after the switches changed still ran on the device.
+    bool deviceAfterwards = false;
+    for (size_t i = 0; i < runner.names.size(); i++)
+        if (runner.names[i].second == "MP_calcPixelHDLumSharpen" && runner.names[i].first == IKernelRunner::DeviceWhole)
+            deviceAfterwards = runner.threads[i] == workerId;
+    EXPECT_TRUE(deviceAfterwards) << log;
+    // The verdict applies.
+    EXPECT_EQ(IKernelRunner::DeviceWhole, where("MP_calcPixelReExposePicture"));
+    EXPECT_EQ(IKernelRunner::DeviceWhole, where("MP_calcPixelHDLumSharpen"));
+    EXPECT_EQ(IKernelRunner::CPU, where("MP_calcPixelColorSpaceConversion"));
 }

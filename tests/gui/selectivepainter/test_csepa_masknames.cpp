@@ -4,7 +4,7 @@
 
 #include "MP_calc.h"
 
-#include <QListWidget>
+#include "gui_combobox.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ double MeanAfterSlot(int slot)
     return sum / double(dest.size());
 }
 
-int SlotNamed(const QListWidget* list, const QString& name)
+int SlotNamed(const QComboBox* list, const QString& name)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == name)
-            return list->item(i)->data(Qt::UserRole).toInt();
+        if (list->itemText(i) == name)
+            return list->itemData(i).toInt();
     return -1;
 }
 
@@ -48,6 +48,7 @@ TEST(CSePa_MaskNames, ExposurePlusBrightensAndMinusDarkens)
 {
     ASSERT_EQ(MP_UI_Init("", 2), 0);
     CSePa_MaskControls controls(nullptr);
+    controls.OnTypeSelected(0);
     // Without a translator the list shows the translation keys.
     const int plus = SlotNamed(controls.Selector(), "mask_standard_expose_pos");
     const int minus = SlotNamed(controls.Selector(), "mask_standard_expose_neg");

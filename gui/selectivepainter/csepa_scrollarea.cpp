@@ -1,0 +1,53 @@
+#include "csepa_scrollarea.h"
+
+#include <QScrollBar>
+
+#include <cstdio>
+
+CSePa_ScrollArea::CSePa_ScrollArea(QWidget* parent) : GUI::CScrollArea(parent, true)
+{
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CSePa_ScrollArea::VerticalRangeChanged);
+}
+
+void CSePa_ScrollArea::ClearVisibleRegion()
+{
+    m_iVerticalPosition = -1;
+}
+
+bool CSePa_ScrollArea::IsVisibleRegionAvailable() const
+{
+    return m_iVerticalPosition >= 0;
+}
+
+void CSePa_ScrollArea::StoreVisibleRegion()
+{
+    m_iVerticalPosition = verticalScrollBar()->value();
+}
+
+void CSePa_ScrollArea::RestoreVisibleRegion()
+{
+    std::printf("CSePa_ScrollArea::RestoreVisibleRegion()\n");
+    QScrollBar* bar = verticalScrollBar();
+    if (IsVisibleRegionAvailable() && m_iVerticalPosition >= bar->minimum() && m_iVerticalPosition <= bar->maximum()
+        && m_iVerticalPosition != bar->value()) {
+        bar->setValue(m_iVerticalPosition);
+        std::printf("CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
+    }
+}
+
+void CSePa_ScrollArea::VerticalRangeChanged(int, int)
+{
+    std::printf("CSePa_ScrollArea::VerticalRangeChanged()\n");
+    ClearVisibleRegion();
+}
+
+void CSePa_ScrollArea::setEnabled(bool on)
+{
+    if (isEnabled() == on)
+        return;
+    std::printf("CSePa_ScrollArea::setEnabled(): %d\n", on ? 1 : 0);
+    if (!on)
+        StoreVisibleRegion();
+    GUI::CScrollArea::setEnabled(on);
+    RestoreVisibleRegion();
+}
