@@ -94,8 +94,8 @@ const QHash<QString, SIconName>& Names()
         {"SP_tdb_default", {{"edit-reset", "edit-clear"}, "reset"}},
         {"SP_Tiling", {{"view-grid", "view-list-icons"}, "pictures"}},
         {"SP_AspectLock", {{"object-locked", "lock"}, "frame"}},
-        {"SP_ComposingMirror", {{"object-flip-horizontal"}, ""}},
-        {"SP_ComposingFlip", {{"object-flip-vertical"}, ""}},
+        {"SP_ComposingMirror", {{"object-flip-horizontal"}, "flip-horizontal"}},
+        {"SP_ComposingFlip", {{"object-flip-vertical"}, "flip-vertical"}},
         // selective painting: paint panel and mask display panel
         {"SP_paint_add_clip", {{}, "paint-add-clip"}},
         {"SP_paint_sub_clip", {{}, "paint-sub-clip"}},
