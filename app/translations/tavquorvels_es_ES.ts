@@ -2021,6 +2021,14 @@
         <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
         <translation>No se pudo guardar el proyecto. Un proyecto guardado anteriormente no ha cambiado.</translation>
     </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Cargar base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Guardar base de datos de texturas</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -9988,6 +9996,298 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Mostrar los botones para cargar, guardar y borrar esta textura</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Ocultar los botones de cargar, guardar y borrar</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Crear esta textura de usuario a partir de un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Guardar esta textura como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Borrar esta textura de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Cerrar el selector de texturas y volver a la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Cargar, guardar o restablecer todo el conjunto de texturas de usuario</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Cargar un archivo de base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Guardar las texturas de usuario como archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Borrar todas las texturas de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>Cargar textura</translation>
+    </message>
+    <message>
+        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
+%1</source>
+        <translation>No se pudo crear una textura a partir del archivo de imagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Borrar textura</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gelöscht werden.</source>
+        <translation>No se pudo borrar la textura.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Cargar base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>¿Realmente desea reemplazar la base de datos de texturas actual?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geladen werden:
+%1</source>
+        <translation>No se pudo cargar la base de datos de texturas:
+%1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Restablecer base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>¿Realmente desea restablecer la base de datos de texturas actual?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositeControls</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>No se pudo cargar la imagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_LayerControls</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Restablecer los valores de esta página</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Haga clic para elegir la imagen que mezcla esta máscara</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Repetir la imagen en mosaico</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Mantener la proporción propia de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Reflejar la imagen de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Voltear la imagen de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Estirar la imagen a lo ancho o a lo alto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Ampliar o reducir la imagen</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Mover la imagen a izquierda o derecha</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Mover la imagen arriba o abajo</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Oscurecer o aclarar la imagen mezclada</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Haga clic para elegir la textura que mezcla esta máscara</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Tamaño de la textura sobre la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Oscurecer o aclarar la textura</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la textura</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rojo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma del canal rojo de la textura</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma verde</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma del canal verde de la textura</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma azul</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma del canal azul de la textura</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Fuente de color</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>De dónde vienen los colores: la textura o la imagen</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Brillo especular</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Cuán brillante parece la textura iluminada</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Estructura de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Cuánto de la estructura de la imagen se ve a través de la textura</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsión horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Deformar la textura en horizontal según la imagen</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsión vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Deformar la textura en vertical según la imagen</translation>
     </message>
 </context>
 </TS>

@@ -2021,6 +2021,14 @@
         <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
         <translation>Impossibile salvare il progetto. Un progetto salvato in precedenza è invariato.</translation>
     </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Carica database delle texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Salva database delle texture</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -9988,6 +9996,298 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Mostra i pulsanti per caricare, salvare ed eliminare questa texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Nascondi i pulsanti carica, salva ed elimina</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Crea questa texture utente da un file immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Salva questa texture come file immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Elimina questa texture utente</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Chiudi il selettore di texture e torna all&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Database delle texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Carica, salva o reimposta l&apos;intero insieme di texture utente</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Carica un file di database delle texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Salva le texture utente come file di database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Elimina tutte le texture utente</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>Carica texture</translation>
+    </message>
+    <message>
+        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
+%1</source>
+        <translation>Impossibile creare una texture dal file immagine:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Elimina texture</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gelöscht werden.</source>
+        <translation>Impossibile eliminare la texture.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Carica database delle texture</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Sostituire davvero il database delle texture attuale?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geladen werden:
+%1</source>
+        <translation>Impossibile caricare il database delle texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reimposta database delle texture</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Reimpostare davvero il database delle texture attuale?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositeControls</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Impossibile caricare l&apos;immagine:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_LayerControls</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Ripristina i valori predefiniti di questa pagina</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Fai clic per scegliere l&apos;immagine che questa maschera fonde</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Ripeti l&apos;immagine a mosaico</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Mantieni le proporzioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Rifletti l&apos;immagine da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Capovolgi l&apos;immagine dall&apos;alto in basso</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Allunga l&apos;immagine in larghezza o in altezza</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Ingrandisci o riduci l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Scorrimento orizzontale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Sposta l&apos;immagine a sinistra o a destra</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Scorrimento verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Sposta l&apos;immagine in alto o in basso</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Scurisci o schiarisci l&apos;immagine fusa</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Fai clic per scegliere la texture che questa maschera fonde</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Dimensione della texture sull&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Scurisci o schiarisci la texture</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrasto della texture</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rosso</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma del canale rosso della texture</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma verde</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma del canale verde della texture</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma blu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma del canale blu della texture</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Origine del colore</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Da dove vengono i colori: la texture o l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Lucentezza</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Quanto appare lucida la texture illuminata</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Struttura dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Quanto della struttura dell&apos;immagine traspare dalla texture</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsione orizzontale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Deforma la texture in orizzontale secondo l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsione verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Deforma la texture in verticale secondo l&apos;immagine</translation>
     </message>
 </context>
 </TS>

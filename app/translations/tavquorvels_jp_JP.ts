@@ -2021,6 +2021,14 @@
         <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
         <translation>プロジェクトを保存できませんでした。以前に保存したプロジェクトは変更されていません。</translation>
     </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>テクスチャデータベースを読み込む</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>テクスチャデータベースを保存</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -9988,6 +9996,298 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>このテクスチャの読み込み・保存・削除ボタンを表示</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>読み込み・保存・削除ボタンを隠す</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>画像ファイルからこのユーザーテクスチャを作成</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>このテクスチャを画像ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>このユーザーテクスチャを削除</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>テクスチャ選択を閉じて画像に戻る</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>テクスチャデータベース</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>ユーザーテクスチャ全体の読み込み・保存・リセット</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>テクスチャデータベースファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>ユーザーテクスチャをデータベースファイルとして保存</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>すべてのユーザーテクスチャを削除</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>テクスチャの読み込み</translation>
+    </message>
+    <message>
+        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
+%1</source>
+        <translation>画像ファイルからテクスチャを作成できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>テクスチャの削除</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gelöscht werden.</source>
+        <translation>テクスチャを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>テクスチャデータベースの読み込み</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>現在のテクスチャデータベースを置き換えてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geladen werden:
+%1</source>
+        <translation>テクスチャデータベースを読み込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>テクスチャデータベースのリセット</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>現在のテクスチャデータベースをリセットしてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositeControls</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>画像の読み込み</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>画像を読み込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_LayerControls</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>このページの値を既定に戻す</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>クリックしてこのマスクで合成する画像を選ぶ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>画像をタイル状に繰り返す</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>画像本来の縦横比を保つ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>画像を左右反転</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>画像を上下反転</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>画像を横または縦に伸ばす</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>画像を拡大・縮小</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>水平移動</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>画像を左右に動かす</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>垂直移動</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>画像を上下に動かす</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>合成する画像を暗く・明るくする</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>クリックしてこのマスクで合成するテクスチャを選ぶ</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>画像上のテクスチャの大きさ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>テクスチャを暗く・明るくする</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>テクスチャのコントラスト</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>ガンマ 赤</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>テクスチャの赤チャンネルのガンマ</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>ガンマ 緑</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>テクスチャの緑チャンネルのガンマ</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>ガンマ 青</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>テクスチャの青チャンネルのガンマ</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>色の元</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>色の元: テクスチャか画像か</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>光沢</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>照らされたテクスチャの光沢</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>画像の構造</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>テクスチャを通して見える画像の構造の量</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>水平の歪み</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>画像に合わせてテクスチャを横に歪める</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>垂直の歪み</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>画像に合わせてテクスチャを縦に歪める</translation>
     </message>
 </context>
 </TS>

@@ -2021,6 +2021,14 @@
         <source>Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist unverändert.</source>
         <translation>Не удалось сохранить проект. Ранее сохранённый проект не изменён.</translation>
     </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Загрузить базу текстур</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Сохранить базу текстур</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -9988,6 +9996,298 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Показать кнопки загрузки, сохранения и удаления этой текстуры</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Скрыть кнопки загрузки, сохранения и удаления</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Создать эту пользовательскую текстуру из файла изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Сохранить эту текстуру как файл изображения</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Удалить эту пользовательскую текстуру</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Закрыть выбор текстур и вернуться к снимку</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>База текстур</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Загрузить, сохранить или сбросить весь набор пользовательских текстур</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Загрузить файл базы текстур</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Сохранить пользовательские текстуры в файл базы текстур</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Удалить все пользовательские текстуры</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Textur einladen</source>
+        <translation>Загрузка текстуры</translation>
+    </message>
+    <message>
+        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
+%1</source>
+        <translation>Не удалось создать текстуру из файла изображения:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Удаление текстуры</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gelöscht werden.</source>
+        <translation>Не удалось удалить текстуру.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Загрузка базы текстур</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Действительно заменить текущую базу текстур?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geladen werden:
+%1</source>
+        <translation>Не удалось загрузить базу текстур:
+%1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Сброс базы текстур</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Действительно сбросить текущую базу текстур?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositeControls</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Загрузка изображения</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Не удалось загрузить изображение:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_LayerControls</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Вернуть значения этой страницы по умолчанию</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Щёлкните, чтобы выбрать снимок, который вмешивает эта маска</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Повторять снимок плиткой</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Сохранять собственные пропорции снимка</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Отразить снимок слева направо</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Перевернуть снимок сверху вниз</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Пропорции</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Растянуть снимок по ширине или высоте</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Увеличить или уменьшить снимок</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Сдвиг по горизонтали</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Сдвинуть снимок влево или вправо</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Сдвиг по вертикали</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Сдвинуть снимок вверх или вниз</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Сделать вмешиваемый снимок темнее или светлее</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Щёлкните, чтобы выбрать текстуру, которую вмешивает эта маска</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Размер текстуры на снимке</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Сделать текстуру темнее или светлее</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Контраст текстуры</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Гамма красного</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Гамма красного канала текстуры</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Гамма зелёного</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Гамма зелёного канала текстуры</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Гамма синего</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Гамма синего канала текстуры</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Источник цвета</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Откуда берутся цвета: из текстуры или из снимка</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Блеск</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Насколько глянцевой выглядит освещённая текстура</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Структура снимка</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Насколько структура снимка видна сквозь текстуру</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Искажение по горизонтали</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Изгибать текстуру по горизонтали по снимку</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Искажение по вертикали</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Изгибать текстуру по вертикали по снимку</translation>
     </message>
 </context>
 </TS>

@@ -160,6 +160,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+int SquareCellEdge(int width, int height, int columns, int rows, int border)
+{
+    if (columns < 1 || rows < 1 || width < 1 || height < 1)
+        return 0;
+    const int edge = std::min(width / columns, height / rows) - 2 * border;
+    return edge > 0 ? edge : 0;
+}
+
 QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds, double ratio)
 {
     if (backgrounds.isEmpty())

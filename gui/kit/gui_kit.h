@@ -51,6 +51,11 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // light ones) just far enough to reach `ratio` against every background.
 QColor ReadableColour(const QColor& preferred, const QList<QColor>& backgrounds, double ratio = 4.5);
 
+// The edge of the square cells of a grid of columns x rows that fills an
+// area, each cell keeping `border` pixels on every side; 0 when no cell
+// keeps a pixel (or the grid has no rows or columns).
+int SquareCellEdge(int width, int height, int columns, int rows, int border);
+
 // Asks a yes/no question; true for yes. Not asked (true) when ask is false, or
 // when the question is suppressible and the options say not to ask.
 bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,

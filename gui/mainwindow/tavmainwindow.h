@@ -438,6 +438,27 @@ public:
     QString SplineSaveFileDialog();
     QString SplineLoadFileDialog();
     QString ImageFileDialog();
+
+    // ---- selective painting: the user textures (library slots 800..863,
+    // one file "textures/sp_NNN.dat" each in the application data folder)
+    // and the texture database files that hold a whole set of them
+    static QString SelectivePainterUserTextureFile(int slot);
+    static bool SelectivePainterIsUserTexture(int slot);
+    // 0, or -10 for a slot outside 800..863, -1 when the file stays.
+    static int SelectivePainterRemoveUserTexture(int slot);
+    static int SelectivePainterRemoveAllUserTextures();
+    // Empties the user texture slots of the library, so no deleted texture
+    // stays on show.
+    static void SelectivePainterUpdateTextures();
+    // Making a texture from a picture and the database files wait for the
+    // content functions: each says so to the user and returns -11 (the
+    // result of a cancelled question).
+    int SelectivePainterLoadAndCreateUserTexture(const QString& path, int slot);
+    int SelectivePainterLoadTextureDatabase(const QString& path);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
+    QString TextureDatabaseLoadFileDialog();
+    QString TextureDatabaseSaveFileDialog();
     QStringList ImageFilesDialogSRTrainImages();
     QStringList ImageFilesDialog();
     // The curve files' save (true) or open dialog behind the two above.

@@ -14,6 +14,7 @@
 #include "csepa_paintparamset.h"
 #include "csepa_projectstorage.h"
 #include "csepa_radar.h"
+#include "csepa_selector.h"
 #include "tavmainwindow.h"
 #include "tavmessagebox.h"
 
@@ -102,6 +103,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(canvas, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+    // The texture picked in the selector goes to the selected Texture mask.
+    connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
 
     Clear();
 }

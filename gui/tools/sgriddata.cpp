@@ -1,5 +1,7 @@
 #include "sgriddata.h"
 
+#include "gui_kit.h"
+
 #include <algorithm>
 
 void SGridData::Set(int columns, int rows, int border, const QSize& area)
@@ -9,12 +11,11 @@ void SGridData::Set(int columns, int rows, int border, const QSize& area)
     rows = std::min(rows, kMaxRows);
     if (columns <= 0 || rows <= 0)
         return;
-    const int cw = std::max(area.width() / columns - 2 * border, 0);
-    const int ch = std::max(area.height() / rows - 2 * border, 0);
-    if (cw == 0 || ch == 0)
+    const int edge = GUI::SquareCellEdge(area.width(), area.height(), columns, rows, border);
+    if (edge == 0)
         return;
     iColumns = columns;
     iRows = rows;
-    iEdge = std::min(cw, ch);
+    iEdge = edge;
     iBorder = border;
 }

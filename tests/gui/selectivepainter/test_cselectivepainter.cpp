@@ -298,7 +298,7 @@ TEST(SePaCentral, EscapeReturnsFromTheSelectorAndOnlyThenCloses)
     QSignalSpy updates(central, &CSePa_CentralControls::SigUpdate);
     central->OnOpenSelector(5);
     EXPECT_EQ(central->CurrentArea(), 1);
-    EXPECT_EQ(central->Selector()->Selected(), 5);
+    EXPECT_EQ(central->Selector()->SelectedTexture(), 5);
     EXPECT_EQ(stops.count(), 1);
     EXPECT_FALSE(f.Painter()->IsActive());
     EXPECT_FALSE(f.window->MainControls()->isEnabled());
