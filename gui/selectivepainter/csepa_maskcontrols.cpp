@@ -1,8 +1,10 @@
 #include "csepa_maskcontrols.h"
 
 #include "cshortcuthelper.h"
+#include "csepa_compositecontrols.h"
 #include "csepa_image.h"
 #include "csepa_imagecontainer.h"
+#include "csepa_texturecontrols.h"
 #include "csepa_typecontrolstack.h"
 #include "gui_combobox.h"
 #include "gui_kit.h"
@@ -335,12 +337,19 @@ void CSePa_MaskControls::CreateStandardControls(QVBoxLayout* layout)
 // defaults button that resets them.
 void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* layout)
 {
-    CreateCommonControls(layout, &m_pCompositeDefaults);
+    m_pCompositePage = new CSePa_CompositeControls(m_pWindow, layout->parentWidget());
+    layout->addWidget(m_pCompositePage);
+    m_pCompositeDefaults = m_pCompositePage->DefaultsButton();
+    connect(m_pCompositePage, &CSePa_LayerControls::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
 }
 
 void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* layout)
 {
-    CreateCommonControls(layout, &m_pTextureDefaults);
+    m_pTexturePage = new CSePa_TextureControls(m_pWindow, layout->parentWidget());
+    layout->addWidget(m_pTexturePage);
+    m_pTextureDefaults = m_pTexturePage->DefaultsButton();
+    connect(m_pTexturePage, &CSePa_LayerControls::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    connect(m_pTexturePage, &CSePa_TextureControls::SigSelectTexture, this, &CSePa_MaskControls::SigSelectTexture);
 }
 
 void CSePa_MaskControls::CreateShortcuts(CShortcutHelper* helper)
@@ -500,6 +509,12 @@ void CSePa_MaskControls::UpdateTextureParam()
     }
 }
 
+void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
+{
+    if (m_pTexturePage != nullptr)
+        m_pTexturePage->TXT_OnSelect(iTextureIdx);
+}
+
 void CSePa_MaskControls::TXT_OnTextureClicked()
 {
     if (CSePa_MaskContainer* masks = Masks())
@@ -525,8 +540,13 @@ void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
                     i, masks->GetBufferParam(mask)->bActive ? m_ActiveIcon : m_InactiveIcon);
         }
     }
-    if (uiUpdateFlags & 0x10u)
+    if (uiUpdateFlags & 0x10u) {
         UpdateTextureParam();
+        if (m_pCompositePage != nullptr)
+            m_pCompositePage->UpdateImageParam();
+        if (m_pTexturePage != nullptr)
+            m_pTexturePage->UpdateTextureParam();
+    }
     UpdateControls();
     CSePa_ControlBase<CSePa_ScrollArea>::Update();
 }
@@ -595,6 +615,10 @@ void CSePa_MaskControls::UpdateControls()
     ShowLayerMethodControls(type == D::eTypeComposite || type == D::eTypeTexture);
     const SSePa_MaskParam& p = masks->GetSelectedMaskParam();
     const SSePa_MaskParam defaults(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex);
+    if (type == D::eTypeComposite && m_pCompositePage != nullptr)
+        m_pCompositePage->UpdateControls(enabled);
+    if (type == D::eTypeTexture && m_pTexturePage != nullptr)
+        m_pTexturePage->UpdateControls(enabled);
     if (type == D::eTypeComposite && m_pCompositeDefaults != nullptr)
         m_pCompositeDefaults->setEnabled(enabled && !p.strCOM_ImagePath.isEmpty() && p.AreParamModified(defaults));
     if (type == D::eTypeTexture && m_pTextureDefaults != nullptr)
@@ -605,6 +629,10 @@ void CSePa_MaskControls::Reset()
 {
     m_bTextureIconShown = false;
     m_TextureParam.Reset();
+    if (m_pCompositePage != nullptr)
+        m_pCompositePage->Reset();
+    if (m_pTexturePage != nullptr)
+        m_pTexturePage->Reset();
 }
 
 // ---------------------------------------------------------------- user input
@@ -670,8 +698,7 @@ void CSePa_MaskControls::RemoveImage()
     CSePa_ImageBuffer* image = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(selected.SubTypeIdx()));
     if (!image->HasPixels())
         return;
-    std::printf("CSePa_MaskControls::RemoveImage()\n");
-    image->SetCheckerboard();
+    m_pCompositePage->RemoveImage();
     image->Param().bOccupied = false;
 }
 

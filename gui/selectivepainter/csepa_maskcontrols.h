@@ -25,6 +25,9 @@ class CPushButton;
 class CSlider;
 } // namespace GUI
 
+class CSePa_CompositeControls;
+class CSePa_TextureControls;
+
 // The mask panel on the right of the selective painting window: which type
 // and which mask the brush works on, whether that mask takes part, its
 // intensity and layer blend mode, the operations on the mask as a whole
@@ -109,7 +112,7 @@ public slots:
     void OnSave();
     void OnLoad();
     void TXT_OnTextureClicked();
-    void TXT_OnSelect(int) {}
+    void TXT_OnSelect(int iTextureIdx);
     void Common_OnDefaults();
 
 protected:
@@ -168,6 +171,8 @@ private:
     CSePa_TypeControlStack* m_pTypeStack = nullptr;
     GUI::CPushButton* m_pCompositeDefaults = nullptr;
     GUI::CPushButton* m_pTextureDefaults = nullptr;
+    CSePa_CompositeControls* m_pCompositePage = nullptr;
+    CSePa_TextureControls* m_pTexturePage = nullptr;
 };
 
 #endif
