@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,50 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
                                                 nullptr, options, 240));
         const QString written = CImageWriter::FilePathForWriting(path);
         EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
+    }
+}
+
+// The banded thumbnail against FreeImage's own, pixel for pixel and with the
+// metadata it carries: landscape, portrait and square pictures, thin strips
+// (one band, or more bands than output rows), just over the thumbnail's side.
+TEST(CImageWriterBytes, ThumbnailEqualsFreeImages)
+{
+    static const int sizes[][2] = {{1031, 769}, {769, 1031}, {600, 400}, {400, 600}, {512, 512}, {6000 / 8, 4000 / 8},
+                                   {3001, 77},  {77, 3001},  {101, 101}, {140, 1999}, {99, 5000},
+                                   {5000, 101}, {2000, 1999}, {1999, 2000}, {1201, 613}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const std::vector<unsigned short> pic = NoisyPicture(w, h, unsigned(w + 7 * h));
+        FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+        ASSERT_NE(b, nullptr);
+        for (int y = 0; y < h; ++y) {
+            BYTE* line = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    line[x * 3 + c] = BYTE(pic[(std::size_t(y) * w + x) * 3 + c] >> 8);
+        }
+        FreeImage_SetDotsPerMeterX(b, 11811);
+        FreeImage_SetDotsPerMeterY(b, 3937);
+        CImageWriter::AddTags(b);
+        FIBITMAP* ours = CImageWriter::MakeThumbnail(b, 100);
+        FIBITMAP* theirs = FreeImage_MakeThumbnail(b, 100, TRUE);
+        ASSERT_NE(ours, nullptr);
+        ASSERT_NE(theirs, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(ours), FreeImage_GetWidth(theirs));
+        ASSERT_EQ(FreeImage_GetHeight(ours), FreeImage_GetHeight(theirs));
+        ASSERT_EQ(FreeImage_GetBPP(ours), FreeImage_GetBPP(theirs));
+        EXPECT_EQ(FreeImage_GetDotsPerMeterX(ours), FreeImage_GetDotsPerMeterX(theirs));
+        EXPECT_EQ(FreeImage_GetDotsPerMeterY(ours), FreeImage_GetDotsPerMeterY(theirs));
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_IPTC, ours), FreeImage_GetMetadataCount(FIMD_IPTC, theirs));
+        int differing = 0;
+        const unsigned rowBytes = FreeImage_GetWidth(ours) * 3;
+        for (unsigned y = 0; y < FreeImage_GetHeight(ours); ++y)
+            differing += std::memcmp(FreeImage_GetScanLine(ours, y), FreeImage_GetScanLine(theirs, y), rowBytes) != 0;
+        EXPECT_EQ(differing, 0);
+        FreeImage_Unload(ours);
+        FreeImage_Unload(theirs);
+        FreeImage_Unload(b);
     }
 }
 
