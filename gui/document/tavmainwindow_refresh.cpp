@@ -105,7 +105,7 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
     m_bFirstCalculation = false;
 }
 
-bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview)
+bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview, bool show)
 {
     if (stack == nullptr || m_pExposureSeries == nullptr)
         return false;
@@ -134,6 +134,8 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
     stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
     ++m_iMainPassCount;
+    if (!show)
+        return true;
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
     if (m_pImagePreview && !pixmap.isNull())
         m_pImagePreview->SetPixmap(pixmap);
@@ -340,6 +342,12 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     SyncEngineOptions();
+    MergeAndProcessAtScale(true);
+}
+
+void TavMainWindow::MergeAndProcessAtScale(bool show)
+{
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (!HasExposures(m_pExposureSeries))
         return;
     CPostProcessing* stack = m_pCurrentPostProcessing;
@@ -353,11 +361,15 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
             TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
             TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
             TavProgressThread::OpenCategory(34, false);
-            ProcessStackIntoPreview(stack, false);
-            UpdateCompareWindow();
-            ResetRadar(this);
+            ProcessStackIntoPreview(stack, false, show);
+            if (show) {
+                UpdateCompareWindow();
+                ResetRadar(this);
+            }
         }
     }
+    if (!show)
+        return;
     if (!ppMode)
         updateExposureDisplay(true, true, true);
     if (m_pImagePreview) {
