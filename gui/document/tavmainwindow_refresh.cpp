@@ -132,7 +132,9 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
         return false;
     stack->SetAccordingExposureSeries(series);
     CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
+    stack->m_bResultOnly = !show;
     stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    stack->m_bResultOnly = false;
     ++m_iMainPassCount;
     if (!show)
         return true;
