@@ -311,8 +311,9 @@ void TavMainWindow::updateCurrentPostProcessing()
     // control moved by less than its step changes nothing.
     const bool requested = stack->m_bRecalcNeeded || stack->m_bForceRecalc;
     if (MP_UI_GetAnimMode() == 0 && tile) {
-        if (requested)
-            tile->UpdatePostProcessingInternal();
+        // The tile follows once the new preview is shown.
+        if (requested && m_pPresetsDockWidget)
+            m_pPresetsDockWidget->RenderSelectedSoon(tile);
         if (stack->m_bRecalcNeeded && !stack->m_bRecalcAfterPreview)
             tile->SetChanged();
     }
