@@ -2,7 +2,8 @@
 // from "open" to the first processed preview shown in the window, a slider
 // move to its new preview (with the program's stack and with a three-operator
 // stack, on the 24 MP photo and on a 1 MP one, and the steps of one such move),
-// and open, process at full size and save as JPEG end to end. The main window
+// and open, process at full size and save as JPEG end to end, beside `vips
+// sharpen` over the same file in the same run, and the steps of that road. The main window
 // runs offscreen with its own temporary HOME and the program's allocator
 // settings.
 #include "tavmainwindow.h"
@@ -15,6 +16,7 @@
 
 #include "cimagewriter.h"
 
+#include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
@@ -29,6 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -205,22 +209,133 @@ void OpenToFittedPreview(benchmark::State& state)
     state.counters["decode_ms"] = decode;
 }
 
+// One `vips sharpen` of the file to a JPEG at the quality our save uses, as
+// its own process (as a shell loop would run it); ms, or -1 without vips.
+double VipsSharpenOnce(const QString& source, const QString& target, int quality)
+{
+    static const QString vips = QStandardPaths::findExecutable("vips");
+    if (vips.isEmpty())
+        return -1.0;
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(vips, {"sharpen", source, target + QString("[Q=%1]").arg(quality)});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1.0;
+    const double ms = t.nsecsElapsed() / 1.0e6;
+    QFile::remove(target);
+    return ms;
+}
+
+// Open, process at full size with the program's stack and save as JPEG; each
+// iteration also runs `vips sharpen` over the same file (untimed here, its
+// mean in vips_ms and the ratio of ours to it in vs_vips).
 void OpenProcessSave(benchmark::State& state)
 {
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
+    const int quality = CImageWriter::JpegQuality(100, g_pWindow->SaveOptionsSnapshot());
     COptions::getInstance()->m_bPreviewMode = false;
     g_pWindow->SyncEngineOptions();
+    double ours = 0.0, vips = 0.0;
+    int vipsRuns = 0;
+    QElapsedTimer t;
     for (auto _ : state) {
+        t.start();
         g_pWindow->loadImage(path, true);
         g_pWindow->saveResultImage(out, false);
+        ours += t.nsecsElapsed() / 1.0e6;
         state.PauseTiming();
         if (!QFile::exists(out))
             state.SkipWithError("nothing was saved");
         QFile::remove(out);
         g_pWindow->ReleaseDocument();
+        const double v = VipsSharpenOnce(path, g_pDir->path() + "/vips.jpg", quality);
+        if (v >= 0.0) {
+            vips += v;
+            ++vipsRuns;
+        }
         state.ResumeTiming();
     }
+    if (vipsRuns > 0) {
+        state.counters["vips_ms"] = vips / vipsRuns;
+        state.counters["vs_vips"] = (ours / double(state.iterations())) / (vips / vipsRuns);
+    }
+    COptions::getInstance()->m_bPreviewMode = true;
+    g_pWindow->SyncEngineOptions();
+}
+
+// Where open-process-save goes, step by step, in ms per step: the file's
+// decode and its conversion to the 16-bit working picture (as the loader
+// does them), the rest of the open to the fitted preview, the full-size merge
+// and stack and pixmap the save switches to, the whole writer and, of it,
+// the thumbnail and the JPEG encode alone, and the return to the preview.
+void OpenProcessSaveSteps(benchmark::State& state)
+{
+    const QString path = Picture24MP();
+    const QString out = g_pDir->path() + "/result.jpg";
+    double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, back = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        float value = 0.0f;
+        t.start();
+        FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
+        decode += t.nsecsElapsed() / 1.0e6;
+        if (bitmap == nullptr) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+        std::vector<unsigned short> rgb(std::size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3);
+        t.start();
+        CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.data(), true);
+        to16 += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        FIBITMAP* small = CImageWriter::MakeThumbnail(bitmap, 100);
+        thumb += t.nsecsElapsed() / 1.0e6;
+        if (small)
+            FreeImage_Unload(small);
+        FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
+        t.start();
+        FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, CImageWriter::SaveFlags(out, 100, g_pWindow->SaveOptionsSnapshot()));
+        encode += t.nsecsElapsed() / 1.0e6;
+        FreeImage_CloseMemory(memory);
+        FreeImage_Unload(bitmap);
+
+        COptions::getInstance()->m_bPreviewMode = false;
+        g_pWindow->SyncEngineOptions();
+        t.start();
+        g_pWindow->loadImage(path, true);
+        open += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        const bool switched = g_pWindow->EnterFullSizeForSave();
+        full += t.nsecsElapsed() / 1.0e6;
+        CExposureSeries* series = g_pWindow->m_pExposureSeries;
+        t.start();
+        if (series == nullptr ||
+            !g_pWindow->SaveImageFile(out, CPostProcessing::GetBuffer(), 100, false, int(series->m_uiWidth),
+                                      int(series->m_uiHeight), series->GetMaster() ? series->GetMaster()->m_sFilePath
+                                                                                   : QString(),
+                                      nullptr))
+            state.SkipWithError("nothing was saved");
+        write += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        if (switched)
+            g_pWindow->LeaveFullSizeAfterSave();
+        back += t.nsecsElapsed() / 1.0e6;
+        state.PauseTiming();
+        QFile::remove(out);
+        g_pWindow->ReleaseDocument();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["decode_ms"] = decode / n;
+    state.counters["to16bit_ms"] = to16 / n;
+    state.counters["open_ms"] = open / n;
+    state.counters["fullsize_ms"] = full / n;
+    state.counters["write_ms"] = write / n;
+    state.counters["thumbnail_ms"] = thumb / n;
+    state.counters["encode_ms"] = encode / n;
+    state.counters["back_ms"] = back / n;
     COptions::getInstance()->m_bPreviewMode = true;
     g_pWindow->SyncEngineOptions();
 }
@@ -235,6 +350,7 @@ BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(SliderMove1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMoveSteps24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(OpenProcessSaveSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,7 @@
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
+#include "kernelthreads.h"
 
 #include "MP_calc.h"
 
@@ -161,7 +162,10 @@ bool CExposureSeries::HDR(bool force, bool)
             // The weighted fusion of the slot; a slot without its weight maps
             // (nothing to weigh) is the picture itself.
             if (data->weightmap[0] != nullptr && data->manualweightmap[0] != nullptr) {
-                MP_UI_calcHDRfusion(data.get(), 0, int(h));
+                // Each result row depends on its own rows of the slots only.
+                MP_HDR_DATA *job = data.get();
+                CKernelThreads::RunBands(int(h), 64,
+                                         [job](int first, int end) { MP_UI_calcHDRfusion(job, first, end); });
                 if (out)
                     std::printf("%11.4f ms fusion\n", MP_UI_CalcTimeDifference(t0));
             } else {

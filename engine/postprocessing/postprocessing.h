@@ -249,6 +249,10 @@ public:
     bool m_bForceRecalc = false;
     bool m_bRecalcNeeded = false;
     bool m_bRecalcAfterPreview = false;
+    // Set around a main pass whose result only goes into a file (the save's
+    // full-size pass): the measurements for the dock's automatic buttons are
+    // left out, the preview pass after it makes them again.
+    bool m_bResultOnly = false;
 
 protected:
     uint32_t m_uiTimeStamp = 0;

@@ -41,7 +41,7 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
                 F2 = dk.fCat2Feinheit, N2 = dk.fCat2DeNoise;
 
     // The measurements only serve the dock's automatic buttons.
-    if (main && MP_UI_GetIsBatchMode() == 0 && dk.bValid) {
+    if (main && !m_bResultOnly && MP_UI_GetIsBatchMode() == 0 && dk.bValid) {
         // Deblur measurement for the dock's automatic sharpen buttons; without
         // memory for the square the dock keeps its previous value.
         const int z = MP_UI_GetDeBlurSize();

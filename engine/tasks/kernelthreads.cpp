@@ -84,6 +84,38 @@ void CKernelThreads::WaitTasks()
     s_FutureList.clear(); // keeps the capacity reached
 }
 
+void CKernelThreads::RunBands(int rows, int minRows, const std::function<void(int, int)> &body)
+{
+    if (rows <= 0)
+        return;
+    const int threads = qMax(1, MP_UI_GetIdealThreadCount());
+    const int bands = qBound(1, rows / qMax(1, minRows), threads);
+    if (bands == 1) {
+        body(0, rows);
+        return;
+    }
+    std::mutex doneMutex;
+    std::condition_variable done;
+    int left = bands - 1;
+    {
+        std::lock_guard<std::mutex> lock(s_Mutex);
+        QThreadPool *pool = TaskPool();
+        for (int b = 1; b < bands; ++b) {
+            const int first = int(qint64(rows) * b / bands), end = int(qint64(rows) * (b + 1) / bands);
+            pool->start([&, first, end]() {
+                body(first, end);
+                std::lock_guard<std::mutex> count(doneMutex);
+                if (--left == 0)
+                    done.notify_all();
+            });
+        }
+    }
+    // The calling thread takes the first band itself.
+    body(0, int(qint64(rows) / bands));
+    std::unique_lock<std::mutex> count(doneMutex);
+    done.wait(count, [&] { return left == 0; });
+}
+
 int CKernelThreads::PendingCapacity()
 {
     std::lock_guard<std::mutex> lock(s_Mutex);

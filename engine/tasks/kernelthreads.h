@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QVarLengthArray>
 
+#include <functional>
 #include <mutex>
 
 class CKernelThreads
@@ -16,6 +17,13 @@ public:
 
     static void AddTask(MP_TaskFunc fn, TaskFuncParams p);
     static void WaitTasks();
+
+    // Runs body(first, end) over the rows [0, rows) in bands of at least
+    // minRows rows on the layer's pool and returns when every band is done.
+    // For the program's own passes around the library (file writers and
+    // readers): unlike C_AddTask it never skips a band while a cancel is
+    // requested, and it waits only for its own bands, not for the library's.
+    static void RunBands(int rows, int minRows, const std::function<void(int, int)> &body);
 
     // For tests: the current capacity and length of the list of pending tasks.
     static int PendingCapacity();

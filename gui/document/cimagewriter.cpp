@@ -4,6 +4,7 @@
 #include "scropdata.h"
 
 #include "helper/helper_services.h"
+#include "kernelthreads.h"
 
 #include "MP_calc.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,36 +50,45 @@ void ReportProgress(float progress)
 }
 
 // Rows are stored bottom-up in FreeImage: scan line y is picture row h-1-y.
+// The rows are filled in bands on the task layer; progress is told from the
+// calling thread's band, which is the first one.
+constexpr int kFillBandRows = 64;
+
 void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool report)
 {
     const int step = h / 20 + 1;
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(target, y);
-        const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
-        for (int x = 0; x < w; ++x, src += 3, line += 3) {
-            line[FI_RGBA_RED] = BYTE(src[0] >> 8);
-            line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-            line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+    CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
+        const bool tell = report && first == 0;
+        for (int y = first; y < end; ++y) {
+            BYTE* line = FreeImage_GetScanLine(target, y);
+            const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+            for (int x = 0; x < w; ++x, src += 3, line += 3) {
+                line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+            }
+            if (tell && y % step == 0)
+                ReportProgress(float(y) / float(end) * 0.5f);
         }
-        if (report && y % step == 0)
-            ReportProgress(float(y) / float(h) * 0.5f);
-    }
+    });
 }
 
 void Fill16(FIBITMAP* target, const unsigned short* rgb, int w, int h)
 {
     const int step = h / 20 + 1;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(target, y));
-        const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
-        for (int x = 0; x < w; ++x, src += 3) {
-            line[x].red = src[0];
-            line[x].green = src[1];
-            line[x].blue = src[2];
+    CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(target, y));
+            const unsigned short* src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
+            for (int x = 0; x < w; ++x, src += 3) {
+                line[x].red = src[0];
+                line[x].green = src[1];
+                line[x].blue = src[2];
+            }
+            if (first == 0 && y % step == 0)
+                ReportProgress(float(y) / float(end) * 0.5f);
         }
-        if (y % step == 0)
-            ReportProgress(float(y) / float(h) * 0.5f);
-    }
+    });
 }
 
 bool HasOrientationTag(FIBITMAP* bitmap)
@@ -117,7 +128,7 @@ void StampMetadata(FIBITMAP* target, FIBITMAP* master, int masterDpi)
 
 void AttachThumbnail(FIBITMAP* target)
 {
-    if (FIBITMAP* thumb = FreeImage_MakeThumbnail(target, 100, TRUE)) {
+    if (FIBITMAP* thumb = CImageWriter::MakeThumbnail(target, 100)) {
         FreeImage_SetThumbnail(target, thumb);
         FreeImage_Unload(thumb);
     }
@@ -410,6 +421,57 @@ bool CImageWriter::Save(int format, FIBITMAP* bitmap, const QString& path, int f
     rewritten.reset();
     FreeImage_CloseMemory(memory);
     return ok;
+}
+
+FIBITMAP* CImageWriter::MakeThumbnail(FIBITMAP* bitmap, int maxSide)
+{
+    if (bitmap == nullptr || maxSide < 1)
+        return nullptr;
+    const int W = int(FreeImage_GetWidth(bitmap)), H = int(FreeImage_GetHeight(bitmap));
+    // Small pictures, other pixel types and no pixels at all: FreeImage's
+    // own call is quick there (or does what it does).
+    const bool banded = FreeImage_HasPixels(bitmap) && FreeImage_GetImageType(bitmap) == FIT_BITMAP &&
+                        FreeImage_GetBPP(bitmap) == 24 && W > maxSide && H > maxSide;
+    if (!banded)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    // The thumbnail's size as FreeImage computes it.
+    int tw, th;
+    if (W > H) {
+        tw = maxSide;
+        th = int(double(H) * (double(tw) / double(W)) + 0.5);
+    } else {
+        th = maxSide;
+        tw = int(double(W) * (double(th) / double(H)) + 0.5);
+    }
+    tw = std::max(tw, 1);
+    th = std::max(th, 1);
+    // FreeImage shrinks in two separable passes through an 8-bit picture,
+    // the width first. That pass reads every pixel and is done here in row
+    // bands (each of its output rows depends on its own source row alone);
+    // the small height pass is FreeImage's own, which leaves a side of the
+    // finished size as it is.
+    FIBITMAP* pass = FreeImage_Allocate(tw, H, 24);
+    if (pass == nullptr)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    std::atomic<bool> failed{false};
+    CKernelThreads::RunBands(H, 64, [&](int first, int end) {
+        // Rectangles count from the top row.
+        FIBITMAP* band =
+            FreeImage_RescaleRect(bitmap, tw, end - first, 0, first, W, end, FILTER_BILINEAR, FI_RESCALE_DEFAULT);
+        if (band == nullptr || !FreeImage_Paste(pass, band, 0, first, 256))
+            failed = true;
+        if (band != nullptr)
+            FreeImage_Unload(band);
+    });
+    FIBITMAP* thumb = failed ? nullptr : FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
+    FreeImage_Unload(pass);
+    if (thumb == nullptr)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    // What FreeImage's scaling carries over from the picture.
+    FreeImage_SetDotsPerMeterX(thumb, FreeImage_GetDotsPerMeterX(bitmap));
+    FreeImage_SetDotsPerMeterY(thumb, FreeImage_GetDotsPerMeterY(bitmap));
+    FreeImage_CloneMetadata(thumb, bitmap);
+    return thumb;
 }
 
 void CImageWriter::SetDpi(FIBITMAP* bitmap, int dpi)

@@ -69,6 +69,10 @@ public:
     static void AddTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     // "OriginatingProgram" and "ProgramVersion" in the IPTC model.
     static void AddTags(FIBITMAP* bitmap);
+    // The embedded thumbnail of a saved file: FreeImage_MakeThumbnail(bitmap,
+    // maxSide, TRUE), pixel for pixel and with the same metadata, with its
+    // costly first pass in bands on the task layer for 24-bit pictures.
+    static FIBITMAP* MakeThumbnail(FIBITMAP* bitmap, int maxSide);
 
     // Crop rectangle of a picture W x H in pixels (x1 <= x < x2); false when
     // the rectangle is empty.

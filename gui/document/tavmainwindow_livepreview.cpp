@@ -38,12 +38,20 @@ void ShowPreviewModeOnButton(TavImagePreview* preview)
 
 // Switches the scale for the program's own reasons (1:1, saving): the merge
 // this runs again changes nothing the user made, so a document without
-// unsaved changes stays without.
-void SwitchScale(TavMainWindow* w, bool preview)
+// unsaved changes stays without. forFile: only the result buffer is made at
+// the new scale (for a save); the view, the histogram and the preview-mode
+// button stay as they are, as the scale returns right after.
+void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false)
 {
     const bool changed = w->saveProjectAct && w->saveProjectAct->isEnabled();
-    w->previewModeToggled(preview);
-    ShowPreviewModeOnButton(w->m_pImagePreview);
+    if (forFile) {
+        COptions::getInstance()->m_bPreviewMode = preview;
+        w->SyncEngineOptions();
+        w->MergeAndProcessAtScale(false);
+    } else {
+        w->previewModeToggled(preview);
+        ShowPreviewModeOnButton(w->m_pImagePreview);
+    }
     if (w->saveProjectAct && !changed) {
         w->saveProjectAct->setEnabled(false);
         w->updateWindowTitle();
@@ -147,7 +155,9 @@ bool TavMainWindow::EnterFullSizeForSave()
         return false;
     if (m_pImagePreview)
         m_pImagePreview->RememberImagePosition();
-    SwitchScale(this, false);
+    // The full-size result is for the file; the window goes on showing the
+    // preview, which the return to the preview scale makes again.
+    SwitchScale(this, false, true);
     return true;
 }
 

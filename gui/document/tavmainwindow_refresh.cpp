@@ -105,7 +105,7 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
     m_bFirstCalculation = false;
 }
 
-bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview)
+bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview, bool show)
 {
     if (stack == nullptr || m_pExposureSeries == nullptr)
         return false;
@@ -132,8 +132,12 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
         return false;
     stack->SetAccordingExposureSeries(series);
     CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
+    stack->m_bResultOnly = !show;
     stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    stack->m_bResultOnly = false;
     ++m_iMainPassCount;
+    if (!show)
+        return true;
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
     if (m_pImagePreview && !pixmap.isNull())
         m_pImagePreview->SetPixmap(pixmap);
@@ -307,8 +311,9 @@ void TavMainWindow::updateCurrentPostProcessing()
     // control moved by less than its step changes nothing.
     const bool requested = stack->m_bRecalcNeeded || stack->m_bForceRecalc;
     if (MP_UI_GetAnimMode() == 0 && tile) {
-        if (requested)
-            tile->UpdatePostProcessingInternal();
+        // The tile follows once the new preview is shown.
+        if (requested && m_pPresetsDockWidget)
+            m_pPresetsDockWidget->RenderSelectedSoon(tile);
         if (stack->m_bRecalcNeeded && !stack->m_bRecalcAfterPreview)
             tile->SetChanged();
     }
@@ -340,6 +345,12 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     SyncEngineOptions();
+    MergeAndProcessAtScale(true);
+}
+
+void TavMainWindow::MergeAndProcessAtScale(bool show)
+{
+    CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (!HasExposures(m_pExposureSeries))
         return;
     CPostProcessing* stack = m_pCurrentPostProcessing;
@@ -353,11 +364,15 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
             TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
             TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
             TavProgressThread::OpenCategory(34, false);
-            ProcessStackIntoPreview(stack, false);
-            UpdateCompareWindow();
-            ResetRadar(this);
+            ProcessStackIntoPreview(stack, false, show);
+            if (show) {
+                UpdateCompareWindow();
+                ResetRadar(this);
+            }
         }
     }
+    if (!show)
+        return;
     if (!ppMode)
         updateExposureDisplay(true, true, true);
     if (m_pImagePreview) {

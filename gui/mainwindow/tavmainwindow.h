@@ -329,8 +329,13 @@ public:
     // sharpening category and preset.
     void ResetPanelsForNewDocument();
     // The main pass: the stack over the working picture into the preview
-    // and the histogram dock; false without a working picture.
-    bool ProcessStackIntoPreview(CPostProcessing* stack, bool preview);
+    // and the histogram dock (show false: the result only, for a file);
+    // false without a working picture.
+    bool ProcessStackIntoPreview(CPostProcessing* stack, bool preview, bool show = true);
+    // The series merged and the current stack processed again at the scale
+    // the preview mode sets now; show false: for a file only (the view, the
+    // histogram and the series display keep what they show).
+    void MergeAndProcessAtScale(bool show);
     // Has the current stack processed again although nothing is marked
     // changed, also without real-time mode.
     void ForceCurrentPostProcessing();

@@ -628,6 +628,19 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
     }
 }
 
+void TavPresetsDockWidget::RenderSelectedSoon(TavPresetGroupBox* tile)
+{
+    if (tile == nullptr)
+        return;
+    if (!isVisible()) {
+        tile->UpdatePostProcessingInternal();
+        return;
+    }
+    m_pSoonTile = tile;
+    if (!m_PreviewTimer.isActive())
+        m_PreviewTimer.start(kPreviewIntervalMs);
+}
+
 bool TavPresetsDockWidget::RenderOnePending(const QString& category)
 {
     for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
@@ -661,6 +674,12 @@ void TavPresetsDockWidget::createOnePreview()
     } lower{m_iRunningPreviews};
     if (!isVisible())
         return;
+    if (TavPresetGroupBox* soon = m_pSoonTile.data()) {
+        m_pSoonTile.clear();
+        soon->UpdatePostProcessingInternal();
+        m_PreviewTimer.start(kPreviewIntervalMs);
+        return;
+    }
     QString category;
     for (int i = 1; i < m_vecCategories.size(); ++i)
         if (m_vecCategories[i].checked) {

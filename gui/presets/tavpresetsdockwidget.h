@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QSize>
+#include <QPointer>
 #include <QTimer>
 #include <QVector>
 
@@ -101,6 +102,11 @@ public:
     void SetAllPresetsCalculated();
     void ResetAllPresets();
     bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
+    // The selected tile's thumbnail after an edit of its stack: drawn on the
+    // next tick after the main preview, ahead of the other tiles (moves
+    // closer together than a tick draw it once); at once while the dock is
+    // hidden, where no tick draws.
+    void RenderSelectedSoon(TavPresetGroupBox* tile);
     // The main window pauses the ticks while it renders for a preset.
     void PausePreviewTimer() { m_PreviewTimer.stop(); }
     void ResumePreviewTimer() { m_PreviewTimer.start(20); }
@@ -236,6 +242,7 @@ private:
     bool m_bFirstVisibilityPass = true;
     QTimer m_PreviewTimer;
     int m_iRunningPreviews = 0;
+    QPointer<TavPresetGroupBox> m_pSoonTile;
 };
 
 extern TavPresetsDockWidget* g_pTavPresetsDockWidget;

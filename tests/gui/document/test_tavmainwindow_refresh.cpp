@@ -142,8 +142,9 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     EXPECT_FALSE(stack->m_bForceRecalc);
 }
 
-// The selected preset's thumbnail is drawn again after an edit, and the tile
-// is marked changed unless the dock asked to keep its buttons.
+// The selected preset's thumbnail is drawn again after an edit (once the new
+// preview is shown, on the tiles' next tick), and the tile is marked changed
+// unless the dock asked to keep its buttons.
 TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
 {
     SRealTime realTime(true);
@@ -158,12 +159,12 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
 
     w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
     w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, true);
-    EXPECT_NE(tile->m_pLabel->pixmap().toImage(), before);
+    EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
     w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
     w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
-    EXPECT_EQ(tile->m_pLabel->pixmap().toImage(), before);
+    EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
 }
 

@@ -187,6 +187,63 @@ TEST(TaskLayer, BandsRunOnAsManyThreadsAsTheSetting)
     MP_UI_SetIdealThreadCount(before);
 }
 
+// The program's own bands: every row exactly once, for sizes that do not
+// divide into the bands and for fewer rows than threads; a cancel request
+// skips none of them (a writer needs every row); library tasks started
+// before are not waited for.
+TEST(TaskLayer, RunBandsCoversEveryRowOnce)
+{
+    const int threads = MP_UI_GetIdealThreadCount();
+    struct SCase {
+        int rows, minRows, threads;
+        bool cancel;
+    } const cases[] = {{1, 1, 8, false}, {7, 1, 8, false}, {8, 1, 8, false}, {1001, 64, 8, false},
+                       {4000, 64, 15, false}, {127, 64, 3, false}, {63, 64, 8, false}, {997, 16, 5, true},
+                       {0, 1, 8, false}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.minRows << " a band, " << c.threads << " threads");
+        MP_UI_SetIdealThreadCount(c.threads);
+        MP_UI_SetIsCalculatingCancelRequest(c.cancel ? 1 : 0);
+        std::vector<std::atomic<int>> seen(std::size_t(c.rows) + 1);
+        std::atomic<int> bands{0};
+        std::mutex m;
+        std::set<std::thread::id> ids;
+        CKernelThreads::RunBands(c.rows, c.minRows, [&](int first, int end) {
+            EXPECT_LT(first, end);
+            bands.fetch_add(1);
+            {
+                std::lock_guard<std::mutex> l(m);
+                ids.insert(std::this_thread::get_id());
+            }
+            for (int y = first; y < end; ++y)
+                seen[std::size_t(y)].fetch_add(1);
+        });
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        for (int y = 0; y < c.rows; ++y)
+            ASSERT_EQ(seen[std::size_t(y)].load(), 1) << "row " << y;
+        EXPECT_LE(bands.load(), c.threads);
+        EXPECT_LE(int(ids.size()), c.threads);
+        if (c.rows >= 2 * c.minRows * c.threads)
+            EXPECT_EQ(bands.load(), c.threads);
+    }
+
+    // A library task still running does not hold the bands up.
+    MP_UI_SetIdealThreadCount(4);
+    std::atomic<bool> release{false};
+    TaskFuncParams tp = {};
+    tp.auxbuf1 = &release;
+    C_AddTask([](TaskFuncParams p) {
+        while (!static_cast<std::atomic<bool> *>(p.auxbuf1)->load())
+            std::this_thread::yield();
+    }, tp);
+    std::atomic<int> rows{0};
+    CKernelThreads::RunBands(400, 1, [&](int first, int end) { rows.fetch_add(end - first); });
+    EXPECT_EQ(rows.load(), 400);
+    release = true;
+    C_WaitTasks();
+    MP_UI_SetIdealThreadCount(threads);
+}
+
 TEST(TaskLayer, TasksRunAfterTheApplicationObjectIsGone)
 {
     // Qt's global pool belongs to the application object; after it is destroyed

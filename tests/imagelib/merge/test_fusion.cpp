@@ -3,6 +3,7 @@
 // the fusion metric.
 #include "MP_calc.h"
 #include "core/mp_core.h"
+#include "kernelthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,41 @@ TEST_F(Fusion, MatchesTheShareOfEveryPixel)
         v = (uint16_t)rng();
     MP_UI_calcHDRfusion(k.data.get(), 0, k.H);
     EXPECT_EQ(k.result, k.pic);
+}
+
+// The merge runs the fusion in row bands on several threads at once: the
+// result equals one call over every row, for two slots and sizes that do not
+// divide into the bands.
+TEST_F(Fusion, ConcurrentRowBandsEqualOneCall)
+{
+    for (const auto &size : {std::pair<int, int>{1001, 333}, {613, 129}, {70, 700}}) {
+        SCOPED_TRACE(testing::Message() << size.first << " x " << size.second);
+        Job a(size.first, size.second), b(size.first, size.second);
+        std::mt19937 rng(size.first);
+        for (Job *j : {&a, &b}) {
+            rng.seed(size.first);
+            for (auto &v : j->pic)
+                v = (uint16_t)rng();
+            for (auto &v : j->weight)
+                v = (uint16_t)rng();
+            for (auto &v : j->manual)
+                v = (int16_t)((int)(rng() % 65535) - 32767);
+        }
+        // A second slot: the picture mirrored, the weights of the first.
+        std::vector<uint16_t> pic2(a.pic.rbegin(), a.pic.rend());
+        for (Job *j : {&a, &b}) {
+            j->data->picture[1] = pic2.data();
+            j->data->weightmap[1] = a.weight.data();
+            j->data->manualweightmap[1] = a.manual.data();
+        }
+        MP_UI_calcHDRfusion(a.data.get(), 0, a.H);
+        const int threads = MP_UI_GetIdealThreadCount();
+        MP_UI_SetIdealThreadCount(7);
+        MP_HDR_DATA *job = b.data.get();
+        CKernelThreads::RunBands(b.H, 16, [job](int first, int end) { MP_UI_calcHDRfusion(job, first, end); });
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(a.result, b.result);
+    }
 }
 
 TEST_F(Fusion, RowRangesAndIncompleteJobs)
