@@ -589,8 +589,9 @@ int levelRadius(int ri, int W, int H, int Z)
     return r;
 }
 
-/* Clears the window and estimates the PSF over the kernel rows -r..r in
- * waves of n_t tasks (wait after each wave). */
+/* Clears the window and estimates the PSF over the kernel rows -r..r, in
+ * waves of n_t tasks posted one after the other and joined once (every task
+ * writes its own grid rows). */
 void estimatePSF()
 {
     const int r = V.r, Z = V.Z;
@@ -614,8 +615,8 @@ void estimatePSF()
             C_AddTask(MP_Task_calcPixelCreatePSF, TaskParams);
             start = end + 1;
         }
-        C_WaitTasks();
     }
+    C_WaitTasks();
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
@@ -689,36 +690,28 @@ void buildKernel()
         }
 }
 
-/* Correction rows in B bands, n_b interleaved column tasks per band;
- * progress(endRow) after each band. */
-template <class Progress>
-void runCorrection(MP_TaskFunc task, int W, int H, Progress &&progress)
+/* The correction of one level: row bands, every band one task over all its
+ * columns, posted together and joined once. A band reads the plane rows of
+ * its kernel beyond its own (the plane is not written during the pass) and
+ * writes only its own rows of the destination, so no band waits for another.
+ * There are more bands than threads, so a thread that another program slows
+ * down holds up only its own share. The column groups stay where they were
+ * (multiples of kColumnGroup from column 0), so every pixel takes the same
+ * path and gets the same bits whatever the split. */
+constexpr int kBandsPerThread = 4;
+constexpr int kMinBandRows = 16;
+
+void runCorrection(MP_TaskFunc task, int H)
 {
     const int nt = MP_ThreadBands();
-    const int nb = MP_RowBandCount();
-    int B = 2 * (H / (64 * nt));
-    if (B < 1)
-        B = 1;
-    int start = 0;
-    for (int b = 1; b <= B; ++b) {
-        int end = (int)((float)b / (float)B * (float)H);
-        if (end > H || b == B)
-            end = H;
-        if (end <= start)
-            continue;
-        TaskParams.y_start = start;
-        TaskParams.y_end = end;
-        TaskParams.aux1 = nb * kColumnGroup;
-        TaskParams.aux2 = kColumnGroup;
-        for (int c = 0; c < nb && c * kColumnGroup < W; ++c) {
-            TaskParams.x_start = c * kColumnGroup;
-            TaskParams.x_end = W;
-            C_AddTask(task, TaskParams);
-        }
-        C_WaitTasks();
-        progress(end);
-        start = end;
-    }
+    int bands = nt > 1 ? kBandsPerThread * nt : 1;
+    if (bands > H / kMinBandRows)
+        bands = H / kMinBandRows;
+    TaskParams.x_start = 0;
+    TaskParams.x_end = V.W;
+    TaskParams.aux1 = kColumnGroup;
+    TaskParams.aux2 = kColumnGroup;
+    MP_RunRowBands(task, TaskParams, H, bands < 1 ? 1 : bands);
 }
 
 /* Whether the final layer blend can change anything (params after
@@ -853,16 +846,15 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
                 task = full ? MP_Task_calcPixelKernelRGBSharpen : MP_Task_calcPixelKernelRGBSharpen_reduced;
             else
                 task = full ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelSharpen_reduced;
+            runCorrection(task, H);
+            /* progress at the end of the level */
             const float n = (float)sch.levels;
-            runCorrection(task, W, H, [&](int end) {
-                float p;
-                if (mode == Mode::Colour)
-                    p = progressstart + progressdelta / 3.0f *
-                                            ((float)c + (float)(k - 1) / n + (float)end / ((float)H * n));
-                else
-                    p = progressstart + ((float)(k - 1) / n + (float)end / (n * (float)H)) * progressdelta;
-                C_AddMessage(category, p);
-            });
+            float p;
+            if (mode == Mode::Colour)
+                p = progressstart + progressdelta / 3.0f * ((float)c + (float)(k - 1) / n + (float)H / ((float)H * n));
+            else
+                p = progressstart + ((float)(k - 1) / n + (float)H / (n * (float)H)) * progressdelta;
+            C_AddMessage(category, p);
         }
     }
     TaskParams = TaskFuncParams{};
