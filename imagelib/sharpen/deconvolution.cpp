@@ -690,28 +690,37 @@ void buildKernel()
         }
 }
 
-/* The correction of one level: row bands, every band one task over all its
- * columns, posted together and joined once. A band reads the plane rows of
- * its kernel beyond its own (the plane is not written during the pass) and
- * writes only its own rows of the destination, so no band waits for another.
- * There are more bands than threads, so a thread that another program slows
- * down holds up only its own share. The column groups stay where they were
- * (multiples of kColumnGroup from column 0), so every pixel takes the same
- * path and gets the same bits whatever the split. */
+/* The row bands of the passes over the picture (luminance plane, detail
+ * map, correction): more bands than threads, so a thread that another
+ * program slows down holds up only its own share, and none shorter than
+ * kMinBandRows. Every pass writes rows of its own output only, and each row's
+ * values do not depend on the split. */
 constexpr int kBandsPerThread = 4;
 constexpr int kMinBandRows = 16;
 
-void runCorrection(MP_TaskFunc task, int H)
+int pictureBands(int H)
 {
     const int nt = MP_ThreadBands();
     int bands = nt > 1 ? kBandsPerThread * nt : 1;
     if (bands > H / kMinBandRows)
         bands = H / kMinBandRows;
+    return bands < 1 ? 1 : bands;
+}
+
+/* The correction of one level: every band one task over all its columns,
+ * posted together and joined once. A band reads the plane rows of its
+ * kernel beyond its own (the plane is not written during the pass) and
+ * writes only its own rows of the destination, so no band waits for
+ * another. The column groups stay where they are (multiples of kColumnGroup
+ * from column 0), so every pixel takes the same path and gets the same bits
+ * whatever the split. */
+void runCorrection(MP_TaskFunc task, int H)
+{
     TaskParams.x_start = 0;
     TaskParams.x_end = V.W;
     TaskParams.aux1 = kColumnGroup;
     TaskParams.aux2 = kColumnGroup;
-    MP_RunRowBands(task, TaskParams, H, bands < 1 ? 1 : bands);
+    MP_RunRowBands(task, TaskParams, H, pictureBands(H));
 }
 
 /* Whether the final layer blend can change anything (params after
@@ -793,7 +802,6 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     if (dst != src)
         std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
 
-    const int nt = MP_ThreadBands();
     const int smaller = W < H ? W : H;
     int step = smaller / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
     if (step < 1)
@@ -817,15 +825,15 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             TaskParams.params = params;
             TaskParams.vars = &V;
             if (mode == Mode::Colour) {
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
             }
-            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
             firstDetail = false;
 
             TaskParams.params = params;
@@ -1236,7 +1244,6 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         const float p4 = mp_clamp01(params->p[4][0]);
         const float share = 0.2f + 0.2f * p4 * p4;
         const int W = sizex, H = sizey;
-        const int nt = MP_ThreadBands();
         int step = (W < H ? W : H) / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
         V = MP_DeconvVars{};
         V.W = W;
@@ -1259,16 +1266,16 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
             TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
             }
             if (st.type >= 0.001f)
-                MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+                MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
             TaskParams.params = params;
             TaskParams.vars = &V;
             estimatePSF();
