@@ -84,6 +84,26 @@ void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int ro
         rowsPerThread);
 }
 
+void MP_RunBlocksJoinAtProgress(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread)
+{
+    tp.y_start = 0;
+    MP_ForEachBlockBand(
+        H, MP_ThreadBands(), MP_RowBandCount(),
+        [&](int start, int end) {
+            tp.y_start = start;
+            tp.y_end = end;
+            C_AddTask(fn, tp);
+        },
+        [&](int k, int lastEnd) {
+            if (cadence > 0 && k % cadence == 0) {
+                C_WaitTasks();
+                C_AddMessage(category, MP_BlockProgress(lastEnd, H));
+            }
+        },
+        rowsPerThread);
+    C_WaitTasks();
+}
+
 MP_KernelWindow MP_DeriveKernelWindow(float maxsize, float slider, const MP_Params *params)
 {
     MP_KernelWindow w;

@@ -857,7 +857,9 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
 
-    MP_RunBlocks(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams, sizey, 8);
+    // Every row reads the source (or the plane) and writes its own row only.
+    MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams,
+                               sizey, 8);
     return 0;
 }
 
