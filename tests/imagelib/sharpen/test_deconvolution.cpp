@@ -276,8 +276,9 @@ TEST(DeconvKernels, BandedResultEqualsOneThreadForUnevenHeights)
                     ThreadScope ts(1);
                     one = runInPlace(fn, src, W, H, *p);
                 }
-                if (H == 1025)
+                if (H == 1025) {
                     EXPECT_NE(one, src) << "the tall picture is sharpened";
+                }
                 for (int threads : {3, 8, 15}) {
                     ThreadScope ts(threads);
                     EXPECT_EQ(runInPlace(fn, src, W, H, *p), one)
