@@ -45,7 +45,7 @@ struct SharpenVars {
     int panorama;
     unsigned wr, wg, wb;   /* 14-bit luminance weights */
     /* In place without a plane: the bands of the main pass (their first
-     * rows, ascending) and kBandValues(W) values of scratch for each. */
+     * rows, ascending) and bandValues(W) values of scratch for each. */
     const int *bandStart;
     int bands;
     uint16_t *bandScratch;
@@ -903,17 +903,16 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
         if (!plane)
             return MP_ERR_MEMORY;
     } else if (src == dst) {
-        int bands = 0;
-        MP_ForEachBlockBand(
-            sizey, MP_ThreadBands(), MP_RowBandCount(), [&](int, int) { ++bands; }, [](int, int) {});
-        const size_t starts = ((size_t)bands * sizeof(int) + 63) & ~(size_t)63;
-        char *buf = (char *)MP_UpdateBuffer(starts + (size_t)bands * bandValues(sizex) * sizeof(uint16_t));
+        /* room for every band the blocks can have; the empty ones are skipped */
+        const size_t most = (size_t)MP_BlockCount(sizey, MP_ThreadBands()) * (size_t)MP_RowBandCount();
+        const size_t starts = (most * sizeof(int) + 63) & ~(size_t)63;
+        char *buf = (char *)MP_UpdateBuffer(starts + most * bandValues(sizex) * sizeof(uint16_t));
         if (!buf)
             return MP_ERR_MEMORY;
         int *first = (int *)buf;
-        int i = 0;
+        int bands = 0;
         MP_ForEachBlockBand(
-            sizey, MP_ThreadBands(), MP_RowBandCount(), [&](int start, int) { first[i++] = start; },
+            sizey, MP_ThreadBands(), MP_RowBandCount(), [&](int start, int) { first[bands++] = start; },
             [](int, int) {});
         V.bandStart = first;
         V.bands = bands;
@@ -934,15 +933,10 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
-    if (V.bandScratch != nullptr) {
-        MP_ForEachBlockBand(
-            sizey, MP_ThreadBands(), MP_RowBandCount(),
-            [&](int start, int end) {
-                TaskParams.y_start = start;
-                TaskParams.y_end = end;
-                C_AddTask(bandEdgeRows, TaskParams);
-            },
-            [](int, int) {});
+    for (int i = 0; i < V.bands; ++i) {
+        TaskParams.y_start = V.bandStart[i];
+        TaskParams.y_end = i + 1 < V.bands ? V.bandStart[i + 1] : sizey;
+        C_AddTask(bandEdgeRows, TaskParams);
     }
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
 
