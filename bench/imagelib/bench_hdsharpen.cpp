@@ -5,7 +5,10 @@
 // warm_step_max the largest slow-down of a warm call against the one before
 // it. The camera-shake cases and the HD cases at default quality also run
 // with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
-// count the page faults of the cold call and of the worst warm call.
+// count the page faults of the cold call and of the worst warm call. An
+// all-threads case whose one-thread twin ran before it in the same process
+// (the registered order; not when a filter leaves the twin out) reports
+// speedup: the twin's median over its own.
 #include "MP_calc.h"
 #include "core/mp_simd.h"
 
@@ -104,8 +107,16 @@ int allThreads()
  * or of a batch at one size. Each timed call starts from the same input; the
  * case reports the median of the warm calls (the manual time) and the cold
  * first call beside it. */
-void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &params, Size s, bool all,
-               int vectorLevel = -1)
+/* Warm medians of the one-thread cases in this run, by job (the case name
+ * without its thread part). */
+std::map<std::string, double> &oneThreadMedians()
+{
+    static std::map<std::string, double> m;
+    return m;
+}
+
+void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn, const MP_Params &params, Size s,
+               bool all, int vectorLevel = -1)
 {
     const int oldLevel = MP_GetVectorLevel();
     if (vectorLevel >= 0 && MP_SetVectorLevel(vectorLevel) != vectorLevel) {
@@ -157,6 +168,13 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &param
     state.counters["warm_faults_max"] = (double)warmFaults;
     state.counters["ms_per_MP"] = median / mp;
     state.counters["threads"] = all ? allThreads() : 1;
+    if (!all) {
+        oneThreadMedians()[job] = median;
+    } else {
+        const auto one = oneThreadMedians().find(job);
+        if (one != oneThreadMedians().end() && median > 0.0)
+            state.counters["speedup"] = one->second / median;
+    }
     MP_SetVectorLevel(oldLevel);
 }
 
@@ -180,27 +198,28 @@ void registerAll()
                 for (float q : {-1.0f, 1.0f}) {
                     const bool def = q < 0.0f;
                     const float quality = def ? (k.fn == MP_calcPixelUHDLumSharpen ? 0.5f : 0.223f) : 1.0f;
-                    const std::string name =
-                        std::string(k.name) + "/" + sz + "/" + (def ? "default" : "highest") + "/" + th;
+                    const std::string job = std::string(k.name) + "/" + sz + "/" + (def ? "default" : "highest");
+                    const std::string name = job + "/" + th;
                     std::shared_ptr<MP_Params> p(hdParams(quality).release());
                     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                        runKernel(st, k.fn, *p, s, all);
+                        runKernel(st, job, k.fn, *p, s, all);
                     })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
                     if (def)
                         benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
-                            runKernel(st, k.fn, *p, s, all, MP_VECTOR_BASELINE);
+                            runKernel(st, job + "/sse2", k.fn, *p, s, all, MP_VECTOR_BASELINE);
                         })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
                 }
             }
             std::shared_ptr<MP_Params> d(deblurParams().release());
             for (const K &k : {K{"KernelSharpen", MP_calcPixelKernelSharpen},
                                K{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen}}) {
-                const std::string name = std::string(k.name) + "/" + sz + "/default/" + th;
+                const std::string job = std::string(k.name) + "/" + sz + "/default";
+                const std::string name = job + "/" + th;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                    runKernel(st, k.fn, *d, s, all);
+                    runKernel(st, job, k.fn, *d, s, all);
                 })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
                 benchmark::RegisterBenchmark((name + "/sse2").c_str(), [=](benchmark::State &st) {
-                    runKernel(st, k.fn, *d, s, all, MP_VECTOR_BASELINE);
+                    runKernel(st, job + "/sse2", k.fn, *d, s, all, MP_VECTOR_BASELINE);
                 })->Unit(benchmark::kMillisecond)->Iterations(iters)->UseManualTime();
             }
         }

@@ -5,7 +5,9 @@
 //                       the library's task pool;
 //   Sharpen             MP_calcPixelSharpen vs OpenCV unsharp masks (3x3 and
 //                       9x9 Gaussian + saturating addWeighted) and libvips'
-//                       vips_sharpen through its C API;
+//                       vips_sharpen through its C API; "/inplace" the same
+//                       call with one buffer as source and destination, the
+//                       way the program runs its stack;
 //   KernelSharpen       the camera-shake deconvolution vs a 10-iteration
 //                       Richardson-Lucy in OpenCV (float32, 5x5 PSF, one thread);
 //   HDLumSharpen        on a 1-megapixel preview at 8 threads, and five warm
@@ -431,6 +433,31 @@ void BM_Sharpen(benchmark::State &state, int threads)
     reportOurs(state, ms, threads, {"opencv_usm3", "opencv_usm9", "vips_sharpen"});
 }
 
+/* The plain sharpen as the program calls it: in place, on a copy of the
+ * picture kept for the case (refreshed before every call, untimed). */
+void BM_SharpenInPlace(benchmark::State &state, int threads)
+{
+    setThreads(threads);
+    const MP_Params params = sharpenParams();
+    static std::vector<uint16_t> buf;
+    const std::vector<uint16_t> &pic = picture(kW, kH);
+    buf.resize(pic.size());
+    std::vector<double> ms;
+    for (int i = -1; i < (int)state.max_iterations; ++i) {
+        std::memcpy(buf.data(), pic.data(), pic.size() * sizeof(uint16_t));
+        MP_Params p = params;
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, buf.data(), buf.data(), 6, 6, &p));
+        benchmark::ClobberMemory();
+        if (i >= 0)
+            ms.push_back(msSince(t0));
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        state.SetIterationTime(ms[i++ % ms.size()] / 1000.0);
+    reportOurs(state, median(ms), threads, {});
+}
+
 void BM_KernelSharpen(benchmark::State &state, int threads)
 {
     setThreads(threads);
@@ -505,6 +532,7 @@ void registerAll()
             reg("Peers/Peer/opencv_rl10/24MP",
                 [threads](benchmark::State &s) { BM_Peer(s, "opencv_rl10", threads); }, 3);
         reg("Peers/Sharpen/24MP", [threads](benchmark::State &s) { BM_Sharpen(s, threads); }, 5);
+        reg("Peers/Sharpen/24MP/inplace", [threads](benchmark::State &s) { BM_SharpenInPlace(s, threads); }, 5);
         reg("Peers/KernelSharpen/24MP", [threads](benchmark::State &s) { BM_KernelSharpen(s, threads); }, 3);
         if (threads == kMany)
             reg("Peers/HDLumSharpen/1MP", [threads](benchmark::State &s) { BM_HDLumSharpenPreview(s, threads); },

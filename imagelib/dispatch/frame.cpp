@@ -66,7 +66,11 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R)
     C_WaitTasks();
 }
 
-void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread)
+namespace {
+
+/* The main pass in blocks; joined after every block, or only where a
+ * progress message goes out (and at the end). */
+void runBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread, bool joinEveryBlock)
 {
     tp.y_start = 0;
     MP_ForEachBlockBand(
@@ -77,11 +81,27 @@ void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int ro
             C_AddTask(fn, tp);
         },
         [&](int k, int lastEnd) {
-            C_WaitTasks();
-            if (cadence > 0 && k % cadence == 0)
+            const bool report = cadence > 0 && k % cadence == 0;
+            if (joinEveryBlock || report)
+                C_WaitTasks();
+            if (report)
                 C_AddMessage(category, MP_BlockProgress(lastEnd, H));
         },
         rowsPerThread);
+    if (!joinEveryBlock)
+        C_WaitTasks();
+}
+
+} // namespace
+
+void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread)
+{
+    runBlocks(fn, tp, H, cadence, rowsPerThread, true);
+}
+
+void MP_RunBlocksJoinAtProgress(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread)
+{
+    runBlocks(fn, tp, H, cadence, rowsPerThread, false);
 }
 
 MP_KernelWindow MP_DeriveKernelWindow(float maxsize, float slider, const MP_Params *params)

@@ -147,6 +147,12 @@ void MP_RunWindowBands(MP_TaskFunc fn, TaskFuncParams &tp, int R);
  * C_AddMessage(category, progressstart + lastEnd / H * progressdelta). */
 void MP_RunBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
 
+/* MP_RunBlocks for a pass whose rows read nothing another row of the pass
+ * writes (so the order of the bands does not matter): the same bands and the
+ * same progress messages, but joined only where a message goes out and at
+ * the end, so the threads do not wait for the slowest band of every block. */
+void MP_RunBlocksJoinAtProgress(MP_TaskFunc fn, TaskFuncParams &tp, int H, int cadence, int rowsPerThread = 64);
+
 /* The declaration of a kernel entry with the common kernel signature. */
 #define MP_KERNEL_SIGNATURE(NAME)                                                                                     \
     int NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)

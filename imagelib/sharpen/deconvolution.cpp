@@ -321,6 +321,8 @@ MP_TARGET_AVX2 void correctGroupAvx2(const MP_DeconvVars &v, size_t pix, const f
 }
 #endif
 
+void nextPlaneRow(const MP_DeconvVars &v, int y);
+
 template <bool RGB, bool Full>
 void correct(const TaskFuncParams &tp)
 {
@@ -456,6 +458,11 @@ void correct(const TaskFuncParams &tp)
                 correctPixel<RGB>(v, pix, exact32 ? (float)B32 : Bf, L, s, d);
             }
         }
+        /* the row is final for this level: the next level's plane row from
+         * it while it is in the cache, into the detail plane, whose row y
+         * only this row's pixels read */
+        if (v.next)
+            nextPlaneRow(v, y);
     }
 }
 
@@ -500,6 +507,45 @@ MP_TARGET_AVX2 void lumRowAvx2(const uint16_t *s, uint16_t *o, int W, uint32_t w
     lumRow<v8su, v8hu, 8>(s, o, W, wr, wg, wb);
 }
 #endif
+
+/* One row of a level's plane from the picture row s: the weighted
+ * luminance, or one channel. */
+void lumPlaneRow(const uint16_t *s, uint16_t *o, int W, const uint32_t *w, bool avx2)
+{
+#if MP_HAVE_AVX2_BUILD
+    if (avx2) {
+        lumRowAvx2(s, o, W, w[0], w[1], w[2]);
+        return;
+    }
+#endif
+    (void)avx2;
+    lumRowBase(s, o, W, w[0], w[1], w[2]);
+}
+
+void channelPlaneRow(const uint16_t *s, uint16_t *o, int W, int c)
+{
+    s += c;
+    for (int x = 0; x < W; ++x)
+        o[x] = s[3 * x];
+}
+
+void nextPlaneRow(const MP_DeconvVars &v, int y)
+{
+    const uint16_t *s = v.dst + (size_t)y * v.W * 3;
+    uint16_t *o = v.next + (size_t)y * v.W;
+    if (v.nextChannel >= 3)
+        lumPlaneRow(s, o, v.W, v.lumW, MP_HAVE_AVX2_BUILD && mp_use_avx2());
+    else
+        channelPlaneRow(s, o, v.W, v.nextChannel < 0 ? 0 : v.nextChannel);
+}
+
+/* The luminance weights of the plane in 1/16384. */
+void lumWeights(const MP_Params *params, uint32_t *w)
+{
+    w[0] = (uint32_t)MP_ParamInt(params->lumr * 16384.0f, 0, 16384);
+    w[1] = (uint32_t)MP_ParamInt(params->lumg * 16384.0f, 0, 16384);
+    w[2] = (uint32_t)MP_ParamInt(params->lumb * 16384.0f, 0, 16384);
+}
 
 /* ---- driver pieces ---- */
 
@@ -589,8 +635,9 @@ int levelRadius(int ri, int W, int H, int Z)
     return r;
 }
 
-/* Clears the window and estimates the PSF over the kernel rows -r..r in
- * waves of n_t tasks (wait after each wave). */
+/* Clears the window and estimates the PSF over the kernel rows -r..r, in
+ * waves of n_t tasks posted one after the other and joined once (every task
+ * writes its own grid rows). */
 void estimatePSF()
 {
     const int r = V.r, Z = V.Z;
@@ -614,8 +661,8 @@ void estimatePSF()
             C_AddTask(MP_Task_calcPixelCreatePSF, TaskParams);
             start = end + 1;
         }
-        C_WaitTasks();
     }
+    C_WaitTasks();
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
@@ -689,36 +736,37 @@ void buildKernel()
         }
 }
 
-/* Correction rows in B bands, n_b interleaved column tasks per band;
- * progress(endRow) after each band. */
-template <class Progress>
-void runCorrection(MP_TaskFunc task, int W, int H, Progress &&progress)
+/* The row bands of the passes over the picture (luminance plane, detail
+ * map, correction): more bands than threads, so a thread that another
+ * program slows down holds up only its own share, and none shorter than
+ * kMinBandRows. Every pass writes rows of its own output only, and each row's
+ * values do not depend on the split. */
+constexpr int kBandsPerThread = 4;
+constexpr int kMinBandRows = 16;
+
+int pictureBands(int H)
 {
     const int nt = MP_ThreadBands();
-    const int nb = MP_RowBandCount();
-    int B = 2 * (H / (64 * nt));
-    if (B < 1)
-        B = 1;
-    int start = 0;
-    for (int b = 1; b <= B; ++b) {
-        int end = (int)((float)b / (float)B * (float)H);
-        if (end > H || b == B)
-            end = H;
-        if (end <= start)
-            continue;
-        TaskParams.y_start = start;
-        TaskParams.y_end = end;
-        TaskParams.aux1 = nb * kColumnGroup;
-        TaskParams.aux2 = kColumnGroup;
-        for (int c = 0; c < nb && c * kColumnGroup < W; ++c) {
-            TaskParams.x_start = c * kColumnGroup;
-            TaskParams.x_end = W;
-            C_AddTask(task, TaskParams);
-        }
-        C_WaitTasks();
-        progress(end);
-        start = end;
-    }
+    int bands = nt > 1 ? kBandsPerThread * nt : 1;
+    if (bands > H / kMinBandRows)
+        bands = H / kMinBandRows;
+    return bands < 1 ? 1 : bands;
+}
+
+/* The correction of one level: every band one task over all its columns,
+ * posted together and joined once. A band reads the plane rows of its
+ * kernel beyond its own (the plane is not written during the pass) and
+ * writes only its own rows of the destination, so no band waits for
+ * another. The column groups stay where they are (multiples of kColumnGroup
+ * from column 0), so every pixel takes the same path and gets the same bits
+ * whatever the split. */
+void runCorrection(MP_TaskFunc task, int H)
+{
+    TaskParams.x_start = 0;
+    TaskParams.x_end = V.W;
+    TaskParams.aux1 = kColumnGroup;
+    TaskParams.aux2 = kColumnGroup;
+    MP_RunRowBands(task, TaskParams, H, pictureBands(H));
 }
 
 /* Whether the final layer blend can change anything (params after
@@ -800,39 +848,49 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     if (dst != src)
         std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
 
-    const int nt = MP_ThreadBands();
     const int smaller = W < H ? W : H;
     int step = smaller / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
     if (step < 1)
         step = 1;
     const int channels = mode == Mode::Colour ? 3 : 1;
-    bool firstDetail = true;
-    for (int c = 0; c < channels; ++c) {
+    /* the distinct truncated radii, coarse to fine: the levels of a channel */
+    int levelRadii[kMaxIterations];
+    int levels = 0;
+    {
         float R = st.c0;
         int prev = -1;
-        int k = 0;
         for (int it = 0; it < sch.iterations; ++it) {
             const int ri = (int)R;
             R *= st.q;
-            if (ri == prev)
-                continue;
+            if (ri != prev)
+                levelRadii[levels++] = ri;
             prev = ri;
-            ++k;
-            V.r = levelRadius(ri, W, H, Z);
+        }
+    }
+    lumWeights(&saved, V.lumW);
+    /* Whether the correction of the level before made this level's plane
+     * (not with the adaptive colour map, which needs the whole picture). */
+    bool planeMade = false;
+    bool firstDetail = true;
+    for (int c = 0; c < channels; ++c) {
+        for (int k = 1; k <= levels; ++k) {
+            V.r = levelRadius(levelRadii[k - 1], W, H, Z);
             V.step = step;
             V.channel = c;
             TaskParams.params = params;
             TaskParams.vars = &V;
-            if (mode == Mode::Colour) {
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+            if (planeMade) {
+                planeMade = false;
+            } else if (mode == Mode::Colour) {
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
             }
-            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, V.P, V.D, 0.5f, 0.0f, 1.0f, params);
             firstDetail = false;
 
             TaskParams.params = params;
@@ -853,16 +911,26 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
                 task = full ? MP_Task_calcPixelKernelRGBSharpen : MP_Task_calcPixelKernelRGBSharpen_reduced;
             else
                 task = full ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelSharpen_reduced;
+            const bool lastLevel = k == levels && c + 1 == channels;
+            V.next = lastLevel || adaptive ? nullptr : V.D;
+            V.nextChannel = mode == Mode::Colour ? (k == levels ? c + 1 : c) : 3;
+            runCorrection(task, H);
+            if (V.next) {
+                /* the detail plane holds the next level's plane now; the old
+                 * plane receives the next detail map */
+                V.D = V.P;
+                V.P = V.next;
+                V.next = nullptr;
+                planeMade = true;
+            }
+            /* progress at the end of the level */
             const float n = (float)sch.levels;
-            runCorrection(task, W, H, [&](int end) {
-                float p;
-                if (mode == Mode::Colour)
-                    p = progressstart + progressdelta / 3.0f *
-                                            ((float)c + (float)(k - 1) / n + (float)end / ((float)H * n));
-                else
-                    p = progressstart + ((float)(k - 1) / n + (float)end / (n * (float)H)) * progressdelta;
-                C_AddMessage(category, p);
-            });
+            float p;
+            if (mode == Mode::Colour)
+                p = progressstart + progressdelta / 3.0f * ((float)c + (float)(k - 1) / n + (float)H / ((float)H * n));
+            else
+                p = progressstart + ((float)(k - 1) / n + (float)H / (n * (float)H)) * progressdelta;
+            C_AddMessage(category, p);
         }
     }
     TaskParams = TaskFuncParams{};
@@ -1013,9 +1081,8 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
 {
     const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
     const bool adaptive = v.colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    const int wr = MP_ParamInt(tp.params->lumr * 16384.0f, 0, 16384);
-    const int wg = MP_ParamInt(tp.params->lumg * 16384.0f, 0, 16384);
-    const int wb = MP_ParamInt(tp.params->lumb * 16384.0f, 0, 16384);
+    uint32_t w[3];
+    lumWeights(tp.params, w);
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
@@ -1027,12 +1094,7 @@ void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp)
                 o[x] = (uint16_t)(val < 0 ? 0 : (val > 65535 ? 65535 : val));
             }
         } else {
-#if MP_HAVE_AVX2_BUILD
-            if (avx2)
-                lumRowAvx2(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
-            else
-#endif
-                lumRowBase(s, o, v.W, (uint32_t)wr, (uint32_t)wg, (uint32_t)wb);
+            lumPlaneRow(s, o, v.W, w, avx2);
         }
     }
 }
@@ -1041,12 +1103,8 @@ void MP_TaskPre2_calcPixelKernelRGBSharpen(TaskFuncParams tp)
 {
     const MP_DeconvVars &v = *(const MP_DeconvVars *)tp.vars;
     const int c = v.channel < 0 ? 0 : (v.channel > 2 ? 2 : v.channel);
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3 + c;
-        uint16_t *o = v.P + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x)
-            o[x] = s[3 * x];
-    }
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        channelPlaneRow(v.src + (size_t)y * v.W * 3, v.P + (size_t)y * v.W, v.W, c);
 }
 
 void MP_TaskPre3_calcPixelKernelSharpen(TaskFuncParams tp)
@@ -1244,7 +1302,6 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
         const float p4 = mp_clamp01(params->p[4][0]);
         const float share = 0.2f + 0.2f * p4 * p4;
         const int W = sizex, H = sizey;
-        const int nt = MP_ThreadBands();
         int step = (W < H ? W : H) / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
         V = MP_DeconvVars{};
         V.W = W;
@@ -1267,16 +1324,16 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
             TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, nt);
+                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
             }
             if (st.type >= 0.001f)
-                MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, nt, W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
+                MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
             TaskParams.params = params;
             TaskParams.vars = &V;
             estimatePSF();

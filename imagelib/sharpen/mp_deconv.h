@@ -42,6 +42,9 @@ typedef struct MP_DeconvVars {
     int64_t total;           /* sum of all weights */
     int layerType;
     float layerOpacity;
+    uint16_t *next;          /* null, or the plane of the next level, made by the correction row by row */
+    int nextChannel;         /* what next holds: channel 0, 1 or 2, or 3 the weighted luminance */
+    uint32_t lumW[3];        /* luminance weights in 1/16384 */
 } MP_DeconvVars;
 
 void MP_TaskPre2_calcPixelKernelSharpen(TaskFuncParams tp);

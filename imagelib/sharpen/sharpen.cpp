@@ -3,9 +3,12 @@
  * 3 x 3 neighbourhood and scale the pixel's RGB by the luminance ratio, so
  * hue and saturation stay as they are.
  *
- * Both kernels compute a 16-bit luminance plane into the scratch buffer
- * before any pixel task runs; the pixel tasks read only the plane and their
- * own source pixel, so source and destination may be the same buffer.
+ * The pixel tasks read the 16-bit luminance of the 3 x 3 neighbourhood and
+ * their own source pixel, so source and destination may be the same buffer.
+ * The luminance comes from a plane made before any pixel task runs, or, for
+ * the plain sharpen, from rows each band makes as it goes: in place, the rows
+ * just outside a band belong to its neighbours and may be written already,
+ * so those two rows of every band are made first.
  */
 #include "MP_calc.h"
 #include "core/mp_splines.h"
@@ -41,6 +44,11 @@ struct SharpenVars {
     float neighbourWeight; /* sub-sharpen */
     int panorama;
     unsigned wr, wg, wb;   /* 14-bit luminance weights */
+    /* In place without a plane: the bands of the main pass (their first
+     * rows, ascending) and bandValues(W) values of scratch for each. */
+    const int *bandStart;
+    int bands;
+    uint16_t *bandScratch;
 };
 
 SharpenVars V;
@@ -252,6 +260,11 @@ class PlaneRows
 {
   public:
     explicit PlaneRows(uint16_t *ring) : ring_(ring) {}
+    /* The rows before first and from end on come from above and below. */
+    PlaneRows(uint16_t *ring, int first, int end, const uint16_t *above, const uint16_t *below)
+        : ring_(ring), first_(first), end_(end), above_(above), below_(below)
+    {
+    }
     /* Values of scratch the ring needs besides a band's own. */
     static size_t ringSize(int W) { return V.plane == nullptr ? (size_t)W * 3 : 0; }
     const uint16_t *row(int r)
@@ -259,6 +272,10 @@ class PlaneRows
         const int W = V.W;
         if (V.plane != nullptr)
             return V.plane + (size_t)r * W;
+        if (above_ && r < first_)
+            return above_;
+        if (below_ && r >= end_)
+            return below_;
         uint16_t *slot = ring_ + (size_t)(r % 3) * W;
         if (held_[r % 3] != r) {
             planeRow(V.src + (size_t)r * W * 3, slot, W, V.wr, V.wg, V.wb);
@@ -276,8 +293,40 @@ class PlaneRows
 
   private:
     uint16_t *ring_;
+    int first_ = 0, end_ = 0;
+    const uint16_t *above_ = nullptr, *below_ = nullptr;
     int held_[3] = {-1, -1, -1};
 };
+
+/* A band's scratch in place without a plane: 4 W of row scratch, the ring of
+ * 3 W, then the luminance rows just above and just below the band. */
+inline size_t bandValues(int W) { return (size_t)W * 9; }
+
+/* The band of the main pass that starts at row y. */
+int bandOf(int y)
+{
+    int lo = 0, hi = V.bands - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (V.bandStart[mid] <= y)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+/* Before the main pass in place: the luminance rows just outside each band,
+ * from the source while nothing is written yet. */
+void bandEdgeRows(TaskFuncParams tp)
+{
+    const int W = V.W;
+    uint16_t *mine = V.bandScratch + (size_t)bandOf(tp.y_start) * bandValues(W);
+    if (tp.y_start > 0)
+        planeRow(V.src + (size_t)(tp.y_start - 1) * W * 3, mine + (size_t)W * 7, W, V.wr, V.wg, V.wb);
+    if (tp.y_end < V.H)
+        planeRow(V.src + (size_t)tp.y_end * W * 3, mine + (size_t)W * 8, W, V.wr, V.wg, V.wb);
+}
 
 struct ReducedRow {
     const uint16_t *r0, *r1, *r2, *s;
@@ -317,13 +366,23 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
 bool sharpenReducedRows(TaskFuncParams tp)
 {
     const int W = V.W;
-    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
-    if (!scratch)
-        return false;
+    std::unique_ptr<uint16_t[]> own;
+    uint16_t *scratch;
+    const uint16_t *above = nullptr, *below = nullptr;
+    if (V.bandScratch) {
+        scratch = V.bandScratch + (size_t)bandOf(tp.y_start) * bandValues(W);
+        above = scratch + (size_t)W * 7;
+        below = scratch + (size_t)W * 8;
+    } else {
+        own.reset(new (std::nothrow) uint16_t[(size_t)W * 4 + PlaneRows::ringSize(W)]);
+        if (!own)
+            return false;
+        scratch = own.get();
+    }
     const bool avx2 = mp_use_avx2();
-    PlaneRows planes(scratch.get() + (size_t)W * 4);
+    PlaneRows planes(scratch + (size_t)W * 4, tp.y_start, tp.y_end, above, below);
     ReducedRow a{};
-    a.start(scratch.get());
+    a.start(scratch);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         planes.neighbours(y, a.r0, a.r1, a.r2);
         a.s = V.src + (size_t)y * W * 3;
@@ -830,15 +889,34 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
 
     MP_calcPrepareGeometry(sizex, sizey, kSharpenGeometryRow, params);
 
-    // The plain rows make their luminance rows as they go, unless the result
-    // overwrites the source: a band's neighbour rows may then be written
-    // already, so the whole plane comes first.
+    // The plain rows make their luminance rows as they go; in place, the two
+    // rows just outside each band come first, into scratch of the band's own
+    // (its row scratch and ring as well, so no band can fail for memory
+    // once the picture is being written). The full rows read a whole plane.
     const bool full = MP_UseFullTask(params, kSharpenBlendRow);
     uint16_t *plane = nullptr;
-    if (full || src == dst) {
+    V.bandStart = nullptr;
+    V.bands = 0;
+    V.bandScratch = nullptr;
+    if (full) {
         plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
         if (!plane)
             return MP_ERR_MEMORY;
+    } else if (src == dst) {
+        /* room for every band the blocks can have; the empty ones are skipped */
+        const size_t most = (size_t)MP_BlockCount(sizey, MP_ThreadBands()) * (size_t)MP_RowBandCount();
+        const size_t starts = (most * sizeof(int) + 63) & ~(size_t)63;
+        char *buf = (char *)MP_UpdateBuffer(starts + most * bandValues(sizex) * sizeof(uint16_t));
+        if (!buf)
+            return MP_ERR_MEMORY;
+        int *first = (int *)buf;
+        int bands = 0;
+        MP_ForEachBlockBand(
+            sizey, MP_ThreadBands(), MP_RowBandCount(), [&](int start, int) { first[bands++] = start; },
+            [](int, int) {});
+        V.bandStart = first;
+        V.bands = bands;
+        V.bandScratch = (uint16_t *)(buf + starts);
     }
 
     V.W = sizex;
@@ -855,9 +933,16 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
     TaskParams = MP_TaskOf(params, &V);
     if (plane != nullptr)
         MP_RunRowBands(MP_TaskPre2_calcPixelSharpen, TaskParams, sizey);
+    for (int i = 0; i < V.bands; ++i) {
+        TaskParams.y_start = V.bandStart[i];
+        TaskParams.y_end = i + 1 < V.bands ? V.bandStart[i + 1] : sizey;
+        C_AddTask(bandEdgeRows, TaskParams);
+    }
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
 
-    MP_RunBlocks(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams, sizey, 8);
+    // Every row reads the source (or the plane) and writes its own row only.
+    MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams,
+                               sizey, 8);
     return 0;
 }
 

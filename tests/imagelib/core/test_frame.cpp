@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,64 @@ TEST_F(FramePasses, BlocksReportProgressAtTheirCadence)
     Progress::log().clear();
     MP_RunBlocks(mark_rows, tp, 100, 0); // a kernel that reports nothing
     EXPECT_TRUE(Progress::log().empty());
+}
+
+// The pass that joins only where progress goes out: the same messages as the
+// joined blocks, every row once, and when a message goes out every row it
+// counts as done is done.
+struct RowsAtMessage {
+    static RowMarks *&marks()
+    {
+        static RowMarks *m = nullptr;
+        return m;
+    }
+    static std::vector<int> &done()
+    {
+        static std::vector<int> d;
+        return d;
+    }
+    static void sink(int c, float p)
+    {
+        Progress::sink(c, p);
+        int n = 0;
+        for (int i = 0; i < marks()->n; ++i)
+            n += marks()->hits[i].load();
+        done().push_back(n);
+    }
+};
+
+TEST_F(FramePasses, BlocksJoinedAtProgressReportLikeJoinedBlocks)
+{
+    C_SetMessageSink(&RowsAtMessage::sink);
+    for (int threads : {1, 2, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        for (int H : {0, 1, 100, 128 * 9 + 50, 4000}) {
+            for (int cadence : {0, 1, 4, 8}) {
+                const int rows = H > 0 ? H : 1;
+                RowMarks joined(rows), atProgress(rows);
+                TaskFuncParams tp = {};
+                Progress::log().clear();
+                RowsAtMessage::marks() = &joined;
+                tp.auxbuf1 = &joined;
+                MP_RunBlocks(mark_rows, tp, H, cadence);
+                const auto expected = Progress::log();
+                Progress::log().clear();
+                RowsAtMessage::done().clear();
+                RowsAtMessage::marks() = &atProgress;
+                tp.auxbuf1 = &atProgress;
+                MP_RunBlocksJoinAtProgress(mark_rows, tp, H, cadence);
+                const std::string at = "H " + std::to_string(H) + " threads " + std::to_string(threads) +
+                                       " cadence " + std::to_string(cadence);
+                EXPECT_EQ(Progress::log(), expected) << at;
+                if (H > 0)
+                    EXPECT_TRUE(atProgress.each_once()) << at;
+                for (size_t i = 0; i < Progress::log().size(); ++i) {
+                    const float share = (Progress::log()[i].second - 0.25f) / 0.5f;
+                    EXPECT_NEAR(RowsAtMessage::done()[i], share * H, 0.5 + 1e-4 * H) << at << " message " << i;
+                }
+            }
+        }
+    }
 }
 
 // ---- loop step, kernel window, task choice -------------------------------------

@@ -257,6 +257,39 @@ TEST(DeconvKernels, OneThreadEqualsEight)
     }
 }
 
+// The passes split the rows into bands by the thread setting; heights that
+// do not divide into them, down to a single row, give the one-thread bytes
+// on every thread count, for the luminance and the colour kernel and for the
+// plain and the gradient measure (width 70: lane groups and single pixels).
+TEST(DeconvKernels, BandedResultEqualsOneThreadForUnevenHeights)
+{
+    const int W = 70;
+    for (int H : {1, 2, 7, 1025}) {
+        const Pic src = shakenPic(W, H, 11 + H);
+        for (KernelFn fn : kKernels) {
+            for (float type : {0.0f, 0.5f}) {
+                auto p = deblurParams();
+                p->p[1][0] = type;
+                p->p[2][0] = 1.0f;
+                Pic one;
+                {
+                    ThreadScope ts(1);
+                    one = runInPlace(fn, src, W, H, *p);
+                }
+                if (H == 1025) {
+                    EXPECT_NE(one, src) << "the tall picture is sharpened";
+                }
+                for (int threads : {3, 8, 15}) {
+                    ThreadScope ts(threads);
+                    EXPECT_EQ(runInPlace(fn, src, W, H, *p), one)
+                        << "height " << H << ", " << threads << " threads, type " << type
+                        << (fn == MP_calcPixelKernelSharpen ? ", luminance" : ", colour");
+                }
+            }
+        }
+    }
+}
+
 // Layer opacity 0: the layer pass restores the input.
 TEST(DeconvKernels, LayerPassBlendsWithTheInput)
 {

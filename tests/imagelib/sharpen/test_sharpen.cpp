@@ -290,6 +290,30 @@ TEST(Sharpen, InPlaceAndThreadCountsGiveTheSamePicture)
     }
 }
 
+// In place, the bands make the luminance rows they read as they go; the rows
+// just outside a band are made before any band writes. Heights of several
+// blocks on one thread (each band runs after the one above has written its
+// rows) and uneven splits on more threads, with and without panorama mode.
+TEST(Sharpen, InPlaceBandsReadTheRowsOutsideThemUnwritten)
+{
+    const int W = 41;
+    for (int H : {1, 2, 7, 301, 1025}) {
+        const Pic src = randomPic(W, H, 20 + H);
+        for (int panorama : {0, 1}) {
+            PanoramaScope pano(panorama);
+            auto p = sharpenParams(0.8f);
+            const Pic twoBuffers = run(MP_calcPixelSharpen, src, W, H, *p);
+            for (int threads : {1, 3, 8, 15}) {
+                ThreadScope t(threads);
+                Pic buf = src;
+                MP_Params copy = *p;
+                ASSERT_EQ(MP_calcPixelSharpen(W, H, buf.data(), buf.data(), 6, 6, &copy), 0);
+                EXPECT_EQ(buf, twoBuffers) << "height " << H << ", " << threads << " threads, panorama " << panorama;
+            }
+        }
+    }
+}
+
 namespace {
 std::vector<std::pair<int, float>> g_progress;
 void recordProgress(int cat, float v) { g_progress.push_back({cat, v}); }
