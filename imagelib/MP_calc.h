@@ -314,6 +314,27 @@ double MP_UI_GetTextureMemory(void);            /* bytes held by all slots */
  * every slot while none is flagged. A missing or damaged file leaves its slot
  * empty and is logged. Returns the number of slots filled. */
 int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
+/* The texture file format of the slots (also the user textures' files):
+ * a 24-byte header (magic "MPTX", version 1, width, height, bytes per pixel
+ * 3 or 6, checksum of the pixels) and the pixels. MP_textureWriteFile writes
+ * one under a temporary name and renames it: 0, or -1 with nothing replaced.
+ * MP_textureEncodedSize: the bytes of such a file, 0 for an impossible size.
+ * MP_textureDecode checks a whole file's bytes (size exactly as the header
+ * says, sides 1..maxSide, checksum) and MP_textureReadFile reads and checks a
+ * file, the size from the header being checked before anything is allocated
+ * for it. Both give 0 with the size, the item size and (when pixels is not
+ * null) the pixels in a block of malloc that the caller frees; -1 file
+ * missing, -2 damaged or foreign, -3 no memory, *pixels null then. */
+int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
+size_t MP_textureEncodedSize(int width, int height, int itemsize);
+int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
+                     void **pixels);
+int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, int *itemsize, void **pixels);
+/* Fills slot `slot` from the texture file `path` of any checked size up to
+ * maxSide x maxSide as 8-bit RGB (16-bit pixels rounded), shown in colour by
+ * the previews. 0, or the reader's -1 / -2 / -3 with the slot emptied (-2
+ * also for a slot outside 0..1023). */
+int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide);
 
 /* Time stamps in milliseconds; only differences are meaningful. */
 double MP_UI_GetActualTime(void);

@@ -1918,14 +1918,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>Undo-Punkt laden</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>Textur erstellen</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Das Bild konnte nicht geladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>Die Textur konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>Die Textur konnte nicht geladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>Dieses Feld enthält keine eigene Textur.</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>Die Datei ist keine Texturdatenbank:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>Die Texturdatenbank ist beschädigt:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>Ok</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>Textur einladen</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>Textur löschen</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>Die Texturdatenbank konnte nicht geladen werden:
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

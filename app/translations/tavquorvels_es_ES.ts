@@ -1918,14 +1918,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Esta función aún no está disponible en esta versión del programa.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>Cargar punto de deshacer</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>Guardar base de datos de texturas</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>Crear textura</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>¿Cómo deben unirse sin costuras los bordes de la textura?
+
+Fundir: las costuras se cubren con partes adecuadas de la imagen.
+Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fundir</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>No se pudo cargar la imagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>No se pudo guardar la textura:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>No se pudo cargar la textura:
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>Esta casilla no contiene ninguna textura propia.</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>La textura está dañada y no se puede guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Guardar textura como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>No se pudo guardar la base de datos de texturas:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>Estas texturas están dañadas y faltan en la base de datos de texturas: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>No se pudo abrir la base de datos de texturas:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>El archivo no es una base de datos de texturas:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>La base de datos de texturas procede de una versión más reciente del programa:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>La base de datos de texturas está dañada:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>No se pudo adoptar la base de datos de texturas por completo:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>Cargar textura</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>No se pudo crear una textura a partir del archivo de imagen:
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>Borrar textura</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>No se pudo cargar la base de datos de texturas:
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

@@ -1918,14 +1918,6 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Cette fonction n&apos;est pas encore disponible dans cette version du programme.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>Charger le point d&apos;annulation</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>Créer une texture</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>Comment les bords de la texture doivent-ils se raccorder sans jointure ?
+
+Fondre : les jointures sont recouvertes par des parties adaptées de l'image.
+Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fondre</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Impossible de charger l'image :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossible d'enregistrer la texture :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>Impossible de charger la texture :
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>Cette case ne contient aucune texture personnelle.</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>La texture est endommagée et ne peut pas être enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossible d'enregistrer la base de textures :
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>Ces textures sont endommagées et manquent dans la base de textures : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>Impossible d'ouvrir la base de textures :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>Le fichier n'est pas une base de textures :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>La base de textures provient d'une version plus récente du programme :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>La base de textures est endommagée :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>La base de textures n'a pas pu être reprise entièrement :
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>Charger une texture</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>Impossible de créer une texture à partir du fichier image :
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>Supprimer la texture</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>La base de textures n&apos;a pas pu être chargée :
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

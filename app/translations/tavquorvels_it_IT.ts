@@ -1918,14 +1918,6 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Questa funzione non è ancora disponibile in questa versione del programma.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>Carica punto di annullamento</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>Salva database delle texture</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>Crea texture</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>Come devono unirsi senza giunture i bordi della texture?
+
+Sfumare: le giunture vengono coperte con parti adatte dell'immagine.
+Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Sfumare</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Specchiare</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Impossibile caricare l'immagine:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossibile salvare la texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>Impossibile caricare la texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>Questa casella non contiene alcuna texture propria.</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>La texture è danneggiata e non può essere salvata:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Salva texture come file immagine</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossibile salvare il database delle texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>Queste texture sono danneggiate e mancano nel database delle texture: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>Impossibile aprire il database delle texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>Il file non è un database delle texture:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>Il database delle texture proviene da una versione più recente del programma:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>Il database delle texture è danneggiato:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>Non è stato possibile adottare completamente il database delle texture:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>Carica texture</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>Impossibile creare una texture dal file immagine:
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>Elimina texture</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>Impossibile caricare il database delle texture:
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

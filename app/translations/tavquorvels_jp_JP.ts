@@ -1918,14 +1918,6 @@
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>この機能はこのバージョンのプログラムではまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>アンドゥポイントを読み込む</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>テクスチャデータベースを保存</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>テクスチャを作成</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>テクスチャの端をどのように継ぎ目なくつなぎますか？
+
+ブレンド: 継ぎ目を画像の合う部分で覆います。
+ミラー: 画像とその鏡像を並べて1枚のタイルにします。</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>ブレンド</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>画像を読み込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>テクスチャを保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>テクスチャを読み込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>この枠にはユーザーテクスチャがありません。</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>テクスチャが破損しているため保存できません:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>テクスチャを画像ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>テクスチャデータベースを保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>次のテクスチャは破損しているため、テクスチャデータベースに含まれていません: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>テクスチャデータベースを開けませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>このファイルはテクスチャデータベースではありません:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>このテクスチャデータベースは新しいバージョンのプログラムで作成されています:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>テクスチャデータベースが破損しています:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>テクスチャデータベースを完全には取り込めませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>テクスチャの読み込み</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>画像ファイルからテクスチャを作成できませんでした:
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>テクスチャの削除</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>テクスチャデータベースを読み込めませんでした:
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

@@ -1918,14 +1918,6 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Эта функция пока недоступна в этой версии программы.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Примечание</translation>
-    </message>
-    <message>
         <source>Undo-Punkt laden</source>
         <translation>Загрузить точку отмены</translation>
     </message>
@@ -2028,6 +2020,100 @@
     <message>
         <source>Texturdatenbank speichern</source>
         <translation>Сохранить базу текстур</translation>
+    </message>
+    <message>
+        <source>Textur erstellen</source>
+        <translation>Создать текстуру</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?
+
+Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.
+Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</source>
+        <translation>Как бесшовно соединить края текстуры?
+
+Смешать: швы закрываются подходящими участками изображения.
+Отразить: изображение и его зеркальные отражения складываются в одну плитку.</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Смешать</translation>
+    </message>
+    <message>
+        <source>Spiegeln</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation>Не удалось загрузить изображение:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden:
+%1</source>
+        <translation>Не удалось сохранить текстуру:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht geladen werden:
+%1</source>
+        <translation>Не удалось загрузить текстуру:
+%1</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine eigene Textur.</source>
+        <translation>В этой ячейке нет собственной текстуры.</translation>
+    </message>
+    <message>
+        <source>Die Textur ist beschädigt und kann nicht gespeichert werden:
+%1</source>
+        <translation>Текстура повреждена и не может быть сохранена:
+%1</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Сохранить текстуру как файл изображения</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden:
+%1</source>
+        <translation>Не удалось сохранить базу текстур:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1</source>
+        <translation>Эти текстуры повреждены и отсутствуют в базе текстур: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>Не удалось открыть базу текстур:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Texturdatenbank:
+%1</source>
+        <translation>Файл не является базой текстур:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank stammt aus einer neueren Programmversion:
+%1</source>
+        <translation>База текстур создана более новой версией программы:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank ist beschädigt:
+%1</source>
+        <translation>База текстур повреждена:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht vollständig übernommen werden:
+%1</source>
+        <translation>Не удалось полностью перенять базу текстур:
+%1</translation>
     </message>
 </context>
 <context>
@@ -10062,16 +10148,6 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Textur einladen</source>
-        <translation>Загрузка текстуры</translation>
-    </message>
-    <message>
-        <source>Aus der Bilddatei konnte keine Textur erstellt werden:
-%1</source>
-        <translation>Не удалось создать текстуру из файла изображения:
-%1</translation>
-    </message>
-    <message>
         <source>Textur löschen</source>
         <translation>Удаление текстуры</translation>
     </message>
@@ -10094,12 +10170,6 @@
     <message>
         <source>Nein</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Die Texturdatenbank konnte nicht geladen werden:
-%1</source>
-        <translation>Не удалось загрузить базу текстур:
-%1</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>

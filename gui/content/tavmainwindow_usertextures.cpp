@@ -4,21 +4,53 @@
 
 #include "MP_calc.h"
 #include "appdata.h"
+#include "cimagewriter.h"
+#include "clastsaveformat.h"
+#include "ctexturedatabase.h"
+#include "cusertexturetile.h"
 #include "tavmessagebox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSet>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
 constexpr int kFirstSlot = 800;
 constexpr int kLastSlot = 863;
 constexpr int kCancelled = -11;
+constexpr int kMaxSide = CUserTextureTile::kMaxSide;
 
 bool IsUserSlot(int slot) { return slot >= kFirstSlot && slot <= kLastSlot; }
+
+void Trace(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// Every failure of these functions reaches the user, not only the log.
+void TellUser(QWidget* parent, const QString& text)
+{
+    TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Fehler"), text, QString(),
+                      TavMainWindow::tr("OK"));
+    box.exec();
+}
+
+// A database file always ends in ".tdb" (in any case).
+QString WithDatabaseEnding(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".tdb"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".tdb");
+}
 
 } // namespace
 
@@ -59,24 +91,39 @@ int TavMainWindow::SelectivePainterRemoveAllUserTextures()
 
 void TavMainWindow::SelectivePainterUpdateTextures()
 {
-    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
-        MP_UI_FreeTextureData(slot);
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        const QString file = SelectivePainterUserTextureFile(slot);
+        if (!QFile::exists(file)) {
+            MP_UI_FreeTextureData(slot);
+            continue;
+        }
+        // A damaged file leaves its slot empty: it is outside input, read
+        // only within the sizes a user texture may have.
+        const int rc = MP_UI_LoadTextureFileToSlot(slot, QFile::encodeName(file).constData(), kMaxSide);
+        if (rc != 0)
+            Trace(QStringLiteral("TavMainWindow::SelectivePainterUpdateTextures() -> Slot %1 left empty (%2): %3")
+                      .arg(slot)
+                      .arg(rc)
+                      .arg(file));
+    }
 }
 
-namespace {
-
-// The content functions that make and store user textures are not part of
-// this version; the user hears so instead of nothing happening.
-int NotAvailable(QWidget* parent)
+int TavMainWindow::ChooseTextureEdgeMethod()
 {
-    TavMessageBox box(parent, QMessageBox::Information, TavMainWindow::tr("Hinweis"),
-                      TavMainWindow::tr("Diese Funktion ist in dieser Programmversion noch nicht verfügbar."),
-                      QString(), TavMainWindow::tr("Ok"));
+    TavMessageBox box(this, QMessageBox::Question, tr("Textur erstellen"),
+                      tr("Wie sollen die Kanten der Textur nahtlos aneinandergefügt werden?\n\n"
+                         "Überblenden: die Nähte werden mit passenden Stellen des Bildes überdeckt.\n"
+                         "Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt."),
+                      tr("Überblenden"), tr("Abbrechen"));
+    QPushButton* mirror = box.addButton(tr("Spiegeln"), QMessageBox::ActionRole);
+    box.SetYesIsStandardButton();
     box.exec();
-    return kCancelled;
+    if (box.YesClicked())
+        return CUserTextureTile::eBlend;
+    if (box.clickedButton() == mirror)
+        return CUserTextureTile::eMirror;
+    return -1;
 }
-
-} // namespace
 
 int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString& path, int slot)
 {
@@ -84,14 +131,85 @@ int TavMainWindow::SelectivePainterLoadAndCreateUserTexture(const QString& path,
         return -10;
     if (path.isEmpty())
         return -8;
-    return NotAvailable(this);
+    const int method = ChooseTextureEdgeMethod();
+    if (method < 0)
+        return kCancelled;
+    constexpr int side = CUserTextureTile::kSize;
+    std::vector<unsigned short> tile;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (method == CUserTextureTile::eMirror) {
+        tile = CUserTextureTile::Mirrored(CUserTextureTile::LoadSquare(path, side / 2), side);
+    } else {
+        tile = CUserTextureTile::LoadSquare(path, side);
+        CUserTextureTile::MakeSeamless(tile, side);
+    }
+    QApplication::restoreOverrideCursor();
+    if (tile.empty()) {
+        TellUser(this, tr("Das Bild konnte nicht geladen werden:\n%1").arg(path));
+        return -1;
+    }
+    const QString file = SelectivePainterUserTextureFile(slot);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const std::vector<uint8_t> rgb = CUserTextureTile::To8Bit(tile);
+    if (MP_textureWriteFile(QFile::encodeName(file).constData(), side, side, 3, rgb.data()) != 0) {
+        TellUser(this, tr("Die Textur konnte nicht gespeichert werden:\n%1").arg(file));
+        return -1;
+    }
+    Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadAndCreateUserTexture() -> Slot %1 from %2 (method %3)")
+              .arg(slot)
+              .arg(path)
+              .arg(method));
+    if (MP_UI_LoadTextureFileToSlot(slot, QFile::encodeName(file).constData(), kMaxSide) != 0) {
+        TellUser(this, tr("Die Textur konnte nicht geladen werden:\n%1").arg(file));
+        return -1;
+    }
+    return 0;
 }
 
-int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString& path)
+int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot)
 {
-    if (path.isEmpty())
-        return -8;
-    return NotAvailable(this);
+    if (!IsUserSlot(slot))
+        return -10;
+    // The slot's file is what the texture is; the library's copy of it may
+    // be older or freed.
+    const QString file = SelectivePainterUserTextureFile(slot);
+    int w = 0, h = 0, item = 0;
+    void* pixels = nullptr;
+    const int rc = MP_textureReadFile(QFile::encodeName(file).constData(), kMaxSide, &w, &h, &item, &pixels);
+    if (rc != 0) {
+        TellUser(this, rc == -1 ? tr("Dieses Feld enthält keine eigene Textur.")
+                                : tr("Die Textur ist beschädigt und kann nicht gespeichert werden:\n%1").arg(file));
+        return -1;
+    }
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    std::vector<unsigned short> rgb48;
+    if (item == 3)
+        rgb48 = CUserTextureTile::To16Bit(static_cast<const uint8_t*>(pixels), n);
+    else
+        rgb48.assign(static_cast<const unsigned short*>(pixels), static_cast<const unsigned short*>(pixels) + n * 3);
+    std::free(pixels);
+
+    if (path.isEmpty()) {
+        const QString caption = tr("Textur als Bilddatei speichern");
+        const QString start =
+            DialogStartFolder(-1, QDir::homePath()) + "/" + QString::asprintf("Texture_%03d", slot);
+        const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;PNG 16-Bit (*.png);;"
+                                              "TIFF 16-Bit (*.tiff)");
+        QString selected = filter.section(QStringLiteral(";;"), 0, 0);
+        const QString chosen = s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
+                                              : QFileDialog::getSaveFileName(this, caption, start, filter, &selected);
+        if (chosen.isEmpty())
+            return -8;
+        RememberDialogFolder(chosen, -1);
+        // A name without an ending takes the selected type's.
+        path = CLastSaveFormat::CompletePath(chosen, selected);
+        if (path.isEmpty()) {
+            TellUser(this, CImageWriter::UnknownTypeText(chosen));
+            return -1;
+        }
+    }
+    // The writer tells the user why a file could not be written.
+    return SaveImageFile(path, rgb48.data(), 0, false, w, h, QString(), nullptr) ? 0 : -1;
 }
 
 int TavMainWindow::SelectivePainterSaveTextureDatabase(QString path)
@@ -100,14 +218,94 @@ int TavMainWindow::SelectivePainterSaveTextureDatabase(QString path)
         path = TextureDatabaseSaveFileDialog();
     if (path.isEmpty())
         return -8;
-    return NotAvailable(this);
+    return SaveTextureDatabase(WithDatabaseEnding(path));
 }
 
-int TavMainWindow::SelectivePainterSaveUserTextureAsImage(QString, int slot)
+int TavMainWindow::SaveTextureDatabase(const QString& path)
 {
-    if (!IsUserSlot(slot))
-        return -10;
-    return NotAvailable(this);
+    QList<CTextureDatabase::SEntry> entries;
+    QStringList damaged;
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        QFile file(SelectivePainterUserTextureFile(slot));
+        if (!file.exists())
+            continue;
+        CTextureDatabase::SEntry entry;
+        entry.slot = slot;
+        if (file.size() <= qint64(MP_textureEncodedSize(kMaxSide, kMaxSide, 6)) && file.open(QIODevice::ReadOnly))
+            entry.texture = file.readAll();
+        if (CTextureDatabase::IsSoundTexture(entry.texture))
+            entries.append(entry);
+        else
+            damaged << QString::number(slot - kFirstSlot + 1);
+    }
+    // Written beside the target and renamed over it: an old database is
+    // never lost to a failed write.
+    QSaveFile out(path);
+    const QByteArray data = CTextureDatabase::Encode(entries);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+        TellUser(this, tr("Die Texturdatenbank konnte nicht gespeichert werden:\n%1").arg(path));
+        return -1;
+    }
+    Trace(QStringLiteral("TavMainWindow::SaveTextureDatabase() -> %1 textures: %2").arg(entries.size()).arg(path));
+    if (!damaged.isEmpty()) {
+        TellUser(this, tr("Diese Texturen sind beschädigt und fehlen in der Texturdatenbank: %1")
+                           .arg(damaged.join(QStringLiteral(", "))));
+        return -1;
+    }
+    return 0;
+}
+
+int TavMainWindow::SelectivePainterLoadTextureDatabase(const QString& givenPath)
+{
+    if (givenPath.isEmpty())
+        return -8;
+    const QString path = WithDatabaseEnding(givenPath);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TellUser(this, tr("Die Texturdatenbank konnte nicht geöffnet werden:\n%1").arg(path));
+        return -1;
+    }
+    // Read whole and checked completely before a user texture is touched.
+    QList<CTextureDatabase::SEntry> entries;
+    CTextureDatabase::EResult result = CTextureDatabase::eDamaged;
+    if (file.size() <= CTextureDatabase::MaxFileSize())
+        result = CTextureDatabase::Decode(file.readAll(), &entries);
+    file.close();
+    if (result != CTextureDatabase::eOk) {
+        const QString text = result == CTextureDatabase::eForeign
+                                 ? tr("Die Datei ist keine Texturdatenbank:\n%1")
+                             : result == CTextureDatabase::eNewerVersion
+                                 ? tr("Die Texturdatenbank stammt aus einer neueren Programmversion:\n%1")
+                                 : tr("Die Texturdatenbank ist beschädigt:\n%1");
+        TellUser(this, text.arg(path));
+        return -1;
+    }
+    const QString folder = QFileInfo(SelectivePainterUserTextureFile(kFirstSlot)).absolutePath();
+    QDir().mkpath(folder);
+    QSet<int> kept;
+    bool ok = true;
+    for (const CTextureDatabase::SEntry& e : entries) {
+        // Each file is written under a temporary name and renamed.
+        QSaveFile out(SelectivePainterUserTextureFile(e.slot));
+        ok = out.open(QIODevice::WriteOnly) && out.write(e.texture) == e.texture.size() && out.commit();
+        if (!ok)
+            break;
+        kept.insert(e.slot);
+    }
+    // The set replaces the current one: slots it leaves out are emptied,
+    // but only once every texture of it is in place.
+    for (int slot = kFirstSlot; ok && slot <= kLastSlot; ++slot)
+        if (!kept.contains(slot) && SelectivePainterRemoveUserTexture(slot) != 0)
+            ok = false;
+    SelectivePainterUpdateTextures();
+    if (!ok) {
+        TellUser(this, tr("Die Texturdatenbank konnte nicht vollständig übernommen werden:\n%1").arg(path));
+        return -1;
+    }
+    Trace(QStringLiteral("TavMainWindow::SelectivePainterLoadTextureDatabase() -> %1 textures: %2")
+              .arg(entries.size())
+              .arg(path));
+    return 0;
 }
 
 QString TavMainWindow::TextureDatabaseLoadFileDialog()

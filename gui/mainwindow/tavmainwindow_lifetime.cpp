@@ -188,6 +188,9 @@ void TavMainWindow::LoadAllTexturesIfNeeded()
     // From the textures folder given to the library at start-up; a missing
     // or damaged file leaves its slot empty and is logged by the loader.
     MP_UI_LoadTextures(nullptr, 1);
+    // The user textures of the selective painting come from the user's
+    // own data folder.
+    SelectivePainterUpdateTextures();
     m_bTexturesLoaded = true;
 }
 

@@ -24,9 +24,6 @@ void Trace(const QString& line)
     std::fflush(stdout);
 }
 
-// The result the main window gives when the user cancelled its question.
-constexpr int kCancelled = -11;
-
 } // namespace
 
 CSePa_Selector::CSePa_Selector(QWidget* parent)
@@ -185,12 +182,9 @@ void CSePa_Selector::OnTextureLoad(int iIdx)
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     Trace(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path));
-    const int result = g_pTavMainWindow->SelectivePainterLoadAndCreateUserTexture(path, slot);
-    if (result == 0)
+    // A failure has been told to the user by the main window.
+    if (g_pTavMainWindow->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
         InitGrid();
-    else if (result != kCancelled)
-        ReportFailure(tr("Textur einladen"),
-                      tr("Aus der Bilddatei konnte keine Textur erstellt werden:\n%1").arg(path));
 }
 
 void CSePa_Selector::OnTextureSave(int iIdx)
@@ -231,12 +225,9 @@ void CSePa_Selector::OnLoadSet()
     const QString path = g_pTavMainWindow->TextureDatabaseLoadFileDialog();
     if (path.isEmpty())
         return;
-    const int result = g_pTavMainWindow->SelectivePainterLoadTextureDatabase(path);
-    if (result == 0)
+    // A refused file has been told to the user by the main window.
+    if (g_pTavMainWindow->SelectivePainterLoadTextureDatabase(path) == 0)
         InitGrid();
-    else if (result != kCancelled)
-        ReportFailure(tr("Texturdatenbank laden"),
-                      tr("Die Texturdatenbank konnte nicht geladen werden:\n%1").arg(path));
 }
 
 void CSePa_Selector::OnSaveSet()

@@ -101,42 +101,66 @@ bool loadOne(const char *folder, int slot, const MP_TextureRange &r)
     MP_textureFileName(slot, name, sizeof name);
     const std::string path = joinPath(folder, name);
     MP_UI_FreeTextureData(slot);
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    int w = 0, h = 0, item = 0;
+    void *pixels = nullptr;
+    const int rc = MP_textureReadFile(path.c_str(), r.width > r.height ? r.width : r.height, &w, &h, &item, &pixels);
+    if (rc == -1) {
         logSkip(slot, path, "missing");
         return false;
     }
-    uint8_t head[kHeaderWords * 4];
-    const size_t payload = (size_t)r.width * r.height * r.itemsize;
-    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && getWord(head) == kMagic &&
-              getWord(head + 4) == kVersion && getWord(head + 8) == (uint32_t)r.width &&
-              getWord(head + 12) == (uint32_t)r.height && getWord(head + 16) == (uint32_t)r.itemsize;
-    if (!ok) {
-        std::fclose(f);
-        logSkip(slot, path, "damaged header or wrong size or format");
+    if (rc != 0) {
+        logSkip(slot, path, "damaged file");
         return false;
     }
-    std::vector<uint8_t> data(payload);
-    ok = std::fread(data.data(), 1, payload, f) == payload && std::fgetc(f) == EOF;
-    std::fclose(f);
-    if (!ok || fnv1a(data.data(), payload) != getWord(head + 20)) {
-        logSkip(slot, path, "damaged pixels");
+    if (w != r.width || h != r.height || item != r.itemsize) {
+        std::free(pixels);
+        logSkip(slot, path, "wrong size or format");
         return false;
     }
     MP_UI_AllocTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0);
-    uint8_t *dst = (uint8_t *)MP_UI_GetTexturePointer(slot);
+    void *dst = MP_UI_GetTexturePointer(slot);
     if (!dst) {
+        std::free(pixels);
         logSkip(slot, path, "no memory");
         return false;
     }
-    if (r.itemsize == 6) {
-        uint16_t *d16 = (uint16_t *)dst;
+    std::memcpy(dst, pixels, (size_t)w * h * item);
+    std::free(pixels);
+    return true;
+}
+
+/* The pixel bytes of a checked header, or 0 when the header is not ours or
+ * names a size outside 1..maxSide or another pixel format. */
+size_t checkedPayload(const uint8_t *head, int maxSide, int *width, int *height, int *itemsize)
+{
+    if (getWord(head) != kMagic || getWord(head + 4) != kVersion)
+        return 0;
+    if (maxSide > 65535) // keeps the size product far inside size_t
+        maxSide = 65535;
+    const uint32_t w = getWord(head + 8), h = getWord(head + 12), item = getWord(head + 16);
+    if (maxSide < 1 || w < 1 || h < 1 || w > (uint32_t)maxSide || h > (uint32_t)maxSide || (item != 3 && item != 6))
+        return 0;
+    *width = (int)w;
+    *height = (int)h;
+    *itemsize = (int)item;
+    return (size_t)w * h * item;
+}
+
+/* The little-endian pixel bytes `data` (checked) in the slots' own layout,
+ * in a block of malloc, or null without memory. */
+void *decodePixels(const uint8_t *data, size_t payload, int itemsize)
+{
+    void *out = std::malloc(payload);
+    if (!out)
+        return nullptr;
+    if (itemsize == 6) {
+        uint16_t *d16 = (uint16_t *)out;
         for (size_t i = 0; i < payload / 2; ++i)
             d16[i] = (uint16_t)(data[2 * i] | (data[2 * i + 1] << 8));
     } else {
-        std::memcpy(dst, data.data(), payload);
+        std::memcpy(out, data, payload);
     }
-    return true;
+    return out;
 }
 
 } // namespace
@@ -201,6 +225,104 @@ int MP_textureWriteFile(const char *path, int width, int height, int itemsize, c
         return -1;
     }
     return 0;
+}
+
+size_t MP_textureEncodedSize(int width, int height, int itemsize)
+{
+    if (width <= 0 || height <= 0 || (itemsize != 3 && itemsize != 6))
+        return 0;
+    return (size_t)kHeaderWords * 4 + (size_t)width * height * itemsize;
+}
+
+int MP_textureDecode(const void *data, size_t size, int maxSide, int *width, int *height, int *itemsize,
+                     void **pixels)
+{
+    if (pixels)
+        *pixels = nullptr;
+    if (!data || !width || !height || !itemsize || size < (size_t)kHeaderWords * 4)
+        return -2;
+    const uint8_t *bytes = (const uint8_t *)data;
+    int w = 0, h = 0, item = 0;
+    const size_t payload = checkedPayload(bytes, maxSide, &w, &h, &item);
+    if (payload == 0 || size != (size_t)kHeaderWords * 4 + payload)
+        return -2;
+    const uint8_t *px = bytes + kHeaderWords * 4;
+    if (fnv1a(px, payload) != getWord(bytes + 20))
+        return -2;
+    if (pixels) {
+        *pixels = decodePixels(px, payload, item);
+        if (!*pixels)
+            return -3;
+    }
+    *width = w;
+    *height = h;
+    *itemsize = item;
+    return 0;
+}
+
+int MP_textureReadFile(const char *path, int maxSide, int *width, int *height, int *itemsize, void **pixels)
+{
+    if (pixels)
+        *pixels = nullptr;
+    if (!path || !width || !height || !itemsize)
+        return -2;
+    FILE *f = std::fopen(path, "rb");
+    if (!f)
+        return -1;
+    // The header says how much follows; it is checked before anything is
+    // allocated for it, and the file must hold exactly that much.
+    std::vector<uint8_t> data(kHeaderWords * 4);
+    int w = 0, h = 0, item = 0;
+    size_t payload = 0;
+    bool ok = std::fread(data.data(), 1, data.size(), f) == data.size() &&
+              (payload = checkedPayload(data.data(), maxSide, &w, &h, &item)) != 0;
+    if (ok) {
+        // A short file is refused before its claimed size is allocated.
+        long here = std::ftell(f);
+        ok = here >= 0 && std::fseek(f, 0, SEEK_END) == 0;
+        const long end = ok ? std::ftell(f) : -1;
+        ok = ok && end >= here && (size_t)(end - here) == payload && std::fseek(f, here, SEEK_SET) == 0;
+    }
+    if (ok) {
+        try {
+            data.resize(data.size() + payload);
+        } catch (...) {
+            std::fclose(f);
+            return -3;
+        }
+        ok = std::fread(data.data() + kHeaderWords * 4, 1, payload, f) == payload && std::fgetc(f) == EOF;
+    }
+    std::fclose(f);
+    if (!ok)
+        return -2;
+    return MP_textureDecode(data.data(), data.size(), maxSide, width, height, itemsize, pixels);
+}
+
+int MP_UI_LoadTextureFileToSlot(int slot, const char *path, int maxSide)
+{
+    if (slot < 0 || slot >= MP_TEXTURE_SLOTS)
+        return -2;
+    int w = 0, h = 0, item = 0;
+    void *pixels = nullptr;
+    int rc = MP_textureReadFile(path, maxSide, &w, &h, &item, &pixels);
+    MP_LibGuard lock; // no kernel reads the slot while it changes
+    MP_UI_FreeTextureData(slot);
+    if (rc != 0)
+        return rc;
+    const size_t n = (size_t)w * h * 3;
+    MP_UI_AllocTextureData(slot, w, h, 3, 1);
+    uint8_t *dst = (uint8_t *)MP_UI_GetTexturePointer(slot);
+    if (!dst) {
+        rc = -3;
+    } else if (item == 6) {
+        const uint16_t *s = (const uint16_t *)pixels;
+        for (size_t i = 0; i < n; ++i)
+            dst[i] = (uint8_t)(((unsigned)s[i] * 255u + 32767u) / 65535u);
+    } else {
+        std::memcpy(dst, pixels, n);
+    }
+    std::free(pixels);
+    return rc;
 }
 
 int MP_UI_LoadTextures(const char *folder, int onlyNeeded)

@@ -126,8 +126,6 @@ const MP_TextureRange *MP_textureCatalogue(int *count);
 const MP_TextureRange *MP_textureRangeOf(int slot);
 /* The file name of a slot in the textures folder. */
 void MP_textureFileName(int slot, char *out, size_t size);
-/* Writes one texture file; 0, or -1 (nothing replaced) on failure. */
-int MP_textureWriteFile(const char *path, int width, int height, int itemsize, const void *pixels);
 }
 
 extern "C" {

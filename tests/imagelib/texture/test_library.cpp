@@ -156,3 +156,80 @@ TEST_F(Library, NeededFlagsChooseTheSlots)
     EXPECT_EQ(log.find("slot 900 "), std::string::npos) << "unflagged slots are not even looked for";
     MP_UI_SetTextureNeeded(62, 0);
 }
+
+TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
+{
+    TempDir dir;
+    const std::string small8 = dir.path + "/a.mptx", small16 = dir.path + "/b.mptx";
+    std::vector<uint8_t> px8(7 * 5 * 3);
+    for (size_t i = 0; i < px8.size(); ++i)
+        px8[i] = (uint8_t)(i * 13);
+    std::vector<uint16_t> px16(3 * 9 * 3);
+    for (size_t i = 0; i < px16.size(); ++i)
+        px16[i] = (uint16_t)(i * 2113);
+    ASSERT_EQ(MP_textureWriteFile(small8.c_str(), 7, 5, 3, px8.data()), 0);
+    ASSERT_EQ(MP_textureWriteFile(small16.c_str(), 3, 9, 6, px16.data()), 0);
+
+    int w = 0, h = 0, item = 0;
+    void *pixels = nullptr;
+    ASSERT_EQ(MP_textureReadFile(small8.c_str(), 4096, &w, &h, &item, &pixels), 0);
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 5);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(std::vector<uint8_t>((uint8_t *)pixels, (uint8_t *)pixels + px8.size()), px8);
+    std::free(pixels);
+    ASSERT_EQ(MP_textureReadFile(small16.c_str(), 9, &w, &h, &item, &pixels), 0);
+    EXPECT_EQ(item, 6);
+    EXPECT_EQ(std::vector<uint16_t>((uint16_t *)pixels, (uint16_t *)pixels + px16.size()), px16);
+    std::free(pixels);
+    // The same file past the largest side asked for, a missing file.
+    EXPECT_EQ(MP_textureReadFile(small16.c_str(), 8, &w, &h, &item, &pixels), -2);
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/none").c_str(), 4096, &w, &h, &item, &pixels), -1);
+    EXPECT_EQ(MP_textureEncodedSize(7, 5, 3), 24u + 105u);
+    EXPECT_EQ(MP_textureEncodedSize(0, 5, 3), 0u);
+
+    // A header naming a huge picture in a short file is refused from the
+    // header and the file's length alone; so is any byte too many.
+    std::vector<uint8_t> file(MP_textureEncodedSize(7, 5, 3));
+    {
+        std::ifstream in(small8, std::ios::binary);
+        in.read((char *)file.data(), (std::streamsize)file.size());
+    }
+    EXPECT_EQ(MP_textureDecode(file.data(), file.size(), 4096, &w, &h, &item, nullptr), 0);
+    auto withWord = [&](int at, uint32_t v) {
+        std::vector<uint8_t> b = file;
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = (uint8_t)(v >> (8 * i));
+        return b;
+    };
+    const std::vector<uint8_t> huge = withWord(8, 4096);
+    {
+        std::ofstream out(dir.path + "/huge.mptx", std::ios::binary);
+        out.write((const char *)huge.data(), (std::streamsize)huge.size());
+    }
+    EXPECT_EQ(MP_textureReadFile((dir.path + "/huge.mptx").c_str(), 4096, &w, &h, &item, &pixels), -2);
+    std::vector<uint8_t> longer = file;
+    longer.push_back(0);
+    const struct {
+        const char *name;
+        std::vector<uint8_t> bytes;
+    } bad[] = {
+        {"magic", withWord(0, 0x12345678)}, {"version", withWord(4, 2)},   {"width 0", withWord(8, 0)},
+        {"item size 4", withWord(16, 4)},   {"checksum", withWord(20, 1)}, {"one byte more", longer},
+        {"huge", huge},
+        {"header cut", std::vector<uint8_t>(file.begin(), file.begin() + 20)},
+    };
+    for (const auto &b : bad)
+        EXPECT_EQ(MP_textureDecode(b.bytes.data(), b.bytes.size(), 4096, &w, &h, &item, nullptr), -2) << b.name;
+
+    // Into a slot as 8-bit RGB, whatever the file's depth; a refused file
+    // empties the slot.
+    ASSERT_EQ(MP_UI_LoadTextureFileToSlot(820, small16.c_str(), 4096), 0);
+    EXPECT_EQ(MP_UI_GetTextureItemsize(820), 3);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(820), 3);
+    EXPECT_EQ(((const uint8_t *)MP_UI_GetTexturePointer(820))[1], (uint8_t)((2113u * 255u + 32767u) / 65535u));
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(820, (dir.path + "/huge.mptx").c_str(), 4096), -2);
+    EXPECT_EQ(MP_UI_GetTexturePointer(820), nullptr);
+    EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), -2);
+}
