@@ -464,6 +464,18 @@ TEST_F(UserTextures, SlotFilesAreLoadedAndDamagedOnesLeaveTheirSlotEmpty)
     }
 }
 
+TEST_F(UserTextures, UserTexturesComeBackWithTheLibraryTextures)
+{
+    PutTexture(821, 8, 8, 1);
+    window.FreeAllTextures();
+    EXPECT_EQ(MP_UI_GetTexturePointer(821), nullptr);
+    testing::internal::CaptureStderr(); // the library's own files are not in the test's folder
+    window.LoadAllTexturesIfNeeded();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(MP_UI_GetTexturePointer(821), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(821), 8);
+}
+
 TEST_F(UserTextures, SelectorLoadsAPictureIntoACell)
 {
     const QString path = Picture(96, 128);
