@@ -3547,10 +3547,6 @@
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Alle Trends löschen?</translation>
     </message>
@@ -3569,18 +3565,6 @@
     <message>
         <source>Blüten</source>
         <translation>Blüten</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3807,28 +3791,12 @@
         <translation>stärker</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Optimale Entrauschung an- oder abschalten</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Entrauschung gegenüber dem Vorschlag verschieben</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Beenden, ohne ein Ergebnis zurückzugeben</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6670,38 +6638,6 @@
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>tooltip HDR Dynamik anzeige</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>tooltip Abschließen and Export to LR</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>tooltip Abschließen and Export to Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>tooltip Abschließen and Export to Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>tooltip Export Abbrechen</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10288,6 +10224,41 @@
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Textur nach dem Bild senkrecht verzerren</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>tooltip Abschließen and Export to LR</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>tooltip Abschließen and Export to Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>tooltip Abschließen and Export to Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>tooltip Export Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -3547,10 +3547,6 @@
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Clear all trends?</translation>
     </message>
@@ -3569,18 +3565,6 @@
     <message>
         <source>Blüten</source>
         <translation>Blossoms</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3807,28 +3791,12 @@
         <translation>stronger</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Finish and send the result back to Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Finish and send the result back to Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Finish and send the result back to Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Switch the optimal denoising on or off</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Move the denoising away from the proposal</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>End without sending a result back</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6670,38 +6638,6 @@
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>The dynamic range of the merged picture.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Finish and send the result to Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Finish and send the result to Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Finish and send the result to Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Cancel and close the program without sending a result.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10288,6 +10224,41 @@
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Bend the texture up and down by the picture</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and send the result to Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and send the result to Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and send the result to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel and close the program without sending a result.</translation>
     </message>
 </context>
 </TS>

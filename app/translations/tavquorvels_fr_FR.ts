@@ -3547,10 +3547,6 @@
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Effacer toutes les tendances ?</translation>
     </message>
@@ -3569,18 +3565,6 @@
     <message>
         <source>Blüten</source>
         <translation>Fleurs</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Exporter -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Exporter -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3807,28 +3791,12 @@
         <translation>plus fort</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Terminer et renvoyer le résultat à Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Terminer et renvoyer le résultat à Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Terminer et renvoyer le résultat à Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Activer ou désactiver le débruitage optimal</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Décaler le débruitage par rapport à la proposition</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Quitter sans renvoyer de résultat</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6670,38 +6638,6 @@
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>La plage dynamique de l&apos;image fusionnée.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Exporter -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Terminer et envoyer le résultat à Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Exporter -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Terminer et envoyer le résultat à Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Exporter -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Terminer et envoyer le résultat à Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Annuler et fermer le programme sans envoyer de résultat.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10288,6 +10224,41 @@
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Déformer la texture verticalement selon l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et envoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et envoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et envoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler et fermer le programme sans envoyer de résultat.</translation>
     </message>
 </context>
 </TS>

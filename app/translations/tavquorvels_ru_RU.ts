@@ -3547,10 +3547,6 @@
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Удалить все тенденции?</translation>
     </message>
@@ -3569,18 +3565,6 @@
     <message>
         <source>Blüten</source>
         <translation>Цветы</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Экспорт -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Экспорт -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Экспорт -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3807,28 +3791,12 @@
         <translation>сильнее</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Завершить и вернуть результат в Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Завершить и вернуть результат в Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Завершить и вернуть результат в Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Включить или выключить оптимальное шумоподавление</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Сместить шумоподавление относительно предложения</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Завершить без возврата результата</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6670,38 +6638,6 @@
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>Динамический диапазон объединённого снимка.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Экспорт -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Завершить и отправить результат в Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Экспорт -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Завершить и отправить результат в Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Экспорт -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Завершить и отправить результат в Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Отменить и закрыть программу, не отправляя результат.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10288,6 +10224,41 @@
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Изгибать текстуру по вертикали по снимку</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Экспорт -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Экспорт -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Экспорт -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Завершить и отправить результат в Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Завершить и отправить результат в Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Завершить и отправить результат в Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Отменить и закрыть программу, не отправляя результат.</translation>
     </message>
 </context>
 </TS>
