@@ -3633,10 +3633,6 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>¿Borrar todas las tendencias?</translation>
     </message>
@@ -3655,18 +3651,6 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <message>
         <source>Blüten</source>
         <translation>Flores</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Exportar -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Exportar -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Exportar -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3893,28 +3877,12 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>más fuerte</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Terminar y devolver el resultado a Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Terminar y devolver el resultado a Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Terminar y devolver el resultado a Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Activar o desactivar la reducción de ruido óptima</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Desplazar la reducción de ruido respecto a la propuesta</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Terminar sin devolver ningún resultado</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6756,38 +6724,6 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>El rango dinámico de la imagen fusionada.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Exportar -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Terminar y enviar el resultado a Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Exportar -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Terminar y enviar el resultado a Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Exportar -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Terminar y enviar el resultado a Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Cancelar y cerrar el programa sin enviar un resultado.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10358,6 +10294,41 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Deformar la textura en vertical según la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportar -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportar -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportar -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminar y enviar el resultado a Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminar y enviar el resultado a Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminar y enviar el resultado a Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancelar y cerrar el programa sin enviar un resultado.</translation>
     </message>
 </context>
 </TS>

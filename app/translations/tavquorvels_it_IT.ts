@@ -3633,10 +3633,6 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Cancellare tutte le tendenze?</translation>
     </message>
@@ -3655,18 +3651,6 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <message>
         <source>Blüten</source>
         <translation>Fiori</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Esporta -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Esporta -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Esporta -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3893,28 +3877,12 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>più forte</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Termina e rimanda il risultato a Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Termina e rimanda il risultato a Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Termina e rimanda il risultato a Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Attiva o disattiva la riduzione rumore ottimale</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Sposta la riduzione rumore rispetto alla proposta</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Termina senza rimandare un risultato</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6756,38 +6724,6 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>La gamma dinamica dell&apos;immagine fusa.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Esporta -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Concludere e inviare il risultato a Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Esporta -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Concludere e inviare il risultato a Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Esporta -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Concludere e inviare il risultato a Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Annullare e chiudere il programma senza inviare un risultato.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10358,6 +10294,41 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Deforma la texture in verticale secondo l&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Esporta -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Esporta -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Esporta -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Concludere e inviare il risultato a Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Concludere e inviare il risultato a Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Concludere e inviare il risultato a Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annullare e chiudere il programma senza inviare un risultato.</translation>
     </message>
 </context>
 </TS>

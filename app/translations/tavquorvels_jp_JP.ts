@@ -3633,10 +3633,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>すべての傾向を消去しますか?</translation>
     </message>
@@ -3655,18 +3651,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>Blüten</source>
         <translation>花</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>書き出し -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>書き出し -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>書き出し -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3893,28 +3877,12 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>強く</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>終了して結果を Lightroom に戻す</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>終了して結果を Photoshop に戻す</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>終了して結果を Photoshop Elements に戻す</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>最適なノイズ除去のオン/オフ</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>ノイズ除去を提案値からずらす</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>結果を戻さずに終了</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6756,38 +6724,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>合成画像のダイナミックレンジ。</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>書き出し -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>完了して結果をLightroomに送ります。</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>書き出し -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>完了して結果をPhotoshopに送ります。</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>書き出し -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>完了して結果をPhotoshop Elementsに送ります。</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>結果を送らずにキャンセルしてプログラムを閉じます。</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10358,6 +10294,41 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>画像に合わせてテクスチャを縦に歪める</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>書き出し -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>書き出し -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>書き出し -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>完了して結果をLightroomに送ります。</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>完了して結果をPhotoshopに送ります。</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>完了して結果をPhotoshop Elementsに送ります。</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>結果を送らずにキャンセルしてプログラムを閉じます。</translation>
     </message>
 </context>
 </TS>

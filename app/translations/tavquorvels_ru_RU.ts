@@ -3633,10 +3633,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>100%</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Alle Trends löschen?</source>
         <translation>Удалить все тенденции?</translation>
     </message>
@@ -3655,18 +3651,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>Blüten</source>
         <translation>Цветы</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Экспорт -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Экспорт -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Экспорт -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3893,28 +3877,12 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>сильнее</translation>
     </message>
     <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Завершить и вернуть результат в Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Завершить и вернуть результат в Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Завершить и вернуть результат в Photoshop Elements</translation>
-    </message>
-    <message>
         <source>tooltip Entrauschen Optimal</source>
         <translation>Включить или выключить оптимальное шумоподавление</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
         <translation>Сместить шумоподавление относительно предложения</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Завершить без возврата результата</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -6756,38 +6724,6 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
         <translation>Динамический диапазон объединённого снимка.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Экспорт -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Завершить и отправить результат в Lightroom.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Экспорт -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Завершить и отправить результат в Photoshop.</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Экспорт -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Завершить и отправить результат в Photoshop Elements.</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Отменить и закрыть программу, не отправляя результат.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -10358,6 +10294,41 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Изгибать текстуру по вертикали по снимку</translation>
+    </message>
+</context>
+<context>
+    <name>TavDockWidget</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Экспорт -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Экспорт -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Экспорт -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Завершить и отправить результат в Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Завершить и отправить результат в Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Завершить и отправить результат в Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Отменить и закрыть программу, не отправляя результат.</translation>
     </message>
 </context>
 </TS>

@@ -23,14 +23,10 @@ void ReportError(const QString& text)
 
 FIBITMAP* LoadMaster(const QString& masterPath)
 {
-    if (masterPath.isEmpty() || !QFileInfo::exists(masterPath))
+    const int format = CImageWriter::MasterFileType(masterPath);
+    if (format == FIF_UNKNOWN)
         return nullptr;
     Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
-    int format = mw.MP_FreeImage_GetFileType(masterPath, 0);
-    if (format == FIF_UNKNOWN)
-        format = mw.MP_FreeImage_GetFIFFromFilename(masterPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
-        return nullptr;
     FIBITMAP* master = mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
     if (master != nullptr && MP_UI_GetShowExecuteKernelOutput()) {
         std::printf("Load Master to CloneMetaData: %s\n", qPrintable(masterPath));

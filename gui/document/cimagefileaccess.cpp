@@ -89,6 +89,30 @@ FIBITMAP* CImageFileAccess::LoadImageToFiBitmap(const QString& path, float* lumi
     return mw.MP_FreeImage_Load(format, path, 0);
 }
 
+namespace {
+
+// The file read and rescaled to width x height as RGB48 (true), or false;
+// `read` tells whether the file itself could be read.
+bool LoadRescaled(const QString& path, int width, int height, unsigned short* rgb, CProgress& progress,
+                  int* fileWidth, int* fileHeight, bool* read = nullptr)
+{
+    FIBITMAP* bitmap = CImageFileAccess::LoadImageToFiBitmap(path, nullptr);
+    progress.Report(0.7f);
+    if (read)
+        *read = bitmap != nullptr;
+    if (bitmap == nullptr)
+        return false;
+    if (fileWidth)
+        *fileWidth = int(FreeImage_GetWidth(bitmap));
+    if (fileHeight)
+        *fileHeight = int(FreeImage_GetHeight(bitmap));
+    const bool ok = ConvertRescaled(bitmap, width, height, rgb, progress);
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+} // namespace
+
 int CImageFileAccess::LoadImageToRGB48Buffer(const QString& path, int width, int height, unsigned short* rgb,
                                              int* fileWidth, int* fileHeight, bool showProgress)
 {
@@ -96,21 +120,12 @@ int CImageFileAccess::LoadImageToRGB48Buffer(const QString& path, int width, int
     if (check != eOk)
         return check;
     CProgress progress(showProgress);
-    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
-    progress.Report(0.7f);
-    int result = eUnreadable;
-    if (bitmap != nullptr) {
-        if (fileWidth)
-            *fileWidth = int(FreeImage_GetWidth(bitmap));
-        if (fileHeight)
-            *fileHeight = int(FreeImage_GetHeight(bitmap));
-        if (ConvertRescaled(bitmap, width, height, rgb, progress))
-            result = eOk;
-        FreeImage_Unload(bitmap);
+    bool read = false;
+    const bool ok = LoadRescaled(path, width, height, rgb, progress, fileWidth, fileHeight, &read);
+    if (read)
         progress.Report(0.99f);
-    }
     progress.Report(1.0f);
-    return result;
+    return ok ? eOk : eUnreadable;
 }
 
 int CImageFileAccess::LoadImageToGrey16Buffer(const QString& path, int width, int height, unsigned short* grey)
@@ -125,19 +140,14 @@ int CImageFileAccess::LoadImageToGrey16Buffer(const QString& path, int width, in
         return eUnreadable;
     }
     CProgress progress(true);
-    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
-    progress.Report(0.7f);
     int result = eUnreadable;
-    if (bitmap != nullptr) {
-        if (ConvertRescaled(bitmap, width, height, rgb.data(), progress)) {
-            progress.Report(0.97f);
-            const std::size_t n = std::size_t(width) * std::size_t(height);
-            for (std::size_t i = 0; i < n; ++i)
-                grey[i] = (unsigned(rgb[3 * i]) + rgb[3 * i + 1] + rgb[3 * i + 2]) / 3;
-            progress.Report(0.99f);
-            result = eOk;
-        }
-        FreeImage_Unload(bitmap);
+    if (LoadRescaled(path, width, height, rgb.data(), progress, nullptr, nullptr)) {
+        progress.Report(0.97f);
+        const std::size_t n = std::size_t(width) * std::size_t(height);
+        for (std::size_t i = 0; i < n; ++i)
+            grey[i] = (unsigned(rgb[3 * i]) + rgb[3 * i + 1] + rgb[3 * i + 2]) / 3;
+        progress.Report(0.99f);
+        result = eOk;
     }
     progress.Report(1.0f);
     return result;

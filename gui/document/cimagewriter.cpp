@@ -1,5 +1,6 @@
 #include "cimagewriter.h"
 
+#include "ccropgeometry.h"
 #include "csafefilewriter.h"
 #include "scropdata.h"
 
@@ -100,14 +101,10 @@ bool HasOrientationTag(FIBITMAP* bitmap)
 // The master's metadata only; its pixels are not needed.
 FIBITMAP* LoadMaster(const QString& masterPath)
 {
-    if (masterPath.isEmpty() || !QFileInfo::exists(masterPath))
+    const int format = CImageWriter::MasterFileType(masterPath);
+    if (format == FIF_UNKNOWN)
         return nullptr;
     Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
-    int format = mw.MP_FreeImage_GetFileType(masterPath, 0);
-    if (format == FIF_UNKNOWN)
-        format = mw.MP_FreeImage_GetFIFFromFilename(masterPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
-        return nullptr;
     int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
     if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
         flags |= FIF_LOAD_NOPIXELS;
@@ -511,6 +508,19 @@ void CImageWriter::AddTags(FIBITMAP* bitmap)
     AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
 }
 
+int CImageWriter::MasterFileType(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return FIF_UNKNOWN;
+    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    int format = mw.MP_FreeImage_GetFileType(path, 0);
+    if (format == FIF_UNKNOWN)
+        format = mw.MP_FreeImage_GetFIFFromFilename(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return FIF_UNKNOWN;
+    return format;
+}
+
 bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, int* py1, int* px2, int* py2)
 {
     if (W < 1 || H < 1)
@@ -522,33 +532,8 @@ bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, 
     int y1 = std::clamp(tr(fr(crop.RRectCropRel.Top()) * float(H)), 0, H - 1);
     int y2 = std::clamp(tr(fr(crop.RRectCropRel.Bottom()) * float(H)), 1, H);
     const float r = fr(crop.fAspectRatio);
-    if (r > 0.0f && x2 > x1 && y2 > y1) {
-        const float dw = float(x2 - x1), dh = float(y2 - y1);
-        const float cx = float(x1 + x2) / 2.0f, cy = float(y1 + y2) / 2.0f;
-        if (std::fabs(r - 1.0f) < 0.001f) {
-            if (dw > dh) {
-                x1 = tr(cx - dh / 2.0f);
-                x2 = tr(cx + dh / 2.0f);
-            } else if (dh > dw) {
-                y1 = tr(cy - dw / 2.0f);
-                y2 = tr(cy + dw / 2.0f);
-            }
-        } else if (dw / dh > r) {
-            x1 = tr(cx - dh * r / 2.0f);
-            x2 = tr(cx + dh * r / 2.0f);
-        } else if (r > dw / dh) {
-            y1 = tr(cy - dw / r / 2.0f);
-            y2 = tr(cy + dw / r / 2.0f);
-        }
-        if (x1 < 0) { x2 -= x1; x1 = 0; }
-        if (x2 > W) { x1 -= x2 - W; x2 = W; }
-        if (y1 < 0) { y2 -= y1; y1 = 0; }
-        if (y2 > H) { y1 -= y2 - H; y2 = H; }
-        x1 = std::clamp(x1, 0, W);
-        x2 = std::clamp(x2, 0, W);
-        y1 = std::clamp(y1, 0, H);
-        y2 = std::clamp(y2, 0, H);
-    }
+    if (r > 0.0f && x2 > x1 && y2 > y1)
+        CCropGeometry::FitToAspect(r, W, H, &x1, &y1, &x2, &y2);
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return false;
     *px1 = x1;

@@ -74,6 +74,10 @@ public:
     // costly first pass in bands on the task layer for 24-bit pictures.
     static FIBITMAP* MakeThumbnail(FIBITMAP* bitmap, int maxSide);
 
+    // The FreeImage format a master file is read as (its content first, then
+    // its name); FIF_UNKNOWN (-1) when it is missing or cannot be read.
+    static int MasterFileType(const QString& path);
+
     // Crop rectangle of a picture W x H in pixels (x1 <= x < x2); false when
     // the rectangle is empty.
     static bool CropRectangle(const SCropData& crop, int width, int height, int* x1, int* y1, int* x2,

@@ -323,7 +323,7 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         if (m_pRawDevelopmentWindow) {
             categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
             categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
         }
         TavProgressThread progress(categories, 0);
         m_pExposureSeries->RememberState();

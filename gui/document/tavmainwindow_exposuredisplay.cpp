@@ -25,6 +25,8 @@
 #include <QGroupBox>
 #include <QMenu>
 
+#include <functional>
+
 namespace {
 
 bool HasExposures(const CExposureSeries* series)
@@ -156,49 +158,45 @@ void TavMainWindow::showResultImage()
     updateExposureDisplay(false, true, false);
 }
 
-void TavMainWindow::displayExposureColour(CExposure* pExposure)
+namespace {
+
+// One exposure of the series in the preview, as its colours or as its weight
+// map; choosing the one already shown goes back to the result picture.
+void DisplayExposure(TavMainWindow* w, CExposure* pExposure, bool colour,
+                     const std::function<QPixmap(CExposure*)>& pixmap)
 {
-    if (pExposure && m_pExposureSeries && m_pExposureSeries->Exists(pExposure)) {
-        if (pExposure == m_pSelectedExposure && m_bSelectedColourView) {
-            showResultImage();
+    if (pExposure && w->m_pExposureSeries && w->m_pExposureSeries->Exists(pExposure)) {
+        if (pExposure == w->m_pSelectedExposure && w->m_bSelectedColourView == colour) {
+            w->showResultImage();
         } else {
-            if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(OwnSizePixmap(pExposure));
-            updateHistogramDisplay(pExposure, false,
-                                   m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel
-                                       ? m_pHistogramDock->m_pHistogramLabel->size()
-                                       : QSize(),
-                                   true);
-            m_pSelectedExposure = pExposure;
-            m_bSelectedColourView = true;
-            if (m_pExifDock)
-                m_pExifDock->UpdateExif(pExposure);
+            if (w->m_pImagePreview)
+                w->m_pImagePreview->SetPixmap(pixmap(pExposure));
+            w->updateHistogramDisplay(pExposure, false,
+                                      w->m_pHistogramDock && w->m_pHistogramDock->m_pHistogramLabel
+                                          ? w->m_pHistogramDock->m_pHistogramLabel->size()
+                                          : QSize(),
+                                      true);
+            w->m_pSelectedExposure = pExposure;
+            w->m_bSelectedColourView = colour;
+            if (w->m_pExifDock)
+                w->m_pExifDock->UpdateExif(pExposure);
         }
     }
-    updateDockWidgets(1);
+    w->updateDockWidgets(1);
+}
+
+} // namespace
+
+void TavMainWindow::displayExposureColour(CExposure* pExposure)
+{
+    DisplayExposure(this, pExposure, true, [](CExposure* e) { return OwnSizePixmap(e); });
 }
 
 void TavMainWindow::displayExposureWeightmap(CExposure* pExposure)
 {
-    if (pExposure && m_pExposureSeries && m_pExposureSeries->Exists(pExposure)) {
-        if (pExposure == m_pSelectedExposure && !m_bSelectedColourView) {
-            showResultImage();
-        } else {
-            if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(pExposure->CreatePixmapFromWeightmap(int(pExposure->GetModeWidth()),
-                                                                                int(pExposure->GetModeHeight())));
-            updateHistogramDisplay(pExposure, false,
-                                   m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel
-                                       ? m_pHistogramDock->m_pHistogramLabel->size()
-                                       : QSize(),
-                                   true);
-            m_pSelectedExposure = pExposure;
-            m_bSelectedColourView = false;
-            if (m_pExifDock)
-                m_pExifDock->UpdateExif(pExposure);
-        }
-    }
-    updateDockWidgets(1);
+    DisplayExposure(this, pExposure, false, [](CExposure* e) {
+        return e->CreatePixmapFromWeightmap(int(e->GetModeWidth()), int(e->GetModeHeight()));
+    });
 }
 
 void TavMainWindow::weightSliderUpdated()
@@ -282,7 +280,7 @@ void TavMainWindow::syntheticExposure(CExposure* pExposure)
         if (m_pRawDevelopmentWindow) {
             categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
             categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_pDeGhostGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
         }
     }
     {

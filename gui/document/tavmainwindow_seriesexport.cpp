@@ -75,6 +75,36 @@ int AskSeriesCount(TavMainWindow* w)
     return -1;
 }
 
+// A series is written from the full-size result: preview mode is left for
+// the time of writing (true when it was on) and the view kept where it was.
+bool LeavePreviewMode(TavMainWindow* w)
+{
+    if (w->m_pImagePreview)
+        w->m_pImagePreview->RememberImagePosition();
+    const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
+    if (toggled)
+        w->previewModeToggled(false);
+    return toggled;
+}
+
+void ReturnToPreviewMode(TavMainWindow* w, bool toggled)
+{
+    if (toggled)
+        w->previewModeToggled(true);
+    if (w->m_pImagePreview)
+        w->m_pImagePreview->RecoverImagePosition();
+}
+
+// Counts the export and hands the written files to the external editor.
+void OpenInExternalEditor(TavMainWindow* w, const QStringList& files)
+{
+    if (w->m_pTavStatistic)
+        w->HandleStatisticValue("m_iExposureSeriesExported", 1);
+    const QString editor =
+        g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
+    w->startExternalProgram(QDir::toNativeSeparators(editor), files);
+}
+
 } // namespace
 
 // 65535 x (v / 65535)^e in single precision, truncated: the curve that turns
@@ -101,13 +131,8 @@ void TavMainWindow::createExposureSeries(QString FilePath)
     float exponent = count == 9 ? 16.0f : 4.0f;
     const float factor = count == 3 ? 0.25f : 0.5f;
 
-    if (m_pImagePreview)
-        m_pImagePreview->RememberImagePosition();
-    const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
-    if (toggled)
-        previewModeToggled(false);
-
     QStringList files;
+    const bool toggled = LeavePreviewMode(this);
     bool noMemory = false;
     {
         TavProgressThread progress(1, 0);
@@ -152,10 +177,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
         if (sink)
             sink->AddProgress(18, 1.0f);
     }
-    if (toggled)
-        previewModeToggled(true);
-    if (m_pImagePreview)
-        m_pImagePreview->RecoverImagePosition();
+    ReturnToPreviewMode(this, toggled);
 
     if (noMemory) {
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Speicher für die Bildverrechnung"),
@@ -173,11 +195,7 @@ void TavMainWindow::createExposureSeries(QString FilePath)
     box.exec();
     if (!box.YesClicked())
         return;
-    if (m_pTavStatistic)
-        HandleStatisticValue("m_iExposureSeriesExported", 1);
-    const QString editor =
-        g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
-    startExternalProgram(QDir::toNativeSeparators(editor), files);
+    OpenInExternalEditor(this, files);
 }
 
 void TavMainWindow::exportExposureSeries(QString FilePath)
@@ -200,13 +218,8 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
         return;
     }
 
-    if (m_pImagePreview)
-        m_pImagePreview->RememberImagePosition();
-    const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
-    if (toggled)
-        previewModeToggled(false);
-
     QStringList files;
+    const bool toggled = LeavePreviewMode(this);
     {
         TavProgressThread progress(1, 0);
         Helper::IProgressSink* sink = Helper::ProgressSink();
@@ -243,17 +256,10 @@ void TavMainWindow::exportExposureSeries(QString FilePath)
         if (sink)
             sink->AddProgress(4, 1.0f);
     }
-    if (toggled)
-        previewModeToggled(true);
-    if (m_pImagePreview)
-        m_pImagePreview->RecoverImagePosition();
+    ReturnToPreviewMode(this, toggled);
 
     // Only files that exist are handed on; the failures were reported.
     if (files.isEmpty())
         return;
-    if (m_pTavStatistic)
-        HandleStatisticValue("m_iExposureSeriesExported", 1);
-    const QString editor =
-        g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
-    startExternalProgram(QDir::toNativeSeparators(editor), files);
+    OpenInExternalEditor(this, files);
 }

@@ -33,6 +33,16 @@ namespace {
 
 QString ProgramText(const char* key) { return QCoreApplication::translate("Program", key); }
 
+// An animation blends the merged picture (O) into the result (R), both at
+// full size; false when either is missing.
+bool AnimationPictures(TavMainWindow* w, unsigned short** R, unsigned short** O, int* W, int* H)
+{
+    MP_ClearBuffer();
+    *R = w->GetActualResultBuffer(W, H);
+    *O = w->GetActualHDRBuffer(W, H);
+    return *R && *O && *W > 0 && *H > 0;
+}
+
 } // namespace
 
 bool TavMainWindow::RunResultCropWindow(SCropResult* result)
@@ -65,11 +75,9 @@ bool TavMainWindow::OpenLocalFile(const QString& path)
 void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int, int, int, QString author,
                                 QString title)
 {
-    MP_ClearBuffer();
     int W = 0, H = 0;
-    unsigned short* R = GetActualResultBuffer(&W, &H);
-    unsigned short* O = GetActualHDRBuffer(&W, &H);
-    if (!R || !O || W <= 0 || H <= 0)
+    unsigned short *R = nullptr, *O = nullptr;
+    if (!AnimationPictures(this, &R, &O, &W, &H))
         return;
     const QSize frame = CWebAnimation::FrameSize(W, H);
     std::vector<unsigned short> composite, scaled;
@@ -137,11 +145,9 @@ void TavMainWindow::CalcWebAnim(bool masterFile, int, int quality, int, int, int
 void TavMainWindow::CalcVideoAnim(bool masterFile, int, int quality, int frameWidth, int, int, int, int,
                                   QString author, QString title)
 {
-    MP_ClearBuffer();
     int W = 0, H = 0;
-    unsigned short* R = GetActualResultBuffer(&W, &H);
-    unsigned short* O = GetActualHDRBuffer(&W, &H);
-    if (!R || !O || W <= 0 || H <= 0)
+    unsigned short *R = nullptr, *O = nullptr;
+    if (!AnimationPictures(this, &R, &O, &W, &H))
         return;
     const QSize frame = CMotionJpegMovie::FrameSize(frameWidth, W, H);
     if (frame.width() <= 0 || frame.height() <= 0)

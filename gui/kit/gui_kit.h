@@ -44,6 +44,12 @@ QString CreateMemorySizeString(unsigned long bytes);
 // A tooltip text in the frame of this build.
 QString TooltipFrame(const QString& text);
 
+// The groove of a colour slider: four steps of rising red, green and blue.
+inline constexpr const char* kColourStepsGradient =
+    "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
+    "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, "
+    "stop:0.875 #7fef7f, stop:1 #7f7fef";
+
 // The contrast ratio of two colours as the web accessibility guidelines
 // define it: 1 (same luminance) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);

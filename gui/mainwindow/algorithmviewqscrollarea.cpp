@@ -6,7 +6,7 @@
 
 void algorithmviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
-    PointerMoved(event->position().toPoint(), &m_CurrentPos, &m_LastPos, m_bLeftHeld);
+    PointerMoved(event->position().toPoint());
 }
 
 void algorithmviewQScrollArea::mousePressEvent(QMouseEvent* event)
@@ -14,10 +14,10 @@ void algorithmviewQScrollArea::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = event->position().toPoint();
-    m_LastPos = p;
-    if (!m_bLeftHeld) {
+    m_DragFrom = p;
+    if (!m_bHeld) {
         m_PressPos = p;
-        m_bLeftHeld = true;
+        m_bHeld = true;
     }
     emit mousePressed(p.x(), p.y());
 }
@@ -26,7 +26,7 @@ void algorithmviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_bLeftHeld = false;
+    m_bHeld = false;
     const QPoint p = event->position().toPoint();
     if (std::abs(p.x() - m_PressPos.x()) <= 4 && std::abs(p.y() - m_PressPos.y()) <= 4)
         emit mouseReferenceReleased(p.x(), p.y());

@@ -11,17 +11,14 @@ class algorithmviewQScrollArea : public TavFrameViewScrollArea
 public:
     explicit algorithmviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
-    QPoint m_CurrentPos{-1, -1};
-    QPoint m_LastPos;
     QPoint m_PressPos;
-    bool m_bLeftHeld = false;
 
 signals:
     void mouseReferenceReleased(qint32 iPosX, qint32 iPosY);
 
 protected:
     // Held as the browser tracks it from its own presses and releases.
-    void wheelEvent(QWheelEvent* event) override { WheelTurned(event, m_bLeftHeld); }
+    void wheelEvent(QWheelEvent* event) override { WheelTurned(event, m_bHeld); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

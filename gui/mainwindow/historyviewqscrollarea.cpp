@@ -5,20 +5,20 @@
 void historyviewQScrollArea::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    m_PrevPos = p;
-    m_bDragging = true;
+    m_DragFrom = p;
+    m_bHeld = true;
     emit mousePressed(p.x(), p.y());
     QScrollArea::mousePressEvent(event);
 }
 
 void historyviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bDragging = false;
+    m_bHeld = false;
     QScrollArea::mouseReleaseEvent(event);
 }
 
 void historyviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
-    PointerMoved(event->position().toPoint(), &m_LastPos, &m_PrevPos, m_bDragging);
+    PointerMoved(event->position().toPoint());
     QScrollArea::mouseMoveEvent(event);
 }

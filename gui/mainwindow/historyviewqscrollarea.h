@@ -11,10 +11,6 @@ class historyviewQScrollArea : public TavFrameViewScrollArea
 public:
     explicit historyviewQScrollArea(QWidget* parent = nullptr) : TavFrameViewScrollArea(parent) {}
 
-    QPoint m_LastPos{-1, -1};
-    QPoint m_PrevPos;
-    bool m_bDragging = false;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

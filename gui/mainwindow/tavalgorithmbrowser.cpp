@@ -175,7 +175,7 @@ void TavAlgorithmBrowser::calcView()
     m_fMarginX = 0.5f / float(cols);
     m_fMarginY = 0.5f / float(rows);
 
-    const QPoint mouse = m_pViewArea ? m_pViewArea->m_CurrentPos : QPoint(-1, -1);
+    const QPoint mouse = m_pViewArea ? m_pViewArea->m_PointerPos : QPoint(-1, -1);
     int hovered = -1;
     // Until a picture is drawn, an empty cell is outlined at the cell's size.
     int lastW = int(float(W / cols) * 0.95f * m_fZoom), lastH = int(float(H / rows) * 0.95f * m_fZoom);

@@ -1,7 +1,13 @@
 #include "tavdockwidget.h"
 
 #include "tavinfodockwidget.h"
+#include "tavmainwindow.h"
 
+#include "MP_calc.h"
+#include "gui_kit.h"
+
+#include <QIcon>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -37,4 +43,77 @@ void TavDockWidget::SetHighlighted(bool highlighted)
     GetInfoText(text);
     if (g_pInfoDockWidget)
         g_pInfoDockWidget->UpdateText(text);
+}
+
+// ------------------------------------------------------------ export buttons
+
+void TavDockWidget::InitializeExportButtons(QVBoxLayout* layout, QIcon (*icon)(const QString&))
+{
+    auto make = [&](const char* picture, const QString& text, const QString& tooltip, int height,
+                    void (TavDockWidget::*slot)()) {
+        auto* b = new QPushButton(icon(QString::fromLatin1(picture)), QStringLiteral("  ") + text, this);
+        b->setToolTip(GUI::TooltipFrame(tooltip));
+        b->setFixedHeight(height);
+        b->setFlat(true);
+        if (layout)
+            layout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    m_pExportLRButton = make("PluginSendTo", tr("Export -> Lightroom"), tr("tooltip Abschließen and Export to LR"), 46,
+                             &TavDockWidget::exportLRButtonClicked);
+    m_pExportPSButton = make("PluginSendTo", tr("Export -> Photoshop"),
+                             tr("tooltip Abschließen and Export to Photoshop"), 46, &TavDockWidget::exportPSButtonClicked);
+    m_pExportPSEButton = make("PluginSendTo", tr("Export -> Photoshop Elements"),
+                              tr("tooltip Abschließen and Export to Photoshop Elements"), 46,
+                              &TavDockWidget::exportPSEButtonClicked);
+    m_pExportCancelButton = make("PluginCancel", tr("Abbrechen"), tr("tooltip Export Abbrechen"), 36,
+                                 &TavDockWidget::exportCancelButtonClicked);
+    SetExportAreaStyleSheets();
+    for (QPushButton* b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton})
+        b->hide();
+}
+
+void TavDockWidget::SetExportAreaStyleSheets()
+{
+    if (g_pTavMainWindow == nullptr || m_pExportLRButton == nullptr)
+        return;
+    g_pTavMainWindow->SetButtonStyleGreen(m_pExportLRButton);
+    g_pTavMainWindow->SetButtonStyleGreen(m_pExportPSButton);
+    g_pTavMainWindow->SetButtonStyleGreen(m_pExportPSEButton);
+    g_pTavMainWindow->SetButtonStyleRed(m_pExportCancelButton);
+}
+
+void TavDockWidget::SetExportAreaByImportApplication(QString application, QString pluginType)
+{
+    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
+    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
+    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
+    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+}
+
+void TavDockWidget::exportLRButtonClicked()
+{
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->SendToImportApplication();
+}
+
+void TavDockWidget::exportPSButtonClicked()
+{
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->SendToImportApplication();
+}
+
+void TavDockWidget::exportPSEButtonClicked()
+{
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->SendToImportApplication();
+}
+
+void TavDockWidget::exportCancelButtonClicked()
+{
+    // The plug-in run ends without a result and without the save question.
+    MP_UI_SetAskForSaveProjectMode(0);
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->exit();
 }

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QString>
 
+class QIcon;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -21,11 +23,30 @@ public:
     QVBoxLayout* ExtraLayout() const { return m_pExtraLayout; }
     QScrollArea* ScrollArea() const { return m_pScrollArea; }
 
+    // --- the export buttons of a run that a host's plug-in started ----------
+    // Send the result back to Lightroom, Photoshop or Photoshop Elements, or
+    // cancel the run. Only the button of the calling host shows, and the
+    // cancel button only for a filter plug-in ("FILTER").
+    void SetExportAreaByImportApplication(QString application, QString pluginType);
+    void SetExportAreaStyleSheets();
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+
 public slots:
     // The dock's help text (HTML).
     virtual void GetInfoText(QString& text) = 0;
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
 
 protected:
+    // Builds the four export buttons, hidden, into `layout` (made but placed
+    // nowhere when it is null), with their pictures from `icon`.
+    void InitializeExportButtons(QVBoxLayout* layout, QIcon (*icon)(const QString&));
+
     QString m_sTitle;
     QWidget* m_pContentWidget = nullptr;
     QScrollArea* m_pScrollArea = nullptr;

@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-void TavFrameViewScrollArea::PointerMoved(const QPoint& pos, QPoint* current, QPoint* previous, bool dragging)
+void TavFrameViewScrollArea::PointerMoved(const QPoint& pos)
 {
-    *current = pos;
-    if (dragging) {
-        emit cursorDrag(previous->x() - pos.x(), previous->y() - pos.y());
+    m_PointerPos = pos;
+    if (m_bHeld) {
+        emit cursorDrag(m_DragFrom.x() - pos.x(), m_DragFrom.y() - pos.y());
         emit mousePressed(pos.x(), pos.y());
     }
-    *previous = *current;
+    m_DragFrom = pos;
 }
 
 void TavFrameViewScrollArea::WheelTurned(QWheelEvent* event, bool leftHeld)

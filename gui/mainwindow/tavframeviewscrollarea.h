@@ -15,6 +15,13 @@ class TavFrameViewScrollArea : public QScrollArea
 public:
     explicit TavFrameViewScrollArea(QWidget* parent = nullptr) : QScrollArea(parent) {}
 
+    // Where the pointer last was over the frame ((-1, -1) until it moves
+    // there), where a drag goes on from, and whether the view's drag button
+    // is held.
+    QPoint m_PointerPos{-1, -1};
+    QPoint m_DragFrom;
+    bool m_bHeld = false;
+
 signals:
     void doubleClick();
     void wheelZoom(qint32 iDelta);
@@ -22,9 +29,9 @@ signals:
     void mousePressed(qint32 iPosX, qint32 iPosY);
 
 protected:
-    // The pointer moved to `pos`: it becomes `current`; while dragging, the
-    // way from `previous` is a drag and `pos` a press; then `previous` follows.
-    void PointerMoved(const QPoint& pos, QPoint* current, QPoint* previous, bool dragging);
+    // The pointer moved to `pos`: while held, the way from the drag point is
+    // a drag and `pos` a press; then the drag goes on from `pos`.
+    void PointerMoved(const QPoint& pos);
     // A wheel turn zooms unless the left button is held; it never scrolls.
     void WheelTurned(QWheelEvent* event, bool leftHeld);
 

@@ -394,7 +394,7 @@ void TavHistoryView::calcView()
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             const float w = float(W);
             const float fr = pos - std::trunc(pos);
-            const QPoint mouse = m_pScrollArea->m_LastPos;
+            const QPoint mouse = m_pScrollArea->m_PointerPos;
             for (int j = -5; j <= 5; ++j) {
                 const int i = int(std::trunc(pos)) + j;
                 if (i < 0 || i >= count)

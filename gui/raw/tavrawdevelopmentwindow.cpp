@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -200,7 +201,7 @@ TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget* parent) : TavInfoDialo
     BuildAlignmentGroup();
     right->addWidget(m_pAlignmentGroupBox);
     BuildDeGhostGroup();
-    right->addWidget(m_pDeGhostGroupBox);
+    right->addWidget(m_DeGhost.pGroupBox);
 
     // Bottom row.
     BuildBottomRow();
@@ -257,15 +258,15 @@ void TavRAWDevelopmentWindow::BuildImageTypeGroup()
         QString tip;
         bool visible;
     } types[] = {
-        {&m_pImageTypeButton1, "ImageType_01_Landschaft", tr("Tooltip ImageType Landschaft"), true},
-        {&m_pImageTypeButton2, "ImageType_02_Architektur", tr("Tooltip ImageType Architektur"), true},
-        {&m_pImageTypeButton3, "ImageType_03_Nachtaufnahme", tr("Tooltip ImageType Nachtaufnahme"), false},
-        {&m_pImageTypeButton4, "ImageType_04_Portrait", tr("Tooltip ImageType Portrait"), true},
-        {&m_pImageTypeButton5, "ImageType_05_Gewoelbe", tr("Tooltip ImageType alteGewölbe"), true},
-        {&m_pImageTypeButton6, "ImageType_06_Innenraum", tr("Tooltip ImageType Innenaufnahmen"), true},
-        {&m_pImageTypeButton7, "ImageType_07_Botanik", tr("Tooltip ImageType Botanik"), false},
-        {&m_pImageTypeButton8, "ImageType_08_Gewaesser", tr("Tooltip ImageType Gewaesser"), false},
-        {&m_pImageTypeButton9, "ImageType_09_Makroaufnahme", tr("Tooltip ImageType Makroaufnahme"), true},
+        {&m_apImageTypeButtons[0], "ImageType_01_Landschaft", tr("Tooltip ImageType Landschaft"), true},
+        {&m_apImageTypeButtons[1], "ImageType_02_Architektur", tr("Tooltip ImageType Architektur"), true},
+        {&m_apImageTypeButtons[2], "ImageType_03_Nachtaufnahme", tr("Tooltip ImageType Nachtaufnahme"), false},
+        {&m_apImageTypeButtons[3], "ImageType_04_Portrait", tr("Tooltip ImageType Portrait"), true},
+        {&m_apImageTypeButtons[4], "ImageType_05_Gewoelbe", tr("Tooltip ImageType alteGewölbe"), true},
+        {&m_apImageTypeButtons[5], "ImageType_06_Innenraum", tr("Tooltip ImageType Innenaufnahmen"), true},
+        {&m_apImageTypeButtons[6], "ImageType_07_Botanik", tr("Tooltip ImageType Botanik"), false},
+        {&m_apImageTypeButtons[7], "ImageType_08_Gewaesser", tr("Tooltip ImageType Gewaesser"), false},
+        {&m_apImageTypeButtons[8], "ImageType_09_Makroaufnahme", tr("Tooltip ImageType Makroaufnahme"), true},
     };
     for (const auto& t : types) {
         auto* b = new QPushButton(m_pImageTypeGroupBox);
@@ -421,13 +422,13 @@ void TavRAWDevelopmentWindow::BuildDenoiseGroup()
     m_pDenoiseGroupBox = Group(this, tr("Entrauschen"), true, tr("RAW DeNoise Groupbox"));
     auto* layout = new QVBoxLayout(m_pDenoiseGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_pDenoiseQualityButton1 =
+    m_apDenoiseQualityButtons[0] =
         QualityButton(m_pDenoiseGroupBox, tr("Qualität normal"), tr("Tooltip DeNoise Quality normal"), true);
-    m_pDenoiseQualityButton2 =
+    m_apDenoiseQualityButtons[1] =
         QualityButton(m_pDenoiseGroupBox, tr("Qualität hoch"), tr("Tooltip DeNoise Quality hoch"), false);
-    m_pDenoiseQualityButton3 =
+    m_apDenoiseQualityButtons[2] =
         QualityButton(m_pDenoiseGroupBox, tr("Qualität ultra"), tr("Tooltip DeNoise Quality ultra"), false);
-    for (QPushButton* b : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
+    for (QPushButton* b : m_apDenoiseQualityButtons)
         connect(b, SIGNAL(clicked()), this, SLOT(denoiseQualityClicked()));
     m_pDenoiseSlider = Slider(m_pDenoiseGroupBox, tr("Schärfe"), tr("scharf"), tr("weich"), "%", 1, 100, " ",
                               tr("RAW DeNoise Slider Schärfe"));
@@ -472,12 +473,11 @@ void TavRAWDevelopmentWindow::BuildAlignmentGroup()
     auto* layout = new QVBoxLayout(m_pAlignmentGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QWidget* g = m_pAlignmentGroupBox;
-    m_pAlignmentQualityButton1 = QualityButton(g, tr("Qualität schnell"), tr("Tooltip Align Quality low"), false);
-    m_pAlignmentQualityButton2 = QualityButton(g, tr("Qualität normal"), tr("Tooltip Align Quality normal"), true);
-    m_pAlignmentQualityButton3 = QualityButton(g, tr("Qualität hoch"), tr("Tooltip Align Quality high"), false);
-    m_pAlignmentQualityButton4 = QualityButton(g, tr("Qualität ultra"), tr("Tooltip Align Quality Ultra"), false);
-    for (QPushButton* b : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
-                           m_pAlignmentQualityButton4})
+    m_apAlignmentQualityButtons[0] = QualityButton(g, tr("Qualität schnell"), tr("Tooltip Align Quality low"), false);
+    m_apAlignmentQualityButtons[1] = QualityButton(g, tr("Qualität normal"), tr("Tooltip Align Quality normal"), true);
+    m_apAlignmentQualityButtons[2] = QualityButton(g, tr("Qualität hoch"), tr("Tooltip Align Quality high"), false);
+    m_apAlignmentQualityButtons[3] = QualityButton(g, tr("Qualität ultra"), tr("Tooltip Align Quality Ultra"), false);
+    for (QPushButton* b : m_apAlignmentQualityButtons)
         connect(b, SIGNAL(clicked()), this, SLOT(alignQualityClicked()));
     m_pAlignmentReduceArtifactsComboBox = new GUI::CComboBox(g);
     m_pAlignmentReduceArtifactsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -526,39 +526,39 @@ void TavRAWDevelopmentWindow::BuildAlignmentGroup()
 
 void TavRAWDevelopmentWindow::BuildDeGhostGroup()
 {
-    m_pDeGhostGroupBox = Group(this, tr("Geisterbildkorrektur"), true, tr("RAW DeGhost Groupbox"));
-    auto* layout = new QVBoxLayout(m_pDeGhostGroupBox);
+    m_DeGhost.pGroupBox = Group(this, tr("Geisterbildkorrektur"), true, tr("RAW DeGhost Groupbox"));
+    auto* layout = new QVBoxLayout(m_DeGhost.pGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QWidget* g = m_pDeGhostGroupBox;
+    QWidget* g = m_DeGhost.pGroupBox;
     auto* row = new QHBoxLayout();
-    m_pDeGhostLocalCheckBox = CheckBox(g, tr("use local MTB"), tr("tooltip use local MTB"));
-    row->addWidget(m_pDeGhostLocalCheckBox);
-    m_pDeGhostLocalComboBox = new GUI::CComboBox(g);
-    m_pDeGhostLocalComboBox->setFixedSize(130, 24);
-    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
-    m_pDeGhostLocalComboBox->setToolTip(Tip(tr("LocalMTB Method")));
-    m_pDeGhostLocalComboBox->addItems(
+    m_DeGhost.pLocalCheckBox = CheckBox(g, tr("use local MTB"), tr("tooltip use local MTB"));
+    row->addWidget(m_DeGhost.pLocalCheckBox);
+    m_DeGhost.pLocalComboBox = new GUI::CComboBox(g);
+    m_DeGhost.pLocalComboBox->setFixedSize(130, 24);
+    m_DeGhost.pLocalComboBox->setMaxVisibleItems(4);
+    m_DeGhost.pLocalComboBox->setToolTip(Tip(tr("LocalMTB Method")));
+    m_DeGhost.pLocalComboBox->addItems(
         {tr("Landschaft/Himmel"), tr("Straßen/Gebäude"), tr("Menschen/Tiere"), tr("Sportwagen/Feuer")});
-    m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    row->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
+    m_DeGhost.pLocalComboBox->setCurrentIndex(2);
+    row->addWidget(m_DeGhost.pLocalComboBox, 0, Qt::AlignRight);
     layout->addLayout(row);
-    connect(m_pDeGhostGroupBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
-    connect(m_pDeGhostLocalCheckBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
-    m_pDeGhostBlendSlider = Slider(g, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, QString(),
+    connect(m_DeGhost.pGroupBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
+    connect(m_DeGhost.pLocalCheckBox, SIGNAL(clicked()), this, SLOT(deGhostLocalClicked()));
+    m_DeGhost.pBlendSlider = Slider(g, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, QString(),
                                    tr("RAW DeGhost Slider Intensität"));
-    m_pDeGhostBlendSlider->SetCenterValueF(0.5f);
-    layout->addWidget(m_pDeGhostBlendSlider);
-    m_pDeGhostSlider = Slider(g, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, " ",
+    m_DeGhost.pBlendSlider->SetCenterValueF(0.5f);
+    layout->addWidget(m_DeGhost.pBlendSlider);
+    m_DeGhost.pSlider = Slider(g, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, " ",
                               tr("RAW DeGhost Slider Schärfe"));
-    m_pDeGhostSlider->SetCenterValueF(0.5f);
-    layout->addWidget(m_pDeGhostSlider);
-    m_pDeGhostPanoramaCheckBox = CheckBox(g, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
-    layout->addWidget(m_pDeGhostPanoramaCheckBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                                                      m_pDeGhostBlendSlider, m_pDeGhostSlider,
-                                                      m_pDeGhostPanoramaCheckBox})
+    m_DeGhost.pSlider->SetCenterValueF(0.5f);
+    layout->addWidget(m_DeGhost.pSlider);
+    m_DeGhost.pPanoramaCheckBox = CheckBox(g, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
+    layout->addWidget(m_DeGhost.pPanoramaCheckBox);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox,
+                                                      m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
+                                                      m_DeGhost.pPanoramaCheckBox})
         w->setVisible(false);
-    m_pDeGhostGroupBox->setVisible(false);
+    m_DeGhost.pGroupBox->setVisible(false);
 }
 
 void TavRAWDevelopmentWindow::BuildBottomRow()
@@ -580,46 +580,34 @@ void TavRAWDevelopmentWindow::BuildBottomRow()
 
 // ------------------------------------------------------------ queries
 
-namespace {
-std::array<QPushButton*, 9> TypeButtons(const TavRAWDevelopmentWindow* w)
-{
-    return {w->m_pImageTypeButton1, w->m_pImageTypeButton2, w->m_pImageTypeButton3,
-            w->m_pImageTypeButton4, w->m_pImageTypeButton5, w->m_pImageTypeButton6,
-            w->m_pImageTypeButton7, w->m_pImageTypeButton8, w->m_pImageTypeButton9};
-}
-} // namespace
-
 int TavRAWDevelopmentWindow::getImageTypeIndex() const
 {
-    const auto buttons = TypeButtons(this);
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->isChecked())
-            return int(i) + 1;
+    for (int i = 0; i < kImageTypes; ++i)
+        if (m_apImageTypeButtons[i]->isChecked())
+            return i + 1;
     return 0;
 }
 
+namespace {
+// The index of the highest checked quality button; 1 (normal) when none is.
+template <std::size_t N>
+int HighestChecked(QPushButton* const (&buttons)[N])
+{
+    for (int i = int(N) - 1; i >= 0; --i)
+        if (buttons[i]->isChecked())
+            return i;
+    return 1;
+}
+} // namespace
+
 int TavRAWDevelopmentWindow::GetAlignQualityByCheckdState() const
 {
-    if (m_pAlignmentQualityButton4->isChecked())
-        return 3;
-    if (m_pAlignmentQualityButton3->isChecked())
-        return 2;
-    if (m_pAlignmentQualityButton2->isChecked())
-        return 1;
-    if (m_pAlignmentQualityButton1->isChecked())
-        return 0;
-    return 1;
+    return HighestChecked(m_apAlignmentQualityButtons);
 }
 
 int TavRAWDevelopmentWindow::GetDenoiseQualityByCheckdState() const
 {
-    if (m_pDenoiseQualityButton3->isChecked())
-        return 2;
-    if (m_pDenoiseQualityButton2->isChecked())
-        return 1;
-    if (m_pDenoiseQualityButton1->isChecked())
-        return 0;
-    return 1;
+    return HighestChecked(m_apDenoiseQualityButtons);
 }
 
 bool TavRAWDevelopmentWindow::IsAlignmentCorrectionOn() const
@@ -631,36 +619,35 @@ bool TavRAWDevelopmentWindow::IsAlignmentCorrectionOn() const
 
 // ------------------------------------------------------------ group memory
 
-// The RAW-option group is not checkable: it reads as unchecked and setting
-// it has no effect, so the memory acts on the six checkable groups.
+namespace {
+// The groups the memory acts on; the RAW-option group is not checkable, so it
+// reads as unchecked and setting it has no effect.
+std::array<QGroupBox*, TavRAWDevelopmentWindow::kCheckableGroups> CheckableGroups(const TavRAWDevelopmentWindow* w)
+{
+    return {w->m_pColorspaceGroupBox, w->m_pRAWOptionsGroupBox, w->m_pWhiteBalanceGroupBox, w->m_pDenoiseGroupBox,
+            w->m_pOptimizeGroupBox,   w->m_pAlignmentGroupBox,  w->m_DeGhost.pGroupBox};
+}
+} // namespace
+
 void TavRAWDevelopmentWindow::rememberGroupboxStates()
 {
-    m_bColorspaceState = m_pColorspaceGroupBox->isChecked();
-    m_bRAWOptionsState = m_pRAWOptionsGroupBox->isCheckable() && m_pRAWOptionsGroupBox->isChecked();
-    m_bWhiteBalanceState = m_pWhiteBalanceGroupBox->isChecked();
-    m_bDenoiseState = m_pDenoiseGroupBox->isChecked();
-    m_bOptimizeState = m_pOptimizeGroupBox->isChecked();
-    m_bAlignmentState = m_pAlignmentGroupBox->isChecked();
-    m_bDeGhostState = m_pDeGhostGroupBox->isChecked();
+    const auto groups = CheckableGroups(this);
+    for (int i = 0; i < kCheckableGroups; ++i)
+        m_abGroupStates[i] = groups[std::size_t(i)]->isChecked();
 }
 
 void TavRAWDevelopmentWindow::disableAllGroupboxStates()
 {
-    for (QGroupBox* g : {m_pColorspaceGroupBox, m_pRAWOptionsGroupBox, m_pWhiteBalanceGroupBox, m_pDenoiseGroupBox,
-                         m_pOptimizeGroupBox, m_pAlignmentGroupBox, m_pDeGhostGroupBox})
+    for (QGroupBox* g : CheckableGroups(this))
         g->setChecked(false);
     PublishSettings();
 }
 
 void TavRAWDevelopmentWindow::recoverGroupboxStates()
 {
-    m_pColorspaceGroupBox->setChecked(m_bColorspaceState);
-    m_pRAWOptionsGroupBox->setChecked(m_bRAWOptionsState);
-    m_pWhiteBalanceGroupBox->setChecked(m_bWhiteBalanceState);
-    m_pDenoiseGroupBox->setChecked(m_bDenoiseState);
-    m_pOptimizeGroupBox->setChecked(m_bOptimizeState);
-    m_pAlignmentGroupBox->setChecked(m_bAlignmentState);
-    m_pDeGhostGroupBox->setChecked(m_bDeGhostState);
+    const auto groups = CheckableGroups(this);
+    for (int i = 0; i < kCheckableGroups; ++i)
+        groups[std::size_t(i)]->setChecked(m_abGroupStates[i]);
     PublishSettings();
 }
 
@@ -710,9 +697,8 @@ SKey FractionKey(const QString& name, TavSlider* s)
 std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
 {
     std::vector<SKey> keys;
-    const auto types = TypeButtons(w);
-    for (std::size_t i = 0; i < types.size(); ++i)
-        keys.push_back(CheckKey(QString("Typ%1Button").arg(i + 1), types[i], false));
+    for (int i = 0; i < TavRAWDevelopmentWindow::kImageTypes; ++i)
+        keys.push_back(CheckKey(QString("Typ%1Button").arg(i + 1), w->m_apImageTypeButtons[i], false));
     keys.push_back(GroupKey("m_pColorspaceGroupBox", w->m_pColorspaceGroupBox, false));
     keys.push_back(IndexKey("m_pColorspaceComboBox", w->m_pColorspaceComboBox, 0));
     keys.push_back(CheckKey("m_pOrientationCheckBox", w->m_pOrientationCheckBox, false));
@@ -728,9 +714,9 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
     keys.push_back(IndexKey("m_pScaleComboBox", w->m_pScaleComboBox, 4));
     keys.push_back(GroupKey("m_pWhiteBalanceGroupBox", w->m_pWhiteBalanceGroupBox, false));
     keys.push_back(GroupKey("m_pDenoiseGroupBox", w->m_pDenoiseGroupBox, false));
-    keys.push_back(CheckKey("m_pDenoiseQualityButton1", w->m_pDenoiseQualityButton1, true));
-    keys.push_back(CheckKey("m_pDenoiseQualityButton2", w->m_pDenoiseQualityButton2, false));
-    keys.push_back(CheckKey("m_pDenoiseQualityButton3", w->m_pDenoiseQualityButton3, false));
+    keys.push_back(CheckKey("m_pDenoiseQualityButton1", w->m_apDenoiseQualityButtons[0], true));
+    keys.push_back(CheckKey("m_pDenoiseQualityButton2", w->m_apDenoiseQualityButtons[1], false));
+    keys.push_back(CheckKey("m_pDenoiseQualityButton3", w->m_apDenoiseQualityButtons[2], false));
     keys.push_back(FractionKey("m_pDenoiseSlider", w->m_pDenoiseSlider));
     keys.push_back(CheckKey("m_pDenoiseDarkCheckBox", w->m_pDenoiseDarkCheckBox, true));
     keys.push_back(CheckKey("m_pDenoiseHotPixelCheckBox", w->m_pDenoiseHotPixelCheckBox, false));
@@ -740,10 +726,10 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
     keys.push_back(CheckKey("m_pOptimizeLightsCheckBox", w->m_pOptimizeLightsCheckBox, false));
     keys.push_back(CheckKey("m_pOptimizeUseSensorDataCheckBox", w->m_pOptimizeUseSensorDataCheckBox, true));
     keys.push_back(GroupKey("m_pAlignmentGroupBox", w->m_pAlignmentGroupBox, false));
-    keys.push_back(CheckKey("m_pAlignmentQualityButton1", w->m_pAlignmentQualityButton1, false));
-    keys.push_back(CheckKey("m_pAlignmentQualityButton2", w->m_pAlignmentQualityButton2, true));
-    keys.push_back(CheckKey("m_pAlignmentQualityButton3", w->m_pAlignmentQualityButton3, false));
-    keys.push_back(CheckKey("m_pAlignmentQualityButton4", w->m_pAlignmentQualityButton4, false));
+    keys.push_back(CheckKey("m_pAlignmentQualityButton1", w->m_apAlignmentQualityButtons[0], false));
+    keys.push_back(CheckKey("m_pAlignmentQualityButton2", w->m_apAlignmentQualityButtons[1], true));
+    keys.push_back(CheckKey("m_pAlignmentQualityButton3", w->m_apAlignmentQualityButtons[2], false));
+    keys.push_back(CheckKey("m_pAlignmentQualityButton4", w->m_apAlignmentQualityButtons[3], false));
     keys.push_back(CheckKey("m_pAlignmentAutoCropCheckBox", w->m_pAlignmentAutoCropCheckBox, false));
     keys.push_back(IndexKey("m_pAlignmentReduceArtifactsComboBox", w->m_pAlignmentReduceArtifactsComboBox, 0));
     keys.push_back(CheckKey("m_pAlignmentDisplacementCheckBox", w->m_pAlignmentDisplacementCheckBox, false));
@@ -752,12 +738,12 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow* w)
     keys.push_back(CheckKey("m_pAlignmentDetailCheckBox", w->m_pAlignmentDetailCheckBox, false));
     keys.push_back(CheckKey("m_pAlignmentMicroDetailsCheckBox", w->m_pAlignmentMicroDetailsCheckBox, false));
     keys.push_back(CheckKey("m_pAlignmentAlignGeneticCheckBox", w->m_pAlignmentAlignGeneticCheckBox, false));
-    keys.push_back(GroupKey("m_pDeGhostGroupBox", w->m_pDeGhostGroupBox, false));
-    keys.push_back(CheckKey("m_pDeGhostLocalCheckBox", w->m_pDeGhostLocalCheckBox, false));
-    keys.push_back(IndexKey("m_pDeGhostLocalComboBox", w->m_pDeGhostLocalComboBox, 2));
-    keys.push_back(FractionKey("m_pDeGhostBlendSlider", w->m_pDeGhostBlendSlider));
-    keys.push_back(FractionKey("m_pDeGhostSlider", w->m_pDeGhostSlider));
-    keys.push_back(CheckKey("m_pDeGhostPanoramaCheckBox", w->m_pDeGhostPanoramaCheckBox, QVariant()));
+    keys.push_back(GroupKey("m_pDeGhostGroupBox", w->m_DeGhost.pGroupBox, false));
+    keys.push_back(CheckKey("m_pDeGhostLocalCheckBox", w->m_DeGhost.pLocalCheckBox, false));
+    keys.push_back(IndexKey("m_pDeGhostLocalComboBox", w->m_DeGhost.pLocalComboBox, 2));
+    keys.push_back(FractionKey("m_pDeGhostBlendSlider", w->m_DeGhost.pBlendSlider));
+    keys.push_back(FractionKey("m_pDeGhostSlider", w->m_DeGhost.pSlider));
+    keys.push_back(CheckKey("m_pDeGhostPanoramaCheckBox", w->m_DeGhost.pPanoramaCheckBox, QVariant()));
     keys.push_back(CheckKey("m_pShowAgainCheckBox", w->m_pShowAgainCheckBox, false));
     return keys;
 }
@@ -842,7 +828,7 @@ void TavRAWDevelopmentWindow::defaultClicked()
     m_pWhiteBalanceListWidget->setCurrentRow(0);
     whiteBalanceSelected(0);
     for (TavSlider* s : {m_pAlignmentPrecisionSlider, m_pAlignmentSearchRadiusSlider, m_pDenoiseSlider,
-                         m_pDeGhostBlendSlider, m_pDeGhostSlider})
+                         m_DeGhost.pBlendSlider, m_DeGhost.pSlider})
         s->SetToCenterValue();
     deGhostLocalClicked();
     PublishSettings();
@@ -851,7 +837,7 @@ void TavRAWDevelopmentWindow::defaultClicked()
 void TavRAWDevelopmentWindow::imageTypeClicked()
 {
     QObject* s = sender();
-    for (QPushButton* b : TypeButtons(this))
+    for (QPushButton* b : m_apImageTypeButtons)
         if (b != s)
             b->setChecked(false);
     PublishSettings();
@@ -860,7 +846,7 @@ void TavRAWDevelopmentWindow::imageTypeClicked()
 void TavRAWDevelopmentWindow::denoiseQualityClicked()
 {
     auto* s = qobject_cast<QPushButton*>(sender());
-    for (QPushButton* b : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
+    for (QPushButton* b : m_apDenoiseQualityButtons)
         b->setChecked(false);
     if (s)
         s->setChecked(true);
@@ -870,8 +856,7 @@ void TavRAWDevelopmentWindow::denoiseQualityClicked()
 void TavRAWDevelopmentWindow::alignQualityClicked()
 {
     auto* s = qobject_cast<QPushButton*>(sender());
-    for (QPushButton* b : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
-                           m_pAlignmentQualityButton4})
+    for (QPushButton* b : m_apAlignmentQualityButtons)
         b->setChecked(false);
     if (s)
         s->setChecked(true);
@@ -888,7 +873,7 @@ void TavRAWDevelopmentWindow::alignmentAlgorithmSelected()
 
 void TavRAWDevelopmentWindow::deGhostLocalClicked()
 {
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
+    m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pGroupBox->isChecked() && m_DeGhost.pLocalCheckBox->isChecked());
 }
 
 // ------------------------------------------------------------ white balance
@@ -938,8 +923,7 @@ void TavRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 
 SDeGhostValues TavRAWDevelopmentWindow::GetDeGhostValues() const
 {
-    return DeGhostValuesOf(m_pDeGhostGroupBox, m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                           m_pDeGhostBlendSlider, m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox);
+    return m_DeGhost.Values();
 }
 
 void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
@@ -948,13 +932,13 @@ void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
     if (dock == nullptr)
         return;
     const SDeGhostValues v = dock->GetDeGhostValues();
-    m_pDeGhostGroupBox->setChecked(v.bGroup);
-    m_pDeGhostLocalCheckBox->setChecked(v.bLocal);
-    SetIndexIfValid(m_pDeGhostLocalComboBox, v.iMethod);
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
-    SetFractionIfValid(m_pDeGhostBlendSlider, v.fStrength);
-    SetFractionIfValid(m_pDeGhostSlider, v.fSharpness);
-    m_pDeGhostPanoramaCheckBox->setChecked(v.bPanorama);
+    m_DeGhost.pGroupBox->setChecked(v.bGroup);
+    m_DeGhost.pLocalCheckBox->setChecked(v.bLocal);
+    SetIndexIfValid(m_DeGhost.pLocalComboBox, v.iMethod);
+    m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pLocalCheckBox->isChecked() && m_DeGhost.pGroupBox->isChecked());
+    SetFractionIfValid(m_DeGhost.pBlendSlider, v.fStrength);
+    SetFractionIfValid(m_DeGhost.pSlider, v.fSharpness);
+    m_DeGhost.pPanoramaCheckBox->setChecked(v.bPanorama);
     if (g_pTavMainWindow)
         g_pTavMainWindow->SetPaintPanoramaButtonState(v.bPanorama);
     PublishSettings();
@@ -985,13 +969,13 @@ void TavRAWDevelopmentWindow::showEvent(QShowEvent* event)
                          tr("TavRAWDevelopmentWindow Exif-Orientation");
     if (g_pInfoDockWidget)
         g_pInfoDockWidget->UpdateText(help);
-    m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetPainterPanoramaMode() == 1);
+    m_DeGhost.pPanoramaCheckBox->setChecked(MP_UI_GetPainterPanoramaMode() == 1);
     TavInfoDialog::showEvent(event);
 }
 
 void TavRAWDevelopmentWindow::confirmClicked()
 {
-    MP_UI_SetPainterPanoramaMode(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
+    MP_UI_SetPainterPanoramaMode(m_DeGhost.pPanoramaCheckBox->isChecked() ? 1 : 0);
     if (g_pTavMainWindow)
         g_pTavMainWindow->SetPaintPanoramaActionByMode();
     m_bConfirmed = true;
@@ -1032,8 +1016,8 @@ void TavRAWDevelopmentWindow::PublishSettings() const
     raw.bAlignDisplacement = m_pAlignmentDisplacementCheckBox->isChecked();
     raw.bAlignDetail = m_pAlignmentDetailCheckBox->isChecked();
     raw.bAlignMicroDetails = m_pAlignmentMicroDetailsCheckBox->isChecked();
-    raw.bDeGhost = m_pDeGhostGroupBox->isChecked();
-    raw.fDeGhostIntensity = m_pDeGhostBlendSlider->GetValueF();
+    raw.bDeGhost = m_DeGhost.pGroupBox->isChecked();
+    raw.fDeGhostIntensity = m_DeGhost.pBlendSlider->GetValueF();
     raw.fScalingValue = float(m_pScaleSpinBox->value());
     raw.iScalingMethod = m_pScaleComboBox->currentIndex();
 
@@ -1052,7 +1036,7 @@ void TavRAWDevelopmentWindow::PublishSettings() const
     align.iAlignQuality = GetAlignQualityByCheckdState();
     align.bOptimize = m_pOptimizeGroupBox->isChecked();
     align.bOptimizeExposure = m_pOptimizeExposureCheckBox->isChecked();
-    align.bDeGhost = m_pDeGhostGroupBox->isChecked();
-    align.fDeGhostSharpness = m_pDeGhostSlider->GetValueF();
-    align.bDeGhostLocal = m_pDeGhostLocalCheckBox->isChecked();
+    align.bDeGhost = m_DeGhost.pGroupBox->isChecked();
+    align.fDeGhostSharpness = m_DeGhost.pSlider->GetValueF();
+    align.bDeGhostLocal = m_DeGhost.pLocalCheckBox->isChecked();
 }

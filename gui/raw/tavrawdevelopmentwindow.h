@@ -76,14 +76,15 @@ public:
     QGroupBox* m_pScaleGroupBox = nullptr;
     QDoubleSpinBox* m_pScaleSpinBox = nullptr;
     GUI::CComboBox* m_pScaleComboBox = nullptr;
-    bool m_bColorspaceState = false;
+    // The on/off states of the checkable groups, in the order of
+    // CheckableGroups(), as rememberGroupboxStates() found them.
+    static constexpr int kCheckableGroups = 7;
+    bool m_abGroupStates[kCheckableGroups] = {};
     QGroupBox* m_pColorspaceGroupBox = nullptr;
     GUI::CComboBox* m_pColorspaceComboBox = nullptr;
-    bool m_bRAWOptionsState = false;
     QGroupBox* m_pRAWOptionsGroupBox = nullptr;
     QCheckBox* m_pRAWOptimizeCheckBox = nullptr;
     QCheckBox* m_pOrientationCheckBox = nullptr;
-    bool m_bWhiteBalanceState = false;
     QGroupBox* m_pWhiteBalanceGroupBox = nullptr;
     QListWidget* m_pWhiteBalanceListWidget = nullptr;
     QLabel* m_pWhiteBalanceMinLabel = nullptr;
@@ -92,26 +93,18 @@ public:
     QLabel* m_pWhiteBalanceMaxLabel = nullptr;
     TavWhiteBalanceLabel* m_pWhiteBalanceColorLabel = nullptr;
     float m_fWhiteBalanceTemperature = -1.0f;
-    bool m_bDenoiseState = false;
     QGroupBox* m_pDenoiseGroupBox = nullptr;
-    QPushButton* m_pDenoiseQualityButton1 = nullptr;
-    QPushButton* m_pDenoiseQualityButton2 = nullptr;
-    QPushButton* m_pDenoiseQualityButton3 = nullptr;
+    QPushButton* m_apDenoiseQualityButtons[3] = {};
     TavSlider* m_pDenoiseSlider = nullptr;
     QCheckBox* m_pDenoiseDarkCheckBox = nullptr;
     QCheckBox* m_pDenoiseHotPixelCheckBox = nullptr;
-    bool m_bOptimizeState = false;
     QGroupBox* m_pOptimizeGroupBox = nullptr;
     QCheckBox* m_pOptimizeExposureCheckBox = nullptr;
     QCheckBox* m_pOptimizeDarkGreyCheckBox = nullptr;
     QCheckBox* m_pOptimizeLightsCheckBox = nullptr;
     QCheckBox* m_pOptimizeUseSensorDataCheckBox = nullptr;
-    bool m_bAlignmentState = false;
     QGroupBox* m_pAlignmentGroupBox = nullptr;
-    QPushButton* m_pAlignmentQualityButton1 = nullptr;
-    QPushButton* m_pAlignmentQualityButton2 = nullptr;
-    QPushButton* m_pAlignmentQualityButton3 = nullptr;
-    QPushButton* m_pAlignmentQualityButton4 = nullptr;
+    QPushButton* m_apAlignmentQualityButtons[4] = {};
     QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;
     QCheckBox* m_pAlignmentRotateCheckBox = nullptr;
     QCheckBox* m_pAlignmentZoomCheckBox = nullptr;
@@ -122,25 +115,12 @@ public:
     QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;
     QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;
     GUI::CComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr;
-    bool m_bDeGhostState = false;
-    QGroupBox* m_pDeGhostGroupBox = nullptr;
-    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
-    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
-    TavSlider* m_pDeGhostBlendSlider = nullptr;
-    TavSlider* m_pDeGhostSlider = nullptr;
-    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    SDeGhostControls m_DeGhost;
     QPushButton* m_pConfirmButton = nullptr;
     QPushButton* m_pDefaultButton = nullptr;
     QGroupBox* m_pImageTypeGroupBox = nullptr;
-    QPushButton* m_pImageTypeButton1 = nullptr;
-    QPushButton* m_pImageTypeButton2 = nullptr;
-    QPushButton* m_pImageTypeButton3 = nullptr;
-    QPushButton* m_pImageTypeButton4 = nullptr;
-    QPushButton* m_pImageTypeButton5 = nullptr;
-    QPushButton* m_pImageTypeButton6 = nullptr;
-    QPushButton* m_pImageTypeButton7 = nullptr;
-    QPushButton* m_pImageTypeButton8 = nullptr;
-    QPushButton* m_pImageTypeButton9 = nullptr;
+    static constexpr int kImageTypes = 9;
+    QPushButton* m_apImageTypeButtons[kImageTypes] = {};
     QCheckBox* m_pShowAgainCheckBox = nullptr;
     bool m_bConfirmed = false;
 
@@ -177,7 +157,7 @@ private:
     void BuildBottomRow();
     void PushDeGhostValuesToDock() const;
 
-    QPushButton* const* ImageTypeButtons() const { return &m_pImageTypeButton1; }
+    QPushButton* const* ImageTypeButtons() const { return &m_apImageTypeButtons[0]; }
     QString m_sPreviousInfoText; // the info dock's text while the window is shown
 };
 

@@ -27,13 +27,7 @@ void CSePa_PaintParam::SInternalParam::Init(float maxSizeRel)
 
 void CSePa_PaintParam::SUserParam::Reset()
 {
-    m_bRayCastEnabled = m_Defaults.m_bRayCastEnabled;
-    m_bPickLuminanceEnabled = m_Defaults.m_bPickLuminanceEnabled;
-    m_fBrushSizeRel = m_Defaults.m_fBrushSizeRel;
-    m_fOpacityRel = m_Defaults.m_fOpacityRel;
-    m_fEdgeDetectRel = m_Defaults.m_fEdgeDetectRel;
-    m_fSoftnessRel = m_Defaults.m_fSoftnessRel;
-    m_fToleranceRel = m_Defaults.m_fToleranceRel;
+    static_cast<SSePa_BrushValues&>(*this) = m_Defaults;
 }
 
 void CSePa_PaintParam::SUserParam::SetDefaults(const SSePa_PaintParamDefaults& defaults)

@@ -25,20 +25,14 @@ public:
         float m_fToleranceMin = 0.0f, m_fToleranceMax = 1.0f;
     };
 
-    struct SUserParam
+    // The slot's brush values as the user set them, and what they reset to.
+    struct SUserParam : SSePa_BrushValues
     {
         void Reset();
         void SetDefaults(const SSePa_PaintParamDefaults& defaults);
         void Save(QSettings& settings) const;
         void Load(QSettings& settings);
 
-        bool m_bRayCastEnabled = false;
-        bool m_bPickLuminanceEnabled = false;
-        float m_fBrushSizeRel = 0.0f;
-        float m_fOpacityRel = 0.0f;
-        float m_fEdgeDetectRel = 0.0f;
-        float m_fSoftnessRel = 0.0f;
-        float m_fToleranceRel = 0.0f;
         SSePa_PaintParamDefaults m_Defaults;
     };
 

@@ -2,6 +2,7 @@
 
 #include "cselectivepainter.h"
 #include "csepa_maskcontainer.h"
+#include "gui_kit.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
 #include "ssepa_maskparam.h"
@@ -15,10 +16,6 @@ using D = CSePa_MaskDescription;
 using P = SSePa_MaskParam;
 
 const char* const kGrey = "stop:0 #3f3f3f, stop:1 #bfbfbf";
-const char* const kColorSource =
-    "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
-    "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, "
-    "stop:0.875 #7fef7f, stop:1 #7f7fef";
 const char* const kImageStructure =
     "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, "
     "stop:0.33 #8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, "
@@ -60,7 +57,7 @@ void CSePa_TextureControls::CreateTextureControls(QVBoxLayout* layout)
          QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaG"), &P::sfTXT_DefaultGammaGRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "GammaB"), "stop:0 #afaf5f, stop:1 #5f5faf",
          QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture GammaB"), &P::sfTXT_DefaultGammaBRel},
-        {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Color source"), kColorSource,
+        {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Color source"), GUI::kColourStepsGradient,
          QT_TRANSLATE_NOOP("CSePa_LayerControls", "tooltip Selective Painter Window Texture Color source"), &P::sfTXT_DefaultColorSourceRel},
         {QT_TRANSLATE_NOOP("CSePa_LayerControls", "Specularity"),
          "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef",

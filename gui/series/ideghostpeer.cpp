@@ -1,20 +1,19 @@
 #include "ideghostpeer.h"
 
+#include "gui_combobox.h"
 #include "tavslider.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 
-SDeGhostValues DeGhostValuesOf(const QGroupBox* group, const QCheckBox* local, const QComboBox* method,
-                               const TavSlider* strength, const TavSlider* sharpness, const QCheckBox* panorama)
+SDeGhostValues SDeGhostControls::Values() const
 {
     SDeGhostValues v;
-    v.bGroup = group->isChecked();
-    v.bLocal = local->isChecked();
-    v.iMethod = method->currentIndex();
-    v.fStrength = strength->GetValueF();
-    v.fSharpness = sharpness->GetValueF();
-    v.bPanorama = panorama->isChecked();
+    v.bGroup = pGroupBox->isChecked();
+    v.bLocal = pLocalCheckBox->isChecked();
+    v.iMethod = pLocalComboBox->currentIndex();
+    v.fStrength = pBlendSlider->GetValueF();
+    v.fSharpness = pSlider->GetValueF();
+    v.bPanorama = pPanoramaCheckBox->isChecked();
     return v;
 }

@@ -20,14 +20,26 @@ struct SDeGhostValues
 };
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class TavSlider;
+namespace GUI {
+class CComboBox;
+}
 
-// The six values as a set of de-ghosting controls shows them; the dock and
-// the RAW development window hold the same six controls.
-SDeGhostValues DeGhostValuesOf(const QGroupBox* group, const QCheckBox* local, const QComboBox* method,
-                               const TavSlider* strength, const TavSlider* sharpness, const QCheckBox* panorama);
+// The six controls themselves; the dock and the RAW development window hold
+// one set each.
+struct SDeGhostControls
+{
+    QGroupBox* pGroupBox = nullptr;
+    QCheckBox* pLocalCheckBox = nullptr;
+    GUI::CComboBox* pLocalComboBox = nullptr;
+    TavSlider* pBlendSlider = nullptr; // strength
+    TavSlider* pSlider = nullptr;      // sharpness
+    QCheckBox* pPanoramaCheckBox = nullptr;
+
+    // The six values as the controls show them.
+    SDeGhostValues Values() const;
+};
 
 class IDeGhostPeer
 {

@@ -352,69 +352,69 @@ void TavOperatorDockWidget::BuildPresetGroup()
 
 void TavOperatorDockWidget::BuildDeGhostGroup()
 {
-    m_pDeGhostGroupBox = new QGroupBox(tr("Geisterbildkorrektur"), this);
-    m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(Tip(tr("RAW DeGhost Groupbox")));
-    connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &TavOperatorDockWidget::deGhostGroupBoxClicked);
-    auto* layout = new QVBoxLayout(m_pDeGhostGroupBox);
+    m_DeGhost.pGroupBox = new QGroupBox(tr("Geisterbildkorrektur"), this);
+    m_DeGhost.pGroupBox->setCheckable(true);
+    m_DeGhost.pGroupBox->setToolTip(Tip(tr("RAW DeGhost Groupbox")));
+    connect(m_DeGhost.pGroupBox, &QGroupBox::clicked, this, &TavOperatorDockWidget::deGhostGroupBoxClicked);
+    auto* layout = new QVBoxLayout(m_DeGhost.pGroupBox);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto* localRow = new QHBoxLayout();
-    m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), this);
-    m_pDeGhostLocalCheckBox->setToolTip(Tip(tr("tooltip use local MTB")));
-    m_pDeGhostLocalCheckBox->setChecked(false);
-    connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &TavOperatorDockWidget::deGhostLocalCheckBoxClicked);
-    localRow->addWidget(m_pDeGhostLocalCheckBox);
+    m_DeGhost.pLocalCheckBox = new QCheckBox(tr("use local MTB"), this);
+    m_DeGhost.pLocalCheckBox->setToolTip(Tip(tr("tooltip use local MTB")));
+    m_DeGhost.pLocalCheckBox->setChecked(false);
+    connect(m_DeGhost.pLocalCheckBox, &QCheckBox::clicked, this, &TavOperatorDockWidget::deGhostLocalCheckBoxClicked);
+    localRow->addWidget(m_DeGhost.pLocalCheckBox);
     layout->addLayout(localRow);
 
     auto* methodRow = new QHBoxLayout();
     methodRow->setAlignment(Qt::AlignRight);
-    m_pDeGhostLocalComboBox = new GUI::CComboBox(this);
+    m_DeGhost.pLocalComboBox = new GUI::CComboBox(this);
     for (const char* text : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
                              QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
-        m_pDeGhostLocalComboBox->addItem(tr(text));
-    m_pDeGhostLocalComboBox->setToolTip(Tip(tr("LocalMTB Method")));
-    m_pDeGhostLocalComboBox->setFixedSize(130, 24);
-    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
-    m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    m_pDeGhostLocalComboBox->setEnabled(false);
-    connect(m_pDeGhostLocalComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        m_DeGhost.pLocalComboBox->addItem(tr(text));
+    m_DeGhost.pLocalComboBox->setToolTip(Tip(tr("LocalMTB Method")));
+    m_DeGhost.pLocalComboBox->setFixedSize(130, 24);
+    m_DeGhost.pLocalComboBox->setMaxVisibleItems(4);
+    m_DeGhost.pLocalComboBox->setCurrentIndex(2);
+    m_DeGhost.pLocalComboBox->setEnabled(false);
+    connect(m_DeGhost.pLocalComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TavOperatorDockWidget::deGhostLocalComboBoxIndexChanged);
-    methodRow->addWidget(m_pDeGhostLocalComboBox);
+    methodRow->addWidget(m_DeGhost.pLocalComboBox);
     layout->addLayout(methodRow);
 
-    m_pDeGhostBlendSlider = new TavSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, 5, 1,
+    m_DeGhost.pBlendSlider = new TavSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200, 5, 1,
                                           false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false);
-    m_pDeGhostBlendSlider->setToolTip(Tip(tr("RAW DeGhost Slider Intensität")));
-    m_pDeGhostBlendSlider->SetCenterValueF(0.5f);
-    connect(m_pDeGhostBlendSlider, &TavSlider::valueUpdated, this,
+    m_DeGhost.pBlendSlider->setToolTip(Tip(tr("RAW DeGhost Slider Intensität")));
+    m_DeGhost.pBlendSlider->SetCenterValueF(0.5f);
+    connect(m_DeGhost.pBlendSlider, &TavSlider::valueUpdated, this,
             &TavOperatorDockWidget::deGhostBlendSliderValueChanged);
-    layout->addWidget(m_pDeGhostBlendSlider);
+    layout->addWidget(m_DeGhost.pBlendSlider);
 
-    m_pDeGhostSlider = new TavSlider(
+    m_DeGhost.pSlider = new TavSlider(
         this, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100, 5, 1, false,
         "stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, stop:0.65 "
         "#ffffff, stop:0.74 #3f3f3f, stop:0.82 #ffffff, stop:0.89 #3f3f3f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
         false);
-    m_pDeGhostSlider->setToolTip(Tip(tr("RAW DeGhost Slider Schärfe")));
-    m_pDeGhostSlider->SetCenterValueF(0.5f);
-    connect(m_pDeGhostSlider, &TavSlider::valueUpdated, this, &TavOperatorDockWidget::deGhostSliderValueChanged);
-    layout->addWidget(m_pDeGhostSlider);
+    m_DeGhost.pSlider->setToolTip(Tip(tr("RAW DeGhost Slider Schärfe")));
+    m_DeGhost.pSlider->SetCenterValueF(0.5f);
+    connect(m_DeGhost.pSlider, &TavSlider::valueUpdated, this, &TavOperatorDockWidget::deGhostSliderValueChanged);
+    layout->addWidget(m_DeGhost.pSlider);
 
-    m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), this);
-    m_pDeGhostPanoramaCheckBox->setToolTip(Tip(tr("tooltip panorama checkbox")));
-    m_pDeGhostPanoramaCheckBox->setChecked(false);
-    connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this,
+    m_DeGhost.pPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), this);
+    m_DeGhost.pPanoramaCheckBox->setToolTip(Tip(tr("tooltip panorama checkbox")));
+    m_DeGhost.pPanoramaCheckBox->setChecked(false);
+    connect(m_DeGhost.pPanoramaCheckBox, &QCheckBox::clicked, this,
             &TavOperatorDockWidget::deGhostPanoramaCheckBoxClicked);
-    layout->addWidget(m_pDeGhostPanoramaCheckBox);
+    layout->addWidget(m_DeGhost.pPanoramaCheckBox);
 
-    ContentLayout()->addWidget(m_pDeGhostGroupBox);
-    m_pDeGhostLocalCheckBox->hide();
-    m_pDeGhostLocalComboBox->hide();
-    m_pDeGhostBlendSlider->hide();
-    m_pDeGhostSlider->hide();
-    m_pDeGhostPanoramaCheckBox->hide();
-    m_pDeGhostGroupBox->hide();
+    ContentLayout()->addWidget(m_DeGhost.pGroupBox);
+    m_DeGhost.pLocalCheckBox->hide();
+    m_DeGhost.pLocalComboBox->hide();
+    m_DeGhost.pBlendSlider->hide();
+    m_DeGhost.pSlider->hide();
+    m_DeGhost.pPanoramaCheckBox->hide();
+    m_DeGhost.pGroupBox->hide();
 }
 
 void TavOperatorDockWidget::BuildDepthmapGroup()

@@ -125,7 +125,6 @@ public:
 
     // ---- export area
     void InitializeExportArea();
-    void SetExportAreaByImportApplication(QString application, QString mode);
     void SetDynamicStylesheets();
 
     // ---- members
@@ -137,10 +136,6 @@ public:
     QGroupBox* m_pOperatorGroupBox = nullptr;
     QStackedWidget* m_pOperatorStackedWidget = nullptr;
     TavSlider*** m_pppOperatorSliders = nullptr;
-    QPushButton* m_pExportLRButton = nullptr;
-    QPushButton* m_pExportPSButton = nullptr;
-    QPushButton* m_pExportPSEButton = nullptr;
-    QPushButton* m_pExportCancelButton = nullptr;
     QGroupBox* m_pHDRFusionGroupBox = nullptr;
     GUI::CComboBox* m_pHDRFusionComboBox = nullptr;
     QPushButton* m_pHDRMode1Button = nullptr;
@@ -154,12 +149,7 @@ public:
     QPushButton* m_pSigmoidOptimalButton = nullptr;
     QPushButton* m_pSigmoidBrightButton = nullptr;
     QLabel* m_pHDRContrastLabel = nullptr;
-    QGroupBox* m_pDeGhostGroupBox = nullptr;
-    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
-    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
-    TavSlider* m_pDeGhostBlendSlider = nullptr;
-    TavSlider* m_pDeGhostSlider = nullptr;
-    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    SDeGhostControls m_DeGhost;
     QGroupBox* m_pDepthmapGroupBox = nullptr;
     TavSlider* m_pDepthmapSmoothSlider = nullptr;
     QPushButton* m_pDepthmapInvertButton = nullptr;
@@ -198,10 +188,6 @@ private slots:
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
-    void exportLRButtonClicked();
-    void exportPSButtonClicked();
-    void exportPSEButtonClicked();
-    void exportCancelButtonClicked();
 
 private:
     void BuildFusionGroup();

@@ -98,8 +98,7 @@ void TavOperatorDockWidget::smoothingSelected(int index)
 
 SDeGhostValues TavOperatorDockWidget::GetDeGhostValues() const
 {
-    return DeGhostValuesOf(m_pDeGhostGroupBox, m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                           m_pDeGhostBlendSlider, m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox);
+    return m_DeGhost.Values();
 }
 
 void TavOperatorDockWidget::PushDeGhostValues()
@@ -119,14 +118,14 @@ void TavOperatorDockWidget::PushDeGhostValues()
 
 void TavOperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()
 {
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
+    m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pLocalCheckBox->isChecked() && m_DeGhost.pGroupBox->isChecked());
 }
 
 void TavOperatorDockWidget::SetDeGhostPanoramaByState(bool state)
 {
-    const bool blocked = m_pDeGhostPanoramaCheckBox->blockSignals(true);
-    m_pDeGhostPanoramaCheckBox->setChecked(state);
-    m_pDeGhostPanoramaCheckBox->blockSignals(blocked);
+    const bool blocked = m_DeGhost.pPanoramaCheckBox->blockSignals(true);
+    m_DeGhost.pPanoramaCheckBox->setChecked(state);
+    m_DeGhost.pPanoramaCheckBox->blockSignals(blocked);
 }
 
 void TavOperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
@@ -135,18 +134,18 @@ void TavOperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     if (s_pDeGhostPeer == nullptr)
         return;
     const SDeGhostValues raw = s_pDeGhostPeer->GetDeGhostValues();
-    QObject* controls[] = {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider, m_pDeGhostSlider,
-                           m_pDeGhostPanoramaCheckBox};
+    QObject* controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
+                           m_DeGhost.pPanoramaCheckBox};
     bool blocked[5];
     for (int i = 0; i < 5; ++i)
         blocked[i] = controls[i]->blockSignals(true);
-    m_pDeGhostGroupBox->setChecked(raw.bGroup);
-    m_pDeGhostLocalCheckBox->setChecked(raw.bLocal);
-    m_pDeGhostLocalComboBox->setCurrentIndex(qBound(0, raw.iMethod, m_pDeGhostLocalComboBox->count() - 1));
+    m_DeGhost.pGroupBox->setChecked(raw.bGroup);
+    m_DeGhost.pLocalCheckBox->setChecked(raw.bLocal);
+    m_DeGhost.pLocalComboBox->setCurrentIndex(qBound(0, raw.iMethod, m_DeGhost.pLocalComboBox->count() - 1));
     SetDeGhostComboBoxTypeDisabledState();
-    m_pDeGhostBlendSlider->SetValueF(raw.bGroup ? raw.fStrength : 1.0f);
-    m_pDeGhostSlider->SetValueF(raw.fSharpness);
-    m_pDeGhostPanoramaCheckBox->setChecked(raw.bPanorama);
+    m_DeGhost.pBlendSlider->SetValueF(raw.bGroup ? raw.fStrength : 1.0f);
+    m_DeGhost.pSlider->SetValueF(raw.fSharpness);
+    m_DeGhost.pPanoramaCheckBox->setChecked(raw.bPanorama);
     for (int i = 0; i < 5; ++i)
         controls[i]->blockSignals(blocked[i]);
 }
@@ -154,7 +153,7 @@ void TavOperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
 void TavOperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
     PushDeGhostValues();
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
+    m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pLocalCheckBox->isChecked());
     if (g_pTavMainWindow)
         g_pTavMainWindow->DeGhostFull(true);
 }
@@ -199,9 +198,9 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
 {
     PushDeGhostValues();
     SetDeGhostComboBoxTypeDisabledState();
-    if (!m_pDeGhostGroupBox->isVisible())
+    if (!m_DeGhost.pGroupBox->isVisible())
         return;
-    const bool on = m_pDeGhostGroupBox->isChecked();
+    const bool on = m_DeGhost.pGroupBox->isChecked();
     if (SafetyQuestionsOn()) {
         const bool yes =
             on ? AskDeGhostQuestion(tr("automatische Geisterbildkorrektur aktivieren?"),
@@ -211,7 +210,7 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
                                     tr("Sollen die aktuellen Gewichte wirklich gelöscht und die "
                                        "Geisterbildkorrektur deaktiviert werden?"));
         if (!yes) {
-            m_pDeGhostGroupBox->setChecked(!on);
+            m_DeGhost.pGroupBox->setChecked(!on);
             SetDeGhostComboBoxTypeDisabledState();
             return;
         }

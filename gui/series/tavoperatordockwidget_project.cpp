@@ -42,12 +42,12 @@ void TavOperatorDockWidget::WriteKeys(QSettings& settings) const
     settings.setValue("OperatorDock/Sigmoid", QVariant(m_pSigmoidSlider->GetValueF()));
     settings.setValue("OperatorDock/DepthSmooth", QVariant(m_pDepthmapSmoothSlider->GetValueF()));
     settings.setValue("OperatorDock/DepthInverted", m_pDepthmapInvertButton->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostGroupBox", m_pDeGhostGroupBox->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostLocalCheckBox", m_pDeGhostLocalCheckBox->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostLocalComboBox", m_pDeGhostLocalComboBox->currentIndex());
-    settings.setValue("OperatorDock/m_pDeGhostBlendSlider", QVariant(m_pDeGhostBlendSlider->GetValueF()));
-    settings.setValue("OperatorDock/m_pDeGhostSlider", QVariant(m_pDeGhostSlider->GetValueF()));
-    settings.setValue("OperatorDock/m_pDeGhostPanoramaCheckBox", m_pDeGhostPanoramaCheckBox->isChecked());
+    settings.setValue("OperatorDock/m_pDeGhostGroupBox", m_DeGhost.pGroupBox->isChecked());
+    settings.setValue("OperatorDock/m_pDeGhostLocalCheckBox", m_DeGhost.pLocalCheckBox->isChecked());
+    settings.setValue("OperatorDock/m_pDeGhostLocalComboBox", m_DeGhost.pLocalComboBox->currentIndex());
+    settings.setValue("OperatorDock/m_pDeGhostBlendSlider", QVariant(m_DeGhost.pBlendSlider->GetValueF()));
+    settings.setValue("OperatorDock/m_pDeGhostSlider", QVariant(m_DeGhost.pSlider->GetValueF()));
+    settings.setValue("OperatorDock/m_pDeGhostPanoramaCheckBox", m_DeGhost.pPanoramaCheckBox->isChecked());
 }
 
 void TavOperatorDockWidget::ReadKeys(QSettings& settings)
@@ -81,29 +81,29 @@ void TavOperatorDockWidget::ReadKeys(QSettings& settings)
     m_pHDRFusionComboBox->SetCurrentIndex(0, true);
     SetHdrFusionButtonState();
 
-    QObject* controls[] = {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider, m_pDeGhostSlider,
-                           m_pDeGhostPanoramaCheckBox};
+    QObject* controls[] = {m_DeGhost.pLocalCheckBox, m_DeGhost.pLocalComboBox, m_DeGhost.pBlendSlider, m_DeGhost.pSlider,
+                           m_DeGhost.pPanoramaCheckBox};
     bool blocked[5];
     for (int i = 0; i < 5; ++i)
         blocked[i] = controls[i]->blockSignals(true);
-    m_pDeGhostGroupBox->setChecked(false);
-    m_pDeGhostLocalCheckBox->setChecked(true);
-    m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    m_pDeGhostBlendSlider->SetToCenterValue();
-    m_pDeGhostSlider->SetToCenterValue();
+    m_DeGhost.pGroupBox->setChecked(false);
+    m_DeGhost.pLocalCheckBox->setChecked(true);
+    m_DeGhost.pLocalComboBox->setCurrentIndex(2);
+    m_DeGhost.pBlendSlider->SetToCenterValue();
+    m_DeGhost.pSlider->SetToCenterValue();
     if (settings.contains("OperatorDock/m_pDeGhostGroupBox"))
-        m_pDeGhostGroupBox->setChecked(settings.value("OperatorDock/m_pDeGhostGroupBox").toBool());
+        m_DeGhost.pGroupBox->setChecked(settings.value("OperatorDock/m_pDeGhostGroupBox").toBool());
     if (settings.contains("OperatorDock/m_pDeGhostLocalCheckBox"))
-        m_pDeGhostLocalCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostLocalCheckBox").toBool());
+        m_DeGhost.pLocalCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostLocalCheckBox").toBool());
     if (settings.contains("OperatorDock/m_pDeGhostLocalComboBox"))
-        m_pDeGhostLocalComboBox->setCurrentIndex(qBound(
-            0, settings.value("OperatorDock/m_pDeGhostLocalComboBox").toInt(), m_pDeGhostLocalComboBox->count() - 1));
+        m_DeGhost.pLocalComboBox->setCurrentIndex(qBound(
+            0, settings.value("OperatorDock/m_pDeGhostLocalComboBox").toInt(), m_DeGhost.pLocalComboBox->count() - 1));
     if (settings.contains("OperatorDock/m_pDeGhostBlendSlider"))
-        m_pDeGhostBlendSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostBlendSlider"));
+        m_DeGhost.pBlendSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostBlendSlider"));
     if (settings.contains("OperatorDock/m_pDeGhostSlider"))
-        m_pDeGhostSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostSlider"));
+        m_DeGhost.pSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostSlider"));
     if (settings.contains("OperatorDock/m_pDeGhostPanoramaCheckBox"))
-        m_pDeGhostPanoramaCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostPanoramaCheckBox").toBool());
+        m_DeGhost.pPanoramaCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostPanoramaCheckBox").toBool());
 
     PushDeGhostValues();
     SetDeGhostComboBoxTypeDisabledState();

@@ -120,8 +120,7 @@ void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 
 void CCropSubtitleControls::OnBackgroundChanged(bool bState)
 {
-    Trace(QString("CCropSubtitleControls::OnBackgroundChanged(): %1").arg(bState ? 1 : 0));
-    CCropWindow::s_Cropata.bHasBackground = bState;
+    CCropWindow::SetCropFlag("CCropSubtitleControls::OnBackgroundChanged", &SCropData::bHasBackground, bState);
     emit SigUpdate(3);
 }
 

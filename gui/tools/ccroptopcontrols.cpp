@@ -382,22 +382,19 @@ void CCropTopControls::OnHelperChanged(int iButtonId)
 
 void CCropTopControls::OnEnableCenter(bool bState)
 {
-    Trace(QString("CCropTopControls::OnEnableCenter(): %1").arg(bState ? 1 : 0));
-    CCropWindow::s_Cropata.bCenterEnabled = bState;
+    CCropWindow::SetCropFlag("CCropTopControls::OnEnableCenter", &SCropData::bCenterEnabled, bState);
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipX(bool bState)
 {
-    Trace(QString("CCropTopControls::OnHelperFlipX(): %1").arg(bState ? 1 : 0));
-    CCropWindow::s_Cropata.bFlipHelperX = bState;
+    CCropWindow::SetCropFlag("CCropTopControls::OnHelperFlipX", &SCropData::bFlipHelperX, bState);
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipY(bool bState)
 {
-    Trace(QString("CCropTopControls::OnHelperFlipY(): %1").arg(bState ? 1 : 0));
-    CCropWindow::s_Cropata.bFlipHelperY = bState;
+    CCropWindow::SetCropFlag("CCropTopControls::OnHelperFlipY", &SCropData::bFlipHelperY, bState);
     emit SigUpdate(3);
 }
 

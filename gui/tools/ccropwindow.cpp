@@ -332,3 +332,9 @@ void CCropWindow::LoadProject(QSettings& settings, const QString&)
     s_Cropata.Load(settings);
     settings.endGroup();
 }
+
+void CCropWindow::SetCropFlag(const char* control, bool SCropData::*flag, bool state)
+{
+    Trace(QString("%1(): %2").arg(QLatin1String(control)).arg(state ? 1 : 0));
+    s_Cropata.*flag = state;
+}

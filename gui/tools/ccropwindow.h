@@ -43,6 +43,10 @@ public:
     CCropWindow(QWidget* parent, EMode mode);
     ~CCropWindow() override;
 
+    // A switch of the crop settings turned by one of the control rows: the
+    // change is traced on the console ("<control>(): 0/1") and stored.
+    static void SetCropFlag(const char* control, bool SCropData::*flag, bool state);
+
     SCropResult Show();
     void Reset(bool bResetData, bool bResetAspectRatios);
     // The caption of the settings over the painter's whole device, without

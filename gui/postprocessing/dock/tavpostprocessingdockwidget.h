@@ -278,33 +278,17 @@ public:
     void SetSharpenCat2PSFKernelDivStepByValues();
 
     QGroupBox* m_pSharpenGroupBox = nullptr;
-    QPushButton* m_pSharpenPresetCat1Button = nullptr;
-    QPushButton* m_pSharpenPresetCat2Button = nullptr;
-    QPushButton* m_pSharpenPresetCat3Button = nullptr;
-    QPushButton* m_pSharpenPresetCat4Button = nullptr;
-    QPushButton* m_pSharpenPresetCat5Button = nullptr;
-    QPushButton* m_pSharpenPresetCat6Button = nullptr;
-    QPushButton* m_pSharpenPresetCat7Button = nullptr;
+    // Category buttons, index 0..6 as the categories.
+    QPushButton* m_apSharpenPresetCatButtons[kSharpenCategories] = {};
     GUI::CComboBox* m_pSharpenPresetComboBox = nullptr;
     QPushButton* m_pSharpenPresetResetButton = nullptr;
-    QPushButton* m_pSharpenCat1AutoButton = nullptr;
-    QPushButton* m_pSharpenCat2AutoButton = nullptr;
-    QPushButton* m_pSharpenCat3AutoButton = nullptr;
+    // The automatic buttons of methods 0..2.
+    QPushButton* m_apSharpenAutoButtons[3] = {};
     QLabel* m_pSharpenMethodLabel = nullptr;
-    QPushButton* m_pSharpenCategory1Button = nullptr;
-    QPushButton* m_pSharpenCategory2Button = nullptr;
-    QPushButton* m_pSharpenCategory3Button = nullptr;
+    // Method buttons 0 general sharpness, 1 camera shake, 2 portrait.
+    QPushButton* m_apSharpenMethodButtons[3] = {};
     QLabel* m_pSharpenRGBLabel = nullptr;
-    QPushButton* m_pSharpenRGB0Button = nullptr;
-    QPushButton* m_pSharpenRGB1Button = nullptr;
-    QPushButton* m_pSharpenRGB2Button = nullptr;
-    QPushButton* m_pSharpenRGB3Button = nullptr;
-    QPushButton* m_pSharpenRGB4Button = nullptr;
-    QPushButton* m_pSharpenRGB5Button = nullptr;
-    QPushButton* m_pSharpenRGB6Button = nullptr;
-    QPushButton* m_pSharpenRGB7Button = nullptr;
-    QPushButton* m_pSharpenRGB8Button = nullptr;
-    QPushButton* m_pSharpenRGB9Button = nullptr;
+    QPushButton* m_apSharpenRGBButtons[10] = {};
     QWidget* m_pSharpenSeparator1 = nullptr;
     QWidget* m_pSharpenSeparator2 = nullptr;
     QPushButton* m_pSharpenCat1ResetButton = nullptr;
@@ -316,9 +300,7 @@ public:
     TavSlider* m_pSharpenCat1DeNoiseSlider = nullptr;
     QPushButton* m_pSharpenCat2ResetButton = nullptr;
     QLabel* m_pSharpenCat2Label = nullptr;
-    QPushButton* m_pSharpenCat2PrimeButton1 = nullptr;
-    QPushButton* m_pSharpenCat2PrimeButton2 = nullptr;
-    QPushButton* m_pSharpenCat2PrimeButton3 = nullptr;
+    QPushButton* m_apSharpenPrimeButtons[3] = {};
     TavSlider* m_pSharpenCat2IntensitySlider = nullptr;
     TavSlider* m_pSharpenCat2RadiusSlider = nullptr;
     TavSlider* m_pSharpenCat2QualitySlider = nullptr;
@@ -385,19 +367,11 @@ public:
     QPushButton* m_pGrainAnalogRandomButton = nullptr;
     float m_pGrainAnalogRandomValue = 0.5f;
     QLabel* m_pGrainAnalogFormLabel = nullptr;
-    QPushButton* m_pGrainAnalogFormButton1 = nullptr;
-    QPushButton* m_pGrainAnalogFormButton2 = nullptr;
-    QPushButton* m_pGrainAnalogFormButton3 = nullptr;
-    QPushButton* m_pGrainAnalogFormButton4 = nullptr;
-    QPushButton* m_pGrainAnalogFormButton5 = nullptr;
-    QPushButton* m_pGrainAnalogFormButton6 = nullptr;
+    QPushButton* m_apGrainAnalogFormButtons[6] = {};
     TavSlider* m_pGrainAnalogISOSlider = nullptr;
     TavSlider* m_pGrainAnalogSizeSlider = nullptr;
     QLabel* m_pGrainAnalogMaskLabel = nullptr;
-    QPushButton* m_pGrainAnalogMaskButton1 = nullptr;
-    QPushButton* m_pGrainAnalogMaskButton2 = nullptr;
-    QPushButton* m_pGrainAnalogMaskButton3 = nullptr;
-    QPushButton* m_pGrainAnalogMaskButton4 = nullptr;
+    QPushButton* m_apGrainAnalogMaskButtons[4] = {};
     QPushButton* m_pGrainFraktalResetButton = nullptr;
     QPushButton* m_pGrainFraktalButton = nullptr;
     QPushButton* m_pGrainFraktalRandomButton = nullptr;
@@ -569,12 +543,6 @@ public:
 
     // --- export buttons of a plug-in run (title-bar column) ------------------------
     void InitializeExportArea();
-    void SetExportAreaByImportApplication(QString application, QString pluginType);
-    void SetExportAreaStyleSheets();
-    QPushButton* m_pExportLRButton = nullptr;
-    QPushButton* m_pExportPSButton = nullptr;
-    QPushButton* m_pExportPSEButton = nullptr;
-    QPushButton* m_pExportCancelButton = nullptr;
 
 public slots:
     void structureTypButtonClicked();
@@ -607,10 +575,6 @@ public slots:
     void selectivePainterActiveButtonClicked();
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
-    void exportLRButtonClicked();
-    void exportPSButtonClicked();
-    void exportPSEButtonClicked();
-    void exportCancelButtonClicked();
 
 private:
     void HandStructureDataOn();

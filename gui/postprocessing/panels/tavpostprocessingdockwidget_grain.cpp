@@ -127,11 +127,8 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
     m_pGrainAnalogFormLabel->hide();
     auto* shapeRow = new QHBoxLayout;
     panel->addLayout(shapeRow);
-    std::array<QPushButton**, 6> shapes{{&m_pGrainAnalogFormButton1, &m_pGrainAnalogFormButton2,
-                                         &m_pGrainAnalogFormButton3, &m_pGrainAnalogFormButton4,
-                                         &m_pGrainAnalogFormButton5, &m_pGrainAnalogFormButton6}};
     for (int i = 0; i < 6; ++i)
-        *shapes[static_cast<size_t>(i)] =
+        m_apGrainAnalogFormButtons[i] =
             makeChoice(shapeRow, QStringLiteral("GrainForm%1").arg(i + 1), tr("Tooltip AnalogGrain Formbutton"),
                        i == 0 ? 25 : 24, i == 0, &TavPostProcessingDockWidget::GrainAnalogFormButtonClicked);
 
@@ -150,10 +147,8 @@ void TavPostProcessingDockWidget::InitializeGrainEngine()
                                  tr("Tooltip AnalogGrain maskbutton lichter"),
                                  tr("Tooltip AnalogGrain maskbutton schatten"),
                                  tr("Tooltip AnalogGrain maskbutton lichter+schatten")};
-    std::array<QPushButton**, 4> masks{{&m_pGrainAnalogMaskButton1, &m_pGrainAnalogMaskButton2,
-                                        &m_pGrainAnalogMaskButton3, &m_pGrainAnalogMaskButton4}};
     for (int i = 0; i < 4; ++i)
-        *masks[static_cast<size_t>(i)] =
+        m_apGrainAnalogMaskButtons[i] =
             makeChoice(maskRow, QStringLiteral("GrainMask%1").arg(i + 1), maskTips[i], 25, i == 0,
                        &TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
 
@@ -203,17 +198,15 @@ void TavPostProcessingDockWidget::GrainAreaUpdate()
     const bool f = m_pGrainFraktalButton->isChecked();
     m_pGrainAnalogRandomButton->setEnabled(a);
     m_pGrainAnalogFormLabel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2,
-                                                      m_pGrainAnalogFormButton3, m_pGrainAnalogFormButton4,
-                                                      m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6,
-                                                      m_pGrainAnalogISOSlider, m_pGrainAnalogSizeSlider})
+    for (QWidget* w : m_apGrainAnalogFormButtons)
         w->setVisible(a);
+    m_pGrainAnalogISOSlider->setVisible(a);
+    m_pGrainAnalogSizeSlider->setVisible(a);
     m_pGrainAnalogMaskLabel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2,
-                                                      m_pGrainAnalogMaskButton3, m_pGrainAnalogMaskButton4})
+    for (QWidget* w : m_apGrainAnalogMaskButtons)
         w->setVisible(a);
     m_pGrainAnalogResetButton->setEnabled(Moved(m_pGrainAnalogISOSlider) || Moved(m_pGrainAnalogSizeSlider) ||
-                                          !m_pGrainAnalogFormButton1->isChecked() || a);
+                                          !m_apGrainAnalogFormButtons[0]->isChecked() || a);
     m_pGrainFraktalRandomButton->setEnabled(f);
     m_pGrainFraktalISOSlider->setVisible(f);
     m_pGrainFraktalIterationSlider->setVisible(f);
@@ -226,15 +219,13 @@ void TavPostProcessingDockWidget::GrainRecalcImage() { UpdatePostProcessing(true
 void TavPostProcessingDockWidget::GrainAnalogReset()
 {
     m_pGrainAnalogButton->setChecked(false);
-    for (QPushButton* b : {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
-                           m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6})
-        b->setChecked(b == m_pGrainAnalogFormButton1);
+    for (QPushButton* b : m_apGrainAnalogFormButtons)
+        b->setChecked(b == m_apGrainAnalogFormButtons[0]);
     m_pGrainAnalogRandomValue = 0.5f;
     m_pGrainAnalogISOSlider->SetToCenterValue();
     m_pGrainAnalogSizeSlider->SetToCenterValue();
-    for (QPushButton* b : {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
-                           m_pGrainAnalogMaskButton4})
-        b->setChecked(b == m_pGrainAnalogMaskButton1);
+    for (QPushButton* b : m_apGrainAnalogMaskButtons)
+        b->setChecked(b == m_apGrainAnalogMaskButtons[0]);
 }
 
 void TavPostProcessingDockWidget::GrainFraktalReset()
@@ -285,16 +276,12 @@ void TavPostProcessingDockWidget::GrainAnalogRandomButtonClicked()
 
 void TavPostProcessingDockWidget::GrainAnalogFormButtonClicked()
 {
-    QPushButton* const shapes[6] = {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
-                                    m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6};
-    GrainExclusiveChoice(shapes, 6);
+    GrainExclusiveChoice(m_apGrainAnalogFormButtons, 6);
 }
 
 void TavPostProcessingDockWidget::GrainAnalogMaskButtonClicked()
 {
-    QPushButton* const masks[4] = {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2, m_pGrainAnalogMaskButton3,
-                                   m_pGrainAnalogMaskButton4};
-    GrainExclusiveChoice(masks, 4);
+    GrainExclusiveChoice(m_apGrainAnalogMaskButtons, 4);
 }
 
 void TavPostProcessingDockWidget::GrainAnalogISOSliderChanged()

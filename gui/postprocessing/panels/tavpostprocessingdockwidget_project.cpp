@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 
 namespace {
@@ -56,6 +57,21 @@ void LoadButton(const QSettings& s, const QString& key, QPushButton* b)
 {
     if (b && s.contains(Key(key)))
         b->setChecked(s.value(Key(key), QVariant()).toBool());
+}
+
+// A numbered row of buttons under the keys pattern.arg(first), .arg(first + 1), ...
+template <std::size_t N>
+void SaveButtons(QSettings& s, const char* pattern, int first, QPushButton* const (&buttons)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        SaveButton(s, QString::fromLatin1(pattern).arg(first + int(i)), buttons[i]);
+}
+
+template <std::size_t N>
+void LoadButtons(const QSettings& s, const char* pattern, int first, QPushButton* const (&buttons)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        LoadButton(s, QString::fromLatin1(pattern).arg(first + int(i)), buttons[i]);
 }
 
 void SaveSlider(QSettings& s, const QString& key, const TavSlider* t)
@@ -131,36 +147,12 @@ struct SSliderKey
     TavSlider* D::*slider;
 };
 
-const SButtonKey kSharpenCategoryButtons[] = {
-    {"m_pSharpenPresetCat1Button", &D::m_pSharpenPresetCat1Button},
-    {"m_pSharpenPresetCat2Button", &D::m_pSharpenPresetCat2Button},
-    {"m_pSharpenPresetCat3Button", &D::m_pSharpenPresetCat3Button},
-    {"m_pSharpenPresetCat4Button", &D::m_pSharpenPresetCat4Button},
-    {"m_pSharpenPresetCat5Button", &D::m_pSharpenPresetCat5Button},
-    {"m_pSharpenPresetCat6Button", &D::m_pSharpenPresetCat6Button},
-    {"m_pSharpenPresetCat7Button", &D::m_pSharpenPresetCat7Button},
-};
 const SSliderKey kSharpenGeneralSliders[] = {
     {"m_pSharpenGeneralFogSlider", &D::m_pSharpenGeneralFogSlider},
     {"m_pSharpenGeneralBrillanceSlider", &D::m_pSharpenGeneralBrillanceSlider},
     {"m_pSharpenGeneralBrightnessSlider", &D::m_pSharpenGeneralBrightnessSlider},
     {"m_pSharpenGeneralColorSlider", &D::m_pSharpenGeneralColorSlider},
     {"m_pSharpenGeneralDetailSlider", &D::m_pSharpenGeneralDetailSlider},
-};
-const SButtonKey kSharpenMethodAndRGBButtons[] = {
-    {"m_pSharpenCategory1Button", &D::m_pSharpenCategory1Button},
-    {"m_pSharpenCategory2Button", &D::m_pSharpenCategory2Button},
-    {"m_pSharpenCategory3Button", &D::m_pSharpenCategory3Button},
-    {"m_pSharpenRGB0Button", &D::m_pSharpenRGB0Button},
-    {"m_pSharpenRGB1Button", &D::m_pSharpenRGB1Button},
-    {"m_pSharpenRGB2Button", &D::m_pSharpenRGB2Button},
-    {"m_pSharpenRGB3Button", &D::m_pSharpenRGB3Button},
-    {"m_pSharpenRGB4Button", &D::m_pSharpenRGB4Button},
-    {"m_pSharpenRGB5Button", &D::m_pSharpenRGB5Button},
-    {"m_pSharpenRGB6Button", &D::m_pSharpenRGB6Button},
-    {"m_pSharpenRGB7Button", &D::m_pSharpenRGB7Button},
-    {"m_pSharpenRGB8Button", &D::m_pSharpenRGB8Button},
-    {"m_pSharpenRGB9Button", &D::m_pSharpenRGB9Button},
 };
 const SButtonKey kSharpenCat1TypButtons[] = {
     {"m_pSharpenCat1TypLumButton", &D::m_pSharpenCat1TypLumButton},
@@ -177,11 +169,6 @@ const SSliderKey kSharpenCat2Sliders[] = {
     {"m_pSharpenCat2QualitySlider", &D::m_pSharpenCat2QualitySlider},
     {"m_pSharpenCat2FeinheitSlider", &D::m_pSharpenCat2FeinheitSlider},
     {"m_pSharpenCat2DeNoiseSlider", &D::m_pSharpenCat2DeNoiseSlider},
-};
-const SButtonKey kSharpenPrimeButtons[] = {
-    {"m_pSharpenCat2PrimeButton1", &D::m_pSharpenCat2PrimeButton1},
-    {"m_pSharpenCat2PrimeButton2", &D::m_pSharpenCat2PrimeButton2},
-    {"m_pSharpenCat2PrimeButton3", &D::m_pSharpenCat2PrimeButton3},
 };
 const SSliderKey kSharpenCat3Sliders[] = {
     {"m_pSharpenCat3IntensitySlider", &D::m_pSharpenCat3IntensitySlider},
@@ -222,20 +209,6 @@ const SButtonKey kGrainAnalogButtons[] = {
     {"m_pGrainAnalogResetButton", &D::m_pGrainAnalogResetButton},
     {"m_pGrainAnalogButton", &D::m_pGrainAnalogButton},
     {"m_pGrainAnalogRandomButton", &D::m_pGrainAnalogRandomButton},
-};
-const SButtonKey kGrainAnalogFormButtons[] = {
-    {"m_pGrainAnalogFormButton1", &D::m_pGrainAnalogFormButton1},
-    {"m_pGrainAnalogFormButton2", &D::m_pGrainAnalogFormButton2},
-    {"m_pGrainAnalogFormButton3", &D::m_pGrainAnalogFormButton3},
-    {"m_pGrainAnalogFormButton4", &D::m_pGrainAnalogFormButton4},
-    {"m_pGrainAnalogFormButton5", &D::m_pGrainAnalogFormButton5},
-    {"m_pGrainAnalogFormButton6", &D::m_pGrainAnalogFormButton6},
-};
-const SButtonKey kGrainAnalogMaskButtons[] = {
-    {"m_pGrainAnalogMaskButton1", &D::m_pGrainAnalogMaskButton1},
-    {"m_pGrainAnalogMaskButton2", &D::m_pGrainAnalogMaskButton2},
-    {"m_pGrainAnalogMaskButton3", &D::m_pGrainAnalogMaskButton3},
-    {"m_pGrainAnalogMaskButton4", &D::m_pGrainAnalogMaskButton4},
 };
 const SButtonKey kGrainFraktalButtons[] = {
     {"m_pGrainFraktalResetButton", &D::m_pGrainFraktalResetButton},
@@ -287,14 +260,13 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
         s.setValue(Key(g + "findbestmatch"), d.bFindBestMatch);
     }
 
-    for (const SButtonKey& b : kSharpenCategoryButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
+    SaveButtons(s, "m_pSharpenPresetCat%1Button", 1, m_apSharpenPresetCatButtons);
     if (m_pSharpenPresetComboBox)
         s.setValue(Key("m_pSharpenPresetComboBox"), m_pSharpenPresetComboBox->currentIndex());
     for (const SSliderKey& k : kSharpenGeneralSliders)
         SaveSlider(s, QLatin1String(k.key), this->*k.slider);
-    for (const SButtonKey& b : kSharpenMethodAndRGBButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
+    SaveButtons(s, "m_pSharpenCategory%1Button", 1, m_apSharpenMethodButtons);
+    SaveButtons(s, "m_pSharpenRGB%1Button", 0, m_apSharpenRGBButtons);
     for (const SButtonKey& b : kSharpenCat1TypButtons)
         SaveButton(s, QLatin1String(b.key), this->*b.button);
     for (const SSliderKey& k : kSharpenCat1Sliders)
@@ -302,8 +274,7 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
     for (const SSliderKey& k : kSharpenCat2Sliders)
         SaveSlider(s, QLatin1String(k.key), this->*k.slider);
     SaveButton(s, QStringLiteral("m_pSharpenCat2RGBModeButton"), m_pSharpenCat2RGBModeButton);
-    for (const SButtonKey& b : kSharpenPrimeButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
+    SaveButtons(s, "m_pSharpenCat2PrimeButton%1", 1, m_apSharpenPrimeButtons);
     for (const SSliderKey& k : kSharpenCat3Sliders)
         SaveSlider(s, QLatin1String(k.key), this->*k.slider);
 
@@ -322,14 +293,12 @@ void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
     for (const SButtonKey& b : kGrainAnalogButtons)
         SaveButton(s, QLatin1String(b.key), this->*b.button);
     s.setValue(Key("m_pGrainAnalogRandomValue"), QVariant::fromValue(m_pGrainAnalogRandomValue));
-    for (const SButtonKey& b : kGrainAnalogFormButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
+    SaveButtons(s, "m_pGrainAnalogFormButton%1", 1, m_apGrainAnalogFormButtons);
     if (m_pGrainAnalogISOSlider)
         s.setValue(Key("m_pGrainAnalogCenterISOSlider"), QVariant::fromValue(m_pGrainAnalogISOSlider->GetCenterValueF()));
     SaveSlider(s, QStringLiteral("m_pGrainAnalogISOSlider"), m_pGrainAnalogISOSlider);
     SaveSlider(s, QStringLiteral("m_pGrainAnalogSizeSlider"), m_pGrainAnalogSizeSlider);
-    for (const SButtonKey& b : kGrainAnalogMaskButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
+    SaveButtons(s, "m_pGrainAnalogMaskButton%1", 1, m_apGrainAnalogMaskButtons);
     for (const SButtonKey& b : kGrainFraktalButtons)
         SaveButton(s, QLatin1String(b.key), this->*b.button);
     s.setValue(Key("m_pGrainFraktalRandomValue"), QVariant::fromValue(m_pGrainFraktalRandomValue));
@@ -497,8 +466,7 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     }
 
     // Sharpen panel.
-    for (const SButtonKey& b : kSharpenCategoryButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
+    LoadButtons(s, "m_pSharpenPresetCat%1Button", 1, m_apSharpenPresetCatButtons);
     SetSharpenPresetComboBoxByCategory();
     if (m_pSharpenPresetComboBox && s.contains(Key("m_pSharpenPresetComboBox"))) {
         const int index = s.value(Key("m_pSharpenPresetComboBox"), QVariant()).toInt();
@@ -510,8 +478,8 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     }
     for (const SSliderKey& k : kSharpenGeneralSliders)
         LoadSlider(s, QLatin1String(k.key), this->*k.slider);
-    for (const SButtonKey& b : kSharpenMethodAndRGBButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
+    LoadButtons(s, "m_pSharpenCategory%1Button", 1, m_apSharpenMethodButtons);
+    LoadButtons(s, "m_pSharpenRGB%1Button", 0, m_apSharpenRGBButtons);
     for (const SButtonKey& b : kSharpenCat1TypButtons)
         LoadButton(s, QLatin1String(b.key), this->*b.button);
     for (const SSliderKey& k : kSharpenCat1Sliders)
@@ -522,8 +490,7 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     ResetSharpenRGBModeButton();
     LoadButton(s, QStringLiteral("m_pSharpenCat2RGBModeButton"), m_pSharpenCat2RGBModeButton);
     ResetSharpenPrimeButton();
-    for (const SButtonKey& b : kSharpenPrimeButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
+    LoadButtons(s, "m_pSharpenCat2PrimeButton%1", 1, m_apSharpenPrimeButtons);
     SharpenCat2PrimeValuesByButton();
     for (const SSliderKey& k : kSharpenCat3Sliders)
         LoadSlider(s, QLatin1String(k.key), this->*k.slider);
@@ -558,15 +525,13 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
         LoadButton(s, QLatin1String(b.key), this->*b.button);
     if (s.contains(Key("m_pGrainAnalogRandomValue")))
         m_pGrainAnalogRandomValue = ReadFraction(s, Key("m_pGrainAnalogRandomValue"), m_pGrainAnalogRandomValue);
-    for (const SButtonKey& b : kGrainAnalogFormButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
+    LoadButtons(s, "m_pGrainAnalogFormButton%1", 1, m_apGrainAnalogFormButtons);
     if (m_pGrainAnalogISOSlider && s.contains(Key("m_pGrainAnalogCenterISOSlider")))
         m_pGrainAnalogISOSlider->SetCenterValueF(
             ReadFraction(s, Key("m_pGrainAnalogCenterISOSlider"), m_pGrainAnalogISOSlider->GetCenterValueF()));
     LoadSlider(s, QStringLiteral("m_pGrainAnalogISOSlider"), m_pGrainAnalogISOSlider);
     LoadSlider(s, QStringLiteral("m_pGrainAnalogSizeSlider"), m_pGrainAnalogSizeSlider);
-    for (const SButtonKey& b : kGrainAnalogMaskButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
+    LoadButtons(s, "m_pGrainAnalogMaskButton%1", 1, m_apGrainAnalogMaskButtons);
     for (const SButtonKey& b : kGrainFraktalButtons)
         LoadButton(s, QLatin1String(b.key), this->*b.button);
     if (s.contains(Key("m_pGrainFraktalRandomValue")))

@@ -8,6 +8,7 @@
 #include "tavpanelicons.h"
 
 #include "gui_combobox.h"
+#include "gui_kit.h"
 #include "ikithost.h"
 #include "tavmainwindow.h"
 #include "tavpresetsdockwidget.h"
@@ -44,10 +45,6 @@ const char* const kGradientHaze =
     "stop:0.0 #7f7f7f, stop:0.2 #797979, stop:0.3 #8c8c8c, stop:0.4 #6a6a6a, stop:0.5 #a0a0a0, stop:0.6 #565656, "
     "stop:0.7 #b4b4b4, stop:0.8 #424242, stop:0.9 #c8c8c8, stop:1.0 #2e2e2e";
 const char* const kGradientDarkToLight = "stop:0.0 #0f0f0f, stop:1.0 #efefef";
-const char* const kGradientColour =
-    "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, stop:0.499 "
-    "#7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, stop:0.875 #7fef7f, "
-    "stop:1 #7f7fef";
 const char* const kGradientStructure =
     "stop:0 #7f7f7f, stop:0.10 #7f7f7f, stop:0.101 #777777, stop:0.20 #777777, stop:0.201 #878787, stop:0.30 "
     "#878787, stop:0.301 #6f6f6f, stop:0.40 #6f6f6f, stop:0.401 #8f8f8f, stop:0.50 #8f8f8f, stop:0.501 #676767, "
@@ -79,11 +76,7 @@ bool Checked(const QPushButton* b) { return b && b->isChecked(); }
 
 QPushButton* TavPostProcessingDockWidget::SharpenCategoryButton(int index) const
 {
-    const std::array<QPushButton*, kSharpenCategories> buttons{
-        {m_pSharpenPresetCat1Button, m_pSharpenPresetCat2Button, m_pSharpenPresetCat3Button,
-         m_pSharpenPresetCat4Button, m_pSharpenPresetCat5Button, m_pSharpenPresetCat6Button,
-         m_pSharpenPresetCat7Button}};
-    return index >= 0 && index < kSharpenCategories ? buttons[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < kSharpenCategories ? m_apSharpenPresetCatButtons[index] : nullptr;
 }
 
 TavSlider* TavPostProcessingDockWidget::MakeSharpenSlider(QVBoxLayout* layout, const QString& caption,
@@ -128,15 +121,15 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, &TavPostProcessingDockWidget::SharpenCatButtonClicked);
     };
-    makeCategory(m_pSharpenPresetCat1Button, "SharpenCat1", tr("Tooltip SharpenCat1"), true);
-    makeCategory(m_pSharpenPresetCat4Button, "SharpenCat4", tr("Tooltip SharpenCat4"), false);
-    makeCategory(m_pSharpenPresetCat3Button, "SharpenCat3", tr("Tooltip SharpenCat3"), false);
-    makeCategory(m_pSharpenPresetCat2Button, "SharpenCat2", tr("Tooltip SharpenCat2"), false);
-    makeCategory(m_pSharpenPresetCat5Button, "SharpenCat5", tr("Tooltip SharpenCat5"), false);
-    makeCategory(m_pSharpenPresetCat6Button, "SharpenCat6", tr("Tooltip SharpenCat6"), false);
-    makeCategory(m_pSharpenPresetCat7Button, "SharpenCat7", tr("Tooltip SharpenCat7"), false);
-    m_pSharpenPresetCat6Button->hide();
-    m_pSharpenPresetCat7Button->hide();
+    makeCategory(m_apSharpenPresetCatButtons[0], "SharpenCat1", tr("Tooltip SharpenCat1"), true);
+    makeCategory(m_apSharpenPresetCatButtons[3], "SharpenCat4", tr("Tooltip SharpenCat4"), false);
+    makeCategory(m_apSharpenPresetCatButtons[2], "SharpenCat3", tr("Tooltip SharpenCat3"), false);
+    makeCategory(m_apSharpenPresetCatButtons[1], "SharpenCat2", tr("Tooltip SharpenCat2"), false);
+    makeCategory(m_apSharpenPresetCatButtons[4], "SharpenCat5", tr("Tooltip SharpenCat5"), false);
+    makeCategory(m_apSharpenPresetCatButtons[5], "SharpenCat6", tr("Tooltip SharpenCat6"), false);
+    makeCategory(m_apSharpenPresetCatButtons[6], "SharpenCat7", tr("Tooltip SharpenCat7"), false);
+    m_apSharpenPresetCatButtons[5]->hide();
+    m_apSharpenPresetCatButtons[6]->hide();
 
     // Preset list: filling it moves it to the user entry, which applies
     // nothing; entry 1 is then shown without being applied.
@@ -166,11 +159,11 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, slot);
     };
-    makeAuto(m_pSharpenCat1AutoButton, tr("Tooltip SharpenCat1 Auto"),
+    makeAuto(m_apSharpenAutoButtons[0], tr("Tooltip SharpenCat1 Auto"),
              &TavPostProcessingDockWidget::SharpenCat1AutoButtonClicked);
-    makeAuto(m_pSharpenCat2AutoButton, tr("Tooltip SharpenCat2 Auto"),
+    makeAuto(m_apSharpenAutoButtons[1], tr("Tooltip SharpenCat2 Auto"),
              &TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked);
-    makeAuto(m_pSharpenCat3AutoButton, tr("Tooltip SharpenCat3 Auto"),
+    makeAuto(m_apSharpenAutoButtons[2], tr("Tooltip SharpenCat3 Auto"),
              &TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked);
     auto* presetReset = new QPushButton(this);
     panel->addWidget(presetReset);
@@ -202,13 +195,12 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, &TavPostProcessingDockWidget::SharpenTypButtonClicked);
     };
-    makeMethod(m_pSharpenCategory1Button, "SharpenTyp1", tr("Tooltip SharpenTyp1 Allgemein"), false);
-    makeMethod(m_pSharpenCategory2Button, "SharpenTyp2", tr("Tooltip SharpenTyp2 DeBlur"), true);
-    makeMethod(m_pSharpenCategory3Button, "SharpenTyp3", tr("Tooltip SharpenTyp3 Portrait"), false);
+    makeMethod(m_apSharpenMethodButtons[0], "SharpenTyp1", tr("Tooltip SharpenTyp1 Allgemein"), false);
+    makeMethod(m_apSharpenMethodButtons[1], "SharpenTyp2", tr("Tooltip SharpenTyp2 DeBlur"), true);
+    makeMethod(m_apSharpenMethodButtons[2], "SharpenTyp3", tr("Tooltip SharpenTyp3 Portrait"), false);
     m_pSharpenMethodLabel->hide();
-    m_pSharpenCategory1Button->hide();
-    m_pSharpenCategory2Button->hide();
-    m_pSharpenCategory3Button->hide();
+    for (QPushButton* b : m_apSharpenMethodButtons)
+        b->hide();
 
     // Colour space.
     auto* rgbTitleRow = new QHBoxLayout;
@@ -234,17 +226,17 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, &TavPostProcessingDockWidget::SharpenRGBButtonClicked);
     };
-    makeRGB(m_pSharpenRGB0Button, "DeNoiseRGB_Auto", tr("Tooltip DeNoiseRGB Mittelwert"), false);
-    makeRGB(m_pSharpenRGB9Button, "DeNoiseRGB_Eye", tr("Tooltip DeNoiseRGB Auge"), true);
+    makeRGB(m_apSharpenRGBButtons[0], "DeNoiseRGB_Auto", tr("Tooltip DeNoiseRGB Mittelwert"), false);
+    makeRGB(m_apSharpenRGBButtons[9], "DeNoiseRGB_Eye", tr("Tooltip DeNoiseRGB Auge"), true);
     rgbRow->addSpacing(10);
-    makeRGB(m_pSharpenRGB1Button, "DeNoiseRGB_weiss", tr("Tooltip DeNoiseRGB weiss"), false);
-    makeRGB(m_pSharpenRGB2Button, "DeNoiseRGB_rot", tr("Tooltip DeNoiseRGB rot"), false);
-    makeRGB(m_pSharpenRGB3Button, "DeNoiseRGB_orange", tr("Tooltip DeNoiseRGB orange"), false);
-    makeRGB(m_pSharpenRGB4Button, "DeNoiseRGB_gelb", tr("Tooltip DeNoiseRGB gelb"), false);
-    makeRGB(m_pSharpenRGB5Button, "DeNoiseRGB_grun", tr("Tooltip DeNoiseRGB grun"), false);
-    makeRGB(m_pSharpenRGB6Button, "DeNoiseRGB_cyan", tr("Tooltip DeNoiseRGB cyan"), false);
-    makeRGB(m_pSharpenRGB7Button, "DeNoiseRGB_blau", tr("Tooltip DeNoiseRGB blau"), false);
-    makeRGB(m_pSharpenRGB8Button, "DeNoiseRGB_violett", tr("Tooltip DeNoiseRGB violett"), false);
+    makeRGB(m_apSharpenRGBButtons[1], "DeNoiseRGB_weiss", tr("Tooltip DeNoiseRGB weiss"), false);
+    makeRGB(m_apSharpenRGBButtons[2], "DeNoiseRGB_rot", tr("Tooltip DeNoiseRGB rot"), false);
+    makeRGB(m_apSharpenRGBButtons[3], "DeNoiseRGB_orange", tr("Tooltip DeNoiseRGB orange"), false);
+    makeRGB(m_apSharpenRGBButtons[4], "DeNoiseRGB_gelb", tr("Tooltip DeNoiseRGB gelb"), false);
+    makeRGB(m_apSharpenRGBButtons[5], "DeNoiseRGB_grun", tr("Tooltip DeNoiseRGB grun"), false);
+    makeRGB(m_apSharpenRGBButtons[6], "DeNoiseRGB_cyan", tr("Tooltip DeNoiseRGB cyan"), false);
+    makeRGB(m_apSharpenRGBButtons[7], "DeNoiseRGB_blau", tr("Tooltip DeNoiseRGB blau"), false);
+    makeRGB(m_apSharpenRGBButtons[8], "DeNoiseRGB_violett", tr("Tooltip DeNoiseRGB violett"), false);
     ResetSharpenRGBButtons();
 
     panel->addSpacing(6);
@@ -319,9 +311,9 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
             g_pTavMainWindow->SetButtonStyleGreen(member);
         connect(member, &QPushButton::clicked, this, &TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked);
     };
-    makePrime(m_pSharpenCat2PrimeButton1, tr("Sharpen Prime 1"), tr("Tooltip Sharpen PrimeMode 1 Button"));
-    makePrime(m_pSharpenCat2PrimeButton2, tr("Sharpen Prime 2"), tr("Tooltip Sharpen PrimeMode 2 Button"));
-    makePrime(m_pSharpenCat2PrimeButton3, tr("Sharpen Prime 3"), tr("Tooltip Sharpen PrimeMode 3 Button"));
+    makePrime(m_apSharpenPrimeButtons[0], tr("Sharpen Prime 1"), tr("Tooltip Sharpen PrimeMode 1 Button"));
+    makePrime(m_apSharpenPrimeButtons[1], tr("Sharpen Prime 2"), tr("Tooltip Sharpen PrimeMode 2 Button"));
+    makePrime(m_apSharpenPrimeButtons[2], tr("Sharpen Prime 3"), tr("Tooltip Sharpen PrimeMode 3 Button"));
     const auto cat2 = &TavPostProcessingDockWidget::SharpenCat2SliderChanged;
     m_pSharpenCat2IntensitySlider = MakeSharpenSlider(panel, tr("Korrektur"), minus, plus, "%", 0, 100, 10,
                                                       kGradientSharpness, tr("Tooltip Cat2 Schärfe Slider"), cat2);
@@ -399,7 +391,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
     m_pSharpenGeneralBrightnessSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
     m_pSharpenGeneralColorSlider = MakeSharpenSlider(panel, tr("Farbe"), minus, plus, "%", -100, 300, 10,
-                                                     kGradientColour, tr("Tooltip Sharpen Color Slider"), general);
+                                                     GUI::kColourStepsGradient, tr("Tooltip Sharpen Color Slider"), general);
     m_pSharpenGeneralColorSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralColorSlider->SetToCenterValue();
     m_pSharpenGeneralDetailSlider =
@@ -427,9 +419,9 @@ int TavPostProcessingDockWidget::SharpenCurrentCategory() const
 
 int TavPostProcessingDockWidget::GetSharpenCategory() const
 {
-    if (Checked(m_pSharpenCategory3Button))
+    if (Checked(m_apSharpenMethodButtons[2]))
         return 2;
-    return Checked(m_pSharpenCategory2Button) ? 1 : 0;
+    return Checked(m_apSharpenMethodButtons[1]) ? 1 : 0;
 }
 
 int TavPostProcessingDockWidget::GetSharpenCat1Typ() const { return Checked(m_pSharpenCat1TypRGBButton) ? 1 : 0; }
@@ -515,18 +507,17 @@ void TavPostProcessingDockWidget::SharpenCatButtonClicked()
     } else {
         SharpenPresetComboBoxToIndex(1);
     }
-    if (Checked(m_pSharpenPresetCat7Button)) {
-        m_pSharpenCat1AutoButton->hide();
-        m_pSharpenCat2AutoButton->hide();
-        m_pSharpenCat3AutoButton->hide();
+    if (Checked(m_apSharpenPresetCatButtons[6])) {
+        for (QPushButton* b : m_apSharpenAutoButtons)
+            b->hide();
     }
 }
 
 void TavPostProcessingDockWidget::SharpenTypButtonClicked()
 {
     auto* s = qobject_cast<QPushButton*>(sender());
-    const std::array<QPushButton*, 3> methods{{m_pSharpenCategory1Button, m_pSharpenCategory2Button,
-                                               m_pSharpenCategory3Button}};
+    const std::array<QPushButton*, 3> methods{{m_apSharpenMethodButtons[0], m_apSharpenMethodButtons[1],
+                                               m_apSharpenMethodButtons[2]}};
     if (!s || std::find(methods.begin(), methods.end(), s) == methods.end())
         return;
     const bool changed = s->isChecked();
@@ -716,17 +707,17 @@ void TavPostProcessingDockWidget::SharpenCat3SliderEnabled()
 
 void TavPostProcessingDockWidget::SharpenSetVisibleCategoryElements()
 {
-    const bool artwork = Checked(m_pSharpenPresetCat7Button);
-    const bool m0 = Checked(m_pSharpenCategory1Button);
-    const bool m1 = Checked(m_pSharpenCategory2Button);
-    const bool m2 = Checked(m_pSharpenCategory3Button);
+    const bool artwork = Checked(m_apSharpenPresetCatButtons[6]);
+    const bool m0 = Checked(m_apSharpenMethodButtons[0]);
+    const bool m1 = Checked(m_apSharpenMethodButtons[1]);
+    const bool m2 = Checked(m_apSharpenMethodButtons[2]);
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_pSharpenCat1ResetButton, m_pSharpenCat1Label, m_pSharpenCat1TypLumButton, m_pSharpenCat1TypRGBButton,
              m_pSharpenCat1IntensitySlider, m_pSharpenCat1QualitySlider, m_pSharpenCat1DeNoiseSlider})
         w->setVisible(m0);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_pSharpenCat2ResetButton, m_pSharpenCat2Label, m_pSharpenCat2PrimeButton1, m_pSharpenCat2PrimeButton2,
-             m_pSharpenCat2PrimeButton3, m_pSharpenCat2IntensitySlider, m_pSharpenCat2RadiusSlider,
+             m_pSharpenCat2ResetButton, m_pSharpenCat2Label, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
+             m_apSharpenPrimeButtons[2], m_pSharpenCat2IntensitySlider, m_pSharpenCat2RadiusSlider,
              m_pSharpenCat2QualitySlider, m_pSharpenCat2FeinheitSlider, m_pSharpenCat2DeNoiseSlider,
              m_pSharpenCat2RGBModeButton})
         w->setVisible(m1);
@@ -734,9 +725,9 @@ void TavPostProcessingDockWidget::SharpenSetVisibleCategoryElements()
                                                       m_pSharpenCat3IntensitySlider, m_pSharpenCat3FeinheitSlider,
                                                       m_pSharpenCat3DeNoiseSlider})
         w->setVisible(m2);
-    m_pSharpenCat1AutoButton->setVisible(m0 && !artwork);
-    m_pSharpenCat2AutoButton->setVisible(m1 && !artwork);
-    m_pSharpenCat3AutoButton->setVisible(m2 && !artwork);
+    m_apSharpenAutoButtons[0]->setVisible(m0 && !artwork);
+    m_apSharpenAutoButtons[1]->setVisible(m1 && !artwork);
+    m_apSharpenAutoButtons[2]->setVisible(m2 && !artwork);
     // The dependent sliders follow their method's intensity.
     if (m0)
         SharpenCat1SliderEnabled();
@@ -762,9 +753,9 @@ void TavPostProcessingDockWidget::SetSharpenCategoryRestoreValues()
     m_pSharpenGeneralBrightnessValues[c] = GetSharpenGeneralBrightnessValue();
     m_pSharpenGeneralColorValues[c] = GetSharpenGeneralColorValue();
     m_pSharpenGeneralDetailValues[c] = GetSharpenGeneralDetailValue();
-    m_pSharpenCategory1ButtonValues[c] = m_pSharpenCategory1Button->isChecked();
-    m_pSharpenCategory2ButtonValues[c] = m_pSharpenCategory2Button->isChecked();
-    m_pSharpenCategory3ButtonValues[c] = m_pSharpenCategory3Button->isChecked();
+    m_pSharpenCategory1ButtonValues[c] = m_apSharpenMethodButtons[0]->isChecked();
+    m_pSharpenCategory2ButtonValues[c] = m_apSharpenMethodButtons[1]->isChecked();
+    m_pSharpenCategory3ButtonValues[c] = m_apSharpenMethodButtons[2]->isChecked();
     m_pSharpenCat1LumValues[c] = m_pSharpenCat1TypLumButton->isChecked();
     m_pSharpenCat1RGBValues[c] = m_pSharpenCat1TypRGBButton->isChecked();
     m_pSharpenCat1IntensityValues[c] = GetSharpenCat1IntensityValue();
@@ -793,9 +784,9 @@ void TavPostProcessingDockWidget::RestoreSharpenCategoryValues()
     m_pSharpenGeneralBrightnessSlider->SetValueF(m_pSharpenGeneralBrightnessValues[c]);
     m_pSharpenGeneralColorSlider->SetValueF(m_pSharpenGeneralColorValues[c]);
     m_pSharpenGeneralDetailSlider->SetValueF(m_pSharpenGeneralDetailValues[c]);
-    m_pSharpenCategory1Button->setChecked(m_pSharpenCategory1ButtonValues[c]);
-    m_pSharpenCategory2Button->setChecked(m_pSharpenCategory2ButtonValues[c]);
-    m_pSharpenCategory3Button->setChecked(m_pSharpenCategory3ButtonValues[c]);
+    m_apSharpenMethodButtons[0]->setChecked(m_pSharpenCategory1ButtonValues[c]);
+    m_apSharpenMethodButtons[1]->setChecked(m_pSharpenCategory2ButtonValues[c]);
+    m_apSharpenMethodButtons[2]->setChecked(m_pSharpenCategory3ButtonValues[c]);
     m_pSharpenCat1TypLumButton->setChecked(m_pSharpenCat1LumValues[c]);
     m_pSharpenCat1TypRGBButton->setChecked(m_pSharpenCat1RGBValues[c]);
     m_pSharpenCat1IntensitySlider->SetValueF(m_pSharpenCat1IntensityValues[c]);
@@ -840,9 +831,9 @@ void TavPostProcessingDockWidget::SetSharpenAreaStyleSheets()
     if (!m_pSharpenGroupBox)
         return;
     if (g_pTavMainWindow) {
-        for (QPushButton* b : {m_pSharpenCat1AutoButton, m_pSharpenCat2AutoButton, m_pSharpenCat3AutoButton,
-                               m_pSharpenCat2RGBModeButton, m_pSharpenCat2PrimeButton1, m_pSharpenCat2PrimeButton2,
-                               m_pSharpenCat2PrimeButton3})
+        for (QPushButton* b : {m_apSharpenAutoButtons[0], m_apSharpenAutoButtons[1], m_apSharpenAutoButtons[2],
+                               m_pSharpenCat2RGBModeButton, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
+                               m_apSharpenPrimeButtons[2]})
             g_pTavMainWindow->SetButtonStyleGreen(b);
     }
     for (QWidget* line : {m_pSharpenSeparator1, m_pSharpenSeparator2})

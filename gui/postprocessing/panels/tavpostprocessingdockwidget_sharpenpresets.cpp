@@ -161,9 +161,9 @@ void TavPostProcessingDockWidget::SetSharpenPresetByIndex(int n)
     m_pSharpenGeneralColorSlider->SetValueF(row[3]);
     m_pSharpenGeneralDetailSlider->SetValueF(row[4]);
     const int method = static_cast<int>(row[5]);
-    m_pSharpenCategory1Button->setChecked(method == 0);
-    m_pSharpenCategory2Button->setChecked(method == 1);
-    m_pSharpenCategory3Button->setChecked(method == 2);
+    m_apSharpenMethodButtons[0]->setChecked(method == 0);
+    m_apSharpenMethodButtons[1]->setChecked(method == 1);
+    m_apSharpenMethodButtons[2]->setChecked(method == 2);
     m_pSharpenCat1TypLumButton->setChecked(row[6] == 0.0f);
     m_pSharpenCat1TypRGBButton->setChecked(row[6] == 1.0f);
     m_pSharpenCat1IntensitySlider->SetValueF(row[7]);
@@ -268,7 +268,7 @@ void TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked()
                               "wird abgeraten, um den Eindruck der Überschärfung zu vermeiden."));
         return;
     }
-    if (m_pSharpenPresetCat1Button->isChecked())
+    if (m_apSharpenPresetCatButtons[0]->isChecked())
         index += 11;
     m_pSharpenPresetComboBox->setCurrentIndex(index);
 }
@@ -282,7 +282,7 @@ void TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked()
                               "wird abgeraten, um den Eindruck der Überschärfung zu vermeiden."));
         return;
     }
-    if (!m_pSharpenPresetCat6Button->isChecked() && m_pSharpenPresetCat1Button->isChecked())
+    if (!m_apSharpenPresetCatButtons[5]->isChecked() && m_apSharpenPresetCatButtons[0]->isChecked())
         index += 18;
     // An index the box does not have leaves it without a current entry:
     // nothing is applied.
@@ -293,11 +293,7 @@ void TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked()
 
 QPushButton* TavPostProcessingDockWidget::SharpenRGBButton(int index) const
 {
-    const std::array<QPushButton*, 10> buttons{{m_pSharpenRGB0Button, m_pSharpenRGB1Button, m_pSharpenRGB2Button,
-                                                m_pSharpenRGB3Button, m_pSharpenRGB4Button, m_pSharpenRGB5Button,
-                                                m_pSharpenRGB6Button, m_pSharpenRGB7Button, m_pSharpenRGB8Button,
-                                                m_pSharpenRGB9Button}};
-    return index >= 0 && index < 10 ? buttons[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < 10 ? m_apSharpenRGBButtons[index] : nullptr;
 }
 
 void TavPostProcessingDockWidget::SharpenRGBButtonClicked()
@@ -371,15 +367,14 @@ void TavPostProcessingDockWidget::ResetSharpenRGBModeButton()
 void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
 {
     auto* s = qobject_cast<QPushButton*>(sender());
-    const std::array<QPushButton*, 3> primes{
-        {m_pSharpenCat2PrimeButton1, m_pSharpenCat2PrimeButton2, m_pSharpenCat2PrimeButton3}};
-    if (!s || std::find(primes.begin(), primes.end(), s) == primes.end())
+    if (!s || std::find(std::begin(m_apSharpenPrimeButtons), std::end(m_apSharpenPrimeButtons), s) ==
+                  std::end(m_apSharpenPrimeButtons))
         return;
     if (!s->isChecked()) {
         s->setChecked(true);
         return;
     }
-    if (s == m_pSharpenCat2PrimeButton3 && g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
+    if (s == m_apSharpenPrimeButtons[2] && g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
         g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
         if (!TavMessageBox::Ask(this, tr("Prime Plus aktivieren"), tr("Wollen Sie den Prime Plus Modus aktivieren?"),
                                 tr("Ja"), tr("Nein"))) {
@@ -387,7 +382,7 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
             return;
         }
     }
-    for (QPushButton* b : primes)
+    for (QPushButton* b : m_apSharpenPrimeButtons)
         b->setChecked(b == s);
     SharpenCat2PrimeValuesByButton();
     SharpenRecalcImage();
@@ -395,19 +390,19 @@ void TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked()
 
 void TavPostProcessingDockWidget::SharpenCat2PrimeValuesByButton()
 {
-    if (m_pSharpenCat2PrimeButton1->isChecked())
+    if (m_apSharpenPrimeButtons[0]->isChecked())
         MP_UI_SetDeBlurSize(50);
-    if (m_pSharpenCat2PrimeButton2->isChecked())
+    if (m_apSharpenPrimeButtons[1]->isChecked())
         MP_UI_SetDeBlurSize(125);
-    if (m_pSharpenCat2PrimeButton3->isChecked())
+    if (m_apSharpenPrimeButtons[2]->isChecked())
         MP_UI_SetDeBlurSize(250);
 }
 
 void TavPostProcessingDockWidget::ResetSharpenPrimeButton()
 {
-    m_pSharpenCat2PrimeButton1->setChecked(true);
-    m_pSharpenCat2PrimeButton2->setChecked(false);
-    m_pSharpenCat2PrimeButton3->setChecked(false);
+    m_apSharpenPrimeButtons[0]->setChecked(true);
+    m_apSharpenPrimeButtons[1]->setChecked(false);
+    m_apSharpenPrimeButtons[2]->setChecked(false);
     SharpenCat2PrimeValuesByButton();
 }
 
@@ -448,21 +443,21 @@ SPostProcessingDockState TavPostProcessingDockWidget::Snapshot() const
         s.fBrightness = GetSharpenGeneralBrightnessValue();
         s.fColor = GetSharpenGeneralColorValue();
         s.fDetail = GetSharpenGeneralDetailValue();
-        s.bAutoColorSpace = m_pSharpenRGB0Button->isChecked();
+        s.bAutoColorSpace = m_apSharpenRGBButtons[0]->isChecked();
         s.bDeBlurRGB = m_pSharpenCat2RGBModeButton->isChecked();
     }
     if (m_pGrainGroupBox) {
         s.bAnalogGrain = m_pGrainAnalogButton->isChecked();
-        const std::array<QPushButton*, 6> shapes{{m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2,
-                                                  m_pGrainAnalogFormButton3, m_pGrainAnalogFormButton4,
-                                                  m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6}};
+        const std::array<QPushButton*, 6> shapes{{m_apGrainAnalogFormButtons[0], m_apGrainAnalogFormButtons[1],
+                                                  m_apGrainAnalogFormButtons[2], m_apGrainAnalogFormButtons[3],
+                                                  m_apGrainAnalogFormButtons[4], m_apGrainAnalogFormButtons[5]}};
         for (size_t i = 0; i < shapes.size(); ++i)
             s.abGrainShape[i] = shapes[i]->isChecked();
         s.fAnalogISO = m_pGrainAnalogISOSlider->GetValueF();
         s.fAnalogSize = m_pGrainAnalogSizeSlider->GetValueF();
         s.fAnalogRandom = m_pGrainAnalogRandomValue;
-        const std::array<QPushButton*, 4> masks{{m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2,
-                                                 m_pGrainAnalogMaskButton3, m_pGrainAnalogMaskButton4}};
+        const std::array<QPushButton*, 4> masks{{m_apGrainAnalogMaskButtons[0], m_apGrainAnalogMaskButtons[1],
+                                                 m_apGrainAnalogMaskButtons[2], m_apGrainAnalogMaskButtons[3]}};
         for (size_t i = 0; i < masks.size(); ++i)
             s.abGrainArea[i] = masks[i]->isChecked();
         s.bFractalGrain = m_pGrainFraktalButton->isChecked();

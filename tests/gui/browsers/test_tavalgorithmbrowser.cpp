@@ -93,7 +93,7 @@ TEST(AlgorithmBrowser, SelectionCodes)
     EXPECT_EQ(b.m_iSelectedIndex, -1);
     ASSERT_NE(b.m_pViewTimer, nullptr);
     // Nothing under the pointer: nothing chosen, still open.
-    b.m_pViewArea->m_CurrentPos = QPoint(-100, -100);
+    b.m_pViewArea->m_PointerPos = QPoint(-100, -100);
     b.calcView();
     b.doubleClick();
     EXPECT_EQ(b.m_iSelectedIndex, -1);
@@ -101,7 +101,7 @@ TEST(AlgorithmBrowser, SelectionCodes)
     // Grown in, the pointer on the centre of the last cell (2 x 2 grid).
     for (int i = 0; i < 400; ++i)
         b.calcView();
-    b.m_pViewArea->m_CurrentPos = QPoint(b.m_iViewWidth * 3 / 4, b.m_iViewHeight * 3 / 4);
+    b.m_pViewArea->m_PointerPos = QPoint(b.m_iViewWidth * 3 / 4, b.m_iViewHeight * 3 / 4);
     b.calcView();
     EXPECT_EQ(b.m_iHoveredIndex, 3);
     b.shortcutSelect();

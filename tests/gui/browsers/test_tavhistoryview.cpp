@@ -262,7 +262,7 @@ TEST(HistoryView, DoubleClickChoosesOnlyAHoveredEntry)
     TavHistoryView v(&main);
     TavHistoryView::s_RunHook = nullptr;
     v.show();
-    v.m_pScrollArea->m_LastPos = QPoint(5, 5);
+    v.m_pScrollArea->m_PointerPos = QPoint(5, 5);
     v.calcView();
     v.doubleClick();
     EXPECT_TRUE(v.isVisible());
@@ -270,7 +270,7 @@ TEST(HistoryView, DoubleClickChoosesOnlyAHoveredEntry)
 
     v.m_fImagePos = v.m_fImageTarget = 2.0f;
     const int yb = v.m_iHeight / 2 + int(0.15f * float(v.m_iHeight));
-    v.m_pScrollArea->m_LastPos = QPoint(v.m_iWidth / 2, yb - 3);
+    v.m_pScrollArea->m_PointerPos = QPoint(v.m_iWidth / 2, yb - 3);
     v.calcView();
     EXPECT_EQ(v.m_HoveredEntry, entries.at(2));
     v.doubleClick();

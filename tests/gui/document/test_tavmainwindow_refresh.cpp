@@ -381,11 +381,11 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     w.m_pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
-    const bool prime = dock->m_pSharpenCat2PrimeButton1->isChecked();
+    const bool prime = dock->m_apSharpenPrimeButtons[0]->isChecked();
 
-    dock->m_pSharpenCategory1Button->click(); // another method
+    dock->m_apSharpenMethodButtons[0]->click(); // another method
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.9f);
-    dock->m_pSharpenCat2PrimeButton1->setChecked(!prime);
+    dock->m_apSharpenPrimeButtons[0]->setChecked(!prime);
     dock->SharpenPresetComboBoxToIndex(0);
     ASSERT_NE(dock->GetSharpenCategory(), category);
 
@@ -393,7 +393,7 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     EXPECT_EQ(dock->GetSharpenCategory(), category);
     EXPECT_FLOAT_EQ(dock->GetSharpenGeneralBrightnessValue(), brightness);
     EXPECT_EQ(dock->m_pSharpenPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(dock->m_pSharpenCat2PrimeButton1->isChecked(), prime);
+    EXPECT_EQ(dock->m_apSharpenPrimeButtons[0]->isChecked(), prime);
     EXPECT_FALSE(dock->IsRestoreSharpenCategoryValuesFilled());
 }
 

@@ -31,13 +31,13 @@ TEST(GrainPanel, StartStateIsOffAtTheCentres)
     EXPECT_EQ(d.m_pGrainFraktalIterationSlider->GetValueInt(), 50);
     EXPECT_FLOAT_EQ(d.m_pGrainAnalogRandomValue, 0.5f);
     EXPECT_FLOAT_EQ(d.m_pGrainFraktalRandomValue, 0.5f);
-    EXPECT_TRUE(d.m_pGrainAnalogFormButton1->isChecked());
-    EXPECT_TRUE(d.m_pGrainAnalogMaskButton1->isChecked());
+    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[0]->isChecked());
+    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[0]->isChecked());
     for (QPushButton* b : {d.m_pGrainAnalogResetButton, d.m_pGrainAnalogRandomButton, d.m_pGrainFraktalResetButton,
                            d.m_pGrainFraktalRandomButton})
         EXPECT_FALSE(b->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{d.m_pGrainAnalogFormButton1, d.m_pGrainAnalogISOSlider,
-                                                      d.m_pGrainAnalogSizeSlider, d.m_pGrainAnalogMaskButton4,
+    for (QWidget* w : std::initializer_list<QWidget*>{d.m_apGrainAnalogFormButtons[0], d.m_pGrainAnalogISOSlider,
+                                                      d.m_pGrainAnalogSizeSlider, d.m_apGrainAnalogMaskButtons[3],
                                                       d.m_pGrainFraktalISOSlider, d.m_pGrainFraktalIterationSlider})
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(f.Updates(), 0);
@@ -94,21 +94,21 @@ TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)
 {
     PanelFixture f;
     TavPostProcessingDockWidget& d = *f.dock;
-    d.m_pGrainAnalogFormButton3->click();
-    EXPECT_TRUE(d.m_pGrainAnalogFormButton3->isChecked());
-    EXPECT_FALSE(d.m_pGrainAnalogFormButton1->isChecked());
+    d.m_apGrainAnalogFormButtons[2]->click();
+    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[2]->isChecked());
+    EXPECT_FALSE(d.m_apGrainAnalogFormButtons[0]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
     EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled()) << "a shape other than 1 enables the reset";
-    d.m_pGrainAnalogFormButton3->click();
-    EXPECT_TRUE(d.m_pGrainAnalogFormButton3->isChecked());
+    d.m_apGrainAnalogFormButtons[2]->click();
+    EXPECT_TRUE(d.m_apGrainAnalogFormButtons[2]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 
-    d.m_pGrainAnalogMaskButton4->click();
-    EXPECT_TRUE(d.m_pGrainAnalogMaskButton4->isChecked());
-    EXPECT_FALSE(d.m_pGrainAnalogMaskButton1->isChecked());
+    d.m_apGrainAnalogMaskButtons[3]->click();
+    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[3]->isChecked());
+    EXPECT_FALSE(d.m_apGrainAnalogMaskButtons[0]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
-    d.m_pGrainAnalogMaskButton4->click();
-    EXPECT_TRUE(d.m_pGrainAnalogMaskButton4->isChecked());
+    d.m_apGrainAnalogMaskButtons[3]->click();
+    EXPECT_TRUE(d.m_apGrainAnalogMaskButtons[3]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
     EXPECT_TRUE(d.Snapshot().abGrainArea[3]);
     EXPECT_TRUE(d.Snapshot().abGrainShape[2]);
@@ -130,7 +130,7 @@ TEST(GrainPanel, ResetRecalculatesOnlyWhenTheGrainWasOn)
     EXPECT_EQ(f.Updates(), 2);
     EXPECT_TRUE(d.m_pGrainAnalogRandomButton->isEnabled());
     EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
-    EXPECT_FALSE(d.m_pGrainAnalogFormButton6->isHidden());
+    EXPECT_FALSE(d.m_apGrainAnalogFormButtons[5]->isHidden());
     EXPECT_FALSE(d.m_pGrainAnalogSizeSlider->isHidden());
     d.m_pGrainAnalogRandomButton->click();
     d.m_pGrainAnalogResetButton->click();
@@ -185,7 +185,7 @@ TEST(PanelLooks, NoButtonIsEmptyAndTheColourRowFits)
     }
     d.m_pSharpenGroupBox->adjustSize();
     d.m_pSharpenGroupBox->layout()->activate();
-    const QRect purple = d.m_pSharpenRGB8Button->geometry();
+    const QRect purple = d.m_apSharpenRGBButtons[8]->geometry();
     EXPECT_LE(purple.right(), d.m_pSharpenGroupBox->contentsRect().right());
 }
 

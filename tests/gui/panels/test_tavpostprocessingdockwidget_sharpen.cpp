@@ -24,9 +24,9 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
     EXPECT_EQ(d.m_pSharpenGroupBox->minimumWidth(), 285);
 
     EXPECT_EQ(d.SharpenCurrentCategory(), 0);
-    EXPECT_TRUE(d.m_pSharpenPresetCat6Button->isHidden());
-    EXPECT_TRUE(d.m_pSharpenPresetCat7Button->isHidden());
-    EXPECT_FALSE(d.m_pSharpenPresetCat4Button->isHidden());
+    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[5]->isHidden());
+    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[6]->isHidden());
+    EXPECT_FALSE(d.m_apSharpenPresetCatButtons[3]->isHidden());
     EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 27);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 1);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentText(), "ShPr: Originalbild-Deblur");
@@ -34,7 +34,7 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
 
     // Method 1 (camera shake) with its Korrektur and Entrauschen sliders only.
     EXPECT_EQ(d.GetSharpenCategory(), 1);
-    EXPECT_TRUE(d.m_pSharpenCategory2Button->isHidden());
+    EXPECT_TRUE(d.m_apSharpenMethodButtons[1]->isHidden());
     EXPECT_FALSE(d.m_pSharpenCat2IntensitySlider->isHidden());
     EXPECT_FALSE(d.m_pSharpenCat2DeNoiseSlider->isHidden());
     EXPECT_TRUE(d.m_pSharpenCat2RadiusSlider->isHidden());
@@ -42,9 +42,9 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
     EXPECT_TRUE(d.m_pSharpenCat2FeinheitSlider->isHidden());
     EXPECT_TRUE(d.m_pSharpenCat1IntensitySlider->isHidden());
     EXPECT_TRUE(d.m_pSharpenCat3IntensitySlider->isHidden());
-    EXPECT_FALSE(d.m_pSharpenCat2AutoButton->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat1AutoButton->isHidden());
-    EXPECT_TRUE(d.m_pSharpenCat3AutoButton->isHidden());
+    EXPECT_FALSE(d.m_apSharpenAutoButtons[1]->isHidden());
+    EXPECT_TRUE(d.m_apSharpenAutoButtons[0]->isHidden());
+    EXPECT_TRUE(d.m_apSharpenAutoButtons[2]->isHidden());
 
     // Start values in slider units and as the fractions the run reads.
     EXPECT_EQ(d.m_pSharpenCat1QualitySlider->GetValueInt(), 2);
@@ -65,8 +65,8 @@ TEST(SharpenPanel, BuiltStateShowsDeBlurAtNeutralWithoutRecalculating)
     EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isFlat());
     EXPECT_TRUE(d.m_pSharpenCat1ResetButton->isFlat());
 
-    EXPECT_TRUE(d.m_pSharpenRGB9Button->isChecked());
-    EXPECT_TRUE(d.m_pSharpenCat2PrimeButton1->isChecked());
+    EXPECT_TRUE(d.m_apSharpenRGBButtons[9]->isChecked());
+    EXPECT_TRUE(d.m_apSharpenPrimeButtons[0]->isChecked());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
     EXPECT_TRUE(d.m_pSharpenCat2RGBModeButton->isChecked());
     EXPECT_EQ(d.m_pSharpenCat2RGBModeButton->text(), " HD Farbschutz: aktiv");
@@ -80,7 +80,7 @@ TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
     TavPostProcessingDockWidget& d = *f.dock;
 
     // First visit of DeBlur: its neutral entry is applied and recalculated.
-    d.m_pSharpenPresetCat4Button->click();
+    d.m_apSharpenPresetCatButtons[3]->click();
     EXPECT_EQ(d.SharpenCurrentCategory(), 3);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 9);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 1);
@@ -97,14 +97,14 @@ TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
     EXPECT_TRUE(d.IsRestoreSharpenCategoryValuesFilled());
 
     // Another category applies its own neutral entry (method 0)...
-    d.m_pSharpenPresetCat2Button->click();
+    d.m_apSharpenPresetCatButtons[1]->click();
     EXPECT_EQ(d.GetSharpenCategory(), 0);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 8);
     EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 0);
     EXPECT_EQ(f.Updates(), 3);
 
     // ...and going back brings DeBlur's entry, method and slider back.
-    d.m_pSharpenPresetCat4Button->click();
+    d.m_apSharpenPresetCatButtons[3]->click();
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
     EXPECT_EQ(d.GetSharpenCategory(), 1);
     EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 40);
@@ -113,8 +113,8 @@ TEST(SharpenPanel, CategoryRemembersAndRestoresWhatTheUserLeft)
     EXPECT_EQ(f.Updates(), 4);
 
     // Clicking the current category keeps it and recalculates nothing.
-    d.m_pSharpenPresetCat4Button->click();
-    EXPECT_TRUE(d.m_pSharpenPresetCat4Button->isChecked());
+    d.m_apSharpenPresetCatButtons[3]->click();
+    EXPECT_TRUE(d.m_apSharpenPresetCatButtons[3]->isChecked());
     EXPECT_EQ(d.m_pSharpenCat2IntensitySlider->GetValueInt(), 40);
     EXPECT_EQ(f.Updates(), 4);
 
@@ -130,9 +130,9 @@ TEST(SharpenPanel, CurrentCategoryIsTheHighestCheckedButton)
 {
     PanelFixture f;
     TavPostProcessingDockWidget& d = *f.dock;
-    d.m_pSharpenPresetCat3Button->setChecked(true);
+    d.m_apSharpenPresetCatButtons[2]->setChecked(true);
     EXPECT_EQ(d.SharpenCurrentCategory(), 2);
-    d.m_pSharpenPresetCat7Button->setChecked(true);
+    d.m_apSharpenPresetCatButtons[6]->setChecked(true);
     EXPECT_EQ(d.SharpenCurrentCategory(), 6);
     for (int i = 0; i < TavPostProcessingDockWidget::kSharpenCategories; ++i)
         d.SharpenCategoryButton(i)->setChecked(false);
@@ -147,14 +147,14 @@ TEST(SharpenPanel, ArtworkHidesEveryAutomaticButton)
 {
     PanelFixture f;
     TavPostProcessingDockWidget& d = *f.dock;
-    d.m_pSharpenPresetCat7Button->click();
+    d.m_apSharpenPresetCatButtons[6]->click();
     EXPECT_EQ(d.SharpenCurrentCategory(), 6);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
     EXPECT_EQ(d.GetSharpenCategory(), 0); // its neutral entry is preset 2, method 0
-    for (QPushButton* b : {d.m_pSharpenCat1AutoButton, d.m_pSharpenCat2AutoButton, d.m_pSharpenCat3AutoButton})
+    for (QPushButton* b : {d.m_apSharpenAutoButtons[0], d.m_apSharpenAutoButtons[1], d.m_apSharpenAutoButtons[2]})
         EXPECT_TRUE(b->isHidden());
     d.SharpenSetVisibleCategoryElements();
-    EXPECT_TRUE(d.m_pSharpenCat1AutoButton->isHidden());
+    EXPECT_TRUE(d.m_apSharpenAutoButtons[0]->isHidden());
     EXPECT_FALSE(d.m_pSharpenCat1IntensitySlider->isHidden());
 }
 
@@ -200,16 +200,16 @@ TEST(SharpenPanel, HiddenMethodButtonsSwitchTheVisibleControls)
 {
     PanelFixture f;
     TavPostProcessingDockWidget& d = *f.dock;
-    d.m_pSharpenCategory3Button->click();
+    d.m_apSharpenMethodButtons[2]->click();
     EXPECT_EQ(d.GetSharpenCategory(), 2);
     EXPECT_EQ(d.m_pSharpenPresetComboBox->currentIndex(), 0);
     EXPECT_FALSE(d.m_pSharpenCat3IntensitySlider->isHidden());
     EXPECT_TRUE(d.m_pSharpenCat3FeinheitSlider->isHidden());
     EXPECT_TRUE(d.m_pSharpenCat2IntensitySlider->isHidden());
-    EXPECT_FALSE(d.m_pSharpenCat3AutoButton->isHidden());
+    EXPECT_FALSE(d.m_apSharpenAutoButtons[2]->isHidden());
     EXPECT_EQ(f.Updates(), 1);
-    d.m_pSharpenCategory3Button->click(); // the current method: nothing happens
-    EXPECT_TRUE(d.m_pSharpenCategory3Button->isChecked());
+    d.m_apSharpenMethodButtons[2]->click(); // the current method: nothing happens
+    EXPECT_TRUE(d.m_apSharpenMethodButtons[2]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 }
 

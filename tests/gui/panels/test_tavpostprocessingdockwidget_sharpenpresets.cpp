@@ -170,7 +170,7 @@ TEST(SharpenPresets, PortraitAutomaticInLandscapeSelectsNothing)
 {
     PanelFixture f;
     TavPostProcessingDockWidget& d = *f.dock;
-    d.m_pSharpenPresetCat6Button->click();
+    d.m_apSharpenPresetCatButtons[5]->click();
     ASSERT_EQ(d.m_pSharpenPresetComboBox->count(), 3);
     f.ClearUpdates();
     const int intensity = d.m_pSharpenCat3IntensitySlider->GetValueInt();
@@ -214,7 +214,7 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
             EXPECT_TRUE(button->isChecked());
             EXPECT_EQ(f.Updates(), wasChecked ? 0 : 1) << "button " << i;
         }
-        EXPECT_TRUE(d.Snapshot().bAutoColorSpace == d.m_pSharpenRGB0Button->isChecked());
+        EXPECT_TRUE(d.Snapshot().bAutoColorSpace == d.m_apSharpenRGBButtons[0]->isChecked());
     }
 }
 
@@ -243,26 +243,26 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     ASSERT_TRUE(options.m_pAutoSafeBoxCheckBox->isChecked());
 
     f.answerYes = false;
-    d.m_pSharpenCat2PrimeButton3->click();
+    d.m_apSharpenPrimeButtons[2]->click();
     ASSERT_EQ(f.messages.size(), 1);
     EXPECT_EQ(f.messages[0], "Prime Plus aktivieren");
-    EXPECT_TRUE(d.m_pSharpenCat2PrimeButton1->isChecked());
-    EXPECT_FALSE(d.m_pSharpenCat2PrimeButton3->isChecked());
+    EXPECT_TRUE(d.m_apSharpenPrimeButtons[0]->isChecked());
+    EXPECT_FALSE(d.m_apSharpenPrimeButtons[2]->isChecked());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
     EXPECT_EQ(f.Updates(), 0);
 
-    d.m_pSharpenCat2PrimeButton2->click();
+    d.m_apSharpenPrimeButtons[1]->click();
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 125);
-    EXPECT_FALSE(d.m_pSharpenCat2PrimeButton1->isChecked());
+    EXPECT_FALSE(d.m_apSharpenPrimeButtons[0]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
-    d.m_pSharpenCat2PrimeButton2->click(); // the current one: stays, nothing
-    EXPECT_TRUE(d.m_pSharpenCat2PrimeButton2->isChecked());
+    d.m_apSharpenPrimeButtons[1]->click(); // the current one: stays, nothing
+    EXPECT_TRUE(d.m_apSharpenPrimeButtons[1]->isChecked());
     EXPECT_EQ(f.Updates(), 1);
 
     f.answerYes = true;
-    d.m_pSharpenCat2PrimeButton3->click();
+    d.m_apSharpenPrimeButtons[2]->click();
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 250);
-    EXPECT_FALSE(d.m_pSharpenCat2PrimeButton2->isChecked());
+    EXPECT_FALSE(d.m_apSharpenPrimeButtons[1]->isChecked());
     EXPECT_EQ(f.Updates(), 2);
 
     // Without confirmations no question is asked.
@@ -271,7 +271,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     options.m_pAutoSafeBoxCheckBox->setChecked(false);
     f.messages.clear();
     f.answerYes = false;
-    d.m_pSharpenCat2PrimeButton3->click();
+    d.m_apSharpenPrimeButtons[2]->click();
     EXPECT_TRUE(f.messages.isEmpty());
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 250);
 }

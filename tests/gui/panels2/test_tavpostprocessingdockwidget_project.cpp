@@ -81,13 +81,13 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     d.m_pFilterPanoramaButton->setChecked(true);
     d.m_pPanoramaModeCheckBox->setChecked(true);
     // Sharpen: a hidden category (Artwork) checked, sliders moved, prime 2.
-    d.m_pSharpenPresetCat1Button->setChecked(false);
-    d.m_pSharpenPresetCat7Button->setChecked(true);
+    d.m_apSharpenPresetCatButtons[0]->setChecked(false);
+    d.m_apSharpenPresetCatButtons[6]->setChecked(true);
     d.m_pSharpenGeneralFogSlider->SetValueF(0.3f);
     d.m_pSharpenCat1IntensitySlider->SetValueF(0.7f);
     d.m_pSharpenCat2RadiusSlider->SetValueF(0.4f);
     d.m_pSharpenCat3DeNoiseSlider->SetValueF(0.9f);
-    d.m_pSharpenRGB3Button->setChecked(true);
+    d.m_apSharpenRGBButtons[3]->setChecked(true);
     d.m_pSharpenCat2RGBModeButton->setChecked(true);
     // Remembered values: one entry of each kind in different categories.
     d.m_pSharpenGeneralActiveValues[5] = true;
@@ -96,8 +96,8 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     d.m_pSharpenCat1RGBValues[0] = true;
     // Grain: analog on with shape 3, moved ISO, random value drawn.
     d.m_pGrainAnalogButton->setChecked(true);
-    d.m_pGrainAnalogFormButton1->setChecked(false);
-    d.m_pGrainAnalogFormButton3->setChecked(true);
+    d.m_apGrainAnalogFormButtons[0]->setChecked(false);
+    d.m_apGrainAnalogFormButtons[2]->setChecked(true);
     d.m_pGrainAnalogISOSlider->SetValueF(0.25f);
     d.m_pGrainAnalogRandomValue = 0.8125f;
     d.m_pGrainFraktalIterationSlider->SetValueF(0.75f);
@@ -127,13 +127,13 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
     EXPECT_FALSE(e.m_pRadiusDisplayButton->isChecked());
 
-    EXPECT_FALSE(e.m_pSharpenPresetCat1Button->isChecked());
-    EXPECT_TRUE(e.m_pSharpenPresetCat7Button->isChecked());
+    EXPECT_FALSE(e.m_apSharpenPresetCatButtons[0]->isChecked());
+    EXPECT_TRUE(e.m_apSharpenPresetCatButtons[6]->isChecked());
     EXPECT_FLOAT_EQ(e.m_pSharpenGeneralFogSlider->GetValueF(), fog);
     EXPECT_FLOAT_EQ(e.m_pSharpenCat1IntensitySlider->GetValueF(), intensity);
     EXPECT_FLOAT_EQ(e.m_pSharpenCat2RadiusSlider->GetValueF(), radius);
     EXPECT_FLOAT_EQ(e.m_pSharpenCat3DeNoiseSlider->GetValueF(), denoise);
-    EXPECT_TRUE(e.m_pSharpenRGB3Button->isChecked());
+    EXPECT_TRUE(e.m_apSharpenRGBButtons[3]->isChecked());
     EXPECT_TRUE(e.m_pSharpenCat2RGBModeButton->isChecked());
     EXPECT_TRUE(e.m_pSharpenGeneralActiveValues[5]);
     EXPECT_EQ(e.m_pSharpenPresetComboBoxValues[2], 4);
@@ -141,8 +141,8 @@ TEST(DockProject, SaveThenLoadRestoresPanelsRememberedValuesAndStencils)
     EXPECT_TRUE(e.m_pSharpenCat1RGBValues[0]);
 
     EXPECT_TRUE(e.m_pGrainAnalogButton->isChecked());
-    EXPECT_FALSE(e.m_pGrainAnalogFormButton1->isChecked());
-    EXPECT_TRUE(e.m_pGrainAnalogFormButton3->isChecked());
+    EXPECT_FALSE(e.m_apGrainAnalogFormButtons[0]->isChecked());
+    EXPECT_TRUE(e.m_apGrainAnalogFormButtons[2]->isChecked());
     EXPECT_FLOAT_EQ(e.m_pGrainAnalogISOSlider->GetValueF(), iso);
     EXPECT_FLOAT_EQ(e.m_pGrainAnalogRandomValue, 0.8125f);
     EXPECT_FLOAT_EQ(e.m_pGrainFraktalIterationSlider->GetValueF(), iteration);

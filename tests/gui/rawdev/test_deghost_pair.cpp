@@ -24,9 +24,9 @@ TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
         EXPECT_EQ(IDeGhostDock::Installed(), dock);
 
         // Window to dock.
-        raw->m_pDeGhostGroupBox->setChecked(true);
-        raw->m_pDeGhostLocalCheckBox->setChecked(true);
-        raw->m_pDeGhostPanoramaCheckBox->setChecked(true);
+        raw->m_DeGhost.pGroupBox->setChecked(true);
+        raw->m_DeGhost.pLocalCheckBox->setChecked(true);
+        raw->m_DeGhost.pPanoramaCheckBox->setChecked(true);
         dock->SetDeGhostValuesFromRAWDevelopment();
         SDeGhostValues v = dock->GetDeGhostValues();
         EXPECT_TRUE(v.bGroup);
@@ -34,8 +34,8 @@ TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
         EXPECT_TRUE(v.bPanorama);
 
         // Dock to window.
-        raw->m_pDeGhostGroupBox->setChecked(false);
-        raw->m_pDeGhostPanoramaCheckBox->setChecked(false);
+        raw->m_DeGhost.pGroupBox->setChecked(false);
+        raw->m_DeGhost.pPanoramaCheckBox->setChecked(false);
         raw->SetDeGhostValuesFromHDROperator();
         v = raw->GetDeGhostValues();
         EXPECT_TRUE(v.bGroup);

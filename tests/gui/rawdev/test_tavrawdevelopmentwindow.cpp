@@ -86,15 +86,15 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
     EXPECT_FALSE(w.m_pOptimizeDarkGreyCheckBox->isChecked());
     EXPECT_FALSE(w.m_pOptimizeLightsCheckBox->isChecked());
     EXPECT_TRUE(w.m_pRAWOptimizeCheckBox->isChecked());
-    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 2);
-    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 2);
+    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
     EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 0);
     EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 1000);
     EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().startsWith("QSpinBox { color: transparent; }"));
     EXPECT_NEAR(w.m_fWhiteBalanceTemperature, -1.0f, 0.01f); // -1 up to float rounding
     EXPECT_EQ(w.m_pDenoiseSlider->GetValueInt(), 25);
-    EXPECT_EQ(w.m_pDeGhostBlendSlider->GetValueInt(), 100);
-    EXPECT_EQ(w.m_pDeGhostSlider->GetValueInt(), 50);
+    EXPECT_EQ(w.m_DeGhost.pBlendSlider->GetValueInt(), 100);
+    EXPECT_EQ(w.m_DeGhost.pSlider->GetValueInt(), 50);
 
     // Only the colour-space, white-balance and RAW-option groups show.
     QStringList shown;
@@ -142,14 +142,14 @@ TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
         EXPECT_FALSE(g->isChecked()) << g->title().toStdString();
 
     w.m_pColorspaceGroupBox->setChecked(true);
-    w.m_pDeGhostGroupBox->setChecked(true);
+    w.m_DeGhost.pGroupBox->setChecked(true);
     w.rememberGroupboxStates();
     w.disableAllGroupboxStates();
     EXPECT_FALSE(w.m_pColorspaceGroupBox->isChecked());
     EXPECT_FALSE(Helper::RawSettings().bColorspace);
     w.recoverGroupboxStates();
     EXPECT_TRUE(w.m_pColorspaceGroupBox->isChecked());
-    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
+    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
     EXPECT_FALSE(w.m_pWhiteBalanceGroupBox->isChecked());
     EXPECT_FALSE(w.m_pRAWOptionsGroupBox->isChecked()); // not checkable: always unchecked
     EXPECT_TRUE(Helper::RawSettings().bDeGhost);
@@ -225,41 +225,41 @@ TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
     TavRAWDevelopmentWindow w(nullptr);
     EXPECT_EQ(w.m_pColorspaceComboBox->currentIndex(), 0);
     EXPECT_EQ(w.m_pScaleComboBox->currentIndex(), 4);
-    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 2);
-    EXPECT_EQ(w.m_pDeGhostSlider->GetValueInt(), 50);
-    EXPECT_FLOAT_EQ(w.m_pDeGhostBlendSlider->GetValueF(), 1.0f);
+    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 2);
+    EXPECT_EQ(w.m_DeGhost.pSlider->GetValueInt(), 50);
+    EXPECT_FLOAT_EQ(w.m_DeGhost.pBlendSlider->GetValueF(), 1.0f);
     EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 400.0);
-    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled()); // the rule runs after reading
+    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled()); // the rule runs after reading
     // A saved value overrides the default and stays hidden.
-    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
-    EXPECT_FALSE(w.m_pDeGhostGroupBox->isVisibleTo(&w));
+    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
+    EXPECT_FALSE(w.m_DeGhost.pGroupBox->isVisibleTo(&w));
 }
 
 TEST_F(RawDevTest, ButtonRulesAndEnabledStates)
 {
     TavRAWDevelopmentWindow w(nullptr);
-    w.m_pImageTypeButton4->click();
+    w.m_apImageTypeButtons[3]->click();
     EXPECT_EQ(w.getImageTypeIndex(), 4);
-    w.m_pImageTypeButton2->click();
+    w.m_apImageTypeButtons[1]->click();
     EXPECT_EQ(w.getImageTypeIndex(), 2);
-    EXPECT_FALSE(w.m_pImageTypeButton4->isChecked());
-    w.m_pImageTypeButton2->click(); // the one that is on: none is on
+    EXPECT_FALSE(w.m_apImageTypeButtons[3]->isChecked());
+    w.m_apImageTypeButtons[1]->click(); // the one that is on: none is on
     EXPECT_EQ(w.getImageTypeIndex(), 0);
 
     // The buttons of an unchecked group take no clicks.
-    w.m_pAlignmentQualityButton4->click();
+    w.m_apAlignmentQualityButtons[3]->click();
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
     w.m_pAlignmentGroupBox->setChecked(true);
     w.m_pDenoiseGroupBox->setChecked(true);
-    w.m_pAlignmentQualityButton4->click();
+    w.m_apAlignmentQualityButtons[3]->click();
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 3);
-    EXPECT_FALSE(w.m_pAlignmentQualityButton2->isChecked());
-    w.m_pAlignmentQualityButton4->click(); // stays on
-    EXPECT_TRUE(w.m_pAlignmentQualityButton4->isChecked());
-    w.m_pDenoiseQualityButton3->click();
-    w.m_pDenoiseQualityButton3->click();
+    EXPECT_FALSE(w.m_apAlignmentQualityButtons[1]->isChecked());
+    w.m_apAlignmentQualityButtons[3]->click(); // stays on
+    EXPECT_TRUE(w.m_apAlignmentQualityButtons[3]->isChecked());
+    w.m_apDenoiseQualityButtons[2]->click();
+    w.m_apDenoiseQualityButtons[2]->click();
     EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 2);
-    EXPECT_FALSE(w.m_pDenoiseQualityButton1->isChecked());
+    EXPECT_FALSE(w.m_apDenoiseQualityButtons[0]->isChecked());
 
     // The genetic algorithm needs at least one alignment method.
     w.m_pAlignmentAlignGeneticCheckBox->setChecked(true);
@@ -270,16 +270,16 @@ TEST_F(RawDevTest, ButtonRulesAndEnabledStates)
     EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isChecked());
 
     // The local-MTB method only with the group and local MTB both on.
-    w.m_pDeGhostGroupBox->setChecked(true);
-    w.m_pDeGhostLocalCheckBox->setChecked(false);
+    w.m_DeGhost.pGroupBox->setChecked(true);
+    w.m_DeGhost.pLocalCheckBox->setChecked(false);
     w.deGhostLocalClicked();
-    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
-    w.m_pDeGhostLocalCheckBox->setChecked(true);
+    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
+    w.m_DeGhost.pLocalCheckBox->setChecked(true);
     w.deGhostLocalClicked();
-    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled());
-    w.m_pDeGhostGroupBox->setChecked(false);
+    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled());
+    w.m_DeGhost.pGroupBox->setChecked(false);
     w.deGhostLocalClicked();
-    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
 
     // The reset button brings the defaults back and writes nothing.
     w.m_pScaleSpinBox->setValue(250.0);
@@ -358,8 +358,8 @@ public:
     void SetDeGhostValuesFromRAWDevelopment() override
     {
         ++m_iTaken;
-        m_bGroupTaken = g_pRAWDevelopment->m_pDeGhostGroupBox->isChecked();
-        m_fBlendTaken = m_bGroupTaken ? g_pRAWDevelopment->m_pDeGhostBlendSlider->GetValueF() : 1.0f;
+        m_bGroupTaken = g_pRAWDevelopment->m_DeGhost.pGroupBox->isChecked();
+        m_fBlendTaken = m_bGroupTaken ? g_pRAWDevelopment->m_DeGhost.pBlendSlider->GetValueF() : 1.0f;
     }
 };
 
@@ -375,13 +375,13 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
     dock.m_Values = {true, true, 0, 0.25f, 0.8f, true};
     w.SetDeGhostValuesFromHDROperator();
     EXPECT_EQ(dock.m_iTaken, 0);
-    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
-    EXPECT_TRUE(w.m_pDeGhostLocalCheckBox->isChecked());
-    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 0);
-    EXPECT_TRUE(w.m_pDeGhostLocalComboBox->isEnabled());
-    EXPECT_NEAR(w.m_pDeGhostBlendSlider->GetValueF(), 0.25f, 0.01f);
-    EXPECT_NEAR(w.m_pDeGhostSlider->GetValueF(), 0.8f, 0.02f);
-    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
+    EXPECT_TRUE(w.m_DeGhost.pLocalCheckBox->isChecked());
+    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 0);
+    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_NEAR(w.m_DeGhost.pBlendSlider->GetValueF(), 0.25f, 0.01f);
+    EXPECT_NEAR(w.m_DeGhost.pSlider->GetValueF(), 0.8f, 0.02f);
+    EXPECT_TRUE(w.m_DeGhost.pPanoramaCheckBox->isChecked());
     // The processing reads the window's copy.
     EXPECT_TRUE(Helper::RawSettings().bDeGhost);
     EXPECT_NEAR(Helper::RawSettings().fDeGhostIntensity, 0.25f, 0.01f);
@@ -390,17 +390,17 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
 
     dock.m_Values = {true, false, 3, 0.5f, 0.5f, false};
     w.SetDeGhostValuesFromHDROperator();
-    EXPECT_FALSE(w.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
     dock.m_Values.iMethod = 9; // no such method: the window keeps its own
     w.SetDeGhostValuesFromHDROperator();
-    EXPECT_EQ(w.m_pDeGhostLocalComboBox->currentIndex(), 3);
+    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 3);
 
     // Window to dock: on confirm, on every close and on a reset.
     MP_UI_SetPainterPanoramaMode(1);
     w.show();
-    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked()); // from the painter mode
-    w.m_pDeGhostPanoramaCheckBox->setChecked(false);
-    w.m_pDeGhostGroupBox->setChecked(false);
+    EXPECT_TRUE(w.m_DeGhost.pPanoramaCheckBox->isChecked()); // from the painter mode
+    w.m_DeGhost.pPanoramaCheckBox->setChecked(false);
+    w.m_DeGhost.pGroupBox->setChecked(false);
     w.m_pConfirmButton->click();
     EXPECT_TRUE(w.m_bConfirmed);
     EXPECT_EQ(MP_UI_GetPainterPanoramaMode(), 0);

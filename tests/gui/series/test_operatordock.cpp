@@ -150,12 +150,12 @@ TEST(OperatorDock, StartsOnTheAveragePresetWithoutAWordToTheMainWindow)
     EXPECT_EQ(dock->m_pSigmoidSlider->minimum(), -100);
     EXPECT_EQ(dock->m_pDepthmapSmoothSlider->value(), 50);
     EXPECT_TRUE(dock->m_pHDRMode2Button->isChecked());
-    EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
-    EXPECT_FALSE(dock->m_pDeGhostLocalComboBox->isEnabled());
-    EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 2);
+    EXPECT_TRUE(dock->m_DeGhost.pGroupBox->isChecked());
+    EXPECT_FALSE(dock->m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_EQ(dock->m_DeGhost.pLocalComboBox->currentIndex(), 2);
     // Only the preset group is meant to be seen.
     EXPECT_FALSE(dock->m_pOperatorListWidget->isVisibleTo(dock));
-    EXPECT_FALSE(dock->m_pDeGhostGroupBox->isVisibleTo(dock));
+    EXPECT_FALSE(dock->m_DeGhost.pGroupBox->isVisibleTo(dock));
     EXPECT_TRUE(dock->m_pHDRPresetGroupBox->isVisibleTo(dock));
     QString info;
     dock->GetInfoText(info);
@@ -491,18 +491,18 @@ TEST(OperatorDock, DeGhostingWithoutARawWindow)
     TavOperatorDockWidget::SetDeGhostPeer(nullptr);
     Dock d;
     TavOperatorDockWidget* dock = d.dock;
-    dock->m_pDeGhostSlider->SetValueF(0.8f);
+    dock->m_DeGhost.pSlider->SetValueF(0.8f);
     dock->SetDeGhostValuesFromRAWDevelopment(); // keeps its own values
-    EXPECT_NEAR(dock->m_pDeGhostSlider->GetValueF(), 0.8f, 0.011f);
-    dock->m_pDeGhostLocalCheckBox->setChecked(true);
-    emit dock->m_pDeGhostLocalCheckBox->clicked();
-    emit dock->m_pDeGhostBlendSlider->valueUpdated();
+    EXPECT_NEAR(dock->m_DeGhost.pSlider->GetValueF(), 0.8f, 0.011f);
+    dock->m_DeGhost.pLocalCheckBox->setChecked(true);
+    emit dock->m_DeGhost.pLocalCheckBox->clicked();
+    emit dock->m_DeGhost.pBlendSlider->valueUpdated();
     dock->deGhostGroupBoxClicked();
     // The merge's snapshot follows the dock.
     EXPECT_TRUE(CExposureSeries::AlignSettings().bDeGhostLocal);
     EXPECT_TRUE(CExposureSeries::AlignSettings().bDeGhost);
     EXPECT_NEAR(CExposureSeries::AlignSettings().fDeGhostSharpness, 0.8f, 0.011f);
-    EXPECT_TRUE(dock->m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_TRUE(dock->m_DeGhost.pLocalComboBox->isEnabled());
 }
 
 TEST(OperatorDock, DeGhostingExchangeWithTheRawWindow)
@@ -514,26 +514,26 @@ TEST(OperatorDock, DeGhostingExchangeWithTheRawWindow)
     TavOperatorDockWidget* dock = d.dock;
     raw.values = {true, true, 3, 0.25f, 0.75f, true};
     dock->SetDeGhostValuesFromRAWDevelopment();
-    EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
-    EXPECT_TRUE(dock->m_pDeGhostLocalCheckBox->isChecked());
-    EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 3);
-    EXPECT_TRUE(dock->m_pDeGhostLocalComboBox->isEnabled());
-    EXPECT_FLOAT_EQ(dock->m_pDeGhostBlendSlider->GetValueF(), 0.25f);
-    EXPECT_NEAR(dock->m_pDeGhostSlider->GetValueF(), 0.75f, 1.0f / 99.0f);
-    EXPECT_TRUE(dock->m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_TRUE(dock->m_DeGhost.pGroupBox->isChecked());
+    EXPECT_TRUE(dock->m_DeGhost.pLocalCheckBox->isChecked());
+    EXPECT_EQ(dock->m_DeGhost.pLocalComboBox->currentIndex(), 3);
+    EXPECT_TRUE(dock->m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_FLOAT_EQ(dock->m_DeGhost.pBlendSlider->GetValueF(), 0.25f);
+    EXPECT_NEAR(dock->m_DeGhost.pSlider->GetValueF(), 0.75f, 1.0f / 99.0f);
+    EXPECT_TRUE(dock->m_DeGhost.pPanoramaCheckBox->isChecked());
     EXPECT_EQ(raw.pushes, 0);
     EXPECT_EQ(d.window->updated + d.window->forced, 0);
     // The group off: strength 1.0, and the method box disabled.
     raw.values.bGroup = false;
     dock->SetDeGhostValuesFromRAWDevelopment();
-    EXPECT_FLOAT_EQ(dock->m_pDeGhostBlendSlider->GetValueF(), 1.0f);
-    EXPECT_FALSE(dock->m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_FLOAT_EQ(dock->m_DeGhost.pBlendSlider->GetValueF(), 1.0f);
+    EXPECT_FALSE(dock->m_DeGhost.pLocalComboBox->isEnabled());
     // Each dock control pushes the dock's values into the window.
-    dock->m_pDeGhostPanoramaCheckBox->setChecked(false);
-    emit dock->m_pDeGhostPanoramaCheckBox->clicked();
+    dock->m_DeGhost.pPanoramaCheckBox->setChecked(false);
+    emit dock->m_DeGhost.pPanoramaCheckBox->clicked();
     EXPECT_EQ(raw.pushes, 1);
     EXPECT_FALSE(raw.lastPushed.bPanorama);
-    dock->m_pDeGhostLocalComboBox->setCurrentIndex(0);
+    dock->m_DeGhost.pLocalComboBox->setCurrentIndex(0);
     EXPECT_EQ(raw.pushes, 2);
     EXPECT_EQ(raw.lastPushed.iMethod, 0);
 }
@@ -547,8 +547,8 @@ TEST(OperatorDock, ProjectKeysRoundTrip)
         d.dock->m_pHDRPresetComboBox->setCurrentIndex(3);
         d.dock->m_pSigmoidSlider->SetValueF(0.3f);
         d.dock->m_pDepthmapInvertButton->setChecked(true);
-        d.dock->m_pDeGhostLocalComboBox->setCurrentIndex(3);
-        d.dock->m_pDeGhostSlider->SetValueF(0.4f);
+        d.dock->m_DeGhost.pLocalComboBox->setCurrentIndex(3);
+        d.dock->m_DeGhost.pSlider->SetValueF(0.4f);
         QSettings s(path, QSettings::IniFormat);
         d.dock->SaveProject(s, dir.path());
     }
@@ -573,10 +573,10 @@ TEST(OperatorDock, ProjectKeysRoundTrip)
     EXPECT_FALSE(d.dock->IsChangedToPreset());
     EXPECT_FLOAT_EQ(d.dock->m_pSigmoidSlider->GetValueF(), 0.3f);
     EXPECT_TRUE(d.dock->m_pDepthmapInvertButton->isChecked());
-    EXPECT_EQ(d.dock->m_pDeGhostLocalComboBox->currentIndex(), 3);
+    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 3);
     // Group on (saved so), local check off: the method box disabled.
-    EXPECT_FALSE(d.dock->m_pDeGhostLocalComboBox->isEnabled());
-    EXPECT_NEAR(d.dock->m_pDeGhostSlider->GetValueF(), 0.4f, 0.011f);
+    EXPECT_FALSE(d.dock->m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_NEAR(d.dock->m_DeGhost.pSlider->GetValueF(), 0.4f, 0.011f);
 }
 
 TEST(OperatorDock, ProjectWithoutKeysAndOutOfRangeValues)
@@ -597,9 +597,9 @@ TEST(OperatorDock, ProjectWithoutKeysAndOutOfRangeValues)
     EXPECT_FLOAT_EQ(d.slot(1, 3)->GetValueF(), 0.0f);
     EXPECT_EQ(d.dock->m_pSigmoidSlider->value(), 0);
     EXPECT_EQ(d.dock->m_pDepthmapSmoothSlider->value(), 50);
-    EXPECT_FALSE(d.dock->m_pDeGhostGroupBox->isChecked());
-    EXPECT_TRUE(d.dock->m_pDeGhostLocalCheckBox->isChecked());
-    EXPECT_EQ(d.dock->m_pDeGhostLocalComboBox->currentIndex(), 2);
+    EXPECT_FALSE(d.dock->m_DeGhost.pGroupBox->isChecked());
+    EXPECT_TRUE(d.dock->m_DeGhost.pLocalCheckBox->isChecked());
+    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 2);
 
     QSettings bad(dir.filePath("bad.ini"), QSettings::IniFormat);
     bad.setValue("OperatorDock/Operator", 7);
@@ -612,7 +612,7 @@ TEST(OperatorDock, ProjectWithoutKeysAndOutOfRangeValues)
     EXPECT_EQ(d.dock->m_pOperatorListWidget->currentRow(), 1);
     EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 4);
     EXPECT_EQ(d.dock->GetKernelName(), "MP_calcPixelFastHDRentropy");
-    EXPECT_EQ(d.dock->m_pDeGhostLocalComboBox->currentIndex(), 0);
+    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 0);
     EXPECT_TRUE(std::isfinite(d.dock->m_pSigmoidSlider->GetValueF()));
 }
 
