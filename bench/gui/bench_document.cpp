@@ -1,11 +1,12 @@
 // The main road as a user meets it, on a 24-megapixel JPEG (6000 x 4000):
 // from "open" to the first processed preview shown in the window, a slider
 // move to its new preview (with the program's stack and with a three-operator
-// stack, on the 24 MP photo and on a 1 MP one, and the steps of one such move),
-// and open, process at full size and save as JPEG end to end, beside `vips
-// sharpen` over the same file in the same run, and the steps of that road. The main window
-// runs offscreen with its own temporary HOME and the program's allocator
-// settings.
+// stack, on the 24 MP photo and on a 1 MP one, a sharpen slider or an
+// operator slider moving, and the split of such a move per operator), and
+// open, process at full size and save as JPEG end to end, beside `vips
+// sharpen` over the same file in the same run, and the steps of that road.
+// The main window runs offscreen with its own temporary HOME, the program's
+// allocator settings and the library started as the program starts it.
 #include "tavmainwindow.h"
 
 #if MP_BENCH_HAVE_APPSHELL
