@@ -12,6 +12,7 @@
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
 #endif
+#include "bench_librarystart.h"
 #include "tavimagepreview.h"
 #include "tavpostprocessingdockwidget.h"
 
@@ -35,7 +36,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -488,15 +488,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
-        // The library starts as the program starts it (its settings, tables
-        // and textures), on 8 threads, the thread count the road's figures
-        // are given for; BENCH_THREADS chooses another (0: every core).
-        int threads = 8;
-        if (const char* t = getenv("BENCH_THREADS"))
-            threads = std::atoi(t) > 0 ? std::atoi(t) : QThread::idealThreadCount();
-        const QByteArray textures = QFile::encodeName(QCoreApplication::applicationDirPath() + "/../textures/");
-        MP_UI_Init(textures.constData(), threads);
-        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        StartLibraryAsTheProgram();
         QTemporaryDir dir;
         g_pDir = &dir;
         auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
