@@ -4,7 +4,8 @@
 // stack, on the 24 MP photo and on a 1 MP one, a sharpen slider or an
 // operator slider moving, and the split of such a move per operator), and
 // open, process at full size and save as JPEG end to end, beside `vips
-// sharpen` over the same file in the same run, and the steps of that road.
+// sharpen` over the same file in the same run, and the steps of that road
+// (those two at the program's own thread count, the rest at 8 threads).
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
 #include "tavmainwindow.h"
@@ -346,9 +347,13 @@ double VipsSharpenOnce(const QString& source, const QString& target, int quality
 
 // Open, process at full size with the program's stack and save as JPEG; each
 // iteration also runs `vips sharpen` over the same file (untimed here, its
-// mean in vips_ms and the ratio of ours to it in vs_vips).
+// mean in vips_ms and the ratio of ours to it in vs_vips). Both use every
+// core, as the program does with its start-up thread count and vips does by
+// default (BENCH_THREADS chooses ours).
 void OpenProcessSave(benchmark::State& state)
 {
+    CProgramThreadCount threads;
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
     const int quality = CImageWriter::JpegQuality(100, g_pWindow->SaveOptionsSnapshot());
@@ -389,6 +394,8 @@ void OpenProcessSave(benchmark::State& state)
 // the thumbnail and the JPEG encode alone, and the return to the preview.
 void OpenProcessSaveSteps(benchmark::State& state)
 {
+    CProgramThreadCount threads;
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
     double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, back = 0;
