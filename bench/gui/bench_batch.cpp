@@ -4,6 +4,7 @@
 // with the library at 8 threads; beside it `vips sharpen` over the same
 // files, one process per file as a shell loop would run it, at 8 threads.
 // Both report files per minute.
+#include "bench_librarystart.h"
 #include "tavbatchwindow.h"
 #include "tavmainwindow.h"
 
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     {
         QApplication app(argc, argv);
+        StartLibraryAsTheProgram();
         QTemporaryDir dir;
         g_pDir = &dir;
         auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");

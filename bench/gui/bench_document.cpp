@@ -1,16 +1,19 @@
 // The main road as a user meets it, on a 24-megapixel JPEG (6000 x 4000):
 // from "open" to the first processed preview shown in the window, a slider
 // move to its new preview (with the program's stack and with a three-operator
-// stack, on the 24 MP photo and on a 1 MP one, and the steps of one such move),
-// and open, process at full size and save as JPEG end to end, beside `vips
-// sharpen` over the same file in the same run, and the steps of that road. The main window
-// runs offscreen with its own temporary HOME and the program's allocator
-// settings.
+// stack, on the 24 MP photo and on a 1 MP one, a sharpen slider or an
+// operator slider moving, and the split of such a move per operator), and
+// open, process at full size and save as JPEG end to end, beside `vips
+// sharpen` over the same file in the same run, and the steps of that road
+// (those two at the program's own thread count, the rest at 8 threads).
+// The main window runs offscreen with its own temporary HOME, the program's
+// allocator settings and the library started as the program starts it.
 #include "tavmainwindow.h"
 
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
 #endif
+#include "bench_librarystart.h"
 #include "tavimagepreview.h"
 #include "tavpostprocessingdockwidget.h"
 
@@ -22,6 +25,7 @@
 #include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
+#include "openclmanager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +40,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,26 +101,41 @@ CPostProcessing* ThreeOperatorStack(benchmark::State& state)
 }
 
 // A slider move: the dock marks the current stack changed and asks the main
-// window for the new preview, as every parameter slider does.
-void SliderMove(benchmark::State& state, int w, int h, bool threeOperators)
+// window for the new preview, as every parameter slider does. With
+// moveOperator the first operator's first slider really moves (a step back
+// and forth), so nothing measured of the picture before the sharpen stages
+// can be reused; without it the move is one whose effect comes after them
+// (a sharpen panel's slider).
+void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool moveOperator = false)
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
     CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
-    if (stack == nullptr || (threeOperators && own == nullptr)) {
+    if (stack == nullptr || (threeOperators && own == nullptr) ||
+        (moveOperator && (stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()))) {
         if (stack == nullptr)
             state.SkipWithError("no current stack");
+        else if (moveOperator)
+            state.SkipWithError("the stack has no operator slider");
         g_pWindow->ReleaseDocument();
         delete own;
         return;
     }
+    float* slider = moveOperator ? &stack->m_veOperators[0].vaParameters[0].pfValues[0] : nullptr;
+    const float start = slider ? *slider : 0.0f;
+    const float step = start > 0.5f ? -0.02f : 0.02f;
+    int moves = 0;
     for (auto _ : state) {
         const int before = g_pWindow->m_iMainPassCount;
+        if (slider)
+            *slider = (moves++ & 1) ? start : start + step;
         stack->m_bRecalcNeeded = true;
         g_pWindow->updateCurrentPostProcessing();
         if (g_pWindow->m_iMainPassCount != before + 1)
             state.SkipWithError("no preview was processed");
     }
+    if (slider)
+        *slider = start;
     state.counters["work_mp"] = double(CPostProcessing::GetBufferSize().width()) *
                                 CPostProcessing::GetBufferSize().height() / 1.0e6;
     g_pWindow->ReleaseDocument();
@@ -125,6 +146,103 @@ void SliderMove24MP(benchmark::State& state) { SliderMove(state, 6000, 4000, fal
 void SliderMove24MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 6000, 4000, true); }
 void SliderMove1MP(benchmark::State& state) { SliderMove(state, 1224, 816, false); }
 void SliderMove1MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 1224, 816, true); }
+void SliderMove24MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 6000, 4000, false, true); }
+void SliderMove1MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 1224, 816, false, true); }
+
+// Forwards every kernel call to the compute runtime and adds up its time by
+// kernel name.
+class CTimingExecutor : public IKernelExecutor
+{
+public:
+    int Execute(const char* name, unsigned w, unsigned h, unsigned short* src, unsigned short* dst,
+                MP_Params* params, int category, float progressStart, float progressDelta, bool upload,
+                bool download) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int result = OpenCLManager::getInstance()->executeKernel(
+            name, w, h, reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6, 6, params, category,
+            progressStart, progressDelta, upload, download);
+        ms[name] += t.nsecsElapsed() / 1.0e6;
+        return result;
+    }
+    std::map<std::string, double> ms;
+};
+
+// Where a slider move's time goes, per operator of the program's stack (or
+// of the three-operator stack), with an operator slider moving: counters in
+// ms per move for every kernel (the "MP_calcPixel" prefix left off), the
+// measurements for the automatic sharpen buttons made afresh and handed out
+// again, and the rest of the move (the window's part: the work buffer, the
+// pixmap, the histogram, the docks).
+void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperators)
+{
+    OpenAsAtStartUp(Picture(w, h));
+    CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
+    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
+    if (stack == nullptr || stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()) {
+        state.SkipWithError("no stack with an operator slider");
+        g_pWindow->ReleaseDocument();
+        delete own;
+        return;
+    }
+    CTimingExecutor timing;
+    IKernelExecutor* previous = CPostProcessing::SetKernelExecutor(&timing);
+    float* slider = &stack->m_veOperators[0].vaParameters[0].pfValues[0];
+    const float start = *slider;
+    const float step = start > 0.5f ? -0.02f : 0.02f;
+    int moves = 0;
+    double total = 0.0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        *slider = (moves++ & 1) ? start : start + step;
+        stack->m_bRecalcNeeded = true;
+        t.start();
+        g_pWindow->updateCurrentPostProcessing();
+        total += t.nsecsElapsed() / 1.0e6;
+    }
+    *slider = start;
+    CPostProcessing::SetKernelExecutor(previous);
+    const double n = double(state.iterations());
+    double kernels = 0.0;
+    for (const auto& k : timing.ms) {
+        std::string name = k.first;
+        if (name.rfind("MP_calcPixel", 0) == 0)
+            name = name.substr(12);
+        state.counters[name + "_ms"] = k.second / n;
+        kernels += k.second;
+    }
+    // The two measurements on the result, as the sharpen stages make them.
+    const QSize size = CPostProcessing::GetBufferSize();
+    MP_Params block;
+    CPostProcessing::PrepareBlock(&block, unsigned(size.width()), unsigned(size.height()), size);
+    const SPostProcessingDockState dock = CPostProcessing::DockState();
+    block.p[0][0] = 1.0f;
+    block.p[1][0] = dock.fCat2Gradient;
+    block.p[2][0] = dock.fCat2Intensity;
+    block.p[3][0] = dock.fCat2Feinheit;
+    block.p[4][0] = dock.fCat2Quality + 1.0f;
+    block.p[5][0] = 0.75f;
+    block.p[6][0] = 0.5f * dock.fCat2DeNoise + 0.25f;
+    CPostProcessing::ForgetAutoSharpenMeasurement();
+    t.start();
+    CPostProcessing::MeasureForAutoSharpen(dock.bDeBlurRGB, size.width(), size.height(), CPostProcessing::GetBuffer(),
+                                           block);
+    const double fresh = t.nsecsElapsed() / 1.0e6;
+    t.start();
+    CPostProcessing::MeasureForAutoSharpen(dock.bDeBlurRGB, size.width(), size.height(), CPostProcessing::GetBuffer(),
+                                           block);
+    state.counters["measure_ms"] = fresh;
+    state.counters["measure_reused_ms"] = t.nsecsElapsed() / 1.0e6;
+    state.counters["rest_ms"] = (total - kernels) / n - fresh;
+    state.counters["work_mp"] = double(size.width()) * size.height() / 1.0e6;
+    g_pWindow->ReleaseDocument();
+    delete own;
+}
+
+void SliderMoveOperators1MP(benchmark::State& state) { SliderMoveOperators(state, 1224, 816, false); }
+void SliderMoveOperators24MP(benchmark::State& state) { SliderMoveOperators(state, 6000, 4000, false); }
+void SliderMoveOperators1MP_ThreeOperators(benchmark::State& state) { SliderMoveOperators(state, 1224, 816, true); }
 
 // Where a full-size pass of the program's stack on the 24 MP photo goes:
 // the work buffer filled, the stack's Process, the pixmap, the histogram
@@ -229,9 +347,13 @@ double VipsSharpenOnce(const QString& source, const QString& target, int quality
 
 // Open, process at full size with the program's stack and save as JPEG; each
 // iteration also runs `vips sharpen` over the same file (untimed here, its
-// mean in vips_ms and the ratio of ours to it in vs_vips).
+// mean in vips_ms and the ratio of ours to it in vs_vips). Both use every
+// core, as the program does with its start-up thread count and vips does by
+// default (BENCH_THREADS chooses ours).
 void OpenProcessSave(benchmark::State& state)
 {
+    CProgramThreadCount threads;
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
     const int quality = CImageWriter::JpegQuality(100, g_pWindow->SaveOptionsSnapshot());
@@ -272,6 +394,8 @@ void OpenProcessSave(benchmark::State& state)
 // the thumbnail and the JPEG encode alone, and the return to the preview.
 void OpenProcessSaveSteps(benchmark::State& state)
 {
+    CProgramThreadCount threads;
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
     const QString path = Picture24MP();
     const QString out = g_pDir->path() + "/result.jpg";
     double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, back = 0;
@@ -348,6 +472,11 @@ BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(SliderMove24MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMove1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMove24MP_OperatorSlider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SliderMove1MP_OperatorSlider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMoveOperators1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMoveOperators24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SliderMoveOperators1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMoveSteps24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSaveSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -366,6 +495,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+        StartLibraryAsTheProgram();
         QTemporaryDir dir;
         g_pDir = &dir;
         auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");

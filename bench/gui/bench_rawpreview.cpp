@@ -3,6 +3,7 @@
 // engine's RAW chain over the 1-megapixel exposure, and the canvas turns the
 // result into its pixmap (and the histogram), as after a move of the
 // exposure or white-balance slider.
+#include "bench_librarystart.h"
 #include "crawmodule.h"
 #include "crawmodulecalcthread.h"
 #include "crawmoduleimage.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    StartLibraryAsTheProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,8 +7,9 @@
 // postprocessing_presets.cpp, the display names in presetnames.cpp, the work
 // buffers and seams in postprocessing_buffers.cpp, the run of a stack in
 // postprocessing_process.cpp, the film-type and selective-painting passes in
-// postprocessing_passes.cpp and the dock's fixed sharpening and grain stages
-// in postprocessing_sharpen.cpp.
+// postprocessing_passes.cpp, the dock's fixed sharpening and grain stages
+// in postprocessing_sharpen.cpp and the measurements for the dock's automatic
+// sharpen buttons in postprocessing_measure.cpp.
 #include <QSize>
 #include <QString>
 #include <QVarLengthArray>
@@ -21,6 +22,17 @@
 class CExposureSeries;
 class QPixmap;
 struct MP_Params;
+
+// What the dock's automatic sharpen buttons are told about the picture that
+// reaches the sharpen stages: the blur estimate (absent when there was no
+// memory for it) and the 5, 50 and 95 % luminance percentiles.
+struct SAutoSharpenMeasurement
+{
+    bool bBlurValid = false;
+    float fBlur = 0.0f;
+    float afPercentiles[3] = {0.0f, 0.0f, 0.0f};
+    bool bReused = false; // handed out again from the run before
+};
 
 // Parameter kinds: the integer tag in front of the 256 values.
 enum EParameterType {
@@ -224,6 +236,15 @@ public:
     void ProcessSharpenStages(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short *buffer,
                               QSize size);
     void ProcessGrainStages(unsigned fullWidth, unsigned fullHeight, unsigned short *buffer, QSize size);
+    // Measures the picture for the automatic sharpen buttons with the block
+    // of the blur estimate (rgb: per colour channel). A picture, block and
+    // library setting equal to the last call's give that call's values again
+    // without measuring: a move of a sharpen slider leaves the picture before
+    // the sharpen stages unchanged.
+    static SAutoSharpenMeasurement MeasureForAutoSharpen(bool rgb, int w, int h, const unsigned short *buffer,
+                                                         const MP_Params &block);
+    // Forgets the last measurement (the next call measures).
+    static void ForgetAutoSharpenMeasurement();
 
     // Runs one kernel in place through the executor; a failure is logged and
     // reported to the progress window, and its code returned.

@@ -42,33 +42,23 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
 
     // The measurements only serve the dock's automatic buttons.
     if (main && !m_bResultOnly && MP_UI_GetIsBatchMode() == 0 && dk.bValid) {
-        // Deblur measurement for the dock's automatic sharpen buttons; without
-        // memory for the square the dock keeps its previous value.
-        const int z = MP_UI_GetDeBlurSize();
-        const std::size_t side = std::size_t(2 * (z > 0 ? z : 1) + 1);
-        std::unique_ptr<uint32_t[]> square(new (std::nothrow) uint32_t[side * side]);
-        if (square) {
-            P(0, 0) = 1.0f;
-            P(1, 0) = G2;
-            P(2, 0) = I2;
-            P(3, 0) = F2;
-            P(4, 0) = Q2 + 1.0f;
-            P(5, 0) = 0.75f;
-            P(6, 0) = 0.5f * N2 + 0.25f;
-            const float blur =
-                MP_calcPixelKernelSharpenPSFtobuffer(dk.bDeBlurRGB ? 1 : 0, w, h, buffer, square.get(), b);
-            square.reset();
-            OnGuiThread([blur] {
-                    if (IPostProcessingDock *dock = Dock())
-                        dock->SetMeasuredBlurValue(blur);
-                });
-        }
-        float q1 = 0.0f, q2 = 0.0f, q3 = 0.0f;
-        MP_UI_CalcHistogramPercentil(buffer, w, h, &q1, &q2, &q3, 0.05f, 0.5f, 0.95f, 1);
-        OnGuiThread([q1, q2, q3] {
+        P(0, 0) = 1.0f;
+        P(1, 0) = G2;
+        P(2, 0) = I2;
+        P(3, 0) = F2;
+        P(4, 0) = Q2 + 1.0f;
+        P(5, 0) = 0.75f;
+        P(6, 0) = 0.5f * N2 + 0.25f;
+        const SAutoSharpenMeasurement m = MeasureForAutoSharpen(dk.bDeBlurRGB, w, h, buffer, *b);
+        if (m.bBlurValid)
+            OnGuiThread([blur = m.fBlur] {
                 if (IPostProcessingDock *dock = Dock())
-                    dock->SetPercentileValues(q1, q2, q3);
+                    dock->SetMeasuredBlurValue(blur);
             });
+        OnGuiThread([q1 = m.afPercentiles[0], q2 = m.afPercentiles[1], q3 = m.afPercentiles[2]] {
+            if (IPostProcessingDock *dock = Dock())
+                dock->SetPercentileValues(q1, q2, q3);
+        });
     }
 
     const int method = dk.iSharpenCategory;

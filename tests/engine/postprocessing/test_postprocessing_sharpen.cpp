@@ -2,6 +2,9 @@
 #include "process_fixture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <array>
 #include <cmath>
 
@@ -154,6 +157,144 @@ TEST_F(SharpenStageTest, MeasurementsOnlyOnTheInteractiveMainBuffer)
     // A mid-grey picture has all three percentiles at its luminance.
     EXPECT_NEAR(dock.q[0], 0.5f, 0.01f);
     EXPECT_NEAR(dock.q[2], 0.5f, 0.01f);
+}
+
+namespace {
+
+// A small picture with structure the blur estimate can measure.
+std::vector<unsigned short> NoisyPicture(int w, int h, unsigned seed)
+{
+    std::vector<unsigned short> p(std::size_t(w) * h * 3);
+    unsigned state = seed;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        p[i] = (unsigned short)(16384 + (i / 3 % 7) * 4000 + ((state >> 16) & 0x3fff));
+    }
+    return p;
+}
+
+std::unique_ptr<MP_Params> MeasureBlock(float strength)
+{
+    std::unique_ptr<MP_Params> b(new MP_Params);
+    std::memset(b.get(), 0, sizeof(MP_Params));
+    CPostProcessing::PrepareBlock(b.get(), 64, 48, QSize(64, 48));
+    b->p[0][0] = 1.0f;
+    b->p[1][0] = 0.5f;
+    b->p[2][0] = strength;
+    b->p[3][0] = 0.5f;
+    b->p[4][0] = 1.5f;
+    b->p[5][0] = 0.75f;
+    b->p[6][0] = 0.5f;
+    return b;
+}
+
+// The measurement as it was made before any reuse: both library calls.
+SAutoSharpenMeasurement Fresh(bool rgb, int w, int h, const unsigned short *picture, const MP_Params &block)
+{
+    SAutoSharpenMeasurement m;
+    const int z = MP_UI_GetDeBlurSize();
+    std::vector<uint32_t> square(std::size_t(2 * z + 1) * (2 * z + 1));
+    MP_Params copy = block;
+    m.fBlur = MP_calcPixelKernelSharpenPSFtobuffer(rgb ? 1 : 0, w, h, picture, square.data(), &copy);
+    m.bBlurValid = true;
+    MP_UI_CalcHistogramPercentil(picture, w, h, &m.afPercentiles[0], &m.afPercentiles[1], &m.afPercentiles[2], 0.05f,
+                                 0.5f, 0.95f, 1);
+    return m;
+}
+
+void ExpectSame(const SAutoSharpenMeasurement &a, const SAutoSharpenMeasurement &b, const char *what)
+{
+    EXPECT_EQ(a.bBlurValid, b.bBlurValid) << what;
+    EXPECT_EQ(std::memcmp(&a.fBlur, &b.fBlur, sizeof(float)), 0) << what << ": " << a.fBlur << " vs " << b.fBlur;
+    EXPECT_EQ(std::memcmp(a.afPercentiles, b.afPercentiles, sizeof(a.afPercentiles)), 0) << what;
+}
+
+} // namespace
+
+// The blur estimate works on the block it is given only by reading it, so
+// the sharpen stages after it see the same block whether it ran or not.
+TEST_F(ProcessTest, BlurEstimateLeavesItsBlockAsItWas)
+{
+    const int w = 64, h = 48;
+    const std::vector<unsigned short> picture = NoisyPicture(w, h, 7u);
+    for (int rgb = 0; rgb < 2; ++rgb) {
+        std::unique_ptr<MP_Params> block = MeasureBlock(0.6f);
+        const MP_Params before = *block;
+        std::vector<uint32_t> square(std::size_t(2 * MP_UI_GetDeBlurSize() + 1) * (2 * MP_UI_GetDeBlurSize() + 1));
+        MP_calcPixelKernelSharpenPSFtobuffer(rgb, w, h, picture.data(), square.data(), block.get());
+        EXPECT_EQ(std::memcmp(&before, block.get(), sizeof(MP_Params)), 0) << "rgb " << rgb;
+    }
+}
+
+// The measurements are handed out again only for the same picture, block and
+// settings, and then equal a fresh measurement bit for bit; any change
+// measures again.
+TEST_F(ProcessTest, AutoSharpenMeasurementReusedOnlyWhileNothingChanged)
+{
+    const int w = 64, h = 48;
+    std::vector<unsigned short> picture = NoisyPicture(w, h, 11u);
+    std::unique_ptr<MP_Params> block = MeasureBlock(0.6f);
+    const int deblurSize = MP_UI_GetDeBlurSize();
+    for (bool rgb : {true, false}) {
+        CPostProcessing::ForgetAutoSharpenMeasurement();
+        const SAutoSharpenMeasurement first = CPostProcessing::MeasureForAutoSharpen(rgb, w, h, picture.data(), *block);
+        EXPECT_FALSE(first.bReused);
+        ExpectSame(first, Fresh(rgb, w, h, picture.data(), *block), "first");
+        const SAutoSharpenMeasurement again = CPostProcessing::MeasureForAutoSharpen(rgb, w, h, picture.data(), *block);
+        EXPECT_TRUE(again.bReused);
+        ExpectSame(again, first, "again");
+
+        struct Change
+        {
+            const char *what;
+            std::function<void()> apply, undo;
+        };
+        const unsigned short old = picture[std::size_t(17 * w + 30) * 3 + 1];
+        const std::vector<Change> changes = {
+            {"one pixel value", [&] { picture[std::size_t(17 * w + 30) * 3 + 1] ^= 1; },
+             [&] { picture[std::size_t(17 * w + 30) * 3 + 1] = old; }},
+            {"a block value", [&] { block->p[2][0] = 0.7f; }, [&] { block->p[2][0] = 0.6f; }},
+            {"the luminance weights", [&] { block->lumg += 0.01f; }, [&] { block->lumg -= 0.01f; }},
+            {"the deblur size", [&] { MP_UI_SetDeBlurSize(deblurSize + 2); }, [&] { MP_UI_SetDeBlurSize(deblurSize); }},
+        };
+        for (const Change &c : changes) {
+            c.apply();
+            const SAutoSharpenMeasurement changed =
+                CPostProcessing::MeasureForAutoSharpen(rgb, w, h, picture.data(), *block);
+            EXPECT_FALSE(changed.bReused) << c.what;
+            ExpectSame(changed, Fresh(rgb, w, h, picture.data(), *block), c.what);
+            c.undo();
+        }
+        // The channel choice is part of what was measured.
+        const SAutoSharpenMeasurement other = CPostProcessing::MeasureForAutoSharpen(!rgb, w, h, picture.data(), *block);
+        EXPECT_FALSE(other.bReused);
+    }
+    // The adaptive luminance mode reads more than the key holds: measured every time.
+    MP_UI_SetAdaptiveLumPerPixelMode(1);
+    CPostProcessing::MeasureForAutoSharpen(false, w, h, picture.data(), *block);
+    EXPECT_FALSE(CPostProcessing::MeasureForAutoSharpen(false, w, h, picture.data(), *block).bReused);
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+}
+
+// A second interactive pass over the same picture still tells the dock, with
+// the values of the first.
+TEST_F(SharpenStageTest, RepeatedPassTellsTheDockTheSameMeasurements)
+{
+    CPostProcessing::ForgetAutoSharpenMeasurement();
+    RunStages();
+    QCoreApplication::processEvents();
+    const float blur = dock.blur;
+    const float q[3] = {dock.q[0], dock.q[1], dock.q[2]};
+    dock.blur = -1.0f;
+    dock.q[0] = dock.q[1] = dock.q[2] = -1.0f;
+    dock.blurWrites = dock.percentileWrites = 0;
+    RunStages();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dock.blurWrites, 1);
+    EXPECT_EQ(dock.percentileWrites, 1);
+    EXPECT_EQ(dock.blur, blur);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(dock.q[k], q[k]) << k;
 }
 
 // ------------------------------------------------------------------- grain
