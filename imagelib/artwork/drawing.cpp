@@ -248,16 +248,10 @@ void MP_Task_calcPixelComicPaint(TaskFuncParams tp)
 void MP_Task_calcPixelComicPaintReduced_split(TaskFuncParams tp)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = (size_t)y * v.W + x;
-            const int L0 = v.lum[i];
-            const MP_float3 c = comicColour(v, x, y, L0, L0 > 0);
-            uint16_t *d = v.dst + i * 3;
-            d[0] = store01(c.x);
-            d[1] = store01(c.y);
-            d[2] = store01(c.z);
-        }
+    reducedRows(tp, v.W, v.dst, [&](int x, int y, size_t i) {
+        const int L0 = v.lum[i];
+        return comicColour(v, x, y, L0, L0 > 0);
+    });
 }
 
 void MP_Task_calcPixelPencilPaint(TaskFuncParams tp)
@@ -292,15 +286,9 @@ void MP_Task_calcPixelColorPencilPaint(TaskFuncParams tp)
 void MP_Task_calcPixelColorPencilPaintReduced_split(TaskFuncParams tp)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = (size_t)y * v.W + x;
-            const MP_float3 c = pencilColour<true>(v, x, y, v.lum[i], mp_pixel01(v.src + i * 3));
-            uint16_t *d = v.dst + i * 3;
-            d[0] = store01(c.x);
-            d[1] = store01(c.y);
-            d[2] = store01(c.z);
-        }
+    reducedRows(tp, v.W, v.dst, [&](int x, int y, size_t i) {
+        return pencilColour<true>(v, x, y, v.lum[i], mp_pixel01(v.src + i * 3));
+    });
 }
 
 int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

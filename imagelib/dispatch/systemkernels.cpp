@@ -48,6 +48,24 @@ int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, c
     return sizex < 1 || sizey < 1 ? 0 : 1;
 }
 
+/* The start of every system kernel: the library lock for the whole call,
+ * then entryCheck's answer unless it is to go on. */
+#define SYSTEM_ENTRY                                                                                             \
+    MP_LibGuard g;                                                                                             \
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)                                     \
+    return r
+
+/* The shared variable block, set to the picture of a call. */
+SystemVars &pictureVars(int sizex, int sizey, const uint16_t *src, uint16_t *dst)
+{
+    SystemVars &v = s_vars;
+    v.width = sizex;
+    v.height = sizey;
+    v.src = src;
+    v.dst = dst;
+    return v;
+}
+
 TaskFuncParams taskBase(MP_Params *params)
 {
     TaskFuncParams tp;
@@ -101,14 +119,8 @@ void MP_Task_calcPixelColorSpaceConversion(TaskFuncParams tp)
 int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                      int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SYSTEM_ENTRY;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     for (int i = 0; i < 9; ++i) {
         v.m1[i] = (int)(matrixEntry(params->p[3][i]) * 1024.0f);
         v.m2[i] = (int)(matrixEntry(params->p[4][i]) * 1024.0f);
@@ -190,19 +202,13 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
 int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                 int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
+    SYSTEM_ENTRY;
     // The result is RGB48 whatever dstBpp says: take and copy what is written.
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
         return -1;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = out;
+    SystemVars &v = pictureVars(sizex, sizey, src, out);
     v.smooth = params->p[0][0];
     v.shadow = params->p[1][0];
     const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
@@ -248,17 +254,11 @@ void MP_Task_calcPixelReExposePicture(TaskFuncParams tp)
 int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                 int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
+    SYSTEM_ENTRY;
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
     if (!table)
         return -1;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     v.table = table;
     v.exponent =
         (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);
@@ -304,14 +304,8 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
 int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
                                        int /*srcBpp*/, int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SYSTEM_ENTRY;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     const float val = params->p[0][0];
     if (val > 0.5f) {
         const float a = (val - 0.5f) * 2.0f;
@@ -336,9 +330,7 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
 int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                            int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
+    SYSTEM_ENTRY;
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
