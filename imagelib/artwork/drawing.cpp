@@ -207,13 +207,7 @@ int pencilKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     for (int k = 0; k < 12; ++k)
         v.curve[k] = slider(params, 2, k, 1.0f);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(lumPlane, tp, H);
-    MP_RunTableBands(pencilTables, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
-    v.win.release();
+    runPainterPasses(v, params, H, layerRow, lumPlane, pencilTables, full, reduced);
     return 0;
 }
 
@@ -316,16 +310,9 @@ int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     for (int c = 0; c < 3; ++c)
         v.ink[c] = slider(params, 4, 2 + c, 0.01f);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(lumPlane, tp, H);
-    MP_RunTableBands(MP_TaskPre1_calcPixelComicPaint, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelComicPaint
-                                                  : MP_Task_calcPixelComicPaintReduced_split,
-                 tp, H, 1);
+    runPainterPasses(v, params, H, layerRow, lumPlane, MP_TaskPre1_calcPixelComicPaint, MP_Task_calcPixelComicPaint,
+                     MP_Task_calcPixelComicPaintReduced_split);
     std::memmove(dst, work, n * 6);
-    v.win.release();
     std::free(lum);
     return 0;
 }

@@ -143,6 +143,20 @@ inline void reducedRows(const TaskFuncParams &tp, int W, uint16_t *dst, Effect &
         }
 }
 
+/* The passes of a painter on its task block v: the plane rows, the table
+ * bands, the main pass in blocks (full when the layer row blends), then the
+ * window released. */
+template <class V>
+inline void runPainterPasses(V &v, MP_Params *params, int H, int layerRow, MP_TaskFunc plane, MP_TaskFunc tables,
+                             MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    TaskFuncParams tp = MP_TaskOf(params, &v);
+    MP_RunRowBands(plane, tp, H);
+    MP_RunTableBands(tables, tp);
+    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
+    v.win.release();
+}
+
 /* Table entries [lo, hi) of 0..65536 and rows [lo, hi) of a task. */
 inline int clampRange(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 

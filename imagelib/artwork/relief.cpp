@@ -112,13 +112,7 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     v.setSlopeWeights(K);
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(greyPlane, tp, H);
-    MP_RunTableBands(reliefTable, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
-    v.win.release();
+    runPainterPasses(v, params, H, layerRow, greyPlane, reliefTable, full, reduced);
     return 0;
 }
 

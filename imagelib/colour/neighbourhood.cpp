@@ -87,12 +87,7 @@ bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow
 
 void MP_TaskPre2_lum16(TaskFuncParams tp)
 {
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = V.source + (size_t)y * V.W * 3;
-        uint16_t *l = V.lumbuffer + (size_t)y * V.W;
-        for (int x = 0; x < V.W; ++x)
-            l[x] = (uint16_t)mp_lum14(s + 3 * x, V.wr, V.wg, V.wb);
-    }
+    mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb);
 }
 
 /* Spatial weights for the window rows of the band, over every column the

@@ -418,18 +418,28 @@ void copyPicture(int W, int H, const typename L::T *src, typename L::T *dst)
 
 // ------------------------------------------------- single-threaded driver
 
+// Fits the passes to the width; true when nothing is left to blur: an empty
+// picture, or no pass at all (then the copy).
+template <class L>
+bool nothingToBlur(PassPlan &plan, int W, int H, const typename L::T *src, typename L::T *dst)
+{
+    if (W < 1 || H < 1)
+        return true;
+    fitToWidth(plan, W);
+    if (plan.n == 0) {
+        copyPicture<L>(W, H, src, dst);
+        return true;
+    }
+    return false;
+}
+
 template <class L, bool Wrap>
 int blurSingle(PassPlan plan, int W, int H, const typename L::T *src, typename L::T *dst)
 {
     using T = typename L::T;
     using S = typename L::S;
-    if (W < 1 || H < 1)
+    if (nothingToBlur<L>(plan, W, H, src, dst))
         return 0;
-    fitToWidth(plan, W);
-    if (plan.n == 0) {
-        copyPicture<L>(W, H, src, dst);
-        return 0;
-    }
     const size_t bytes = pictureBytes(W, H, L::stride * sizeof(T));
     T *tmp = bytes ? static_cast<T *>(std::malloc(bytes)) : nullptr;
     S *sums = static_cast<S *>(std::malloc(size_t(W) * L::stride * sizeof(S)));
@@ -494,13 +504,8 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
 {
     using T = typename L::T;
     using S = typename L::S;
-    if (W < 1 || H < 1)
+    if (nothingToBlur<L>(plan, W, H, src, dst))
         return 0;
-    fitToWidth(plan, W);
-    if (plan.n == 0) {
-        copyPicture<L>(W, H, src, dst);
-        return 0;
-    }
     // Without a caller's temporary the passes use the blur's own kept slots,
     // so a preview that blurs one size again and again faults them in once.
     if (!tmp) {

@@ -66,6 +66,20 @@ SystemVars &pictureVars(int sizex, int sizey, const uint16_t *src, uint16_t *dst
     return v;
 }
 
+/* A kernel that writes an RGB48 result whatever dstBpp says: fill(out) on
+ * the scratch picture, then the copy into dst; -1 without memory. */
+template <class Fill>
+int viaScratch(int sizex, int sizey, uint16_t *dst, Fill &&fill)
+{
+    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
+    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
+    if (!out)
+        return -1;
+    fill(out);
+    std::memcpy(dst, out, bytes);
+    return 0;
+}
+
 TaskFuncParams taskBase(MP_Params *params)
 {
     TaskFuncParams tp;
@@ -203,35 +217,30 @@ int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *d
                                 int /*dstBpp*/, MP_Params *params)
 {
     SYSTEM_ENTRY;
-    // The result is RGB48 whatever dstBpp says: take and copy what is written.
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!out)
-        return -1;
-    SystemVars &v = pictureVars(sizex, sizey, src, out);
-    v.smooth = params->p[0][0];
-    v.shadow = params->p[1][0];
-    const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
-    const float o = (wr + wg + wb) * 0.33333f + 1.0f;
-    v.gain[0] = o - wr;
-    v.gain[1] = o - wg;
-    v.gain[2] = o - wb;
-    for (int i = 0; i < 9; ++i) {
-        v.f1[i] = params->p[3][i];
-        v.f2[i] = params->p[4][i];
-    }
-    v.lum[0] = params->lumr;
-    v.lum[1] = params->lumg;
-    v.lum[2] = params->lumb;
-    for (int i = 0; i < 3; ++i) {
-        const float l = v.lum[i];
-        v.ilum[i] = (l >= 0.0f && l <= 1.0f) ? (int)(l * 16383.0f) : (l > 1.0f ? 16383 : 0);
-    }
-    v.panorama = MP_panoramamode ? 1 : 0;
-    TaskFuncParams tp = taskBase(params);
-    MP_RunBlocks(MP_Task_calcPixelCombinedPrePass, tp, sizey, 0);
-    std::memcpy(dst, out, bytes);
-    return 0;
+    return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
+        SystemVars &v = pictureVars(sizex, sizey, src, out);
+        v.smooth = params->p[0][0];
+        v.shadow = params->p[1][0];
+        const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
+        const float o = (wr + wg + wb) * 0.33333f + 1.0f;
+        v.gain[0] = o - wr;
+        v.gain[1] = o - wg;
+        v.gain[2] = o - wb;
+        for (int i = 0; i < 9; ++i) {
+            v.f1[i] = params->p[3][i];
+            v.f2[i] = params->p[4][i];
+        }
+        v.lum[0] = params->lumr;
+        v.lum[1] = params->lumg;
+        v.lum[2] = params->lumb;
+        for (int i = 0; i < 3; ++i) {
+            const float l = v.lum[i];
+            v.ilum[i] = (l >= 0.0f && l <= 1.0f) ? (int)(l * 16383.0f) : (l > 1.0f ? 16383 : 0);
+        }
+        v.panorama = MP_panoramamode ? 1 : 0;
+        TaskFuncParams tp = taskBase(params);
+        MP_RunBlocks(MP_Task_calcPixelCombinedPrePass, tp, sizey, 0);
+    });
 }
 
 /* ---- re-exposure --------------------------------------------------------------- */
@@ -331,34 +340,30 @@ int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
                            int /*dstBpp*/, MP_Params *params)
 {
     SYSTEM_ENTRY;
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!out)
-        return -1;
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    int step = 100000 / (sizey + 1);
-    if (step < 1)
-        step = 1;
-    for (int y = 0; y < sizey; ++y) {
-        for (int x = 0; x < sizex; ++x) {
-            const size_t i = ((size_t)y * sizex + x) * 3;
-            float c[3] = {src[i] * kInv65535, src[i + 1] * kInv65535, src[i + 2] * kInv65535};
-            const float l = lr * c[0] + lg * c[1] + lb * c[2];
-            if (l < 0.5f) {
-                const float t0 = (0.5f - l) * 2.0f;
-                const float t = t0 * t0;
-                for (float &ch : c)
-                    ch = ch * (1.0f - t) + t * l;
+    return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
+        const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+        int step = 100000 / (sizey + 1);
+        if (step < 1)
+            step = 1;
+        for (int y = 0; y < sizey; ++y) {
+            for (int x = 0; x < sizex; ++x) {
+                const size_t i = ((size_t)y * sizex + x) * 3;
+                float c[3] = {src[i] * kInv65535, src[i + 1] * kInv65535, src[i + 2] * kInv65535};
+                const float l = lr * c[0] + lg * c[1] + lb * c[2];
+                if (l < 0.5f) {
+                    const float t0 = (0.5f - l) * 2.0f;
+                    const float t = t0 * t0;
+                    for (float &ch : c)
+                        ch = ch * (1.0f - t) + t * l;
+                }
+                out[i] = mp_store01(c[0]);
+                out[i + 1] = mp_store01(c[1]);
+                out[i + 2] = mp_store01(c[2]);
             }
-            out[i] = mp_store01(c[0]);
-            out[i + 1] = mp_store01(c[1]);
-            out[i + 2] = mp_store01(c[2]);
+            if (y % step == 0)
+                C_AddMessage(category, progressstart + (float)y / (float)sizey * progressdelta);
         }
-        if (y % step == 0)
-            C_AddMessage(category, progressstart + (float)y / (float)sizey * progressdelta);
-    }
-    std::memcpy(dst, out, bytes);
-    return 0;
+    });
 }
 
 } // extern "C"
