@@ -220,6 +220,20 @@ void averagingWalks(const TaskFuncParams &tp)
         }
 }
 
+/* The streak of a seed whose gradient words are w: the strength
+ * scale(|contrast - 0.5| x 2 - floor) gives its length len, at most the step
+ * cap, and n its whole steps; false for a seed too weak to draw. */
+template <class Scale>
+inline bool streakLength(const StreakVars &v, const uint16_t *w, float floor, Scale &&scale, float &len, int &n)
+{
+    const float E = scale(std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - floor);
+    if (!(E >= 1.0f))
+        return false;
+    len = std::min((float)v.m, E);
+    n = (int)len;
+    return n > 0;
+}
+
 /* Calls seed(x, y, w, len, n) for every seed of the walks that go up the
  * picture columns y_start..y_end (every xstep-th), rows aux1, aux1 + aux2,
  * ...: w are the seed's gradient words, len the streak length (at least 1,
@@ -236,14 +250,10 @@ inline void columnSeeds(const TaskFuncParams &tp, int xstep, float floor, Seed &
         for (int y = tp.aux1; y < H; y += step) {
             const uint16_t *w = v.grad + ((size_t)y * W + x) * 3;
             const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
-            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - floor) * s4 * (float)W * o;
-            if (!(E >= 1.0f))
-                continue;
-            const float len = std::min((float)v.m, E);
-            const int n = (int)len;
-            if (n <= 0)
-                continue;
-            seed(x, y, w, len, n);
+            float len;
+            int n;
+            if (streakLength(v, w, floor, [&](float d) { return d * s4 * (float)W * o; }, len, n))
+                seed(x, y, w, len, n);
         }
 }
 
@@ -322,12 +332,9 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
         for (int x = tp.aux1; x < W; x += step) {
             const size_t si = (size_t)y * W + x;
             const uint16_t *w = v.grad + si * 3;
-            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.005f) * s * 5000.0f;
-            if (!(E >= 1.0f))
-                continue;
-            const float len = std::min((float)v.m, E);
-            const int n = (int)len;
-            if (n <= 0)
+            float len;
+            int n;
+            if (!streakLength(v, w, 0.005f, [&](float d) { return d * s * 5000.0f; }, len, n))
                 continue;
             float vx = ((float)w[0] / 65535.0f - 0.5f) * v.bs * 2.0f;
             float vy = ((float)w[2] / 65535.0f - 0.5f) * v.bs * 2.0f;

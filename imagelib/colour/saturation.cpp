@@ -380,6 +380,14 @@ void intensityTables(MP_Params *params, float s)
     MP_colourSplineTable(params, 1, MP_temp2_table);
 }
 
+/* The hue, saturation and value shifts of slider rows 0, 1 and 2. */
+void setHSLShift(const MP_Params *params)
+{
+    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
+    V.sat = 2.0f * slider01(params, 1) - 1.0f;
+    V.val = 2.0f * slider01(params, 2) - 1.0f;
+}
+
 } // namespace
 
 extern "C" {
@@ -409,9 +417,7 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
-    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
-    V.sat = 2.0f * slider01(params, 1) - 1.0f;
-    V.val = 2.0f * slider01(params, 2) - 1.0f;
+    setHSLShift(params);
     MP_colourSplineTable(params, 3, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, 5, 4, MP_Task_calcPixelHSL, MP_Task_calcPixelHSLReduced, 8, &V);
     return 0;
@@ -421,9 +427,7 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 5);
-    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
-    V.sat = 2.0f * slider01(params, 1) - 1.0f;
-    V.val = 2.0f * slider01(params, 2) - 1.0f;
+    setHSLShift(params);
     V.tol = powf(slider01(params, 3), 0.1f) * 0.4f + 0.55f;
     for (int k = 0; k < 3; ++k)
         V.pick[k] = colour01(params, 4, 2 + k, 0.0f);

@@ -8,6 +8,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,12 +165,9 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
                 int mx = 0, mn = 0x7fffffff, sum = 0, count = 0;
                 for (int yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1); ++yy) {
                     for (int dx = -1; dx <= 1; ++dx) {
-                        int xx = x + dx;
-                        if (xx < 0 || xx >= w) {
-                            if (!v.panorama)
-                                continue;
-                            xx = xx < 0 ? xx + w : xx - w;
-                        }
+                        const int xx = MP_NearColumn(x + dx, w, v.panorama);
+                        if (xx < 0)
+                            continue;
                         const int l = lum14(v.src + ((size_t)yy * w + xx) * 3, v.ilum);
                         mx = std::max(mx, l);
                         mn = std::min(mn, l);
