@@ -207,13 +207,7 @@ int pencilKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     for (int k = 0; k < 12; ++k)
         v.curve[k] = slider(params, 2, k, 1.0f);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(lumPlane, tp, H);
-    MP_RunTableBands(pencilTables, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
-    v.win.release();
+    runPainterPasses(v, params, H, layerRow, lumPlane, pencilTables, full, reduced);
     return 0;
 }
 
@@ -248,16 +242,10 @@ void MP_Task_calcPixelComicPaint(TaskFuncParams tp)
 void MP_Task_calcPixelComicPaintReduced_split(TaskFuncParams tp)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = (size_t)y * v.W + x;
-            const int L0 = v.lum[i];
-            const MP_float3 c = comicColour(v, x, y, L0, L0 > 0);
-            uint16_t *d = v.dst + i * 3;
-            d[0] = store01(c.x);
-            d[1] = store01(c.y);
-            d[2] = store01(c.z);
-        }
+    reducedRows(tp, v.W, v.dst, [&](int x, int y, size_t i) {
+        const int L0 = v.lum[i];
+        return comicColour(v, x, y, L0, L0 > 0);
+    });
 }
 
 void MP_Task_calcPixelPencilPaint(TaskFuncParams tp)
@@ -292,15 +280,9 @@ void MP_Task_calcPixelColorPencilPaint(TaskFuncParams tp)
 void MP_Task_calcPixelColorPencilPaintReduced_split(TaskFuncParams tp)
 {
     const DrawVars &v = *(const DrawVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = (size_t)y * v.W + x;
-            const MP_float3 c = pencilColour<true>(v, x, y, v.lum[i], mp_pixel01(v.src + i * 3));
-            uint16_t *d = v.dst + i * 3;
-            d[0] = store01(c.x);
-            d[1] = store01(c.y);
-            d[2] = store01(c.z);
-        }
+    reducedRows(tp, v.W, v.dst, [&](int x, int y, size_t i) {
+        return pencilColour<true>(v, x, y, v.lum[i], mp_pixel01(v.src + i * 3));
+    });
 }
 
 int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
@@ -328,16 +310,9 @@ int MP_calcPixelComicPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     for (int c = 0; c < 3; ++c)
         v.ink[c] = slider(params, 4, 2 + c, 0.01f);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(lumPlane, tp, H);
-    MP_RunTableBands(MP_TaskPre1_calcPixelComicPaint, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? MP_Task_calcPixelComicPaint
-                                                  : MP_Task_calcPixelComicPaintReduced_split,
-                 tp, H, 1);
+    runPainterPasses(v, params, H, layerRow, lumPlane, MP_TaskPre1_calcPixelComicPaint, MP_Task_calcPixelComicPaint,
+                     MP_Task_calcPixelComicPaintReduced_split);
     std::memmove(dst, work, n * 6);
-    v.win.release();
     std::free(lum);
     return 0;
 }

@@ -223,6 +223,28 @@ inline bool validCall(int W, int H, const uint16_t *src, const uint16_t *dst, co
 
 inline float slider(const MP_Params *p, int row, float fallback) { return mppaint::slider(p, row, 0, fallback); }
 
+/* The scratch picture a kernel computes into, with the geometry of row
+ * geoRow prepared; null without memory. */
+uint16_t *workPicture(int W, int H, MP_Params *params, int geoRow)
+{
+    uint16_t *work = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
+    if (work)
+        MP_calcPrepareGeometry(W, H, geoRow, params);
+    return work;
+}
+
+/* The frame of a pass from src into dst with the layer blend of layerRow. */
+RemapFrame layerFrame(int W, int H, const uint16_t *src, uint16_t *dst, const MP_Params *params, int layerRow)
+{
+    return RemapFrame{W, H, src, dst, MP_LayerType(params, layerRow), MP_LayerOpacity(params, layerRow)};
+}
+
+/* The main pass over row blocks, full when the layer row blends. */
+void mainPass(TaskFuncParams &tp, int H, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    MP_RunBlocks(mpart::useFullTask(tp.params, layerRow) ? full : reduced, tp, H, 8);
+}
+
 } // namespace
 
 extern "C" {
@@ -262,9 +284,7 @@ int MP_calcPixelPosterize(int W, int H, uint16_t *src, uint16_t *dst, int, int, 
         return 0;
     MP_calcPrepareGeometry(W, H, kPosterizeGeo, params);
     Step.steps = (-0.3f * slider(params, 0, 0.48f) + 0.3f) * 0.99f + 0.005f;
-    TaskFuncParams tp = {};
-    tp.params = params;
-    tp.vars = &Step;
+    TaskFuncParams tp = MP_TaskOf(params, &Step);
     MP_RunTableBands(MP_TaskPre1_calcPixelPosterize, tp);
     Post = PosterizeVars{W,
                          H,
@@ -309,20 +329,16 @@ int MP_calcPixelPsycho(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     MP_LibGuard guard;
     if (!validCall(W, H, src, dst, params))
         return 0;
-    uint16_t *work = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
+    uint16_t *work = workPicture(W, H, params, kPsychoGeo);
     if (!work)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(W, H, kPsychoGeo, params);
-    TaskFuncParams tp = {};
-    tp.params = params;
-    tp.vars = &Psy;
+    TaskFuncParams tp = MP_TaskOf(params, &Psy);
     MP_RunTableBands(MP_TaskPre1_calcPixelPsycho, tp);
-    Psy.fr = RemapFrame{W, H, src, work, MP_LayerType(params, kPsychoLayer), MP_LayerOpacity(params, kPsychoLayer)};
+    Psy.fr = layerFrame(W, H, src, work, params, kPsychoLayer);
     Psy.turn = 360.0f * (slider(params, 0, 0.5f) - 0.5f);
     Psy.dsat = slider(params, 1, 0.5f) * 2.0f - 1.0f;
     Psy.spread = slider(params, 2, 0.25f) * 10.0f;
-    MP_RunBlocks(mpart::useFullTask(params, kPsychoLayer) ? MP_Task_calcPixelPsycho : MP_Task_calcPixelPsychoReduced,
-                 tp, H, 8);
+    mainPass(tp, H, kPsychoLayer, MP_Task_calcPixelPsycho, MP_Task_calcPixelPsychoReduced);
     mpart::copyResult(dst, work, W, H);
     return 0;
 }
@@ -353,23 +369,19 @@ int MP_calcPixelPopart(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     MP_LibGuard guard;
     if (!validCall(W, H, src, dst, params))
         return 0;
-    uint16_t *work = (uint16_t *)MP_UpdateBuffer(mpart::pictureBytes(W, H, 6));
+    uint16_t *work = workPicture(W, H, params, kPopartGeo);
     if (!work)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(W, H, kPopartGeo, params);
     Step.steps = (slider(params, 4, 1.0f) * -0.5f + 0.5f) * 0.99f + 0.005f;
-    TaskFuncParams tp = {};
-    tp.params = params;
-    tp.vars = &Step;
+    TaskFuncParams tp = MP_TaskOf(params, &Step);
     MP_RunTableBands(MP_TaskPre1_calcPixelPopart, tp);
-    Pop.fr = RemapFrame{W, H, src, work, MP_LayerType(params, kPopartLayer), MP_LayerOpacity(params, kPopartLayer)};
+    Pop.fr = layerFrame(W, H, src, work, params, kPopartLayer);
     Pop.n = std::min(10, std::max(1, (int)(slider(params, 0, 0.12f) * 9.01f + 1.0f)));
     Pop.turn = slider(params, 1, 0.5f) - 0.5f;
     Pop.dsat = slider(params, 2, 0.5f) * 2.0f - 1.0f;
     Pop.distance = 1.0f + slider(params, 3, 0.0f) * 10.0f;
     tp.vars = &Pop;
-    MP_RunBlocks(mpart::useFullTask(params, kPopartLayer) ? MP_Task_calcPixelPopart : MP_Task_calcPixelPopartReduced,
-                 tp, H, 8);
+    mainPass(tp, H, kPopartLayer, MP_Task_calcPixelPopart, MP_Task_calcPixelPopartReduced);
     mpart::copyResult(dst, work, W, H);
     return 0;
 }
@@ -396,14 +408,10 @@ int MP_calcPixelColorSolarize(int W, int H, uint16_t *src, uint16_t *dst, int, i
     if (!validCall(W, H, src, dst, params))
         return 0;
     MP_calcPrepareGeometry(W, H, kSolarizeGeo, params);
-    Sol.fr = RemapFrame{W, H, src, dst, MP_LayerType(params, kSolarizeLayer), MP_LayerOpacity(params, kSolarizeLayer)};
+    Sol.fr = layerFrame(W, H, src, dst, params, kSolarizeLayer);
     Sol.kappa = slider(params, 0, 0.2f) * 5.0f + 0.999f;
-    TaskFuncParams tp = {};
-    tp.params = params;
-    tp.vars = &Sol;
-    MP_RunBlocks(mpart::useFullTask(params, kSolarizeLayer) ? MP_Task_calcPixelColorSolarize
-                                                           : MP_Task_calcPixelColorSolarizeReduced,
-                 tp, H, 8);
+    TaskFuncParams tp = MP_TaskOf(params, &Sol);
+    mainPass(tp, H, kSolarizeLayer, MP_Task_calcPixelColorSolarize, MP_Task_calcPixelColorSolarizeReduced);
     return 0;
 }
 

@@ -97,8 +97,7 @@ int MP_calcPixelKaleidoskop(int W, int H, uint16_t *src, uint16_t *dst, int srcB
     P.twist = ((1.0f - par(params, 1, 0)) - 0.5f) * 0.0007f / psf;
     const float zoom = powf(MP_clamp(par(params, 2, 0, 0.0f), 0.0f, 1.0f), 1.8f) + 1.0f;
     P.m = (1.0f / zoom) * 0.9995f;
-    P.cx = (float)W * par(params, 4, 0);
-    P.cy = (float)H * par(params, 4, 1);
+    setCentre(P, W, H, params, 4);
 
     TaskFuncParams tp = {};
     tp.params = params;

@@ -216,6 +216,25 @@ int remapKernel(int W, int H, const uint16_t *src, uint16_t *dst, int dstBpp, MP
                 int layerRow, RemapFrame &frame, MP_TaskFunc full, MP_TaskFunc reduced, Setup &&setup,
                 int cadence = 8);
 
+/* The centre of a map about a point: W x cell 0 and H x cell 1 of slider
+ * row `row`. */
+template <class Map>
+inline void setCentre(Map &m, int W, int H, const MP_Params *p, int row)
+{
+    m.cx = (float)W * par(p, row, 0);
+    m.cy = (float)H * par(p, row, 1);
+}
+
+/* A map about a centre (cx, cy) whose rows are their offset from the centre
+ * row. */
+struct CentredRows {
+    float cx, cy;
+    struct Row {
+        float dy;
+    };
+    Row row(int y) const { return Row{(float)y - cy}; }
+};
+
 /* Fills MP_temp_table entries 0..65535 with a sine table task in table
  * bands (MP_TaskPre1_calcPixelRotate or MP_TaskPre1_calcPixelHorizon). */
 void fillSineTable(MP_TaskFunc task);
@@ -227,6 +246,24 @@ void fillSineTable(MP_TaskFunc task);
 void runColumnBlocks(MP_TaskFunc fn, TaskFuncParams &tp, int W, int H);
 
 } // namespace mpart
+
+/* The full and the reduced row task of remapping kernel NAME on map MAP of
+ * frame FRAME; WRAP: the sampler wraps around the picture. */
+#define MP_REMAP_TASKS(NAME, FRAME, MAP, WRAP)                                                                          \
+    void MP_Task_calcPixel##NAME(TaskFuncParams tp) { mpart::remapFullRows<WRAP>(tp, FRAME, MAP); }                    \
+    void MP_Task_calcPixel##NAME##Reduced(TaskFuncParams tp) { mpart::remapReducedRows<WRAP>(tp, FRAME, MAP); }
+
+/* The entry of remapping kernel NAME on frame FRAME: the selective geometry
+ * of row MP_ROW_GEO_<NAME>, the layer blend of row LAYERROW, the tasks
+ * MP_REMAP_TASKS makes and SETUP(W, H, params) for the kernel's values and
+ * tables. */
+#define MP_REMAP_KERNEL(NAME, LAYERROW, FRAME, SETUP)                                                                   \
+    int MP_calcPixel##NAME(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)             \
+    {                                                                                                                  \
+        return mpart::remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_##NAME, LAYERROW, FRAME,                  \
+                                  MP_Task_calcPixel##NAME, MP_Task_calcPixel##NAME##Reduced,                           \
+                                  [&] { SETUP(W, H, params); });                                                       \
+    }
 
 #include "MP_calc.h"
 #include <cstring>

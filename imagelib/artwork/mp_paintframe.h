@@ -3,7 +3,7 @@
  * The row-task frame of the drawing and relief painters: the luminance
  * planes, the neighbourhood window of a pixel (cut at the picture edges, or
  * wrapped around the columns of a 360-degree panorama; rows are never
- * wrapped) and the pixel finish of the reduced tasks. Each task computes its
+ * wrapped) and the rows of the reduced tasks. Each task computes its
  * own rows of the destination and reads neighbours only from the source and
  * the planes, which no task writes.
  */
@@ -15,6 +15,7 @@
 #include "dispatch/mp_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -130,18 +131,85 @@ struct Window {
     }
 };
 
-/* A 0..1 value as the reduced tasks store it: 0 below 0, 65535 above 1,
- * otherwise truncated. */
-inline uint16_t store01(float v)
+/* A reduced task's rows of the W pixels wide destination: pixel i = y W + x
+ * becomes the 0..1 colour effect(x, y, i), stored with mp_put01. */
+template <class Effect>
+inline void reducedRows(const TaskFuncParams &tp, int W, uint16_t *dst, Effect &&effect)
 {
-    if (!(v > 0.0f))
-        return 0;
-    if (v > 1.0f)
-        return 65535;
-    return (uint16_t)(int)(v * 65535.0f);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const size_t i = (size_t)y * W + x;
+            mp_put01(dst + i * 3, effect(x, y, i));
+        }
+}
+
+/* The passes of a painter on its task block v: the plane rows, the table
+ * bands, the main pass in blocks (full when the layer row blends), then the
+ * window released. */
+template <class V>
+inline void runPainterPasses(V &v, MP_Params *params, int H, int layerRow, MP_TaskFunc plane, MP_TaskFunc tables,
+                             MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    TaskFuncParams tp = MP_TaskOf(params, &v);
+    MP_RunRowBands(plane, tp, H);
+    MP_RunTableBands(tables, tp);
+    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
+    v.win.release();
 }
 
 /* Table entries [lo, hi) of 0..65536 and rows [lo, hi) of a task. */
 inline int clampRange(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+/* The luminance of a 0..1 colour by the parameters' weights. */
+inline float lumOf(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
+
+/* What the relief painters (wax, plastics, soft relief) share: the picture,
+ * the power of the light curve, the light vector, the layer blend, the
+ * luminance weights, the window and the slope weights sign(j) K / (|j| + 1)
+ * with their absolute values for every offset j = -500..500 a window row or
+ * column can reach, so a row wider than the radius never reads past them. */
+struct ReliefCommon {
+    int W = 0, H = 0;
+    const uint16_t *src = nullptr;
+    uint16_t *dst = nullptr;
+    float exponent = 1.0f;
+    float light[3] = {};
+    float lightLen = 1.0f;
+    int layerType = 0;
+    float layerOpacity = 1.0f;
+    LumWeights lw;
+    Window win;
+    float w[2 * kMaxHalf + 1] = {};
+    float aw[2 * kMaxHalf + 1] = {};
+
+    /* The light from (lx, ly) above the surface at height 0.1. */
+    void setLight(float lx, float ly)
+    {
+        light[0] = lx;
+        light[1] = ly;
+        light[2] = 0.1f;
+        lightLen = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
+    }
+
+    /* The slope weights of radius K. */
+    void setSlopeWeights(int K)
+    {
+        for (int j = -kMaxHalf; j <= kMaxHalf; ++j) {
+            const float a = (float)K / (float)(std::abs(j) + 1);
+            w[kMaxHalf + j] = j == 0 ? 0.0f : (j > 0 ? a : -a);
+            aw[kMaxHalf + j] = j == 0 ? 0.0f : a;
+        }
+    }
+};
+
+/* The light curve of a relief for the task's table rows:
+ * MP_temp_table[i] = (i / 65535)^e x (1 + e / 2). */
+inline void reliefCurveRows(const TaskFuncParams &tp, float e)
+{
+    const int lo = clampRange(tp.y_start, 65536), hi = clampRange(tp.y_end, 65536);
+    const float gain = 1.0f + 0.5f * e;
+    for (int i = lo; i < hi; ++i)
+        MP_temp_table[i] = std::pow((float)i / 65535.0f, e) * gain;
+}
 
 } // namespace mppaint

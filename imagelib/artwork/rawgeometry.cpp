@@ -103,8 +103,7 @@ void setValues(RAWGeometryVars &v, const MP_Params *p, int W, int H)
     v.q = (par(p, 5, 0) - 0.5f) * 2.0f * 0.2f;
     v.sx = (par(p, 6, 0) - 0.5f) * 2.0f * 0.2f;
     v.sy = (par(p, 6, 1) - 0.5f) * 2.0f * 0.2f;
-    v.cx = (float)W * par(p, 7, 0);
-    v.cy = (float)H * par(p, 7, 1);
+    setCentre(v, W, H, p, 7);
     // Row 9 holds 1 minus the RAW values: (0.5 - cell) x 2 is (value - 0.5) x 2.
     v.kt = -keystoneValue(p->p[9][0]);
     v.kl = -keystoneValue(p->p[9][1]);

@@ -335,6 +335,52 @@ int closeLabels(int *label, size_t pixels, int regions)
     return regions;
 }
 
+/* The label picture of a W x H picture: the rings' walk starts
+ * flood(x, y, i, region, panorama) at every pixel no region holds yet, with
+ * the recursion's picture size and label buffer set, and counts a region;
+ * progress `scale` x the share of the walk every 511 rings. Returns the
+ * number of regions, the pixels left over each a region of its own. */
+template <class Flood>
+int labelRegions(int W, int H, int *label, size_t pixels, float scale, Flood &&flood)
+{
+    std::fill(label, label + pixels, -1);
+    const bool panorama = MP_UI_GetPanoramaMode() > 0;
+    int regions = 0;
+    ringWalk(
+        W, H,
+        [&](int x, int y) {
+            const size_t i = (size_t)y * W + x;
+            if (label[i] != -1)
+                return;
+            rec_sizex = W;
+            rec_sizey = H;
+            rec_buffer = label;
+            flood(x, y, i, regions, panorama);
+            ++regions;
+        },
+        [scale](int k, int m) {
+            if (k % 511 == 0)
+                progress(scale * (float)k / (float)m);
+        });
+    return closeLabels(label, pixels, regions);
+}
+
+/* Paints the labelled picture in its region means and frees the labels;
+ * MP_ERR_MEMORY without memory for the means. */
+int paintLabels(int W, int H, const uint16_t *src, uint16_t *dst, int *label, size_t pixels, int regions,
+                MP_Params *params, int layerRow, MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    double *mean = regionMeans(src, label, pixels, regions);
+    if (!mean) {
+        std::free(label);
+        return MP_ERR_MEMORY;
+    }
+    paintRegions(W, H, src, dst, label, mean, params, layerRow, full, reduced);
+    std::free(mean);
+    std::free(label);
+    return 0;
+}
+
 /* The private parameter block of the oil painting's wax pass. */
 MP_Params waxParams;
 
@@ -412,50 +458,27 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     tp.vars = &v;
     MP_RunRowBands(MP_TaskPre2_calcPixelOelbild, tp, H);
 
-    std::fill(label, label + pixels, -1);
-    const bool panorama = MP_UI_GetPanoramaMode() > 0;
     rec_oelStack = stack;
     rec_stackSize = frames;
-    int regions = 0;
-    ringWalk(
-        W, H,
-        [&](int x, int y) {
-            const size_t i = (size_t)y * W + x;
-            if (label[i] != -1)
-                return;
-            rec_sizex = W;
-            rec_sizey = H;
-            rec_buffer = label;
-            rec_ssource = grey;
-            rec_sharpness = T;
-            rec_maxiter = D;
-            rec_n = regions;
-            if (panorama)
-                MP_calcOelbildRecursionPanorama(x, y, 0, grey[i]);
-            else
-                MP_calcOelbildRecursion(x, y, 0, grey[i]);
-            ++regions;
-        },
-        [](int k, int m) {
-            if (k % 511 == 0)
-                progress(0.5f * (float)k / (float)m);
-        });
+    const int regions = labelRegions(W, H, label, pixels, 0.5f, [&](int x, int y, size_t i, int n, bool panorama) {
+        rec_ssource = grey;
+        rec_sharpness = T;
+        rec_maxiter = D;
+        rec_n = n;
+        if (panorama)
+            MP_calcOelbildRecursionPanorama(x, y, 0, grey[i]);
+        else
+            MP_calcOelbildRecursion(x, y, 0, grey[i]);
+    });
     rec_oelStack = nullptr;
     rec_stackSize = 0;
     std::free(stack);
     std::free(grey);
-    regions = closeLabels(label, pixels, regions);
 
-    double *mean = regionMeans(src, label, pixels, regions);
-    if (!mean) {
-        std::free(label);
-        return MP_ERR_MEMORY;
-    }
     const int layerRow = 4;
-    paintRegions(W, H, src, dst, label, mean, params, layerRow, MP_Task_calcPixelOelbild,
-                 MP_Task_calcPixelOelbildReduced);
-    std::free(mean);
-    std::free(label);
+    if (paintLabels(W, H, src, dst, label, pixels, regions, params, layerRow, MP_Task_calcPixelOelbild,
+                    MP_Task_calcPixelOelbildReduced) != 0)
+        return MP_ERR_MEMORY;
     progress(0.75f);
 
     wax.p[1][0] = 0.5f;
@@ -485,48 +508,23 @@ int MP_calcPixelPainting(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
         return MP_ERR_MEMORY;
     }
     MP_calcPrepareGeometry(W, H, 3, params);
-    std::fill(label, label + pixels, -1);
-    const bool panorama = MP_UI_GetPanoramaMode() > 0;
     rec_paintStack = stack;
     rec_stackSize = frames;
-    int regions = 0;
-    ringWalk(
-        W, H,
-        [&](int x, int y) {
-            const size_t i = (size_t)y * W + x;
-            if (label[i] != -1)
-                return;
-            rec_sizex = W;
-            rec_sizey = H;
-            rec_buffer = label;
-            rec_ssource = src;
-            rec_ir0 = src[i * 3];
-            rec_ig0 = src[i * 3 + 1];
-            rec_ib0 = src[i * 3 + 2];
-            if (panorama)
-                MP_calcPaintingRecursionPanorama(x, y, regions, 0, D, T0);
-            else
-                MP_calcPaintingRecursion(x, y, regions, 0, D, T0);
-            ++regions;
-        },
-        [](int k, int m) {
-            if (k % 511 == 0)
-                progress((float)k / (float)m);
-        });
+    const int regions = labelRegions(W, H, label, pixels, 1.0f, [&](int x, int y, size_t i, int n, bool panorama) {
+        rec_ssource = src;
+        rec_ir0 = src[i * 3];
+        rec_ig0 = src[i * 3 + 1];
+        rec_ib0 = src[i * 3 + 2];
+        if (panorama)
+            MP_calcPaintingRecursionPanorama(x, y, n, 0, D, T0);
+        else
+            MP_calcPaintingRecursion(x, y, n, 0, D, T0);
+    });
     rec_paintStack = nullptr;
     rec_stackSize = 0;
     std::free(stack);
-    regions = closeLabels(label, pixels, regions);
-
-    double *mean = regionMeans(src, label, pixels, regions);
-    if (!mean) {
-        std::free(label);
-        return MP_ERR_MEMORY;
-    }
-    paintRegions(W, H, src, dst, label, mean, params, 2, MP_Task_calcPixelPainting, MP_Task_calcPixelPaintingReduced);
-    std::free(mean);
-    std::free(label);
-    return 0;
+    return paintLabels(W, H, src, dst, label, pixels, regions, params, 2, MP_Task_calcPixelPainting,
+                       MP_Task_calcPixelPaintingReduced);
 }
 
 } // extern "C"

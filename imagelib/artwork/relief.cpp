@@ -16,22 +16,8 @@ using namespace mppaint;
 /* The relief window never reaches further than this. */
 constexpr int kMaxRelief = 50;
 
-struct ReliefVars {
-    int W = 0, H = 0;
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
+struct ReliefVars : ReliefCommon {
     float *grey = nullptr;
-    float exponent = 1.0f;
-    float light[3] = {};
-    float lightLen = 1.0f;
-    int layerType = 0;
-    float layerOpacity = 1.0f;
-    LumWeights lw;
-    Window win;
-    /* Slope weight sign(j) K / (|j| + 1) and its absolute value for every
-     * offset j = -500..500 a window row or column can reach. */
-    float w[2 * kMaxHalf + 1] = {};
-    float aw[2 * kMaxHalf + 1] = {};
 };
 
 ReliefVars V;
@@ -60,7 +46,6 @@ inline float reliefLight(const ReliefVars &v, int x, int y, float L0)
     return MP_temp_table[index16(65535.0f * std::fabs(a))];
 }
 
-inline float centreLum(const MP_Params *p, MP_float3 s) { return p->lumr * s.x + p->lumg * s.y + p->lumb * s.z; }
 
 void greyPlane(TaskFuncParams tp)
 {
@@ -74,11 +59,7 @@ void greyPlane(TaskFuncParams tp)
 
 void reliefTable(TaskFuncParams tp)
 {
-    const ReliefVars &v = *(const ReliefVars *)tp.vars;
-    const int lo = clampRange(tp.y_start, 65536), hi = clampRange(tp.y_end, 65536);
-    const float e = v.exponent, gain = 1.0f + 0.5f * e;
-    for (int i = lo; i < hi; ++i)
-        MP_temp_table[i] = std::pow((float)i / 65535.0f, e) * gain;
+    reliefCurveRows(tp, ((const ReliefVars *)tp.vars)->exponent);
 }
 
 template <bool Foil>
@@ -98,7 +79,7 @@ void reliefFull(const TaskFuncParams &tp)
     MP_FullTaskRect<MP_Outside::RoundTrip>(p, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                            v.layerOpacity, [&](int x, int y, MP_float3 s, const uint16_t *) {
                                                const float L0 =
-                                                   CentreFromSource ? centreLum(p, s) : v.grey[(size_t)y * v.W + x];
+                                                   CentreFromSource ? lumOf(p, s) : v.grey[(size_t)y * v.W + x];
                                                return reliefEffect<Foil>(v, x, y, L0, s);
                                            });
 }
@@ -127,24 +108,11 @@ int reliefKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, 
     v.lw = LumWeights(params);
     MP_SetLayer(v, params, layerRow);
     v.exponent = 2.0f * slider(params, 1, 0, defaultSharp) + 0.001f;
-    v.light[0] = slider(params, 2, 0, defaultX) - 0.5f;
-    v.light[1] = slider(params, 2, 1, defaultY) - 0.5f;
-    v.light[2] = 0.1f;
-    v.lightLen = std::sqrt(v.light[0] * v.light[0] + v.light[1] * v.light[1] + v.light[2] * v.light[2]);
-    for (int j = -kMaxHalf; j <= kMaxHalf; ++j) {
-        const float a = (float)K / (float)(std::abs(j) + 1);
-        v.w[kMaxHalf + j] = j == 0 ? 0.0f : (j > 0 ? a : -a);
-        v.aw[kMaxHalf + j] = j == 0 ? 0.0f : a;
-    }
+    v.setLight(slider(params, 2, 0, defaultX) - 0.5f, slider(params, 2, 1, defaultY) - 0.5f);
+    v.setSlopeWeights(K);
     MP_calcPrepareGeometry(W, H, geoRow, params);
 
-    TaskFuncParams tp{};
-    tp.params = params;
-    tp.vars = &v;
-    MP_RunRowBands(greyPlane, tp, H);
-    MP_RunTableBands(reliefTable, tp);
-    MP_RunBlocks(MP_UseFullTask(params, layerRow) ? full : reduced, tp, H, 1);
-    v.win.release();
+    runPainterPasses(v, params, H, layerRow, greyPlane, reliefTable, full, reduced);
     return 0;
 }
 
@@ -173,15 +141,9 @@ void MP_Task_calcPixelWaxPaintReduced_split(TaskFuncParams tp)
 void MP_Task_calcPixelPlasticsReduced(TaskFuncParams tp)
 {
     const ReliefVars &v = *(const ReliefVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = (size_t)y * v.W + x;
-            const MP_float3 c = reliefEffect<true>(v, x, y, v.grey[i], mp_pixel01(v.src + i * 3));
-            uint16_t *d = v.dst + i * 3;
-            d[0] = store01(c.x);
-            d[1] = store01(c.y);
-            d[2] = store01(c.z);
-        }
+    reducedRows(tp, v.W, v.dst, [&](int x, int y, size_t i) {
+        return reliefEffect<true>(v, x, y, v.grey[i], mp_pixel01(v.src + i * 3));
+    });
 }
 
 int MP_calcPixelWaxPaint(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)

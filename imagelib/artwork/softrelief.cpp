@@ -16,31 +16,15 @@ using namespace mppaint;
 /* The relief window never reaches further than this many rows. */
 constexpr int kMaxRelief = 50;
 
-struct SoftReliefVars {
-    int W = 0, H = 0;
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
+struct SoftReliefVars : ReliefCommon {
     short *plane = nullptr;
     float *field = nullptr;
-    float exponent = 1.0f;
     float e = 0.0f;
     MP_float3 tone{};
-    float light[3] = {};
-    float lightLen = 1.0f;
-    int layerType = 0;
-    float layerOpacity = 1.0f;
-    LumWeights lw;
-    Window win;
-    /* Slope weight sign(j) R / (|j| + 1) and its absolute value for every
-     * offset j = -500..500 a window row or column can reach, so a window
-     * row wider than the radius never reads past the table. */
-    float w[2 * kMaxHalf + 1] = {};
-    float aw[2 * kMaxHalf + 1] = {};
 };
 
 SoftReliefVars V;
 
-inline float lumOf(const MP_Params *p, MP_float3 c) { return p->lumr * c.x + p->lumg * c.y + p->lumb * c.z; }
 
 /* Unit direction of t + z, or the grey diagonal when it has no length. */
 inline MP_float3 direction(MP_float3 t, MP_float3 z)
@@ -115,11 +99,7 @@ void MP_TaskPre2_calcPixelSoftRelief(TaskFuncParams tp)
 
 void MP_TaskPre1_calcPixelSoftRelief(TaskFuncParams tp)
 {
-    const SoftReliefVars &v = *(const SoftReliefVars *)tp.vars;
-    const int lo = clampRange(tp.y_start, 65536), hi = clampRange(tp.y_end, 65536);
-    const float P = v.exponent, gain = 1.0f + 0.5f * P;
-    for (int i = lo; i < hi; ++i)
-        MP_temp_table[i] = std::pow((float)i / 65535.0f, P) * gain;
+    reliefCurveRows(tp, ((const SoftReliefVars *)tp.vars)->exponent);
 }
 
 void MP_Task_calcPixelSoftRelief(TaskFuncParams tp)
@@ -174,10 +154,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     const int k = MP_ParamInt((float)std::max(W, H) * (0.001f + 0.05f * slider(params, 2, 0, 0.35f)) * 0.5f, 0,
                               1 << 20);
     v.e = slider(params, 3, 0, 0.5f);
-    v.light[0] = 0.95f * (slider(params, 4, 0, 0.4f) - 0.5f);
-    v.light[1] = 0.95f * (slider(params, 4, 1, 0.4f) - 0.5f);
-    v.light[2] = 0.1f;
-    v.lightLen = std::sqrt(v.light[0] * v.light[0] + v.light[1] * v.light[1] + v.light[2] * v.light[2]);
+    v.setLight(0.95f * (slider(params, 4, 0, 0.4f) - 0.5f), 0.95f * (slider(params, 4, 1, 0.4f) - 0.5f));
     v.tone = MP_float3{slider(params, 5, 2, 0.47f), slider(params, 5, 3, 0.33f), slider(params, 5, 4, 0.16f)};
     MP_SetLayer(v, params, 6);
     MP_calcPrepareGeometry(W, H, 7, params);
@@ -194,11 +171,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         MP_BlurSignedShortBufferNoClip(W, H, plane, plane, 2, 2, &blur);
     }
     MP_RunRowBands(MP_TaskPre2_calcPixelSoftRelief, tp, H);
-    for (int j = -kMaxHalf; j <= kMaxHalf; ++j) {
-        const float a = (float)R / (float)(std::abs(j) + 1);
-        v.w[kMaxHalf + j] = j == 0 ? 0.0f : (j > 0 ? a : -a);
-        v.aw[kMaxHalf + j] = j == 0 ? 0.0f : a;
-    }
+    v.setSlopeWeights(R);
     // The weight table of the kernel's documented state: W(k) and |W(k)| in
     // the first two rows of localexp at k + 50.
     for (int j = -R; j <= R; ++j) {

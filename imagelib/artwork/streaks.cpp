@@ -111,7 +111,6 @@ struct StreakInk {
 
 inline const float *reliefRow(int r) { return localexp + (size_t)r * MP_LOCALEXP_SIZE + kReliefMax; }
 
-inline uint16_t word01(float v) { return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(v * 65535.0f)); }
 
 /* Step cap: multiplications of g by h until below 0.0001, at most cap. */
 int stepCap(float g, float h, int cap)
@@ -130,6 +129,56 @@ int stepCap(float g, float h, int cap)
 double timerStart() { return MP_UI_GetActualTime(); }
 void timerPrint(double t0, const char *what) { std::printf("%8.2f ms %s\r\n", MP_UI_CalcTimeDifference(t0), what); }
 
+
+/* One coordinate of a walk: its position and velocity, in whole pixels as
+ * floats, or in 1/32768 pixel as integers (the fixed-point walks). step()
+ * adds the pull to the velocity and the velocity to the position, and says
+ * whether the pixel reached still lies within 0..N-1. */
+struct FloatAxis {
+    float p, v;
+    FloatAxis(float pos, float vel) : p(pos), v(vel) {}
+    int cell() const { return (int)p; }
+    bool step(float pull, int N)
+    {
+        v += pull;
+        p += v;
+        return (int)p >= 0 && (int)p < N;
+    }
+};
+
+struct FixedAxis {
+    int p, v;
+    FixedAxis(float pos, float vel) : p((int)(kFix * pos)), v((int)(kFix * vel)) {}
+    int cell() const { return p >> 15; }
+    bool step(float pull, int N)
+    {
+        v += (int)(pull * kFix);
+        p += v;
+        return !(p < 0 || (p >> 15) >= N);
+    }
+};
+
+/* A walk through the picture: visit(cx, cy) at every pixel reached, until it
+ * says stop; then pull(cx, cy, ax, ay) gives the pulls of the step, taken
+ * vertically first when yFirst, and the walk ends where it leaves the
+ * picture. */
+template <class Axis, class Visit, class Pull>
+inline void walk(Axis X, Axis Y, bool yFirst, int W, int H, Visit &&visit, Pull &&pull)
+{
+    for (;;) {
+        const int cx = X.cell(), cy = Y.cell();
+        if (!visit(cx, cy))
+            return;
+        float ax, ay;
+        pull(cx, cy, ax, ay);
+        if (yFirst) {
+            if (!Y.step(ay, H) || !X.step(ax, W))
+                return;
+        } else if (!X.step(ax, W) || !Y.step(ay, H)) {
+            return;
+        }
+    }
+}
 
 /* Averaging walks: each seed of rows y_start..y_end, columns aux1, aux1 +
  * aux2, ..., gets the mean source colour along its own walk. Fluid walks
@@ -153,78 +202,68 @@ void averagingWalks(const TaskFuncParams &tp)
                 sum[0] += (float)sp[0];
                 sum[1] += (float)sp[1];
                 sum[2] += (float)sp[2];
-                ++count;
+                return ++count < M;
             };
-            if (v.fixed) {
-                int X = (int)(((float)x + 0.5f) * kFix), Y = (int)(((float)y + 0.5f) * kFix);
-                int vX = 0, vY = 0;
-                for (;;) {
-                    const int cx = X >> 15, cy = Y >> 15;
-                    add(cx, cy);
-                    if (count >= M)
-                        break;
-                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
-                    const int pullX = (int)(((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul * kFix);
-                    const int pullY = (int)((((float)w[2] - 32767.0f) * v.c / 65535.0f - drift) * kFix);
-                    if (Fluid) {
-                        vY += pullY;
-                        Y += vY;
-                        if (Y < 0 || (Y >> 15) >= H)
-                            break;
-                        vX += pullX;
-                        X += vX;
-                        if (X < 0 || (X >> 15) >= W)
-                            break;
-                    } else {
-                        vX += pullX;
-                        X += vX;
-                        if (X < 0 || (X >> 15) >= W)
-                            break;
-                        vY += pullY;
-                        Y += vY;
-                        if (Y < 0 || (Y >> 15) >= H)
-                            break;
-                    }
-                }
-            } else {
-                float px = (float)x + 0.5f, py = (float)y + 0.5f, vx = 0.0f, vy = 0.0f;
-                int cx = x, cy = y;
-                for (;;) {
-                    add(cx, cy);
-                    if (count >= M)
-                        break;
-                    const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
-                    const float ax = ((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul;
-                    const float ay = ((float)w[2] - 32767.0f) * v.c / 65535.0f - drift;
-                    if (Fluid) {
-                        vy += ay;
-                        py += vy;
-                        cy = (int)py;
-                        if (!(py > -1.0f && cy >= 0 && cy < H))
-                            break;
-                        vx += ax;
-                        px += vx;
-                        cx = (int)px;
-                        if (!(px > -1.0f && cx >= 0 && cx < W))
-                            break;
-                    } else {
-                        vx += ax;
-                        px += vx;
-                        cx = (int)px;
-                        if (!(px > -1.0f && cx >= 0 && cx < W))
-                            break;
-                        vy += ay;
-                        py += vy;
-                        cy = (int)py;
-                        if (!(py > -1.0f && cy >= 0 && cy < H))
-                            break;
-                    }
-                }
-            }
+            auto pull = [&](int cx, int cy, float &ax, float &ay) {
+                const uint16_t *w = v.grad + ((size_t)cy * W + cx) * 3;
+                ax = ((float)w[0] - 32767.0f) * v.c / 65535.0f * hmul;
+                ay = ((float)w[2] - 32767.0f) * v.c / 65535.0f - drift;
+            };
+            const float sx = (float)x + 0.5f, sy = (float)y + 0.5f;
+            if (v.fixed)
+                walk(FixedAxis(sx, 0.0f), FixedAxis(sy, 0.0f), Fluid, W, H, add, pull);
+            else
+                walk(FloatAxis(sx, 0.0f), FloatAxis(sy, 0.0f), Fluid, W, H, add, pull);
             float *out = v.acc + ((size_t)y * W + x) * 3;
             for (int k = 0; k < 3; ++k)
                 out[k] = sum[k] / (float)count;
         }
+}
+
+/* The streak of a seed whose gradient words are w: the strength
+ * scale(|contrast - 0.5| x 2 - floor) gives its length len, at most the step
+ * cap, and n its whole steps; false for a seed too weak to draw. */
+template <class Scale>
+inline bool streakLength(const StreakVars &v, const uint16_t *w, float floor, Scale &&scale, float &len, int &n)
+{
+    const float E = scale(std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - floor);
+    if (!(E >= 1.0f))
+        return false;
+    len = std::min((float)v.m, E);
+    n = (int)len;
+    return n > 0;
+}
+
+/* Calls seed(x, y, w, len, n) for every seed of the walks that go up the
+ * picture columns y_start..y_end (every xstep-th), rows aux1, aux1 + aux2,
+ * ...: w are the seed's gradient words, len the streak length (at least 1,
+ * from the contrast word above `floor`, the geometry opacity and the step
+ * cap), n its whole steps. */
+template <class Seed>
+inline void columnSeeds(const TaskFuncParams &tp, int xstep, float floor, Seed &&seed)
+{
+    const StreakVars &v = V;
+    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
+    const float s4 = std::pow((float)W * (float)H, 0.25f);
+    const bool geometry = v.params->geometry_needed > 0;
+    for (int x = tp.y_start; x < tp.y_end; x += xstep)
+        for (int y = tp.aux1; y < H; y += step) {
+            const uint16_t *w = v.grad + ((size_t)y * W + x) * 3;
+            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
+            float len;
+            int n;
+            if (streakLength(v, w, floor, [&](float d) { return d * s4 * (float)W * o; }, len, n))
+                seed(x, y, w, len, n);
+        }
+}
+
+/* Calls f(px) for every pixel index of the task's rows. */
+template <class F>
+inline void eachPixel(const TaskFuncParams &tp, int W, F &&f)
+{
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x)
+            f((size_t)y * W + x);
 }
 
 } // namespace
@@ -276,9 +315,9 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams tp)
             const float inv = count > 0 ? 1.0f / (float)count : 0.0f;
             const float cv = total / (D + 0.001f) * inv * 0.5f + 0.5f;
             uint16_t *g = v.grad + ((size_t)y * W + x) * 3;
-            g[0] = word01(hv);
-            g[1] = word01(cv);
-            g[2] = word01(vv);
+            g[0] = mp_store01(hv);
+            g[1] = mp_store01(cv);
+            g[2] = mp_store01(vv);
         }
 }
 
@@ -293,12 +332,9 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
         for (int x = tp.aux1; x < W; x += step) {
             const size_t si = (size_t)y * W + x;
             const uint16_t *w = v.grad + si * 3;
-            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.005f) * s * 5000.0f;
-            if (!(E >= 1.0f))
-                continue;
-            const float len = std::min((float)v.m, E);
-            const int n = (int)len;
-            if (n <= 0)
+            float len;
+            int n;
+            if (!streakLength(v, w, 0.005f, [&](float d) { return d * s * 5000.0f; }, len, n))
                 continue;
             float vx = ((float)w[0] / 65535.0f - 0.5f) * v.bs * 2.0f;
             float vy = ((float)w[2] / 65535.0f - 0.5f) * v.bs * 2.0f;
@@ -332,24 +368,20 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
                 }
                 continue;
             }
-            float fx = (float)x, fy = (float)y;
-            for (int i = 0;;) {
-                const int px = (int)fx, py = (int)fy;
-                ink.deposit(px, py);
-                if (++i >= n)
-                    break;
-                const size_t ci = (size_t)py * W + px;
-                const short *r = v.rnd + ci * 2;
-                const uint16_t *cw = v.grad + ci * 3;
-                vx += (float)r[0] * v.u / 65535.0f + ((float)cw[0] - 32767.0f) * v.e / 65535.0f;
-                fx += vx;
-                if (!((int)fx >= 0 && (int)fx < W))
-                    break;
-                vy += (float)r[1] * v.u / 65535.0f + ((float)cw[2] - 32767.0f) * v.e / 65535.0f;
-                fy += vy;
-                if (!((int)fy >= 0 && (int)fy < H))
-                    break;
-            }
+            int i = 0;
+            walk(
+                FloatAxis((float)x, vx), FloatAxis((float)y, vy), false, W, H,
+                [&](int px, int py) {
+                    ink.deposit(px, py);
+                    return ++i < n;
+                },
+                [&](int px, int py, float &ax, float &ay) {
+                    const size_t ci = (size_t)py * W + px;
+                    const short *r = v.rnd + ci * 2;
+                    const uint16_t *cw = v.grad + ci * 3;
+                    ax = (float)r[0] * v.u / 65535.0f + ((float)cw[0] - 32767.0f) * v.e / 65535.0f;
+                    ay = (float)r[1] * v.u / 65535.0f + ((float)cw[2] - 32767.0f) * v.e / 65535.0f;
+                });
         }
 }
 
@@ -358,60 +390,25 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
 void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
-    const float s4 = std::pow((float)W * (float)H, 0.25f);
-    const bool geometry = v.params->geometry_needed > 0;
-    for (int x = tp.y_start; x < tp.y_end; ++x)
-        for (int y = tp.aux1; y < H; y += step) {
-            const size_t si = (size_t)y * W + x;
-            const uint16_t *w = v.grad + si * 3;
-            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
-            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.005f) * s4 * (float)W * o;
-            if (!(E >= 1.0f))
-                continue;
-            const float len = std::min((float)v.m, E);
-            const int n = (int)len;
-            if (n <= 0)
-                continue;
-            float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
-            StreakInk ink(v, v.src + si * 3, len);
-            if (v.fixed) {
-                int X = (int)(kFix * (float)x), Y = (int)(kFix * (float)y);
-                int vX = (int)(kFix * vx), vY = (int)(kFix * -0.8f);
-                for (int i = 0;;) {
-                    const int px = X >> 15, py = Y >> 15;
-                    ink.deposit(px, py);
-                    if (++i >= n)
-                        break;
-                    const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
-                    vY += (int)(((float)cw[2] - 32767.0f) * v.pull / 65535.0f * kFix);
-                    Y += vY;
-                    if (Y < 0 || (Y >> 15) >= H)
-                        break;
-                    vX += (int)(((float)cw[0] - 32767.0f) * v.pull / 65535.0f * kFix);
-                    X += vX;
-                    if (X < 0 || (X >> 15) >= W)
-                        break;
-                }
-            } else {
-                float fx = (float)x, fy = (float)y;
-                for (int i = 0;;) {
-                    const int px = (int)fx, py = (int)fy;
-                    ink.deposit(px, py);
-                    if (++i >= n)
-                        break;
-                    const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
-                    vy += ((float)cw[2] - 32767.0f) * v.pull / 65535.0f;
-                    fy += vy;
-                    if (!((int)fy >= 0 && (int)fy < H))
-                        break;
-                    vx += ((float)cw[0] - 32767.0f) * v.pull / 65535.0f;
-                    fx += vx;
-                    if (!((int)fx >= 0 && (int)fx < W))
-                        break;
-                }
-            }
-        }
+    const int W = v.W, H = v.H;
+    columnSeeds(tp, 1, 0.005f, [&](int x, int y, const uint16_t *w, float len, int n) {
+        const float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
+        StreakInk ink(v, v.src + ((size_t)y * W + x) * 3, len);
+        int i = 0;
+        auto deposit = [&](int px, int py) {
+            ink.deposit(px, py);
+            return ++i < n;
+        };
+        auto pull = [&](int px, int py, float &ax, float &ay) {
+            const uint16_t *cw = v.grad + ((size_t)py * W + px) * 3;
+            ax = ((float)cw[0] - 32767.0f) * v.pull / 65535.0f;
+            ay = ((float)cw[2] - 32767.0f) * v.pull / 65535.0f;
+        };
+        if (v.fixed)
+            walk(FixedAxis((float)x, vx), FixedAxis((float)y, vy), true, W, H, deposit, pull);
+        else
+            walk(FloatAxis((float)x, vx), FloatAxis((float)y, vy), true, W, H, deposit, pull);
+    });
 }
 
 /* Every second picture column from y_start below y_end; seeds y = aux1,
@@ -419,55 +416,40 @@ void MP_Task_calcPixelFireStreaks(TaskFuncParams tp)
 void MP_Task_calcPixelSmokeStreaks(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    const int W = v.W, H = v.H, step = std::max(1, tp.aux2);
-    const float s4 = std::pow((float)W * (float)H, 0.25f);
-    const bool geometry = v.params->geometry_needed > 0;
-    for (int x = tp.y_start; x < tp.y_end; x += 2)
-        for (int y = tp.aux1; y < H; y += step) {
-            const uint16_t *w = v.grad + ((size_t)y * W + x) * 3;
-            const float o = geometry ? mp_geometry_opacity(x, y, v.params) : 1.0f;
-            const float E = (std::fabs((float)w[1] / 65535.0f - 0.5f) * 2.0f - 0.001f) * s4 * (float)W * o;
-            if (!(E >= 1.0f))
-                continue;
-            const float len = std::min((float)v.m, E);
-            const int n = (int)len;
-            if (n <= 0)
-                continue;
-            float fx = (float)x + 0.5f, fy = (float)y + 0.5f;
-            float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
-            float f = 0.0f, q = v.g;
-            for (int i = 0;;) {
-                const size_t ci = (size_t)(int)fy * W + (int)fx;
-                atomicAdd(v.acc + ci, f * q);
-                const float *fl = v.field + ci * 4;
-                q *= v.h;
-                if (++i >= n)
-                    break;
-                const float V2 = f * f;
-                vy = (1.0f - V2) * (-0.008f) + (fl[3] * V2 * V2 + fl[1] + vy) * 0.998f;
-                fy += vy;
-                if (!(fy >= 0.0f && fy < (float)H))
-                    break;
-                vx = (fl[2] * V2 * V2 + fl[0] + vx) * 0.998f;
-                fx += vx;
-                if (!(fx >= 0.0f && fx < (float)W))
-                    break;
-                f += 1.0f / len;
-            }
+    const int W = v.W, H = v.H;
+    columnSeeds(tp, 2, 0.001f, [&](int x, int y, const uint16_t *w, float len, int n) {
+        float fx = (float)x + 0.5f, fy = (float)y + 0.5f;
+        float vx = (float)w[0] / 65535.0f - 0.5f + v.wind, vy = -0.8f;
+        float f = 0.0f, q = v.g;
+        for (int i = 0;;) {
+            const size_t ci = (size_t)(int)fy * W + (int)fx;
+            atomicAdd(v.acc + ci, f * q);
+            const float *fl = v.field + ci * 4;
+            q *= v.h;
+            if (++i >= n)
+                break;
+            const float V2 = f * f;
+            vy = (1.0f - V2) * (-0.008f) + (fl[3] * V2 * V2 + fl[1] + vy) * 0.998f;
+            fy += vy;
+            if (!(fy >= 0.0f && fy < (float)H))
+                break;
+            vx = (fl[2] * V2 * V2 + fl[0] + vx) * 0.998f;
+            fx += vx;
+            if (!(fx >= 0.0f && fx < (float)W))
+                break;
+            f += 1.0f / len;
         }
+    });
 }
 
 void MP_Task_calcPixelKirlianMergeAdditiveReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = ((size_t)y * v.W + x) * 3;
-            for (int c = 0; c < 3; ++c) {
-                const float val = (float)v.base[i + c] / 65535.0f * v.factor + v.acc[i + c];
-                v.dst[i + c] = val > 1.0f ? 65535 : (val > 0.0f ? (uint16_t)(int)(65535.0f * val) : 0);
-            }
-        }
+    eachPixel(tp, v.W, [&v](size_t px) {
+        const size_t i = px * 3;
+        for (int c = 0; c < 3; ++c)
+            v.dst[i + c] = mp_store01((float)v.base[i + c] / 65535.0f * v.factor + v.acc[i + c]);
+    });
 }
 
 void MP_Task_calcPixelKirlianMergeAdditive(TaskFuncParams tp)
@@ -494,32 +476,22 @@ inline MP_float3 alphaEffect(const StreakVars &v, size_t px, MP_float3 s)
 void MP_Task_calcPixelKirlianMergeAlphaReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t px = (size_t)y * v.W + x;
-            const MP_float3 e = alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3));
-            uint16_t *d = v.dst + px * 3;
-            mp_put01(d, e);
-        }
+    eachPixel(tp, v.W, [&v](size_t px) { mp_put01(v.dst + px * 3, alphaEffect(v, px, mp_pixel01(v.mergeSrc + px * 3))); });
 }
 
 void MP_Task_calcPixelKirlianMergeAlpha(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t px = (size_t)y * v.W + x;
-            const MP_float3 s = mp_pixel01(v.mergeSrc + px * 3);
-            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, alphaEffect(v, px, s), v.opacity));
-        }
+    eachPixel(tp, v.W, [&v](size_t px) {
+        const MP_float3 s = mp_pixel01(v.mergeSrc + px * 3);
+        mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, alphaEffect(v, px, s), v.opacity));
+    });
 }
 
 void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t px = (size_t)y * v.W + x;
+    eachPixel(tp, v.W, [&v](size_t px) {
             float a = 1.0f - std::sqrt(std::max(0.0f, 3.0f * v.acc[px]));
             float cover;
             if (a < 0.0f) {
@@ -532,22 +504,26 @@ void MP_Task_calcPixelKirlianMergeDarkenReduced(TaskFuncParams tp)
             const MP_float3 e{s.x * a + v.colour[0] * cover, s.y * a + v.colour[1] * cover,
                               s.z * a + v.colour[2] * cover};
             mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, s, e, v.opacity));
-        }
+    });
 }
 
 void MP_Task_calcPixelSoftKirlian(TaskFuncParams tp) { averagingWalks<false>(tp); }
 void MP_Task_calcPixelFluidKirlian(TaskFuncParams tp) { averagingWalks<true>(tp); }
 
+/* The averaged colour of a soft or fluid Kirlian pixel, 0..1. */
+inline MP_float3 averagedColour(const StreakVars &v, size_t px)
+{
+    const float *a = v.acc + px * 3;
+    return MP_float3{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+}
+
 void MP_Task_calcPixelSoftKirlianMergeReduced(TaskFuncParams tp)
 {
     const StreakVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t px = (size_t)y * v.W + x;
-            const float *a = v.acc + px * 3;
-            const MP_float3 e{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
-            mp_put01(v.dst + px * 3, mp_layer_method_opacity(v.layerType, mp_pixel01(v.src + px * 3), e, v.opacity));
-        }
+    eachPixel(tp, v.W, [&v](size_t px) {
+        mp_put01(v.dst + px * 3,
+                 mp_layer_method_opacity(v.layerType, mp_pixel01(v.src + px * 3), averagedColour(v, px), v.opacity));
+    });
 }
 
 void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
@@ -555,8 +531,7 @@ void MP_Task_calcPixelFluidKirlianMergeReduced(TaskFuncParams tp)
     const StreakVars &v = V;
     MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, v.src, v.dst, v.W, 0, v.W, tp.y_start, tp.y_end, v.layerType,
                                          v.opacity, [&v](int x, int y, MP_float3, const uint16_t *) {
-                                             const float *a = v.acc + ((size_t)y * v.W + x) * 3;
-                                             return MP_float3{a[0] / 65535.0f, a[1] / 65535.0f, a[2] / 65535.0f};
+                                             return averagedColour(v, (size_t)y * v.W + x);
                                          });
 }
 
@@ -873,24 +848,7 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     V.c = (slider(2, 0.5f) - 0.5f) * 2.0f;
 
     t = timerStart();
-    const int P = MP_ThreadBands(), T = MP_RowBandCount();
-    const int blocks = std::max(1, (int)((float)H / ((float)P * 8.0f)));
-    int start = 0;
-    for (int j = 1; j <= blocks; ++j) {
-        const int end = j == blocks ? H : std::min(H, (int)((float)j / (float)blocks * (float)H));
-        if (end <= start)
-            continue;
-        for (int k = 0; k < T; ++k) {
-            TaskParams.y_start = start;
-            TaskParams.y_end = end;
-            TaskParams.aux1 = k;
-            TaskParams.aux2 = T;
-            C_AddTask(fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, TaskParams);
-        }
-        C_WaitTasks();
-        C_AddMessage(category, progressstart + progressdelta * ((float)end / (float)H));
-        start = end;
-    }
+    runWalks(fluid ? MP_Task_calcPixelFluidKirlian : MP_Task_calcPixelSoftKirlian, H, 1);
     timerPrint(t, "calc streaks");
     t = timerStart();
     TaskParams.aux1 = TaskParams.aux2 = 0;

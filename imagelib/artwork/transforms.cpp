@@ -18,12 +18,8 @@ RemapFrame Frame;
 /* Rotation about a centre by `angle`, plus `twist` per pixel of scaled
  * radius; m = 0.9995 / zoom. Shared by the rotation, the horizon and the
  * kaleidoscope passes. */
-struct PolarMap {
-    float cx, cy, angle, twist, m;
-    struct Row {
-        float dy;
-    };
-    Row row(int y) const { return Row{(float)y - cy}; }
+struct PolarMap : CentredRows {
+    float angle, twist, m;
     bool at(const Row &r, int x, float &X, float &Y) const
     {
         const float dx = (float)x - cx;
@@ -189,99 +185,88 @@ inline float zoomFactor(float zoom) { return zoom > 0.0f ? (1.0f / zoom) * 0.999
 
 extern "C" {
 
-void MP_Task_calcPixelRotate(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, RotateMap); }
-void MP_Task_calcPixelRotateReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, RotateMap); }
-void MP_Task_calcPixelHorizon(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, HorizonMap); }
-void MP_Task_calcPixelHorizonReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, HorizonMap); }
-void MP_Task_calcPixelAddFrame(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, AddFrameMap); }
-void MP_Task_calcPixelAddFrameReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, AddFrameMap); }
-void MP_Task_calcPixelOffset(TaskFuncParams tp) { remapFullRows<true>(tp, Frame, OffsetMapV); }
-void MP_Task_calcPixelOffsetReduced(TaskFuncParams tp) { remapReducedRows<true>(tp, Frame, OffsetMapV); }
-void MP_Task_calcPixelPerspective(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, PerspectiveMapV); }
-void MP_Task_calcPixelPerspectiveReduced(TaskFuncParams tp)
-{
-    remapReducedRows<false>(tp, Frame, PerspectiveMapV);
-}
-void MP_Task_calcPixelTrapez(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, TrapezMapV); }
-void MP_Task_calcPixelTrapezReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, TrapezMapV); }
+MP_REMAP_TASKS(Rotate, Frame, RotateMap, false)
+MP_REMAP_TASKS(Horizon, Frame, HorizonMap, false)
+MP_REMAP_TASKS(AddFrame, Frame, AddFrameMap, false)
+MP_REMAP_TASKS(Offset, Frame, OffsetMapV, true)
+MP_REMAP_TASKS(Perspective, Frame, PerspectiveMapV, false)
+MP_REMAP_TASKS(Trapez, Frame, TrapezMapV, false)
 
-int MP_calcPixelRotate(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+} // extern "C"
+
+namespace {
+
+void setupRotate(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Rotate, 4, Frame, MP_Task_calcPixelRotate,
-                       MP_Task_calcPixelRotateReduced, [&] {
-                           fillSineTable(MP_TaskPre1_calcPixelRotate);
-                           PolarMap &m = RotateMap;
-                           m.angle = (1.0f - par(params, 0, 0) - 0.75f) * 2.0f * kPi;
-                           m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
-                           m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
-                           m.cx = (float)W * par(params, 3, 0);
-                           m.cy = (float)H * par(params, 3, 1);
-                       });
+    fillSineTable(MP_TaskPre1_calcPixelRotate);
+    PolarMap &m = RotateMap;
+    m.angle = (1.0f - par(params, 0, 0) - 0.75f) * 2.0f * kPi;
+    m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
+    m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
+    setCentre(m, W, H, params, 3);
 }
 
-int MP_calcPixelHorizon(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupHorizon(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Horizon, 3, Frame, MP_Task_calcPixelHorizon,
-                       MP_Task_calcPixelHorizonReduced, [&] {
-                           fillSineTable(MP_TaskPre1_calcPixelHorizon);
-                           PolarMap &m = HorizonMap;
-                           m.angle = ((par(params, 0, 0) - 0.5f) / (-18.0f) + 1.0f + 0.5f - 0.75f) * 2.0f * kPi;
-                           m.twist = 0.0f;
-                           m.m = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
-                           m.cx = (float)W * par(params, 2, 0);
-                           m.cy = (float)H * par(params, 2, 1);
-                       });
+    fillSineTable(MP_TaskPre1_calcPixelHorizon);
+    PolarMap &m = HorizonMap;
+    m.angle = ((par(params, 0, 0) - 0.5f) / (-18.0f) + 1.0f + 0.5f - 0.75f) * 2.0f * kPi;
+    m.twist = 0.0f;
+    m.m = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
+    setCentre(m, W, H, params, 2);
 }
 
-int MP_calcPixelAddFrame(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupAddFrame(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_AddFrame, 2, Frame, MP_Task_calcPixelAddFrame,
-                       MP_Task_calcPixelAddFrameReduced, [&] {
-                           fillSineTable(MP_TaskPre1_calcPixelRotate);
-                           ShrinkMap &m = AddFrameMap;
-                           m.m = zoomFactor(0.5f + par(params, 0, 0, 0.9f) * 0.5f);
-                           m.cx = (float)W * par(params, 1, 0);
-                           m.cy = (float)H * par(params, 1, 1);
-                       });
+    fillSineTable(MP_TaskPre1_calcPixelRotate);
+    ShrinkMap &m = AddFrameMap;
+    m.m = zoomFactor(0.5f + par(params, 0, 0, 0.9f) * 0.5f);
+    setCentre(m, W, H, params, 1);
 }
 
-int MP_calcPixelOffset(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupOffset(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Offset, 2, Frame, MP_Task_calcPixelOffset,
-                       MP_Task_calcPixelOffsetReduced, [&] {
-                           OffsetMapV.sx = (par(params, 0, 0) - 0.5f) * (float)W;
-                           OffsetMapV.sy = (par(params, 1, 0) - 0.5f) * (float)H;
-                       });
+    OffsetMapV.sx = (par(params, 0, 0) - 0.5f) * (float)W;
+    OffsetMapV.sy = (par(params, 1, 0) - 0.5f) * (float)H;
 }
 
-int MP_calcPixelPerspective(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupPerspective(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Perspective, 4, Frame,
-                       MP_Task_calcPixelPerspective, MP_Task_calcPixelPerspectiveReduced, [&] {
-                           PerspectiveMap &m = PerspectiveMapV;
-                           m.v = -(par(params, 0, 0) - 0.5f);
-                           m.h = -(par(params, 1, 0) - 0.5f);
-                           const float z = par(params, 2, 0, 0.0f) + 1.0f;
-                           m.c = z > 0.0f ? 1.0f / z : 0.0f;
-                           m.cx = (float)W * par(params, 3, 0);
-                           m.cy = (float)H * par(params, 3, 1);
-                           m.invW = 1.0f / (float)W;
-                           m.invH = 1.0f / (float)H;
-                       });
+    PerspectiveMap &m = PerspectiveMapV;
+    m.v = -(par(params, 0, 0) - 0.5f);
+    m.h = -(par(params, 1, 0) - 0.5f);
+    const float z = par(params, 2, 0, 0.0f) + 1.0f;
+    m.c = z > 0.0f ? 1.0f / z : 0.0f;
+    setCentre(m, W, H, params, 3);
+    m.invW = 1.0f / (float)W;
+    m.invH = 1.0f / (float)H;
 }
 
-int MP_calcPixelTrapez(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupTrapez(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Trapez, 4, Frame, MP_Task_calcPixelTrapez,
-                       MP_Task_calcPixelTrapezReduced, [&] {
-                           TrapezMap &m = TrapezMapV;
-                           m.W = (float)W;
-                           m.H = (float)H;
-                           m.kt = keystoneValue(params->p[0][0]);
-                           m.kl = keystoneValue(params->p[1][0]);
-                           m.st = keystoneValue(params->p[2][0]);
-                           m.sl = keystoneValue(params->p[3][0]);
-                       });
+    TrapezMap &m = TrapezMapV;
+    m.W = (float)W;
+    m.H = (float)H;
+    m.kt = keystoneValue(params->p[0][0]);
+    m.kl = keystoneValue(params->p[1][0]);
+    m.st = keystoneValue(params->p[2][0]);
+    m.sl = keystoneValue(params->p[3][0]);
 }
+
+} // namespace
+
+extern "C" {
+
+MP_REMAP_KERNEL(Rotate, 4, Frame, setupRotate)
+
+MP_REMAP_KERNEL(Horizon, 3, Frame, setupHorizon)
+
+MP_REMAP_KERNEL(AddFrame, 2, Frame, setupAddFrame)
+
+MP_REMAP_KERNEL(Offset, 2, Frame, setupOffset)
+
+MP_REMAP_KERNEL(Perspective, 4, Frame, setupPerspective)
+
+MP_REMAP_KERNEL(Trapez, 4, Frame, setupTrapez)
 
 } // extern "C"

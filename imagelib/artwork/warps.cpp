@@ -42,12 +42,8 @@ struct MagnetMap {
     }
 };
 
-struct TwirlMap {
-    float cx, cy, Rt, twist, m;
-    struct Row {
-        float dy;
-    };
-    Row row(int y) const { return Row{(float)y - cy}; }
+struct TwirlMap : CentredRows {
+    float Rt, twist, m;
     bool at(const Row &r, int x, float &X, float &Y) const
     {
         const float dx = (float)x - cx;
@@ -92,12 +88,9 @@ inline float zoomFactor(float zoom) { return zoom > 0.0f ? 1.0f / zoom : 0.0f; }
 
 extern "C" {
 
-void MP_Task_calcPixelMagnet(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Magnet); }
-void MP_Task_calcPixelMagnetReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Magnet); }
-void MP_Task_calcPixelTwirl(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Twirl); }
-void MP_Task_calcPixelTwirlReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Twirl); }
-void MP_Task_calcPixelAirbag(TaskFuncParams tp) { remapFullRows<false>(tp, Frame, Airbag); }
-void MP_Task_calcPixelAirbagReduced(TaskFuncParams tp) { remapReducedRows<false>(tp, Frame, Airbag); }
+MP_REMAP_TASKS(Magnet, Frame, Magnet, false)
+MP_REMAP_TASKS(Twirl, Frame, Twirl, false)
+MP_REMAP_TASKS(Airbag, Frame, Airbag, false)
 
 void MP_TaskPre1_calcPixelTwirl(TaskFuncParams tp) { MP_TaskPre1_calcPixelHorizon(tp); }
 
@@ -108,48 +101,51 @@ void MP_TaskPre1_calcPixelAirbag(TaskFuncParams tp)
         MP_temp_table[i] = powf((float)i * 2.0f * (1.0f / 65535.0f), Airbag.power) * Airbag.invZoom;
 }
 
-int MP_calcPixelMagnet(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+} // extern "C"
+
+namespace {
+
+void setupMagnet(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Magnet, 4, Frame, MP_Task_calcPixelMagnet,
-                       MP_Task_calcPixelMagnetReduced, [&] {
-                           MagnetMap &m = Magnet;
-                           const float s = (par(params, 0, 0) * 2.0f - 1.0f) * 0.05f;
-                           m.R = (float)std::min(W, H) * par(params, 1, 0);
-                           m.A = m.R * s;
-                           m.invR = m.R != 0.0f ? 1.0f / m.R : 0.0f;
-                           m.invZoom = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
-                           m.cx = (float)W * par(params, 3, 0);
-                           m.cy = (float)H * par(params, 3, 1);
-                       });
+    MagnetMap &m = Magnet;
+    const float s = (par(params, 0, 0) * 2.0f - 1.0f) * 0.05f;
+    m.R = (float)std::min(W, H) * par(params, 1, 0);
+    m.A = m.R * s;
+    m.invR = m.R != 0.0f ? 1.0f / m.R : 0.0f;
+    m.invZoom = zoomFactor(1.0f + par(params, 2, 0, 0.0f));
+    setCentre(m, W, H, params, 3);
 }
 
-int MP_calcPixelTwirl(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupTwirl(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Twirl, 4, Frame, MP_Task_calcPixelTwirl,
-                       MP_Task_calcPixelTwirlReduced, [&] {
-                           fillSineTable(MP_TaskPre1_calcPixelTwirl);
-                           TwirlMap &m = Twirl;
-                           m.Rt = (float)std::min(W, H) * (par(params, 0, 0) + 0.001f) * 0.5f;
-                           m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
-                           m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f)) * 0.9995f;
-                           m.cx = (float)W * par(params, 3, 0);
-                           m.cy = (float)H * par(params, 3, 1);
-                       });
+    fillSineTable(MP_TaskPre1_calcPixelTwirl);
+    TwirlMap &m = Twirl;
+    m.Rt = (float)std::min(W, H) * (par(params, 0, 0) + 0.001f) * 0.5f;
+    m.twist = (1.0f - par(params, 1, 0) - 0.5f) * 0.01f / params->previewscalingfactor;
+    m.m = zoomFactor(1.0f + par(params, 2, 0, 0.0f)) * 0.9995f;
+    setCentre(m, W, H, params, 3);
 }
 
-int MP_calcPixelAirbag(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
+void setupAirbag(int W, int H, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Airbag, 3, Frame, MP_Task_calcPixelAirbag,
-                       MP_Task_calcPixelAirbagReduced, [&] {
-                           AirbagMap &m = Airbag;
-                           m.W = (float)W;
-                           m.H = (float)H;
-                           m.power = 1.0f + par(params, 0, 0, 0.25f) * 0.5f;
-                           m.invZoom = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
-                           m.fx = par(params, 2, 0);
-                           m.fy = par(params, 2, 1);
-                           fillSineTable(MP_TaskPre1_calcPixelAirbag);
-                       });
+    AirbagMap &m = Airbag;
+    m.W = (float)W;
+    m.H = (float)H;
+    m.power = 1.0f + par(params, 0, 0, 0.25f) * 0.5f;
+    m.invZoom = zoomFactor(1.0f + par(params, 1, 0, 0.0f));
+    m.fx = par(params, 2, 0);
+    m.fy = par(params, 2, 1);
+    fillSineTable(MP_TaskPre1_calcPixelAirbag);
 }
+
+} // namespace
+
+extern "C" {
+
+MP_REMAP_KERNEL(Magnet, 4, Frame, setupMagnet)
+
+MP_REMAP_KERNEL(Twirl, 4, Frame, setupTwirl)
+
+MP_REMAP_KERNEL(Airbag, 3, Frame, setupAirbag)
 
 } // extern "C"

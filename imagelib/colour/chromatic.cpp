@@ -50,12 +50,7 @@ TaskFuncParams TaskParamsCA;
 
 void MP_TaskPre2_calcPixelChromaticAberration(TaskFuncParams tp)
 {
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = A.source + (size_t)y * A.W * 3;
-        uint16_t *l = A.lumbuffer + (size_t)y * A.W;
-        for (int x = 0; x < A.W; ++x)
-            l[x] = (uint16_t)mp_lum14(s + 3 * x, A.wr, A.wg, A.wb);
-    }
+    mp_lum14_rows(tp, A.W, A.source, A.lumbuffer, A.wr, A.wg, A.wb);
 }
 
 /* Window weights exp(-(dx^2 + dy^2) / o^2) for the rows of the band and every

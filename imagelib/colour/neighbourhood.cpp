@@ -87,12 +87,7 @@ bool setFrame(int W, int H, uint16_t *src, const MP_Params *params, int layerRow
 
 void MP_TaskPre2_lum16(TaskFuncParams tp)
 {
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = V.source + (size_t)y * V.W * 3;
-        uint16_t *l = V.lumbuffer + (size_t)y * V.W;
-        for (int x = 0; x < V.W; ++x)
-            l[x] = (uint16_t)mp_lum14(s + 3 * x, V.wr, V.wg, V.wb);
-    }
+    mp_lum14_rows(tp, V.W, V.source, V.lumbuffer, V.wr, V.wg, V.wb);
 }
 
 /* Spatial weights for the window rows of the band, over every column the
@@ -142,6 +137,32 @@ inline void splitRows(const TaskFuncParams &tp, F &&pixel)
 
 inline uint16_t store(float v) { return (uint16_t)MP_ParamInt(65535.0f * v, 0, 65535); }
 
+/* A windowed pixel effect: the colour of (x, y) from its 0..1 colour, clip
+ * telling whether the window reaches past the picture's columns. */
+using WindowEffect = MP_float3 (*)(int x, int y, MP_float3 c, bool clip);
+
+/* The full rows of a windowed effect. */
+template <WindowEffect F>
+void effectFullRows(const TaskFuncParams &tp)
+{
+    MP_FullTaskRect<MP_Outside::RoundTrip>(
+        tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType, V.layerOpacity,
+        [](int x, int y, MP_float3 s, const uint16_t *) { return F(x, y, s, !interior(x)); });
+}
+
+/* The reduced rows of a windowed effect, split at the picture's borders. */
+template <WindowEffect F>
+void effectSplitRows(const TaskFuncParams &tp)
+{
+    splitRows(tp, [](int x, int y, bool clip) {
+        const size_t i = ((size_t)y * V.W + x) * 3;
+        const MP_float3 e = F(x, y, mp_pixel01(V.source + i), clip);
+        V.dest[i] = store(e.x);
+        V.dest[i + 1] = store(e.y);
+        V.dest[i + 2] = store(e.z);
+    });
+}
+
 /* ---- local white balance ---- */
 
 void MP_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams tp)
@@ -175,25 +196,8 @@ inline MP_float3 whitebalance(int x, int y, MP_float3 c, bool clip)
     return MP_float3{c.x * gain(0), c.y * gain(1), c.z * gain(2)};
 }
 
-void MP_Task_calcPixelLocalWhitebalance(TaskFuncParams tp)
-{
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end,
-                                           V.layerType, V.layerOpacity,
-                                           [](int x, int y, MP_float3 s, const uint16_t *) {
-                                               return whitebalance(x, y, s, !interior(x));
-                                           });
-}
-
-void MP_Task_calcPixelLocalWhitebalanceReduced_split(TaskFuncParams tp)
-{
-    splitRows(tp, [](int x, int y, bool clip) {
-        const size_t i = ((size_t)y * V.W + x) * 3;
-        const MP_float3 e = whitebalance(x, y, mp_pixel01(V.source + i), clip);
-        V.dest[i] = store(e.x);
-        V.dest[i + 1] = store(e.y);
-        V.dest[i + 2] = store(e.z);
-    });
-}
+void MP_Task_calcPixelLocalWhitebalance(TaskFuncParams tp) { effectFullRows<whitebalance>(tp); }
+void MP_Task_calcPixelLocalWhitebalanceReduced_split(TaskFuncParams tp) { effectSplitRows<whitebalance>(tp); }
 
 /* ---- colour contrast ---- */
 
@@ -320,25 +324,8 @@ inline MP_float3 reflector(int x, int y, MP_float3 c, bool clip)
     return MP_float3{c.x + V.cr * E, c.y + V.cg * E, c.z + V.cb * E};
 }
 
-void MP_Task_calcPixelAddReflector(TaskFuncParams tp)
-{
-    MP_FullTaskRect<MP_Outside::RoundTrip>(tp.params, V.source, V.dest, V.W, 0, V.W, tp.y_start, tp.y_end,
-                                           V.layerType, V.layerOpacity,
-                                           [](int x, int y, MP_float3 s, const uint16_t *) {
-                                               return reflector(x, y, s, !interior(x));
-                                           });
-}
-
-void MP_Task_calcPixelAddReflectorReduced_split(TaskFuncParams tp)
-{
-    splitRows(tp, [](int x, int y, bool clip) {
-        const size_t i = ((size_t)y * V.W + x) * 3;
-        const MP_float3 e = reflector(x, y, mp_pixel01(V.source + i), clip);
-        V.dest[i] = store(e.x);
-        V.dest[i + 1] = store(e.y);
-        V.dest[i + 2] = store(e.z);
-    });
-}
+void MP_Task_calcPixelAddReflector(TaskFuncParams tp) { effectFullRows<reflector>(tp); }
+void MP_Task_calcPixelAddReflectorReduced_split(TaskFuncParams tp) { effectSplitRows<reflector>(tp); }
 
 /* The bilateral kernels' common driver: window, memory, passes, copy. */
 int bilateralKernel(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int geoRow, int layerRow,

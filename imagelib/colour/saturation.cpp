@@ -53,6 +53,23 @@ inline float wrap360(float h)
 /* The full task of the two lifting kernels: the layer blend lays the effect
  * over the lifted pixel; a pixel outside the selection keeps its exact
  * source value (it is neither lifted nor rounded). */
+/* The full rows of an effect on the 0..1 colour, through the kernel frame. */
+template <class Effect>
+void fullRows(const TaskFuncParams &tp, Effect &&effect)
+{
+    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
+                                         V.layerOpacity,
+                                         [&](int, int, MP_float3 s, const uint16_t *) { return effect(s); });
+}
+
+/* The reduced rows of an effect on the 0..1 colour, stored with mp_put01. */
+template <class Effect>
+void reducedRows(const TaskFuncParams &tp, Effect &&effect)
+{
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
+                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, effect(mp_pixel01(s))); });
+}
+
 template <class Effect>
 void liftedFullRows(const TaskFuncParams &tp, Effect &&effect)
 {
@@ -87,9 +104,7 @@ void MP_Task_calcPixelColorIntensity(TaskFuncParams tp) { liftedFullRows(tp, int
 
 void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        mp_put01(d, intensityEffect(tp.params, lift(mp_pixel01(s))));
-    });
+    reducedRows(tp, [&](MP_float3 x) { return intensityEffect(tp.params, lift(x)); });
 }
 
 /* ---- vibrance ---- */
@@ -138,15 +153,12 @@ inline MP_float3 hslEffect(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelHSL(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [&](int, int, MP_float3 s, const uint16_t *) { return hslEffect(tp.params, s); });
+    fullRows(tp, [&](MP_float3 s) { return hslEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelHSLReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
-                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, hslEffect(tp.params, mp_pixel01(s))); });
+    reducedRows(tp, [&](MP_float3 x) { return hslEffect(tp.params, x); });
 }
 
 /* ---- a picked hue ---- */
@@ -167,16 +179,13 @@ inline MP_float3 adjustEffect(const HSV &pk, MP_float3 x)
 void MP_Task_calcPixelAdjustHSL(TaskFuncParams tp)
 {
     const HSV pk = toHSV(V.pick[0], V.pick[1], V.pick[2]);
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [&](int, int, MP_float3 s, const uint16_t *) { return adjustEffect(pk, s); });
+    fullRows(tp, [&](MP_float3 s) { return adjustEffect(pk, s); });
 }
 
 void MP_Task_calcPixelAdjustHSLReduced(TaskFuncParams tp)
 {
     const HSV pk = toHSV(V.pick[0], V.pick[1], V.pick[2]);
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
-                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, adjustEffect(pk, mp_pixel01(s))); });
+    reducedRows(tp, [&](MP_float3 x) { return adjustEffect(pk, x); });
 }
 
 /* ---- six hue ranges ---- */
@@ -268,13 +277,12 @@ void MP_TaskPre2_calcPixelHueShift(int from, int to, const void *)
 
 void MP_Task_calcPixelHueShift(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *) {
-                                             MP_float3 r;
-                                             float W;
-                                             hueShift<false>(s, r, W);
-                                             return mix(s, r, W);
-                                         });
+    fullRows(tp, [](MP_float3 s) {
+        MP_float3 r;
+        float W;
+        hueShift<false>(s, r, W);
+        return mix(s, r, W);
+    });
 }
 
 void MP_Task_calcPixelHueShiftReduced(TaskFuncParams tp)
@@ -318,20 +326,17 @@ inline float exposeFactor(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelHueExpose(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity, [&](int, int, MP_float3 s, const uint16_t *) {
-                                             const float m = exposeFactor(tp.params, s);
-                                             return MP_float3{mp_clamp01(s.x * m), mp_clamp01(s.y * m),
-                                                              mp_clamp01(s.z * m)};
-                                         });
+    fullRows(tp, [&](MP_float3 s) {
+        const float m = exposeFactor(tp.params, s);
+        return MP_float3{mp_clamp01(s.x * m), mp_clamp01(s.y * m), mp_clamp01(s.z * m)};
+    });
 }
 
 void MP_Task_calcPixelHueExposeReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 x = mp_pixel01(s);
+    reducedRows(tp, [&](MP_float3 x) {
         const float m = exposeFactor(tp.params, x);
-        mp_put01(d, MP_float3{x.x * m, x.y * m, x.z * m});
+        return MP_float3{x.x * m, x.y * m, x.z * m};
     });
 }
 
@@ -358,15 +363,12 @@ inline MP_float3 balanceEffect(const MP_Params *p, MP_float3 x)
 
 void MP_Task_calcPixelBalanceChroma(TaskFuncParams tp)
 {
-    MP_FullTaskRect<MP_Outside::KeepRaw>(tp.params, V.src, V.dst, V.W, 0, V.W, tp.y_start, tp.y_end, V.layerType,
-                                         V.layerOpacity,
-                                         [&](int, int, MP_float3 s, const uint16_t *) { return balanceEffect(tp.params, s); });
+    fullRows(tp, [&](MP_float3 s) { return balanceEffect(tp.params, s); });
 }
 
 void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams tp)
 {
-    MP_ReducedTaskRows(tp, V.src, V.dst, V.W,
-                       [&](const uint16_t *s, uint16_t *d) { mp_put01(d, balanceEffect(tp.params, mp_pixel01(s))); });
+    reducedRows(tp, [&](MP_float3 x) { return balanceEffect(tp.params, x); });
 }
 
 /* The curve and the mask of ColorIntensity and ColorVibrance. */
@@ -376,6 +378,14 @@ void intensityTables(MP_Params *params, float s)
     const float N = 1.0f / (float)std::pow(std::log(2.0), (double)P);
     MP_colourLogPowerCurve(P, N);
     MP_colourSplineTable(params, 1, MP_temp2_table);
+}
+
+/* The hue, saturation and value shifts of slider rows 0, 1 and 2. */
+void setHSLShift(const MP_Params *params)
+{
+    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
+    V.sat = 2.0f * slider01(params, 1) - 1.0f;
+    V.val = 2.0f * slider01(params, 2) - 1.0f;
 }
 
 } // namespace
@@ -407,9 +417,7 @@ int MP_calcPixelHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 4);
-    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
-    V.sat = 2.0f * slider01(params, 1) - 1.0f;
-    V.val = 2.0f * slider01(params, 2) - 1.0f;
+    setHSLShift(params);
     MP_colourSplineTable(params, 3, MP_temp2_table);
     MP_colourRowPass(params, sizex, sizey, 5, 4, MP_Task_calcPixelHSL, MP_Task_calcPixelHSLReduced, 8, &V);
     return 0;
@@ -419,9 +427,7 @@ int MP_calcPixelAdjustHSL(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     MP_SetFrame(V, sizex, sizey, src, dst, params, 5);
-    V.hue = 360.0f * (slider01(params, 0) - 0.5f);
-    V.sat = 2.0f * slider01(params, 1) - 1.0f;
-    V.val = 2.0f * slider01(params, 2) - 1.0f;
+    setHSLShift(params);
     V.tol = powf(slider01(params, 3), 0.1f) * 0.4f + 0.55f;
     for (int k = 0; k < 3; ++k)
         V.pick[k] = colour01(params, 4, 2 + k, 0.0f);

@@ -418,18 +418,28 @@ void copyPicture(int W, int H, const typename L::T *src, typename L::T *dst)
 
 // ------------------------------------------------- single-threaded driver
 
+// Fits the passes to the width; true when nothing is left to blur: an empty
+// picture, or no pass at all (then the copy).
+template <class L>
+bool nothingToBlur(PassPlan &plan, int W, int H, const typename L::T *src, typename L::T *dst)
+{
+    if (W < 1 || H < 1)
+        return true;
+    fitToWidth(plan, W);
+    if (plan.n == 0) {
+        copyPicture<L>(W, H, src, dst);
+        return true;
+    }
+    return false;
+}
+
 template <class L, bool Wrap>
 int blurSingle(PassPlan plan, int W, int H, const typename L::T *src, typename L::T *dst)
 {
     using T = typename L::T;
     using S = typename L::S;
-    if (W < 1 || H < 1)
+    if (nothingToBlur<L>(plan, W, H, src, dst))
         return 0;
-    fitToWidth(plan, W);
-    if (plan.n == 0) {
-        copyPicture<L>(W, H, src, dst);
-        return 0;
-    }
     const size_t bytes = pictureBytes(W, H, L::stride * sizeof(T));
     T *tmp = bytes ? static_cast<T *>(std::malloc(bytes)) : nullptr;
     S *sums = static_cast<S *>(std::malloc(size_t(W) * L::stride * sizeof(S)));
@@ -494,13 +504,8 @@ int blurMulti(PassPlan plan, int W, int H, const typename L::T *src, typename L:
 {
     using T = typename L::T;
     using S = typename L::S;
-    if (W < 1 || H < 1)
+    if (nothingToBlur<L>(plan, W, H, src, dst))
         return 0;
-    fitToWidth(plan, W);
-    if (plan.n == 0) {
-        copyPicture<L>(W, H, src, dst);
-        return 0;
-    }
     // Without a caller's temporary the passes use the blur's own kept slots,
     // so a preview that blurs one size again and again faults them in once.
     if (!tmp) {
@@ -564,24 +569,34 @@ void MP_hor_BlurFloat3BufferKernelSize(TaskFuncParams p) { horTask<LF3Raw>(p); }
 void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams p) { vertTask<LF3Raw>(p); }
 
 // ---- multi-threaded members
+// MP_MT_<NAME> and MP_MT_<NAME>NoAlloc: the library lock, then the passes of
+// the given rule on the member's own tasks MP_hor_<NAME> and MP_vert_<NAME>;
+// a NoAlloc member without its caller's temporary buffer returns -1.
 
-int MP_MT_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                            int srcBpp, int dstBpp)
-{
-    MP_LibGuard g;
-    return blurMulti<LU16>(splitRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurUnsignedShortBufferKernelSize,
-                           MP_vert_BlurUnsignedShortBufferKernelSize);
-}
+#define MP_MT_BLUR(NAME, L, RULE)                                                                                       \
+    int MP_MT_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                          \
+    {                                                                                                                  \
+        MP_LibGuard g;                                                                                                 \
+        return blurMulti<L>(RULE(K, n), W, H, src, dst, nullptr, MP_hor_##NAME, MP_vert_##NAME);                       \
+    }
 
-int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned short *src,
-                                                   unsigned short *dst, int srcBpp, int dstBpp, unsigned short *tmp)
-{
-    if (!tmp)
-        return -1;
-    MP_LibGuard g;
-    return blurMulti<LU16>(floorRule(K, n), W, H, src, dst, tmp, MP_hor_BlurUnsignedShortBufferKernelSize,
-                           MP_vert_BlurUnsignedShortBufferKernelSize);
-}
+#define MP_MT_BLUR_NOALLOC(NAME, L, RULE)                                                                               \
+    int MP_MT_##NAME##NoAlloc(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp, L::T *tmp)      \
+    {                                                                                                                  \
+        if (!tmp)                                                                                                      \
+            return -1;                                                                                                 \
+        MP_LibGuard g;                                                                                                 \
+        return blurMulti<L>(RULE(K, n), W, H, src, dst, tmp, MP_hor_##NAME, MP_vert_##NAME);                           \
+    }
+
+MP_MT_BLUR(BlurUnsignedShortBufferKernelSize, LU16, splitRule)
+MP_MT_BLUR_NOALLOC(BlurUnsignedShortBufferKernelSize, LU16, floorRule)
+MP_MT_BLUR(BlurSignedShortBufferKernelSize, LS16, floorRule)
+MP_MT_BLUR_NOALLOC(BlurSignedShortBufferKernelSize, LS16, floorRule)
+MP_MT_BLUR(BlurUnsignedShort3RBBufferKernelSize, LU16RB, floorRule)
+MP_MT_BLUR(BlurFloat3BufferKernelSize, LF3Raw, floorRule)
+MP_MT_BLUR(BlurUnsignedCharBufferKernelSize, LU8, splitRule)
+MP_MT_BLUR_NOALLOC(BlurUnsignedCharBufferKernelSize, LU8, splitRule)
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, unsigned short *src,
                                                     unsigned short *dst, int srcBpp, int dstBpp)
@@ -602,24 +617,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeMPBuffer(int K, int n, int W, int H, 
                            MP_vert_BlurUnsignedShortBufferKernelSize);
 }
 
-int MP_MT_BlurSignedShortBufferKernelSize(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
-                                          int dstBpp)
-{
-    MP_LibGuard g;
-    return blurMulti<LS16>(floorRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurSignedShortBufferKernelSize,
-                           MP_vert_BlurSignedShortBufferKernelSize);
-}
-
-int MP_MT_BlurSignedShortBufferKernelSizeNoAlloc(int K, int n, int W, int H, short *src, short *dst, int srcBpp,
-                                                 int dstBpp, short *tmp)
-{
-    if (!tmp)
-        return -1;
-    MP_LibGuard g;
-    return blurMulti<LS16>(floorRule(K, n), W, H, src, dst, tmp, MP_hor_BlurSignedShortBufferKernelSize,
-                           MP_vert_BlurSignedShortBufferKernelSize);
-}
-
+// The three-channel members refuse an empty picture with -99 before the lock.
 int MP_MT_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
                                              int srcBpp, int dstBpp)
 {
@@ -643,89 +641,31 @@ int MP_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(int K, int n, int W, int H, 
                              MP_vert_BlurUnsignedShort3BufferKernelSize);
 }
 
-int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int K, int n, int W, int H, unsigned short *src,
-                                               unsigned short *dst, int srcBpp, int dstBpp)
-{
-    MP_LibGuard g;
-    return blurMulti<LU16RB>(floorRule(K, n), W, H, src, dst, nullptr,
-                             MP_hor_BlurUnsignedShort3RBBufferKernelSize,
-                             MP_vert_BlurUnsignedShort3RBBufferKernelSize);
-}
-
-int MP_MT_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
-{
-    MP_LibGuard g;
-    return blurMulti<LF3Raw>(floorRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurFloat3BufferKernelSize,
-                             MP_vert_BlurFloat3BufferKernelSize);
-}
-
-int MP_MT_BlurUnsignedCharBufferKernelSize(int K, int n, int W, int H, unsigned char *src, unsigned char *dst,
-                                           int srcBpp, int dstBpp)
-{
-    MP_LibGuard g;
-    return blurMulti<LU8>(splitRule(K, n), W, H, src, dst, nullptr, MP_hor_BlurUnsignedCharBufferKernelSize,
-                          MP_vert_BlurUnsignedCharBufferKernelSize);
-}
-
-int MP_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(int K, int n, int W, int H, unsigned char *src,
-                                                  unsigned char *dst, int srcBpp, int dstBpp, unsigned char *tmp)
-{
-    if (!tmp)
-        return -1;
-    MP_LibGuard g;
-    return blurMulti<LU8>(splitRule(K, n), W, H, src, dst, tmp, MP_hor_BlurUnsignedCharBufferKernelSize,
-                          MP_vert_BlurUnsignedCharBufferKernelSize);
-}
-
 // ---- single-threaded members
 // They touch no shared state and run inside tasks (several at once on
-// different buffers), so they take no library lock.
+// different buffers), so they take no library lock. MP_<NAME> with a pass
+// count (passes of K / n) or with the parameters' rule.
 
-int MP_BlurFloatBufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
-{
-    return blurSingle<LF1, false>(floorRule(K, n), W, H, src, dst);
-}
+#define MP_ST_BLUR(NAME, L)                                                                                             \
+    int MP_##NAME(int K, int n, int W, int H, L::T *src, L::T *dst, int srcBpp, int dstBpp)                             \
+    {                                                                                                                  \
+        return blurSingle<L, false>(floorRule(K, n), W, H, src, dst);                                                  \
+    }
 
-int MP_BlurFloat3BufferKernelSize(int K, int n, int W, int H, float *src, float *dst, int srcBpp, int dstBpp)
-{
-    return blurSingle<LF3, false>(floorRule(K, n), W, H, src, dst);
-}
+#define MP_ST_BLUR_PARAMS(NAME, L, NOCLIP, RULE)                                                                        \
+    int MP_##NAME(int sizex, int sizey, L::T *src, L::T *dst, int srcBpp, int dstBpp, MP_Params *params)                \
+    {                                                                                                                  \
+        return blurSingle<L, NOCLIP>(RULE(params), sizex, sizey, src, dst);                                            \
+    }
 
-int MP_BlurUnsignedShortBufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                         int srcBpp, int dstBpp)
-{
-    return blurSingle<LU16, false>(floorRule(K, n), W, H, src, dst);
-}
-
-int MP_BlurUnsignedShort3BufferKernelSize(int K, int n, int W, int H, unsigned short *src, unsigned short *dst,
-                                          int srcBpp, int dstBpp)
-{
-    return blurSingle<LU16x3, false>(floorRule(K, n), W, H, src, dst);
-}
-
-int MP_BlurUnsignedShortBuffer(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params)
-{
-    return blurSingle<LU16, false>(quotientRule(params), sizex, sizey, src, dst);
-}
-
-int MP_BlurUnsignedShortBufferNoClip(int sizex, int sizey, unsigned short *src, unsigned short *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params)
-{
-    return blurSingle<LU16, true>(plusOneRule(params), sizex, sizey, src, dst);
-}
-
-int MP_BlurSignedShortBuffer(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
-                             MP_Params *params)
-{
-    return blurSingle<LS16, false>(quotientRule(params), sizex, sizey, src, dst);
-}
-
-int MP_BlurSignedShortBufferNoClip(int sizex, int sizey, short *src, short *dst, int srcBpp, int dstBpp,
-                                   MP_Params *params)
-{
-    return blurSingle<LS16, true>(quotientRule(params), sizex, sizey, src, dst);
-}
+MP_ST_BLUR(BlurFloatBufferKernelSize, LF1)
+MP_ST_BLUR(BlurFloat3BufferKernelSize, LF3)
+MP_ST_BLUR(BlurUnsignedShortBufferKernelSize, LU16)
+MP_ST_BLUR(BlurUnsignedShort3BufferKernelSize, LU16x3)
+MP_ST_BLUR_PARAMS(BlurUnsignedShortBuffer, LU16, false, quotientRule)
+MP_ST_BLUR_PARAMS(BlurUnsignedShortBufferNoClip, LU16, true, plusOneRule)
+MP_ST_BLUR_PARAMS(BlurSignedShortBuffer, LS16, false, quotientRule)
+MP_ST_BLUR_PARAMS(BlurSignedShortBufferNoClip, LS16, true, quotientRule)
 
 void MP_task_blurStructureDetection(TaskFuncParams p)
 {

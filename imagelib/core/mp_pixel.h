@@ -114,6 +114,27 @@ inline unsigned mp_lum14(const uint16_t *px, unsigned wr, unsigned wg, unsigned 
     return v < 65535u ? v : 65535u;
 }
 
+/* The plane of mp_lum14 luminances of a 16-bit RGB picture W pixels wide,
+ * for the task's rows. */
+inline void mp_lum14_rows(const TaskFuncParams &tp, int W, const uint16_t *src, uint16_t *plane, unsigned wr,
+                          unsigned wg, unsigned wb)
+{
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *s = src + (size_t)y * W * 3;
+        uint16_t *o = plane + (size_t)y * W;
+        for (int x = 0; x < W; ++x, s += 3)
+            o[x] = (uint16_t)mp_lum14(s, wr, wg, wb);
+    }
+}
+
+/* mp_lum14_rows for any task block with the picture v.src (v.W pixels
+ * wide), v.plane and the weights v.wr, v.wg, v.wb. */
+template <class V>
+inline void mp_lum14_plane_rows(const TaskFuncParams &tp, const V &v)
+{
+    mp_lum14_rows(tp, v.W, v.src, v.plane, v.wr, v.wg, v.wb);
+}
+
 /* The 16-bit luminance plane of a 16-bit RGB picture W pixels wide, for the
  * task's rows: weights x 16384 truncated, the sum shifted by 14 and limited
  * to 0..65535. */

@@ -48,6 +48,20 @@ TaskFuncParams TaskParams;
 
 bool cancelled() { return MP_UI_GetIsCalculatingCancelRequest() != 0; }
 
+/* The scratch picture of `bytes` that average and sub-average compute into,
+ * with the geometry of row geoRow prepared and the variables set to the
+ * picture; null without memory. */
+uint16_t *beginScratch(int sizex, int sizey, const uint16_t *src, MP_Params *params, int geoRow, size_t bytes)
+{
+    uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
+    if (!scratch)
+        return nullptr;
+    MP_calcPrepareGeometry(sizex, sizey, geoRow, params);
+    MP_DeNoiseBegin(V, sizex, sizey, src);
+    V.dest = scratch;
+    return scratch;
+}
+
 /* ---- average ---- */
 
 template <bool Full>
@@ -62,7 +76,7 @@ void averageRows(const TaskFuncParams &tp)
     const int LR = (int)(lr * 16383.0f), LG = (int)(lg * 16383.0f), LB = (int)(lb * 16383.0f);
     MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
                       [&](int x, int y, size_t, const uint16_t *c, uint16_t *d, float o) {
-        const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+        const MP_float3 q = mp_pixel01(c);
         const int Lc = mp_index16((lr * q.x + lg * q.y + lb * q.z) * 65535.0f);
         int xs[3], ys[3];
         MP_Window3(x, y, W, H, pano, xs, ys);
@@ -166,35 +180,15 @@ void minMaxRows(const TaskFuncParams &tp)
     const int W = v.sizex, H = v.sizey;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = Full && params->geometry_needed > 0;
-    const float P = std::pow(v.strength, 4.0f), Q = std::pow(v.strength, 0.25f);
-    const float spread = (1.0f - P) * 10.0f + 1.0f;
+    const MP_MinMaxShape shape(v.strength);
     MP_GeometryPixels(tp, W, 0, W, v.source, v.dest, geometry,
                       [&](int x, int y, size_t i, const uint16_t *c, uint16_t *d, float o) {
         const int Lc = v.lumplane[i];
-        float factor = 1.0f;
-        if (Lc > 0) {
-            int xs[3], ys[3];
-            MP_Window3(x, y, W, H, pano, xs, ys);
-            int mx = 0, mn = 65535, sum = 0;
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k) {
-                    const int L = v.lumplane[(size_t)ys[r] * W + xs[k]];
-                    mx = L > mx ? L : mx;
-                    mn = L < mn ? L : mn;
-                    sum += L;
-                }
-            const int dl = mx - mn;
-            if (dl > 0) {
-                float f = (float)dl / 65535.0f * spread;
-                if (f > 1.0f)
-                    f = 1.0f;
-                const float ratio = (float)sum * MP_temp_table[Lc];
-                factor = (ratio * (1.0f - f) + f) * Q + (1.0f - Q);
-            }
-        }
+        const float factor = MP_MinMaxFactor(v.lumplane, x, y, W, H, pano, shape,
+                                             [](int sum, int L) { return (float)sum * MP_temp_table[L]; });
         const float m = MP_temp2_table[Lc];
         if (Full) {
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const MP_float3 q = mp_pixel01(c);
             const MP_float3 fl{q.x * (1.0f - m) + q.x * factor * m, q.y * (1.0f - m) + q.y * factor * m,
                                q.z * (1.0f - m) + q.z * factor * m};
             const MP_float3 r = mp_layer_finish(v.layertype, v.layeropa, q, fl, o);
@@ -247,12 +241,9 @@ int MP_calcPixelDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t *ds
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
-    uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
+    uint16_t *scratch = beginScratch(sizex, sizey, src, params, kAvgGeoRow, bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, kAvgGeoRow, params);
-    MP_DeNoiseBegin(V, sizex, sizey, src);
-    V.dest = scratch;
     /* the exponent of a damaged preset stays a number */
     V.noisefaktor = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     MP_DeNoiseLayer(V, params, kAvgLayerRow);
@@ -272,12 +263,9 @@ int MP_calcPixelSubDeNoiseAverage(int sizex, int sizey, uint16_t *src, uint16_t 
 {
     MP_KERNEL_ENTRY(sizex, sizey);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 3 * sizeof(uint16_t);
-    uint16_t *scratch = (uint16_t *)MP_UpdateBuffer(bytes);
+    uint16_t *scratch = beginScratch(sizex, sizey, src, params, kSubGeoRow, bytes);
     if (!scratch)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, kSubGeoRow, params);
-    MP_DeNoiseBegin(V, sizex, sizey, src);
-    V.dest = scratch;
     V.substrength = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
     V.submix = std::isfinite(params->p[1][0]) ? params->p[1][0] : 0.0f;
     TaskParams = MP_TaskOf(params, &V);

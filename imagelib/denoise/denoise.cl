@@ -27,9 +27,7 @@ __kernel void MP_calcPixelDeNoiseMedian(const unsigned int sizex, const unsigned
 {
     MP_PIXEL_START;
     const float s = params->p[0][0];
-    const int layerType = MP_paramInt(params->p[2][0], -1, 1 << 20);
-    const float layerOpacity = params->p[2][1] * 0.01f;
-    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+    MP_PIXEL_LAYER(2);
     MP_PIXEL_GEOMETRY(3, 0);
     const int ys[3] = {max(y - 1, 0), y, min(y + 1, H - 1)};
     int xs[3];
@@ -82,9 +80,7 @@ __kernel void MP_calcPixelDeNoiseLumHD(const unsigned int sizex, const unsigned 
     const float f = MP_clamp01(pvs);
     const float h = 0.09f * s * s * f * (1.0f - pow(1.0f - f, 0.5f)) + 0.000001f;
     const float ih2 = 1.0f / (h * h);
-    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
-    const float layerOpacity = params->p[3][1] * 0.01f;
-    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+    MP_PIXEL_LAYER(3);
 
     MP_PIXEL_GEOMETRY(4, 0);
 

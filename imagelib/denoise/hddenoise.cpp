@@ -103,34 +103,15 @@ void MP_Task_calcPixelDeNoiseLumHDk2(TaskFuncParams tp) { MP_Task_calcPixelHDLum
 void MP_Task_calcPixelDeNoiseLumHDk2Reduced(TaskFuncParams tp) { MP_Task_calcPixelHDLumSharpenk2Reduced(tp); }
 void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams tp) { MP_TaskBlend_calcPixelMaskHDLumSharpen(tp); }
 
-int MP_calcPixelDeNoiseHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params)
-{
-    return runHDDenoise(MP_HDDenoiseKind::Chroma, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDeNoiseHD, runHDDenoise(MP_HDDenoiseKind::Chroma, sizex, sizey, src, dst, params))
 
-int MP_calcPixelDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params)
-{
-    return runHDDenoise(MP_HDDenoiseKind::Lum, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumHD, runHDDenoise(MP_HDDenoiseKind::Lum, sizex, sizey, src, dst, params))
 
-int MP_calcPixelDeNoiseLumUHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params)
-{
-    return runHDDenoise(MP_HDDenoiseKind::UHDLum, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumUHD, runHDDenoise(MP_HDDenoiseKind::UHDLum, sizex, sizey, src, dst, params))
 
-int MP_calcPixelDeNoiseLumIterHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params)
-{
-    return runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDeNoiseLumIterHD,
+                  runHDDenoise(MP_HDDenoiseKind::IterLum, sizex, sizey, src, dst, params))
 
-int MP_calcPixelMaskDeNoiseLumHD(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params)
-{
-    return MP_HDMaskLumRun(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
-}
+MP_KERNEL_FORWARD(MP_calcPixelMaskDeNoiseLumHD, MP_HDMaskLumRun(sizex, sizey, src, dst, srcBpp, dstBpp, params, true))
 
 } // extern "C"

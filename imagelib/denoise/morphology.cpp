@@ -192,14 +192,8 @@ void MP_TaskPre2_calcPixelDilate(TaskFuncParams tp) { lumRowsMorph(tp); }
 void MP_Task_calcPixelDilateReduced(TaskFuncParams tp) { passRows<false>(tp); }
 void MP_TaskLayer_calcPixelDilate(TaskFuncParams tp) { layerRows(tp); }
 
-int MP_calcPixelErode(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
-{
-    return runMorphology(true, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelErode, runMorphology(true, sizex, sizey, src, dst, params))
 
-int MP_calcPixelDilate(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
-{
-    return runMorphology(false, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDilate, runMorphology(false, sizex, sizey, src, dst, params))
 
 } // extern "C"

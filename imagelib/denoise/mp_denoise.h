@@ -222,6 +222,9 @@ int MP_DeNoiseIterations(float v);
 
 #ifdef __cplusplus
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_window.h"
+
+#include <cmath>
 
 /* A run's task block (MP_DeNoiseVars, MP_SmoothVars), cleared, with the
  * picture size and the picture the tasks read. */
@@ -243,4 +246,45 @@ inline void MP_DeNoiseLayer(V &v, const MP_Params *p, int row)
     v.layertype = MP_ParamInt(p->p[row][0], -1, 1 << 20);
     v.layeropa = p->p[row][1] * 0.01f;
 }
+/* The min-max step's pull of a pixel toward its 3x3 window: from the
+ * strength s, spread = (1 - s^4) x 10 + 1 and Q = s^0.25. */
+struct MP_MinMaxShape {
+    float spread, Q;
+    explicit MP_MinMaxShape(float s)
+    {
+        const float P = std::pow(s, 4.0f);
+        Q = std::pow(s, 0.25f);
+        spread = (1.0f - P) * 10.0f + 1.0f;
+    }
+};
+
+/* The min-max factor of pixel (x, y) of a W x H luminance plane, its 3x3
+ * window as MP_Window3 makes it: 1 for a black pixel or a flat window, else
+ * the window mean's pull, ratio(sum, Lc) being the mean over the pixel's
+ * luminance Lc (nine entries summed). */
+template <class Ratio>
+inline float MP_MinMaxFactor(const uint16_t *plane, int x, int y, int W, int H, bool pano, const MP_MinMaxShape &sh,
+                             Ratio &&ratio)
+{
+    const int Lc = plane[(size_t)y * W + x];
+    if (Lc <= 0)
+        return 1.0f;
+    int xs[3], ys[3];
+    MP_Window3(x, y, W, H, pano, xs, ys);
+    int mx = 0, mn = 65535, sum = 0;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) {
+            const int L = plane[(size_t)ys[r] * W + xs[k]];
+            mx = L > mx ? L : mx;
+            mn = L < mn ? L : mn;
+            sum += L;
+        }
+    if (mx <= mn)
+        return 1.0f;
+    float f = (float)(mx - mn) / 65535.0f * sh.spread;
+    if (f > 1.0f)
+        f = 1.0f;
+    return (ratio(sum, Lc) * (1.0f - f) + f) * sh.Q + (1.0f - sh.Q);
+}
+
 #endif

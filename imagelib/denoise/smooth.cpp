@@ -235,28 +235,12 @@ void MP_Task_calcPixelImageSmoothReduced_split(TaskFuncParams tp) { smoothRows<K
 void MP_Task_calcPixelChannelSmooth(TaskFuncParams tp) { smoothRows<Kind::Channel, true>(tp); }
 void MP_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams tp) { smoothRows<Kind::Channel, false>(tp); }
 
-int MP_calcPixelSkySmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params)
-{
-    return runSmooth(Kind::Sky, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelSkySmooth, runSmooth(Kind::Sky, sizex, sizey, src, dst, params))
 
-int MP_calcPixelColorSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params)
-{
-    return runSmooth(Kind::Color, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelColorSmooth, runSmooth(Kind::Color, sizex, sizey, src, dst, params))
 
-int MP_calcPixelImageSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                            MP_Params *params)
-{
-    return runSmooth(Kind::Image, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelImageSmooth, runSmooth(Kind::Image, sizex, sizey, src, dst, params))
 
-int MP_calcPixelChannelSmooth(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params)
-{
-    return runSmooth(Kind::Channel, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelChannelSmooth, runSmooth(Kind::Channel, sizex, sizey, src, dst, params))
 
 } // extern "C"

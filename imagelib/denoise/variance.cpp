@@ -102,7 +102,7 @@ void varianceRows(const TaskFuncParams &tp)
         const float g = C / Ws, K = MP_temp2_table[Lc];
         const float S[3] = {SR, SG, SB};
         if (Full) {
-            const MP_float3 q{c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535};
+            const MP_float3 q = mp_pixel01(c);
             const float qq[3] = {q.x, q.y, q.z};
             float f[3];
             for (int ch = 0; ch < 3; ++ch)
@@ -122,32 +122,14 @@ void iterativeRows(const TaskFuncParams &tp)
     const MP_DeNoiseVars &v = *(const MP_DeNoiseVars *)tp.vars;
     const int W = v.sizex, H = v.sizey;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
-    const float P = std::pow(v.strength, 4.0f), Q = std::pow(v.strength, 0.25f);
-    const float spread = (1.0f - P) * 10.0f + 1.0f;
+    const MP_MinMaxShape shape(v.strength);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const int ys[3] = {y > 0 ? y - 1 : 0, y, y + 1 < H ? y + 1 : H - 1};
         for (int x = 0; x < W; ++x) {
             const size_t i = (size_t)y * W + x;
             const int Lc = v.lumplane[i];
-            float factor = 1.0f;
-            if (Lc > 0) {
-                int xs[3] = {x > 0 ? x - 1 : (pano ? W - 1 : 0), x, x + 1 < W ? x + 1 : (pano ? 0 : W - 1)};
-                int mx = 0, mn = 65535, sum = 0;
-                for (int r = 0; r < 3; ++r)
-                    for (int k = 0; k < 3; ++k) {
-                        const int L = v.lumplane[(size_t)ys[r] * W + xs[k]];
-                        mx = L > mx ? L : mx;
-                        mn = L < mn ? L : mn;
-                        sum += L;
-                    }
-                if (mx > mn) {
-                    float f = (float)(mx - mn) / 65535.0f * spread;
-                    if (f > 1.0f)
-                        f = 1.0f;
-                    const float ratio = (float)sum * 0.111111f / ((float)Lc + 0.001f);
-                    factor = (ratio * (1.0f - f) + f) * Q + (1.0f - Q);
-                }
-            }
+            const float factor = MP_MinMaxFactor(v.lumplane, x, y, W, H, pano, shape, [](int sum, int L) {
+                return (float)sum * 0.111111f / ((float)L + 0.001f);
+            });
             const float m = MP_temp2_table[Lc];
             const uint16_t *c = v.source + i * 3;
             uint16_t *d = v.dest + i * 3;

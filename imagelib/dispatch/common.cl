@@ -379,6 +379,14 @@ float MP_kernelOpacity(int full, int x, int y, int W, int H, int row, MP_PARAMS 
         return;                                                                                                        \
     }
 
+/* The layer blend of combo row `row`: layerType (the integer part, -1 for
+ * what is not a number), layerOpacity (percent x 0.01), and whether the
+ * kernel is a full one (a layer mode, an opacity below 1 or geometry). */
+#define MP_PIXEL_LAYER(row)                                                                                            \
+    const int layerType = MP_paramInt(params->p[row][0], -1, 1 << 20);                                                 \
+    const float layerOpacity = params->p[row][1] * 0.01f;                                                              \
+    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0
+
 /* A full kernel's end: layer blend of r over c0, then the geometry mix. */
 float3 MP_finishFull(int full, int layerType, float layerOpacity, float3 c0, float3 r, float o)
 {

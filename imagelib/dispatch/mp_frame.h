@@ -157,6 +157,16 @@ void MP_RunBlocksJoinAtProgress(MP_TaskFunc fn, TaskFuncParams &tp, int H, int c
 #define MP_KERNEL_SIGNATURE(NAME)                                                                                     \
     int NAME(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *params)
 
+/* A kernel entry whose whole work is `return CALL;`, CALL written with the
+ * names of the common signature (a family's runner for one of its kinds). */
+#define MP_KERNEL_FORWARD(NAME, CALL)                                                                                 \
+    MP_KERNEL_SIGNATURE(NAME)                                                                                         \
+    {                                                                                                                 \
+        (void)srcBpp;                                                                                                 \
+        (void)dstBpp;                                                                                                 \
+        return CALL;                                                                                                  \
+    }
+
 /* The start of a kernel entry: the library lock, held for the whole call;
  * an empty picture is done at once (0, the destination untouched). */
 #define MP_KERNEL_ENTRY(W, H)                                                                                          \

@@ -179,6 +179,15 @@ inline void MP_ReducedTaskPixels(const TaskFuncParams &tp, const uint16_t *src, 
     }
 }
 
+/* A reduced task that stores, with mp_put01, the 0..1 colour f(c) of every
+ * pixel's 0..1 colour c. */
+template <class F>
+inline void MP_ReducedColourRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)
+{
+    MP_ReducedTaskPixels(tp, src, dst, W,
+                         [&f](int, int, const uint16_t *s, uint16_t *d) { mp_put01(d, f(mp_pixel01(s))); });
+}
+
 /* The reduced task's loop: f(source pixel, destination pixel) per pixel. */
 template <class F>
 inline void MP_ReducedTaskRows(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W, F &&f)

@@ -55,6 +55,18 @@ inline int MP_WindowColumn(int xx, int W, bool pano)
     return xx < 0 || xx >= W ? -1 : xx;
 }
 
+/* Column xx of a W pixels wide picture for a window reaching at most one
+ * width past either edge (xx within -W..2W-1): wrapped around the width in
+ * panorama mode, else -1 when it lies outside. */
+inline int MP_NearColumn(int xx, int W, bool pano)
+{
+    if (xx >= 0 && xx < W)
+        return xx;
+    if (!pano)
+        return -1;
+    return xx < 0 ? xx + W : xx - W;
+}
+
 /* Rows and columns of the 3x3 window of (x, y) in a W x H picture: rows
  * clamped to the picture, columns clamped or, in panorama mode, wrapped. */
 inline void MP_Window3(int x, int y, int W, int H, bool pano, int xs[3], int ys[3])

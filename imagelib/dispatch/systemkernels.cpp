@@ -8,6 +8,7 @@
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,38 @@ int entryCheck(int sizex, int sizey, const uint16_t *src, const uint16_t *dst, c
     if (!src || !dst || !params)
         return -2;
     return sizex < 1 || sizey < 1 ? 0 : 1;
+}
+
+/* The start of every system kernel: the library lock for the whole call,
+ * then entryCheck's answer unless it is to go on. */
+#define SYSTEM_ENTRY                                                                                             \
+    MP_LibGuard g;                                                                                             \
+    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)                                     \
+    return r
+
+/* The shared variable block, set to the picture of a call. */
+SystemVars &pictureVars(int sizex, int sizey, const uint16_t *src, uint16_t *dst)
+{
+    SystemVars &v = s_vars;
+    v.width = sizex;
+    v.height = sizey;
+    v.src = src;
+    v.dst = dst;
+    return v;
+}
+
+/* A kernel that writes an RGB48 result whatever dstBpp says: fill(out) on
+ * the scratch picture, then the copy into dst; -1 without memory. */
+template <class Fill>
+int viaScratch(int sizex, int sizey, uint16_t *dst, Fill &&fill)
+{
+    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
+    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
+    if (!out)
+        return -1;
+    fill(out);
+    std::memcpy(dst, out, bytes);
+    return 0;
 }
 
 TaskFuncParams taskBase(MP_Params *params)
@@ -101,14 +134,8 @@ void MP_Task_calcPixelColorSpaceConversion(TaskFuncParams tp)
 int MP_calcPixelColorSpaceConversion(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                      int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SYSTEM_ENTRY;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     for (int i = 0; i < 9; ++i) {
         v.m1[i] = (int)(matrixEntry(params->p[3][i]) * 1024.0f);
         v.m2[i] = (int)(matrixEntry(params->p[4][i]) * 1024.0f);
@@ -138,12 +165,9 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
                 int mx = 0, mn = 0x7fffffff, sum = 0, count = 0;
                 for (int yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1); ++yy) {
                     for (int dx = -1; dx <= 1; ++dx) {
-                        int xx = x + dx;
-                        if (xx < 0 || xx >= w) {
-                            if (!v.panorama)
-                                continue;
-                            xx = xx < 0 ? xx + w : xx - w;
-                        }
+                        const int xx = MP_NearColumn(x + dx, w, v.panorama);
+                        if (xx < 0)
+                            continue;
                         const int l = lum14(v.src + ((size_t)yy * w + xx) * 3, v.ilum);
                         mx = std::max(mx, l);
                         mn = std::min(mn, l);
@@ -190,42 +214,31 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp)
 int MP_calcPixelCombinedPrePass(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                 int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    // The result is RGB48 whatever dstBpp says: take and copy what is written.
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!out)
-        return -1;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = out;
-    v.smooth = params->p[0][0];
-    v.shadow = params->p[1][0];
-    const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
-    const float o = (wr + wg + wb) * 0.33333f + 1.0f;
-    v.gain[0] = o - wr;
-    v.gain[1] = o - wg;
-    v.gain[2] = o - wb;
-    for (int i = 0; i < 9; ++i) {
-        v.f1[i] = params->p[3][i];
-        v.f2[i] = params->p[4][i];
-    }
-    v.lum[0] = params->lumr;
-    v.lum[1] = params->lumg;
-    v.lum[2] = params->lumb;
-    for (int i = 0; i < 3; ++i) {
-        const float l = v.lum[i];
-        v.ilum[i] = (l >= 0.0f && l <= 1.0f) ? (int)(l * 16383.0f) : (l > 1.0f ? 16383 : 0);
-    }
-    v.panorama = MP_panoramamode ? 1 : 0;
-    TaskFuncParams tp = taskBase(params);
-    MP_RunBlocks(MP_Task_calcPixelCombinedPrePass, tp, sizey, 0);
-    std::memcpy(dst, out, bytes);
-    return 0;
+    SYSTEM_ENTRY;
+    return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
+        SystemVars &v = pictureVars(sizex, sizey, src, out);
+        v.smooth = params->p[0][0];
+        v.shadow = params->p[1][0];
+        const float wr = params->p[2][0], wg = params->p[2][1], wb = params->p[2][2];
+        const float o = (wr + wg + wb) * 0.33333f + 1.0f;
+        v.gain[0] = o - wr;
+        v.gain[1] = o - wg;
+        v.gain[2] = o - wb;
+        for (int i = 0; i < 9; ++i) {
+            v.f1[i] = params->p[3][i];
+            v.f2[i] = params->p[4][i];
+        }
+        v.lum[0] = params->lumr;
+        v.lum[1] = params->lumg;
+        v.lum[2] = params->lumb;
+        for (int i = 0; i < 3; ++i) {
+            const float l = v.lum[i];
+            v.ilum[i] = (l >= 0.0f && l <= 1.0f) ? (int)(l * 16383.0f) : (l > 1.0f ? 16383 : 0);
+        }
+        v.panorama = MP_panoramamode ? 1 : 0;
+        TaskFuncParams tp = taskBase(params);
+        MP_RunBlocks(MP_Task_calcPixelCombinedPrePass, tp, sizey, 0);
+    });
 }
 
 /* ---- re-exposure --------------------------------------------------------------- */
@@ -248,17 +261,11 @@ void MP_Task_calcPixelReExposePicture(TaskFuncParams tp)
 int MP_calcPixelReExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                                 int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
+    SYSTEM_ENTRY;
     uint16_t *table = (uint16_t *)malloc(65536 * sizeof(uint16_t));
     if (!table)
         return -1;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     v.table = table;
     v.exponent =
         (1.0f / powf(1.0f - params->p[0][0] + 0.5f, 1.3f)) * powf(1.0f - params->p[1][0] + 0.5f, 1.3f);
@@ -304,14 +311,8 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
 int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint16_t *dst,
                                        int /*srcBpp*/, int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    SystemVars &v = s_vars;
-    v.width = sizex;
-    v.height = sizey;
-    v.src = src;
-    v.dst = dst;
+    SYSTEM_ENTRY;
+    SystemVars &v = pictureVars(sizex, sizey, src, dst);
     const float val = params->p[0][0];
     if (val > 0.5f) {
         const float a = (val - 0.5f) * 2.0f;
@@ -336,37 +337,31 @@ int MP_calcPixelSyntheticExposePicture(int sizex, int sizey, uint16_t *src, uint
 int MP_calcPixeldarktogrey(int sizex, int sizey, uint16_t *src, uint16_t *dst, int /*srcBpp*/,
                            int /*dstBpp*/, MP_Params *params)
 {
-    MP_LibGuard g;
-    if (const int r = entryCheck(sizex, sizey, src, dst, params); r <= 0)
-        return r;
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!out)
-        return -1;
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    int step = 100000 / (sizey + 1);
-    if (step < 1)
-        step = 1;
-    for (int y = 0; y < sizey; ++y) {
-        for (int x = 0; x < sizex; ++x) {
-            const size_t i = ((size_t)y * sizex + x) * 3;
-            float c[3] = {src[i] * kInv65535, src[i + 1] * kInv65535, src[i + 2] * kInv65535};
-            const float l = lr * c[0] + lg * c[1] + lb * c[2];
-            if (l < 0.5f) {
-                const float t0 = (0.5f - l) * 2.0f;
-                const float t = t0 * t0;
-                for (float &ch : c)
-                    ch = ch * (1.0f - t) + t * l;
+    SYSTEM_ENTRY;
+    return viaScratch(sizex, sizey, dst, [&](uint16_t *out) {
+        const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+        int step = 100000 / (sizey + 1);
+        if (step < 1)
+            step = 1;
+        for (int y = 0; y < sizey; ++y) {
+            for (int x = 0; x < sizex; ++x) {
+                const size_t i = ((size_t)y * sizex + x) * 3;
+                float c[3] = {src[i] * kInv65535, src[i + 1] * kInv65535, src[i + 2] * kInv65535};
+                const float l = lr * c[0] + lg * c[1] + lb * c[2];
+                if (l < 0.5f) {
+                    const float t0 = (0.5f - l) * 2.0f;
+                    const float t = t0 * t0;
+                    for (float &ch : c)
+                        ch = ch * (1.0f - t) + t * l;
+                }
+                out[i] = mp_store01(c[0]);
+                out[i + 1] = mp_store01(c[1]);
+                out[i + 2] = mp_store01(c[2]);
             }
-            out[i] = mp_store01(c[0]);
-            out[i + 1] = mp_store01(c[1]);
-            out[i + 2] = mp_store01(c[2]);
+            if (y % step == 0)
+                C_AddMessage(category, progressstart + (float)y / (float)sizey * progressdelta);
         }
-        if (y % step == 0)
-            C_AddMessage(category, progressstart + (float)y / (float)sizey * progressdelta);
-    }
-    std::memcpy(dst, out, bytes);
-    return 0;
+    });
 }
 
 } // extern "C"

@@ -11,6 +11,7 @@
 #include "mask/mp_mask.h"
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
+#include "dispatch/mp_window.h"
 #include "dispatch/mp_frame.h"
 
 #include <algorithm>
@@ -271,12 +272,9 @@ inline float edgeDeviation(const MaskVars &v, const unsigned short *lum, int x, 
         if (yy < 0 || yy >= h)
             continue;
         for (int dx = -1; dx <= 1; ++dx) {
-            int xx = x + dx;
-            if (xx < 0 || xx >= w) {
-                if (!v.panorama)
-                    continue;
-                xx = xx < 0 ? xx + w : xx - w;
-            }
+            const int xx = MP_NearColumn(x + dx, w, v.panorama);
+            if (xx < 0)
+                continue;
             const int val = lum[(size_t)yy * w + xx];
             vals[n] = val;
             ws[n] = wts[dy + 1][dx + 1];

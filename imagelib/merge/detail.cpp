@@ -528,14 +528,12 @@ int runJob(MP_DetailMember m, MP_HDR_DATA *job, int tolerance, int radius, int n
 extern "C" {
 
 #define MP_DETAIL_FORM_A(NAME, MEMBER)                                                                          \
-    int MP_calcPixelHDRDetail##NAME(MP_HDR_DATA *job, int radius, int n, int category, float value,           \
-                                    float compression, float start, float span)                               \
+    MP_DETAIL_SIGNATURE_A(NAME)                                                                                 \
     {                                                                                                          \
         return runJob(MEMBER, job, 0, radius, n, category, value, compression, start, span);                 \
     }
 #define MP_DETAIL_FORM_B(NAME, MEMBER)                                                                          \
-    int MP_calcPixelHDRDetail##NAME(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,         \
-                                    float compression, float start, float span)                               \
+    MP_DETAIL_SIGNATURE_B(NAME)                                                                                 \
     {                                                                                                          \
         return runJob(MEMBER, job, tolerance, radius, n, category, 0.0f, compression, start, span);          \
     }

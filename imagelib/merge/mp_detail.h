@@ -19,26 +19,22 @@ extern "C" {
  * count, ...). 0 when done; -1 refused (no job, a count below 1, above the
  * job's slots or above what the member compares, or a missing picture or
  * weight map), nothing written then. */
-int MP_calcPixelHDRDetailCreateBright(MP_HDR_DATA *job, int radius, int n, int category, float value,
-                                      float compression, float start, float span);
-int MP_calcPixelHDRDetailCreateDark(MP_HDR_DATA *job, int radius, int n, int category, float value,
-                                    float compression, float start, float span);
-int MP_calcPixelHDRDetailCreateSaturationMaximum(MP_HDR_DATA *job, int radius, int n, int category, float value,
-                                                 float compression, float start, float span);
-int MP_calcPixelHDRDetailSimpleMedian(MP_HDR_DATA *job, int radius, int n, int category, float value,
-                                      float compression, float start, float span);
-int MP_calcPixelHDRDetailSigma(MP_HDR_DATA *job, int radius, int n, int category, float value, float compression,
-                               float start, float span);
-int MP_calcPixelHDRDetailLumBubble(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,
-                                   float compression, float start, float span);
-int MP_calcPixelHDRDetailMedian(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,
-                                float compression, float start, float span);
-int MP_calcPixelHDRDetailRGBMedian(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,
-                                   float compression, float start, float span);
-int MP_calcPixelHDRDetailMultiMedian(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,
-                                     float compression, float start, float span);
-int MP_calcPixelHDRDetailRevealLum(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,
-                                   float compression, float start, float span);
+#define MP_DETAIL_SIGNATURE_A(NAME)                                                                                     \
+    int MP_calcPixelHDRDetail##NAME(MP_HDR_DATA *job, int radius, int n, int category, float value, float compression, \
+                                    float start, float span)
+#define MP_DETAIL_SIGNATURE_B(NAME)                                                                                     \
+    int MP_calcPixelHDRDetail##NAME(MP_HDR_DATA *job, int tolerance, int radius, int n, int category,                 \
+                                    float compression, float start, float span)
+MP_DETAIL_SIGNATURE_A(CreateBright);
+MP_DETAIL_SIGNATURE_A(CreateDark);
+MP_DETAIL_SIGNATURE_A(CreateSaturationMaximum);
+MP_DETAIL_SIGNATURE_A(SimpleMedian);
+MP_DETAIL_SIGNATURE_A(Sigma);
+MP_DETAIL_SIGNATURE_B(LumBubble);
+MP_DETAIL_SIGNATURE_B(Median);
+MP_DETAIL_SIGNATURE_B(RGBMedian);
+MP_DETAIL_SIGNATURE_B(MultiMedian);
+MP_DETAIL_SIGNATURE_B(RevealLum);
 
 /* Entries 0..65535 of MP_itemp_table: the straight line blended with a sine
  * S-curve by the compression (0 keeps the values). */

@@ -245,16 +245,8 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
 
 extern "C" {
 
-int MP_calcPixelGradientHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                  MP_Params *params)
-{
-    return runContour(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
-}
+MP_KERNEL_FORWARD(MP_calcPixelGradientHDSharpen, runContour(sizex, sizey, src, dst, srcBpp, dstBpp, params, false))
 
-int MP_calcPixelGradientSoften(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params)
-{
-    return runContour(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
-}
+MP_KERNEL_FORWARD(MP_calcPixelGradientSoften, runContour(sizex, sizey, src, dst, srcBpp, dstBpp, params, true))
 
 } // extern "C"

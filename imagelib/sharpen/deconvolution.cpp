@@ -1272,17 +1272,11 @@ void MP_TaskLayer_calcPixelKernelSharpen(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelKernelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params)
-{
-    return runDeconvolution(Mode::Luminance, sizex, sizey, src, dst, srcBpp, dstBpp, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelKernelSharpen,
+                  runDeconvolution(Mode::Luminance, sizex, sizey, src, dst, srcBpp, dstBpp, params))
 
-int MP_calcPixelKernelRGBSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params)
-{
-    return runDeconvolution(Mode::Colour, sizex, sizey, src, dst, srcBpp, dstBpp, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelKernelRGBSharpen,
+                  runDeconvolution(Mode::Colour, sizex, sizey, src, dst, srcBpp, dstBpp, params))
 
 float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const uint16_t *src, uint32_t *argb,
                                            MP_Params *params)

@@ -307,25 +307,16 @@ void MP_Task_calcPixelRadialBlur(TaskFuncParams tp)
     });
 }
 
-int MP_calcPixelDirSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params)
-{
-    return runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
-                         MP_TaskPre1_calcPixelDirSharpen, MP_Task_calcPixelDirSharpen, setupDirectional);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDirSharpen,
+                  runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
+                  MP_TaskPre1_calcPixelDirSharpen, MP_Task_calcPixelDirSharpen, setupDirectional))
 
-int MP_calcPixelDirBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params)
-{
-    return runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
-                         MP_TaskPre1_calcPixelDirBlur, MP_Task_calcPixelDirBlur, setupDirectional);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDirBlur,
+                  runPathKernel(sizex, sizey, src, dst, params, kDirGeometryRow, kDirBlendRow,
+                  MP_TaskPre1_calcPixelDirBlur, MP_Task_calcPixelDirBlur, setupDirectional))
 
-int MP_calcPixelRadialBlur(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params)
-{
-    return runPathKernel(sizex, sizey, src, dst, params, kRadialGeometryRow, kRadialBlendRow,
-                         MP_TaskPre1_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur, setupRadial);
-}
+MP_KERNEL_FORWARD(MP_calcPixelRadialBlur,
+                  runPathKernel(sizex, sizey, src, dst, params, kRadialGeometryRow, kRadialBlendRow,
+                  MP_TaskPre1_calcPixelRadialBlur, MP_Task_calcPixelRadialBlur, setupRadial))
 
 } // extern "C"

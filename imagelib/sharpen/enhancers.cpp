@@ -161,16 +161,7 @@ void enhanceFull(TaskFuncParams tp)
     });
 }
 
-void lumPlaneRows(TaskFuncParams tp)
-{
-    const EnhanceVars &v = *(const EnhanceVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *o = v.plane + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x, s += 3)
-            o[x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
-    }
-}
+void lumPlaneRows(TaskFuncParams tp) { mp_lum14_plane_rows(tp, *(const EnhanceVars *)tp.vars); }
 
 void windowRows(TaskFuncParams tp)
 {
@@ -209,6 +200,25 @@ MP_KernelWindow deriveWindow(const MP_Params *params, int lim)
     return win;
 }
 
+/* The window over a sizex x sizey picture: size, radius, step and, in
+ * panorama mode, the column wrap table of the reach V.M (the caller frees
+ * V.wrap); false without memory. */
+bool setWindow(int sizex, int sizey, const MP_KernelWindow &win)
+{
+    V.panorama = MP_UI_GetPanoramaMode() != 0;
+    V.wrap = nullptr;
+    if (V.panorama) {
+        V.wrap = MP_MakeWrapTable(sizex, V.M);
+        if (!V.wrap)
+            return false;
+    }
+    V.W = sizex;
+    V.H = sizey;
+    V.R = win.R;
+    V.s = win.step;
+    return true;
+}
+
 /* Common driver of the three enhancers. */
 template <Kind K>
 int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
@@ -218,29 +228,16 @@ int runEnhancer(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
 
     const MP_KernelWindow win = deriveWindow(params, -1);
     uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 2);
-    if (!plane)
+    if (!plane || !setWindow(sizex, sizey, win))
         return MP_ERR_MEMORY;
-    const int panorama = MP_UI_GetPanoramaMode() != 0;
-    int *wrap = nullptr;
-    if (panorama) {
-        wrap = MP_MakeWrapTable(sizex, V.M);
-        if (!wrap)
-            return MP_ERR_MEMORY;
-    }
 
     MP_calcPrepareGeometry(sizex, sizey, geoRow, params);
 
-    V.W = sizex;
-    V.H = sizey;
-    V.R = win.R;
-    V.s = win.step;
     V.w = K == Kind::Artwork ? 1.0f / ((float)win.R * (float)win.R) : win.f;
     V.src = src;
     V.dst = dst;
     V.plane = plane;
     mp_set_lum_weights14(V, params);
-    V.panorama = panorama;
-    V.wrap = wrap;
     V.geoRow = geoRow;
 
     TaskParams = MP_TaskOf(params, &V);
@@ -443,32 +440,19 @@ int MP_calcPixelOilpaint(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     const MP_KernelWindow win = deriveWindow(params, MP_MAX_KERNEL_HEIGHT);
     const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
     uint16_t *result = (uint16_t *)MP_UpdateBuffer(bytes);
-    if (!result)
+    if (!result || !setWindow(sizex, sizey, win))
         return MP_ERR_MEMORY;
-    const int panorama = MP_UI_GetPanoramaMode() != 0;
-    int *wrap = nullptr;
-    if (panorama) {
-        wrap = MP_MakeWrapTable(sizex, V.M);
-        if (!wrap)
-            return MP_ERR_MEMORY;
-    }
     MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Oilpaint, params);
 
-    V.W = sizex;
-    V.H = sizey;
-    V.R = win.R;
-    V.s = win.step;
     V.src = src;
     V.dst = result;
     MP_SetLayer(V, params, MP_ROW_LAYER_Oilpaint);
-    V.panorama = panorama;
-    V.wrap = wrap;
 
     TaskParams = MP_TaskOf(params, &V);
     const MP_TaskFunc task = MP_UseFullTask(params, MP_ROW_LAYER_Oilpaint) ? MP_Task_calcPixelOilpaint : MP_Task_calcPixelOilpaintReduced;
     MP_RunBlocks(task, TaskParams, sizey, 1);
     std::memcpy(dst, result, bytes);
-    std::free(wrap);
+    std::free(const_cast<int *>(V.wrap));
     V.wrap = nullptr;
     return 0;
 }

@@ -122,16 +122,7 @@ void MP_TaskPre1_calcPixelFocus(TaskFuncParams tp)
     }
 }
 
-void MP_TaskPre2_calcPixelFocus(TaskFuncParams tp)
-{
-    const FocusVars &v = *(const FocusVars *)tp.vars;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *o = v.plane + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x, s += 3)
-            o[x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
-    }
-}
+void MP_TaskPre2_calcPixelFocus(TaskFuncParams tp) { mp_lum14_plane_rows(tp, *(const FocusVars *)tp.vars); }
 
 void MP_TaskPre3_calcPixelFocus(TaskFuncParams tp)
 {

@@ -153,12 +153,7 @@ extern "C" {
 void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams tp)
 {
     const GradientSharpenVars &v = *(const GradientSharpenVars *)tp.vars;
-    uint16_t *P = const_cast<uint16_t *>(v.P);
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3)
-            P[(size_t)y * v.W + x] = (uint16_t)mp_lum14(s, v.wr, v.wg, v.wb);
-    }
+    mp_lum14_rows(tp, v.W, v.src, const_cast<uint16_t *>(v.P), v.wr, v.wg, v.wb);
 }
 
 void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams tp)

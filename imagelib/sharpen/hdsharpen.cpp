@@ -1258,22 +1258,10 @@ void MP_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams tp)
     }
 }
 
-int MP_calcPixelHDSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                          MP_Params *params)
-{
-    return runHD(HDKind::Chroma, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelHDSharpen, runHD(HDKind::Chroma, sizex, sizey, src, dst, params))
 
-int MP_calcPixelHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                             MP_Params *params)
-{
-    return runHD(HDKind::Lum, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelHDLumSharpen, runHD(HDKind::Lum, sizex, sizey, src, dst, params))
 
-int MP_calcPixelUHDLumSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                              MP_Params *params)
-{
-    return runHD(HDKind::UHDLum, sizex, sizey, src, dst, params);
-}
+MP_KERNEL_FORWARD(MP_calcPixelUHDLumSharpen, runHD(HDKind::UHDLum, sizex, sizey, src, dst, params))
 
 } // extern "C"

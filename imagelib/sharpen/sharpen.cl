@@ -25,9 +25,7 @@ __kernel void MP_calcPixelHDLumSharpen(const unsigned int sizex, const unsigned 
     const int L = qi + 1;
     const float h = 0.000001f + 0.2f * s * s * pvs * (1.0f - sqrt(1.0f - pvs));
     const float ih2 = 1.0f / (h * h);
-    const int layerType = MP_paramInt(params->p[3][0], -1, 1 << 20);
-    const float layerOpacity = params->p[3][1] * 0.01f;
-    const int full = layerType > 0 || layerOpacity < 1.0f || params->geometry_needed != 0;
+    MP_PIXEL_LAYER(3);
 
     MP_PIXEL_GEOMETRY(4, 0);
 

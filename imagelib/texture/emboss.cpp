@@ -210,12 +210,8 @@ inline MP_float3 filtered(const EmbossVars &v, int ix, int iy, const uint16_t *s
 void MP_Task_calcPixelStructureEmbossReduced(TaskFuncParams tp)
 {
     const EmbossVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3)
-            filtered(v, x, y, s, d);
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W,
+                         [&v](int x, int y, const uint16_t *s, uint16_t *d) { filtered(v, x, y, s, d); });
 }
 
 void MP_Task_calcPixelStructureEmboss(TaskFuncParams tp)

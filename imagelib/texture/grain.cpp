@@ -79,15 +79,11 @@ void applyRows(const TaskFuncParams &tp, bool full, Grain &&grain)
                                                });
         return;
     }
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            int c[3];
-            grain(x, y, s, c);
-            reducedPixel(s, d, c, v.lw);
-        }
-    }
+    MP_ReducedTaskPixels(tp, v.src, v.dst, v.W, [&](int x, int y, const uint16_t *s, uint16_t *d) {
+        int c[3];
+        grain(x, y, s, c);
+        reducedPixel(s, d, c, v.lw);
+    });
 }
 
 void setupCommon(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, int blendRow)

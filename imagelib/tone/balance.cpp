@@ -40,15 +40,11 @@ void MP_Task_calcPixelBalanceShadowLight_reduced(TaskFuncParams tp)
 {
     const BalanceVars &v = V;
     const int *tr = MP_itemp_table, *tg = tr + MP_TABLE_ENTRIES, *tb = tg + MP_TABLE_ENTRIES;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            d[0] = (uint16_t)tr[s[0]];
-            d[1] = (uint16_t)tg[s[1]];
-            d[2] = (uint16_t)tb[s[2]];
-        }
-    }
+    MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&](const uint16_t *s, uint16_t *d) {
+        d[0] = (uint16_t)tr[s[0]];
+        d[1] = (uint16_t)tg[s[1]];
+        d[2] = (uint16_t)tb[s[2]];
+    });
 }
 
 void MP_Task_calcPixelBalanceShadowLight(TaskFuncParams tp)

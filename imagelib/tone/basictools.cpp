@@ -43,12 +43,7 @@ inline MP_float3 basicPixel(const BasicVars &v, MP_float3 c)
 void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
 {
     const BasicVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3)
-            mp_put01(d, basicPixel(v, mp_pixel01(s)));
-    }
+    MP_ReducedColourRows(tp, v.src, v.dst, v.W, [&v](MP_float3 c) { return basicPixel(v, c); });
 }
 
 void MP_Task_calcPixelBasicTools(TaskFuncParams tp)

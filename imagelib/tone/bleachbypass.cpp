@@ -50,17 +50,13 @@ inline void bleachPixel(const BleachVars &v, float ch[3], int i, float cap)
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp)
 {
     const BleachVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            float ch[3] = {(float)s[0], (float)s[1], (float)s[2]};
-            bleachPixel(v, ch, idx(v.lumr * ch[0] + v.lumg * ch[1] + v.lumb * ch[2]), 65535.0f);
-            d[0] = mp_store16(ch[0]);
-            d[1] = mp_store16(ch[1]);
-            d[2] = mp_store16(ch[2]);
-        }
-    }
+    MP_ReducedTaskRows(tp, v.src, v.dst, v.W, [&v](const uint16_t *s, uint16_t *d) {
+        float ch[3] = {(float)s[0], (float)s[1], (float)s[2]};
+        bleachPixel(v, ch, idx(v.lumr * ch[0] + v.lumg * ch[1] + v.lumb * ch[2]), 65535.0f);
+        d[0] = mp_store16(ch[0]);
+        d[1] = mp_store16(ch[1]);
+        d[2] = mp_store16(ch[2]);
+    });
 }
 
 void MP_Task_calcPixelBleachBypass(TaskFuncParams tp)

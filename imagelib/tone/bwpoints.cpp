@@ -163,12 +163,7 @@ inline MP_float3 percentPixel(const BwVars &v, MP_float3 c)
 void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams tp)
 {
     const BwVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3)
-            mp_put01(d, percentPixel(v, mp_pixel01(s)));
-    }
+    MP_ReducedColourRows(tp, v.src, v.dst, v.W, [&v](MP_float3 c) { return percentPixel(v, c); });
 }
 
 void MP_Task_calcPixelpercentbwpoint(TaskFuncParams tp)

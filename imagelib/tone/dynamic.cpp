@@ -114,17 +114,9 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
 
 extern "C" {
 
-int MP_calcPixelDynamicLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                 MP_Params *params)
-{
-    return dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDynamicLuminance, dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, false))
 
-int MP_calcPixelDoubleDynamicLuminance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp,
-                                       int dstBpp, MP_Params *params)
-{
-    return dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
-}
+MP_KERNEL_FORWARD(MP_calcPixelDoubleDynamicLuminance, dynamic(sizex, sizey, src, dst, srcBpp, dstBpp, params, true))
 
 void MP_Task_calcPixelDynamicLuminance(TaskFuncParams tp) { filteredOverRows(tp); }
 

@@ -146,8 +146,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     /* The destination does not change during the iterations, so one map
      * serves all four. */
     if (adaptive) {
-        presetWeightMap(colmap, n, params);
-        MP_calcTMcalcColmap(dst, colmap, sizex, sizey, srcBpp, dstBpp, s);
+        fillWeightMap(colmap, n, dst, sizex, sizey, srcBpp, dstBpp, params, s);
         v.colmap = colmap;
     }
     for (int it = 0; it < 4; ++it) {

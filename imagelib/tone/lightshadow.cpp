@@ -142,8 +142,7 @@ int MP_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *dst, 
         colmap = (short *)std::malloc((size_t)sizex * sizey * 6);
         if (!colmap)
             return MP_ERR_MEMORY;
-        presetWeightMap(colmap, (size_t)sizex * sizey, params);
-        MP_calcTMcalcColmap(src, colmap, sizex, sizey, srcBpp, dstBpp, 0.25f);
+        fillWeightMap(colmap, (size_t)sizex * sizey, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
     run<true>(sizex, sizey, src, dst, colmap, params);
     std::free(colmap);
@@ -160,8 +159,7 @@ int MP_ITER_calcPixelLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
         return 0;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive) {
-        presetWeightMap(weightMap, (size_t)sizex * sizey, params);
-        MP_calcTMcalcColmap(src, weightMap, sizex, sizey, srcBpp, dstBpp, 0.25f);
+        fillWeightMap(weightMap, (size_t)sizex * sizey, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
     run<false>(sizex, sizey, src, dst, adaptive ? weightMap : nullptr, params);
     return 0;

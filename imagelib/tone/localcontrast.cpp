@@ -441,9 +441,7 @@ int runLocalContrast(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int
         return MP_ERR_MEMORY;
     }
     beginVars(W, H, src, dst, params);
-    if (colmap)
-        presetWeightMap(colmap, pixels, params);
-    if (colmap && MP_calcTMcalcColmap(smooth, colmap, W, H, srcBpp, dstBpp, params->p[0][0]) < 0) {
+    if (colmap && fillWeightMap(colmap, pixels, smooth, W, H, srcBpp, dstBpp, params, params->p[0][0]) < 0) {
         std::free(colmap);
         colmap = nullptr;
     }

@@ -66,6 +66,15 @@ inline unsigned lumMap(const uint16_t *px, const short *m)
  * MP_PresetColmap). */
 inline void presetWeightMap(short *map, size_t pixels, const MP_Params *p) { MP_PresetColmap(map, pixels, p); }
 
+/* The weight map of picture pic (sizex x sizey, `pixels` entries): preset,
+ * then MP_calcTMcalcColmap with the given strength, whose result it returns. */
+inline int fillWeightMap(short *map, size_t pixels, const uint16_t *pic, int sizex, int sizey, int srcBpp, int dstBpp,
+                         const MP_Params *p, float strength)
+{
+    presetWeightMap(map, pixels, p);
+    return MP_calcTMcalcColmap(pic, map, sizex, sizey, srcBpp, dstBpp, strength);
+}
+
 /* A parameter-row float as a finite slider value (NaN and infinities: def). */
 inline float slider(const MP_Params *p, int row, int i = 0, float def = 0.0f) { return mp_finite_or(p->p[row][i], def); }
 

@@ -385,8 +385,7 @@ int plainSoft(int W, int H, uint16_t *dst, int srcBpp, int dstBpp, MP_Params *pa
         return MP_ERR_MEMORY;
     }
     if (colmap) {
-        presetWeightMap(colmap, n, params);
-        MP_calcTMcalcColmap(dst, colmap, W, H, srcBpp, dstBpp, mp_clampf(slider(params, 0), 0.0f, 1.0f));
+        fillWeightMap(colmap, n, dst, W, H, srcBpp, dstBpp, params, mp_clampf(slider(params, 0), 0.0f, 1.0f));
     }
     runSoft<K>(W, H, dst, guide, colmap, nullptr, params, 8);
     std::free(guide);
@@ -446,9 +445,8 @@ int MP_ITER_calcPixelSoftContrast(int sizex, int sizey, uint16_t *, uint16_t *ds
         return 0;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive) {
-        presetWeightMap(weightMap, (size_t)sizex * sizey, params);
-        MP_calcTMcalcColmap(dst, weightMap, sizex, sizey, srcBpp, dstBpp,
-                            mp_clampf(slider(params, 0), 0.0f, 1.0f));
+        fillWeightMap(weightMap, (size_t)sizex * sizey, dst, sizex, sizey, srcBpp, dstBpp, params,
+                      mp_clampf(slider(params, 0), 0.0f, 1.0f));
     }
     runSoft<Kind::Contrast>(sizex, sizey, dst, guideMap, adaptive ? weightMap : nullptr, scratch, params, 8);
     return 0;
@@ -465,9 +463,8 @@ int MP_ITER_calcPixelSoftDetail(int sizex, int sizey, uint16_t *, uint16_t *dst,
     if (sizex > 0 && sizey > 0) {
         const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
         if (adaptive) {
-            presetWeightMap(weightMap, (size_t)sizex * sizey, params);
-            MP_calcTMcalcColmap(dst, weightMap, sizex, sizey, srcBpp, dstBpp,
-                                mp_clampf(slider(params, 0), 0.0f, 1.0f));
+            fillWeightMap(weightMap, (size_t)sizex * sizey, dst, sizex, sizey, srcBpp, dstBpp, params,
+                          mp_clampf(slider(params, 0), 0.0f, 1.0f));
         }
         runSoft<Kind::Detail>(sizex, sizey, dst, guideMap, adaptive ? weightMap : nullptr, scratch, params, 0);
     }

@@ -120,8 +120,7 @@ int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, in
     }
     const bool useMap = mode > 0 && map;
     if (useMap) {
-        presetWeightMap(map, px, params);
-        MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+        fillWeightMap(map, px, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
     MP_calcPrepareGeometry(sizex, sizey, 2, params);
 
@@ -189,8 +188,7 @@ extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, 
     }
     const bool useMap = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (useMap) {
-        presetWeightMap(map, px, params);
-        MP_calcTMcalcColmap(src, map, sizex, sizey, srcBpp, dstBpp, 0.25f);
+        fillWeightMap(map, px, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
     MP_calcPrepareGeometry(sizex, sizey, 9, params);
 

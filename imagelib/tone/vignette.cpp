@@ -65,21 +65,30 @@ inline void vignettePixel(const VignetteVars &v, float xq, float yq, float ch[3]
         ch[k] = ch[k] * (1.0f - v.amount) + T[k] * v.amount * q;
 }
 
-void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
+/* A reduced task's rows: f(xq, yq, source pixel, destination pixel) with
+ * the column and row terms of every pixel (the row term once a row). */
+template <class F>
+void termRows(const TaskFuncParams &tp, const VignetteVars &v, F &&f)
 {
-    const VignetteVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const float yq = rowTerm(v, y);
         const uint16_t *s = v.src + (size_t)y * v.W * 3;
         uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            float ch[3] = {(float)std::max<int>(1, s[0]), (float)std::max<int>(1, s[1]), (float)std::max<int>(1, s[2])};
-            vignettePixel(v, colTerm(v, x), yq, ch);
-            d[0] = mp_store16(ch[0]);
-            d[1] = mp_store16(ch[1]);
-            d[2] = mp_store16(ch[2]);
-        }
+        for (int x = 0; x < v.W; ++x, s += 3, d += 3)
+            f(colTerm(v, x), yq, s, d);
     }
+}
+
+void MP_Task_calcPixelVignetteReduced(TaskFuncParams tp)
+{
+    const VignetteVars &v = V;
+    termRows(tp, v, [&v](float xq, float yq, const uint16_t *s, uint16_t *d) {
+        float ch[3] = {(float)std::max<int>(1, s[0]), (float)std::max<int>(1, s[1]), (float)std::max<int>(1, s[2])};
+        vignettePixel(v, xq, yq, ch);
+        d[0] = mp_store16(ch[0]);
+        d[1] = mp_store16(ch[1]);
+        d[2] = mp_store16(ch[2]);
+    });
 }
 
 void MP_Task_calcPixelVignette(TaskFuncParams tp)
@@ -105,16 +114,11 @@ inline float centreExponent(const VignetteVars &v, float xq, float yq)
 void MP_Task_calcPixelCenterLightReduced(TaskFuncParams tp)
 {
     const VignetteVars &v = V;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const float yq = rowTerm(v, y);
-        const uint16_t *s = v.src + (size_t)y * v.W * 3;
-        uint16_t *d = v.dst + (size_t)y * v.W * 3;
-        for (int x = 0; x < v.W; ++x, s += 3, d += 3) {
-            const float ex = centreExponent(v, colTerm(v, x), yq);
-            const MP_float3 c = mp_pixel01(s);
-            mp_put01(d, MP_float3{powf(c.x, ex), powf(c.y, ex), powf(c.z, ex)});
-        }
-    }
+    termRows(tp, v, [&v](float xq, float yq, const uint16_t *s, uint16_t *d) {
+        const float ex = centreExponent(v, xq, yq);
+        const MP_float3 c = mp_pixel01(s);
+        mp_put01(d, MP_float3{powf(c.x, ex), powf(c.y, ex), powf(c.z, ex)});
+    });
 }
 
 void MP_Task_calcPixelCenterLight(TaskFuncParams tp)

@@ -48,3 +48,28 @@ void MP_RX_gausssmooth_hor(const float *in, float *out, float *w, float *y, int 
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include "core/mp_pixel.h"
+
+/* The last blend of a tone-mapping chain over the task's rows of a W x H
+ * picture: per pixel the 0..1 source s and result r, the geometry opacity g
+ * of row 7 (1 without geometry); where g > 0 the pixel becomes mix(s, r, g),
+ * else s, stored truncated. */
+template <class Mix>
+inline void MP_TMBlendRows(const TaskFuncParams &tp, int W, int H, const uint16_t *src, const uint16_t *res,
+                           uint16_t *dst, Mix &&mix)
+{
+    MP_Params *p = tp.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        for (int x = 0; x < W; ++x) {
+            const size_t i = 3 * ((size_t)y * W + x);
+            const MP_float3 s = mp_pixel01(src + i), r = mp_pixel01(res + i);
+            const float g = p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, W, H, 7, p) : 1.0f;
+            const MP_float3 out = g > 0.0f ? mix(s, r, g) : s;
+            dst[i] = (uint16_t)(int)(out.x * 65535.0f);
+            dst[i + 1] = (uint16_t)(int)(out.y * 65535.0f);
+            dst[i + 2] = (uint16_t)(int)(out.z * 65535.0f);
+        }
+}
+#endif

@@ -189,25 +189,12 @@ void tableTask(TaskFuncParams tp)
 void blendFullTask(TaskFuncParams tp)
 {
     const RXVars &v = *static_cast<const RXVars *>(tp.vars);
-    MP_Params *p = tp.params;
-    const float k = 1.0f / 65535.0f;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = 3 * ((size_t)y * v.W + x);
-            const MP_float3 s{(float)v.src[i] * k, (float)v.src[i + 1] * k, (float)v.src[i + 2] * k};
-            const MP_float3 r{(float)v.rx[i] * k, (float)v.rx[i + 1] * k, (float)v.rx[i + 2] * k};
-            const float g = p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.W, v.H, 7, p) : 1.0f;
-            MP_float3 out = s;
-            if (g > 0.0f) {
-                const int li = std::min(65534, (int)((s.x + s.y + s.z) * 0.33333f * 65535.0f));
-                const float a = MP_temp2_table[li];
-                const MP_float3 mix{s.x * (1 - a) + r.x * a, s.y * (1 - a) + r.y * a, s.z * (1 - a) + r.z * a};
-                out = MP_calcGeometryMethodBlend(s, MP_calcLayerMethodOpacity(v.layer, s, mix, v.opacity), g);
-            }
-            v.dst[i] = (uint16_t)(int)(out.x * 65535.0f);
-            v.dst[i + 1] = (uint16_t)(int)(out.y * 65535.0f);
-            v.dst[i + 2] = (uint16_t)(int)(out.z * 65535.0f);
-        }
+    MP_TMBlendRows(tp, v.W, v.H, v.src, v.rx, v.dst, [&v](MP_float3 s, MP_float3 r, float g) {
+        const int li = std::min(65534, (int)((s.x + s.y + s.z) * 0.33333f * 65535.0f));
+        const float a = MP_temp2_table[li];
+        const MP_float3 mix{s.x * (1 - a) + r.x * a, s.y * (1 - a) + r.y * a, s.z * (1 - a) + r.z * a};
+        return MP_calcGeometryMethodBlend(s, MP_calcLayerMethodOpacity(v.layer, s, mix, v.opacity), g);
+    });
 }
 
 void blendReducedTask(TaskFuncParams tp)
@@ -469,16 +456,8 @@ void MP_RX_gausssmooth_hor(const float *in, float *out, float *w, float *y, int 
     MP_RX_gausssmooth(in, out, w, y, count, 1, c);
 }
 
-int MP_calcPixelRetinex(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                        MP_Params *params)
-{
-    return runKernel(sizex, sizey, src, dst, srcBpp, dstBpp, params, false);
-}
+MP_KERNEL_FORWARD(MP_calcPixelRetinex, runKernel(sizex, sizey, src, dst, srcBpp, dstBpp, params, false))
 
-int MP_calcPixelLumRetinex(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                           MP_Params *params)
-{
-    return runKernel(sizex, sizey, src, dst, srcBpp, dstBpp, params, true);
-}
+MP_KERNEL_FORWARD(MP_calcPixelLumRetinex, runKernel(sizex, sizey, src, dst, srcBpp, dstBpp, params, true))
 
 } // extern "C"

@@ -107,21 +107,9 @@ void splineBlendRows(TaskFuncParams tp)
 void finalBlendRows(TaskFuncParams tp)
 {
     const IterVars &v = *static_cast<const IterVars *>(tp.vars);
-    MP_Params *p = tp.params;
-    const float k = 1.0f / 65535.0f;
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.W; ++x) {
-            const size_t i = 3 * ((size_t)y * v.W + x);
-            const MP_float3 s{(float)v.src[i] * k, (float)v.src[i + 1] * k, (float)v.src[i + 2] * k};
-            const MP_float3 w{(float)v.work[i] * k, (float)v.work[i + 1] * k, (float)v.work[i + 2] * k};
-            const float g = p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.W, v.H, 7, p) : 1.0f;
-            MP_float3 out = s;
-            if (g > 0.0f)
-                out = MP_calcGeometryMethodBlend(s, MP_calcLayerMethodOpacity(v.layer, s, w, v.opacity), g);
-            v.dst[i] = (uint16_t)(int)(out.x * 65535.0f);
-            v.dst[i + 1] = (uint16_t)(int)(out.y * 65535.0f);
-            v.dst[i + 2] = (uint16_t)(int)(out.z * 65535.0f);
-        }
+    MP_TMBlendRows(tp, v.W, v.H, v.src, v.work, v.dst, [&v](MP_float3 s, MP_float3 w, float g) {
+        return MP_calcGeometryMethodBlend(s, MP_calcLayerMethodOpacity(v.layer, s, w, v.opacity), g);
+    });
 }
 
 /* Reports a step the chain cannot run because its family is not linked. */
@@ -324,16 +312,10 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     return 0;
 }
 
-int MP_calcPixelTMitercontrast(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                               MP_Params *params)
-{
-    return MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 0, 1);
-}
+MP_KERNEL_FORWARD(MP_calcPixelTMitercontrast,
+                  MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 0, 1))
 
-int MP_calcPixelTMiterbrillance(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
-                                MP_Params *params)
-{
-    return MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 1, 0);
-}
+MP_KERNEL_FORWARD(MP_calcPixelTMiterbrillance,
+                  MP_calcPixelTMiter(sizex, sizey, src, dst, srcBpp, dstBpp, params, 1, 0))
 
 } // extern "C"

@@ -174,95 +174,100 @@ int withCompressScratch(unsigned short *rgb, int width, int height, int mode, St
     return 0;
 }
 
+/* Calls block(t, bx, by) for the top-left corner of every whole 8 x 8 block
+ * of a width x height plane (a strip narrower than 8 at the right or bottom
+ * edge is left as it is), t the cosine tables; nothing for a missing plane
+ * or one smaller than a block. */
+template <class Block>
+void eachBlock8(const unsigned short *src, const unsigned short *dst, int width, int height, Block &&block)
+{
+    if (!src || !dst || width < 8 || height < 8)
+        return;
+    CosTables t;
+    buildCosTables(t);
+    const int W8 = width & ~7, H8 = height & ~7;
+    for (int by = 0; by < H8; by += 8)
+        for (int bx = 0; bx < W8; bx += 8)
+            block(t, bx, by);
+}
+
 } // namespace
 
 extern "C" {
 
 void Dct(const unsigned short *src, unsigned short *dst, int width, int height)
 {
-    if (!src || !dst || width < 8 || height < 8)
-        return;
-    CosTables t;
-    buildCosTables(t);
-    const int W8 = width & ~7, H8 = height & ~7;
-    for (int by = 0; by < H8; by += 8)
-        for (int bx = 0; bx < W8; bx += 8) {
-            float T[8][8];
-            for (int u = 0; u < 8; ++u)
-                for (int y = 0; y < 8; ++y) {
-                    const unsigned short *s = src + (size_t)(by + y) * width + bx;
-                    int sum = 0;
-                    for (int x = 0; x < 8; ++x)
-                        sum += s[x] * t.K[(2 * x + 1) * u];
-                    T[u][y] = (float)sum;
-                }
-            for (int v = 0; v < 8; ++v)
-                for (int u = 0; u < 8; ++u) {
-                    float S = t.F[v] * T[u][0];
-                    S = S + t.F[3 * v] * T[u][1];
-                    S = S + t.F[5 * v] * T[u][2];
-                    S = S + t.F[7 * v] * T[u][3];
-                    S = S + t.F[9 * v] * T[u][4];
-                    S = S + t.F[11 * v] * T[u][5];
-                    S = S + t.F[13 * v] * T[u][6];
-                    S = S + t.F[15 * v] * T[u][7];
-                    if (v == 0)
-                        S = S * 0.70710677f;
-                    if (u == 0)
-                        S = S * 0.70710677f;
-                    unsigned short q;
-                    if (S < -32767.0f)
-                        q = 0;
-                    else if (S > 32767.0f)
-                        q = 65534;
-                    else
-                        q = (unsigned short)(int)(S + 32767.5f);
-                    dst[(size_t)(by + v) * width + bx + u] = q;
-                }
-        }
+    eachBlock8(src, dst, width, height, [&](const CosTables &t, int bx, int by) {
+        float T[8][8];
+        for (int u = 0; u < 8; ++u)
+            for (int y = 0; y < 8; ++y) {
+                const unsigned short *s = src + (size_t)(by + y) * width + bx;
+                int sum = 0;
+                for (int x = 0; x < 8; ++x)
+                    sum += s[x] * t.K[(2 * x + 1) * u];
+                T[u][y] = (float)sum;
+            }
+        for (int v = 0; v < 8; ++v)
+            for (int u = 0; u < 8; ++u) {
+                float S = t.F[v] * T[u][0];
+                S = S + t.F[3 * v] * T[u][1];
+                S = S + t.F[5 * v] * T[u][2];
+                S = S + t.F[7 * v] * T[u][3];
+                S = S + t.F[9 * v] * T[u][4];
+                S = S + t.F[11 * v] * T[u][5];
+                S = S + t.F[13 * v] * T[u][6];
+                S = S + t.F[15 * v] * T[u][7];
+                if (v == 0)
+                    S = S * 0.70710677f;
+                if (u == 0)
+                    S = S * 0.70710677f;
+                unsigned short q;
+                if (S < -32767.0f)
+                    q = 0;
+                else if (S > 32767.0f)
+                    q = 65534;
+                else
+                    q = (unsigned short)(int)(S + 32767.5f);
+                dst[(size_t)(by + v) * width + bx + u] = q;
+            }
+    });
 }
 
 void IDct(const unsigned short *src, unsigned short *dst, int width, int height)
 {
-    if (!src || !dst || width < 8 || height < 8)
-        return;
-    CosTables t;
-    buildCosTables(t);
-    const int W8 = width & ~7, H8 = height & ~7;
-    for (int by = 0; by < H8; by += 8)
-        for (int bx = 0; bx < W8; bx += 8) {
-            float T[8][8];
-            for (int x = 0; x < 8; ++x)
-                for (int v = 0; v < 8; ++v) {
-                    const unsigned short *q = src + (size_t)(by + v) * width + bx;
-                    const int k = 2 * x + 1;
-                    int sum = 0;
-                    for (int u = 1; u < 8; ++u)
-                        sum += ((int)q[u] - 32767) * t.K[k * u];
-                    T[x][v] = (float)(((int)q[0] - 32767) * t.K[0]) * 0.70710677f + (float)sum;
-                }
-            for (int y = 0; y < 8; ++y) {
-                const int k = 2 * y + 1;
-                for (int x = 0; x < 8; ++x) {
-                    float P = T[x][1] * t.G[k];
-                    P = P + t.G[0] * T[x][0];
-                    P = P + T[x][2] * t.G[2 * k];
-                    P = P + T[x][3] * t.G[3 * k];
-                    P = P + T[x][4] * t.G[4 * k];
-                    P = P + T[x][5] * t.G[5 * k];
-                    P = P + T[x][6] * t.G[6 * k];
-                    P = P + T[x][7] * t.G[7 * k];
-                    unsigned short o;
-                    if (P < 0.0f)
-                        o = 0;
-                    else if (P > 65535.0f)
-                        o = 65535;
-                    else
-                        o = (unsigned short)(int)P;
-                    dst[(size_t)(by + y) * width + bx + x] = o;
-                }
+    eachBlock8(src, dst, width, height, [&](const CosTables &t, int bx, int by) {
+        float T[8][8];
+        for (int x = 0; x < 8; ++x)
+            for (int v = 0; v < 8; ++v) {
+                const unsigned short *q = src + (size_t)(by + v) * width + bx;
+                const int k = 2 * x + 1;
+                int sum = 0;
+                for (int u = 1; u < 8; ++u)
+                    sum += ((int)q[u] - 32767) * t.K[k * u];
+                T[x][v] = (float)(((int)q[0] - 32767) * t.K[0]) * 0.70710677f + (float)sum;
+            }
+        for (int y = 0; y < 8; ++y) {
+            const int k = 2 * y + 1;
+            for (int x = 0; x < 8; ++x) {
+                float P = T[x][1] * t.G[k];
+                P = P + t.G[0] * T[x][0];
+                P = P + T[x][2] * t.G[2 * k];
+                P = P + T[x][3] * t.G[3 * k];
+                P = P + T[x][4] * t.G[4 * k];
+                P = P + T[x][5] * t.G[5 * k];
+                P = P + T[x][6] * t.G[6 * k];
+                P = P + T[x][7] * t.G[7 * k];
+                unsigned short o;
+                if (P < 0.0f)
+                    o = 0;
+                else if (P > 65535.0f)
+                    o = 65535;
+                else
+                    o = (unsigned short)(int)P;
+                dst[(size_t)(by + y) * width + bx + x] = o;
             }
         }
+    });
 }
 
 int MP_UI_ConvertToCompress(unsigned short *rgb, int width, int height, int mode)
