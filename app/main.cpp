@@ -4,6 +4,7 @@
 #include "appdata.h"
 #include "globalstate/globalstate.h"
 #include "helper/helper_stalefiles.h"
+#include "helper/helper_utils.h"
 #include "installation.h"
 #include "openclmanager.h"
 #include "options/options.h"
@@ -257,8 +258,14 @@ int main(int argc, char** argv)
         if (quitAfterShow)
             std::cout << "MainWindow-Ready: " << static_cast<long long>(MP_UI_CalcTimeDifference(t0)) << " ms"
                       << std::endl;
-        if (!forceCpu)
+        if (!forceCpu) {
+            // What opening a photo given on the command line freed goes back
+            // first, so the OpenCL runtime's own memory (tens of megabytes
+            // once its libraries are loaded) takes those pages rather than
+            // adding to them.
+            Helper::ReturnFreedMemory();
             OpenCLManager::getInstance()->startDeviceInBackground(deviceDone);
+        }
     });
 
     std::cout << kSeparator << std::endl;

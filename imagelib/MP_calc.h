@@ -312,7 +312,9 @@ double MP_UI_GetTextureMemory(void);            /* bytes held by all slots */
 /* Fills the texture slots from the files of `folder` (null: the folder given
  * to MP_UI_Init). onlyNeeded != 0 loads just the slots flagged as needed, or
  * every slot while none is flagged. A missing or damaged file leaves its slot
- * empty and is logged. Returns the number of slots filled. */
+ * empty and is logged. Returns the number of slots filled. Every file is
+ * checked here; a slot's pixels are read from its file when the slot is first
+ * read, so slots nothing reads hold no memory. */
 int MP_UI_LoadTextures(const char *folder, int onlyNeeded);
 /* The texture file format of the slots (also the user textures' files):
  * a 24-byte header (magic "MPTX", version 1, width, height, bytes per pixel

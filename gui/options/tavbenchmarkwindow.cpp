@@ -35,8 +35,6 @@ TavBenchmarkWindow::TavBenchmarkWindow(QWidget* parent) : TavInfoDialog(parent)
     connect(m_pStartButton, &QPushButton::clicked, this, &TavBenchmarkWindow::startClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &TavBenchmarkWindow::CloseControlled);
 
-    m_Picture = MakeTestPicture();
-    m_Frame = m_Picture;
     m_Timer.setInterval(0);
     connect(&m_Timer, &QTimer::timeout, this, [this] { RunFrame(); });
 }
@@ -44,6 +42,18 @@ TavBenchmarkWindow::TavBenchmarkWindow(QWidget* parent) : TavInfoDialog(parent)
 TavBenchmarkWindow::~TavBenchmarkWindow()
 {
     m_Timer.stop();
+}
+
+const std::vector<unsigned short>& TavBenchmarkWindow::TestPicture()
+{
+    // Made when the window is first used, not with the main window: most
+    // runs never open it, and a photo opened at start-up should not find
+    // its pictures in memory beside it.
+    if (m_Picture.empty()) {
+        m_Picture = MakeTestPicture();
+        m_Frame = m_Picture;
+    }
+    return m_Picture;
 }
 
 std::vector<unsigned short> TavBenchmarkWindow::MakeTestPicture()
@@ -75,6 +85,7 @@ int TavBenchmarkWindow::RunFrame()
     params->p[3][0] = 0.5f;
     params->p[3][1] = 0.5f;
     params->p[4][1] = 100.0f; // full opacity
+    TestPicture();
     const double start = MP_UI_GetActualTime();
     int result = RunLibraryKernel("MP_calcPixelRotate", kSize, kSize, m_Picture.data(), m_Frame.data(), params.get());
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -124,7 +135,7 @@ void TavBenchmarkWindow::stopAnimation()
 
 void TavBenchmarkWindow::showEvent(QShowEvent* event)
 {
-    m_Frame = m_Picture;
+    m_Frame = TestPicture();
     ShowFrame();
     TavInfoDialog::showEvent(event);
 }

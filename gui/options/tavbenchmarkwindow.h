@@ -32,7 +32,8 @@ public:
     bool IsRunning() const { return m_Timer.isActive(); }
     int FrameCount() const { return m_iFrames; }
     const std::vector<unsigned short>& Frame() const { return m_Frame; }
-    const std::vector<unsigned short>& TestPicture() const { return m_Picture; }
+    // The test picture (made on first use).
+    const std::vector<unsigned short>& TestPicture();
     // The test picture: a smooth colour field with a grid, so turning and
     // warping are plain to see.
     static std::vector<unsigned short> MakeTestPicture();

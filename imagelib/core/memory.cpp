@@ -6,12 +6,15 @@
 #include "core/mp_settings.h"
 #include "core/views/mp_views.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <mutex>
 
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -111,11 +114,72 @@ void MP_ClearBuffer(void)
     mp_display_release_scratch();
 }
 
-// ---- texture slots ---------------------------------------------------------
+// ---- texture slots ----------------------------------------------------------
+// A slot filled from a checked file (MP_DeferTextureData) keeps its pixels in
+// the file until something first reads the slot: the texture library is
+// hundreds of megabytes, and a picture being edited uses a handful of its
+// slots at most. Every getter fills a deferred slot first, so a reader never
+// sees it any other way than filled (or, when its file no longer reads back
+// as checked, empty).
+//
+// The getters run in kernel tasks while the kernel's driver holds the library
+// lock, so filling takes a lock of its own instead; the setters take the
+// library lock and then this one, the fill only this one.
+namespace {
+
+std::mutex g_fillMutex;
+std::atomic<bool> g_deferred[MP_TEXTURE_SLOTS];
+std::function<bool(void *)> g_fill[MP_TEXTURE_SLOTS];
+
+// The caller holds both locks.
+void emptySlot(int i, bool freePixels)
+{
+    g_deferred[i].store(false, std::memory_order_relaxed);
+    g_fill[i] = nullptr;
+    if (freePixels)
+        free(MP_texturePointer[i]);
+    MP_texturePointer[i] = nullptr;
+    MP_textureSizeX[i] = -1;
+    MP_textureSizeY[i] = -1;
+    MP_textureTyp[i] = -1;
+    MP_textureItemsize[i] = 0;
+}
+
+void fillDeferred(int i)
+{
+    std::lock_guard<std::mutex> lock(g_fillMutex);
+    if (!g_deferred[i].load(std::memory_order_relaxed))
+        return; // another reader filled it meanwhile
+    const size_t bytes = (size_t)MP_textureSizeX[i] * (size_t)MP_textureSizeY[i] * (size_t)MP_textureItemsize[i];
+    void *p = malloc(bytes);
+    if (p && g_fill[i](p)) {
+        MP_texturePointer[i] = p;
+        g_fill[i] = nullptr;
+    } else {
+        free(p);
+        emptySlot(i, false);
+    }
+    g_deferred[i].store(false, std::memory_order_release);
+}
+
+inline bool readableSlot(int i)
+{
+    if (!slotInside(i))
+        return false;
+    if (g_deferred[i].load(std::memory_order_acquire))
+        fillDeferred(i);
+    return true;
+}
+
+} // namespace
+
 void MP_UI_InitTexturesData(void)
 {
     MP_LibGuard guard;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
     for (int i = 0; i < MP_TEXTURE_SLOTS; ++i) {
+        g_deferred[i].store(false, std::memory_order_relaxed);
+        g_fill[i] = nullptr;
         MP_texturePointer[i] = nullptr;
         MP_textureNeeded[i] = 0;
         MP_textureSizeX[i] = -1;
@@ -138,12 +202,8 @@ void MP_UI_FreeTextureData(int i)
     if (!slotInside(i))
         return;
     MP_LibGuard guard;
-    free(MP_texturePointer[i]);
-    MP_texturePointer[i] = nullptr;
-    MP_textureSizeX[i] = -1;
-    MP_textureSizeY[i] = -1;
-    MP_textureTyp[i] = -1;
-    MP_textureItemsize[i] = 0;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
+    emptySlot(i, true);
 }
 
 void MP_UI_AllocTextureData(int i, int sizeX, int sizeY, int itemsize, int type)
@@ -151,7 +211,8 @@ void MP_UI_AllocTextureData(int i, int sizeX, int sizeY, int itemsize, int type)
     if (!slotInside(i))
         return;
     MP_LibGuard guard;
-    MP_UI_FreeTextureData(i);
+    std::lock_guard<std::mutex> lock(g_fillMutex);
+    emptySlot(i, true);
     if (sizeX <= 0 || sizeY <= 0 || itemsize <= 0)
         return;
     size_t bytes;
@@ -175,6 +236,9 @@ void MP_UI_SetTextureData(int i, int sizeX, int sizeY, void *pixels, int itemsiz
     if (!slotInside(i))
         return;
     MP_LibGuard guard;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
+    g_deferred[i].store(false, std::memory_order_relaxed);
+    g_fill[i] = nullptr;
     if (MP_texturePointer[i] && MP_texturePointer[i] != pixels)
         free(MP_texturePointer[i]);
     MP_texturePointer[i] = pixels;
@@ -186,7 +250,10 @@ void MP_UI_SetTextureData(int i, int sizeX, int sizeY, void *pixels, int itemsiz
 void MP_UI_FreeTexturesData(void)
 {
     MP_LibGuard guard;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
     for (int i = 0; i < MP_TEXTURE_SLOTS; ++i) {
+        g_deferred[i].store(false, std::memory_order_relaxed);
+        g_fill[i] = nullptr;
         free(MP_texturePointer[i]);
         MP_texturePointer[i] = nullptr;
         MP_textureSizeX[i] = -1;
@@ -196,15 +263,17 @@ void MP_UI_FreeTexturesData(void)
 
 // The getters are read by kernel tasks while their driver holds the library
 // lock, so they must not take it themselves.
-void *MP_UI_GetTexturePointer(int i) { return slotInside(i) ? MP_texturePointer[i] : nullptr; }
-int MP_UI_GetTextureSizeX(int i) { return slotInside(i) ? MP_textureSizeX[i] : -1; }
-int MP_UI_GetTextureSizeY(int i) { return slotInside(i) ? MP_textureSizeY[i] : -1; }
-int MP_UI_GetTextureTyp(int i) { return slotInside(i) ? MP_textureTyp[i] : -1; }
-int MP_UI_GetTextureItemsize(int i) { return slotInside(i) ? MP_textureItemsize[i] : -1; }
+void *MP_UI_GetTexturePointer(int i) { return readableSlot(i) ? MP_texturePointer[i] : nullptr; }
+int MP_UI_GetTextureSizeX(int i) { return readableSlot(i) ? MP_textureSizeX[i] : -1; }
+int MP_UI_GetTextureSizeY(int i) { return readableSlot(i) ? MP_textureSizeY[i] : -1; }
+int MP_UI_GetTextureTyp(int i) { return readableSlot(i) ? MP_textureTyp[i] : -1; }
+int MP_UI_GetTextureItemsize(int i) { return readableSlot(i) ? MP_textureItemsize[i] : -1; }
 
+// What the slots hold now: a deferred slot holds nothing until it is read.
 double MP_UI_GetTextureMemory(void)
 {
     MP_LibGuard guard;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
     double sum = 0.0;
     for (int i = 0; i < MP_TEXTURE_SLOTS; ++i)
         if (MP_texturePointer[i])
@@ -396,3 +465,23 @@ void MP_C1C9_PRINT(void)
 }
 
 } // extern "C"
+
+void MP_DeferTextureData(int i, int sizeX, int sizeY, int itemsize, int type, std::function<bool(void *)> fill)
+{
+    if (!slotInside(i))
+        return;
+    MP_LibGuard guard;
+    std::lock_guard<std::mutex> lock(g_fillMutex);
+    emptySlot(i, true);
+    size_t bytes;
+    if (sizeX <= 0 || sizeY <= 0 || itemsize <= 0 || !fill ||
+        __builtin_mul_overflow((size_t)sizeX, (size_t)sizeY, &bytes) ||
+        __builtin_mul_overflow(bytes, (size_t)itemsize, &bytes))
+        return;
+    MP_textureSizeX[i] = sizeX;
+    MP_textureSizeY[i] = sizeY;
+    MP_textureTyp[i] = type;
+    MP_textureItemsize[i] = itemsize;
+    g_fill[i] = std::move(fill);
+    g_deferred[i].store(true, std::memory_order_release);
+}

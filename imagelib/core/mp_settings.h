@@ -85,3 +85,14 @@ extern int MP_textureNeeded[MP_TEXTURE_SLOTS];
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include <functional>
+
+/* Slot i holds a sizeX x sizeY texture of `itemsize` bytes per pixel whose
+ * pixels stay where they are until the slot is first read: the first getter
+ * call lets `fill` write them into a block of that size (called once, under
+ * no library lock; false leaves the slot empty). What the slot held before is
+ * freed. Until it is read the slot holds no memory. */
+void MP_DeferTextureData(int i, int sizeX, int sizeY, int itemsize, int type, std::function<bool(void *)> fill);
+#endif

@@ -11,7 +11,9 @@
  * checksum does not match leaves its slot empty and is logged.
  */
 #include "texture/mp_texture.h"
+#include "core/mp_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,9 +64,10 @@ constexpr uint32_t kMagic = 0x5854504Du; /* "MPTX" read as a little-endian word 
 constexpr uint32_t kVersion = 1;
 constexpr int kHeaderWords = 6;
 
-uint32_t fnv1a(const uint8_t *p, size_t n)
+constexpr uint32_t kFnvBasis = 2166136261u;
+
+uint32_t fnv1a(const uint8_t *p, size_t n, uint32_t h = kFnvBasis)
 {
-    uint32_t h = 2166136261u;
     for (size_t i = 0; i < n; ++i)
         h = (h ^ p[i]) * 16777619u;
     return h;
@@ -93,39 +96,92 @@ void logSkip(int slot, const std::string &path, const char *why)
     std::fprintf(stderr, "Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
 }
 
-/* Reads and checks one file for slot `slot` of range r; true with the slot
- * filled, false with the slot emptied and the reason logged. */
+/* Opens the file of a slot of range r and checks its header; returns the
+ * file positioned at the pixels with their checksum in *sum, or null with
+ * the reason in *why. */
+FILE *openChecked(const std::string &path, const MP_TextureRange &r, uint32_t *sum, const char **why)
+{
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        *why = "missing";
+        return nullptr;
+    }
+    uint8_t head[kHeaderWords * 4];
+    const bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && getWord(head) == kMagic &&
+                    getWord(head + 4) == kVersion && getWord(head + 8) == (uint32_t)r.width &&
+                    getWord(head + 12) == (uint32_t)r.height && getWord(head + 16) == (uint32_t)r.itemsize;
+    if (!ok) {
+        std::fclose(f);
+        *why = "damaged header or wrong size or format";
+        return nullptr;
+    }
+    *sum = getWord(head + 20);
+    return f;
+}
+
+/* Reads the pixels that follow the header in pieces, checking that exactly
+ * the payload of range r follows and that its checksum is `sum`; with a
+ * destination (a block of the payload's size) they are stored there as
+ * well, 16-bit values from their little-endian form. Only checking needs no
+ * block of the texture's size. */
+bool readPixels(FILE *f, const MP_TextureRange &r, uint32_t sum, uint8_t *dst)
+{
+    const size_t payload = (size_t)r.width * r.height * r.itemsize;
+    std::vector<uint8_t> piece(std::min<size_t>(payload, 1u << 20)); /* even, so no value is split */
+    uint32_t h = kFnvBasis;
+    for (size_t done = 0; done < payload;) {
+        const size_t n = std::min(piece.size(), payload - done);
+        if (std::fread(piece.data(), 1, n, f) != n)
+            return false;
+        h = fnv1a(piece.data(), n, h);
+        if (dst && r.itemsize == 6) {
+            uint16_t *d16 = (uint16_t *)(dst + done);
+            for (size_t i = 0; i < n / 2; ++i)
+                d16[i] = (uint16_t)(piece[2 * i] | (piece[2 * i + 1] << 8));
+        } else if (dst) {
+            std::memcpy(dst + done, piece.data(), n);
+        }
+        done += n;
+    }
+    return std::fgetc(f) == EOF && h == sum;
+}
+
+/* Checks one file for slot `slot` of range r; true with the slot filled,
+ * false with the slot emptied and the reason logged. The slot takes its
+ * pixels from the file when it is first read (the whole library would hold
+ * hundreds of megabytes that a picture mostly never uses); a file that no
+ * longer reads back as checked then leaves the slot empty and is logged. */
 bool loadOne(const char *folder, int slot, const MP_TextureRange &r)
 {
     char name[64];
     MP_textureFileName(slot, name, sizeof name);
     const std::string path = joinPath(folder, name);
     MP_UI_FreeTextureData(slot);
-    int w = 0, h = 0, item = 0;
-    void *pixels = nullptr;
-    const int rc = MP_textureReadFile(path.c_str(), r.width > r.height ? r.width : r.height, &w, &h, &item, &pixels);
-    if (rc == -1) {
-        logSkip(slot, path, "missing");
+    uint32_t sum = 0;
+    const char *why = nullptr;
+    FILE *f = openChecked(path, r, &sum, &why);
+    if (!f) {
+        logSkip(slot, path, why);
         return false;
     }
-    if (rc != 0) {
-        logSkip(slot, path, "damaged file");
+    const bool ok = readPixels(f, r, sum, nullptr);
+    std::fclose(f);
+    if (!ok) {
+        logSkip(slot, path, "damaged pixels");
         return false;
     }
-    if (w != r.width || h != r.height || item != r.itemsize) {
-        std::free(pixels);
-        logSkip(slot, path, "wrong size or format");
-        return false;
-    }
-    MP_UI_AllocTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0);
-    void *dst = MP_UI_GetTexturePointer(slot);
-    if (!dst) {
-        std::free(pixels);
-        logSkip(slot, path, "no memory");
-        return false;
-    }
-    std::memcpy(dst, pixels, (size_t)w * h * item);
-    std::free(pixels);
+    MP_DeferTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0,
+                        [slot, path, r, sum](void *dst) {
+                            uint32_t again = 0;
+                            const char *why = nullptr;
+                            FILE *g = openChecked(path, r, &again, &why);
+                            const bool read = g && again == sum && readPixels(g, r, sum, (uint8_t *)dst);
+                            if (g)
+                                std::fclose(g);
+                            if (!read)
+                                logSkip(slot, path, g ? "changed since it was checked" : why);
+                            return read;
+                        });
     return true;
 }
 

@@ -15,6 +15,9 @@ TEST(BenchmarkWindow, AnimationTurnsAndWarpsTheTestPicture)
     MP_UI_Init("", 4);
     TavBenchmarkWindow w(nullptr);
     EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+    // The main window makes this window at start-up: its pictures wait
+    // until it is used.
+    EXPECT_TRUE(w.Frame().empty());
     const auto& picture = w.TestPicture();
     ASSERT_EQ(picture.size(), size_t(TavBenchmarkWindow::kSize) * TavBenchmarkWindow::kSize * 3);
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 // Failed allocations are part of what is tested: the address-sanitizer run
 // must hand back null for an impossible request instead of stopping.
@@ -173,6 +175,84 @@ TEST_F(TextureSlots, AllocateFreeAndCountMemory)
     EXPECT_EQ(MP_UI_GetTextureItemsize(1023), 0);
     EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
     EXPECT_EQ(MP_UI_GetTextureNeeded(3), 1); // freeing keeps the flag
+}
+
+// A deferred slot costs nothing until read; its first reader (any getter, on
+// any thread, also one of several at once) fills it exactly once.
+TEST_F(TextureSlots, DeferredSlotIsFilledOnceByItsFirstReader)
+{
+    std::atomic<int> fills{0};
+    MP_DeferTextureData(9, 64, 32, 6, 1, [&fills](void *dst) {
+        ++fills;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the other readers arrive meanwhile
+        auto *v = static_cast<uint16_t *>(dst);
+        for (int i = 0; i < 64 * 32 * 3; ++i)
+            v[i] = (uint16_t)i;
+        return true;
+    });
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+    EXPECT_EQ(fills.load(), 0);
+
+    std::vector<std::thread> readers;
+    std::vector<const void *> seen(4, nullptr);
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([t, &seen] { seen[t] = MP_UI_GetTexturePointer(9); });
+    for (std::thread &r : readers)
+        r.join();
+    EXPECT_EQ(fills.load(), 1);
+    ASSERT_NE(seen[0], nullptr);
+    for (const void *p : seen)
+        EXPECT_EQ(p, seen[0]);
+    EXPECT_EQ(static_cast<const uint16_t *>(seen[0])[100], 100);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(9), 64);
+    EXPECT_EQ(MP_UI_GetTextureSizeY(9), 32);
+    EXPECT_EQ(MP_UI_GetTextureItemsize(9), 6);
+    EXPECT_EQ(MP_UI_GetTextureTyp(9), 1);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 64.0 * 32.0 * 6.0);
+    EXPECT_EQ(fills.load(), 1);
+}
+
+TEST_F(TextureSlots, DeferredSlotWhoseFillFailsIsEmpty)
+{
+    MP_DeferTextureData(9, 16, 16, 3, 0, [](void *) { return false; });
+    EXPECT_EQ(MP_UI_GetTextureSizeX(9), -1);
+    EXPECT_EQ(MP_UI_GetTexturePointer(9), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureItemsize(9), 0);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
+// Whatever is put into a slot or taken out of it before the first read
+// replaces the pending fill, which then never runs.
+TEST_F(TextureSlots, SettersReplaceAPendingFill)
+{
+    int fills = 0;
+    auto fill = [&fills](void *) {
+        ++fills;
+        return true;
+    };
+    MP_DeferTextureData(1, 8, 8, 6, 1, fill);
+    MP_UI_FreeTextureData(1);
+    MP_DeferTextureData(2, 8, 8, 6, 1, fill);
+    MP_UI_AllocTextureData(2, 4, 4, 3, 0);
+    MP_DeferTextureData(3, 8, 8, 6, 1, fill);
+    void *block = malloc(2 * 2 * 3);
+    MP_UI_SetTextureData(3, 2, 2, block, 3);
+    MP_DeferTextureData(6, 0, 8, 6, 1, fill); // nothing to fill
+    MP_DeferTextureData(7, 8, 8, 6, 1, fill);
+    MP_DeferTextureData(7, 8, 8, 6, 1, nullptr); // a slot deferred again loses the first fill
+    EXPECT_EQ(MP_UI_GetTexturePointer(1), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(2), 4);
+    EXPECT_EQ(MP_UI_GetTexturePointer(3), block);
+    EXPECT_EQ(MP_UI_GetTexturePointer(6), nullptr);
+    EXPECT_EQ(MP_UI_GetTexturePointer(7), nullptr);
+
+    MP_DeferTextureData(4, 8, 8, 6, 1, fill);
+    MP_UI_FreeTexturesData();
+    MP_DeferTextureData(5, 8, 8, 6, 1, fill);
+    MP_UI_InitTexturesData();
+    EXPECT_EQ(MP_UI_GetTexturePointer(4), nullptr);
+    EXPECT_EQ(MP_UI_GetTexturePointer(5), nullptr);
+    EXPECT_EQ(fills, 0);
 }
 
 TEST_F(TextureSlots, HandedInBlockIsOwnedAndReplacesTheOldOne)

@@ -233,3 +233,56 @@ TEST_F(Library, ReaderTakesAnyCheckedSizeAndRefusesTheRest)
     EXPECT_EQ(MP_UI_GetTexturePointer(820), nullptr);
     EXPECT_EQ(MP_UI_LoadTextureFileToSlot(1024, small8.c_str(), 4096), -2);
 }
+
+// The library is hundreds of megabytes and a picture uses a few of its slots:
+// a checked slot holds no memory until it is first read, and then exactly its
+// own texture.
+TEST_F(Library, CheckedSlotsHoldNoMemoryUntilRead)
+{
+    TempDir dir;
+    writeDustFile(dir.file(61), 100);
+    writeDustFile(dir.file(62), 200);
+    EXPECT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 2);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+
+    const double dust = 512.0 * 512.0 * 6.0;
+    const uint16_t *p = (const uint16_t *)MP_UI_GetTexturePointer(61);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[0], 100);
+    EXPECT_EQ(p[512 * 512 * 3 - 1], 100);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), dust);
+    EXPECT_EQ(MP_UI_GetTexturePointer(61), p) << "read once, kept";
+
+    // A size query is a read as well; the kernels see the slot as before.
+    EXPECT_EQ(MP_UI_GetTextureSizeX(62), 512);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 2 * dust);
+    mptexture::TextureView v;
+    ASSERT_TRUE(mptexture::getTexture(62, 6, 512, 512, 0, 0, &v));
+    EXPECT_EQ(v.rgb16()[7], 200);
+}
+
+// A file that changes or goes between the check and the first read leaves its
+// slot empty (and is logged) instead of handing a kernel unchecked pixels.
+TEST_F(Library, AFileChangedAfterItsCheckLeavesItsSlotEmpty)
+{
+    TempDir dir;
+    writeDustFile(dir.file(61), 100);
+    writeDustFile(dir.file(62), 200);
+    writeDustFile(dir.file(63), 300);
+    ASSERT_EQ(MP_UI_LoadTextures(dir.path.c_str(), 0), 3);
+    writeDustFile(dir.file(61), 101); // a sound file, but not the one checked
+    std::remove(dir.file(62).c_str());
+
+    testing::internal::CaptureStderr();
+    for (int s : {61, 62}) {
+        EXPECT_EQ(MP_UI_GetTexturePointer(s), nullptr) << s;
+        EXPECT_EQ(MP_UI_GetTextureSizeX(s), -1) << s;
+        EXPECT_EQ(MP_UI_GetTextureItemsize(s), 0) << s;
+    }
+    ASSERT_NE(MP_UI_GetTexturePointer(63), nullptr);
+    EXPECT_EQ(((const uint16_t *)MP_UI_GetTexturePointer(63))[5], 300);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Texture slot 61 left empty"), std::string::npos) << log;
+    EXPECT_NE(log.find("Texture slot 62 left empty"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Texture slot 63 "), std::string::npos) << log;
+}
