@@ -66,6 +66,19 @@ inline void windowSums(const EnhanceVars &v, int x, int y, bool clip, const floa
     });
 }
 
+/* The edge enhancer's gain for a window sum pair and its pixel. */
+inline MP_float3 enhanceGain(const EnhanceVars &v, int L0, float S, float T, MP_float3 c)
+{
+    const float D = S > 0.0f ? T / S : 0.0f;
+    const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+    const float Fm = 1.0f + 1.3f * D;
+    const float Fu = 1.0f + 5.0f * D / (len + 0.001f);
+    const float J = 1.0f - v.macro + v.macro * ((1.0f - v.micro) * Fm + v.micro * Fu);
+    const float t = MP_temp3_table[L0];
+    const float g = (1.0f - t) + J * t;
+    return MP_float3{c.x * g, c.y * g, c.z * g};
+}
+
 /* The enhanced colour of pixel (x, y) with source colour c (fractions).
  * Sets `keep` when the pixel is left unchanged (ColorEnhance off-hue). */
 template <Kind K>
@@ -77,14 +90,7 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
     if (K == Kind::Enhance) {
         float S, T;
         windowSums(v, x, y, clip, MP_temp_table + 65536 - L0, MP_temp4_table + 65536 - L0, S, T);
-        const float D = S > 0.0f ? T / S : 0.0f;
-        const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
-        const float Fm = 1.0f + 1.3f * D;
-        const float Fu = 1.0f + 5.0f * D / (len + 0.001f);
-        const float J = 1.0f - v.macro + v.macro * ((1.0f - v.micro) * Fm + v.micro * Fu);
-        const float t = MP_temp3_table[L0];
-        const float g = (1.0f - t) + J * t;
-        return MP_float3{c.x * g, c.y * g, c.z * g};
+        return enhanceGain(v, L0, S, T, c);
     } else if (K == Kind::Color) {
         const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f;
         const float nr = c.x / len, ng = c.y / len, nb = c.z / len;
@@ -123,6 +129,46 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
     }
 }
 
+/* The edge enhancer for kGroup neighbouring pixels x.. of row y whose windows
+ * lie inside the picture. They share the window's rows, columns and spatial
+ * weights; each pixel's sums take their taps in the same order as the
+ * one-pixel walk, so the bytes are the same, but the independent sums keep
+ * the processor's adders busy instead of waiting on one chain. */
+constexpr int kGroup = 8;
+
+void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    const float *Wt[kGroup], *Q[kGroup];
+    float S[kGroup], T[kGroup];
+    for (int k = 0; k < kGroup; ++k) {
+        Wt[k] = MP_temp_table + 65536 - L0p[k];
+        Q[k] = MP_temp4_table + 65536 - L0p[k];
+        S[k] = 0.0f;
+        T[k] = 0.0f;
+    }
+    const int R = v.R, s = v.s;
+    const int last = std::min(R, v.H - 1 - y);
+    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
+        for (int dx = -w; dx <= w; dx += s) {
+            const float sp = MP_Spatial(dx, dy);
+            const uint16_t *t = row + dx;
+            for (int k = 0; k < kGroup; ++k) {
+                const int L1 = t[k];
+                const float a = sp * Wt[k][L1];
+                S[k] += a;
+                T[k] += a * Q[k][L1];
+            }
+        }
+    }
+    for (int k = 0; k < kGroup; ++k) {
+        const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
+        mp_put01(drow + 3 * (x + k), o);
+    }
+}
+
 template <Kind K>
 void enhanceReducedSplit(TaskFuncParams tp)
 {
@@ -146,7 +192,11 @@ void enhanceReducedSplit(TaskFuncParams tp)
             }
         };
         zone(0, n, true);
-        zone(n, m, false);
+        int x = n;
+        if (K == Kind::Enhance)
+            for (; x + kGroup <= m; x += kGroup)
+                enhanceGroup(v, x, y, srow, drow);
+        zone(x, m, false);
         zone(m, v.W, true);
     }
 }

@@ -283,3 +283,31 @@ TEST_F(Enhancers, WrapTableFailureReturnsMinusOneBeforeWriting)
 }
 
 } // namespace
+
+// The bytes of the edge enhancer for widths that leave every remainder of a
+// group of neighbouring pixels, radii from one step to several, and the
+// panorama mode, pinned from the one-pixel-at-a-time traversal: a faster walk
+// over the window must give them to the bit.
+TEST_F(Enhancers, EnhanceBytesArePinned)
+{
+    struct Case {
+        int W, H, R, panorama;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {37, 29, 4, 0, 16759044332245550220ull},  {64, 21, 10, 0, 12853440551617137270ull},
+        {65, 23, 10, 1, 1539443190332770750ull},  {203, 31, 40, 0, 9751431973878615583ull},
+        {9, 7, 4, 0, 3912908135456549988ull},     {150, 40, 25, 1, 6100984170386531071ull},
+    };
+    for (const Case &c : cases) {
+        const Pic src = randomPic(c.W, c.H, 11);
+        auto p = enhanceParams(c.R);
+        MP_UI_SetPanoramaMode(c.panorama);
+        const Pic out = run(enhance, c.W, c.H, src, *p);
+        MP_UI_SetPanoramaMode(0);
+        uint64_t h = 1469598103934665603ull;
+        for (uint16_t v : out)
+            h = (h ^ v) * 1099511628211ull;
+        EXPECT_EQ(h, c.hash) << c.W << "x" << c.H << " R " << c.R << " panorama " << c.panorama;
+    }
+}
