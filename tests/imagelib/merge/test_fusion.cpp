@@ -95,8 +95,8 @@ TEST_F(Fusion, MatchesTheShareOfEveryPixel)
 }
 
 // The merge runs the fusion in row bands on several threads at once: the
-// result equals one call over every row, for two slots and sizes that do not
-// divide into the bands.
+// result equals one call over every row, for sizes that do not divide into
+// the bands. (The record holds one slot.)
 TEST_F(Fusion, ConcurrentRowBandsEqualOneCall)
 {
     for (const auto &size : {std::pair<int, int>{1001, 333}, {613, 129}, {70, 700}}) {
@@ -111,13 +111,6 @@ TEST_F(Fusion, ConcurrentRowBandsEqualOneCall)
                 v = (uint16_t)rng();
             for (auto &v : j->manual)
                 v = (int16_t)((int)(rng() % 65535) - 32767);
-        }
-        // A second slot: the picture mirrored, the weights of the first.
-        std::vector<uint16_t> pic2(a.pic.rbegin(), a.pic.rend());
-        for (Job *j : {&a, &b}) {
-            j->data->picture[1] = pic2.data();
-            j->data->weightmap[1] = a.weight.data();
-            j->data->manualweightmap[1] = a.manual.data();
         }
         MP_UI_calcHDRfusion(a.data.get(), 0, a.H);
         const int threads = MP_UI_GetIdealThreadCount();
