@@ -12,6 +12,7 @@
 #include "statistic/tavstatistic.h"
 
 #include "MP_calc.h"
+#include "ctexturedatabase.h"
 
 #include <FreeImage.h>
 
@@ -296,6 +297,26 @@ void HandOver()
         "<ExportPath>/tmp</ExportPath><ExportImage>../out.tif</ExportImage></Lightroom>");
 }
 
+void Textures()
+{
+    // Texture files of both depths, written by the library's writer, and a
+    // database of two of them.
+    const QString dir = Dir("texture");
+    unsigned char rgb[4 * 3 * 3];
+    for (unsigned i = 0; i < sizeof rgb; ++i)
+        rgb[i] = (unsigned char)(i * 29u);
+    unsigned short rgb48[3 * 2 * 3];
+    for (unsigned i = 0; i < sizeof rgb48 / sizeof rgb48[0]; ++i)
+        rgb48[i] = (unsigned short)(i * 4099u);
+    const QString a = dir + QStringLiteral("/a.mptx"), b = dir + QStringLiteral("/b.mptx");
+    MP_textureWriteFile(a.toLocal8Bit().constData(), 4, 3, 3, rgb);
+    MP_textureWriteFile(b.toLocal8Bit().constData(), 3, 2, 6, rgb48);
+    QList<CTextureDatabase::SEntry> entries;
+    entries.append({800, ReadAll(a)});
+    entries.append({863, ReadAll(b)});
+    Put("texture", "two.tdb", CTextureDatabase::Encode(entries));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -312,5 +333,6 @@ int main(int argc, char **argv)
     Presets();
     Inis();
     HandOver();
+    Textures();
     return 0;
 }
