@@ -96,6 +96,36 @@ void logSkip(int slot, const std::string &path, const char *why)
     std::fprintf(stderr, "Texture slot %d left empty: %s (%s)\n", slot, why, path.c_str());
 }
 
+/* Stores n little-endian pixel bytes of the file in the slots' own layout
+ * (16-bit values in the machine's order); n is even for 16-bit pixels. */
+void storePixels(uint8_t *dst, const uint8_t *src, size_t n, int itemsize)
+{
+    if (itemsize == 6) {
+        uint16_t *d16 = (uint16_t *)dst;
+        for (size_t i = 0; i < n / 2; ++i)
+            d16[i] = (uint16_t)(src[2 * i] | (src[2 * i + 1] << 8));
+    } else {
+        std::memcpy(dst, src, n);
+    }
+}
+
+/* The pixel bytes of a checked header, or 0 when the header is not ours or
+ * names a size outside 1..maxSide or another pixel format. */
+size_t checkedPayload(const uint8_t *head, int maxSide, int *width, int *height, int *itemsize)
+{
+    if (getWord(head) != kMagic || getWord(head + 4) != kVersion)
+        return 0;
+    if (maxSide > 65535) // keeps the size product far inside size_t
+        maxSide = 65535;
+    const uint32_t w = getWord(head + 8), h = getWord(head + 12), item = getWord(head + 16);
+    if (maxSide < 1 || w < 1 || h < 1 || w > (uint32_t)maxSide || h > (uint32_t)maxSide || (item != 3 && item != 6))
+        return 0;
+    *width = (int)w;
+    *height = (int)h;
+    *itemsize = (int)item;
+    return (size_t)w * h * item;
+}
+
 /* Opens the file of a slot of range r and checks its header; returns the
  * file positioned at the pixels with their checksum in *sum, or null with
  * the reason in *why. */
@@ -107,9 +137,10 @@ FILE *openChecked(const std::string &path, const MP_TextureRange &r, uint32_t *s
         return nullptr;
     }
     uint8_t head[kHeaderWords * 4];
-    const bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && getWord(head) == kMagic &&
-                    getWord(head + 4) == kVersion && getWord(head + 8) == (uint32_t)r.width &&
-                    getWord(head + 12) == (uint32_t)r.height && getWord(head + 16) == (uint32_t)r.itemsize;
+    int w = 0, h = 0, item = 0;
+    const bool ok = std::fread(head, 1, sizeof head, f) == sizeof head &&
+                    checkedPayload(head, std::max(r.width, r.height), &w, &h, &item) != 0 && w == r.width &&
+                    h == r.height && item == r.itemsize;
     if (!ok) {
         std::fclose(f);
         *why = "damaged header or wrong size or format";
@@ -134,13 +165,8 @@ bool readPixels(FILE *f, const MP_TextureRange &r, uint32_t sum, uint8_t *dst)
         if (std::fread(piece.data(), 1, n, f) != n)
             return false;
         h = fnv1a(piece.data(), n, h);
-        if (dst && r.itemsize == 6) {
-            uint16_t *d16 = (uint16_t *)(dst + done);
-            for (size_t i = 0; i < n / 2; ++i)
-                d16[i] = (uint16_t)(piece[2 * i] | (piece[2 * i + 1] << 8));
-        } else if (dst) {
-            std::memcpy(dst + done, piece.data(), n);
-        }
+        if (dst)
+            storePixels(dst + done, piece.data(), n, r.itemsize);
         done += n;
     }
     return std::fgetc(f) == EOF && h == sum;
@@ -185,37 +211,13 @@ bool loadOne(const char *folder, int slot, const MP_TextureRange &r)
     return true;
 }
 
-/* The pixel bytes of a checked header, or 0 when the header is not ours or
- * names a size outside 1..maxSide or another pixel format. */
-size_t checkedPayload(const uint8_t *head, int maxSide, int *width, int *height, int *itemsize)
-{
-    if (getWord(head) != kMagic || getWord(head + 4) != kVersion)
-        return 0;
-    if (maxSide > 65535) // keeps the size product far inside size_t
-        maxSide = 65535;
-    const uint32_t w = getWord(head + 8), h = getWord(head + 12), item = getWord(head + 16);
-    if (maxSide < 1 || w < 1 || h < 1 || w > (uint32_t)maxSide || h > (uint32_t)maxSide || (item != 3 && item != 6))
-        return 0;
-    *width = (int)w;
-    *height = (int)h;
-    *itemsize = (int)item;
-    return (size_t)w * h * item;
-}
-
 /* The little-endian pixel bytes `data` (checked) in the slots' own layout,
  * in a block of malloc, or null without memory. */
 void *decodePixels(const uint8_t *data, size_t payload, int itemsize)
 {
     void *out = std::malloc(payload);
-    if (!out)
-        return nullptr;
-    if (itemsize == 6) {
-        uint16_t *d16 = (uint16_t *)out;
-        for (size_t i = 0; i < payload / 2; ++i)
-            d16[i] = (uint16_t)(data[2 * i] | (data[2 * i + 1] << 8));
-    } else {
-        std::memcpy(out, data, payload);
-    }
+    if (out)
+        storePixels((uint8_t *)out, data, payload, itemsize);
     return out;
 }
 
