@@ -6,6 +6,16 @@ namespace GUI {
 
 CHandleLabel::CHandleLabel(QWidget* parent) : CBaseLabel(parent) {}
 
+template <class E>
+void CHandleLabel::Pass(void (IPointerHandle::*on)(const E*), const E* event)
+{
+    if (!HasPixmap())
+        return;
+    for (IPointerHandle* h : m_Handles)
+        (h->*on)(event);
+    HandlesChanged(event->type());
+}
+
 void CHandleLabel::MoveHandles(const QMouseEvent* event)
 {
     for (IPointerHandle* h : m_Handles)
@@ -14,11 +24,7 @@ void CHandleLabel::MoveHandles(const QMouseEvent* event)
 
 void CHandleLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (HasPixmap()) {
-        for (IPointerHandle* h : m_Handles)
-            h->OnMousePressEvent(event);
-        HandlesChanged(event->type());
-    }
+    Pass(&IPointerHandle::OnMousePressEvent, event);
     CBaseLabel::mousePressEvent(event);
 }
 
@@ -33,21 +39,13 @@ void CHandleLabel::mouseMoveEvent(QMouseEvent* event)
 
 void CHandleLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (HasPixmap()) {
-        for (IPointerHandle* h : m_Handles)
-            h->OnMouseReleaseEvent(event);
-        HandlesChanged(event->type());
-    }
+    Pass(&IPointerHandle::OnMouseReleaseEvent, event);
     CBaseLabel::mouseReleaseEvent(event);
 }
 
 void CHandleLabel::leaveEvent(QEvent* event)
 {
-    if (HasPixmap()) {
-        for (IPointerHandle* h : m_Handles)
-            h->OnLeaveEvent(event);
-        HandlesChanged(event->type());
-    }
+    Pass(&IPointerHandle::OnLeaveEvent, event);
     CBaseLabel::leaveEvent(event);
 }
 

@@ -6,25 +6,16 @@
 #define GUI_HANDLELABEL_H
 
 #include "gui_baselabel.h"
+#include "ipointerhandle.h"
 
 #include <QEvent>
 
+#include <utility>
 #include <vector>
 
 class QMouseEvent;
 
 namespace GUI {
-
-// One thing on a picture label that follows the pointer.
-class IPointerHandle
-{
-public:
-    virtual ~IPointerHandle() = default;
-    virtual void OnMousePressEvent(const QMouseEvent* event) = 0;
-    virtual void OnMouseMoveEvent(const QMouseEvent* event) = 0;
-    virtual void OnMouseReleaseEvent(const QMouseEvent* event) = 0;
-    virtual void OnLeaveEvent(const QEvent* event) = 0;
-};
 
 // While the label shows a pixmap, a press, move, release or leave reaches
 // every handle in the order given, then HandlesChanged runs with the event's
@@ -50,6 +41,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Hands the event to every handle through `on` and reports the change,
+    // while there is a pixmap.
+    template <class E>
+    void Pass(void (IPointerHandle::*on)(const E*), const E* event);
+
     std::vector<IPointerHandle*> m_Handles;
 };
 

@@ -8,8 +8,8 @@
 
 #include "ccrophandle.h"
 
-#include "gui_handlelabel.h"
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QRect>
 #include <QVector>

@@ -6,7 +6,7 @@
 #ifndef CGEOMETRY_H
 #define CGEOMETRY_H
 
-#include "gui_handlelabel.h"
+#include "ipointerhandle.h"
 #include "sgeometrydata.h"
 
 #include <QColor>

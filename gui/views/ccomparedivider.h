@@ -6,8 +6,8 @@
 #ifndef CCOMPAREDIVIDER_H
 #define CCOMPAREDIVIDER_H
 
-#include "gui_handlelabel.h"
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QLine>
 #include <QLineF>

@@ -2,8 +2,8 @@
 #ifndef CLUMINANCEHANDLE_H
 #define CLUMINANCEHANDLE_H
 
-#include "gui_handlelabel.h"
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QPoint>
 
