@@ -13,7 +13,8 @@
 
 #include <vector>
 
-CSePa_Radar::CSePa_Radar(CSelectivePainter* window) : GUI::iCBaseLabel(window), m_pWindow(window)
+CSePa_Radar::CSePa_Radar(CSelectivePainter* window)
+    : GUI::CDragPositionBase<GUI::iCBaseLabel>(window), m_pWindow(window)
 {
     setMouseTracking(true);
     iSetBorderSize(Helper::MathRound(3.0f));
@@ -22,7 +23,7 @@ CSePa_Radar::CSePa_Radar(CSelectivePainter* window) : GUI::iCBaseLabel(window), 
 
 void CSePa_Radar::Reset()
 {
-    m_bPressed = false;
+    EndDrag();
     m_rectImage = QRect();
     m_rectZoomAera = Helper::CRectF(0.0, 0.0, 1.0, 1.0);
 }
@@ -103,26 +104,8 @@ QPointF CSePa_Radar::GetImagePosRel(const Helper::CPoint& p) const
     return QPointF(x / m_rectImage.width(), y / m_rectImage.height());
 }
 
-void CSePa_Radar::mousePressEvent(QMouseEvent* event)
-{
-    m_bPressed = true;
-    CalcParam();
-    emit SigSetZoomCenter(GetImagePosRel(event->position().toPoint()));
-    GUI::iCBaseLabel::mousePressEvent(event);
-}
 
-void CSePa_Radar::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_bPressed)
-        emit SigSetZoomCenter(GetImagePosRel(event->position().toPoint()));
-    GUI::iCBaseLabel::mouseMoveEvent(event);
-}
 
-void CSePa_Radar::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bPressed = false;
-    GUI::iCBaseLabel::mouseReleaseEvent(event);
-}
 
 void CSePa_Radar::wheelEvent(QWheelEvent* event)
 {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include "gui_dragpositionbase.h"
 #include "gui_icbaselabel.h"
 #include "helper/helper_types.h"
 
@@ -12,7 +13,7 @@ class CSelectivePainter;
 // The navigator: the whole photograph as a thumbnail with the part the
 // canvas shows outlined; a click or drag moves the canvas there, the wheel
 // zooms it.
-class CSePa_Radar : public GUI::iCBaseLabel
+class CSePa_Radar : public GUI::CDragPositionBase<GUI::iCBaseLabel>
 {
     Q_OBJECT
 public:
@@ -40,15 +41,18 @@ public slots:
     void OnSetZoomAera(const Helper::CRectF& rect) { m_rectZoomAera = rect; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The thumbnail's place is laid out afresh when a drag starts.
+    bool StartDrag(const QPoint&) override
+    {
+        CalcParam();
+        return true;
+    }
+    void DragTo(const QPointF& pos) override { emit SigSetZoomCenter(GetImagePosRel(pos.toPoint())); }
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     CSelectivePainter* m_pWindow;
-    bool m_bPressed = false;
     QRect m_rectImage;
     Helper::CRectF m_rectZoomAera{0.0, 0.0, 1.0, 1.0};
 };

@@ -14,10 +14,11 @@
 #include <algorithm>
 
 CCropLabel::CCropLabel(CCropWindow* window)
-    : GUI::CBaseLabel(window), m_pCropWindow(window), m_pSelection(nullptr)
+    : GUI::CHandleLabel(window), m_pCropWindow(window), m_pSelection(nullptr)
 {
     m_RRectImage.Clr();
     m_pSelection = new CCropSelection(this);
+    SetHandles({m_pSelection});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_MouseTracking, true);
     Reset();
@@ -142,32 +143,8 @@ void CCropLabel::OnMoveSelection(int iIdx)
     emit SigUpdate(0);
 }
 
-void CCropLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (HasPixmap() && IsMouseInRange(event)) {
-        m_pSelection->OnMousePressEvent(event);
-        emit SigUpdate(3);
-    }
-    QLabel::mousePressEvent(event);
-}
 
-void CCropLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_pSelection->OnMouseReleaseEvent(event);
-        emit SigUpdate(3);
-    }
-    QLabel::mouseReleaseEvent(event);
-}
 
-void CCropLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    if (HasPixmap() && IsMouseInRange(event)) {
-        m_pSelection->OnMouseMoveEvent(event);
-        emit SigUpdate(0);
-    }
-    QLabel::mouseMoveEvent(event);
-}
 
 void CCropLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -175,17 +152,9 @@ void CCropLabel::mouseDoubleClickEvent(QMouseEvent* event)
         m_pSelection->Reset();
         emit SigUpdate(3);
     }
-    QWidget::mouseDoubleClickEvent(event);
+    GUI::CHandleLabel::mouseDoubleClickEvent(event);
 }
 
-void CCropLabel::leaveEvent(QEvent* event)
-{
-    if (HasPixmap()) {
-        m_pSelection->OnLeaveEvent(event);
-        emit SigUpdate(3);
-    }
-    QWidget::leaveEvent(event);
-}
 
 void CCropLabel::paintEvent(QPaintEvent*)
 {

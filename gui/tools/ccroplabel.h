@@ -5,7 +5,7 @@
 #ifndef CCROPLABEL_H
 #define CCROPLABEL_H
 
-#include "gui_baselabel.h"
+#include "gui_handlelabel.h"
 
 #include "helper/helper_types.h"
 
@@ -17,7 +17,7 @@ class CCropWindow;
 class CShortcutHelper;
 struct SCropData;
 
-class CCropLabel : public GUI::CBaseLabel
+class CCropLabel : public GUI::CHandleLabel
 {
     Q_OBJECT
 public:
@@ -60,11 +60,10 @@ public slots:
     void OnMoveSelection(int iIdx);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A move asks for a redraw of the view only (0), everything else for the
+    // controls as well (3).
+    void HandlesChanged(QEvent::Type type) override { emit SigUpdate(type == QEvent::MouseMove ? 0 : 3); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

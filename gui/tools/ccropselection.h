@@ -9,6 +9,7 @@
 #include "ccrophandle.h"
 
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QRect>
 #include <QVector>
@@ -19,13 +20,13 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CCropSelection
+class CCropSelection : public GUI::IPointerHandle
 {
 public:
     static constexpr int iHANDLE_COUNT = 9;
 
     explicit CCropSelection(CCropLabel* label);
-    ~CCropSelection();
+    ~CCropSelection() override;
     CCropSelection(const CCropSelection&) = delete;
     CCropSelection& operator=(const CCropSelection&) = delete;
 
@@ -48,10 +49,10 @@ public:
     Helper::SRangedRectRel GetRel() const;
     void SetRel(const Helper::SRangedRectRel& rel);
 
-    void OnMouseMoveEvent(const QMouseEvent* event);
-    void OnMousePressEvent(const QMouseEvent* event);
-    void OnMouseReleaseEvent(const QMouseEvent* event);
-    void OnLeaveEvent(const QEvent* event);
+    void OnMouseMoveEvent(const QMouseEvent* event) override;
+    void OnMousePressEvent(const QMouseEvent* event) override;
+    void OnMouseReleaseEvent(const QMouseEvent* event) override;
+    void OnLeaveEvent(const QEvent* event) override;
     void OnMoveSelection(const QPoint& delta);
 
     bool AdjustAspectOnEdge(CCropHandle::EAlignment side, QRect& rect) const;

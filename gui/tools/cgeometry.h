@@ -6,6 +6,7 @@
 #ifndef CGEOMETRY_H
 #define CGEOMETRY_H
 
+#include "ipointerhandle.h"
 #include "sgeometrydata.h"
 
 #include <QColor>
@@ -21,7 +22,7 @@ class QEvent;
 class QMouseEvent;
 class TavPositionPicker;
 
-class CGeometry : public QObject
+class CGeometry : public QObject, public GUI::IPointerHandle
 {
     Q_OBJECT
 public:
@@ -75,9 +76,10 @@ public:
     bool IsHitting(const QPoint& q) const;
 
     void OnMousePressEvent(const QMouseEvent* event, bool force);
-    void OnMouseMoveEvent(const QMouseEvent* event);
-    void OnMouseReleaseEvent(const QMouseEvent* event);
-    void OnLeaveEvent(const QEvent* event);
+    void OnMousePressEvent(const QMouseEvent* event) override { OnMousePressEvent(event, false); }
+    void OnMouseMoveEvent(const QMouseEvent* event) override;
+    void OnMouseReleaseEvent(const QMouseEvent* event) override;
+    void OnLeaveEvent(const QEvent* event) override;
 
     void Update();
     void OnPaint(QPainter& painter) const;

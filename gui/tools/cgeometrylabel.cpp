@@ -26,7 +26,7 @@ unsigned short* CGeometryLabel::ResultPicture(int* width, int* height)
     return g_pTavMainWindow ? g_pTavMainWindow->GetActualResultBuffer(width, height) : nullptr;
 }
 
-CGeometryLabel::CGeometryLabel(CGeometryPainter* painter) : GUI::CBaseLabel(painter), m_pPainter(painter)
+CGeometryLabel::CGeometryLabel(CGeometryPainter* painter) : GUI::CHandleLabel(painter), m_pPainter(painter)
 {
     for (unsigned i = 0; i < kGeometries; ++i) {
         m_ppGeometries[i] = new CGeometry(this, i);
@@ -36,6 +36,7 @@ CGeometryLabel::CGeometryLabel(CGeometryPainter* painter) : GUI::CBaseLabel(pain
                     &CGeometryPainter::OnSelectionChanged);
         }
     }
+    SetHandles(std::vector<GUI::IPointerHandle*>(std::begin(m_ppGeometries), std::end(m_ppGeometries)));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     Reset();
@@ -303,45 +304,9 @@ void CGeometryLabel::GetGeometries(TavPositionPicker* picker) const
 
 // ------------------------------------------------------------- events
 
-void CGeometryLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        for (CGeometry* g : m_ppGeometries)
-            g->OnMousePressEvent(event, false);
-        emit SigUpdate();
-    }
-    QLabel::mousePressEvent(event);
-}
 
-void CGeometryLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        for (CGeometry* g : m_ppGeometries)
-            g->OnMouseMoveEvent(event);
-        emit SigUpdate();
-    }
-    QLabel::mouseMoveEvent(event);
-}
 
-void CGeometryLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        for (CGeometry* g : m_ppGeometries)
-            g->OnMouseReleaseEvent(event);
-        emit SigUpdate();
-    }
-    QLabel::mouseReleaseEvent(event);
-}
 
-void CGeometryLabel::leaveEvent(QEvent* event)
-{
-    if (HasPixmap()) {
-        for (CGeometry* g : m_ppGeometries)
-            g->OnLeaveEvent(event);
-        emit SigUpdate();
-    }
-    QWidget::leaveEvent(event);
-}
 
 void CGeometryLabel::paintEvent(QPaintEvent*)
 {

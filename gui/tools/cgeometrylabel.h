@@ -5,7 +5,7 @@
 #ifndef CGEOMETRYLABEL_H
 #define CGEOMETRYLABEL_H
 
-#include "gui_baselabel.h"
+#include "gui_handlelabel.h"
 #include "helper/helper_buffers.h"
 #include "helper/helper_types.h"
 #include "sgeometrydata.h"
@@ -18,7 +18,7 @@ class CGeometry;
 class CGeometryPainter;
 class TavPositionPicker;
 
-class CGeometryLabel : public GUI::CBaseLabel
+class CGeometryLabel : public GUI::CHandleLabel
 {
     Q_OBJECT
 public:
@@ -76,10 +76,7 @@ signals:
     void SigUpdate();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter* painter)
-    : GUI::CBaseLabel(painter), m_pPainter(painter)
+    : GUI::CDragPositionBase<GUI::CBaseLabel>(painter), m_pPainter(painter)
 {
     setMouseTracking(true);
     Reset();
@@ -19,7 +19,7 @@ CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter* painter)
 
 void CStencilPainterRadarLabel::Reset()
 {
-    m_bDragging = false;
+    EndDrag();
     m_ContentsRect = QRectF();
     m_ImageRect = QRectF();
     m_ImageArea = QRectF();
@@ -71,25 +71,8 @@ QPointF CStencilPainterRadarLabel::GetImagePosRel(const QPoint& p) const
                    Helper::MathLerp(-ay, ah + ay, float(uv.y())) / ah);
 }
 
-void CStencilPainterRadarLabel::mousePressEvent(QMouseEvent* event)
-{
-    m_bDragging = true;
-    emit SigSetZoomCenter(GetImagePosRel(event->position().toPoint()));
-    GUI::CBaseLabel::mousePressEvent(event);
-}
 
-void CStencilPainterRadarLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_bDragging)
-        emit SigSetZoomCenter(GetImagePosRel(event->position().toPoint()));
-    GUI::CBaseLabel::mouseMoveEvent(event);
-}
 
-void CStencilPainterRadarLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bDragging = false;
-    GUI::CBaseLabel::mouseReleaseEvent(event);
-}
 
 void CStencilPainterRadarLabel::wheelEvent(QWheelEvent* event)
 {

@@ -5,13 +5,14 @@
 #define CSTENCILPAINTERRADARLABEL_H
 
 #include "gui_baselabel.h"
+#include "gui_dragpositionbase.h"
 
 #include <QPointF>
 #include <QRectF>
 
 class CStencilPainter;
 
-class CStencilPainterRadarLabel : public GUI::CBaseLabel
+class CStencilPainterRadarLabel : public GUI::CDragPositionBase<GUI::CBaseLabel>
 {
     Q_OBJECT
 public:
@@ -35,15 +36,12 @@ signals:
     void SigWheel(int delta, const QPoint& pos);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void DragTo(const QPointF& pos) override { emit SigSetZoomCenter(GetImagePosRel(pos.toPoint())); }
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     CStencilPainter* m_pPainter;
-    bool m_bDragging = false;
     QRectF m_ContentsRect;
     QRectF m_ImageRect;
     QRectF m_ImageArea;

@@ -7,6 +7,7 @@
 #define CCOMPAREDIVIDER_H
 
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QLine>
 #include <QLineF>
@@ -18,7 +19,7 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CCompareDivider
+class CCompareDivider : public GUI::IPointerHandle
 {
 public:
     enum EOrientation { eNone = 0, eVertical = 1, eHorizontal = 2, eDiagonal1 = 3, eDiagonal2 = 4 };
@@ -46,10 +47,10 @@ public:
 
     bool Activate(const QPoint& q);
     void OnMouseMove(const QPoint& q, bool bTrack);
-    void OnMousePressEvent(const QMouseEvent* event);
-    void OnMouseMoveEvent(const QMouseEvent* event);
-    void OnMouseReleaseEvent(const QMouseEvent* event);
-    void OnLeaveEvent(const QEvent* event);
+    void OnMousePressEvent(const QMouseEvent* event) override;
+    void OnMouseMoveEvent(const QMouseEvent* event) override;
+    void OnMouseReleaseEvent(const QMouseEvent* event) override;
+    void OnLeaveEvent(const QEvent* event) override;
     void OnPaint(QPainter& painter);
     void DrawDivider(QPainter& painter);
 

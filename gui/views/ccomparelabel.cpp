@@ -13,9 +13,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CCompareLabel::CCompareLabel(QWidget* parent) : GUI::CBaseLabel(parent)
+CCompareLabel::CCompareLabel(QWidget* parent) : GUI::CHandleLabel(parent)
 {
     m_pDivider = new CCompareDivider();
+    SetHandles({m_pDivider});
     setMouseTracking(true);
     setMinimumSize(100, 100);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -98,41 +99,9 @@ void CCompareLabel::Update(unsigned int uiMode, bool bFlipSide, bool bGrey, cons
     setPixmap(creator.m_Pixmap);
 }
 
-void CCompareLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_pDivider->OnMousePressEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::mousePressEvent(event);
-}
 
-void CCompareLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_pDivider->OnMouseReleaseEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::mouseReleaseEvent(event);
-}
 
-void CCompareLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_pDivider->OnMouseMoveEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::mouseMoveEvent(event);
-}
 
-void CCompareLabel::leaveEvent(QEvent* event)
-{
-    if (HasPixmap()) {
-        m_pDivider->OnLeaveEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::leaveEvent(event);
-}
 
 void CCompareLabel::paintEvent(QPaintEvent*)
 {

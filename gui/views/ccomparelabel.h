@@ -4,12 +4,12 @@
 #define CCOMPARELABEL_H
 
 #include "ccomparedivider.h"
-#include "gui_baselabel.h"
+#include "gui_handlelabel.h"
 #include "helper/helper_buffers.h"
 
 class CLuminanceLabel;
 
-class CCompareLabel : public GUI::CBaseLabel
+class CCompareLabel : public GUI::CHandleLabel
 {
     Q_OBJECT
 public:
@@ -38,10 +38,7 @@ signals:
     void SigUpdate();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

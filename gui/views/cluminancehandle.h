@@ -3,6 +3,7 @@
 #define CLUMINANCEHANDLE_H
 
 #include "helper/helper_types.h"
+#include "ipointerhandle.h"
 
 #include <QPoint>
 
@@ -11,7 +12,7 @@ class QEvent;
 class QMouseEvent;
 class QPainter;
 
-class CLuminanceHandle
+class CLuminanceHandle : public GUI::IPointerHandle
 {
 public:
     explicit CLuminanceHandle(CLuminanceLabel* label);
@@ -22,10 +23,10 @@ public:
     int GetPos() const;
     bool IsHitting(int x) const;
     void OnMouseMove(int x, bool bTrack);
-    void OnMousePressEvent(const QMouseEvent* event);
-    void OnMouseMoveEvent(const QMouseEvent* event);
-    void OnMouseReleaseEvent(const QMouseEvent* event);
-    void OnLeaveEvent(const QEvent* event);
+    void OnMousePressEvent(const QMouseEvent* event) override;
+    void OnMouseMoveEvent(const QMouseEvent* event) override;
+    void OnMouseReleaseEvent(const QMouseEvent* event) override;
+    void OnLeaveEvent(const QEvent* event) override;
     void OnPaint(QPainter& painter);
     void DrawGrip(QPainter& painter, const QPoint& p);
 

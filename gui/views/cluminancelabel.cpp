@@ -13,10 +13,11 @@
 
 const float CLuminanceLabel::pfHANDLE_DEFAULT_POS[2] = {1.0f / 22.0f, 21.0f / 22.0f};
 
-CLuminanceLabel::CLuminanceLabel(QWidget* parent) : GUI::CBaseLabel(parent)
+CLuminanceLabel::CLuminanceLabel(QWidget* parent) : GUI::CHandleLabel(parent)
 {
     m_apHandles[0] = new CLuminanceHandle(this);
     m_apHandles[1] = new CLuminanceHandle(this);
+    SetHandles({m_apHandles[0], m_apHandles[1]});
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMouseTracking(true);
     Reset();
@@ -124,43 +125,21 @@ void CLuminanceLabel::Update(unsigned int uiMode)
     setPixmap(creator.m_Pixmap);
 }
 
-void CLuminanceLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_apHandles[0]->OnMousePressEvent(event);
-        m_apHandles[1]->OnMousePressEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::mousePressEvent(event);
-}
 
-void CLuminanceLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (HasPixmap()) {
-        m_apHandles[0]->OnMouseReleaseEvent(event);
-        m_apHandles[1]->OnMouseReleaseEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::mouseReleaseEvent(event);
-}
 
-void CLuminanceLabel::mouseMoveEvent(QMouseEvent* event)
+// A grabbed handle follows the pointer, kept apart from the other one.
+void CLuminanceLabel::MoveHandles(const QMouseEvent* event)
 {
-    if (HasPixmap()) {
-        const unsigned int active = GetActiveHandle();
-        if (active != NO_HANDLE) {
-            const float r = GetXPosRel(event->position().toPoint().x() + m_apHandles[active]->m_iGrabOffset);
-            if (active == 0)
-                SetHandlePos(0, std::clamp(r, 0.0f, 1.0f - fHANDLE_MIN_DIST_REL));
-            else
-                SetHandlePos(1, std::clamp(r, fHANDLE_MIN_DIST_REL, 1.0f));
-        } else {
-            m_apHandles[0]->OnMouseMoveEvent(event);
-            m_apHandles[1]->OnMouseMoveEvent(event);
-        }
-        emit SigUpdate();
+    const unsigned int active = GetActiveHandle();
+    if (active == NO_HANDLE) {
+        GUI::CHandleLabel::MoveHandles(event);
+        return;
     }
-    GUI::CBaseLabel::mouseMoveEvent(event);
+    const float r = GetXPosRel(event->position().toPoint().x() + m_apHandles[active]->m_iGrabOffset);
+    if (active == 0)
+        SetHandlePos(0, std::clamp(r, 0.0f, 1.0f - fHANDLE_MIN_DIST_REL));
+    else
+        SetHandlePos(1, std::clamp(r, fHANDLE_MIN_DIST_REL, 1.0f));
 }
 
 void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -172,18 +151,9 @@ void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
             emit SigUpdate();
         }
     }
-    GUI::CBaseLabel::mouseDoubleClickEvent(event);
+    GUI::CHandleLabel::mouseDoubleClickEvent(event);
 }
 
-void CLuminanceLabel::leaveEvent(QEvent* event)
-{
-    if (HasPixmap()) {
-        m_apHandles[0]->OnLeaveEvent(event);
-        m_apHandles[1]->OnLeaveEvent(event);
-        emit SigUpdate();
-    }
-    GUI::CBaseLabel::leaveEvent(event);
-}
 
 void CLuminanceLabel::paintEvent(QPaintEvent*)
 {

@@ -4,7 +4,7 @@
 #ifndef CLUMINANCELABEL_H
 #define CLUMINANCELABEL_H
 
-#include "gui_baselabel.h"
+#include "gui_handlelabel.h"
 #include "helper/helper_buffers.h"
 #include "helper/helper_types.h"
 
@@ -13,7 +13,7 @@
 
 class CLuminanceHandle;
 
-class CLuminanceLabel : public GUI::CBaseLabel
+class CLuminanceLabel : public GUI::CHandleLabel
 {
     Q_OBJECT
 public:
@@ -42,11 +42,9 @@ signals:
     void SigUpdate();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void MoveHandles(const QMouseEvent* event) override;
+    void HandlesChanged(QEvent::Type) override { emit SigUpdate(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

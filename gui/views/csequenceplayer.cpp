@@ -202,7 +202,7 @@ void CSequencePlayer::Reset()
 
 bool CSequencePlayer::IsTimelineDragging() const
 {
-    return m_pTimelineLabel && m_pTimelineLabel->m_bDragging;
+    return m_pTimelineLabel && m_pTimelineLabel->IsDragging();
 }
 
 void CSequencePlayer::Update(bool updateControls, bool updateImage)

@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <vector>
 
-CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent) : CSequenceLabel(player, parent) {}
+CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player, QWidget* parent)
+    : GUI::CDragPositionBase<CSequenceLabel>(player, parent)
+{
+}
 
 void CSequenceTimelineLabel::Update()
 {
@@ -60,27 +63,8 @@ void CSequenceTimelineLabel::OnUpdateTimeline()
     m_bUpdateTimeline = true;
 }
 
-void CSequenceTimelineLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (m_TimelineRect.toRect().contains(event->position().toPoint())) {
-        m_bDragging = true;
-        emit SigSequencePosRel(PosRel(event->position().x()));
-    }
-    GUI::CBaseLabel::mousePressEvent(event);
-}
 
-void CSequenceTimelineLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bDragging = false;
-    GUI::CBaseLabel::mouseReleaseEvent(event);
-}
 
-void CSequenceTimelineLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_bDragging)
-        emit SigSequencePosRel(PosRel(event->position().x()));
-    GUI::CBaseLabel::mouseMoveEvent(event);
-}
 
 void CSequenceTimelineLabel::enterEvent(QEnterEvent* event)
 {

@@ -4,10 +4,11 @@
 #define CSEQUENCETIMELINELABEL_H
 
 #include "csequencelabel.h"
+#include "gui_dragpositionbase.h"
 
 #include <QRectF>
 
-class CSequenceTimelineLabel : public CSequenceLabel
+class CSequenceTimelineLabel : public GUI::CDragPositionBase<CSequenceLabel>
 {
     Q_OBJECT
 public:
@@ -18,7 +19,6 @@ public:
     float PosRel(double x) const;
 
     bool m_bUpdateTimeline = false;
-    bool m_bDragging = false;
     QRectF m_TimelineRect;
 
 signals:
@@ -29,9 +29,9 @@ public slots:
     void OnUpdateTimeline();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // A drag starts on the strip only.
+    bool StartDrag(const QPoint& pos) override { return m_TimelineRect.toRect().contains(pos); }
+    void DragTo(const QPointF& pos) override { emit SigSequencePosRel(PosRel(pos.x())); }
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -328,7 +328,7 @@ TEST(SequencePlayer, DraggingTheStripSetsThePositionAndHoldsPlay)
     ASSERT_GT(r.width(), 0);
     const QPoint quarter(r.left() + r.width() / 4, r.center().y());
     QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, quarter);
-    EXPECT_TRUE(strip->m_bDragging);
+    EXPECT_TRUE(strip->IsDragging());
     EXPECT_NEAR(player.m_PlayParam.fPosRel, 0.25f, 0.01f);
     QMouseEvent move(QEvent::MouseMove, QPointF(r.right() + 50, r.center().y()), strip->mapToGlobal(QPointF(0, 0)),
                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -339,7 +339,7 @@ TEST(SequencePlayer, DraggingTheStripSetsThePositionAndHoldsPlay)
     Advance(player, 250.0);
     EXPECT_FLOAT_EQ(player.m_PlayParam.fPosRel, 0.5f);
     QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, quarter);
-    EXPECT_FALSE(strip->m_bDragging);
+    EXPECT_FALSE(strip->IsDragging());
     Advance(player, 250.0);
     EXPECT_GT(player.m_PlayParam.fPosRel, 0.5f);
 
