@@ -33,9 +33,6 @@ void Log(const QString& line)
 
 const QColor kShadow(0x2e, 0x2e, 0x2e);
 
-// Logarithm to the base of the wheel step; 0 below 1.
-float Log11(float v) { return v < 1.0f ? 0.0f : std::log(v) / std::log(CRawModuleImage::fZOOM_DELTA); }
-
 CRawModuleControls* RawPanel() { return g_pRawModule ? g_pRawModule->GetControls() : nullptr; }
 
 } // namespace
@@ -123,9 +120,7 @@ float CRawModuleImage::GetZoomFactorMax() const
     const QSizeF p = PixmapSize();
     if (s.isEmpty() || p.isEmpty())
         return 0.0f;
-    const float x = fZOOM_SIZE_MAX * float(p.width()) / float(s.width());
-    const float y = fZOOM_SIZE_MAX * float(p.height()) / float(s.height());
-    return qMax(qMax(x, y), 1.0f);
+    return FactorMax(p, s.size());
 }
 
 void CRawModuleImage::SetZoomFactor(float fFactor)
@@ -143,7 +138,7 @@ void CRawModuleImage::SetZoom(const QPointF& point, float fSize)
     const QSizeF p = PixmapSize();
     if (s.isEmpty() || p.isEmpty())
         return;
-    SetZoomFactor(qMax(fSize * float(p.width()) / float(s.width()), fSize * float(p.height()) / float(s.height())));
+    SetZoomFactor(SizeToFactor(fSize, p, s.size()));
     m_Centre = point;
 }
 
@@ -166,14 +161,14 @@ float CRawModuleImage::GetZoomStrengthRel() const
 
 void CRawModuleImage::SetZoomStrengthRel(float fStrength)
 {
-    SetZoomFactor(std::pow(fZOOM_DELTA, fStrength * Log11(GetZoomFactorMax())));
+    SetZoomFactor(std::pow(fZOOM_DELTA, fStrength * Steps(GetZoomFactorMax())));
 }
 
 void CRawModuleImage::OnWheel(int iDelta)
 {
     if (m_eMode != eMODE_NONE)
         return;
-    Zoom(iDelta < 0 ? 0.9090909f : fZOOM_DELTA);
+    Zoom(WheelStep(iDelta));
     emit SigUpdate(CRawModule::UpdateControlPanel);
 }
 
@@ -193,7 +188,7 @@ void CRawModuleImage::CalcParam()
     const QSizeF f = Helper::MathAdjustAspect(s.size(), p);
     if (f.isEmpty())
         return;
-    m_FitRatio = QPointF(s.width() / f.width(), s.height() / f.height());
+    m_FitRatio = FitRatio(s.size(), f);
     const double w = m_fZoomFactor * f.width(), h = m_fZoomFactor * f.height();
     auto axis = [](double view, double length, double c) {
         if (length > view) {
@@ -299,8 +294,7 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
         const QPointF d = m_DragPos;
         m_DragPos = m;
         if (m_bOnImage)
-            m_Centre -= QPointF((m.x() - d.x()) * m_FitRatio.x() / m_fZoomFactor,
-                                (m.y() - d.y()) * m_FitRatio.y() / m_fZoomFactor);
+            m_Centre = DraggedCentre(m_Centre, d, m, m_FitRatio, m_fZoomFactor);
     } else if (m_eMode == eMODE_PICK_ROTATE && m_iRotateState == 2) {
         m_RotateLine.setP2(QPointF(pos));
         m_iRotateValue = CalcRotate();

@@ -6,6 +6,7 @@
 #define CRAWMODULEIMAGE_H
 
 #include "crawmodulelabel.h"
+#include "gui_canvaszoom.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,7 +17,7 @@
 class CRawModule;
 class CShortcutHelper;
 
-class CRawModuleImage : public CRawModuleLabel
+class CRawModuleImage : public CRawModuleLabel, public GUI::CCanvasZoom
 {
     Q_OBJECT
 public:
@@ -29,9 +30,6 @@ public:
     };
 
     static constexpr float fBORDER_SIZE = 3.0f;
-    static constexpr float fZOOM_DELTA = 1.1f;
-    static constexpr float fZOOM_FACTOR_MIN = 1.0f;
-    static constexpr float fZOOM_SIZE_MAX = 10.0f;
     static constexpr float fDOUBLE_CLICK_ZOOM_SIZE = 1.0f;
     static constexpr float fMIN_ROTATE_VALID_SPAN_RADIUS = 50.0f;
 

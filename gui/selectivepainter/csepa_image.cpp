@@ -101,8 +101,7 @@ float CSePa_Image::GetZoomFactorMax() const
     const QRect c = iSafeContentsRect();
     if (c.isEmpty() || m_image.isNull())
         return 0.0f;
-    return std::max({fZOOM_SIZE_MAX * float(m_image.width()) / float(c.width()),
-                     fZOOM_SIZE_MAX * float(m_image.height()) / float(c.height()), fZOOM_FACTOR_MIN});
+    return FactorMax(QSizeF(m_image.size()), QSizeF(c.size()));
 }
 
 float CSePa_Image::SizeToZoomFactor(float s) const
@@ -110,8 +109,7 @@ float CSePa_Image::SizeToZoomFactor(float s) const
     const QRect c = iSafeContentsRect();
     if (c.isEmpty() || m_image.isNull())
         return fZOOM_FACTOR_MIN;
-    return std::max({s * float(m_image.width()) / float(c.width()), s * float(m_image.height()) / float(c.height()),
-                     fZOOM_FACTOR_MIN});
+    return std::max(SizeToFactor(s, QSizeF(m_image.size()), QSizeF(c.size())), fZOOM_FACTOR_MIN);
 }
 
 bool CSePa_Image::Is1To1Zoom() const { return std::fabs(m_fZoom - SizeToZoomFactor(fZOOM_SIZE_1TO1)) < 1.1920929e-6f; }
@@ -145,7 +143,7 @@ void CSePa_Image::CalcParam()
     const QSize f = Helper::MathAdjustAspect(c.size(), m_image.size());
     if (f.isEmpty())
         return;
-    m_fitRatio = QPointF(double(c.width()) / f.width(), double(c.height()) / f.height());
+    m_fitRatio = FitRatio(QSizeF(c.size()), QSizeF(f));
     const QSize z(RoundAway(double(m_fZoom) * f.width()), RoundAway(double(m_fZoom) * f.height()));
     if (z.isEmpty())
         return;
@@ -167,20 +165,7 @@ void CSePa_Image::CalcParam()
     m_rectPainting = QRect(c.topLeft() + m_ptOffset, z);
     if (m_rectPainting.isEmpty())
         return;
-    double vx = 0.0, vy = 0.0, vw = 0.0, vh = 0.0;
-    if (m_rectPainting.left() < c.left()) {
-        vx = double(c.left() - m_rectPainting.left()) / z.width();
-        vw = c.width();
-    } else {
-        vw = c.width() - 2.0 * (m_rectPainting.left() - c.left());
-    }
-    if (m_rectPainting.top() < c.top()) {
-        vy = double(c.top() - m_rectPainting.top()) / z.height();
-        vh = c.height();
-    } else {
-        vh = c.height() - 2.0 * (m_rectPainting.top() - c.top());
-    }
-    m_rectVisible = Helper::CRectF(vx, vy, vw / z.width(), vh / z.height());
+    m_rectVisible = VisibleRel(QRectF(c), QRectF(m_rectPainting));
     m_fProjectionScale = CalcProjectionScale(z);
     m_fProjectionScaleFit = CalcProjectionScale(f);
 }
@@ -202,19 +187,19 @@ void CSePa_Image::SetZoom(const QPointF& centre, float size) { SetZoomParam(cent
 void CSePa_Image::OnZoomIn()
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * fZOOM_DELTA);
+        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(1));
 }
 
 void CSePa_Image::OnZoomOut()
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * 0.9090909f);
+        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(-1));
 }
 
 void CSePa_Image::OnWheel(int delta)
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * (delta < 0 ? 0.9090909f : fZOOM_DELTA));
+        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(delta));
 }
 
 void CSePa_Image::OnZoom1To1()
@@ -526,9 +511,7 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent* event)
                 m_bDragMoved = true;
         }
         const QPointF r = iMousePosToRel(pos);
-        QPointF c = m_ptZoomCenter;
-        c.setX(c.x() - (r.x() - m_ptPrevRel.x()) * m_fitRatio.x() / m_fZoom);
-        c.setY(c.y() - (r.y() - m_ptPrevRel.y()) * m_fitRatio.y() / m_fZoom);
+        const QPointF c = DraggedCentre(m_ptZoomCenter, m_ptPrevRel, r, m_fitRatio, m_fZoom);
         m_ptPrevRel = r;
         SetZoomParam(c, m_fZoom);
     }

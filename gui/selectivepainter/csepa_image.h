@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include "gui_canvaszoom.h"
 #include "gui_icbaselabel.h"
 #include "helper/helper_buffers.h"
 #include "helper/helper_types.h"
@@ -20,14 +21,11 @@ class CShortcutHelper;
 // mouse. It owns its zoom (a factor over the fitted picture and a centre in
 // picture-relative units) and turns the mouse into zooming, panning and
 // painting.
-class CSePa_Image : public GUI::iCBaseLabel
+class CSePa_Image : public GUI::iCBaseLabel, public GUI::CCanvasZoom
 {
     Q_OBJECT
 public:
-    static constexpr float fZOOM_FACTOR_MIN = 1.0f;
-    static constexpr float fZOOM_DELTA = 1.1f;
     static constexpr float fZOOM_SIZE_1TO1 = 1.0f;
-    static constexpr float fZOOM_SIZE_MAX = 10.0f;
 
     explicit CSePa_Image(CSelectivePainter* window);
     ~CSePa_Image() override;

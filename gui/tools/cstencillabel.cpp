@@ -334,7 +334,8 @@ void CStencilLabel::CalcParam()
     const QSizeF fitted = FittedSize();
     if (fitted.width() <= 0 || fitted.height() <= 0)
         return;
-    m_AspectTransform = QSizeF(safe.width() / fitted.width(), safe.height() / fitted.height());
+    const QPointF fit = FitRatio(safe.size(), fitted);
+    m_AspectTransform = QSizeF(fit.x(), fit.y());
     const float zw = float(fitted.width()) * m_fZoomFactor, zh = float(fitted.height()) * m_fZoomFactor;
     const float cw = float(safe.width()), ch = float(safe.height());
     auto limits = [](float c, float z, float& lo, float& hi, float& a, float& b) {
@@ -389,9 +390,7 @@ float CStencilLabel::GetZoomFactorMax() const
     const QSize s = ImageSize();
     if (s.isEmpty() || safe.width() <= 0 || safe.height() <= 0)
         return 1.0f;
-    const float z = std::max(fZOOM_MAX * float(s.width()) / float(safe.width()),
-                             fZOOM_MAX * float(s.height()) / float(safe.height()));
-    return std::max(z, 1.0f);
+    return FactorMax(QSizeF(s), safe.size());
 }
 
 void CStencilLabel::SetZoomFactor(float z) { m_fZoomFactor = std::clamp(z, 1.0f, GetZoomFactorMax()); }
@@ -421,38 +420,15 @@ void CStencilLabel::SetInitialZoom()
 
 float CStencilLabel::GetZoomStrengthRel() const
 {
-    return Helper::MathPos(0.0f, Helper::MathLogB(fZOOM_DELTA, GetZoomFactorMax()),
-                           Helper::MathLogB(fZOOM_DELTA, m_fZoomFactor));
+    return Helper::MathPos(0.0f, Steps(GetZoomFactorMax()), Steps(m_fZoomFactor));
 }
 
 void CStencilLabel::SetZoomStrengthRel(float s)
 {
-    SetZoomFactor(std::pow(fZOOM_DELTA, Helper::MathLerp(0.0f, Helper::MathLogB(fZOOM_DELTA, GetZoomFactorMax()), s)));
+    SetZoomFactor(std::pow(fZOOM_DELTA, Helper::MathLerp(0.0f, Steps(GetZoomFactorMax()), s)));
 }
 
-QRectF CStencilLabel::GetZoomRect() const
-{
-    const QRectF safe = fSafeContentsRect();
-    if (safe.isEmpty() || m_ImageArea.isEmpty())
-        return QRectF();
-    double x, w, y, h;
-    const double dx = m_ImageArea.x() - safe.x(), dy = m_ImageArea.y() - safe.y();
-    if (dx >= 0) {
-        x = 0;
-        w = (safe.width() - 2 * dx) / m_ImageArea.width();
-    } else {
-        x = -dx / m_ImageArea.width();
-        w = safe.width() / m_ImageArea.width();
-    }
-    if (dy >= 0) {
-        y = 0;
-        h = (safe.height() - 2 * dy) / m_ImageArea.height();
-    } else {
-        y = -dy / m_ImageArea.height();
-        h = safe.height() / m_ImageArea.height();
-    }
-    return QRectF(x, y, w, h);
-}
+QRectF CStencilLabel::GetZoomRect() const { return VisibleRel(fSafeContentsRect(), m_ImageArea); }
 
 QPointF CStencilLabel::GetImagePosRel(const QPoint& p) const
 {
@@ -498,7 +474,7 @@ void CStencilLabel::OnSetZoomCenter(const QPointF& rfPosRel)
 
 void CStencilLabel::OnWheel(int iDelta, const QPoint& rPos)
 {
-    Zoom(iDelta < 0 ? 1.0f / fZOOM_DELTA : fZOOM_DELTA);
+    Zoom(WheelStep(iDelta));
     RecordMouse(rPos);
     if (!IsStencilEditEnabled())
         emit SigSetNewStencil(false);

@@ -8,6 +8,7 @@
 
 #include "cimageposrel.h"
 #include "gui_baselabel.h"
+#include "gui_canvaszoom.h"
 #include "sstencildata.h"
 
 #include <QPointF>
@@ -20,14 +21,13 @@ class CStencil;
 class CStencilPainter;
 class QPainter;
 
-class CStencilLabel : public GUI::CBaseLabel
+class CStencilLabel : public GUI::CBaseLabel, public GUI::CCanvasZoom
 {
     Q_OBJECT
 public:
     static constexpr unsigned kMaxStencils = 200;
     static constexpr float fBORDER_SIZE = 3.0f;
-    static constexpr float fZOOM_MAX = 10.0f;
-    static constexpr float fZOOM_DELTA = 1.1f;
+    static constexpr float fZOOM_MAX = fZOOM_SIZE_MAX;
     static constexpr float fRADIUS_MIN = 6.0f;
     static constexpr unsigned kNone = 0xFFFFFFFFu;
 
