@@ -69,8 +69,8 @@ void CStencilLabel::mouseMoveEvent(QMouseEvent* event)
     RecordMouse(p);
     if (m_bPanning) {
         if (m_fZoomFactor > 0) {
-            m_Centre.rx() -= (m_MousePosRel.x() - m_LastMousePosRel.x()) * m_AspectTransform.width() / m_fZoomFactor;
-            m_Centre.ry() -= (m_MousePosRel.y() - m_LastMousePosRel.y()) * m_AspectTransform.height() / m_fZoomFactor;
+            m_Centre = DraggedCentre(m_Centre, m_LastMousePosRel, m_MousePosRel,
+                                     QPointF(m_AspectTransform.width(), m_AspectTransform.height()), m_fZoomFactor);
             m_LastMousePosRel = m_MousePosRel;
         }
     } else if (IsStencilEditEnabled()) {

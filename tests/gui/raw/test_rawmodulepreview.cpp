@@ -183,6 +183,10 @@ TEST_F(RawCanvas, ZoomMaximumAndStrength)
     canvas.SetZoom(QPointF(0.25, 0.75), 1.0f); // 100 %: one screen pixel per picture pixel
     EXPECT_FLOAT_EQ(canvas.GetZoomFactor(), 1.6f);
     EXPECT_EQ(canvas.GetCentre(), QPointF(0.25, 0.75));
+    // Wheel steps in and as many out come back to 100 %.
+    for (int delta : {120, 120, 120, 120, 120, -120, -120, -120, -120, -120})
+        canvas.OnWheel(delta);
+    EXPECT_FLOAT_EQ(canvas.GetZoomFactor(), 1.6f);
     canvas.CalcParam(); // the view never leaves the picture
     EXPECT_NEAR(canvas.GetCentre().x(), 400.0 / (2 * 640.0), 1e-6);
     EXPECT_NEAR(canvas.GetCentre().y(), 1.0 - 300.0 / (2 * 480.0), 1e-6);

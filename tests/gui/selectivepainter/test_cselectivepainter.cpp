@@ -250,6 +250,13 @@ TEST(SePaCanvas, ZoomGeometry)
     EXPECT_DOUBLE_EQ(c->ZoomCenter().y(), 0.125);
     EXPECT_EQ(c->PaintingRect().topLeft(), QPoint(0, 0));
     EXPECT_TRUE(c->Is1To1Zoom());
+    // Zooming in and back out by as many steps returns to 100 %.
+    for (int i = 0; i < 5; ++i)
+        c->OnZoomIn();
+    EXPECT_FALSE(c->Is1To1Zoom());
+    for (int i = 0; i < 5; ++i)
+        c->OnWheel(-120);
+    EXPECT_TRUE(c->Is1To1Zoom());
     // Out at the smallest zoom, in at the largest: each stays.
     c->SetZoomParam(QPointF(0.5, 0.5), 1.0f);
     c->OnZoomOut();

@@ -163,6 +163,13 @@ TEST(StencilCanvas, GeometryZoomAndEditing)
         EXPECT_FLOAT_EQ(c->GetZoomFactor(), 1.0f);
         c->OnWheel(0, QPoint(5, 5));
         EXPECT_FLOAT_EQ(c->GetZoomFactor(), 1.1f);
+        // Steps in and as many out come back to the factor they started from.
+        c->SetZoomFactor(2.0f);
+        for (int i = 0; i < 5; ++i)
+            c->OnWheel(120, QPoint(5, 5));
+        for (int i = 0; i < 5; ++i)
+            c->OnWheel(-120, QPoint(5, 5));
+        EXPECT_FLOAT_EQ(c->GetZoomFactor(), 2.0f);
         c->SetZoomStrengthRel(1.0f);
         EXPECT_NEAR(c->GetZoomFactor(), c->GetZoomFactorMax(), 1e-2);
         EXPECT_NEAR(c->GetZoomStrengthRel(), 1.0f, 1e-4);
