@@ -1,7 +1,8 @@
 // The zoom that every zoomable canvas shares: the picture is fitted into the
 // view at factor 1 and magnified in wheel steps of 1.1 up to the factor that
-// shows ten screen pixels per picture pixel. A canvas derives from it beside
-// its label base for the constants and the arithmetic that is the same
+// shows ten screen pixels per picture pixel, around a centre in
+// picture-relative units. A canvas derives from it beside its label base for
+// the zoom state, the constants and the arithmetic that is the same
 // everywhere; how it lays the zoomed picture out, rounds it and maps the
 // slider is its own and stays with it.
 #ifndef GUI_CANVASZOOM_H
@@ -89,6 +90,24 @@ public:
         }
         return QRectF(x, y, w, h);
     }
+
+protected:
+    // The fitted picture, centred.
+    void ResetCanvasZoom()
+    {
+        m_fZoomFactor = fZOOM_FACTOR_MIN;
+        m_Centre = QPointF(0.5, 0.5);
+        m_FitRatio = QPointF(1.0, 1.0);
+    }
+    // Moves the centre for a drag from `from` to `to` (view-relative).
+    void PanCentre(const QPointF& from, const QPointF& to)
+    {
+        m_Centre = DraggedCentre(m_Centre, from, to, m_FitRatio, m_fZoomFactor);
+    }
+
+    float m_fZoomFactor = fZOOM_FACTOR_MIN;
+    QPointF m_Centre{0.5, 0.5};
+    QPointF m_FitRatio{1.0, 1.0}; // FitRatio() of the current layout
 };
 
 } // namespace GUI

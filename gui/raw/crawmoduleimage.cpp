@@ -53,9 +53,7 @@ void CRawModuleImage::Init()
     m_bOnImage = false;
     m_bZoomResetPending = false;
     m_bGridDrawn = false;
-    m_fZoomFactor = 1.0f;
-    m_Centre = QPointF(0.5, 0.5);
-    m_FitRatio = QPointF(1.0, 1.0);
+    ResetCanvasZoom();
     m_DragPos = QPointF(0.0, 0.0);
     m_TargetRect = QRectF();
     InitRotate();
@@ -294,7 +292,7 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event)
         const QPointF d = m_DragPos;
         m_DragPos = m;
         if (m_bOnImage)
-            m_Centre = DraggedCentre(m_Centre, d, m, m_FitRatio, m_fZoomFactor);
+            PanCentre(d, m);
     } else if (m_eMode == eMODE_PICK_ROTATE && m_iRotateState == 2) {
         m_RotateLine.setP2(QPointF(pos));
         m_iRotateValue = CalcRotate();

@@ -126,9 +126,6 @@ private:
     bool m_bOnImage = false;
     bool m_bZoomResetPending = false;
     bool m_bGridDrawn = false;
-    float m_fZoomFactor = 1.0f;
-    QPointF m_Centre{0.5, 0.5};
-    QPointF m_FitRatio{1.0, 1.0};
     QPointF m_DragPos{0.0, 0.0};
     QRectF m_TargetRect;
     QImage m_FrameCache;

@@ -46,14 +46,12 @@ void CSePa_Image::Reset()
     m_bDragging = false;
     m_bDragMoved = false;
     m_bShowSource = false;
-    m_fZoom = 1.0f;
+    ResetCanvasZoom();
     m_fProjectionScale = 1.0f;
     m_fProjectionScaleFit = 1.0f;
     m_ptBrush = Helper::CPoint(-1, -1);
     m_ptPress = Helper::CPoint(0, 0);
     m_ptPrevRel = QPointF(0.0, 0.0);
-    m_ptZoomCenter = QPointF(0.5, 0.5);
-    m_fitRatio = QPointF(1.0, 1.0);
     m_ptOffset = QPoint(0, 0);
     m_ptLastPress = Helper::CPoint(-1, -1);
     m_rectPainting = QRect();
@@ -112,14 +110,14 @@ float CSePa_Image::SizeToZoomFactor(float s) const
     return std::max(SizeToFactor(s, QSizeF(m_image.size()), QSizeF(c.size())), fZOOM_FACTOR_MIN);
 }
 
-bool CSePa_Image::Is1To1Zoom() const { return std::fabs(m_fZoom - SizeToZoomFactor(fZOOM_SIZE_1TO1)) < 1.1920929e-6f; }
+bool CSePa_Image::Is1To1Zoom() const { return std::fabs(m_fZoomFactor - SizeToZoomFactor(fZOOM_SIZE_1TO1)) < 1.1920929e-6f; }
 
 float CSePa_Image::GetZoomStrengthRel() const
 {
     const float max = GetZoomFactorMax();
-    if (max <= 1.0f || m_fZoom <= 0.0f)
+    if (max <= 1.0f || m_fZoomFactor <= 0.0f)
         return 0.0f;
-    return Helper::MathClamp(float(LogBase(m_fZoom) / LogBase(max)), 0.0f, 1.0f);
+    return Helper::MathClamp(float(LogBase(m_fZoomFactor) / LogBase(max)), 0.0f, 1.0f);
 }
 
 void CSePa_Image::SetZoomStrengthRel(float r)
@@ -127,24 +125,24 @@ void CSePa_Image::SetZoomStrengthRel(float r)
     const float max = GetZoomFactorMax();
     if (max <= 0.0f)
         return;
-    SetZoomParam(m_ptZoomCenter, float(std::pow(double(fZOOM_DELTA), double(r) * LogBase(max))));
+    SetZoomParam(m_Centre, float(std::pow(double(fZOOM_DELTA), double(r) * LogBase(max))));
 }
 
 void CSePa_Image::CalcParam()
 {
     m_rectPainting = QRect();
-    m_fitRatio = QPointF(1.0, 1.0);
+    m_FitRatio = QPointF(1.0, 1.0);
     m_fProjectionScale = 1.0f;
     m_fProjectionScaleFit = 1.0f;
     m_rectVisible = Helper::CRectF();
     const QRect c = iSafeContentsRect();
-    if (c.isEmpty() || !(m_fZoom > 0.0f) || m_image.isNull())
+    if (c.isEmpty() || !(m_fZoomFactor > 0.0f) || m_image.isNull())
         return;
     const QSize f = Helper::MathAdjustAspect(c.size(), m_image.size());
     if (f.isEmpty())
         return;
-    m_fitRatio = FitRatio(QSizeF(c.size()), QSizeF(f));
-    const QSize z(RoundAway(double(m_fZoom) * f.width()), RoundAway(double(m_fZoom) * f.height()));
+    m_FitRatio = FitRatio(QSizeF(c.size()), QSizeF(f));
+    const QSize z(RoundAway(double(m_fZoomFactor) * f.width()), RoundAway(double(m_fZoomFactor) * f.height()));
     if (z.isEmpty())
         return;
     const int dw = c.width() - z.width(), dh = c.height() - z.height();
@@ -155,13 +153,13 @@ void CSePa_Image::CalcParam()
         const double lo = double(half) / zoomed, hi = 1.0 - double(half) / zoomed;
         return std::min(std::max(v, std::min(lo, hi)), std::max(lo, hi));
     };
-    m_ptZoomCenter.setX(centre(m_ptZoomCenter.x(), dw, hw, z.width()));
-    m_ptZoomCenter.setY(centre(m_ptZoomCenter.y(), dh, hh, z.height()));
+    m_Centre.setX(centre(m_Centre.x(), dw, hw, z.width()));
+    m_Centre.setY(centre(m_Centre.y(), dh, hh, z.height()));
     auto offset = [](double v, int spare, int half) {
         const int a = spare - half, b = half;
         return ClampInt(RoundAway(a + double(b - a) * (1.0 - v)), a, b);
     };
-    m_ptOffset = QPoint(offset(m_ptZoomCenter.x(), dw, hw), offset(m_ptZoomCenter.y(), dh, hh));
+    m_ptOffset = QPoint(offset(m_Centre.x(), dw, hw), offset(m_Centre.y(), dh, hh));
     m_rectPainting = QRect(c.topLeft() + m_ptOffset, z);
     if (m_rectPainting.isEmpty())
         return;
@@ -172,9 +170,9 @@ void CSePa_Image::CalcParam()
 
 void CSePa_Image::SetZoomParam(const QPointF& centre, float zoom)
 {
-    m_ptZoomCenter = centre;
+    m_Centre = centre;
     const float max = GetZoomFactorMax();
-    m_fZoom = std::isfinite(zoom) ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
+    m_fZoomFactor = std::isfinite(zoom) ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
                                   : fZOOM_FACTOR_MIN;
     CalcParam();
     emit SigSetZoomAera(m_rectVisible);
@@ -187,40 +185,40 @@ void CSePa_Image::SetZoom(const QPointF& centre, float size) { SetZoomParam(cent
 void CSePa_Image::OnZoomIn()
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(1));
+        SetZoomParam(m_Centre, m_fZoomFactor * WheelStep(1));
 }
 
 void CSePa_Image::OnZoomOut()
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(-1));
+        SetZoomParam(m_Centre, m_fZoomFactor * WheelStep(-1));
 }
 
 void CSePa_Image::OnWheel(int delta)
 {
     if (isVisible())
-        SetZoomParam(m_ptZoomCenter, m_fZoom * WheelStep(delta));
+        SetZoomParam(m_Centre, m_fZoomFactor * WheelStep(delta));
 }
 
 void CSePa_Image::OnZoom1To1()
 {
     if (!isVisible())
         return;
-    SetZoomParam(IsOnImage(m_ptZoomCenter) ? m_ptZoomCenter : QPointF(0.5, 0.5), SizeToZoomFactor(fZOOM_SIZE_1TO1));
+    SetZoomParam(IsOnImage(m_Centre) ? m_Centre : QPointF(0.5, 0.5), SizeToZoomFactor(fZOOM_SIZE_1TO1));
 }
 
 void CSePa_Image::OnSetZoomCenter(const QPointF& centre)
 {
     if (isVisible())
-        SetZoomParam(centre, m_fZoom);
+        SetZoomParam(centre, m_fZoomFactor);
 }
 
 void CSePa_Image::OnDoubleClick(const QPointF& rel)
 {
     if (!isVisible())
         return;
-    if (m_fZoom != fZOOM_FACTOR_MIN)
-        SetZoomParam(m_ptZoomCenter, fZOOM_FACTOR_MIN);
+    if (m_fZoomFactor != fZOOM_FACTOR_MIN)
+        SetZoomParam(m_Centre, fZOOM_FACTOR_MIN);
     else if (IsOnImage(rel))
         SetZoomParam(rel, SizeToZoomFactor(fZOOM_SIZE_1TO1));
 }
@@ -504,16 +502,16 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent* event)
             emit SigUpdate(8u);
         else if (painter->IsPickMaskMode() || painter->IsFillMode())
             emit SigUpdate(0u);
-    } else if (m_fZoom > 0.0f) {
+    } else if (m_fZoomFactor > 0.0f) {
         if (painter->IsDrawMode()) {
             const QPoint d = pos - m_ptPress;
             if (d.x() * d.x() + d.y() * d.y() > 8)
                 m_bDragMoved = true;
         }
         const QPointF r = iMousePosToRel(pos);
-        const QPointF c = DraggedCentre(m_ptZoomCenter, m_ptPrevRel, r, m_fitRatio, m_fZoom);
+        PanCentre(m_ptPrevRel, r);
         m_ptPrevRel = r;
-        SetZoomParam(c, m_fZoom);
+        SetZoomParam(m_Centre, m_fZoomFactor);
     }
     GUI::iCBaseLabel::mouseMoveEvent(event);
 }

@@ -70,9 +70,9 @@ public:
     void UpdateOnMaskControls() {}
     void SetOnMaskControlsVisible(bool visible);
 
-    float Zoom() const { return m_fZoom; }
+    float Zoom() const { return m_fZoomFactor; }
     float ProjectionScale() const { return m_fProjectionScale; }
-    const QPointF& ZoomCenter() const { return m_ptZoomCenter; }
+    const QPointF& ZoomCenter() const { return m_Centre; }
     const QRect& PaintingRect() const { return m_rectPainting; }
     const Helper::CRectF& VisibleRect() const { return m_rectVisible; }
     const Helper::CPoint& BrushPosition() const { return m_ptBrush; }
@@ -123,14 +123,11 @@ private:
     bool m_bDragging = false;
     bool m_bDragMoved = false;
     bool m_bShowSource = false;
-    float m_fZoom = 1.0f;
     float m_fProjectionScale = 1.0f;
     float m_fProjectionScaleFit = 1.0f;
     Helper::CPoint m_ptBrush{-1, -1};
     Helper::CPoint m_ptPress{0, 0};
     QPointF m_ptPrevRel{0.0, 0.0};
-    QPointF m_ptZoomCenter{0.5, 0.5};
-    QPointF m_fitRatio{1.0, 1.0};
     QPoint m_ptOffset{0, 0};
     Helper::CPoint m_ptLastPress{-1, -1};
     QRect m_rectPainting;

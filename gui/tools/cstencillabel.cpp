@@ -334,8 +334,7 @@ void CStencilLabel::CalcParam()
     const QSizeF fitted = FittedSize();
     if (fitted.width() <= 0 || fitted.height() <= 0)
         return;
-    const QPointF fit = FitRatio(safe.size(), fitted);
-    m_AspectTransform = QSizeF(fit.x(), fit.y());
+    m_FitRatio = FitRatio(safe.size(), fitted);
     const float zw = float(fitted.width()) * m_fZoomFactor, zh = float(fitted.height()) * m_fZoomFactor;
     const float cw = float(safe.width()), ch = float(safe.height());
     auto limits = [](float c, float z, float& lo, float& hi, float& a, float& b) {
@@ -372,9 +371,7 @@ void CStencilLabel::Reset()
 {
     m_bPanning = false;
     m_bMouseInside = false;
-    m_fZoomFactor = 1.0f;
-    m_Centre = QPointF(0.5, 0.5);
-    m_AspectTransform = QSizeF(1, 1);
+    ResetCanvasZoom();
     m_MousePosRel = QPointF(0, 0);
     m_LastMousePosRel = QPointF(0, 0);
     m_ImageRect = QRectF();

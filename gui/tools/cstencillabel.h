@@ -123,11 +123,8 @@ private:
     QSizeF FittedSize() const;
 
     CStencilPainter* m_pPainter;
-    float m_fZoomFactor = 1.0f;
     bool m_bPanning = false;
     bool m_bMouseInside = false;
-    QPointF m_Centre = QPointF(0.5, 0.5);
-    QSizeF m_AspectTransform = QSizeF(1, 1);
     QPointF m_MousePosRel;
     QPointF m_LastMousePosRel;
     QRectF m_ImageRect;

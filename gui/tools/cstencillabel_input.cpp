@@ -69,8 +69,7 @@ void CStencilLabel::mouseMoveEvent(QMouseEvent* event)
     RecordMouse(p);
     if (m_bPanning) {
         if (m_fZoomFactor > 0) {
-            m_Centre = DraggedCentre(m_Centre, m_LastMousePosRel, m_MousePosRel,
-                                     QPointF(m_AspectTransform.width(), m_AspectTransform.height()), m_fZoomFactor);
+            PanCentre(m_LastMousePosRel, m_MousePosRel);
             m_LastMousePosRel = m_MousePosRel;
         }
     } else if (IsStencilEditEnabled()) {
