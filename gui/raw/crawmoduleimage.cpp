@@ -320,11 +320,18 @@ void CRawModuleImage::leaveEvent(QEvent* event)
 void CRawModuleImage::OnPickColor(bool bState)
 {
     Log(QString("CRawModuleImage::OnPickColor: %1").arg(bState ? 1 : 0));
+    SwitchPicker(bState, eMODE_PICK_COLOR, &CRawModuleImage::StartPickingColor, &CRawModuleImage::StopPickingColor);
+}
+
+void CRawModuleImage::SwitchPicker(bool bState, int eMode, void (CRawModuleImage::*start)(),
+                                   void (CRawModuleImage::*stop)())
+{
     if (bState) {
         if (m_eMode == eMODE_NONE)
-            StartPickingColor();
-    } else if (m_eMode == eMODE_PICK_COLOR) {
-        StopPickingColor();
+            (this->*start)();
+    } else if (m_eMode == eMode) {
+        (this->*stop)();
+        // The widget under the mouse shows its own cursor again.
         if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
             w->update();
     }
@@ -384,14 +391,7 @@ void CRawModuleImage::InitRotate()
 void CRawModuleImage::OnPickRotate(bool bState)
 {
     Log(QString("CRawModuleImage::OnPickRotate: %1").arg(bState ? 1 : 0));
-    if (bState) {
-        if (m_eMode == eMODE_NONE)
-            StartPickingRotate();
-    } else if (m_eMode == eMODE_PICK_ROTATE) {
-        StopPickingRotate();
-        if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
-            w->update();
-    }
+    SwitchPicker(bState, eMODE_PICK_ROTATE, &CRawModuleImage::StartPickingRotate, &CRawModuleImage::StopPickingRotate);
 }
 
 void CRawModuleImage::StartPickingRotate()

@@ -113,6 +113,8 @@ private:
     void StopPickingColor();
     void StartPickingRotate();
     void StopPickingRotate();
+    // A picker's switch: on starts it from rest, off ends it if it runs.
+    void SwitchPicker(bool bState, int eMode, void (CRawModuleImage::*start)(), void (CRawModuleImage::*stop)());
     void DrawGrid(QPainter& painter);
     void DrawGrid(QPainter& painter, const QColor& colour, const QPoint& offset, int iSpacing);
     void DrawCenter(QPainter& painter, const QColor& colour);

@@ -110,7 +110,10 @@ float CSePa_Image::SizeToZoomFactor(float s) const
     return std::max(SizeToFactor(s, QSizeF(m_image.size()), QSizeF(c.size())), fZOOM_FACTOR_MIN);
 }
 
-bool CSePa_Image::Is1To1Zoom() const { return std::fabs(m_fZoomFactor - SizeToZoomFactor(fZOOM_SIZE_1TO1)) < 1.1920929e-6f; }
+bool CSePa_Image::Is1To1Zoom() const
+{
+    return std::fabs(m_fZoomFactor - SizeToZoomFactor(fZOOM_SIZE_1TO1)) < 1.1920929e-6f;
+}
 
 float CSePa_Image::GetZoomStrengthRel() const
 {
