@@ -175,8 +175,9 @@ void CSePa_Image::SetZoomParam(const QPointF& centre, float zoom)
 {
     m_Centre = centre;
     const float max = GetZoomFactorMax();
-    m_fZoomFactor = std::isfinite(zoom) ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
-                                  : fZOOM_FACTOR_MIN;
+    m_fZoomFactor = std::isfinite(zoom)
+                        ? std::min(std::max(zoom, fZOOM_FACTOR_MIN), std::max(max, fZOOM_FACTOR_MIN))
+                        : fZOOM_FACTOR_MIN;
     CalcParam();
     emit SigSetZoomAera(m_rectVisible);
     const CSePa_Painter* painter = m_pWindow->Painter();
