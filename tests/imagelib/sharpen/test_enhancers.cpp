@@ -5,6 +5,8 @@
 #include "sharpen2_fixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -309,5 +311,57 @@ TEST_F(Enhancers, EnhanceBytesArePinned)
         for (uint16_t v : out)
             h = (h ^ v) * 1099511628211ull;
         EXPECT_EQ(h, c.hash) << c.W << "x" << c.H << " R " << c.R << " panorama " << c.panorama;
+    }
+}
+
+// The three enhancers' bytes, pinned as hashes of the current code, on 1, 3
+// and 8 threads (one hash for all): heights of one and of several blocks of
+// the main pass, widths leaving every remainder of a pixel group, with and
+// without panorama, ColorEnhance with a hue that leaves some pixels as they
+// are. Set MP_PRINT_ENHANCE_HASHES=1 to print the table after a deliberate
+// change.
+TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
+{
+    struct Case {
+        int kernel; /* 1 Enhance, 2 ColorEnhance, 3 ArtworkEnhance */
+        int W, H, R, panorama;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {1, 61, 150, 6, 0, 8241540964462432811ull}, {1, 203, 37, 10, 1, 18018886538432946884ull},
+        {1, 45, 300, 4, 0, 12318752240021386308ull}, {2, 61, 150, 6, 0, 3043364763482567171ull},
+        {2, 99, 41, 8, 1, 9983874154639166988ull},   {3, 61, 150, 6, 0, 11880479624685797121ull},
+        {3, 99, 41, 8, 1, 16421822290724870194ull},
+    };
+    const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
+    for (const Case &c : cases) {
+        const Pic src = randomPic(c.W, c.H, 23);
+        auto p = paramsFor(c.kernel, c.R);
+        if (c.kernel == 2) {
+            p->p[3][2] = 1.0f;
+            p->p[3][3] = 0.3f;
+            p->p[3][4] = 0.2f;
+        }
+        MP_UI_SetPanoramaMode(c.panorama);
+        uint64_t first = 0;
+        for (int threads : {1, 3, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            const Pic out = run(kAll[c.kernel - 1], c.W, c.H, src, *p);
+            uint64_t h = 1469598103934665603ull;
+            for (uint16_t v : out)
+                h = (h ^ v) * 1099511628211ull;
+            if (threads == 1)
+                first = h;
+            else
+                EXPECT_EQ(h, first) << c.kernel << " " << c.W << "x" << c.H << " threads " << threads;
+        }
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_SetPanoramaMode(0);
+        if (print)
+            std::printf("{%d, %d, %d, %d, %d, %lluull},\n", c.kernel, c.W, c.H, c.R, c.panorama,
+                        (unsigned long long)first);
+        else
+            EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama "
+                                     << c.panorama;
     }
 }
