@@ -366,6 +366,29 @@ void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams tp)
 
 namespace {
 
+/* The main pass in the frame's blocks, with progress after every block, but
+ * each block cut into four bands per thread that the pool hands out as
+ * threads come free: a row reads only the luminance plane and its own source
+ * pixels, so the cut changes no byte, and a thread slowed by the machine's
+ * other work (or by bands of more clipped windows) no longer holds up the
+ * whole block at its join. */
+void runMainPass(MP_TaskFunc task, TaskFuncParams &tp, int H)
+{
+    const int threads = MP_ThreadBands();
+    tp.y_start = 0;
+    MP_ForEachBlockBand(
+        H, threads, 4 * threads,
+        [&](int start, int end) {
+            tp.y_start = start;
+            tp.y_end = end;
+            C_AddTask(task, tp);
+        },
+        [&](int, int lastEnd) {
+            C_WaitTasks();
+            C_AddMessage(category, MP_BlockProgress(lastEnd, H));
+        });
+}
+
 template <Kind K>
 int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
@@ -388,7 +411,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         task = full ? MP_Task_calcPixelColorEnhance : MP_Task_calcPixelColorEnhanceReduced_split;
     else
         task = full ? MP_Task_calcPixelArtworkEnhance : MP_Task_calcPixelArtworkEnhanceReduced_split;
-    MP_RunBlocks(task, TaskParams, sizey, 1);
+    runMainPass(task, TaskParams, sizey);
     std::free(const_cast<int *>(V.wrap));
     V.wrap = nullptr;
     return 0;
