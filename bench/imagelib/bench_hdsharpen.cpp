@@ -1,9 +1,9 @@
 // HD chrominance, HD / UHD luminance sharpen (default and highest quality)
 // and the camera-shake reduction at its defaults, on a 1-megapixel preview,
 // a 6- and a 24-megapixel picture, on one, eight and all threads. Times are
-// warm medians (see runKernel); ms_per_MP is the median per megapixel and
-// warm_step_max the largest slow-down of a warm call against the one before
-// it. The camera-shake cases and the HD cases at default quality also run
+// warm medians (see runKernel), warm_min_ms the fastest warm call; ms_per_MP
+// is the median per megapixel and warm_step_max the largest slow-down of a
+// warm call against the one before it. The camera-shake cases and the HD cases at default quality also run
 // with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
 // count the page faults of the cold call and of the worst warm call. A
 // several-threads case whose one-thread twin ran before it in the same process
@@ -162,6 +162,8 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
     const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
     const double mp = (double)s.W * s.H / 1e6;
     state.counters["warm_median_ms"] = median;
+    /* the fastest warm call: on a busy machine the least disturbed one */
+    state.counters["warm_min_ms"] = n == 0 ? 0.0 : times[0];
     state.counters["cold_ms"] = coldMs;
     state.counters["warm_step_max"] = step;
     /* page faults of the cold call and the most of one warm call */

@@ -460,31 +460,16 @@ MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
 }
 
 /* The similarity weights of a vector of distances: the table entry of
- * distIndex per lane; the eight-lane build fetches them with one gather. */
+ * distIndex per lane. (A hardware gather was tried here: slower on the
+ * processors at hand than the lane-by-lane loads.) */
 template <int VW>
-MP_ALWAYS_INLINE typename Lanes<VW>::F tableGather(const typename Lanes<VW>::F &d);
-template <>
-MP_ALWAYS_INLINE v4sf tableGather<4>(const v4sf &d)
+MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lanes<VW>::F &d)
 {
-    int idx[4];
-    storeDistIndex<4>(idx, d);
-    return tableV<v4sf>(idx);
+    int idx[VW];
+    storeDistIndex<VW>(idx, d);
+    out = tableV<typename Lanes<VW>::F>(idx);
 }
-template <>
-MP_ALWAYS_INLINE v8sf tableGather<8>(const v8sf &d)
-{
-    const v8sf top = splatV<v8sf>(65535.0f);
-    const v8si i = __builtin_convertvector(d < top ? d : top, v8si);
-    /* Only ever inlined into the AVX2 build. The gather is written out
-     * because its intrinsic may not be inlined through the shared lane
-     * templates; it reads the table and clears its mask. */
-    v8sf r = splatV<v8sf>(0.0f);
-    v8si mask = i == i; /* every lane */
-    __asm__("vgatherdps %1, (%3,%4,4), %0"
-            : "+&x"(r), "+&x"(mask)
-            : "m"(*(const float(*)[MP_TEMP_TABLE_SIZE])MP_temp_table), "r"(MP_temp_table), "x"(i));
-    return r;
-}
+
 /* Offsets of the diamond patch of radius K into the difference rows, in the
  * order of Patch::build. */
 template <int K>
@@ -728,7 +713,8 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k)
             a += this->wn[k] * loadV<F>(base + i + Indexer::off.v[k]);
-        F t = tableGather<VW>(a);
+        F t;
+        tableGather<VW>(t, a);
         for (int l = 0; l < done; ++l)
             t[l] = 0.0f;
         storeV(w + i, loadV<F>(w + i) + t);
@@ -754,7 +740,8 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                 a[g] += this->wn[k] * loadV<F>(base + i + g * VW + Indexer::off.v[k]);
         for (int g = 0; g < G; ++g) {
             const int j = i + g * VW;
-            const F t = tableGather<VW>(a[g]);
+            F t;
+            tableGather<VW>(t, a[g]);
             storeV(w + j, loadV<F>(w + j) + t);
             storeV(a0 + j, loadV<F>(a0 + j) + t * loadV<F>(qr + j));
             storeV(a1 + j, loadV<F>(a1 + j) + t * loadV<F>(qg + j));
@@ -1239,6 +1226,7 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H,
     const int KL = clampInt(v.K, 0, kLumMaxK) + clampInt(v.L, 0, kLumMaxL);
     const bool interiorRows = H > 2 * KL;
     auto columnCost = [&](int x) -> int64_t { return interiorRows && (x < KL || x >= W - KL) ? 4 : 1; };
+    const int pieces = H >= 8 * kStripRows ? 4 : 1;
     for (int b = 0; b < nb; ++b) {
         const int start = (int)((float)W * (float)b / (float)nb);
         int end = (int)((float)W * (float)(b + 1) / (float)nb);
@@ -1266,11 +1254,21 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H,
             tp.x_end = x1;
             tp.aux1 = x1 - x0; /* one group: the whole run */
             tp.aux2 = x1 - x0;
-            C_AddTask(task, tp);
+            /* each run in up to four pieces of rows (whole strips), handed
+             * out as threads come free: a thread slowed by other work then
+             * holds up the block's join by a piece, not by a run */
+            for (int k = 0; k < pieces; ++k) {
+                tp.y_start = k == 0 ? 0 : (int)((int64_t)H * k / pieces) / kStripRows * kStripRows;
+                tp.y_end = k == pieces - 1 ? H : (int)((int64_t)H * (k + 1) / pieces) / kStripRows * kStripRows;
+                if (tp.y_end > tp.y_start)
+                    C_AddTask(task, tp);
+            }
         }
         C_WaitTasks();
         C_AddMessage(category, progressstart + (float)(b + 1) / (float)nb * progressdelta);
     }
+    tp.y_start = 0;
+    tp.y_end = H;
 }
 
 extern "C" {
