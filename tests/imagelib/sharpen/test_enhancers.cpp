@@ -365,3 +365,36 @@ TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
                                      << c.panorama;
     }
 }
+
+// ColorEnhance and ArtworkEnhance over eight neighbouring widths, so that the
+// span between the clipped side zones leaves every remainder of a group of
+// eight pixels, with and without panorama: one hash per kernel over all of
+// them, from the current code (MP_PRINT_ENHANCE_HASHES=1 prints them).
+TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
+{
+    const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
+    const uint64_t pinned[2] = {2099642867743995794ull, 15478163298645929124ull};
+    for (int kernel : {2, 3}) {
+        uint64_t h = 1469598103934665603ull;
+        for (int W = 40; W < 48; ++W)
+            for (int panorama : {0, 1}) {
+                const int H = 19, R = 5;
+                const Pic src = randomPic(W, H, 31 + W);
+                auto p = paramsFor(kernel, R);
+                if (kernel == 2) {
+                    p->p[3][2] = 1.0f;
+                    p->p[3][3] = 0.3f;
+                    p->p[3][4] = 0.2f;
+                }
+                MP_UI_SetPanoramaMode(panorama);
+                const Pic out = run(kAll[kernel - 1], W, H, src, *p);
+                MP_UI_SetPanoramaMode(0);
+                for (uint16_t v : out)
+                    h = (h ^ v) * 1099511628211ull;
+            }
+        if (print)
+            std::printf("kernel %d: %lluull\n", kernel, (unsigned long long)h);
+        else
+            EXPECT_EQ(h, pinned[kernel - 2]) << kernel;
+    }
+}
