@@ -398,3 +398,45 @@ TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
             EXPECT_EQ(h, pinned[kernel - 2]) << kernel;
     }
 }
+
+// ColorEnhance on a picture mostly near the target hue, with off-hue pixels
+// scattered in runs of one to three: groups of eight neighbours where all,
+// most, half and few pixels need their window, pinned as a hash of the
+// current code, on 1 and 8 threads.
+TEST_F(Enhancers, ColorEnhanceBytesArePinnedWhereHueAndOffHueMix)
+{
+    const int W = 83, H = 27, R = 5;
+    Pic src((size_t)W * H * 3);
+    uint32_t r = 12345;
+    for (size_t i = 0; i < (size_t)W * H; ++i) {
+        r = r * 1664525u + 1013904223u;
+        const bool off = (r >> 28) < 5; /* about a third */
+        const uint16_t base = (uint16_t)(20000 + ((r >> 8) & 0x7FFF));
+        src[3 * i] = base;
+        src[3 * i + 1] = off ? (uint16_t)(base / 4) : (uint16_t)(base * 3 / 10 + ((r >> 4) & 0x3FF));
+        src[3 * i + 2] = off ? base : (uint16_t)(base / 5 + ((r >> 14) & 0x3FF));
+    }
+    auto p = paramsFor(2, R);
+    p->p[3][2] = 1.0f;
+    p->p[3][3] = 0.3f;
+    p->p[3][4] = 0.2f;
+    uint64_t first = 0;
+    for (int threads : {1, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        const Pic out = run(colorEnhance, W, H, src, *p);
+        uint64_t h = 1469598103934665603ull;
+        for (uint16_t v : out)
+            h = (h ^ v) * 1099511628211ull;
+        if (threads == 1) {
+            first = h;
+            EXPECT_GT(maxDiff(out, src), 0);
+        } else {
+            EXPECT_EQ(h, first);
+        }
+    }
+    MP_UI_SetIdealThreadCount(4);
+    if (std::getenv("MP_PRINT_ENHANCE_HASHES"))
+        std::printf("near hue: %lluull\n", (unsigned long long)first);
+    else
+        EXPECT_EQ(first, 5450577686588368375ull);
+}
