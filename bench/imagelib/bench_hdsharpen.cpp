@@ -3,8 +3,9 @@
 // a 6- and a 24-megapixel picture, on one, eight and all threads. Times are
 // warm medians (see runKernel), warm_min_ms the fastest warm call; ms_per_MP
 // is the median per megapixel and warm_step_max the largest slow-down of a
-// warm call against the one before it. The camera-shake cases and the HD cases at default quality also run
-// with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
+// warm call against the one before it. The camera-shake cases and the HD
+// cases at default quality also run with the AVX2 path turned off ("/sse2").
+// cold_faults and warm_faults_max
 // count the page faults of the cold call and of the worst warm call. A
 // several-threads case whose one-thread twin ran before it in the same process
 // (the registered order; not when a filter leaves the twin out) reports
