@@ -2,7 +2,7 @@
 // HD chrominance denoise, median, min-max, average and iterative denoise, the
 // smoothing kernels (edge-preserving, sky, colour, channel, chroma denoise,
 // Doppler, erosion) and the Floyd-Steinberg dither on a 1-megapixel preview
-// and a 24-megapixel picture, on one thread and on all threads. The counter
+// and a 24-megapixel picture, on one, eight and all threads. The counter
 // ms_per_MP is the time per megapixel.
 #include "MP_calc.h"
 
@@ -67,9 +67,10 @@ int allThreads()
     return n ? (int)n : 1;
 }
 
-void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &prm, Size s, bool all)
+void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &prm, Size s, int threads)
 {
-    MP_UI_SetIdealThreadCount(all ? allThreads() : 1);
+    const int nThreads = threads > 0 ? threads : allThreads(); /* 0: all */
+    MP_UI_SetIdealThreadCount(nThreads);
     std::vector<uint16_t> buf = picture(s);
     if (s.W != kFull.W) {
         MP_Params warm = prm; // first use of the scratch buffer is not the steady state
@@ -84,7 +85,7 @@ void runKernel(benchmark::State &state, MP_KernelFunc fn, const MP_Params &prm, 
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["ms_per_MP"] = ms / ((double)s.W * s.H / 1e6 * (double)state.iterations());
-    state.counters["threads"] = all ? allThreads() : 1;
+    state.counters["threads"] = nThreads;
 }
 
 void registerAll()
@@ -115,9 +116,10 @@ void registerAll()
     };
     for (const Size s : {kPreview, kFull}) {
         const char *sz = s.W == kFull.W ? "24MP" : "1MP";
-        for (bool all : {false, true})
+        for (int all : {1, 8, 0})
             for (const K &k : ks) {
-                const std::string name = std::string(k.name) + "/" + sz + "/" + (all ? "all" : "1thread");
+                const char *th = all == 1 ? "1thread" : (all == 8 ? "8threads" : "all");
+                const std::string name = std::string(k.name) + "/" + sz + "/" + th;
                 std::shared_ptr<MP_Params> p(params(k.strength, k.quality, k.curve, k.layer).release());
                 if (k.fn == MP_calcPixelDeNoiseIterative) {
                     /* "Schärfe" at its default and the window the run-time

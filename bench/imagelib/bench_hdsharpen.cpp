@@ -1,12 +1,13 @@
 // HD chrominance, HD / UHD luminance sharpen (default and highest quality)
 // and the camera-shake reduction at its defaults, on a 1-megapixel preview,
-// a 6- and a 24-megapixel picture, on one thread and on all threads. Times are
-// warm medians (see runKernel); ms_per_MP is the median per megapixel and
-// warm_step_max the largest slow-down of a warm call against the one before
-// it. The camera-shake cases and the HD cases at default quality also run
-// with the AVX2 path turned off ("/sse2"). cold_faults and warm_faults_max
-// count the page faults of the cold call and of the worst warm call. An
-// all-threads case whose one-thread twin ran before it in the same process
+// a 6- and a 24-megapixel picture, on one, eight and all threads. Times are
+// warm medians (see runKernel), warm_min_ms the fastest warm call; ms_per_MP
+// is the median per megapixel and warm_step_max the largest slow-down of a
+// warm call against the one before it. The camera-shake cases and the HD
+// cases at default quality also run with the AVX2 path turned off ("/sse2").
+// cold_faults and warm_faults_max
+// count the page faults of the cold call and of the worst warm call. A
+// several-threads case whose one-thread twin ran before it in the same process
 // (the registered order; not when a filter leaves the twin out) reports
 // speedup: the twin's median over its own.
 #include "MP_calc.h"
@@ -116,7 +117,7 @@ std::map<std::string, double> &oneThreadMedians()
 }
 
 void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn, const MP_Params &params, Size s,
-               bool all, int vectorLevel = -1)
+               int threads, int vectorLevel = -1)
 {
     const int oldLevel = MP_GetVectorLevel();
     if (vectorLevel >= 0 && MP_SetVectorLevel(vectorLevel) != vectorLevel) {
@@ -124,7 +125,8 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
         state.SkipWithError("the processor lacks this vector path");
         return;
     }
-    MP_UI_SetIdealThreadCount(all ? allThreads() : 1);
+    const int nThreads = threads > 0 ? threads : allThreads(); /* 0: all */
+    MP_UI_SetIdealThreadCount(nThreads);
     const std::vector<uint16_t> &input = picture(s);
     std::vector<uint16_t> buf = input;
     MP_ClearBuffer(); /* the first call below is cold whatever ran before */
@@ -161,14 +163,16 @@ void runKernel(benchmark::State &state, const std::string &job, MP_KernelFunc fn
     const double median = n == 0 ? 0.0 : (n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]));
     const double mp = (double)s.W * s.H / 1e6;
     state.counters["warm_median_ms"] = median;
+    /* the fastest warm call: on a busy machine the least disturbed one */
+    state.counters["warm_min_ms"] = n == 0 ? 0.0 : times[0];
     state.counters["cold_ms"] = coldMs;
     state.counters["warm_step_max"] = step;
     /* page faults of the cold call and the most of one warm call */
     state.counters["cold_faults"] = (double)coldFaults;
     state.counters["warm_faults_max"] = (double)warmFaults;
     state.counters["ms_per_MP"] = median / mp;
-    state.counters["threads"] = all ? allThreads() : 1;
-    if (!all) {
+    state.counters["threads"] = nThreads;
+    if (nThreads == 1) {
         oneThreadMedians()[job] = median;
     } else {
         const auto one = oneThreadMedians().find(job);
@@ -192,8 +196,8 @@ void registerAll()
         const char *sz = s.name;
         /* warm medians over a few calls; fewer at the large sizes */
         const int iters = s.W == kPreview.W ? 7 : (s.W == kMid.W ? 5 : 3);
-        for (bool all : {false, true}) {
-            const char *th = all ? "all" : "1thread";
+        for (int all : {1, 8, 0}) {
+            const char *th = all == 1 ? "1thread" : (all == 8 ? "8threads" : "all");
             for (const K &k : hd) {
                 for (float q : {-1.0f, 1.0f}) {
                     const bool def = q < 0.0f;

@@ -1,6 +1,7 @@
-// Edge enhancer, tilt-shift and bokeh blur on 1 MP and 24 MP RGB48 pictures
-// with all threads (the enhancer also on one thread); the counter "ms/MP"
-// is the wall time per megapixel.
+// Edge, colour and artwork enhancers, tilt-shift and bokeh blur on 1 MP and
+// 24 MP RGB48 pictures with all threads (the enhancers also on one and on
+// eight threads, and warm: after one untimed call); the counter "ms/MP" is
+// the wall time per megapixel.
 #include "MP_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -55,16 +56,16 @@ void ensureInit(int threads)
     MP_UI_SetIdealThreadCount(threads > 0 ? threads : (int)std::thread::hardware_concurrency());
 }
 
-enum Which { kEnhance, kTiltShift, kBokeh };
+enum Which { kEnhance, kColorEnhance, kArtworkEnhance, kTiltShift, kBokeh };
 
-void run(benchmark::State &state, Which which, int W, int H, int threads)
+void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false)
 {
     ensureInit(threads);
     const std::vector<uint16_t> src = makePicture(W, H);
     std::vector<uint16_t> dst(src.size());
     const int R = 10;
-    double ms = 0.0;
-    for (auto _ : state) {
+    /* one call; its wall time in ms, or a negative value when it failed */
+    auto call = [&]() -> double {
         std::unique_ptr<MP_Params> p = baseParams(R);
         int rc = 0;
         const auto t0 = std::chrono::steady_clock::now();
@@ -79,6 +80,24 @@ void run(benchmark::State &state, Which which, int W, int H, int threads)
             }
             p->p[4][1] = 100.0f;
             rc = MP_calcPixelEnhance(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
+            break;
+        case kColorEnhance:
+            p->p[0][0] = (float)R / 500.0f;
+            p->p[1][0] = 0.5f;
+            p->p[2][0] = 0.3f;
+            /* the hue of the picture's middle ramp colours: some pixels near
+             * it, others off it */
+            p->p[3][2] = 0.44f;
+            p->p[3][3] = 0.6f;
+            p->p[3][4] = 0.76f;
+            p->p[4][1] = 100.0f;
+            rc = MP_calcPixelColorEnhance(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
+            break;
+        case kArtworkEnhance:
+            p->p[0][0] = (float)R / 500.0f;
+            p->p[1][0] = 0.5f;
+            p->p[2][1] = 100.0f;
+            rc = MP_calcPixelArtworkEnhance(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
             break;
         case kTiltShift:
             p->p[0][0] = (float)R / 500.0f;
@@ -101,10 +120,20 @@ void run(benchmark::State &state, Which which, int W, int H, int threads)
             rc = MP_calcPixelBokehBlur(W, H, (uint16_t *)src.data(), dst.data(), 6, 6, p.get());
             break;
         }
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (rc != 0)
-            state.SkipWithError("kernel failed");
+        const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(dst.data());
+        return rc != 0 ? -1.0 : t;
+    };
+    /* a warm case first makes one untimed call, so the scratch plane and the
+     * destination are already touched, as for the second photo of a batch */
+    if (warm && call() < 0.0)
+        state.SkipWithError("kernel failed");
+    double ms = 0.0;
+    for (auto _ : state) {
+        const double t = call();
+        if (t < 0.0)
+            state.SkipWithError("kernel failed");
+        ms += t;
     }
     state.counters["ms/MP"] = ms / (double)state.iterations() / ((double)W * H / 1e6);
 }
@@ -114,6 +143,25 @@ void run(benchmark::State &state, Which which, int W, int H, int threads)
 BENCHMARK_CAPTURE(run, Enhance_1MP_all, kEnhance, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(run, Enhance_1MP_1thread, kEnhance, 1200, 834, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(run, Enhance_24MP_all, kEnhance, 6000, 4000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_1MP_8threads_warm, kEnhance, 1200, 834, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm, kEnhance, 6000, 4000, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(run, Enhance_24MP_all_warm, kEnhance, 6000, 4000, 0, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(run, ColorEnhance_1MP_1thread, kColorEnhance, 1200, 834, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, ColorEnhance_1MP_8threads_warm, kColorEnhance, 1200, 834, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(run, ArtworkEnhance_1MP_1thread, kArtworkEnhance, 1200, 834, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, ArtworkEnhance_1MP_8threads_warm, kArtworkEnhance, 1200, 834, 8, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(run, TiltShift_1MP_all, kTiltShift, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(run, TiltShift_24MP_all, kTiltShift, 6000, 4000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(run, Bokeh_1MP_all, kBokeh, 1200, 834, 0)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -79,6 +79,42 @@ inline MP_float3 enhanceGain(const EnhanceVars &v, int L0, float S, float T, MP_
     return MP_float3{c.x * g, c.y * g, c.z * g};
 }
 
+/* ColorEnhance: the weight t of colour c's closeness to the target hue (a
+ * pixel whose t is not above 0 stays as it is) and the colour's length
+ * + 0.001 in len. */
+inline float colorHueWeight(const EnhanceVars &v, MP_float3 c, float &len)
+{
+    len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f;
+    const float nr = c.x / len, ng = c.y / len, nb = c.z / len;
+    const float diff = std::fabs(v.hue[0] - nr) + std::fabs(v.hue[1] - ng) + std::fabs(v.hue[2] - nb);
+    const int idx = MP_ParamInt((1.0f - 0.333333f * diff) * 65535.0f, 0, 65535);
+    return (MP_temp2_table[idx] - 0.1f) / 0.9f;
+}
+
+/* ColorEnhance's colour from its window sums. */
+inline MP_float3 colorGain(const EnhanceVars &v, MP_float3 c, float len, float t, float S, float T)
+{
+    const float D = T / (0.0001f + S);
+    const float Fu = 1.0f + 5.0f * D / len; /* len holds the + 0.001 */
+    const float g = 1.0f - t + t * (v.micro * Fu + (1.0f - v.micro) * (1.0f + D));
+    return MP_float3{c.x * g, c.y * g, c.z * g};
+}
+
+/* ArtworkEnhance's reference luminance from the first window's sums.
+ * Rounded, not truncated: a window of one luminance must give its own value
+ * back, and the mean of equal values can come out a hair below it; one step
+ * off reads the steep signed power at 1/65535 and would change a flat area
+ * by a third. */
+inline int artworkReference(int L0, float S, float A) { return S > 0.0f ? MP_ParamInt(A / S + 0.5f, 0, 65535) : L0; }
+
+/* ArtworkEnhance's colour from the second window's sums. */
+inline MP_float3 artworkGain(MP_float3 c, float S2, float T)
+{
+    const float D = S2 > 0.0f ? T / S2 : 0.0f;
+    const float g = 1.0f + D;
+    return MP_float3{c.x * g, c.y * g, c.z * g};
+}
+
 /* The enhanced colour of pixel (x, y) with source colour c (fractions).
  * Sets `keep` when the pixel is left unchanged (ColorEnhance off-hue). */
 template <Kind K>
@@ -92,21 +128,15 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
         windowSums(v, x, y, clip, MP_temp_table + 65536 - L0, MP_temp4_table + 65536 - L0, S, T);
         return enhanceGain(v, L0, S, T, c);
     } else if (K == Kind::Color) {
-        const float len = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f;
-        const float nr = c.x / len, ng = c.y / len, nb = c.z / len;
-        const float diff = std::fabs(v.hue[0] - nr) + std::fabs(v.hue[1] - ng) + std::fabs(v.hue[2] - nb);
-        const int idx = MP_ParamInt((1.0f - 0.333333f * diff) * 65535.0f, 0, 65535);
-        const float t = (MP_temp2_table[idx] - 0.1f) / 0.9f;
+        float len;
+        const float t = colorHueWeight(v, c, len);
         if (!(t > 0.0f)) {
             keep = true;
             return c;
         }
         float S, T;
         windowSums(v, x, y, clip, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S, T);
-        const float D = T / (0.0001f + S);
-        const float Fu = 1.0f + 5.0f * D / len; /* len holds the + 0.001 */
-        const float g = 1.0f - t + t * (v.micro * Fu + (1.0f - v.micro) * (1.0f + D));
-        return MP_float3{c.x * g, c.y * g, c.z * g};
+        return colorGain(v, c, len, t, S, T);
     } else {
         const float *Wt0 = MP_temp4_table + 65536 - L0;
         float S = 0.0f, A = 0.0f;
@@ -116,34 +146,27 @@ inline MP_float3 enhancePixel(int x, int y, MP_float3 c, bool clip, bool &keep)
             S += a;
             A += a * (float)L1;
         });
-        /* Rounded, not truncated: a window of one luminance must give its own
-         * value back, and the mean of equal values can come out a hair below
-         * it; one step off reads the steep signed power at 1/65535 and would
-         * change a flat area by a third. */
-        const int Lref = S > 0.0f ? MP_ParamInt(A / S + 0.5f, 0, 65535) : L0;
+        const int Lref = artworkReference(L0, S, A);
         float S2, T;
         windowSums(v, x, y, clip, MP_temp4_table + 65536 - Lref, MP_temp_table + 65536 - Lref, S2, T);
-        const float D = S2 > 0.0f ? T / S2 : 0.0f;
-        const float g = 1.0f + D;
-        return MP_float3{c.x * g, c.y * g, c.z * g};
+        return artworkGain(c, S2, T);
     }
 }
 
-/* The edge enhancer for kGroup neighbouring pixels x.. of row y whose windows
- * lie inside the picture. They share the window's rows, columns and spatial
- * weights; each pixel's sums take their taps in the same order as the
- * one-pixel walk, so the bytes are the same, but the independent sums keep
- * the processor's adders busy instead of waiting on one chain. */
+/* Window sums of kGroup neighbouring pixels x.. of row y whose windows lie
+ * inside the picture: S[k] = sum of a, T[k] = sum of a * second(k, L1), with
+ * a = spatial weight * Wt[k][L1]. The pixels share the window's rows,
+ * columns and spatial weights; each pixel's sums take their taps in the same
+ * order as the one-pixel walk, so the bytes are the same, but the
+ * independent sums keep the processor's adders busy instead of waiting on
+ * one chain. */
 constexpr int kGroup = 8;
 
-void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+template <class Second>
+inline void groupSums(const EnhanceVars &v, int x, int y, const float *const *Wt, Second &&second, float *S,
+                      float *T)
 {
-    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    const float *Wt[kGroup], *Q[kGroup];
-    float S[kGroup], T[kGroup];
     for (int k = 0; k < kGroup; ++k) {
-        Wt[k] = MP_temp_table + 65536 - L0p[k];
-        Q[k] = MP_temp4_table + 65536 - L0p[k];
         S[k] = 0.0f;
         T[k] = 0.0f;
     }
@@ -159,13 +182,76 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
                 const int L1 = t[k];
                 const float a = sp * Wt[k][L1];
                 S[k] += a;
-                T[k] += a * Q[k][L1];
+                T[k] += a * second(k, L1);
             }
         }
     }
-    for (int k = 0; k < kGroup; ++k) {
-        const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
-        mp_put01(drow + 3 * (x + k), o);
+}
+
+/* The three enhancers for a group of kGroup pixels x.. of row y (see
+ * groupSums). ColorEnhance walks the group's windows together when at least
+ * half of its pixels are near the hue, the others (which stay as they are)
+ * riding along; otherwise those near the hue walk alone. */
+template <Kind K>
+void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    const float *Wt[kGroup], *Q[kGroup];
+    float S[kGroup], T[kGroup];
+    if (K == Kind::Enhance) {
+        for (int k = 0; k < kGroup; ++k) {
+            Wt[k] = MP_temp_table + 65536 - L0p[k];
+            Q[k] = MP_temp4_table + 65536 - L0p[k];
+        }
+        groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        for (int k = 0; k < kGroup; ++k) {
+            const MP_float3 o = enhanceGain(v, L0p[k], S[k], T[k], mp_pixel01(srow + 3 * (x + k)));
+            mp_put01(drow + 3 * (x + k), o);
+        }
+    } else if (K == Kind::Color) {
+        float len[kGroup], t[kGroup];
+        int near = 0;
+        for (int k = 0; k < kGroup; ++k) {
+            t[k] = colorHueWeight(v, mp_pixel01(srow + 3 * (x + k)), len[k]);
+            near += t[k] > 0.0f;
+        }
+        const bool together = 2 * near >= kGroup;
+        if (together) {
+            for (int k = 0; k < kGroup; ++k) {
+                Wt[k] = MP_temp4_table + 65536 - L0p[k];
+                Q[k] = MP_temp_table + 65536 - L0p[k];
+            }
+            groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        }
+        for (int k = 0; k < kGroup; ++k) {
+            const uint16_t *sp = srow + 3 * (x + k);
+            uint16_t *dp = drow + 3 * (x + k);
+            if (!(t[k] > 0.0f)) {
+                dp[0] = sp[0];
+                dp[1] = sp[1];
+                dp[2] = sp[2];
+                continue;
+            }
+            if (!together) {
+                const int L0 = L0p[k];
+                windowSums(v, x + k, y, false, MP_temp4_table + 65536 - L0, MP_temp_table + 65536 - L0, S[k],
+                           T[k]);
+            }
+            mp_put01(dp, colorGain(v, mp_pixel01(sp), len[k], t[k], S[k], T[k]));
+        }
+    } else {
+        float A[kGroup];
+        for (int k = 0; k < kGroup; ++k)
+            Wt[k] = MP_temp4_table + 65536 - L0p[k];
+        groupSums(v, x, y, Wt, [](int, int L1) { return (float)L1; }, S, A);
+        for (int k = 0; k < kGroup; ++k) {
+            const int Lref = artworkReference(L0p[k], S[k], A[k]);
+            Wt[k] = MP_temp4_table + 65536 - Lref;
+            Q[k] = MP_temp_table + 65536 - Lref;
+        }
+        groupSums(v, x, y, Wt, [&](int k, int L1) { return Q[k][L1]; }, S, T);
+        for (int k = 0; k < kGroup; ++k)
+            mp_put01(drow + 3 * (x + k), artworkGain(mp_pixel01(srow + 3 * (x + k)), S[k], T[k]));
     }
 }
 
@@ -193,9 +279,8 @@ void enhanceReducedSplit(TaskFuncParams tp)
         };
         zone(0, n, true);
         int x = n;
-        if (K == Kind::Enhance)
-            for (; x + kGroup <= m; x += kGroup)
-                enhanceGroup(v, x, y, srow, drow);
+        for (; x + kGroup <= m; x += kGroup)
+            enhanceGroup<K>(v, x, y, srow, drow);
         zone(x, m, false);
         zone(m, v.W, true);
     }
@@ -366,6 +451,29 @@ void MP_Task_calcPixelArtworkEnhanceReduced_split(TaskFuncParams tp)
 
 namespace {
 
+/* The main pass in the frame's blocks, with progress after every block, but
+ * each block cut into four bands per thread that the pool hands out as
+ * threads come free: a row reads only the luminance plane and its own source
+ * pixels, so the cut changes no byte, and a thread slowed by the machine's
+ * other work (or by bands of more clipped windows) no longer holds up the
+ * whole block at its join. */
+void runMainPass(MP_TaskFunc task, TaskFuncParams &tp, int H)
+{
+    const int threads = MP_ThreadBands();
+    tp.y_start = 0;
+    MP_ForEachBlockBand(
+        H, threads, 4 * threads,
+        [&](int start, int end) {
+            tp.y_start = start;
+            tp.y_end = end;
+            C_AddTask(task, tp);
+        },
+        [&](int, int lastEnd) {
+            C_WaitTasks();
+            C_AddMessage(category, MP_BlockProgress(lastEnd, H));
+        });
+}
+
 template <Kind K>
 int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *params)
 {
@@ -388,7 +496,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
         task = full ? MP_Task_calcPixelColorEnhance : MP_Task_calcPixelColorEnhanceReduced_split;
     else
         task = full ? MP_Task_calcPixelArtworkEnhance : MP_Task_calcPixelArtworkEnhanceReduced_split;
-    MP_RunBlocks(task, TaskParams, sizey, 1);
+    runMainPass(task, TaskParams, sizey);
     std::free(const_cast<int *>(V.wrap));
     V.wrap = nullptr;
     return 0;

@@ -459,6 +459,17 @@ MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
     std::memcpy(dst, &i, sizeof i);
 }
 
+/* The similarity weights of a vector of distances: the table entry of
+ * distIndex per lane. (A hardware gather was tried here: slower on the
+ * processors at hand than the lane-by-lane loads.) */
+template <int VW>
+MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lanes<VW>::F &d)
+{
+    int idx[VW];
+    storeDistIndex<VW>(idx, d);
+    out = tableV<typename Lanes<VW>::F>(idx);
+}
+
 /* Offsets of the diamond patch of radius K into the difference rows, in the
  * order of Patch::build. */
 template <int K>
@@ -693,6 +704,51 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
 
     MP_ALWAYS_INLINE explicit LumStrip(const Patch &P) : Indexer(P) {}
 
+    /* accumulate<1> for the VW pixels from sample i whose first `done` lanes
+     * are already summed for this search position: their weights are zeroed. */
+    MP_ALWAYS_INLINE void accumulateLast(const float *base, int i, int done, const float *qr, const float *qg,
+                                         const float *qb, float *w, float *a0, float *a1, float *a2)
+    {
+        F a = splatV<F>(0.0f);
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k)
+            a += this->wn[k] * loadV<F>(base + i + Indexer::off.v[k]);
+        F t;
+        tableGather<VW>(t, a);
+        for (int l = 0; l < done; ++l)
+            t[l] = 0.0f;
+        storeV(w + i, loadV<F>(w + i) + t);
+        storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
+        storeV(a1 + i, loadV<F>(a1 + i) + t * loadV<F>(qg + i));
+        storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
+    }
+
+    /* For G x VW neighbouring pixels from sample i of a strip row: each
+     * pixel's patch distance from the shared squared differences (G
+     * independent lane sums, each in the patch order), its similarity
+     * weight, and the weight added into the pixel's sums. */
+    template <int G>
+    MP_ALWAYS_INLINE void accumulate(const float *base, int i, const float *qr, const float *qg, const float *qb,
+                                     float *w, float *a0, float *a1, float *a2)
+    {
+        F a[G];
+        for (int g = 0; g < G; ++g)
+            a[g] = splatV<F>(0.0f);
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k)
+            for (int g = 0; g < G; ++g)
+                a[g] += this->wn[k] * loadV<F>(base + i + g * VW + Indexer::off.v[k]);
+        for (int g = 0; g < G; ++g) {
+            const int j = i + g * VW;
+            F t;
+            tableGather<VW>(t, a[g]);
+            storeV(w + j, loadV<F>(w + j) + t);
+            storeV(a0 + j, loadV<F>(a0 + j) + t * loadV<F>(qr + j));
+            storeV(a1 + j, loadV<F>(a1 + j) + t * loadV<F>(qg + j));
+            storeV(a2 + j, loadV<F>(a2 + j) + t * loadV<F>(qb + j));
+        }
+    }
+
     /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
     template <bool Full>
     MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1,
@@ -718,20 +774,27 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                     }
                 }
                 for (int r = 0; r < rows; ++r) {
-                    indexRow(diff[r], n);
                     const size_t q = (size_t)(y0 + r + sy) * W + (size_t)(x0 + sx);
                     const float *qr = pl.R + q, *qg = pl.G + q, *qb = pl.B + q;
                     float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
+                    const float *base = diff[r];
                     int i = 0;
-                    for (; i + VW <= n; i += VW) {
-                        const F t = tableV<F>(idx + i);
-                        storeV(w + i, loadV<F>(w + i) + t);
-                        storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
-                        storeV(a1 + i, loadV<F>(a1 + i) + t * loadV<F>(qg + i));
-                        storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
+                    for (; i + 4 * VW <= n; i += 4 * VW)
+                        accumulate<4>(base, i, qr, qg, qb, w, a0, a1, a2);
+                    for (; i + VW <= n; i += VW)
+                        accumulate<1>(base, i, qr, qg, qb, w, a0, a1, a2);
+                    if (i < n && n >= VW) {
+                        /* the last lanes again, the lanes already done adding
+                         * zero weights (the sums are never -0, so adding +0
+                         * leaves their bits) */
+                        accumulateLast(base, n - VW, i - (n - VW), qr, qg, qb, w, a0, a1, a2);
+                        i = n;
                     }
                     for (; i < n; ++i) {
-                        const float t = MP_temp_table[idx[i]];
+                        float d = 0.0f;
+                        for (int k = 0; k < N; ++k)
+                            d += this->wn1[k] * base[i + Indexer::off.v[k]];
+                        const float t = MP_temp_table[distIndex(d)];
                         w[i] += t;
                         a0[i] += t * qr[i];
                         a1[i] += t * qg[i];
@@ -1159,31 +1222,53 @@ void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H,
         nb = 1;
     tp.y_start = 0;
     tp.y_end = H;
+    const MP_HDSharpenVars &v = *(const MP_HDSharpenVars *)tp.vars;
+    const int KL = clampInt(v.K, 0, kLumMaxK) + clampInt(v.L, 0, kLumMaxL);
+    const bool interiorRows = H > 2 * KL;
+    auto columnCost = [&](int x) -> int64_t { return interiorRows && (x < KL || x >= W - KL) ? 4 : 1; };
+    const int pieces = H >= 8 * kStripRows ? 4 : 1;
     for (int b = 0; b < nb; ++b) {
         const int start = (int)((float)W * (float)b / (float)nb);
         int end = (int)((float)W * (float)(b + 1) / (float)nb);
         if (end > W || b == nb - 1)
             end = W;
         /* Each task takes one run of neighbouring columns, the block shared
-         * out evenly (shares differ by at most one column). Fixed-width
-         * groups dealt out in turn left the first tasks of a block up to a
-         * whole group more work than the others, and every task of the
-         * block waits for the slowest. */
-        const int64_t width = end - start;
+         * out evenly by work: every task of the block waits for the slowest.
+         * A column within K + L of the left or right edge goes through the
+         * clipped one-pixel form, some four times the work of a strip
+         * column, so it counts four; the runs' widths then differ. */
+        int64_t total = 0;
+        for (int x = start; x < end; ++x)
+            total += columnCost(x);
+        int x = start;
+        int64_t done = 0;
         for (int j = 0; j < n; ++j) {
-            const int x0 = start + (int)(width * j / n);
-            const int x1 = start + (int)(width * (j + 1) / n);
+            const int x0 = x;
+            const int64_t goal = total * (j + 1) / n;
+            while (x < end && (j == n - 1 || done + columnCost(x) <= goal))
+                done += columnCost(x++);
+            const int x1 = x;
             if (x1 <= x0)
                 continue;
             tp.x_start = x0;
             tp.x_end = x1;
             tp.aux1 = x1 - x0; /* one group: the whole run */
             tp.aux2 = x1 - x0;
-            C_AddTask(task, tp);
+            /* each run in up to four pieces of rows (whole strips), handed
+             * out as threads come free: a thread slowed by other work then
+             * holds up the block's join by a piece, not by a run */
+            for (int k = 0; k < pieces; ++k) {
+                tp.y_start = k == 0 ? 0 : (int)((int64_t)H * k / pieces) / kStripRows * kStripRows;
+                tp.y_end = k == pieces - 1 ? H : (int)((int64_t)H * (k + 1) / pieces) / kStripRows * kStripRows;
+                if (tp.y_end > tp.y_start)
+                    C_AddTask(task, tp);
+            }
         }
         C_WaitTasks();
         C_AddMessage(category, progressstart + (float)(b + 1) / (float)nb * progressdelta);
     }
+    tp.y_start = 0;
+    tp.y_end = H;
 }
 
 extern "C" {

@@ -69,8 +69,10 @@ float MP_MaskHDLumBias(float v);
  * x_start, group width aux2, step aux1, below x_end), so that two tasks
  * rarely write into one cache line of the destination.
  * Posts the luminance pixel tasks of one driver in column blocks (blockFactor
- * times the plain count, at least one), each block shared out evenly as one
- * run of columns per task, and reports progress after every block. */
+ * times the plain count, at least one), each block shared out as one run of
+ * columns per thread, even by work (a clipped edge column counts four), each
+ * run posted in up to four tasks of rows, and reports progress after every
+ * block. The block's K and L give the edge. */
 void MP_HDLumRunColumnBlocks(MP_TaskFunc task, TaskFuncParams &tp, int W, int H, int blockFactor = 1);
 /* What one high-definition run (sharpen or denoise) is made of: its rows,
  * its patch radii and the tasks of each pass. */

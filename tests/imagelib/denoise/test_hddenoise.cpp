@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -327,5 +329,54 @@ TEST(HDDenoise, RunsByName)
         Pic s = src, d(src.size());
         EXPECT_EQ(MP_UI_executeKernel(k.name, 20, 16, s.data(), d.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), 0);
         EXPECT_EQ(d, direct);
+    }
+}
+
+// The luminance denoise's bytes, pinned as hashes of the current code: the
+// interior strips and the clipped border share the work differently with
+// every width, height and thread count, so the widths leave every remainder
+// of a strip and of its lane groups, the heights every remainder of a strip's
+// rows, and each case runs on 1, 3 and 8 threads (one hash for all). Set
+// MP_PRINT_HD_HASHES=1 to print the table after a deliberate change.
+TEST(HDDenoise, LumBytesArePinned)
+{
+    struct Case {
+        int k; /* index into kHD */
+        int W, H;
+        float quality;
+        int panorama;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {1, 150, 47, 0.223f, 0, 10820506174292690524ull}, {1, 203, 29, 0.223f, 1, 1157148691776743085ull},
+        {1, 77, 70, 0.0f, 0, 136964044746386789ull},       {1, 301, 37, 1.0f, 0, 15034802971083534392ull},
+        {1, 139, 53, 0.5f, 1, 12140568508880592295ull},    {1, 9, 7, 0.223f, 0, 12381553749793074802ull},
+        {3, 170, 41, 0.334f, 0, 437085201078542068ull},    {2, 97, 61, 0.5f, 0, 6033705766493102608ull},
+    };
+    const bool print = std::getenv("MP_PRINT_HD_HASHES") != nullptr;
+    for (const Case &c : cases) {
+        const HDKernel &k = kHD[c.k];
+        const Pic src = texturePic(c.W, c.H, 100u + (unsigned)c.W);
+        auto p = hdParams(k, 0.8f, c.quality);
+        MP_UI_SetPanoramaMode(c.panorama);
+        uint64_t first = 0;
+        for (int threads : {1, 3, 8}) {
+            ThreadScope ts(threads);
+            const Pic out = run(k.fn, src, c.W, c.H, p.get());
+            uint64_t h = 1469598103934665603ull;
+            for (uint16_t v : out)
+                h = (h ^ v) * 1099511628211ull;
+            if (threads == 1)
+                first = h;
+            else
+                EXPECT_EQ(h, first) << k.name << " " << c.W << "x" << c.H << " threads " << threads;
+        }
+        MP_UI_SetPanoramaMode(0);
+        if (print)
+            std::printf("{%d, %d, %d, %gf, %d, %lluull},\n", c.k, c.W, c.H, (double)c.quality, c.panorama,
+                        (unsigned long long)first);
+        else
+            EXPECT_EQ(first, c.hash) << k.name << " " << c.W << "x" << c.H << " q " << c.quality << " panorama "
+                                     << c.panorama;
     }
 }

@@ -5,6 +5,8 @@
 #include "sharpen2_fixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -310,4 +312,131 @@ TEST_F(Enhancers, EnhanceBytesArePinned)
             h = (h ^ v) * 1099511628211ull;
         EXPECT_EQ(h, c.hash) << c.W << "x" << c.H << " R " << c.R << " panorama " << c.panorama;
     }
+}
+
+// The three enhancers' bytes, pinned as hashes of the current code, on 1, 3
+// and 8 threads (one hash for all): heights of one and of several blocks of
+// the main pass, widths leaving every remainder of a pixel group, with and
+// without panorama, ColorEnhance with a hue that leaves some pixels as they
+// are. Set MP_PRINT_ENHANCE_HASHES=1 to print the table after a deliberate
+// change.
+TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
+{
+    struct Case {
+        int kernel; /* 1 Enhance, 2 ColorEnhance, 3 ArtworkEnhance */
+        int W, H, R, panorama;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {1, 61, 150, 6, 0, 8241540964462432811ull}, {1, 203, 37, 10, 1, 18018886538432946884ull},
+        {1, 45, 300, 4, 0, 12318752240021386308ull}, {2, 61, 150, 6, 0, 3043364763482567171ull},
+        {2, 99, 41, 8, 1, 9983874154639166988ull},   {3, 61, 150, 6, 0, 11880479624685797121ull},
+        {3, 99, 41, 8, 1, 16421822290724870194ull},
+    };
+    const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
+    for (const Case &c : cases) {
+        const Pic src = randomPic(c.W, c.H, 23);
+        auto p = paramsFor(c.kernel, c.R);
+        if (c.kernel == 2) {
+            p->p[3][2] = 1.0f;
+            p->p[3][3] = 0.3f;
+            p->p[3][4] = 0.2f;
+        }
+        MP_UI_SetPanoramaMode(c.panorama);
+        uint64_t first = 0;
+        for (int threads : {1, 3, 8}) {
+            MP_UI_SetIdealThreadCount(threads);
+            const Pic out = run(kAll[c.kernel - 1], c.W, c.H, src, *p);
+            uint64_t h = 1469598103934665603ull;
+            for (uint16_t v : out)
+                h = (h ^ v) * 1099511628211ull;
+            if (threads == 1)
+                first = h;
+            else
+                EXPECT_EQ(h, first) << c.kernel << " " << c.W << "x" << c.H << " threads " << threads;
+        }
+        MP_UI_SetIdealThreadCount(4);
+        MP_UI_SetPanoramaMode(0);
+        if (print)
+            std::printf("{%d, %d, %d, %d, %d, %lluull},\n", c.kernel, c.W, c.H, c.R, c.panorama,
+                        (unsigned long long)first);
+        else
+            EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama "
+                                     << c.panorama;
+    }
+}
+
+// ColorEnhance and ArtworkEnhance over eight neighbouring widths, so that the
+// span between the clipped side zones leaves every remainder of a group of
+// eight pixels, with and without panorama: one hash per kernel over all of
+// them, from the current code (MP_PRINT_ENHANCE_HASHES=1 prints them).
+TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
+{
+    const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
+    const uint64_t pinned[2] = {2099642867743995794ull, 15478163298645929124ull};
+    for (int kernel : {2, 3}) {
+        uint64_t h = 1469598103934665603ull;
+        for (int W = 40; W < 48; ++W)
+            for (int panorama : {0, 1}) {
+                const int H = 19, R = 5;
+                const Pic src = randomPic(W, H, 31 + W);
+                auto p = paramsFor(kernel, R);
+                if (kernel == 2) {
+                    p->p[3][2] = 1.0f;
+                    p->p[3][3] = 0.3f;
+                    p->p[3][4] = 0.2f;
+                }
+                MP_UI_SetPanoramaMode(panorama);
+                const Pic out = run(kAll[kernel - 1], W, H, src, *p);
+                MP_UI_SetPanoramaMode(0);
+                for (uint16_t v : out)
+                    h = (h ^ v) * 1099511628211ull;
+            }
+        if (print)
+            std::printf("kernel %d: %lluull\n", kernel, (unsigned long long)h);
+        else
+            EXPECT_EQ(h, pinned[kernel - 2]) << kernel;
+    }
+}
+
+// ColorEnhance on a picture mostly near the target hue, with off-hue pixels
+// scattered in runs of one to three: groups of eight neighbours where all,
+// most, half and few pixels need their window, pinned as a hash of the
+// current code, on 1 and 8 threads.
+TEST_F(Enhancers, ColorEnhanceBytesArePinnedWhereHueAndOffHueMix)
+{
+    const int W = 83, H = 27, R = 5;
+    Pic src((size_t)W * H * 3);
+    uint32_t r = 12345;
+    for (size_t i = 0; i < (size_t)W * H; ++i) {
+        r = r * 1664525u + 1013904223u;
+        const bool off = (r >> 28) < 5; /* about a third */
+        const uint16_t base = (uint16_t)(20000 + ((r >> 8) & 0x7FFF));
+        src[3 * i] = base;
+        src[3 * i + 1] = off ? (uint16_t)(base / 4) : (uint16_t)(base * 3 / 10 + ((r >> 4) & 0x3FF));
+        src[3 * i + 2] = off ? base : (uint16_t)(base / 5 + ((r >> 14) & 0x3FF));
+    }
+    auto p = paramsFor(2, R);
+    p->p[3][2] = 1.0f;
+    p->p[3][3] = 0.3f;
+    p->p[3][4] = 0.2f;
+    uint64_t first = 0;
+    for (int threads : {1, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        const Pic out = run(colorEnhance, W, H, src, *p);
+        uint64_t h = 1469598103934665603ull;
+        for (uint16_t v : out)
+            h = (h ^ v) * 1099511628211ull;
+        if (threads == 1) {
+            first = h;
+            EXPECT_GT(maxDiff(out, src), 0);
+        } else {
+            EXPECT_EQ(h, first);
+        }
+    }
+    MP_UI_SetIdealThreadCount(4);
+    if (std::getenv("MP_PRINT_ENHANCE_HASHES"))
+        std::printf("near hue: %lluull\n", (unsigned long long)first);
+    else
+        EXPECT_EQ(first, 5450577686588368375ull);
 }

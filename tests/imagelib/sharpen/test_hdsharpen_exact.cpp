@@ -133,6 +133,14 @@ const Case kCases[] = {
     {"HDLum", 77, 45, 0.6f, 1.0f, kGeometry, true, 3, 0xe5deefb5f18d24a4ull},
     {"HDLum", 130, 33, 0.5f, 0.223f, kPlain, false, 8, 0xf44083d32359fd89ull},
     {"HDLum", 257, 190, 0.5f, 0.223f, kPlain, false, 8, 0x64e2d117a6b831d0ull},
+    /* widths and heights leaving every remainder of the interior strips and
+     * their lane groups, on several thread counts (other column runs) */
+    {"HDLum", 150, 47, 0.8f, 0.223f, kPlain, false, 1, 0x1b13850624300999ull},
+    {"HDLum", 150, 47, 0.8f, 0.223f, kPlain, false, 3, 0x1b13850624300999ull},
+    {"HDLum", 203, 29, 0.8f, 0.223f, kPlain, true, 8, 0x448844e910da8962ull},
+    {"HDLum", 301, 37, 0.6f, 1.0f, kBlend, false, 3, 0xe55b594ac8365124ull},
+    {"HDLum", 139, 53, 0.8f, 0.0f, kPlain, false, 5, 0x97830bbe7732947eull},
+    {"HDLum", 139, 53, 0.8f, 0.0f, kGeometry, false, 1, 0x62b4adfd03b50b71ull},
 
     {"UHDLum", 1, 1, 0.8f, 0.5f, kPlain, false, 1, 0xfe9215ebd6340349ull},
     {"UHDLum", 9, 4, 0.8f, 0.5f, kPlain, false, 1, 0x85966387e91a9221ull},
