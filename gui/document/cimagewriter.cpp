@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -670,7 +671,8 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
 
 bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
                                  int height, const QString& masterPath, const SCropData* crop,
-                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption)
+                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption,
+                                 const std::function<void()>& alongside)
 {
     t_sLastError.clear();
     SWriteFormat f;
@@ -740,8 +742,24 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     if (f.bThumbnail)
         AttachThumbnail(target);
 
-    const bool ok =
-        Save(f.iFormat, target, FilePathForWriting(path), SaveFlags(path, quality, options), f.bMetadata ? masterPath : QString());
+    const QString writePath = FilePathForWriting(path);
+    const int flags = SaveFlags(path, quality, options);
+    const QString metadataFrom = f.bMetadata ? masterPath : QString();
+    bool ok = false;
+    if (alongside) {
+        // The encoder works on `target` alone, so the caller's next step can
+        // run beside it; the reason for a failure is the writing thread's.
+        QString reason;
+        std::thread writer([&]() {
+            ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
+            reason = t_sReason;
+        });
+        alongside();
+        writer.join();
+        t_sReason = reason;
+    } else {
+        ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
+    }
     FreeImage_Unload(target);
     std::free(bits);
     if (master)
