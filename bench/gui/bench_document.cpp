@@ -1,8 +1,9 @@
 // The main road as a user meets it, on a 24-megapixel JPEG (6000 x 4000):
-// from "open" to the first processed preview shown in the window, a slider
-// move to its new preview (with the program's stack and with a three-operator
-// stack, on the 24 MP photo and on a 1 MP one, a sharpen slider or an
-// operator slider moving, and the split of such a move per operator), and
+// from "open" to the first processed preview shown in the window and the
+// steps of that open, a slider move to its new preview (with the program's
+// stack and with a three-operator stack, on the 24 MP photo and on a 1 MP
+// one, a sharpen slider or an operator slider moving, and the split of such
+// a move per operator), and
 // open, process at full size and save as JPEG end to end, beside `vips
 // sharpen` over the same file in the same run, and the steps of that road
 // (those two at the program's own thread count, the rest at 8 threads).
@@ -16,6 +17,7 @@
 #include "bench_librarystart.h"
 #include "tavimagepreview.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavpresetsdockwidget.h"
 
 #include "cimagewriter.h"
 
@@ -39,6 +41,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -327,6 +330,84 @@ void OpenToFittedPreview(benchmark::State& state)
     state.counters["decode_ms"] = decode;
 }
 
+// Where the open to the fitted preview goes, step by step, in ms per step:
+// the file's decode, its conversion to the 16-bit working picture in a fresh
+// buffer and the scaling of that picture to the exposure's preview (as the
+// loader does them), the check of the texture files (made with the first
+// picture only), the whole open to the fitted preview, and on the open
+// document: the main pass into the window (stack, pixmap and histogram), the
+// pixmap alone, every preset tile at once (the follow-up work the window
+// does after the preview) and the undo point's entry.
+void OpenToFittedPreviewSteps(benchmark::State& state)
+{
+    const QString path = Picture24MP();
+    double decode = 0, to16 = 0, scale = 0, textures = 0, open = 0, pass = 0, pixmap = 0, tiles = 0, history = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        float value = 0.0f;
+        t.start();
+        FIBITMAP* bitmap = g_pWindow->LoadImageToFiBitmap(path, &value);
+        decode += t.nsecsElapsed() / 1.0e6;
+        if (bitmap == nullptr) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+        const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+        t.start();
+        std::unique_ptr<unsigned short[]> rgb(new unsigned short[std::size_t(w) * h * 3]);
+        CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.get(), true);
+        to16 += t.nsecsElapsed() / 1.0e6;
+        FreeImage_Unload(bitmap);
+        float pw = 0.0f, ph = 0.0f;
+        MP_UI_calcPreviewResolution(float(w), float(h), MP_UI_GetPreviewSize(), &pw, &ph, nullptr);
+        std::vector<unsigned short> preview(std::size_t(std::max(1.0f, pw)) * std::size_t(std::max(1.0f, ph)) * 3);
+        t.start();
+        MP_MT_zoomPreviewPicture(rgb.get(), preview.data(), std::max(1.0f, pw), std::max(1.0f, ph),
+                                 std::max(1.0f, pw), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+        scale += t.nsecsElapsed() / 1.0e6;
+        rgb.reset();
+        t.start();
+        MP_UI_LoadTextures(nullptr, 1);
+        textures += t.nsecsElapsed() / 1.0e6;
+
+        COptions::getInstance()->m_bPreviewMode = false;
+        g_pWindow->SyncEngineOptions();
+        t.start();
+        g_pWindow->loadImage(path, true);
+        open += t.nsecsElapsed() / 1.0e6;
+        if (g_pWindow->m_pCurrentPostProcessing == nullptr) {
+            state.SkipWithError("no document");
+            break;
+        }
+        t.start();
+        g_pWindow->ProcessStackIntoPreview(g_pWindow->m_pCurrentPostProcessing, false, true);
+        pass += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        benchmark::DoNotOptimize(CPostProcessing::CreatePixmap(true, false).width());
+        pixmap += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        if (g_pWindow->m_pPresetsDockWidget)
+            g_pWindow->m_pPresetsDockWidget->CreateAllPreviews(false);
+        tiles += t.nsecsElapsed() / 1.0e6;
+        t.start();
+        g_pWindow->HistoryCreateEntry(false);
+        history += t.nsecsElapsed() / 1.0e6;
+        state.PauseTiming();
+        g_pWindow->ReleaseDocument();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["decode_ms"] = decode / n;
+    state.counters["to16bit_ms"] = to16 / n;
+    state.counters["previewscale_ms"] = scale / n;
+    state.counters["texturecheck_ms"] = textures / n;
+    state.counters["open_ms"] = open / n;
+    state.counters["mainpass_ms"] = pass / n;
+    state.counters["pixmap_ms"] = pixmap / n;
+    state.counters["presettiles_ms"] = tiles / n;
+    state.counters["history_ms"] = history / n;
+}
+
 // One `vips sharpen` of the file to a JPEG at the quality our save uses, as
 // its own process (as a shell loop would run it); ms, or -1 without vips.
 double VipsSharpenOnce(const QString& source, const QString& target, int quality)
@@ -468,6 +549,7 @@ void OpenProcessSaveSteps(benchmark::State& state)
 
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreviewSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove24MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

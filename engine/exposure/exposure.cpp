@@ -1,7 +1,9 @@
 #include "exposure/exposure.h"
 
 #include "helper/helper_services.h"
+#include "kernelthreads.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +36,22 @@ inline std::size_t Pixels(uint32_t w, uint32_t h)
     return Values(w, h, 1);
 }
 
-inline void ZeroValues(unsigned short *p, std::size_t count)
+// Clears a picture of `rows` rows of `perRow` values. A fresh picture's
+// pages are first touched here, and a 24-megapixel one has 36,000 of them:
+// the clearing runs in row bands on the task layer, so their page faults are
+// taken on every core instead of one after the other.
+inline void ZeroValues(unsigned short *p, std::size_t rows, std::size_t perRow)
 {
-    if (p != nullptr && count > 0)
-        std::memset(p, 0, count * sizeof(unsigned short));
+    if (p == nullptr || rows == 0 || perRow == 0)
+        return;
+    const std::size_t bytes = rows * perRow * sizeof(unsigned short);
+    if (bytes < (std::size_t(8) << 20) || rows > std::size_t(INT_MAX)) {
+        std::memset(p, 0, bytes);
+        return;
+    }
+    CKernelThreads::RunBands(int(rows), 64, [p, perRow](int first, int end) {
+        std::memset(p + std::size_t(first) * perRow, 0, std::size_t(end - first) * perRow * sizeof(unsigned short));
+    });
 }
 
 } // namespace
@@ -113,10 +127,10 @@ bool IExposure::CreateBuffer()
 
 void IExposure::ClearBuffer()
 {
-    if (m_pusBuffer != nullptr)
-        ZeroValues(m_pusBuffer, Values(m_uiWidth, m_uiHeight, 3));
-    if (m_pusPreviewBuffer != nullptr)
-        ZeroValues(m_pusPreviewBuffer, Values(m_uiPreviewWidth, m_uiPreviewHeight, 3));
+    if (m_pusBuffer != nullptr && Values(m_uiWidth, m_uiHeight, 3) > 0)
+        ZeroValues(m_pusBuffer, m_uiHeight, std::size_t(m_uiWidth) * 3);
+    if (m_pusPreviewBuffer != nullptr && Values(m_uiPreviewWidth, m_uiPreviewHeight, 3) > 0)
+        ZeroValues(m_pusPreviewBuffer, m_uiPreviewHeight, std::size_t(m_uiPreviewWidth) * 3);
 }
 
 bool IExposure::GetScaledSize(int &w, int &h, unsigned int srcW, unsigned int srcH)

@@ -453,7 +453,8 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         return true; // the preview is made after the alignment
 
     MP_UI_SetTime();
-    MP_UI_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
+    // The same rows as the single-threaded scaler, in bands on the task layer.
+    MP_MT_zoomPreviewPicture(m_pusBuffer, m_pusPreviewBuffer, float(m_uiPreviewWidth), float(m_uiPreviewHeight),
                              float(m_uiPreviewWidth), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
     if (showOutput)
         std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), int(w),

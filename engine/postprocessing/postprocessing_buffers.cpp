@@ -6,6 +6,7 @@
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
 #include "openclmanager.h"
+#include "kernelthreads.h"
 
 #include "MP_calc.h"
 
@@ -90,7 +91,17 @@ void CPostProcessing::InitBuffer(unsigned short *source, const QSize &sourceSize
         if (buffer == nullptr)
             OutOfMemory();
     }
-    if (source != nullptr && srcW > 0 && srcH > 0) {
+    if (source != nullptr && unsigned(w) == srcW && unsigned(h) == srcH && values >= (std::size_t(8) << 20)) {
+        // The picture at its own size (the full-size pass): a plain copy,
+        // made in row bands on the task layer, because the first touch of a
+        // fresh buffer's pages costs more than the copy itself.
+        const std::size_t row = std::size_t(w) * 3u;
+        unsigned short *target = buffer;
+        CKernelThreads::RunBands(h, 64, [source, target, row](int first, int end) {
+            std::memcpy(target + std::size_t(first) * row, source + std::size_t(first) * row,
+                        std::size_t(end - first) * row * sizeof(unsigned short));
+        });
+    } else if (source != nullptr && srcW > 0 && srcH > 0) {
         MP_MT_zoomPreviewPicture(source, buffer, float(w), float(h), float(w), float(srcW), float(srcH), 0.0f, 0.0f,
                                  float(srcW), float(srcH));
     } else {

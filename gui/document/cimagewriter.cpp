@@ -23,7 +23,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +60,7 @@ constexpr int kFillBandRows = 64;
 void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool report)
 {
     const int step = h / 20 + 1;
+    const std::size_t pad = std::size_t(FreeImage_GetPitch(target)) - std::size_t(w) * 3;
     CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
         const bool tell = report && first == 0;
         for (int y = first; y < end; ++y) {
@@ -68,6 +71,8 @@ void Fill8(FIBITMAP* target, const unsigned short* rgb, int w, int h, bool repor
                 line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
                 line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
             }
+            if (pad > 0 && pad < 4)
+                std::memset(line, 0, pad);
             if (tell && y % step == 0)
                 ReportProgress(float(y) / float(end) * 0.5f);
         }
@@ -90,6 +95,28 @@ void Fill16(FIBITMAP* target, const unsigned short* rgb, int w, int h)
                 ReportProgress(float(y) / float(end) * 0.5f);
         }
     });
+}
+
+// A 24-bit picture whose pixels Fill8 writes whole. FreeImage's own
+// allocation clears them first, on one thread, touching every page of a
+// picture that is about to be overwritten; this one wraps a block of ours,
+// so the first touch happens in Fill8's bands. *bits is to be freed after
+// the bitmap is unloaded (null when FreeImage's allocation was used).
+FIBITMAP* Allocate24ForFill(int w, int h, void** bits)
+{
+    *bits = nullptr;
+    const std::size_t pitch = (std::size_t(w) * 24 + 31) / 32 * 4;
+    void* block = w > 0 && h > 0 ? std::malloc(pitch * std::size_t(h)) : nullptr;
+    FIBITMAP* bitmap =
+        block ? FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE*>(block), FIT_BITMAP, w, h, int(pitch), 24,
+                                               FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE)
+              : nullptr;
+    if (bitmap == nullptr) {
+        std::free(block);
+        return FreeImage_Allocate(w, h, 24);
+    }
+    *bits = block;
+    return bitmap;
 }
 
 bool HasOrientationTag(FIBITMAP* bitmap)
@@ -644,7 +671,8 @@ bool CImageWriter::BurnCaption(const SCropData& crop, const CaptionPainter& pain
 
 bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
                                  int height, const QString& masterPath, const SCropData* crop,
-                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption)
+                                 const SSaveOptions& options, int masterDpi, const CaptionPainter& caption,
+                                 const std::function<void()>& alongside)
 {
     t_sLastError.clear();
     SWriteFormat f;
@@ -690,8 +718,9 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     FIBITMAP* master = f.bMetadata ? LoadMaster(masterPath) : nullptr;
 
     FIBITMAP* target = nullptr;
+    void* bits = nullptr;
     if (f.iBits == 8)
-        target = FreeImage_Allocate(w, h, 24);
+        target = Allocate24ForFill(w, h, &bits);
     else if (f.iBits == 16)
         target = FreeImage_AllocateT(FIT_RGB16, w, h);
     else
@@ -713,9 +742,26 @@ bool CImageWriter::SaveImageFile(const QString& path, const unsigned short* buff
     if (f.bThumbnail)
         AttachThumbnail(target);
 
-    const bool ok =
-        Save(f.iFormat, target, FilePathForWriting(path), SaveFlags(path, quality, options), f.bMetadata ? masterPath : QString());
+    const QString writePath = FilePathForWriting(path);
+    const int flags = SaveFlags(path, quality, options);
+    const QString metadataFrom = f.bMetadata ? masterPath : QString();
+    bool ok = false;
+    if (alongside) {
+        // The encoder works on `target` alone, so the caller's next step can
+        // run beside it; the reason for a failure is the writing thread's.
+        QString reason;
+        std::thread writer([&]() {
+            ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
+            reason = t_sReason;
+        });
+        alongside();
+        writer.join();
+        t_sReason = reason;
+    } else {
+        ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
+    }
     FreeImage_Unload(target);
+    std::free(bits);
     if (master)
         FreeImage_Unload(master);
     if (!ok)
@@ -752,11 +798,13 @@ bool CImageWriter::SaveJpgImageFileSimple(const QString& path, const unsigned sh
         MP_ClearBuffer();
     if (!path.toLower().endsWith(QLatin1String(".jpg")) || buffer == nullptr || width < 1 || height < 1)
         return false;
-    FIBITMAP* target = FreeImage_Allocate(width, height, 24);
+    void* bits = nullptr;
+    FIBITMAP* target = Allocate24ForFill(width, height, &bits);
     if (target == nullptr)
         return false;
     Fill8(target, buffer, width, height, false);
     const bool ok = Save(FIF_JPEG, target, path, std::clamp(quality, 1, 100));
     FreeImage_Unload(target);
+    std::free(bits);
     return ok;
 }

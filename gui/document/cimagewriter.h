@@ -93,11 +93,15 @@ public:
     // The writer: see the file comment. quality 1..99 is used as it is,
     // anything else takes the options' quality. masterDpi <= 0: 300.
     // A crop with a caption needs the caption painter. Returns true when a
-    // file was written.
+    // file was written. `alongside`, when given, is the caller's next step:
+    // it runs on the calling thread while the file is encoded and written on
+    // another, once the picture has been read from `buffer` (which it may
+    // then change); it is not run when the save ends before that.
     static bool SaveImageFile(const QString& path, const unsigned short* buffer, int quality, int width,
                               int height, const QString& masterPath, const SCropData* crop,
                               const SSaveOptions& options, int masterDpi,
-                              const CaptionPainter& caption = CaptionPainter());
+                              const CaptionPainter& caption = CaptionPainter(),
+                              const std::function<void()>& alongside = std::function<void()>());
     // A ready 32-bit float bitmap to ".hdr", ".exr", ".tif32" or ".pfm".
     static bool SaveImageFileFromFiBitmap(const QString& path, FIBITMAP* bitmap);
     // A silent 8-bit JPEG, for worker threads; true when written.

@@ -418,7 +418,8 @@ std::function<QString(QWidget*, const QString&, const QString&, const QString&, 
     TavMainWindow::s_SaveResultFileName;
 
 bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool, int width,
-                                  int height, const QString& masterPath, SCropData* crop)
+                                  int height, const QString& masterPath, SCropData* crop,
+                                  const std::function<void()>& alongside)
 {
     int dpi = 300;
     if (m_pExposureSeries && m_pExposureSeries->GetMaster() && m_pExposureSeries->GetMaster()->m_iDestDPIValue > 0)
@@ -429,7 +430,7 @@ bool TavMainWindow::SaveImageFile(const QString& path, unsigned short* buffer, i
             m_pCropWindow->DrawText(painter, data);
     };
     const bool ok = CImageWriter::SaveImageFile(path, buffer, quality, width, height, masterPath, crop,
-                                                SaveOptionsSnapshot(), dpi, caption);
+                                                SaveOptionsSnapshot(), dpi, caption, alongside);
     // The writer reports in the progress window's saving category; where no
     // progress window shows that category (none open, another one locked, or
     // the display switched off) the failure is told in a message box.
@@ -529,6 +530,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     const bool fromSeries = m_pExposureSeries && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     unsigned short* buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
     HandleStatisticValue("m_iImagesSaved", 1);
+    bool leftForSave = false;
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(4, false);
@@ -536,12 +538,21 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
         const bool useCrop = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty();
-        // 100: the JPEG quality comes from the options.
-        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr);
+        // 100: the JPEG quality comes from the options. The return to the
+        // preview scale the program left for the save needs nothing of the
+        // file: it is made while the file is encoded and written.
+        std::function<void()> back;
+        if (liveScale && !toggled)
+            back = [this, &leftForSave]() {
+                LeaveFullSizeAfterSave();
+                leftForSave = true;
+            };
+        SaveImageFile(path, buffer, 100, fromSeries, width, height, master, useCrop ? &crop.CropData : nullptr,
+                      back);
     }
     if (toggled)
         previewModeToggled(true);
-    if (liveScale)
+    if (liveScale && !leftForSave)
         LeaveFullSizeAfterSave();
 }
 

@@ -348,8 +348,10 @@ public:
     void FitToScreenOnFirstCalculation() override;
     void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
     // False when the file could not be written (the writer has said why).
+    // `alongside`: see CImageWriter::SaveImageFile.
     bool SaveImageFile(const QString& path, unsigned short* buffer, int quality, bool fromSeries, int width,
-                       int height, const QString& masterPath, SCropData* crop);
+                       int height, const QString& masterPath, SCropData* crop,
+                       const std::function<void()>& alongside = std::function<void()>());
     // 65536 entries: 65535 x (v / 65535)^exponent, truncated.
     static void ExposureCurve(float exponent, unsigned short* table);
     // The save options the options window shows, as a snapshot.

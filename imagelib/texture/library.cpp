@@ -14,6 +14,7 @@
 #include "core/mp_settings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,30 +173,58 @@ bool readPixels(FILE *f, const MP_TextureRange &r, uint32_t sum, uint8_t *dst)
     return std::fgetc(f) == EOF && h == sum;
 }
 
-/* Checks one file for slot `slot` of range r; true with the slot filled,
- * false with the slot emptied and the reason logged. The slot takes its
- * pixels from the file when it is first read (the whole library would hold
- * hundreds of megabytes that a picture mostly never uses); a file that no
- * longer reads back as checked then leaves the slot empty and is logged. */
-bool loadOne(const char *folder, int slot, const MP_TextureRange &r)
+/* The check of one slot's file: its header and every pixel against the
+ * checksum. It touches nothing shared, so the checks of many files can run
+ * at once; what they found reaches the slots afterwards, in slot order. */
+struct SlotCheck
 {
-    char name[64];
-    MP_textureFileName(slot, name, sizeof name);
-    const std::string path = joinPath(folder, name);
-    MP_UI_FreeTextureData(slot);
+    int slot = 0;
+    const MP_TextureRange *range = nullptr;
+    std::string path;
     uint32_t sum = 0;
+    const char *why = nullptr; /* null when the file is good */
+    bool done = false;
+};
+
+void runCheck(SlotCheck &c)
+{
     const char *why = nullptr;
-    FILE *f = openChecked(path, r, &sum, &why);
-    if (!f) {
-        logSkip(slot, path, why);
+    FILE *f = openChecked(c.path, *c.range, &c.sum, &why);
+    if (f) {
+        if (!readPixels(f, *c.range, c.sum, nullptr))
+            why = "damaged pixels";
+        std::fclose(f);
+    }
+    c.why = why;
+    c.done = true;
+}
+
+/* One task of the parallel check: takes the next unchecked file until none
+ * is left (auxbuf1 the checks, auxbuf2 the shared counter, aux1 their count). */
+void checkTask(TaskFuncParams p)
+{
+    SlotCheck *checks = (SlotCheck *)p.auxbuf1;
+    std::atomic<int> *next = (std::atomic<int> *)p.auxbuf2;
+    for (int i = next->fetch_add(1); i < p.aux1; i = next->fetch_add(1))
+        runCheck(checks[i]);
+}
+
+/* Fills slot c.slot from its check: false with the slot emptied and the
+ * reason logged. The slot takes its pixels from the file when it is first
+ * read (the whole library would hold hundreds of megabytes that a picture
+ * mostly never uses); a file that no longer reads back as checked then
+ * leaves the slot empty and is logged. */
+bool registerChecked(const SlotCheck &c)
+{
+    MP_UI_FreeTextureData(c.slot);
+    if (c.why) {
+        logSkip(c.slot, c.path, c.why);
         return false;
     }
-    const bool ok = readPixels(f, r, sum, nullptr);
-    std::fclose(f);
-    if (!ok) {
-        logSkip(slot, path, "damaged pixels");
-        return false;
-    }
+    const int slot = c.slot;
+    const std::string path = c.path;
+    const MP_TextureRange r = *c.range;
+    const uint32_t sum = c.sum;
     MP_DeferTextureData(slot, r.width, r.height, r.itemsize, r.itemsize == 6 ? 1 : 0,
                         [slot, path, r, sum](void *dst) {
                             uint32_t again = 0;
@@ -392,14 +421,43 @@ int MP_UI_LoadTextures(const char *folder, int onlyNeeded)
         for (const MP_TextureRange &r : kCatalogue)
             for (int s = r.first; s <= r.last && !anyNeeded; ++s)
                 anyNeeded = MP_UI_GetTextureNeeded(s) != 0;
-    int loaded = 0;
+    std::vector<SlotCheck> checks;
     for (const MP_TextureRange &r : kCatalogue)
         for (int s = r.first; s <= r.last; ++s) {
             if (anyNeeded && !MP_UI_GetTextureNeeded(s))
                 continue;
-            if (loadOne(dir, s, r))
-                ++loaded;
+            SlotCheck c;
+            c.slot = s;
+            c.range = &r;
+            char name[64];
+            MP_textureFileName(s, name, sizeof name);
+            c.path = joinPath(dir, name);
+            checks.push_back(std::move(c));
         }
+    /* Checking means reading and summing every byte of a few hundred
+     * megabytes: the files are checked on the task layer side by side. A
+     * check the layer skipped (a cancel was requested) is made here. */
+    const int count = (int)checks.size();
+    const int tasks = std::min(count, std::max(1, MP_UI_GetIdealThreadCount()));
+    if (tasks > 1) {
+        std::atomic<int> next{0};
+        for (int t = 0; t < tasks; ++t) {
+            TaskFuncParams p;
+            std::memset(&p, 0, sizeof p);
+            p.aux1 = count;
+            p.auxbuf1 = checks.data();
+            p.auxbuf2 = &next;
+            C_AddTask(checkTask, p);
+        }
+        C_WaitTasks();
+    }
+    int loaded = 0;
+    for (SlotCheck &c : checks) {
+        if (!c.done)
+            runCheck(c);
+        if (registerChecked(c))
+            ++loaded;
+    }
     return loaded;
 }
 

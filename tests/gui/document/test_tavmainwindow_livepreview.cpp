@@ -7,6 +7,8 @@
 #include "clivepreviewscale.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
+#include "tavprogressthread.h"
+#include "tavprogresswindow.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -259,4 +262,38 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
     s.questions.clear();
     w.saveResultImage(s.dir.path() + "/asked.png", false);
     EXPECT_EQ(s.questions, QStringList{TavMainWindow::tr("Preview-Modus! Neu berechnen?")});
+}
+
+// A save at the preview scale the program chose that cannot be written: the
+// return to the preview is made beside the writing, and the failure, with
+// the writing thread's reason, is still told once the writing has ended.
+TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_TRUE(s.PreviewMode());
+    ASSERT_TRUE(w.m_bLivePreviewScale);
+    const QString target = s.dir.path() + "/missing folder/result.jpg";
+    // The error line in the progress window waits for "Fortfahren".
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [] {
+        TavProgressThread* progress = TavProgressThread::Instance();
+        TavProgressWindow* window = progress ? progress->Window() : nullptr;
+        if (window && window->ContinueButton()->isVisible())
+            window->ContinueButton()->click();
+    });
+    press.start();
+    w.saveResultImage(target, false);
+    press.stop();
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_FALSE(CImageWriter::LastError().isEmpty());
+    EXPECT_TRUE(CImageWriter::LastError().contains(target)) << CImageWriter::LastError().toStdString();
+    // The reason (in brackets) came over from the thread that wrote.
+    EXPECT_TRUE(CImageWriter::LastError().contains("(")) << CImageWriter::LastError().toStdString();
+    EXPECT_TRUE(s.PreviewMode());
+    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
 }
