@@ -30,13 +30,19 @@ uint32_t *DisplayBuffer(unsigned w, unsigned h)
 }
 
 // opaque: every pixel's alpha is 255 (a rendered picture), so the pixmap is
-// made without looking for transparent pixels and converting afterwards.
+// made without looking for transparent pixels and converting afterwards. The
+// pixmap never shares the display buffer, which the next drawing reuses: in
+// the pixmap's own format it would otherwise be taken over as it is.
 QPixmap MakePixmap(unsigned w, unsigned h, bool opaque = false)
 {
     if (w == 0 || h == 0 || IExposure::sm_pbRGBA == nullptr)
         return QPixmap();
-    QImage image(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4,
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (opaque) {
+        const QImage image =
+            QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_RGB32).copy();
+        return Helper::MainWindowOrDefault().CreatePixmap(image);
+    }
+    QImage image(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);
     return Helper::MainWindowOrDefault().CreatePixmap(image);
 }
 
