@@ -491,8 +491,16 @@ void TavMainWindow::updateHistogramDisplay(IExposure* picture, bool fromStack, Q
         else if (m_pImagePreview)
             m_pImagePreview->SetPixmap(large);
     }
-    if (!small.isNull() && histogramAct)
-        histogramAct->setIcon(QIcon(small));
+    // The toolbar relays itself out for a new icon: the histogram icon it
+    // shows already is kept.
+    if (!small.isNull() && histogramAct) {
+        const QImage icon = small.toImage();
+        if (icon != m_LastHistogramIcon || histogramAct->icon().cacheKey() != m_iLastHistogramIconKey) {
+            histogramAct->setIcon(QIcon(small));
+            m_LastHistogramIcon = icon;
+            m_iLastHistogramIconKey = histogramAct->icon().cacheKey();
+        }
+    }
 }
 
 void TavMainWindow::updateHistogram()
