@@ -128,6 +128,14 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
     const float start = slider ? *slider : 0.0f;
     const float step = start > 0.5f ? -0.02f : 0.02f;
     int moves = 0;
+    // A hand starts dragging once the preset tiles of the opened photo are
+    // drawn, which the event loop does after the open.
+    if (gapMs > 0) {
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     for (auto _ : state) {
         const int before = g_pWindow->m_iMainPassCount;
         if (slider)
