@@ -108,8 +108,11 @@ CPostProcessing* ThreeOperatorStack(benchmark::State& state)
 // moveOperator the first operator's first slider really moves (a step back
 // and forth), so nothing measured of the picture before the sharpen stages
 // can be reused; without it the move is one whose effect comes after them
-// (a sharpen panel's slider).
-void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool moveOperator = false)
+// (a sharpen panel's slider). With gapMs the moves come as a hand drags a
+// slider: between two moves the event loop runs for that long (untimed), so
+// what the window leaves for after the shown preview is done in between.
+void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool moveOperator = false,
+                int gapMs = 0)
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
@@ -128,6 +131,14 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
     const float start = slider ? *slider : 0.0f;
     const float step = start > 0.5f ? -0.02f : 0.02f;
     int moves = 0;
+    // A hand starts dragging once the preset tiles of the opened photo are
+    // drawn, which the event loop does after the open.
+    if (gapMs > 0) {
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     for (auto _ : state) {
         const int before = g_pWindow->m_iMainPassCount;
         if (slider)
@@ -136,6 +147,14 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
         g_pWindow->updateCurrentPostProcessing();
         if (g_pWindow->m_iMainPassCount != before + 1)
             state.SkipWithError("no preview was processed");
+        if (gapMs > 0) {
+            state.PauseTiming();
+            QElapsedTimer gap;
+            gap.start();
+            while (gap.elapsed() < gapMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            state.ResumeTiming();
+        }
     }
     if (slider)
         *slider = start;
@@ -151,6 +170,7 @@ void SliderMove1MP(benchmark::State& state) { SliderMove(state, 1224, 816, false
 void SliderMove1MP_ThreeOperators(benchmark::State& state) { SliderMove(state, 1224, 816, true); }
 void SliderMove24MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 6000, 4000, false, true); }
 void SliderMove1MP_OperatorSlider(benchmark::State& state) { SliderMove(state, 1224, 816, false, true); }
+void SliderMove1MP_OperatorSliderDragged(benchmark::State& state) { SliderMove(state, 1224, 816, false, true, 40); }
 
 // Forwards every kernel call to the compute runtime and adds up its time by
 // kernel name.
@@ -177,7 +197,9 @@ public:
 // ms per move for every kernel (the "MP_calcPixel" prefix left off), the
 // measurements for the automatic sharpen buttons made afresh and handed out
 // again, and the rest of the move (the window's part: the work buffer, the
-// pixmap, the histogram, the docks).
+// pixmap, the histogram, the docks, the measurements' copy and fingerprint;
+// the measurement itself runs on a worker after the preview is shown, and
+// a kernel waiting for it counts in that kernel's time).
 void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperators)
 {
     OpenAsAtStartUp(Picture(w, h));
@@ -237,7 +259,7 @@ void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperat
                                            block);
     state.counters["measure_ms"] = fresh;
     state.counters["measure_reused_ms"] = t.nsecsElapsed() / 1.0e6;
-    state.counters["rest_ms"] = (total - kernels) / n - fresh;
+    state.counters["rest_ms"] = (total - kernels) / n;
     state.counters["work_mp"] = double(size.width()) * size.height() / 1.0e6;
     g_pWindow->ReleaseDocument();
     delete own;
@@ -556,6 +578,7 @@ BENCHMARK(SliderMove1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(SliderMove1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMove24MP_OperatorSlider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMove1MP_OperatorSlider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(SliderMove1MP_OperatorSliderDragged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMoveOperators1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(SliderMoveOperators24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(SliderMoveOperators1MP_ThreeOperators)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -29,10 +29,19 @@ uint32_t *DisplayBuffer(unsigned w, unsigned h)
     return reinterpret_cast<uint32_t *>(IExposure::GetRGBABuffer(std::size_t(w) * h * 4));
 }
 
-QPixmap MakePixmap(unsigned w, unsigned h)
+// opaque: every pixel's alpha is 255 (a rendered picture), so the pixmap is
+// made without looking for transparent pixels and converting afterwards. The
+// pixmap never shares the display buffer, which the next drawing reuses: in
+// the pixmap's own format it would otherwise be taken over as it is.
+QPixmap MakePixmap(unsigned w, unsigned h, bool opaque = false)
 {
     if (w == 0 || h == 0 || IExposure::sm_pbRGBA == nullptr)
         return QPixmap();
+    if (opaque) {
+        const QImage image =
+            QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_RGB32).copy();
+        return Helper::MainWindowOrDefault().CreatePixmap(image);
+    }
     QImage image(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);
     return Helper::MainWindowOrDefault().CreatePixmap(image);
 }
@@ -60,7 +69,7 @@ QPixmap IExposure::CreatePixmap(unsigned short *picture, unsigned int srcW, unsi
     const int gamma = Helper::EngineOptions().bGammaView && MP_UI_GetDisplayGammaHDRMode() != 0 ? 1 : 0;
     MP_UI_previewColor(picture, dst, gamma, float(w), float(h), float(w), float(srcW), float(srcH), 0.0f, 0.0f,
                        float(srcW), float(srcH));
-    return MakePixmap(w, h);
+    return MakePixmap(w, h, true);
 }
 
 QPixmap IExposure::CreatePixmap(int w, int h)

@@ -245,6 +245,23 @@ public:
                                                          const MP_Params &block);
     // Forgets the last measurement (the next call measures).
     static void ForgetAutoSharpenMeasurement();
+    // The same measurement, which may come later: a picture measured before
+    // is answered at once (true, m filled); else a copy of the picture waits
+    // for StartDeferredAutoSharpenMeasurement (or the next turn of the event
+    // loop) and is measured on a worker thread, and the dock is told when it
+    // is done (false). The dock always ends up with the values of the latest
+    // picture asked about. Large pictures are measured at once.
+    static bool MeasureForAutoSharpenLater(bool rgb, int w, int h, const unsigned short *buffer,
+                                           const MP_Params &block, SAutoSharpenMeasurement &m);
+    // Hands a waiting measurement to the worker: the caller has shown its
+    // result and is done with the library for now.
+    static void StartDeferredAutoSharpenMeasurement();
+    // On the GUI thread, before the dock reads the values: waits for the
+    // measurements asked for and tells the dock the latest.
+    static void FinishAutoSharpenMeasurement();
+    // Tells the dock a measurement made at once, unless a later picture's has
+    // been told already.
+    static void TellDockAutoSharpenMeasurement(const SAutoSharpenMeasurement &m);
 
     // Runs one kernel in place through the executor; a failure is logged and
     // reported to the progress window, and its code returned.
@@ -274,6 +291,10 @@ public:
     // full-size pass): the measurements for the dock's automatic buttons are
     // left out, the preview pass after it makes them again.
     bool m_bResultOnly = false;
+    // Set around an interactive main pass whose caller shows the result
+    // first: the measurements for the dock's automatic buttons may be made
+    // on a worker afterwards.
+    bool m_bDeferMeasurements = false;
 
 protected:
     uint32_t m_uiTimeStamp = 0;

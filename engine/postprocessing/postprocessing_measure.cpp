@@ -7,16 +7,28 @@
 // run's values are kept with a fingerprint of everything they were measured
 // from and handed out again while it matches. The blur estimate alone costs
 // more than the rest of a typical preview pass's fixed stages.
+//
+// A move of a slider before the sharpen stages changes the picture, and the
+// measurement is then made again. The main window shows such a preview
+// first: the picture is copied and measured on a worker thread while the
+// preview is drawn, and the dock learns the values when they are ready (its
+// automatic buttons wait for them).
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessing_util.h"
 
 #include "MP_calc.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -85,6 +97,157 @@ SCache &Cache()
     return cache;
 }
 
+SKey MakeKey(bool rgb, int w, int h, const unsigned short *buffer, const MP_Params &block)
+{
+    SKey key{};
+    key.picture = Fingerprint(buffer, std::size_t(w) * std::size_t(h) * 3u * sizeof(unsigned short), 0);
+    key.w = w;
+    key.h = h;
+    key.rgb = rgb ? 1 : 0;
+    key.deblurSize = MP_UI_GetDeBlurSize();
+    key.divStep = MP_UI_GetDeBlurKernelDivStep();
+    std::memcpy(&key.block, &block, sizeof(MP_Params));
+    return key;
+}
+
+// Up to this many pixels a picture is copied for a measurement later; a
+// larger one (a full-size pass) is measured at once rather than held twice.
+constexpr std::size_t kMaxDeferredPixels = std::size_t(6) * 1000 * 1000;
+
+// Which picture's values the dock was told last: requests are numbered in
+// the order they are made, and an older request's values never replace a
+// newer one's.
+std::mutex s_TellMutex;
+uint64_t s_uiRequests = 0;
+uint64_t s_uiTold = 0;
+
+uint64_t NewRequest()
+{
+    std::lock_guard<std::mutex> lock(s_TellMutex);
+    return ++s_uiRequests;
+}
+
+// On the GUI thread: the values of request `request`, unless a newer
+// request's have been told.
+void TellDock(uint64_t request, const SAutoSharpenMeasurement &m)
+{
+    {
+        std::lock_guard<std::mutex> lock(s_TellMutex);
+        if (request <= s_uiTold)
+            return;
+        s_uiTold = request;
+    }
+    IPostProcessingDock *dock = CPostProcessing::Dock();
+    if (dock == nullptr)
+        return;
+    if (m.bBlurValid)
+        dock->SetMeasuredBlurValue(m.fBlur);
+    dock->SetPercentileValues(m.afPercentiles[0], m.afPercentiles[1], m.afPercentiles[2]);
+}
+
+// One measurement to make later.
+struct SJob
+{
+    uint64_t request = 0;
+    bool rgb = false;
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned short[]> picture;
+    std::unique_ptr<MP_Params> block;
+};
+
+// The worker: one job waiting (a newer one replaces it), one running.
+class CMeasureWorker
+{
+public:
+    ~CMeasureWorker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_bStop = true;
+            m_Waiting.reset();
+        }
+        m_Wake.notify_all();
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+    void Put(std::unique_ptr<SJob> job)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Waiting = std::move(job);
+        m_bReleased = false;
+    }
+
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (!m_Waiting || m_bReleased)
+                return;
+            m_bReleased = true;
+            if (!m_Thread.joinable())
+                m_Thread = std::thread([this] { Run(); });
+        }
+        m_Wake.notify_all();
+    }
+
+    // Waits until nothing waits or runs; the last result made, if any.
+    bool WaitIdle(uint64_t &request, SAutoSharpenMeasurement &m)
+    {
+        Release();
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Idle.wait(lock, [this] { return !m_Waiting && !m_bRunning; });
+        if (!m_bHaveResult)
+            return false;
+        request = m_uiResultRequest;
+        m = m_Result;
+        return true;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_bStop || (m_Waiting && m_bReleased); });
+            if (m_bStop)
+                return;
+            std::unique_ptr<SJob> job = std::move(m_Waiting);
+            m_bRunning = true;
+            lock.unlock();
+            const SAutoSharpenMeasurement m =
+                CPostProcessing::MeasureForAutoSharpen(job->rgb, job->w, job->h, job->picture.get(), *job->block);
+            const uint64_t request = job->request;
+            job.reset();
+            lock.lock();
+            m_bRunning = false;
+            m_bHaveResult = true;
+            m_uiResultRequest = request;
+            m_Result = m;
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [request, m] { TellDock(request, m); }, Qt::QueuedConnection);
+            m_Idle.notify_all();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake, m_Idle;
+    std::thread m_Thread;
+    std::unique_ptr<SJob> m_Waiting;
+    bool m_bReleased = false;
+    bool m_bRunning = false;
+    bool m_bStop = false;
+    bool m_bHaveResult = false;
+    uint64_t m_uiResultRequest = 0;
+    SAutoSharpenMeasurement m_Result;
+};
+
+CMeasureWorker &Worker()
+{
+    static CMeasureWorker worker;
+    return worker;
+}
+
 } // namespace
 
 SAutoSharpenMeasurement CPostProcessing::MeasureForAutoSharpen(bool rgb, int w, int h, const unsigned short *buffer,
@@ -100,13 +263,7 @@ SAutoSharpenMeasurement CPostProcessing::MeasureForAutoSharpen(bool rgb, int w, 
     if (keyable) {
         key.reset(new (std::nothrow) SKey());
         if (key) {
-            key->picture = Fingerprint(buffer, std::size_t(w) * std::size_t(h) * 3u * sizeof(unsigned short), 0);
-            key->w = w;
-            key->h = h;
-            key->rgb = rgb ? 1 : 0;
-            key->deblurSize = MP_UI_GetDeBlurSize();
-            key->divStep = MP_UI_GetDeBlurKernelDivStep();
-            std::memcpy(&key->block, &block, sizeof(MP_Params));
+            *key = MakeKey(rgb, w, h, buffer, block);
             SCache &cache = Cache();
             std::lock_guard<std::mutex> lock(cache.mutex);
             if (cache.valid && cache.key == *key) {
@@ -147,4 +304,69 @@ void CPostProcessing::ForgetAutoSharpenMeasurement()
     SCache &cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     cache.valid = false;
+}
+
+bool CPostProcessing::MeasureForAutoSharpenLater(bool rgb, int w, int h, const unsigned short *buffer,
+                                                 const MP_Params &block, SAutoSharpenMeasurement &m)
+{
+    m = SAutoSharpenMeasurement();
+    if (buffer == nullptr || w < 1 || h < 1)
+        return true;
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    const bool keyable = rgb || MP_UI_GetAdaptiveLumPerPixelMode() <= 0;
+    // The adaptive luminance estimate reads the tone-mapping state as it is
+    // now, so it is not left for later; neither is a large picture.
+    if (!keyable || pixels > kMaxDeferredPixels) {
+        m = MeasureForAutoSharpen(rgb, w, h, buffer, block);
+        return true;
+    }
+    {
+        std::unique_ptr<SKey> key(new (std::nothrow) SKey());
+        if (key) {
+            *key = MakeKey(rgb, w, h, buffer, block);
+            SCache &cache = Cache();
+            std::lock_guard<std::mutex> lock(cache.mutex);
+            if (cache.valid && cache.key == *key) {
+                m = cache.value;
+                m.bReused = true;
+                return true;
+            }
+        }
+    }
+    std::unique_ptr<SJob> job(new (std::nothrow) SJob());
+    if (job) {
+        job->picture.reset(new (std::nothrow) unsigned short[pixels * 3u]);
+        job->block.reset(new (std::nothrow) MP_Params);
+    }
+    if (!job || !job->picture || !job->block) {
+        m = MeasureForAutoSharpen(rgb, w, h, buffer, block);
+        return true;
+    }
+    std::memcpy(job->picture.get(), buffer, pixels * 3u * sizeof(unsigned short));
+    std::memcpy(job->block.get(), &block, sizeof(MP_Params));
+    job->rgb = rgb;
+    job->w = w;
+    job->h = h;
+    job->request = NewRequest();
+    Worker().Put(std::move(job));
+    // Nobody may start it: then it starts on the event loop's next turn.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { StartDeferredAutoSharpenMeasurement(); }, Qt::QueuedConnection);
+    return false;
+}
+
+void CPostProcessing::StartDeferredAutoSharpenMeasurement() { Worker().Release(); }
+
+void CPostProcessing::FinishAutoSharpenMeasurement()
+{
+    uint64_t request = 0;
+    SAutoSharpenMeasurement m;
+    if (Worker().WaitIdle(request, m) && IsGuiThread())
+        TellDock(request, m);
+}
+
+void CPostProcessing::TellDockAutoSharpenMeasurement(const SAutoSharpenMeasurement &m)
+{
+    const uint64_t request = NewRequest();
+    pp::OnGuiThread([request, m] { TellDock(request, m); });
 }

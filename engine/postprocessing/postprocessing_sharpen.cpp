@@ -49,16 +49,13 @@ void CPostProcessing::ProcessSharpenStages(unsigned fullWidth, unsigned fullHeig
         P(4, 0) = Q2 + 1.0f;
         P(5, 0) = 0.75f;
         P(6, 0) = 0.5f * N2 + 0.25f;
-        const SAutoSharpenMeasurement m = MeasureForAutoSharpen(dk.bDeBlurRGB, w, h, buffer, *b);
-        if (m.bBlurValid)
-            OnGuiThread([blur = m.fBlur] {
-                if (IPostProcessingDock *dock = Dock())
-                    dock->SetMeasuredBlurValue(blur);
-            });
-        OnGuiThread([q1 = m.afPercentiles[0], q2 = m.afPercentiles[1], q3 = m.afPercentiles[2]] {
-            if (IPostProcessingDock *dock = Dock())
-                dock->SetPercentileValues(q1, q2, q3);
-        });
+        SAutoSharpenMeasurement m;
+        if (!m_bDeferMeasurements) {
+            m = MeasureForAutoSharpen(dk.bDeBlurRGB, w, h, buffer, *b);
+            TellDockAutoSharpenMeasurement(m);
+        } else if (MeasureForAutoSharpenLater(dk.bDeBlurRGB, w, h, buffer, *b, m)) {
+            TellDockAutoSharpenMeasurement(m);
+        }
     }
 
     const int method = dk.iSharpenCategory;

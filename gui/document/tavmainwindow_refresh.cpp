@@ -133,7 +133,11 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     stack->SetAccordingExposureSeries(series);
     CPostProcessing::InitBuffer(buffer, QSize(w, h), QSize(w, h), preview);
     stack->m_bResultOnly = !show;
+    // The result is shown first; a fresh measurement for the dock's
+    // automatic sharpen buttons is made on a worker after that.
+    stack->m_bDeferMeasurements = show;
     stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    stack->m_bDeferMeasurements = false;
     stack->m_bResultOnly = false;
     ++m_iMainPassCount;
     if (!show)
@@ -142,6 +146,7 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     if (m_pImagePreview && !pixmap.isNull())
         m_pImagePreview->SetPixmap(pixmap);
     updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
+    CPostProcessing::StartDeferredAutoSharpenMeasurement();
     FitToScreenOnFirstCalculation();
     return true;
 }
@@ -486,8 +491,16 @@ void TavMainWindow::updateHistogramDisplay(IExposure* picture, bool fromStack, Q
         else if (m_pImagePreview)
             m_pImagePreview->SetPixmap(large);
     }
-    if (!small.isNull() && histogramAct)
-        histogramAct->setIcon(QIcon(small));
+    // The toolbar relays itself out for a new icon: the histogram icon it
+    // shows already is kept.
+    if (!small.isNull() && histogramAct) {
+        const QImage icon = small.toImage();
+        if (icon != m_LastHistogramIcon || histogramAct->icon().cacheKey() != m_iLastHistogramIconKey) {
+            histogramAct->setIcon(QIcon(small));
+            m_LastHistogramIcon = icon;
+            m_iLastHistogramIconKey = histogramAct->icon().cacheKey();
+        }
+    }
 }
 
 void TavMainWindow::updateHistogram()

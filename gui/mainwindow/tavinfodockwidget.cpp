@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -25,8 +26,14 @@ TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::
 
 void TavInfoDockWidget::UpdateText(const QString& text)
 {
+    // The text is set again whenever a dock is used (every slider move):
+    // the same text in the same style is not laid out and drawn anew.
+    if (text == m_sText && m_iTextPaletteKey == m_pBrowser->palette().cacheKey() &&
+        !m_pBrowser->document()->isEmpty())
+        return;
     m_sText = text;
     m_pBrowser->setHtml(text);
+    m_iTextPaletteKey = m_pBrowser->palette().cacheKey();
 }
 
 void TavInfoDockWidget::EnableFixedSize(bool fixed)

@@ -31,6 +31,9 @@ private:
 
     QTextBrowser* m_pBrowser = nullptr;
     QString m_sText;
+    // The browser's palette when the text was set: its colours (the links')
+    // are taken then, so a changed style sets the text anew.
+    qint64 m_iTextPaletteKey = 0;
     bool m_bFixedSize = false;
     bool m_bTitleScreen = false;
 };

@@ -16,6 +16,7 @@
 #include <QWaitCondition>
 
 #include <QDateTime>
+#include <QImage>
 #include <functional>
 
 #include "exposureseries/rawadjustdata.h"
@@ -362,6 +363,10 @@ public:
     CPostProcessing* m_pDefaultPostProcessing = nullptr;
     // Counts the stack runs of the main preview (one per processed result).
     int m_iMainPassCount = 0;
+    // The histogram picture last given to the toolbar's histogram action, and
+    // the icon it became there.
+    QImage m_LastHistogramIcon;
+    qint64 m_iLastHistogramIconKey = 0;
     // ---- live preview scale: a photo much larger than the view is edited at
     // preview scale (sizes from CLivePreviewScale); saving and the 1:1 view
     // run the stack at full size.

@@ -213,7 +213,10 @@ void TavMainWindow::updateDockWidgets(int mode)
     if (mode == 3)
         m_pPresetsDockWidget->raise();
     m_pPostProcessingDockWidget->SetHighlighted(mode == 4);
-    if (mode == 4)
+    // A dock shown in front already is not raised again: every slider move
+    // comes here, and raising repaints the whole dock.
+    if (mode == 4 && (m_pPostProcessingDockWidget->isWindow() || !m_pPostProcessingDockWidget->isVisible() ||
+                      m_pPostProcessingDockWidget->visibleRegion().isEmpty()))
         m_pPostProcessingDockWidget->raise();
     SetChecked(postProcessingAct, post);
     for (QDockWidget* d : docks)

@@ -104,21 +104,17 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString& tit
     else if (s_iChoice.load() == kChoiceOneSecond)
         m_uiDelay = 1000;
 
-    m_pWindow = new TavProgressWindow();
-    m_pWindow->SetWindowTitle(title);
-    const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
-    m_pWindow->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7fffffff) : sheet);
-
+    m_sTitle = title;
+    m_PendingLines.clear();
+    m_fPendingOverall = -1.0f;
+    m_bTitleUpdatePending = false;
+    m_uiHighestType = 0;
     RegisterTypes();
-    connect(this, &TavProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
-    connect(this, &TavProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),
-            Qt::QueuedConnection);
-    connect(this, &TavProgressThread::sendMessage, m_pWindow, &TavProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
-    connect(this, &TavProgressThread::updateWindowTitle, m_pWindow, &TavProgressWindow::updateWindowTitle,
-            Qt::QueuedConnection);
-    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &TavProgressThread::continueClicked,
-            Qt::QueuedConnection);
+    // Queued: the object's own thread asks, the GUI thread builds and shows.
+    connect(this, &TavProgressThread::showWindow, this, &TavProgressThread::ShowWindowNow,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (m_uiDelay == 0)
+        EnsureWindow();
 
     if (m_uiDelay == 0) {
         emit showWindow();
@@ -126,6 +122,56 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString& tit
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
+}
+
+TavProgressWindow* TavProgressThread::Window()
+{
+    return EnsureWindow();
+}
+
+TavProgressWindow* TavProgressThread::EnsureWindow()
+{
+    if (m_pWindow || !OnGuiThread() || IsProgressDisplayOff() || s_pInstance.load() != this)
+        return m_pWindow;
+    auto* window = new TavProgressWindow();
+    window->SetWindowTitle(m_sTitle);
+    const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
+    window->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7fffffff) : sheet);
+    connect(this, &TavProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    connect(this, &TavProgressThread::sendMessage, window, &TavProgressWindow::receiveMessage, Qt::QueuedConnection);
+    connect(this, &TavProgressThread::updateWindowTitle, window, &TavProgressWindow::updateWindowTitle,
+            Qt::QueuedConnection);
+    connect(window->ContinueButton(), &QPushButton::clicked, this, &TavProgressThread::continueClicked,
+            Qt::QueuedConnection);
+    // What was reported before the window existed, in order; from now on the
+    // reports reach the window through the signals.
+    QMutexLocker locker(&m_Mutex);
+    for (const SMessage& line : m_PendingLines)
+        window->receiveMessage(line, -1.0f);
+    SMessage last;
+    last.type = m_uiHighestType;
+    window->receiveMessage(last, m_fPendingOverall);
+    if (m_bTitleUpdatePending)
+        window->updateWindowTitle(m_sPendingTitleUpdate);
+    m_PendingLines.clear();
+    m_bTitleUpdatePending = false;
+    m_pWindow = window;
+    return m_pWindow;
+}
+
+void TavProgressThread::ShowWindowNow()
+{
+    TavProgressWindow* window = EnsureWindow();
+    if (window == nullptr)
+        return;
+    bool needsContinue = false;
+    {
+        QMutexLocker locker(&m_Mutex);
+        needsContinue = m_bContinue && !window->ContinueButton()->isVisibleTo(window);
+    }
+    if (needsContinue)
+        window->EnableContinueButton();
+    window->show();
 }
 
 TavProgressThread::~TavProgressThread()
@@ -190,6 +236,7 @@ void TavProgressThread::AddMessage(const SMessage& message)
     if (!p)
         return;
     float overall = 0.0f;
+    bool toWindow = false;
     {
         QMutexLocker locker(&p->m_Mutex);
         SCategory* c = p->GetCategory(message.category);
@@ -198,9 +245,19 @@ void TavProgressThread::AddMessage(const SMessage& message)
         if (message.progress >= 0.0f && message.progress >= c->progress)
             c->progress = message.progress;
         overall = OverallProgress(p->m_Categories, p->m_uiExpected);
+        p->m_uiHighestType = std::max(p->m_uiHighestType, message.type);
+        toWindow = p->m_pWindow != nullptr;
+        if (!toWindow) {
+            if (!message.text.isEmpty())
+                p->m_PendingLines.append(message);
+            if (overall > 0.0f)
+                p->m_fPendingOverall = overall;
+        }
     }
-    emit p->sendMessage(message, overall);
-    emit p->repaintWindow();
+    if (toWindow) {
+        emit p->sendMessage(message, overall);
+        emit p->repaintWindow();
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -229,6 +286,14 @@ void TavProgressThread::SetTitle(const QString& title)
     if (IsProgressDisplayOff())
         return;
     if (TavProgressThread* p = s_pInstance.load()) {
+        {
+            QMutexLocker locker(&p->m_Mutex);
+            if (p->m_pWindow == nullptr) {
+                p->m_sPendingTitleUpdate = title;
+                p->m_bTitleUpdatePending = true;
+                return;
+            }
+        }
         emit p->updateWindowTitle(title);
         emit p->repaintWindow();
     }
@@ -247,11 +312,20 @@ void TavProgressThread::Quit()
     if (IsProgressDisplayOff() || s_pInstance.load() == nullptr)
         return;
     bool waitForContinue = false;
+    bool error = false;
+    {
+        QMutexLocker locker(&m_Mutex);
+        error = m_uiHighestType > 1 && !m_bQuit;
+    }
+    // An error line waits for "Fortfahren": the window is needed now. Off
+    // the GUI thread it is built when the object's thread asks to show it.
+    TavProgressWindow* window = error ? EnsureWindow() : nullptr;
     {
         QMutexLocker locker(&m_Mutex);
         m_bQuit = true;
-        if (m_pWindow && m_pWindow->HighestMessageType() > 1) {
-            m_pWindow->EnableContinueButton();
+        if (error) {
+            if (window)
+                window->EnableContinueButton();
             m_bContinue = true;
         }
         waitForContinue = m_bContinue;

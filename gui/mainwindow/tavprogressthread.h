@@ -6,7 +6,11 @@
 // options choose, lets the GUI thread process pending non-input events at each
 // report, and waits for "Fortfahren" at the end when an error line was shown.
 // The object's own thread only waits and asks the window to show itself; no
-// widget is touched outside the GUI thread.
+// widget is touched outside the GUI thread. With a delay the window is built
+// only when it is wanted (the delay has passed, an error needs "Fortfahren",
+// or a caller asks for it): most operations end within the delay, and a live
+// preview should not pay for a window it never shows. The lines reported
+// before it exists are kept and written into it when it is built.
 #ifndef TAVPROGRESSTHREAD_H
 #define TAVPROGRESSTHREAD_H
 
@@ -69,9 +73,11 @@ public:
     void AddCategory(unsigned int id);
     void Quit();
 
-    // The active object, or null; and its window (tests look at both).
+    // The active object, or null; and its window (tests look at both). On
+    // the GUI thread the active object builds its window when asked for it;
+    // elsewhere, and for an inert object, the window made so far (or null).
     static TavProgressThread* Instance() { return s_pInstance.load(); }
-    TavProgressWindow* Window() const { return m_pWindow; }
+    TavProgressWindow* Window();
     float CategoryProgress(unsigned int id);
     // The show delay after the options' override.
     unsigned int ShowDelay() const { return m_uiDelay; }
@@ -88,8 +94,14 @@ public slots:
 protected:
     void run() override;
 
+private slots:
+    void ShowWindowNow();
+
 private:
     bool QuitWithoutContinue();
+    // Builds the window on the GUI thread (once) and writes the lines kept
+    // so far into it; null off the GUI thread or for an inert object.
+    TavProgressWindow* EnsureWindow();
 
     QVector<SCategory> m_Categories;
     unsigned int m_uiExpected = 0;
@@ -100,6 +112,15 @@ private:
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
     TavProgressWindow* m_pWindow = nullptr;
+    // Until the window exists (under m_Mutex): its title, the lines with
+    // text, the last overall fraction, and a title update.
+    QString m_sTitle;
+    QVector<SMessage> m_PendingLines;
+    f32 m_fPendingOverall = -1.0f;
+    QString m_sPendingTitleUpdate;
+    bool m_bTitleUpdatePending = false;
+    // The most severe message kind reported (under m_Mutex).
+    unsigned int m_uiHighestType = 0;
 
     static std::atomic<TavProgressThread*> s_pInstance;
     static std::atomic<int> s_iChoice;

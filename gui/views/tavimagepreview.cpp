@@ -697,7 +697,10 @@ void TavImagePreview::updateFrameColor(bool bAmbient)
                                        "#STYLE_BACKGROUND; }");
     if (g_pTavMainWindow)
         sheet = g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
-    m_pScrollArea->setStyleSheet(sheet);
+    // Every new result comes through here, mostly with the frame colour it
+    // had: setting the same sheet again would polish the whole view anew.
+    if (m_pScrollArea->styleSheet() != sheet)
+        m_pScrollArea->setStyleSheet(sheet);
     m_bAmbient = bAmbient;
 }
 

@@ -5,6 +5,8 @@
 
 #include "tavpanelicons.h"
 
+#include "postprocessing/postprocessing.h"
+
 #include "MP_calc.h"
 #include "gui_combobox.h"
 #include "tavmessagebox.h"
@@ -235,6 +237,8 @@ void TavPostProcessingDockWidget::ShowSharpenMessage(const QString& text)
 
 void TavPostProcessingDockWidget::SharpenCat1AutoButtonClicked()
 {
+    // The values of the picture shown, which may still be being measured.
+    CPostProcessing::FinishAutoSharpenMeasurement();
     static const float limits[] = {0.012f, 0.024f, 0.043f};
     const int index = BlurIndex(m_fSharpenBlurEstimate, limits, 3);
     if (index == 0) {
@@ -247,6 +251,8 @@ void TavPostProcessingDockWidget::SharpenCat1AutoButtonClicked()
 
 void TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked()
 {
+    // The values of the picture shown, which may still be being measured.
+    CPostProcessing::FinishAutoSharpenMeasurement();
     if (SharpenCurrentCategory() == 2) {
         const float s = (1.0f - m_fHistogramPercentil95 + m_fHistogramPercentil05 +
                          std::fabs(0.5f - m_fHistogramPercentil50)) /
@@ -275,6 +281,8 @@ void TavPostProcessingDockWidget::SharpenCat2AutoButtonClicked()
 
 void TavPostProcessingDockWidget::SharpenCat3AutoButtonClicked()
 {
+    // The values of the picture shown, which may still be being measured.
+    CPostProcessing::FinishAutoSharpenMeasurement();
     static const float limits[] = {0.012f, 0.024f, 0.043f};
     int index = BlurIndex(m_fSharpenBlurEstimate, limits, 3);
     if (index == 0) {

@@ -276,6 +276,68 @@ TEST_F(ProcessTest, AutoSharpenMeasurementReusedOnlyWhileNothingChanged)
     MP_UI_SetAdaptiveLumPerPixelMode(0);
 }
 
+// A measurement left for later works on its own copy of the picture and tells
+// the dock, on the GUI thread and once, the values a measurement at once would
+// have; the same picture again is answered at once.
+TEST_F(SharpenStageTest, DeferredMeasurementTellsTheDockTheValuesOfTheCopy)
+{
+    const int w = 64, h = 48;
+    for (bool rgb : {false, true}) {
+        std::vector<unsigned short> picture = NoisyPicture(w, h, rgb ? 23u : 19u);
+        std::unique_ptr<MP_Params> block = MeasureBlock(0.6f);
+        const SAutoSharpenMeasurement fresh = Fresh(rgb, w, h, picture.data(), *block);
+        CPostProcessing::ForgetAutoSharpenMeasurement();
+        dock.blurWrites = dock.percentileWrites = 0;
+        SAutoSharpenMeasurement m;
+        EXPECT_FALSE(CPostProcessing::MeasureForAutoSharpenLater(rgb, w, h, picture.data(), *block, m));
+        const std::vector<unsigned short> original = picture;
+        std::fill(picture.begin(), picture.end(), 0); // the caller's buffer goes on being worked on
+        CPostProcessing::StartDeferredAutoSharpenMeasurement();
+        CPostProcessing::FinishAutoSharpenMeasurement();
+        EXPECT_EQ(dock.blurWrites, 1);
+        EXPECT_EQ(dock.percentileWrites, 1);
+        SAutoSharpenMeasurement told;
+        told.bBlurValid = true;
+        told.fBlur = dock.blur;
+        std::copy(dock.q, dock.q + 3, told.afPercentiles);
+        ExpectSame(told, fresh, rgb ? "rgb" : "luminance");
+        // The worker's own report finds the values told already.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dock.blurWrites, 1);
+        EXPECT_TRUE(CPostProcessing::MeasureForAutoSharpenLater(rgb, w, h, original.data(), *block, m));
+        EXPECT_TRUE(m.bReused);
+        ExpectSame(m, fresh, "again");
+    }
+}
+
+// The dock keeps the values of the latest picture asked about: an older
+// picture's measurement finishing later does not replace them.
+TEST_F(SharpenStageTest, DeferredMeasurementNeverReplacesANewerOne)
+{
+    const int w = 64, h = 48;
+    const std::vector<unsigned short> older = NoisyPicture(w, h, 29u);
+    std::unique_ptr<MP_Params> block = MeasureBlock(0.6f);
+    CPostProcessing::ForgetAutoSharpenMeasurement();
+    SAutoSharpenMeasurement m;
+    ASSERT_FALSE(CPostProcessing::MeasureForAutoSharpenLater(false, w, h, older.data(), *block, m));
+    SAutoSharpenMeasurement newer;
+    newer.bBlurValid = true;
+    newer.fBlur = 0.125f;
+    newer.afPercentiles[0] = 0.1f;
+    newer.afPercentiles[1] = 0.2f;
+    newer.afPercentiles[2] = 0.3f;
+    CPostProcessing::TellDockAutoSharpenMeasurement(newer);
+    EXPECT_EQ(dock.blur, 0.125f);
+    CPostProcessing::StartDeferredAutoSharpenMeasurement();
+    CPostProcessing::FinishAutoSharpenMeasurement();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dock.blur, 0.125f);
+    EXPECT_EQ(dock.q[2], 0.3f);
+    // The older picture's values were kept for reuse all the same.
+    EXPECT_TRUE(CPostProcessing::MeasureForAutoSharpenLater(false, w, h, older.data(), *block, m));
+    ExpectSame(m, Fresh(false, w, h, older.data(), *block), "older");
+}
+
 // A second interactive pass over the same picture still tells the dock, with
 // the values of the first.
 TEST_F(SharpenStageTest, RepeatedPassTellsTheDockTheSameMeasurements)

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,57 @@ TEST(TavMainWindowState, WorkingDocksComeInPairs)
     window.updateDockWidgets(0);
     EXPECT_FALSE(window.m_pPresetsDockWidget->isVisible());
     EXPECT_FALSE(window.m_pExposureSeriesDock->isVisible());
+}
+
+namespace {
+// Counts the paint events of one widget.
+struct CPaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// Every slider move asks for the post-processing pair: the dock behind its
+// partner's tab comes to the front, one in front already is left alone (raising it
+// would repaint the whole dock each time), and the info text it shows is
+// not set anew.
+TEST(TavMainWindowState, PostProcessingDockComesToTheFrontOnlyWhenBehind)
+{
+    QFile::remove(WindowIni());
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    window.updateDockWidgets(4);
+    window.m_pPresetsDockWidget->setFloating(false);
+    window.m_pPostProcessingDockWidget->setFloating(false);
+    window.tabifyDockWidget(window.m_pPresetsDockWidget, window.m_pPostProcessingDockWidget);
+    window.m_pPresetsDockWidget->raise();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
+    window.updateDockWidgets(4);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
+    EXPECT_TRUE(window.m_pPresetsDockWidget->visibleRegion().isEmpty());
+
+    QWidget* inside = window.m_pPostProcessingDockWidget->widget();
+    ASSERT_NE(inside, nullptr);
+    CPaintCounter counter;
+    inside->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    const QString info = window.m_pInfoDockWidget->findChild<QTextBrowser*>()->toHtml();
+    window.updateDockWidgets(4);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(window.m_pInfoDockWidget->findChild<QTextBrowser*>()->toHtml(), info);
+    EXPECT_FALSE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
+    inside->removeEventFilter(&counter);
+    QFile::remove(WindowIni());
 }
 
 TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)

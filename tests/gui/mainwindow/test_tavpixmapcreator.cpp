@@ -1,10 +1,14 @@
 #include "tavmainwindow.h"
 #include "tavpixmapcreator.h"
 
+#include "exposure/exposure.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +61,26 @@ TEST(TavPixmapCreator, GuiThreadDefaultAndRefill)
     creator.Create(&a);
     creator.Create(&b);
     EXPECT_EQ(creator.m_Pixmap.size(), QSize(3, 3));
+}
+
+// A rendered picture's pixmap owns its pixels: the shared display buffer it
+// was drawn in is drawn over by the next picture.
+TEST(TavPixmapCreator, PicturePixmapKeepsItsPixelsWhenTheDisplayBufferIsReused)
+{
+    TavMainWindow window;
+    const int w = 9, h = 5;
+    std::vector<unsigned short> first(std::size_t(w) * h * 3), second(first.size(), 0xC000);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = (unsigned short)((i * 1031u) & 0xffffu);
+    const QPixmap pixmap = IExposure::CreatePixmap(first.data(), w, h, w, h);
+    ASSERT_EQ(pixmap.size(), QSize(w, h));
+    const QPixmap other = IExposure::CreatePixmap(second.data(), w, h, w, h);
+    ASSERT_FALSE(other.isNull());
+    const QImage image = pixmap.toImage();
+    EXPECT_FALSE(image.hasAlphaChannel());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned short* p = &first[(std::size_t(y) * w + x) * 3];
+            EXPECT_EQ(image.pixel(x, y), qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) << x << "," << y;
+        }
 }

@@ -138,3 +138,72 @@ TEST(TavProgressThread, WarningDoesNotWait)
     progress.Quit();
     EXPECT_FALSE(progress.Window()->ContinueButton()->isVisibleTo(progress.Window()));
 }
+
+namespace {
+TavProgressWindow* BuiltProgressWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TavProgressWindow*>(w))
+            return window;
+    return nullptr;
+}
+} // namespace
+
+// An operation that ends within the delay never builds its window; asked
+// for, the window shows what was reported so far.
+TEST(TavProgressThread, DelayedWindowIsBuiltWhenWantedWithTheReportsSoFar)
+{
+    ChoiceGuard guard(false, TavProgressThread::kChoiceAlways);
+    {
+        TavProgressThread quick(1, "Test", 10000);
+        TavProgressThread::OpenCategory(5, false);
+        TavProgressThread::AddMessage(5, "kurz", 0, 1.0f);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+
+    TavProgressThread progress(1, "Test", 10000);
+    TavProgressThread::OpenCategory(5, false);
+    TavProgressThread::AddMessage(5, "Zeile eins", 1, 0.5f);
+    TavProgressThread::AddMessage(5, 0.25f); // lower: the category keeps 0.5
+    TavProgressThread::SetTitle("Titel");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+    TavProgressWindow* window = progress.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(BuiltProgressWindow(), window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->Log()->toPlainText().contains("Zeile eins"));
+    EXPECT_EQ(window->ProgressBar()->value(), 50);
+    EXPECT_EQ(window->HighestMessageType(), 1u);
+    EXPECT_TRUE(window->windowTitle().endsWith("Titel"));
+    // Later reports reach the built window.
+    TavProgressThread::AddMessage(5, "Zeile zwei", 0, 0.75f);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Log()->toPlainText().contains("Zeile zwei"));
+    EXPECT_EQ(window->ProgressBar()->value(), 75);
+}
+
+// An error within the delay still shows the window and waits for "Fortfahren".
+TEST(TavProgressThread, ErrorWithinTheDelayShowsTheWindowAndWaits)
+{
+    ChoiceGuard guard(false, TavProgressThread::kChoiceAlways);
+    bool continued = false;
+    {
+        TavProgressThread progress(1, "Test", 10000);
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
+        QTimer::singleShot(100, [&] {
+            TavProgressWindow* window = BuiltProgressWindow();
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->ContinueButton()->isVisible());
+            EXPECT_TRUE(window->Log()->toPlainText().contains("Fehler"));
+            continued = true;
+            window->ContinueButton()->click();
+        });
+    }
+    EXPECT_TRUE(continued);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+}
