@@ -35,6 +35,7 @@
 #include "core/mp_simd.h"
 #include "sharpen/mp_deconv.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -635,34 +636,75 @@ int levelRadius(int ri, int W, int H, int Z)
     return r;
 }
 
-/* Clears the window and estimates the PSF over the kernel rows -r..r, in
- * waves of n_t tasks posted one after the other and joined once (every task
- * writes its own grid rows). */
+/* Passes over rows whose work per row does not depend on how the rows are
+ * split: one task per thread, each taking the next `chunk` rows from a
+ * shared counter until none are left, joined once. A thread that another
+ * program holds up delays the end of the pass by at most one chunk, not by
+ * a fixed share of the rows, and a pass posts as many tasks as there are
+ * threads instead of several per thread. The library lock keeps one
+ * kernel at a time, so one queue serves every pass. */
+struct RowQueue {
+    std::atomic<int> next{0};
+    int end = 0;
+    int chunk = 1;
+    bool inclusive = false; /* the task's y_end is its last row, not one past it */
+    MP_TaskFunc fn = nullptr;
+    TaskFuncParams tp{};
+};
+RowQueue Queue;
+
+void rowQueueTask(TaskFuncParams p)
+{
+    RowQueue &q = *(RowQueue *)p.vars;
+    TaskFuncParams t = q.tp;
+    for (;;) {
+        const int y = q.next.fetch_add(q.chunk, std::memory_order_relaxed);
+        if (y >= q.end)
+            break;
+        const int e = q.end - y > q.chunk ? y + q.chunk : q.end;
+        t.y_start = y;
+        t.y_end = q.inclusive ? e - 1 : e;
+        q.fn(t);
+    }
+}
+
+void runRowQueue(MP_TaskFunc fn, const TaskFuncParams &tp, int from, int to, int chunk, bool inclusive = false)
+{
+    if (to <= from)
+        return;
+    if (chunk < 1)
+        chunk = 1;
+    Queue.next.store(from, std::memory_order_relaxed);
+    Queue.end = to;
+    Queue.chunk = chunk;
+    Queue.inclusive = inclusive;
+    Queue.fn = fn;
+    Queue.tp = tp;
+    const int chunks = (int)(((int64_t)to - from + chunk - 1) / chunk);
+    const int nt = MP_ThreadBands();
+    const int tasks = chunks < nt ? chunks : nt;
+    TaskFuncParams q{};
+    q.vars = &Queue;
+    for (int i = 0; i < tasks; ++i)
+        C_AddTask(rowQueueTask, q);
+    C_WaitTasks();
+}
+
+/* Rows per chunk of the passes over the picture: small enough that the
+ * chunk a slowed thread holds is a small part of the pass, large enough
+ * that a chunk's kernel rows above and below its own are a modest extra. */
+constexpr int kCorrectionChunk = 8;
+constexpr int kPlaneChunk = 32;
+
+/* Clears the window and estimates the PSF over the kernel rows -r..r, one
+ * row at a time from the shared counter (every row writes its own grid row
+ * and sums each offset in the same order whoever takes it). */
 void estimatePSF()
 {
     const int r = V.r, Z = V.Z;
     for (int dy = -r; dy <= r; ++dy)
         std::memset(V.grid + gridIndex(Z, -r, dy), 0, (size_t)(2 * r + 1) * sizeof(float));
-    const int nt = MP_ThreadBands();
-    const int M = 2 * r + 1;
-    int waves = M / nt;
-    if (waves < 1)
-        waves = 1;
-    int start = -r;
-    for (int u = 0; u < waves; ++u) {
-        for (int j = 1; j <= nt; ++j) {
-            int end = (int)((float)j * (float)M / ((float)nt * (float)waves) + (float)u / (float)waves * (float)M) - r;
-            if (end > r || (u == waves - 1 && j == nt))
-                end = r;
-            if (end < start)
-                continue;
-            TaskParams.y_start = start;
-            TaskParams.y_end = end;
-            C_AddTask(MP_Task_calcPixelCreatePSF, TaskParams);
-            start = end + 1;
-        }
-    }
-    C_WaitTasks();
+    runRowQueue(MP_Task_calcPixelCreatePSF, TaskParams, -r, r + 1, 1, true);
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
@@ -766,7 +808,7 @@ void runCorrection(MP_TaskFunc task, int H)
     TaskParams.x_end = V.W;
     TaskParams.aux1 = kColumnGroup;
     TaskParams.aux2 = kColumnGroup;
-    MP_RunRowBands(task, TaskParams, H, pictureBands(H));
+    runRowQueue(task, TaskParams, 0, H, kCorrectionChunk);
 }
 
 /* Whether the final layer blend can change anything (params after
@@ -788,6 +830,41 @@ void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const
     TaskParams.params = params;
     TaskParams.vars = &V;
     MP_RunBlocks(MP_TaskLayer_calcPixelKernelSharpen, TaskParams, H, 0);
+}
+
+/* The input copied into the destination (each level refines it in place)
+ * and into the layer pass's copy, row chunks on all threads. Buffers that
+ * overlap without being the same one are copied whole, as memmove allows. */
+struct CopyJob {
+    const uint16_t *src;
+    uint16_t *dst;  /* null when the destination is the source */
+    uint16_t *copy; /* null without a layer pass */
+    size_t rowWords;
+};
+
+void copyRowsTask(TaskFuncParams tp)
+{
+    const CopyJob &j = *(const CopyJob *)tp.vars;
+    const size_t a = (size_t)tp.y_start * j.rowWords, n = (size_t)(tp.y_end - tp.y_start) * j.rowWords;
+    if (j.dst)
+        std::memcpy(j.dst + a, j.src + a, n * sizeof(uint16_t));
+    if (j.copy)
+        std::memcpy(j.copy + a, j.src + a, n * sizeof(uint16_t));
+}
+
+void copyInput(const uint16_t *src, uint16_t *dst, uint16_t *copy, int W, int H)
+{
+    const size_t words = (size_t)W * (size_t)H * 3;
+    CopyJob job{src, dst != src ? dst : nullptr, copy, (size_t)W * 3};
+    if (job.dst && dst < src + words && src < dst + words) {
+        std::memmove(dst, src, words * sizeof(uint16_t));
+        job.dst = nullptr;
+    }
+    if (!job.dst && !job.copy)
+        return;
+    TaskFuncParams tp{};
+    tp.vars = &job;
+    runRowQueue(copyRowsTask, tp, 0, H, kPlaneChunk);
 }
 
 enum class Mode { Luminance, Colour };
@@ -843,10 +920,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
 
-    if (copy)
-        std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
-    if (dst != src)
-        std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
+    copyInput(src, dst, copy, W, H);
 
     const int smaller = W < H ? W : H;
     int step = smaller / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
@@ -868,10 +942,29 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
         }
     }
     lumWeights(&saved, V.lumW);
-    /* Whether the correction of the level before made this level's plane
-     * (not with the adaptive colour map, which needs the whole picture). */
-    bool planeMade = false;
+    /* What the plane holds: channel 0, 1 or 2, 3 the luminance, -1 nothing
+     * of the picture as it is now. The correction of the level before makes
+     * the next level's plane (not with the adaptive colour map, which needs
+     * the whole picture), and a level that corrects nothing leaves the
+     * picture, so its plane serves the next level of the same channel. */
+    int planeHolds = -1;
+    /* Whether the detail plane holds the detail map of the plane for this
+     * level. The first map of a run is made with the table build, whose
+     * strength differs a little from every later map's, so only a later map
+     * serves a later level. */
+    bool detailMade = false;
+    bool detailOfBuild = false;
     bool firstDetail = true;
+    /* The estimate reads the detail plane only when the type mixes it in;
+     * otherwise the map waits until the estimate keeps enough taps to
+     * correct anything. */
+    const bool psfReadsDetail = st.type >= 0.001f;
+    auto makeDetail = [&]() {
+        MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, V.P, V.D, 0.5f, 0.0f, 1.0f, params);
+        detailMade = true;
+        detailOfBuild = firstDetail;
+        firstDetail = false;
+    };
     for (int c = 0; c < channels; ++c) {
         for (int k = 1; k <= levels; ++k) {
             V.r = levelRadius(levelRadii[k - 1], W, H, Z);
@@ -879,19 +972,24 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             V.channel = c;
             TaskParams.params = params;
             TaskParams.vars = &V;
-            if (planeMade) {
-                planeMade = false;
-            } else if (mode == Mode::Colour) {
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
-            } else {
-                if (adaptive) {
-                    MP_PresetColmap(wk.colmap, (size_t)W * H, params);
-                    MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+            const int wanted = mode == Mode::Colour ? c : 3;
+            if (planeHolds != wanted || adaptive) {
+                if (mode == Mode::Colour) {
+                    runRowQueue(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, 0, H, kPlaneChunk);
+                } else {
+                    if (adaptive) {
+                        MP_PresetColmap(wk.colmap, (size_t)W * H, params);
+                        MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+                    }
+                    runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
+                planeHolds = wanted;
+                detailMade = false;
             }
-            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, V.P, V.D, 0.5f, 0.0f, 1.0f, params);
-            firstDetail = false;
+            if (detailOfBuild)
+                detailMade = false;
+            if (firstDetail || (psfReadsDetail && !detailMade))
+                makeDetail();
 
             TaskParams.params = params;
             TaskParams.vars = &V;
@@ -904,6 +1002,8 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             MP_calcPrepareGeometry(W, H, kGeometryRow, params);
             if (kept <= 1)
                 continue;
+            if (!detailMade)
+                makeDetail();
             TaskParams = MP_TaskOf(params, &V);
             const bool full = params->geometry_needed > 0;
             MP_TaskFunc task;
@@ -915,13 +1015,15 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             V.next = lastLevel || adaptive ? nullptr : V.D;
             V.nextChannel = mode == Mode::Colour ? (k == levels ? c + 1 : c) : 3;
             runCorrection(task, H);
+            planeHolds = -1;
+            detailMade = false;
             if (V.next) {
                 /* the detail plane holds the next level's plane now; the old
                  * plane receives the next detail map */
                 V.D = V.P;
                 V.P = V.next;
                 V.next = nullptr;
-                planeMade = true;
+                planeHolds = V.nextChannel;
             }
             /* progress at the end of the level */
             const float n = (float)sch.levels;
@@ -1318,13 +1420,13 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
             TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
+                runRowQueue(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, 0, H, kPlaneChunk);
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
+                runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
             }
             if (st.type >= 0.001f)
                 MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);
