@@ -637,16 +637,19 @@ int levelRadius(int ri, int W, int H, int Z)
 }
 
 /* Passes over rows whose work per row does not depend on how the rows are
- * split: one task per thread, each taking the next `chunk` rows from a
- * shared counter until none are left, joined once. A thread that another
- * program holds up delays the end of the pass by at most one chunk, not by
- * a fixed share of the rows, and a pass posts as many tasks as there are
- * threads instead of several per thread. The library lock keeps one
- * kernel at a time, so one queue serves every pass. */
+ * split: the calling thread and one task per further thread take the next
+ * rows from a shared counter until none are left, joined once. Each takes a
+ * quarter of its share of the rows left, at least `chunk`, so the pass starts
+ * with long runs of rows (each thread reads the kernel rows above and below
+ * a run once) and ends with short ones: a thread that another program holds
+ * up delays the end by one short run, not by a fixed share of the picture.
+ * The library lock keeps one kernel at a time, so one queue serves every
+ * pass. */
 struct RowQueue {
     std::atomic<int> next{0};
     int end = 0;
     int chunk = 1;
+    int takers = 1;
     bool inclusive = false; /* the task's y_end is its last row, not one past it */
     MP_TaskFunc fn = nullptr;
     TaskFuncParams tp{};
@@ -657,54 +660,91 @@ void rowQueueTask(TaskFuncParams p)
 {
     RowQueue &q = *(RowQueue *)p.vars;
     TaskFuncParams t = q.tp;
+    int y = q.next.load(std::memory_order_relaxed);
     for (;;) {
-        const int y = q.next.fetch_add(q.chunk, std::memory_order_relaxed);
         if (y >= q.end)
             break;
-        const int e = q.end - y > q.chunk ? y + q.chunk : q.end;
+        int n = (q.end - y) / (4 * q.takers);
+        if (n < q.chunk)
+            n = q.chunk;
+        if (!q.next.compare_exchange_weak(y, y + n, std::memory_order_relaxed))
+            continue; /* y holds the counter's new value */
+        const int e = q.end - y > n ? y + n : q.end;
         t.y_start = y;
         t.y_end = q.inclusive ? e - 1 : e;
         q.fn(t);
+        y = q.next.load(std::memory_order_relaxed);
     }
 }
 
-void runRowQueue(MP_TaskFunc fn, const TaskFuncParams &tp, int from, int to, int chunk, bool inclusive = false)
+/* Rows from .. to - 1 through fn (y_end inclusive for the window passes),
+ * on at most maxTasks threads. */
+void runRowQueue(MP_TaskFunc fn, const TaskFuncParams &tp, int from, int to, int chunk, bool inclusive = false,
+                 int maxTasks = 1 << 30)
 {
     if (to <= from)
         return;
     if (chunk < 1)
         chunk = 1;
+    const int chunks = (int)(((int64_t)to - from + chunk - 1) / chunk);
+    int takers = MP_ThreadBands();
+    if (takers > chunks)
+        takers = chunks;
+    if (takers > maxTasks)
+        takers = maxTasks;
+    if (takers < 1)
+        takers = 1;
     Queue.next.store(from, std::memory_order_relaxed);
     Queue.end = to;
     Queue.chunk = chunk;
+    Queue.takers = takers;
     Queue.inclusive = inclusive;
     Queue.fn = fn;
     Queue.tp = tp;
-    const int chunks = (int)(((int64_t)to - from + chunk - 1) / chunk);
-    const int nt = MP_ThreadBands();
-    const int tasks = chunks < nt ? chunks : nt;
     TaskFuncParams q{};
     q.vars = &Queue;
-    for (int i = 0; i < tasks; ++i)
+    for (int i = 1; i < takers; ++i)
         C_AddTask(rowQueueTask, q);
+    /* the calling thread would only wait: it takes rows too, unless the run
+     * is being cancelled (then nothing new starts, as C_AddTask posts
+     * nothing) */
+    if (!MP_UI_GetIsCalculatingCancelRequest())
+        rowQueueTask(q);
     C_WaitTasks();
 }
 
-/* Rows per chunk of the passes over the picture: small enough that the
- * chunk a slowed thread holds is a small part of the pass, large enough
- * that a chunk's kernel rows above and below its own are a modest extra. */
+/* The shortest run of rows a thread takes from the picture passes: long
+ * enough that the kernel rows above and below the run are a modest extra. */
 constexpr int kCorrectionChunk = 8;
 constexpr int kPlaneChunk = 32;
+/* Sample differences of the PSF estimate worth waking a thread for. */
+constexpr double kPsfWorkPerTask = 250000.0;
 
-/* Clears the window and estimates the PSF over the kernel rows -r..r, one
- * row at a time from the shared counter (every row writes its own grid row
- * and sums each offset in the same order whoever takes it). */
+/* Sample points of the PSF estimate per offset (the grid createPSFBody
+ * walks). */
+double psfSamples(const MP_DeconvVars &v)
+{
+    const int step = v.step > 0 ? v.step : 1;
+    const int hx = v.W / 2 - v.r - 1, hy = v.H / 2 - v.r - 1;
+    const double Nx = hx < 0 ? 0.0 : (double)((2 * hx) / step + 1);
+    const double Ny = hy < 0 ? 0.0 : (double)((2 * hy) / step + 1);
+    return Nx * Ny;
+}
+
+/* Clears the window and estimates the PSF over the kernel rows -r..r, rows
+ * from the shared counter (every row writes its own grid row and sums each
+ * offset in the same order whoever takes it). A small window runs on as
+ * many threads as it has work for: the finest levels have a few offsets
+ * only, less work than waking all threads costs. */
 void estimatePSF()
 {
     const int r = V.r, Z = V.Z;
     for (int dy = -r; dy <= r; ++dy)
         std::memset(V.grid + gridIndex(Z, -r, dy), 0, (size_t)(2 * r + 1) * sizeof(float));
-    runRowQueue(MP_Task_calcPixelCreatePSF, TaskParams, -r, r + 1, 1, true);
+    const double side = (double)(2 * r + 1);
+    const double work = side * side * psfSamples(V);
+    const int tasks = 1 + (int)(work / kPsfWorkPerTask < 1e6 ? work / kPsfWorkPerTask : 1e6);
+    runRowQueue(MP_Task_calcPixelCreatePSF, TaskParams, -r, r + 1, 1, true, tasks);
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
@@ -1150,11 +1190,23 @@ float MP_DeconvNormalize(float *grid, int Z, int r, float e)
     return total > 0.001f ? total : 0.001f;
 }
 
+/* The threshold walks C down by factors of 0.99 (at most 500 steps) until
+ * the values at or above C hold the share mstar of total. The mass of a
+ * lower C sums a superset of the same non-negative values in the same
+ * order, and rounded float addition is monotone, so the mass never falls as
+ * C falls: the first step that holds enough is found by bisection, with the
+ * same C and the same mass sums as the step-by-step walk, in a handful of
+ * sums instead of up to 500. */
 int MP_DeconvThreshold(float *grid, int Z, int r, float total, float mstar)
 {
-    float C = 1.0f;
-    for (int it = 0; it < 500; ++it) {
-        C *= 0.99f;
+    constexpr int kSteps = 500;
+    float Cs[kSteps];
+    float c = 1.0f;
+    for (int it = 0; it < kSteps; ++it) {
+        c *= 0.99f;
+        Cs[it] = c;
+    }
+    auto enough = [&](float C) {
         float mass = 0.0f;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
@@ -1162,9 +1214,27 @@ int MP_DeconvThreshold(float *grid, int Z, int r, float total, float mstar)
                 if (v >= C)
                     mass += v;
             }
-        if (!(mass / total < mstar))
-            break;
+        return !(mass / total < mstar);
+    };
+    /* the first step that holds enough, or the last step when none does;
+     * a total that is not positive would turn the share around, so then
+     * the steps are walked one by one */
+    int lo = 0, hi = kSteps - 1;
+    if (!(total > 0.0f)) {
+        while (lo < hi && !enough(Cs[lo]))
+            ++lo;
+    } else if (!enough(Cs[hi])) {
+        lo = hi;
+    } else {
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (enough(Cs[mid]))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
     }
+    const float C = Cs[lo];
     int kept = 0;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
