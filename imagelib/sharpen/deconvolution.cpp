@@ -958,7 +958,8 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     V.tapW = wk.tapW;
     V.tapOff = wk.tapOff;
     TaskParams = MP_TaskOf(params, &V);
-    MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
+    /* 65536 square roots: less work than waking the threads */
+    runRowQueue(MP_TaskPre4_calcPixelKernelSharpen, TaskParams, 0, MP_TABLE_ENTRIES, MP_TABLE_ENTRIES, false, 1);
 
     copyInput(src, dst, copy, W, H);
 
@@ -995,6 +996,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     bool detailMade = false;
     bool detailOfBuild = false;
     bool firstDetail = true;
+    bool geometryReady = false;
     /* The estimate reads the detail plane only when the type mixes it in;
      * otherwise the map waits until the estimate keeps enough taps to
      * correct anything. */
@@ -1038,8 +1040,13 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             const int kept = MP_DeconvThreshold(V.grid, Z, V.r, total, st.mstar);
             buildKernel();
 
-            *params = saved;
-            MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+            /* the geometry tables once per run: nothing between the levels
+             * changes them or the parameters they come from */
+            if (!geometryReady) {
+                *params = saved;
+                MP_calcPrepareGeometry(W, H, kGeometryRow, params);
+                geometryReady = true;
+            }
             if (kept <= 1)
                 continue;
             if (!detailMade)
