@@ -33,21 +33,16 @@ Pic48 smeared(int W, int H)
     return p;
 }
 
+// The camera-shake reduction at its default sliders.
 std::unique_ptr<MP_Params> deblurParams()
 {
-    std::unique_ptr<MP_Params> p(new MP_Params());
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = mptest::zeroedParams(0.299f, 0.587f, 0.114f);
     p->previewscalingfactor = 1.0f;
     p->unit_kernel_multiplier = 1.0f;
-    p->p[0][0] = 0.5f;
-    p->p[2][0] = 0.5f;
-    p->p[3][0] = 0.499f;
-    p->p[4][0] = 0.4975f;
-    p->p[5][0] = 0.75f;
-    p->p[6][0] = 0.5f;
-    p->p[7][1] = 100.0f;
+    const float sliders[7] = {0.5f, 0.0f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f};
+    for (int row = 0; row < 7; ++row)
+        p->p[row][0] = sliders[row];
+    p->p[7][1] = 100.0f; // full opacity
     return p;
 }
 
