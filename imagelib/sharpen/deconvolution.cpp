@@ -858,11 +858,10 @@ bool needsLayerPass(const MP_Params &params, const MP_DeconvSettings &st)
     return st.layerType > 0 || st.layerOpacity < 1.0f || params.geometry_needed > 0;
 }
 
-/* The final layer blend with the input copy, when it can change anything. */
-void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const MP_DeconvSettings &st)
+/* The final layer blend with the input copy, when it can change anything
+ * (params prepared for the geometry). */
+void runLayerPass(int H, MP_Params *params, const MP_DeconvSettings &st)
 {
-    *params = saved;
-    MP_calcPrepareGeometry(W, H, kGeometryRow, params);
     if (!needsLayerPass(*params, st) || !V.copy)
         return;
     V.layerType = st.layerType;
@@ -918,18 +917,22 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     const size_t pixels = (size_t)W * (size_t)H;
     const bool adaptive = mode == Mode::Luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
 
-    /* The input copy serves only the final layer blend; without one (the
-     * default: no layer method, full opacity, no geometry) it is not made. */
+    /* The geometry tables once per run: nothing the levels do changes them
+     * or the parameters they come from, and the passes before the
+     * correction read no geometry. The input copy serves only the final
+     * layer blend; without one (the default: no layer method, full opacity,
+     * no geometry) it is not made. */
     const MP_Params saved = *params;
     MP_calcPrepareGeometry(W, H, kGeometryRow, params);
     const bool layerPass = needsLayerPass(*params, st);
-    *params = saved;
 
     Work wk;
     const bool ok = wk.take(pixels, Z, adaptive, true);
     uint16_t *copy = ok && layerPass ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!ok || (layerPass && !copy))
+    if (!ok || (layerPass && !copy)) {
+        *params = saved;
         return MP_ERR_MEMORY;
+    }
 
     const MP_DeconvSchedule sch = MP_DeconvMakeSchedule(st.c0, st.q, nullptr);
     const float s = 1.0f / (float)sch.levels * st.strength * 15.0f;
@@ -996,7 +999,6 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     bool detailMade = false;
     bool detailOfBuild = false;
     bool firstDetail = true;
-    bool geometryReady = false;
     /* The estimate reads the detail plane only when the type mixes it in;
      * otherwise the map waits until the estimate keeps enough taps to
      * correct anything. */
@@ -1040,13 +1042,6 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             const int kept = MP_DeconvThreshold(V.grid, Z, V.r, total, st.mstar);
             buildKernel();
 
-            /* the geometry tables once per run: nothing between the levels
-             * changes them or the parameters they come from */
-            if (!geometryReady) {
-                *params = saved;
-                MP_calcPrepareGeometry(W, H, kGeometryRow, params);
-                geometryReady = true;
-            }
             if (kept <= 1)
                 continue;
             if (!detailMade)
@@ -1083,7 +1078,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
         }
     }
     TaskParams = TaskFuncParams{};
-    runLayerPass(W, H, params, saved, st);
+    runLayerPass(H, params, st);
     return 0;
 }
 
