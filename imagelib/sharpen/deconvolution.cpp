@@ -35,6 +35,7 @@
 #include "core/mp_simd.h"
 #include "sharpen/mp_deconv.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -635,34 +636,115 @@ int levelRadius(int ri, int W, int H, int Z)
     return r;
 }
 
-/* Clears the window and estimates the PSF over the kernel rows -r..r, in
- * waves of n_t tasks posted one after the other and joined once (every task
- * writes its own grid rows). */
+/* Passes over rows whose work per row does not depend on how the rows are
+ * split: the calling thread and one task per further thread take the next
+ * rows from a shared counter until none are left, joined once. Each takes a
+ * quarter of its share of the rows left, at least `chunk`, so the pass starts
+ * with long runs of rows (each thread reads the kernel rows above and below
+ * a run once) and ends with short ones: a thread that another program holds
+ * up delays the end by one short run, not by a fixed share of the picture.
+ * The library lock keeps one kernel at a time, so one queue serves every
+ * pass. */
+struct RowQueue {
+    std::atomic<int> next{0};
+    int end = 0;
+    int chunk = 1;
+    int takers = 1;
+    bool inclusive = false; /* the task's y_end is its last row, not one past it */
+    MP_TaskFunc fn = nullptr;
+    TaskFuncParams tp{};
+};
+RowQueue Queue;
+
+void rowQueueTask(TaskFuncParams p)
+{
+    RowQueue &q = *(RowQueue *)p.vars;
+    TaskFuncParams t = q.tp;
+    int y = q.next.load(std::memory_order_relaxed);
+    for (;;) {
+        if (y >= q.end)
+            break;
+        int n = (q.end - y) / (4 * q.takers);
+        if (n < q.chunk)
+            n = q.chunk;
+        if (!q.next.compare_exchange_weak(y, y + n, std::memory_order_relaxed))
+            continue; /* y holds the counter's new value */
+        const int e = q.end - y > n ? y + n : q.end;
+        t.y_start = y;
+        t.y_end = q.inclusive ? e - 1 : e;
+        q.fn(t);
+        y = q.next.load(std::memory_order_relaxed);
+    }
+}
+
+/* Rows from .. to - 1 through fn (y_end inclusive for the window passes),
+ * on at most maxTasks threads. */
+void runRowQueue(MP_TaskFunc fn, const TaskFuncParams &tp, int from, int to, int chunk, bool inclusive = false,
+                 int maxTasks = 1 << 30)
+{
+    if (to <= from)
+        return;
+    if (chunk < 1)
+        chunk = 1;
+    const int chunks = (int)(((int64_t)to - from + chunk - 1) / chunk);
+    int takers = MP_ThreadBands();
+    if (takers > chunks)
+        takers = chunks;
+    if (takers > maxTasks)
+        takers = maxTasks;
+    if (takers < 1)
+        takers = 1;
+    Queue.next.store(from, std::memory_order_relaxed);
+    Queue.end = to;
+    Queue.chunk = chunk;
+    Queue.takers = takers;
+    Queue.inclusive = inclusive;
+    Queue.fn = fn;
+    Queue.tp = tp;
+    TaskFuncParams q{};
+    q.vars = &Queue;
+    for (int i = 1; i < takers; ++i)
+        C_AddTask(rowQueueTask, q);
+    /* the calling thread would only wait: it takes rows too, unless the run
+     * is being cancelled (then nothing new starts, as C_AddTask posts
+     * nothing) */
+    if (!MP_UI_GetIsCalculatingCancelRequest())
+        rowQueueTask(q);
+    C_WaitTasks();
+}
+
+/* The shortest run of rows a thread takes from the picture passes: long
+ * enough that the kernel rows above and below the run are a modest extra. */
+constexpr int kCorrectionChunk = 8;
+constexpr int kPlaneChunk = 32;
+/* Sample differences of the PSF estimate worth waking a thread for. */
+constexpr double kPsfWorkPerTask = 250000.0;
+
+/* Sample points of the PSF estimate per offset (the grid createPSFBody
+ * walks). */
+double psfSamples(const MP_DeconvVars &v)
+{
+    const int step = v.step > 0 ? v.step : 1;
+    const int hx = v.W / 2 - v.r - 1, hy = v.H / 2 - v.r - 1;
+    const double Nx = hx < 0 ? 0.0 : (double)((2 * hx) / step + 1);
+    const double Ny = hy < 0 ? 0.0 : (double)((2 * hy) / step + 1);
+    return Nx * Ny;
+}
+
+/* Clears the window and estimates the PSF over the kernel rows -r..r, rows
+ * from the shared counter (every row writes its own grid row and sums each
+ * offset in the same order whoever takes it). A small window runs on as
+ * many threads as it has work for: the finest levels have a few offsets
+ * only, less work than waking all threads costs. */
 void estimatePSF()
 {
     const int r = V.r, Z = V.Z;
     for (int dy = -r; dy <= r; ++dy)
         std::memset(V.grid + gridIndex(Z, -r, dy), 0, (size_t)(2 * r + 1) * sizeof(float));
-    const int nt = MP_ThreadBands();
-    const int M = 2 * r + 1;
-    int waves = M / nt;
-    if (waves < 1)
-        waves = 1;
-    int start = -r;
-    for (int u = 0; u < waves; ++u) {
-        for (int j = 1; j <= nt; ++j) {
-            int end = (int)((float)j * (float)M / ((float)nt * (float)waves) + (float)u / (float)waves * (float)M) - r;
-            if (end > r || (u == waves - 1 && j == nt))
-                end = r;
-            if (end < start)
-                continue;
-            TaskParams.y_start = start;
-            TaskParams.y_end = end;
-            C_AddTask(MP_Task_calcPixelCreatePSF, TaskParams);
-            start = end + 1;
-        }
-    }
-    C_WaitTasks();
+    const double side = (double)(2 * r + 1);
+    const double work = side * side * psfSamples(V);
+    const int tasks = 1 + (int)(work / kPsfWorkPerTask < 1e6 ? work / kPsfWorkPerTask : 1e6);
+    runRowQueue(MP_Task_calcPixelCreatePSF, TaskParams, -r, r + 1, 1, true, tasks);
 }
 
 /* Integer kernel, row extents, row sums, trimmed rows and total. */
@@ -766,7 +848,7 @@ void runCorrection(MP_TaskFunc task, int H)
     TaskParams.x_end = V.W;
     TaskParams.aux1 = kColumnGroup;
     TaskParams.aux2 = kColumnGroup;
-    MP_RunRowBands(task, TaskParams, H, pictureBands(H));
+    runRowQueue(task, TaskParams, 0, H, kCorrectionChunk);
 }
 
 /* Whether the final layer blend can change anything (params after
@@ -776,11 +858,10 @@ bool needsLayerPass(const MP_Params &params, const MP_DeconvSettings &st)
     return st.layerType > 0 || st.layerOpacity < 1.0f || params.geometry_needed > 0;
 }
 
-/* The final layer blend with the input copy, when it can change anything. */
-void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const MP_DeconvSettings &st)
+/* The final layer blend with the input copy, when it can change anything
+ * (params prepared for the geometry). */
+void runLayerPass(int H, MP_Params *params, const MP_DeconvSettings &st)
 {
-    *params = saved;
-    MP_calcPrepareGeometry(W, H, kGeometryRow, params);
     if (!needsLayerPass(*params, st) || !V.copy)
         return;
     V.layerType = st.layerType;
@@ -788,6 +869,41 @@ void runLayerPass(int W, int H, MP_Params *params, const MP_Params &saved, const
     TaskParams.params = params;
     TaskParams.vars = &V;
     MP_RunBlocks(MP_TaskLayer_calcPixelKernelSharpen, TaskParams, H, 0);
+}
+
+/* The input copied into the destination (each level refines it in place)
+ * and into the layer pass's copy, row chunks on all threads. Buffers that
+ * overlap without being the same one are copied whole, as memmove allows. */
+struct CopyJob {
+    const uint16_t *src;
+    uint16_t *dst;  /* null when the destination is the source */
+    uint16_t *copy; /* null without a layer pass */
+    size_t rowWords;
+};
+
+void copyRowsTask(TaskFuncParams tp)
+{
+    const CopyJob &j = *(const CopyJob *)tp.vars;
+    const size_t a = (size_t)tp.y_start * j.rowWords, n = (size_t)(tp.y_end - tp.y_start) * j.rowWords;
+    if (j.dst)
+        std::memcpy(j.dst + a, j.src + a, n * sizeof(uint16_t));
+    if (j.copy)
+        std::memcpy(j.copy + a, j.src + a, n * sizeof(uint16_t));
+}
+
+void copyInput(const uint16_t *src, uint16_t *dst, uint16_t *copy, int W, int H)
+{
+    const size_t words = (size_t)W * (size_t)H * 3;
+    CopyJob job{src, dst != src ? dst : nullptr, copy, (size_t)W * 3};
+    if (job.dst && dst < src + words && src < dst + words) {
+        std::memmove(dst, src, words * sizeof(uint16_t));
+        job.dst = nullptr;
+    }
+    if (!job.dst && !job.copy)
+        return;
+    TaskFuncParams tp{};
+    tp.vars = &job;
+    runRowQueue(copyRowsTask, tp, 0, H, kPlaneChunk);
 }
 
 enum class Mode { Luminance, Colour };
@@ -801,18 +917,22 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     const size_t pixels = (size_t)W * (size_t)H;
     const bool adaptive = mode == Mode::Luminance && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
 
-    /* The input copy serves only the final layer blend; without one (the
-     * default: no layer method, full opacity, no geometry) it is not made. */
+    /* The geometry tables once per run: nothing the levels do changes them
+     * or the parameters they come from, and the passes before the
+     * correction read no geometry. The input copy serves only the final
+     * layer blend; without one (the default: no layer method, full opacity,
+     * no geometry) it is not made. */
     const MP_Params saved = *params;
     MP_calcPrepareGeometry(W, H, kGeometryRow, params);
     const bool layerPass = needsLayerPass(*params, st);
-    *params = saved;
 
     Work wk;
     const bool ok = wk.take(pixels, Z, adaptive, true);
     uint16_t *copy = ok && layerPass ? (uint16_t *)MP_UpdateBuffer(pixels * 3 * sizeof(uint16_t)) : nullptr;
-    if (!ok || (layerPass && !copy))
+    if (!ok || (layerPass && !copy)) {
+        *params = saved;
         return MP_ERR_MEMORY;
+    }
 
     const MP_DeconvSchedule sch = MP_DeconvMakeSchedule(st.c0, st.q, nullptr);
     const float s = 1.0f / (float)sch.levels * st.strength * 15.0f;
@@ -841,12 +961,10 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
     V.tapW = wk.tapW;
     V.tapOff = wk.tapOff;
     TaskParams = MP_TaskOf(params, &V);
-    MP_RunTableBands(MP_TaskPre4_calcPixelKernelSharpen, TaskParams);
+    /* 65536 square roots: less work than waking the threads */
+    runRowQueue(MP_TaskPre4_calcPixelKernelSharpen, TaskParams, 0, MP_TABLE_ENTRIES, MP_TABLE_ENTRIES, false, 1);
 
-    if (copy)
-        std::memcpy(copy, src, pixels * 3 * sizeof(uint16_t));
-    if (dst != src)
-        std::memmove(dst, src, pixels * 3 * sizeof(uint16_t));
+    copyInput(src, dst, copy, W, H);
 
     const int smaller = W < H ? W : H;
     int step = smaller / (MP_DB_kerneldivstep > 0 ? MP_DB_kerneldivstep : 1);
@@ -868,10 +986,29 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
         }
     }
     lumWeights(&saved, V.lumW);
-    /* Whether the correction of the level before made this level's plane
-     * (not with the adaptive colour map, which needs the whole picture). */
-    bool planeMade = false;
+    /* What the plane holds: channel 0, 1 or 2, 3 the luminance, -1 nothing
+     * of the picture as it is now. The correction of the level before makes
+     * the next level's plane (not with the adaptive colour map, which needs
+     * the whole picture), and a level that corrects nothing leaves the
+     * picture, so its plane serves the next level of the same channel. */
+    int planeHolds = -1;
+    /* Whether the detail plane holds the detail map of the plane for this
+     * level. The first map of a run is made with the table build, whose
+     * strength differs a little from every later map's, so only a later map
+     * serves a later level. */
+    bool detailMade = false;
+    bool detailOfBuild = false;
     bool firstDetail = true;
+    /* The estimate reads the detail plane only when the type mixes it in;
+     * otherwise the map waits until the estimate keeps enough taps to
+     * correct anything. */
+    const bool psfReadsDetail = st.type >= 0.001f;
+    auto makeDetail = [&]() {
+        MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, V.P, V.D, 0.5f, 0.0f, 1.0f, params);
+        detailMade = true;
+        detailOfBuild = firstDetail;
+        firstDetail = false;
+    };
     for (int c = 0; c < channels; ++c) {
         for (int k = 1; k <= levels; ++k) {
             V.r = levelRadius(levelRadii[k - 1], W, H, Z);
@@ -879,19 +1016,24 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             V.channel = c;
             TaskParams.params = params;
             TaskParams.vars = &V;
-            if (planeMade) {
-                planeMade = false;
-            } else if (mode == Mode::Colour) {
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
-            } else {
-                if (adaptive) {
-                    MP_PresetColmap(wk.colmap, (size_t)W * H, params);
-                    MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+            const int wanted = mode == Mode::Colour ? c : 3;
+            if (planeHolds != wanted || adaptive) {
+                if (mode == Mode::Colour) {
+                    runRowQueue(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, 0, H, kPlaneChunk);
+                } else {
+                    if (adaptive) {
+                        MP_PresetColmap(wk.colmap, (size_t)W * H, params);
+                        MP_calcTMcalcColmap(dst, wk.colmap, W, H, srcBpp, dstBpp, params->p[0][0]);
+                    }
+                    runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
+                planeHolds = wanted;
+                detailMade = false;
             }
-            MP_Mask_CalcDetailMask(firstDetail ? 1 : 0, pictureBands(H), W, H, V.P, V.D, 0.5f, 0.0f, 1.0f, params);
-            firstDetail = false;
+            if (detailOfBuild)
+                detailMade = false;
+            if (firstDetail || (psfReadsDetail && !detailMade))
+                makeDetail();
 
             TaskParams.params = params;
             TaskParams.vars = &V;
@@ -900,10 +1042,10 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             const int kept = MP_DeconvThreshold(V.grid, Z, V.r, total, st.mstar);
             buildKernel();
 
-            *params = saved;
-            MP_calcPrepareGeometry(W, H, kGeometryRow, params);
             if (kept <= 1)
                 continue;
+            if (!detailMade)
+                makeDetail();
             TaskParams = MP_TaskOf(params, &V);
             const bool full = params->geometry_needed > 0;
             MP_TaskFunc task;
@@ -915,13 +1057,15 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
             V.next = lastLevel || adaptive ? nullptr : V.D;
             V.nextChannel = mode == Mode::Colour ? (k == levels ? c + 1 : c) : 3;
             runCorrection(task, H);
+            planeHolds = -1;
+            detailMade = false;
             if (V.next) {
                 /* the detail plane holds the next level's plane now; the old
                  * plane receives the next detail map */
                 V.D = V.P;
                 V.P = V.next;
                 V.next = nullptr;
-                planeMade = true;
+                planeHolds = V.nextChannel;
             }
             /* progress at the end of the level */
             const float n = (float)sch.levels;
@@ -934,7 +1078,7 @@ int runDeconvolution(Mode mode, int W, int H, uint16_t *src, uint16_t *dst, int 
         }
     }
     TaskParams = TaskFuncParams{};
-    runLayerPass(W, H, params, saved, st);
+    runLayerPass(H, params, st);
     return 0;
 }
 
@@ -1048,11 +1192,23 @@ float MP_DeconvNormalize(float *grid, int Z, int r, float e)
     return total > 0.001f ? total : 0.001f;
 }
 
+/* The threshold walks C down by factors of 0.99 (at most 500 steps) until
+ * the values at or above C hold the share mstar of total. The mass of a
+ * lower C sums a superset of the same non-negative values in the same
+ * order, and rounded float addition is monotone, so the mass never falls as
+ * C falls: the first step that holds enough is found by bisection, with the
+ * same C and the same mass sums as the step-by-step walk, in a handful of
+ * sums instead of up to 500. */
 int MP_DeconvThreshold(float *grid, int Z, int r, float total, float mstar)
 {
-    float C = 1.0f;
-    for (int it = 0; it < 500; ++it) {
-        C *= 0.99f;
+    constexpr int kSteps = 500;
+    float Cs[kSteps];
+    float c = 1.0f;
+    for (int it = 0; it < kSteps; ++it) {
+        c *= 0.99f;
+        Cs[it] = c;
+    }
+    auto enough = [&](float C) {
         float mass = 0.0f;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
@@ -1060,9 +1216,27 @@ int MP_DeconvThreshold(float *grid, int Z, int r, float total, float mstar)
                 if (v >= C)
                     mass += v;
             }
-        if (!(mass / total < mstar))
-            break;
+        return !(mass / total < mstar);
+    };
+    /* the first step that holds enough, or the last step when none does;
+     * a total that is not positive would turn the share around, so then
+     * the steps are walked one by one */
+    int lo = 0, hi = kSteps - 1;
+    if (!(total > 0.0f)) {
+        while (lo < hi && !enough(Cs[lo]))
+            ++lo;
+    } else if (!enough(Cs[hi])) {
+        lo = hi;
+    } else {
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (enough(Cs[mid]))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
     }
+    const float C = Cs[lo];
     int kept = 0;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
@@ -1318,13 +1492,13 @@ float MP_calcPixelKernelSharpenPSFtobuffer(int rgb, int sizex, int sizey, const 
             TaskParams = MP_TaskOf(params, &V);
             if (rgb) {
                 V.colmap = nullptr;
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, H, pictureBands(H));
+                runRowQueue(MP_TaskPre2_calcPixelKernelRGBSharpen, TaskParams, 0, H, kPlaneChunk);
             } else {
                 if (adaptive) {
                     MP_PresetColmap(wk.colmap, (size_t)W * H, params);
                     MP_calcTMcalcColmap(src, wk.colmap, W, H, 6, 6, params->p[0][0]);
                 }
-                MP_RunRowBands(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, H, pictureBands(H));
+                runRowQueue(MP_TaskPre2_calcPixelKernelSharpen, TaskParams, 0, H, kPlaneChunk);
             }
             if (st.type >= 0.001f)
                 MP_Mask_CalcDetailMask(c == 0 ? 1 : 0, pictureBands(H), W, H, wk.P, wk.D, 0.5f, 0.0f, 1.0f, params);

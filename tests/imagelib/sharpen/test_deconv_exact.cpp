@@ -71,7 +71,7 @@ uint64_t fnv1a(const Pic &p)
     return h;
 }
 
-enum Setting { kDefault, kDetailStrong, kMixedBlend, kGentle };
+enum Setting { kDefault, kDetailStrong, kMixedBlend, kGentle, kGeometry };
 
 std::unique_ptr<MP_Params> params(Setting s)
 {
@@ -109,6 +109,13 @@ std::unique_ptr<MP_Params> params(Setting s)
         p->p[6][0] = 1.0f;
         p->p[7][0] = 5.0f;
         p->p[7][1] = 70.0f;
+    } else if (s == kGeometry) {
+        // an additive hard rectangle over the left part: the geometry
+        // tables decide per pixel, and the final pass blends
+        float *g = p->p[8];
+        const float rect[8] = {1.0f, 0.2f, 1.0f, 1.0f, 1.0f, 1.0f, 0.15f, 0.5f};
+        for (int i = 0; i < 8; ++i)
+            g[i] = rect[i];
     }
     return p;
 }
@@ -141,6 +148,8 @@ const Case kCases[] = {
     {true, 160, 120, kDefault, 50, 8, 0x4f0622703edc8115ull},
     {false, 200, 160, kGentle, 50, 8, 0x0437351cf6240104ull},
     {true, 200, 160, kGentle, 50, 1, 0x947a747377204f97ull},
+    {false, 97, 71, kGeometry, 50, 8, 0x49fde7816da91c27ull},
+    {true, 97, 71, kGeometry, 50, 1, 0x9fcf27f8af60cf32ull},
 };
 
 // The cases change these two settings; the previous values come back.

@@ -145,6 +145,81 @@ TEST(DeconvSchedule, WorkedLevelSequences)
     }
 }
 
+// The threshold against the plain walk written from its rule: C falls by
+// factors of 0.99 (at most 500 steps) until the values at or above C hold the
+// share mstar of total; the values below C become 0. Grids with ties, zeros,
+// a single peak, flat windows and shares no step reaches; totals from the
+// grid and off it (zero, negative, not a number).
+TEST(DeconvThreshold, MatchesTheStepByStepWalk)
+{
+    auto walk = [](std::vector<float> g, int Z, int r, float total, float mstar, int &kept) {
+        const size_t S = (size_t)(2 * Z + 1);
+        float C = 1.0f;
+        for (int it = 0; it < 500; ++it) {
+            C *= 0.99f;
+            float mass = 0.0f;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const float v = g[(size_t)(dy + Z) * S + (size_t)(dx + Z)];
+                    if (v >= C)
+                        mass += v;
+                }
+            if (!(mass / total < mstar))
+                break;
+        }
+        kept = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                float &v = g[(size_t)(dy + Z) * S + (size_t)(dx + Z)];
+                if (!(v >= C))
+                    v = 0.0f;
+                else
+                    ++kept;
+            }
+        return g;
+    };
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    int cases = 0;
+    for (int shape = 0; shape < 6; ++shape)
+        for (int r : {1, 3, 12, 25}) {
+            const int Z = r + 2;
+            const size_t S = (size_t)(2 * Z + 1);
+            std::vector<float> g(S * S, 0.0f);
+            float sum = 0.0f;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    float v = u(rng);
+                    if (shape == 1)
+                        v = v * v * v * v; // mostly small values, a few large
+                    else if (shape == 2)
+                        v = (dx == 0 && dy == 0) ? 1.0f : 0.001f * v; // one peak
+                    else if (shape == 3)
+                        v = (float)((dx + dy + 64) % 4) * 0.25f; // ties on four levels
+                    else if (shape == 4)
+                        v = 0.5f; // flat
+                    else if (shape == 5)
+                        v = (dx * dx + dy * dy) % 3 ? 0.0f : v; // many zeros
+                    g[(size_t)(dy + Z) * S + (size_t)(dx + Z)] = v;
+                    sum += v;
+                }
+            for (float mstar : {0.0f, 0.05f, 0.3f, 0.551f, 0.8375f, 1.0f, 2.0f})
+                for (float total : {sum, sum * 0.5f, 0.001f, 0.0f, -1.0f, nan}) {
+                    int keptWalk = 0;
+                    const std::vector<float> want = walk(g, Z, r, total, mstar, keptWalk);
+                    std::vector<float> got = g;
+                    const int kept = MP_DeconvThreshold(got.data(), Z, r, total, mstar);
+                    EXPECT_EQ(kept, keptWalk) << "shape " << shape << " r " << r << " mstar " << mstar
+                                              << " total " << total;
+                    EXPECT_EQ(0, std::memcmp(got.data(), want.data(), got.size() * sizeof(float)))
+                        << "shape " << shape << " r " << r << " mstar " << mstar << " total " << total;
+                    ++cases;
+                }
+        }
+    EXPECT_EQ(cases, 6 * 4 * 7 * 6);
+}
+
 // Picture = noise + the same noise shifted by (3, 2): besides the centre the
 // PSF estimate is largest at +-(3, 2). The preview draws it at its place in a
 // square of stride 2 MP_DB_size + 1 for every grid size.
