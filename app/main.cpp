@@ -8,6 +8,7 @@
 #include "installation.h"
 #include "openclmanager.h"
 #include "options/options.h"
+#include "postprocessing/postprocessing.h"
 #include "projectextension.h"
 #include "startup.h"
 #include "tavapplication.h"
@@ -281,6 +282,8 @@ int main(int argc, char** argv)
     // A device start still running stops between its steps first: it
     // calls into the library that is released next.
     OpenCLManager::getInstance()->stopDeviceStart();
+    // So does a measurement for the automatic sharpen buttons on its worker.
+    CPostProcessing::StopDeferredAutoSharpenMeasurement();
     MP_UI_Release();
     COptions::destroy();
     OpenCLManager::destroy();

@@ -259,6 +259,9 @@ public:
     // On the GUI thread, before the dock reads the values: waits for the
     // measurements asked for and tells the dock the latest.
     static void FinishAutoSharpenMeasurement();
+    // Before the library is released: a waiting measurement is dropped and
+    // a running one finished (the dock is not told either).
+    static void StopDeferredAutoSharpenMeasurement();
     // Tells the dock a measurement made at once, unless a later picture's has
     // been told already.
     static void TellDockAutoSharpenMeasurement(const SAutoSharpenMeasurement &m);

@@ -159,7 +159,11 @@ struct SJob
 class CMeasureWorker
 {
 public:
-    ~CMeasureWorker()
+    ~CMeasureWorker() { Stop(); }
+
+    // Drops a waiting job and waits until a running one is done; the
+    // thread ends, and a later job starts a new one.
+    void Stop()
     {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
@@ -169,6 +173,9 @@ public:
         m_Wake.notify_all();
         if (m_Thread.joinable())
             m_Thread.join();
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_bStop = false;
+        m_Idle.notify_all();
     }
 
     void Put(std::unique_ptr<SJob> job)
@@ -356,6 +363,8 @@ bool CPostProcessing::MeasureForAutoSharpenLater(bool rgb, int w, int h, const u
 }
 
 void CPostProcessing::StartDeferredAutoSharpenMeasurement() { Worker().Release(); }
+
+void CPostProcessing::StopDeferredAutoSharpenMeasurement() { Worker().Stop(); }
 
 void CPostProcessing::FinishAutoSharpenMeasurement()
 {

@@ -338,6 +338,36 @@ TEST_F(SharpenStageTest, DeferredMeasurementNeverReplacesANewerOne)
     ExpectSame(m, Fresh(false, w, h, older.data(), *block), "older");
 }
 
+// At the program's end the worker is stopped before the library goes: a
+// measurement still waiting is dropped and never told; a later request is
+// served by a new worker.
+TEST_F(SharpenStageTest, StoppedWorkerDropsAWaitingMeasurementAndServesLaterOnes)
+{
+    const int w = 64, h = 48;
+    const std::vector<unsigned short> picture = NoisyPicture(w, h, 31u);
+    std::unique_ptr<MP_Params> block = MeasureBlock(0.6f);
+    CPostProcessing::ForgetAutoSharpenMeasurement();
+    dock.blurWrites = dock.percentileWrites = 0;
+    SAutoSharpenMeasurement m;
+    ASSERT_FALSE(CPostProcessing::MeasureForAutoSharpenLater(false, w, h, picture.data(), *block, m));
+    CPostProcessing::StopDeferredAutoSharpenMeasurement();
+    CPostProcessing::FinishAutoSharpenMeasurement();
+    QCoreApplication::processEvents(); // the queued start finds nothing to do
+    EXPECT_EQ(dock.blurWrites, 0);
+    EXPECT_EQ(dock.percentileWrites, 0);
+
+    ASSERT_FALSE(CPostProcessing::MeasureForAutoSharpenLater(false, w, h, picture.data(), *block, m));
+    CPostProcessing::StartDeferredAutoSharpenMeasurement();
+    CPostProcessing::FinishAutoSharpenMeasurement();
+    EXPECT_EQ(dock.blurWrites, 1);
+    SAutoSharpenMeasurement told;
+    told.bBlurValid = true;
+    told.fBlur = dock.blur;
+    std::copy(dock.q, dock.q + 3, told.afPercentiles);
+    ExpectSame(told, Fresh(false, w, h, picture.data(), *block), "after the stop");
+    CPostProcessing::StopDeferredAutoSharpenMeasurement();
+}
+
 // A second interactive pass over the same picture still tells the dock, with
 // the values of the first.
 TEST_F(SharpenStageTest, RepeatedPassTellsTheDockTheSameMeasurements)
