@@ -4,10 +4,13 @@
 // the percentile black and white point, the vignette and the tilted gamma,
 // each without blend, with a layer mode at part opacity and with a soft
 // selection; widths leaving every remainder of a 4, 8 and 16 pixel group,
-// heights of one row and of several blocks, on 1, 3 and 8 threads (one hash
-// for all). Set MP_PRINT_FRAME_HASHES=1 to print the table after a deliberate
+// heights of one row and of several blocks, on 1, 3 and 8 threads and on the
+// plain and the AVX2 vector path (one hash for all). Set MP_PRINT_FRAME_HASHES=1 to print the table after a deliberate
 // change.
 #include "tone_fixture.h"
+
+#include "core/mp_simd.h"
+#include "mp_test_guard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,8 @@
 using namespace tonetest;
 
 namespace {
+
+using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
 enum Mode { Plain, Blended, Selected };
 
@@ -139,10 +144,12 @@ TEST_F(Library, PointFrameBytesArePinned)
         const Pic src = randomPic(c.W, c.H, 31u + (unsigned)c.W);
         auto p = frameParams(c.kernel, c.mode);
         uint64_t first = 0;
+        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2})
         for (int threads : {1, 3, 8}) {
+            VectorLevel vl(level);
             ThreadCount t(threads);
             const uint64_t h = fnv(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
-            if (threads == 1) {
+            if (threads == 1 && level == MP_VECTOR_BASELINE) {
                 first = h;
                 if (print)
                     std::printf("        {%d, %d, %d, %s, %lluull},\n", c.kernel, c.W, c.H,
@@ -153,7 +160,7 @@ TEST_F(Library, PointFrameBytesArePinned)
                                          << c.mode;
             } else {
                 EXPECT_EQ(h, first) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode " << c.mode
-                                    << " on " << threads << " threads";
+                                    << " on " << threads << " threads, vector level " << level;
             }
         }
     }
