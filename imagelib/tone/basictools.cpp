@@ -111,7 +111,10 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBasicTools, TaskParams);
     fillCurveTable(MP_temp2_table, params, 3);
-    MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBasicTools : MP_Task_calcPixelBasicToolsReduced,
-                 TaskParams, sizey, 8);
+    // Every pixel reads only itself, so the blocks need no join between them
+    // but where a progress message goes out.
+    MP_RunBlocksJoinAtProgress(useFull(params, V.blend) ? MP_Task_calcPixelBasicTools
+                                                        : MP_Task_calcPixelBasicToolsReduced,
+                               TaskParams, sizey, 8);
     return 0;
 }

@@ -144,10 +144,10 @@ TEST_F(Library, PointFrameBytesArePinned)
         const Pic src = randomPic(c.W, c.H, 31u + (unsigned)c.W);
         auto p = frameParams(c.kernel, c.mode);
         uint64_t first = 0;
-        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2})
-        for (int threads : {1, 3, 8}) {
-            VectorLevel vl(level);
+        for (int threads : {1, 3, 8})
+        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
             ThreadCount t(threads);
+            VectorLevel vl(level);
             const uint64_t h = fnv(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
             if (threads == 1 && level == MP_VECTOR_BASELINE) {
                 first = h;
