@@ -88,6 +88,12 @@ void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
 void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 {
     const BasicVars &v = V;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        MP_FullTaskRowsAvx2(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, BasicPixels{v});
+        return;
+    }
+#endif
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
 }
 

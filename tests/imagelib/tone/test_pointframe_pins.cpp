@@ -2,8 +2,8 @@
 // frame (the reduced loop and the full task with layer mode and selective
 // geometry), pinned as hashes of the current code: brightness/contrast/gamma,
 // the percentile black and white point, the vignette and the tilted gamma,
-// each without blend, with a layer mode at part opacity and with a soft
-// selection; widths leaving every remainder of a 4, 8 and 16 pixel group,
+// each without blend, with a layer mode at part opacity, normal mode at part
+// opacity, a soft selection and a selection with a layer mode; widths leaving every remainder of a 4, 8 and 16 pixel group,
 // heights of one row and of several blocks, on 1, 3 and 8 threads and on the
 // plain and the AVX2 vector path (one hash for all). Set MP_PRINT_FRAME_HASHES=1 to print the table after a deliberate
 // change.
@@ -21,7 +21,7 @@ namespace {
 
 using VectorLevel = mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel>;
 
-enum Mode { Plain, Blended, Selected };
+enum Mode { Plain, Blended, Selected, Faded, SelectedBlended };
 
 struct KernelRows {
     MP_KernelFunc fn;
@@ -68,9 +68,17 @@ std::unique_ptr<MP_Params> frameParams(int kernel, Mode mode)
         p->p[k.blendRow][1] = 60.0f;
     } else if (mode == Selected) {
         mptest::softSelection(*p, k.geoRow);
+    } else if (mode == Faded) { /* normal mode below full opacity */
+        p->p[k.blendRow][1] = 45.0f;
+    } else if (mode == SelectedBlended) {
+        p->p[k.blendRow][0] = 5.0f;
+        p->p[k.blendRow][1] = 80.0f;
+        mptest::softSelection(*p, k.geoRow);
     }
     return p;
 }
+
+const char *const kModeNames[] = {"Plain", "Blended", "Selected", "Faded", "SelectedBlended"};
 
 uint64_t fnv(const Pic &out)
 {
@@ -138,6 +146,46 @@ TEST_F(Library, PointFrameBytesArePinned)
         {3, 7, 70, Selected, 8290734093596444741ull},
         {3, 17, 9, Selected, 5411174012709565680ull},
         {3, 33, 41, Selected, 9278107472920589643ull},
+        {0, 7, 70, Faded, 11394217672798794372ull},
+        {0, 33, 41, Faded, 14353801753315549639ull},
+        {0, 7, 70, SelectedBlended, 9590519439861210986ull},
+        {0, 33, 41, SelectedBlended, 17693286493978891587ull},
+        {0, 35, 13, Plain, 10033820965244176670ull},
+        {0, 46, 6, Plain, 3085137605405184176ull},
+        {0, 35, 13, Blended, 775271028422755789ull},
+        {0, 46, 6, Blended, 4402809361293497563ull},
+        {0, 35, 13, Selected, 5378284298971779945ull},
+        {0, 46, 6, Selected, 5458751151789160418ull},
+        {1, 7, 70, Faded, 18027310189801717722ull},
+        {1, 33, 41, Faded, 14671080756099307026ull},
+        {1, 7, 70, SelectedBlended, 4515526712936795373ull},
+        {1, 33, 41, SelectedBlended, 6299358067257395834ull},
+        {1, 35, 13, Plain, 7327750373804445486ull},
+        {1, 46, 6, Plain, 1268250706254066682ull},
+        {1, 35, 13, Blended, 9632459308283022431ull},
+        {1, 46, 6, Blended, 15502584921904765989ull},
+        {1, 35, 13, Selected, 8001710449711373346ull},
+        {1, 46, 6, Selected, 15034077937127068143ull},
+        {2, 7, 70, Faded, 8250915028585627859ull},
+        {2, 33, 41, Faded, 17746387457094997523ull},
+        {2, 7, 70, SelectedBlended, 1372129847217249067ull},
+        {2, 33, 41, SelectedBlended, 404248821963410811ull},
+        {2, 35, 13, Plain, 439367188068703892ull},
+        {2, 46, 6, Plain, 14214458663938181017ull},
+        {2, 35, 13, Blended, 7273035160759264257ull},
+        {2, 46, 6, Blended, 10095594043201861251ull},
+        {2, 35, 13, Selected, 13008368568205718262ull},
+        {2, 46, 6, Selected, 13752199981574918643ull},
+        {3, 7, 70, Faded, 2320591571793640359ull},
+        {3, 33, 41, Faded, 16813049798223309816ull},
+        {3, 7, 70, SelectedBlended, 12850494417972938382ull},
+        {3, 33, 41, SelectedBlended, 16334375236732289074ull},
+        {3, 35, 13, Plain, 16754815202113683760ull},
+        {3, 46, 6, Plain, 954205861332034066ull},
+        {3, 35, 13, Blended, 889635653714199642ull},
+        {3, 46, 6, Blended, 17421126378844811400ull},
+        {3, 35, 13, Selected, 1970084228117032812ull},
+        {3, 46, 6, Selected, 8580771128994539625ull},
     };
     const bool print = std::getenv("MP_PRINT_FRAME_HASHES") != nullptr;
     for (const Case &c : cases) {
@@ -153,7 +201,7 @@ TEST_F(Library, PointFrameBytesArePinned)
                 first = h;
                 if (print)
                     std::printf("        {%d, %d, %d, %s, %lluull},\n", c.kernel, c.W, c.H,
-                                c.mode == Plain ? "Plain" : c.mode == Blended ? "Blended" : "Selected",
+                                kModeNames[c.mode],
                                 (unsigned long long)h);
                 else
                     EXPECT_EQ(h, c.hash) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode "
