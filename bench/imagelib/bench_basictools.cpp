@@ -8,10 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/common/mp_fixture_pictures.h"
+#include "bench_picture.h"
 
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -23,23 +21,14 @@ const std::vector<uint16_t> &basicPicture(int W, int H)
     return W == 1200 ? small : large;
 }
 
-std::unique_ptr<MP_Params> defaultBasicParams(bool blended)
+MP_Params defaultBasicParams(bool blended)
 {
-    std::unique_ptr<MP_Params> p(new MP_Params());
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
+    MP_Params p = mpbench::plainParams();
     for (int r = 0; r < 3; ++r)
-        p->p[r][0] = 0.5f;
-    for (int k = 0; k < 6; ++k) {
-        p->p[3][2 * k] = 0.2f * (float)k;
-        p->p[3][2 * k + 1] = 1.0f;
-    }
-    p->p[4][0] = blended ? 3.0f : 0.0f;
-    p->p[4][1] = blended ? 60.0f : 100.0f;
+        p.p[r][0] = 0.5f;
+    mptest::flatCurve(p, 3, 1.0f);
+    p.p[4][0] = blended ? 3.0f : 0.0f;
+    p.p[4][1] = blended ? 60.0f : 100.0f;
     return p;
 }
 
@@ -50,9 +39,9 @@ void runBasic(benchmark::State &state, bool blended)
     MP_UI_SetIdealThreadCount((int)state.range(1));
     const std::vector<uint16_t> &src = basicPicture(W, H);
     std::vector<uint16_t> in = src, dst(src.size());
-    auto p = defaultBasicParams(blended);
+    const MP_Params p = defaultBasicParams(blended);
     for (auto _ : state) {
-        MP_Params copy = *p;
+        MP_Params copy = p;
         benchmark::DoNotOptimize(MP_calcPixelBasicTools(W, H, in.data(), dst.data(), 6, 6, &copy));
         benchmark::ClobberMemory();
     }

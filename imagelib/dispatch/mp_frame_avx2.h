@@ -1,10 +1,11 @@
 #pragma once
 /*
- * Eight pixels at a time for the per-pixel kernels' reduced loop, as an AVX2
- * build chosen at run time (mp_use_avx2). Every lane does the operations of
- * the scalar helpers (mp_pixel01, mp_put01, mp_index16) in the same order, so
- * the bytes are those of the scalar loop; a row's last W % 8 pixels take the
- * scalar loop itself.
+ * Eight pixels at a time for the per-pixel kernels' reduced loop and full
+ * task, as an AVX2 build chosen at run time (mp_use_avx2). Every lane does
+ * the operations of the scalar helpers (mp_pixel01, mp_put01, mp_index16,
+ * the layer opacity and the geometry mix) in the same order, so the bytes are
+ * those of the scalar loops; a row's last W % 8 pixels take the scalar loop
+ * itself. A kernel gives its effect for one pixel and for eight.
  */
 #include "core/mp_pixel.h"
 #include "core/mp_simd.h"
