@@ -1,5 +1,6 @@
 // Tone kernels on a 24-megapixel RGB48 picture, on one thread and on eight:
-// the tone curve, the black and white point stretch, the vignette, the soft
+// the tone curve, the black and white point stretch, the percentile black
+// and white point, the vignette, the soft
 // contrast, the light/shadow adjustment and the highlight recovery (the last
 // two guided kernels at their catalogue defaults), next to a plain copy of
 // the same picture as the floor a point kernel cannot beat.
