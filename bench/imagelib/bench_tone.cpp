@@ -1,5 +1,6 @@
 // Tone kernels on a 24-megapixel RGB48 picture, on one thread and on eight:
-// the tone curve, the black and white point stretch, the vignette, the soft
+// the tone curve, the black and white point stretch, the percentile black
+// and white point, the vignette, the soft
 // contrast, the light/shadow adjustment and the highlight recovery (the last
 // two guided kernels at their catalogue defaults), next to a plain copy of
 // the same picture as the floor a point kernel cannot beat.
@@ -60,6 +61,11 @@ std::unique_ptr<MP_Params> toneParams(const char *kernel)
         p->p[1][0] = 0.5f;
         p->p[2][0] = 1.0f;
         p->p[3][1] = 100.0f;
+    } else if (!std::strcmp(kernel, "percent")) {
+        p->p[0][0] = 0.3f;
+        p->p[1][0] = 0.6f;
+        p->p[2][0] = 0.7f;
+        p->p[3][1] = 100.0f;
     } else if (!std::strcmp(kernel, "bw")) {
         p->lummin = 0.1f;
         p->lummax = 0.8f;
@@ -82,6 +88,7 @@ void runTone(benchmark::State &state, const char *which)
     auto p = toneParams(which);
     MP_KernelFunc k = !std::strcmp(which, "curve")         ? MP_calcPixelGradationLagrange
                       : !std::strcmp(which, "bw")          ? MP_calcPixelbwpoint
+                      : !std::strcmp(which, "percent")     ? MP_calcPixelpercentbwpoint
                       : !std::strcmp(which, "soft")        ? MP_calcPixelSoftContrast
                       : !std::strcmp(which, "lightshadow") ? MP_calcPixelLightShadow
                       : !std::strcmp(which, "recover")     ? MP_calcPixelHighlightRecover
@@ -98,6 +105,7 @@ void runTone(benchmark::State &state, const char *which)
 
 void BM_ToneCurve24MP(benchmark::State &s) { runTone(s, "curve"); }
 void BM_BlackWhitePoint24MP(benchmark::State &s) { runTone(s, "bw"); }
+void BM_PercentBlackWhitePoint24MP(benchmark::State &s) { runTone(s, "percent"); }
 void BM_Vignette24MP(benchmark::State &s) { runTone(s, "vignette"); }
 void BM_SoftContrast24MP(benchmark::State &s) { runTone(s, "soft"); }
 void BM_LightShadow24MP(benchmark::State &s) { runTone(s, "lightshadow"); }
@@ -118,6 +126,7 @@ void BM_Copy24MP(benchmark::State &state)
 
 BENCHMARK(BM_ToneCurve24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlackWhitePoint24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PercentBlackWhitePoint24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Vignette24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftContrast24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LightShadow24MP)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,7 @@
  * weighted per pixel by a luminance mask curve.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_frame_avx2.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>
@@ -40,15 +41,59 @@ inline MP_float3 basicPixel(const BasicVars &v, MP_float3 c)
     return MP_float3{basicChannel(v, c.x, m), basicChannel(v, c.y, m), basicChannel(v, c.z, m)};
 }
 
+#if MP_HAVE_AVX2_BUILD
+/* basicPixel for eight pixels, each lane the same operations in the same
+ * order (the clamps of basicChannel's index are those of idx: below 0 gives
+ * 0, above 1 gives at least 65535). */
+struct BasicPixels {
+    const BasicVars &v;
+
+    MP_float3 pixel(MP_float3 c) const { return basicPixel(v, c); }
+
+    MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 channel8(__m256 c, __m256 m) const
+    {
+        const __m256 half = _mm256_set1_ps(0.5f);
+        const __m256 c1m = _mm256_mul_ps(c, _mm256_sub_ps(_mm256_set1_ps(1.0f), m));
+        __m256 t = _mm256_sub_ps(_mm256_add_ps(c, _mm256_mul_ps(_mm256_set1_ps(v.s), m)), half);
+        t = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(t, _mm256_set1_ps(v.k)), half), m);
+        t = _mm256_add_ps(t, c1m);
+        const __m256i j = mp_index16x8(_mm256_mul_ps(t, _mm256_set1_ps(65535.0f)));
+        return _mm256_add_ps(c1m, _mm256_mul_ps(m, _mm256_i32gather_ps(MP_temp_table, j, 4)));
+    }
+
+    MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 pixel8(const MP_float3x8 &c) const
+    {
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x),
+                                                     _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
+                                       _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
+        const __m256 m =
+            _mm256_i32gather_ps(MP_temp2_table, mp_index16x8(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))), 4);
+        return MP_float3x8{channel8(c.x, m), channel8(c.y, m), channel8(c.z, m)};
+    }
+};
+#endif
+
 void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams tp)
 {
     const BasicVars &v = V;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        MP_ReducedColourRowsAvx2(tp, v.src, v.dst, v.W, BasicPixels{v});
+        return;
+    }
+#endif
     MP_ReducedColourRows(tp, v.src, v.dst, v.W, [&v](MP_float3 c) { return basicPixel(v, c); });
 }
 
 void MP_Task_calcPixelBasicTools(TaskFuncParams tp)
 {
     const BasicVars &v = V;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        MP_FullTaskRowsAvx2(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, BasicPixels{v});
+        return;
+    }
+#endif
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return basicPixel(v, c); });
 }
 
@@ -72,7 +117,10 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBasicTools, TaskParams);
     fillCurveTable(MP_temp2_table, params, 3);
-    MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBasicTools : MP_Task_calcPixelBasicToolsReduced,
-                 TaskParams, sizey, 8);
+    // Every pixel reads only itself, so the blocks need no join between them
+    // but where a progress message goes out.
+    MP_RunBlocksJoinAtProgress(useFull(params, V.blend) ? MP_Task_calcPixelBasicTools
+                                                        : MP_Task_calcPixelBasicToolsReduced,
+                               TaskParams, sizey, 8);
     return 0;
 }

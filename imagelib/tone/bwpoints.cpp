@@ -9,6 +9,7 @@
  * grey) leaves the picture unchanged.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_frame_avx2.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -160,15 +161,62 @@ inline MP_float3 percentPixel(const BwVars &v, MP_float3 c)
     return MP_float3{c.x * k, c.y * k, c.z * k};
 }
 
+#if MP_HAVE_AVX2_BUILD
+/* percentPixel for eight pixels: each lane computes the arm percentGain
+ * takes for it, with the same operations in the same order. */
+struct PercentPixels {
+    const BwVars &v;
+
+    MP_float3 pixel(MP_float3 c) const { return percentPixel(v, c); }
+
+    MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 pixel8(const MP_float3x8 &c) const
+    {
+        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x),
+                                                     _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
+                                       _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
+        const __m256 geHi = _mm256_cmp_ps(L, _mm256_set1_ps(v.hi), _CMP_GE_OQ);
+        const __m256 geMid = _mm256_cmp_ps(L, _mm256_set1_ps(v.mid), _CMP_GE_OQ);
+        const __m256 geLo = _mm256_cmp_ps(L, _mm256_set1_ps(v.lo), _CMP_GE_OQ);
+        const __m256 Hhi = _mm256_add_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.hi)), one);
+        const __m256 Hmid = _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.mid)),
+                                          _mm256_set1_ps(1.0f / (v.hi - v.mid + 0.001f)));
+        const __m256 Hlo = _mm256_mul_ps(_mm256_sub_ps(L, _mm256_set1_ps(v.lo)),
+                                         _mm256_set1_ps(1.0f / (v.mid - v.lo + 0.001f)));
+        /* The two upper arms share their formula in H. */
+        const __m256 Hup = _mm256_blendv_ps(Hmid, Hhi, geHi);
+        const __m256 up1 = _mm256_sub_ps(one, Hup);
+        const __m256 Tup = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(up1, up1)), half), half);
+        const __m256 Tlo = _mm256_mul_ps(_mm256_mul_ps(half, Hlo), Hlo);
+        const __m256 T = _mm256_blendv_ps(Tlo, Tup, _mm256_or_ps(geHi, geMid));
+        const __m256 any = _mm256_or_ps(_mm256_or_ps(geHi, geMid), geLo);
+        const __m256 k = _mm256_and_ps(_mm256_div_ps(T, _mm256_add_ps(L, _mm256_set1_ps(0.001f))), any);
+        return MP_float3x8{_mm256_mul_ps(c.x, k), _mm256_mul_ps(c.y, k), _mm256_mul_ps(c.z, k)};
+    }
+};
+#endif
+
 void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams tp)
 {
     const BwVars &v = V;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        MP_ReducedColourRowsAvx2(tp, v.src, v.dst, v.W, PercentPixels{v});
+        return;
+    }
+#endif
     MP_ReducedColourRows(tp, v.src, v.dst, v.W, [&v](MP_float3 c) { return percentPixel(v, c); });
 }
 
 void MP_Task_calcPixelpercentbwpoint(TaskFuncParams tp)
 {
     const BwVars &v = V;
+#if MP_HAVE_AVX2_BUILD
+    if (mp_use_avx2()) {
+        MP_FullTaskRowsAvx2(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, PercentPixels{v});
+        return;
+    }
+#endif
     MP_FullTaskRows(tp, v.src, v.dst, v.W, v.blend.type, v.blend.opacity, [&v](int, int, MP_float3 c) { return percentPixel(v, c); });
 }
 

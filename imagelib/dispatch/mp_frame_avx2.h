@@ -1,0 +1,198 @@
+#pragma once
+/*
+ * Eight pixels at a time for the per-pixel kernels' reduced loop and full
+ * task, as an AVX2 build chosen at run time (mp_use_avx2). Every lane does
+ * the operations of the scalar helpers (mp_pixel01, mp_put01, mp_index16,
+ * the layer opacity and the geometry mix) in the same order, so the bytes are
+ * those of the scalar loops; a row's last W % 8 pixels take the scalar loop
+ * itself. A kernel gives its effect for one pixel and for eight.
+ */
+#include "core/mp_pixel.h"
+#include "core/mp_simd.h"
+#include "dispatch/mp_blend.h"
+#include "dispatch/mp_frame_rows.h"
+#include "dispatch/mp_geometry.h"
+#include "dispatch/mp_frame.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+
+/* Eight pixels' channels as 0..1 colours, one vector per channel. */
+struct MP_float3x8 {
+    __m256 x, y, z;
+};
+
+/* Eight RGB pixels (24 values from p) as three channel vectors, each value
+ * times 1/65535 as mp_pixel01 does. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 mp_pixel01x8(const uint16_t *p)
+{
+    /* v0 = r0 g0 b0 r1 g1 b1 r2 g2, v1 = b2 r3 g3 b3 r4 g4 b4 r5,
+     * v2 = g5 b5 r6 g6 b6 r7 g7 b7: blending takes each channel's values
+     * from the three vectors into one, a permutation puts them in order. */
+    const __m256i v0 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)p));
+    const __m256i v1 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(p + 8)));
+    const __m256i v2 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(p + 16)));
+    const __m256i r = _mm256_blend_epi32(_mm256_blend_epi32(v0, v1, 0x92), v2, 0x24);
+    const __m256i g = _mm256_blend_epi32(_mm256_blend_epi32(v0, v1, 0x24), v2, 0x49);
+    const __m256i b = _mm256_blend_epi32(_mm256_blend_epi32(v0, v1, 0x49), v2, 0x92);
+    const __m256 s = _mm256_set1_ps(kInv65535);
+    return MP_float3x8{
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(r, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5))), s),
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(g, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6))), s),
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))), s)};
+}
+
+/* mp_store01 of eight values: (int)(v x 65535); below 0 and not-a-number
+ * give 0, above 1 gives 65535. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i mp_store01x8(__m256 v)
+{
+    const __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    const __m256i hi = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+    const __m256i pos = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
+    return _mm256_and_si256(_mm256_blendv_epi8(t, _mm256_set1_epi32(65535), hi), pos);
+}
+
+/* Eight 0..1 colours stored into eight RGB pixels (24 values at d) as
+ * mp_put01 stores them. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void mp_put01x8(uint16_t *d, const MP_float3x8 &c)
+{
+    /* The inverse of mp_pixel01x8's permutations, then the blends that give
+     * back the interleaved order. */
+    const __m256i r = _mm256_permutevar8x32_epi32(mp_store01x8(c.x), _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
+    const __m256i g = _mm256_permutevar8x32_epi32(mp_store01x8(c.y), _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
+    const __m256i b = _mm256_permutevar8x32_epi32(mp_store01x8(c.z), _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+    const __m256i v0 = _mm256_blend_epi32(_mm256_blend_epi32(r, g, 0x92), b, 0x24);
+    const __m256i v1 = _mm256_blend_epi32(_mm256_blend_epi32(b, r, 0x92), g, 0x24);
+    const __m256i v2 = _mm256_blend_epi32(_mm256_blend_epi32(g, b, 0x92), r, 0x24);
+    /* All values lie in 0..65535, so the unsigned saturating pack is exact;
+     * it packs within 128-bit halves, the 64-bit permutation restores order. */
+    const __m256i lo = _mm256_permute4x64_epi64(_mm256_packus_epi32(v0, v1), 0xD8);
+    const __m256i hi = _mm256_permute4x64_epi64(_mm256_packus_epi32(v2, v2), 0xD8);
+    _mm256_storeu_si256((__m256i *)d, lo);
+    _mm_storeu_si128((__m128i *)(d + 16), _mm256_castsi256_si128(hi));
+}
+
+/* mp_index16 of eight values on the 0..65535 scale: truncated, below 0 and
+ * not-a-number give 0, 65535 and above give 65535. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i mp_index16x8(__m256 v)
+{
+    const __m256i t = _mm256_cvttps_epi32(v);
+    const __m256i hi = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(65535.0f), _CMP_GE_OQ));
+    const __m256i pos = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
+    return _mm256_and_si256(_mm256_blendv_epi8(t, _mm256_set1_epi32(65535), hi), pos);
+}
+
+/* The reduced task of MP_ReducedColourRows with eight pixels at a time:
+ * k.pixel8(MP_float3x8) for every group of eight, k.pixel(MP_float3) for the
+ * rest of a row; both must compute the same colour per pixel. */
+template <class K>
+MP_TARGET_AVX2 inline void MP_ReducedColourRowsAvx2(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst,
+                                                    int W, const K &k)
+{
+    const int W8 = W - W % 8;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = src + (size_t)y * W * 3;
+        uint16_t *drow = dst + (size_t)y * W * 3;
+        for (int x = 0; x < W8; x += 8)
+            mp_put01x8(drow + 3 * x, k.pixel8(mp_pixel01x8(srow + 3 * x)));
+        for (int x = W8; x < W; ++x)
+            mp_put01(drow + 3 * x, k.pixel(mp_pixel01(srow + 3 * x)));
+    }
+}
+
+/* mp_blend_clamp01 of eight values: above 1 gives 1, 0 and above stay,
+ * below 0 and not-a-number give 0. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_blend_clamp01x8(__m256 v)
+{
+    const __m256 kept = _mm256_and_ps(v, _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GE_OQ));
+    return _mm256_blendv_ps(kept, _mm256_set1_ps(1.0f), _mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+}
+
+/* ce * op + c0 * io per lane (io = 1 - op), in the order of
+ * mp_layer_method_opacity. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_opacity_mix8(__m256 ce, __m256 c0, __m256 op, __m256 io)
+{
+    return _mm256_add_ps(_mm256_mul_ps(ce, op), _mm256_mul_ps(c0, io));
+}
+
+/* mp_geometry_blend of one channel where the geometry's opacity o lies
+ * below 1 (`part`), s0 where it is not above 0 (`outside`), else ce. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_geometry_mix8(__m256 c0, __m256 ce, __m256 o, __m256 io, __m256 part,
+                                                        __m256 outside)
+{
+    const __m256 m = _mm256_add_ps(_mm256_mul_ps(c0, io), _mm256_mul_ps(ce, o));
+    return _mm256_blendv_ps(_mm256_blendv_ps(ce, m, part), c0, outside);
+}
+
+/* MP_FullTaskRows with eight pixels at a time: k.pixel8(MP_float3x8) gives
+ * the effect of eight pixels, k.pixel(MP_float3) that of one (the rest of a
+ * row); both must compute the same colour per pixel. Normal mode is laid
+ * over in vectors, the other layer modes lane by lane with
+ * mp_layer_method_opacity; the geometry's opacity is read per pixel and mixed
+ * in as mp_geometry_blend does, a pixel it leaves out stored from s0. */
+template <class K>
+MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W,
+                                               int layerType, float opacity, const K &k)
+{
+    const MP_Params *params = tp.params;
+    const bool geometry = params->geometry_needed > 0;
+    const int W8 = W - W % 8;
+    /* The opacity as mp_layer_method_opacity applies it. */
+    const bool mix = opacity < 1.0f;
+    const float op = std::isinf(opacity) ? 0.0f : opacity;
+    const __m256 opv = _mm256_set1_ps(op), iov = _mm256_set1_ps(1.0f - op);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t *srow = src + (size_t)y * W * 3;
+        uint16_t *drow = dst + (size_t)y * W * 3;
+        for (int x = 0; x < W8; x += 8) {
+            const MP_float3x8 s0 = mp_pixel01x8(srow + 3 * x);
+            MP_float3x8 out = k.pixel8(s0);
+            if (layerType > 0) {
+                alignas(32) float a[3][8], b[3][8];
+                _mm256_store_ps(a[0], s0.x);
+                _mm256_store_ps(a[1], s0.y);
+                _mm256_store_ps(a[2], s0.z);
+                _mm256_store_ps(b[0], out.x);
+                _mm256_store_ps(b[1], out.y);
+                _mm256_store_ps(b[2], out.z);
+                for (int l = 0; l < 8; ++l) {
+                    const MP_float3 r = mp_layer_method_opacity(layerType, MP_float3{a[0][l], a[1][l], a[2][l]},
+                                                                MP_float3{b[0][l], b[1][l], b[2][l]}, opacity);
+                    b[0][l] = r.x;
+                    b[1][l] = r.y;
+                    b[2][l] = r.z;
+                }
+                out = MP_float3x8{_mm256_load_ps(b[0]), _mm256_load_ps(b[1]), _mm256_load_ps(b[2])};
+            } else {
+                if (mix)
+                    out = MP_float3x8{mp_opacity_mix8(out.x, s0.x, opv, iov), mp_opacity_mix8(out.y, s0.y, opv, iov),
+                                      mp_opacity_mix8(out.z, s0.z, opv, iov)};
+                out = MP_float3x8{mp_blend_clamp01x8(out.x), mp_blend_clamp01x8(out.y), mp_blend_clamp01x8(out.z)};
+            }
+            if (geometry) {
+                alignas(32) float o[8];
+                for (int l = 0; l < 8; ++l)
+                    o[l] = mp_geometry_opacity(x + l, y, params);
+                const __m256 ov = _mm256_load_ps(o);
+                const __m256 io = _mm256_sub_ps(one, ov);
+                /* Below 1: s0 * (1 - o) + out * o; not above 0 (or not a
+                 * number): s0 itself. */
+                const __m256 part = _mm256_cmp_ps(ov, one, _CMP_LT_OQ);
+                const __m256 out0 = _mm256_cmp_ps(ov, _mm256_setzero_ps(), _CMP_NGT_UQ);
+                out = MP_float3x8{mp_geometry_mix8(s0.x, out.x, ov, io, part, out0),
+                                  mp_geometry_mix8(s0.y, out.y, ov, io, part, out0),
+                                  mp_geometry_mix8(s0.z, out.z, ov, io, part, out0)};
+            }
+            mp_put01x8(drow + 3 * x, out);
+        }
+        if (W8 < W) {
+            MP_FullTaskRect<MP_Outside::RoundTrip>(params, src, dst, W, W8, W, y, y + 1, layerType, opacity,
+                                                   [&k](int, int, MP_float3 c, const uint16_t *) { return k.pixel(c); });
+        }
+    }
+}
+#endif
