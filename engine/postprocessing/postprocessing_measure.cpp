@@ -110,6 +110,24 @@ SKey MakeKey(bool rgb, int w, int h, const unsigned short *buffer, const MP_Para
     return key;
 }
 
+// Makes the key of a measurement of `buffer` (left null without memory);
+// true with the values in m when the last measurement had that key.
+bool LookUp(bool rgb, int w, int h, const unsigned short *buffer, const MP_Params &block,
+            std::unique_ptr<SKey> &key, SAutoSharpenMeasurement &m)
+{
+    key.reset(new (std::nothrow) SKey());
+    if (!key)
+        return false;
+    *key = MakeKey(rgb, w, h, buffer, block);
+    SCache &cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (!cache.valid || !(cache.key == *key))
+        return false;
+    m = cache.value;
+    m.bReused = true;
+    return true;
+}
+
 // Up to this many pixels a picture is copied for a measurement later; a
 // larger one (a full-size pass) is measured at once rather than held twice.
 constexpr std::size_t kMaxDeferredPixels = std::size_t(6) * 1000 * 1000;
@@ -267,19 +285,8 @@ SAutoSharpenMeasurement CPostProcessing::MeasureForAutoSharpen(bool rgb, int w, 
     // tone-mapping state; it is measured every time.
     const bool keyable = rgb || MP_UI_GetAdaptiveLumPerPixelMode() <= 0;
     std::unique_ptr<SKey> key;
-    if (keyable) {
-        key.reset(new (std::nothrow) SKey());
-        if (key) {
-            *key = MakeKey(rgb, w, h, buffer, block);
-            SCache &cache = Cache();
-            std::lock_guard<std::mutex> lock(cache.mutex);
-            if (cache.valid && cache.key == *key) {
-                m = cache.value;
-                m.bReused = true;
-                return m;
-            }
-        }
-    }
+    if (keyable && LookUp(rgb, w, h, buffer, block, key, m))
+        return m;
 
     // The blur estimate draws its point-spread function into a square the
     // dock does not keep; without memory for it the dock keeps its value.
@@ -327,19 +334,10 @@ bool CPostProcessing::MeasureForAutoSharpenLater(bool rgb, int w, int h, const u
         m = MeasureForAutoSharpen(rgb, w, h, buffer, block);
         return true;
     }
-    {
-        std::unique_ptr<SKey> key(new (std::nothrow) SKey());
-        if (key) {
-            *key = MakeKey(rgb, w, h, buffer, block);
-            SCache &cache = Cache();
-            std::lock_guard<std::mutex> lock(cache.mutex);
-            if (cache.valid && cache.key == *key) {
-                m = cache.value;
-                m.bReused = true;
-                return true;
-            }
-        }
-    }
+    std::unique_ptr<SKey> key;
+    if (LookUp(rgb, w, h, buffer, block, key, m))
+        return true;
+    key.reset();
     std::unique_ptr<SJob> job(new (std::nothrow) SJob());
     if (job) {
         job->picture.reset(new (std::nothrow) unsigned short[pixels * 3u]);
