@@ -36,6 +36,27 @@ inline std::vector<T> randomValues(size_t n, unsigned seed, unsigned mask = 0xFF
 // W x H RGB48 picture of random values with a fixed seed.
 inline Pic48 randomPic(int W, int H, unsigned seed) { return randomValues<uint16_t>((size_t)W * H * 3, seed); }
 
+// FNV-1a over a picture's 16-bit values taken whole, going on from h (the
+// byte pins of the kernels are in this form).
+constexpr uint64_t kFnvOffset = 1469598103934665603ull;
+inline uint64_t fnvValues(const Pic48 &p, uint64_t h = kFnvOffset)
+{
+    for (uint16_t v : p)
+        h = (h ^ v) * 1099511628211ull;
+    return h;
+}
+
+// FNV-1a over the bytes of a picture's values, the low byte first.
+inline uint64_t fnvBytes(const Pic48 &p)
+{
+    uint64_t h = kFnvOffset;
+    for (uint16_t v : p) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
 // Integer library settings set for a guard's lifetime (see mp_test_guard.h).
 template <int (*Get)(), void (*Set)(int)>
 using SettingScope = SettingGuard<Get, Set>;

@@ -6,6 +6,7 @@
 #include "denoise/mp_denoise.h"
 #include "sharpen/mp_hdsharpen.h"
 #include "denoise_fixture.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -363,9 +364,7 @@ TEST(HDDenoise, LumBytesArePinned)
         for (int threads : {1, 3, 8}) {
             ThreadScope ts(threads);
             const Pic out = run(k.fn, src, c.W, c.H, p.get());
-            uint64_t h = 1469598103934665603ull;
-            for (uint16_t v : out)
-                h = (h ^ v) * 1099511628211ull;
+            const uint64_t h = mptest::fnvValues(out);
             if (threads == 1)
                 first = h;
             else

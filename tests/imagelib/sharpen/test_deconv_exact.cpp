@@ -5,6 +5,7 @@
 // run with MP_PRINT_DECONV_HASHES=1 to print the new table.
 #include "MP_calc.h"
 #include "mp_test_guard.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +62,7 @@ Pic gentlePic(int W, int H)
     return p;
 }
 
-uint64_t fnv1a(const Pic &p)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (uint16_t v : p) {
-        h = (h ^ (v & 0xFF)) * 1099511628211ull;
-        h = (h ^ (v >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
+uint64_t fnv1a(const Pic &p) { return mptest::fnvBytes(p); }
 
 enum Setting { kDefault, kDetailStrong, kMixedBlend, kGentle, kGeometry };
 

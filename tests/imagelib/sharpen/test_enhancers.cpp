@@ -307,9 +307,7 @@ TEST_F(Enhancers, EnhanceBytesArePinned)
         MP_UI_SetPanoramaMode(c.panorama);
         const Pic out = run(enhance, c.W, c.H, src, *p);
         MP_UI_SetPanoramaMode(0);
-        uint64_t h = 1469598103934665603ull;
-        for (uint16_t v : out)
-            h = (h ^ v) * 1099511628211ull;
+        const uint64_t h = mptest::fnvValues(out);
         EXPECT_EQ(h, c.hash) << c.W << "x" << c.H << " R " << c.R << " panorama " << c.panorama;
     }
 }
@@ -347,9 +345,7 @@ TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
         for (int threads : {1, 3, 8}) {
             MP_UI_SetIdealThreadCount(threads);
             const Pic out = run(kAll[c.kernel - 1], c.W, c.H, src, *p);
-            uint64_t h = 1469598103934665603ull;
-            for (uint16_t v : out)
-                h = (h ^ v) * 1099511628211ull;
+            const uint64_t h = mptest::fnvValues(out);
             if (threads == 1)
                 first = h;
             else
@@ -375,7 +371,7 @@ TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
     const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
     const uint64_t pinned[2] = {2099642867743995794ull, 15478163298645929124ull};
     for (int kernel : {2, 3}) {
-        uint64_t h = 1469598103934665603ull;
+        uint64_t h = mptest::kFnvOffset;
         for (int W = 40; W < 48; ++W)
             for (int panorama : {0, 1}) {
                 const int H = 19, R = 5;
@@ -389,8 +385,7 @@ TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
                 MP_UI_SetPanoramaMode(panorama);
                 const Pic out = run(kAll[kernel - 1], W, H, src, *p);
                 MP_UI_SetPanoramaMode(0);
-                for (uint16_t v : out)
-                    h = (h ^ v) * 1099511628211ull;
+                h = mptest::fnvValues(out, h);
             }
         if (print)
             std::printf("kernel %d: %lluull\n", kernel, (unsigned long long)h);
@@ -424,9 +419,7 @@ TEST_F(Enhancers, ColorEnhanceBytesArePinnedWhereHueAndOffHueMix)
     for (int threads : {1, 8}) {
         MP_UI_SetIdealThreadCount(threads);
         const Pic out = run(colorEnhance, W, H, src, *p);
-        uint64_t h = 1469598103934665603ull;
-        for (uint16_t v : out)
-            h = (h ^ v) * 1099511628211ull;
+        const uint64_t h = mptest::fnvValues(out);
         if (threads == 1) {
             first = h;
             EXPECT_GT(maxDiff(out, src), 0);

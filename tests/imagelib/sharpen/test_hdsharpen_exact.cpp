@@ -4,6 +4,7 @@
 // here as a changed hash. After a deliberate change of the results, run with
 // MP_PRINT_HD_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "mp_test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ Pic photoPic(int W, int H, unsigned seed)
     return p;
 }
 
-uint64_t fnv1a(const Pic &p)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (uint16_t v : p) {
-        h = (h ^ (v & 0xFF)) * 1099511628211ull;
-        h = (h ^ (v >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
+uint64_t fnv1a(const Pic &p) { return mptest::fnvBytes(p); }
 
 enum Extra { kPlain, kBlend, kGeometry };
 

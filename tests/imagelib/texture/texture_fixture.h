@@ -58,15 +58,7 @@ inline void putTexture(int slot, int w, int h, int itemsize, const std::function
             }
 }
 
-inline uint64_t fnv(const Pic &p)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (uint16_t v : p) {
-        h = (h ^ (v & 0xFF)) * 1099511628211ull;
-        h = (h ^ (v >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
+inline uint64_t fnv(const Pic &p) { return mptest::fnvBytes(p); }
 
 /* Runs kernel k out of place; the return code goes to *rc. */
 inline Pic run(MP_KernelFunc k, const Pic &src, int W, int H, const MP_Params &p, int *rc = nullptr,

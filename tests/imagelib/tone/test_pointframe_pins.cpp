@@ -80,13 +80,6 @@ std::unique_ptr<MP_Params> frameParams(int kernel, Mode mode)
 
 const char *const kModeNames[] = {"Plain", "Blended", "Selected", "Faded", "SelectedBlended"};
 
-uint64_t fnv(const Pic &out)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (uint16_t v : out)
-        h = (h ^ v) * 1099511628211ull;
-    return h;
-}
 
 } // namespace
 
@@ -196,7 +189,7 @@ TEST_F(Library, PointFrameBytesArePinned)
         for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
             ThreadCount t(threads);
             VectorLevel vl(level);
-            const uint64_t h = fnv(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
+            const uint64_t h = mptest::fnvValues(run(kRows[c.kernel].fn, src, c.W, c.H, *p));
             if (threads == 1 && level == MP_VECTOR_BASELINE) {
                 first = h;
                 if (print)
