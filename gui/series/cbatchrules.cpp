@@ -224,7 +224,16 @@ QString CBatchRules::ProgressLine(int done, int total, double elapsedMs)
     return line;
 }
 
-QString CBatchRules::RunSummary(int succeeded, int failed)
+QString CBatchRules::RunSummary(int succeeded, int failed, int skipped, bool cancelled, int notProcessed)
 {
-    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen").arg(succeeded).arg(failed);
+    if (cancelled)
+        return tr("Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet")
+            .arg(succeeded)
+            .arg(failed)
+            .arg(skipped)
+            .arg(notProcessed);
+    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen")
+        .arg(succeeded)
+        .arg(failed)
+        .arg(skipped);
 }

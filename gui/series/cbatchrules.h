@@ -56,8 +56,10 @@ public:
     // "done/total abgeschlossen", with the estimated remaining time from the
     // mean time per series when there is some left.
     static QString ProgressLine(int done, int total, double elapsedMs);
-    // The end of a run: how many results were written and how many failed.
-    static QString RunSummary(int succeeded, int failed);
+    // The end of a run: how many results were written, how many failed and
+    // how many listed files were skipped; a cancelled run says so and counts
+    // the series it left unprocessed.
+    static QString RunSummary(int succeeded, int failed, int skipped, bool cancelled = false, int notProcessed = 0);
 };
 
 #endif

@@ -141,5 +141,8 @@ TEST(BatchProgress, RemainingTimeLine)
     };
     for (const auto& r : rows)
         EXPECT_EQ(CBatchRules::ProgressLine(r.done, r.total, r.ms), QString::fromUtf8(r.line)) << r.line;
-    EXPECT_EQ(CBatchRules::RunSummary(11, 1), QString("Stapelverarbeitung beendet: 11 gespeichert, 1 fehlgeschlagen"));
+    EXPECT_EQ(CBatchRules::RunSummary(11, 1, 4),
+              QString("Stapelverarbeitung beendet: 11 gespeichert, 1 fehlgeschlagen, 4 übersprungen"));
+    EXPECT_EQ(CBatchRules::RunSummary(5, 0, 2, true, 7),
+              QString("Stapelverarbeitung abgebrochen: 5 gespeichert, 0 fehlgeschlagen, 2 übersprungen, 7 nicht bearbeitet"));
 }
