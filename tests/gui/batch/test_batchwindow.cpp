@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,6 +44,7 @@
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QThread>
@@ -936,4 +938,25 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     EXPECT_EQ(batch->m_pStatusLabel->text(),
               QString("Stapelverarbeitung beendet: 8 gespeichert, 3 fehlgeschlagen, 4 übersprungen"));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
+}
+
+// Centred on a main window placed low on the screen, the window would run
+// past the screen's bottom: it is moved up into the free area, with room
+// for the title bar the window manager adds.
+TEST_F(BatchWindowTest, WindowFitsTheScreen)
+{
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect free = screen->availableGeometry();
+    main->setGeometry(free.left(), free.top() + free.height() / 2, free.width(), free.height() / 2);
+    Open(0, 0);
+    QCoreApplication::processEvents();
+    const QRect frame = batch->frameGeometry();
+    const int decoration = frame.height() > batch->height() ? 0 : 48;
+    EXPECT_GE(frame.top(), free.top());
+    EXPECT_LE(frame.top() + frame.height() + decoration, free.top() + free.height())
+        << "frame " << frame.y() << " + " << frame.height() << " on a screen of " << free.height();
+    EXPECT_GE(frame.left(), free.left());
+    if (frame.width() <= free.width()) // the test screen may be narrower than the window
+        EXPECT_LE(frame.left() + frame.width(), free.left() + free.width());
 }
