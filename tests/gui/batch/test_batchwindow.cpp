@@ -11,6 +11,7 @@
 #include "tavbatchloadthread.h"
 #include "tavbatchpreviewsthread.h"
 #include "tavmainwindow.h"
+#include "tavmessagebox.h"
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
 #include "tavoptionswindow.h"
@@ -815,7 +816,8 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
     ASSERT_GT(batch->m_pPresetComboBox->count(), 0);
     batch->m_pPresetComboBox->setCurrentIndex(0);
-    const unsigned presetIndex = TavBatchWindow::s_uiCurrentPPPresetIdx;
+    const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
+    ASSERT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
     TavPresetGroupBox* tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     CPostProcessing stack;
@@ -829,36 +831,42 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     ASSERT_EQ(batch->m_iLastRunSucceeded, 2);
     batch->close();
 
-    // The same file and preset through the main window's save.
-    TavMainWindow::s_SaveResultFileName = [&single](QWidget*, const QString&, const QString&, const QString&,
+    // The same files and preset through the main window's save, at full
+    // size as the batch works (out of preview mode); "No" to the question
+    // whether to save the changed document before the next picture.
+    const TavMessageBox::AnswerHook answer = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+    QString target;
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget*, const QString&, const QString&, const QString&,
                                                     QString* selected) {
         *selected = "TIFF 16-Bit (*.tiff)";
-        return single.path() + "/tone_0.tiff";
+        return target;
     };
-    main->loadImage(src.path() + "/tone_0.png", true);
-    ASSERT_NE(main->m_pExposureSeries, nullptr);
-    tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
-    ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
-    *tile->m_pPostProcessing = stack;
-    // The batch works at full size; so does the main window out of preview mode.
-    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
-    main->previewModeToggled(false);
-    main->updatePostProcessing(tile->m_pPostProcessing, tile, false);
-    main->saveResultImage();
+    for (int i = 0; i < 2; ++i) {
+        main->loadImage(src.path() + QString("/tone_%1.png").arg(i), true);
+        ASSERT_NE(main->m_pExposureSeries, nullptr);
+        tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
+        ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
+        *tile->m_pPostProcessing = stack;
+        main->previewModeToggled(false);
+        main->updatePostProcessing(tile->m_pPostProcessing, tile, false);
+        target = single.path() + QString("/tone_%1.tiff").arg(i);
+        main->saveResultImage();
+    }
     TavMainWindow::s_SaveResultFileName = nullptr;
     main->previewModeToggled(previewMode);
+    TavMessageBox::SetAnswerHook(answer);
 
     int w = 0, h = 0;
-    const std::vector<unsigned short> saved = ReadRgb16(single.path() + "/tone_0.tiff", &w, &h);
-    ASSERT_EQ(saved.size(), std::size_t(kW) * kH * 3) << "the main window's file";
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const std::vector<unsigned short> out = ReadRgb16(dst.path() + QString("/tone_%1.tiff").arg(i), &w, &h);
         ASSERT_EQ(out.size(), sources[i].size()) << "a 16-bit result of the source's size";
         EXPECT_EQ(w, kW);
         EXPECT_EQ(h, kH);
-        if (i == 0)
-            EXPECT_TRUE(out == saved) << "the batch result equals the main window's save";
+        const std::vector<unsigned short> saved = ReadRgb16(single.path() + QString("/tone_%1.tiff").arg(i), &w, &h);
+        ASSERT_EQ(saved.size(), out.size()) << "the main window's file";
+        EXPECT_TRUE(out == saved) << "the batch result equals the main window's save";
         const std::vector<unsigned short> direct = RunKernelDirectly(stack.m_veOperators[0], sources[i], kW, kH);
         std::size_t differentFromKernel = 0, offFormula = 0, changed = 0;
         for (std::size_t j = 0; j < out.size(); ++j) {
