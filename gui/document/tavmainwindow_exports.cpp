@@ -7,6 +7,7 @@
 #include "ccropwindow.h"
 #include "cprintlayout.h"
 #include "cselectivepainter.h"
+#include "cstencilpainter.h"
 #include "scropresult.h"
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
@@ -54,6 +55,12 @@ void ResetCropWindows(TavMainWindow* w)
 }
 
 bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposureSeries->GetExposures().isEmpty(); }
+
+QSize SeriesSize(const TavMainWindow* w)
+{
+    const CExposureSeries* s = w->m_pExposureSeries;
+    return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
+}
 
 void ShowWarning(TavMainWindow* w, const QString& text)
 {
@@ -114,11 +121,17 @@ void TavMainWindow::OnImageCrop()
         AddProgress(24, 0.0f);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
+        const QSize before = SeriesSize(this);
         AddProgress(24, 0.01f);
         CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         if (m_pSelectivePainter)
             m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2))); // right, bottom exclusive
+        // The stencils keep positions relative to the picture: they follow
+        // the crop only when the series was cut to that rectangle.
+        if (m_pStencilPainter && SeriesSize(this) == QSize(x2 - x1, y2 - y1))
+            m_pStencilPainter->ApplyGeometryChange(
+                SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
         AddProgress(24, 1.0f);
     }
     ResetCropWindows(this);
@@ -151,12 +164,19 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         w->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
             CExposureSeries* s = w->m_pExposureSeries;
+            const QSize before = SeriesSize(w);
             switch (kind) {
             case eLeft: s->RotateLeft(); break;
             case eRight: s->RotateRight(); break;
             case eFlip: s->Flip(); break;
             case eMirror: s->Mirror(); break;
             }
+            static const SPictureGeometryChange::EKind turns[] = {
+                SPictureGeometryChange::eRotateLeft, SPictureGeometryChange::eRotateRight,
+                SPictureGeometryChange::eFlip, SPictureGeometryChange::eMirror};
+            if (w->m_pStencilPainter)
+                w->m_pStencilPainter->ApplyGeometryChange(
+                    SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
         w->AddProgress(int(rows[kind].category), 0.5f);
         if (CSelectivePainter* painter = w->m_pSelectivePainter) {
