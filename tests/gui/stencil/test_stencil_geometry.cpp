@@ -6,6 +6,9 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "cselectivepainter.h"
+#include "csepa_maskcontainer.h"
+#include "csepa_maskdescription.h"
 #include "cstencilpainter.h"
 #include "scropdata.h"
 #include "scropresult.h"
@@ -444,6 +447,47 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         MP_UI_SetPPStencilCopyMode(0);
         window.ReleaseDocument();
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+    }
+}
+
+// A painted selective mask is a picture of its own: it is cut and turned
+// with the picture, pixel for pixel, so the painted spot stays on its place.
+TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
+{
+    const CSePa_MaskDescription mask(CSePa_MaskDescription::eTypeStandard, 3u);
+    for (const SCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        SBoxes boxes;
+        TavMainWindow window(-1, QString(), "Linux");
+        window.loadImage(picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        CSePa_MaskContainer* masks = window.m_pSelectivePainter->MaskContainer();
+        masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
+        CSePa_MaskBuffer* buffer = masks->AccessMaskBuffer(mask);
+        ASSERT_NE(buffer, nullptr);
+        ASSERT_NE(buffer->GetData(), nullptr);
+        // Every pixel its own value, the same in the three channels of the
+        // test's picture.
+        SPicture painted{kW, kH, Pic(std::size_t(kW) * kH * 3)};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const auto v = (unsigned short)(1 + (x * 61 + y * 977) % 65000);
+                buffer->GetData()[std::size_t(y) * kW + x] = v;
+                std::fill(painted.at(x, y), painted.at(x, y) + 3, v);
+            }
+        buffer->Param().bOccupied = true; // as a brush stroke leaves it
+        SPicture expected = painted;
+        ASSERT_TRUE(RunSteps(window, c.steps, expected));
+        buffer = masks->AccessMaskBuffer(mask);
+        ASSERT_NE(buffer, nullptr);
+        ASSERT_EQ(buffer->GetWidth(), expected.w);
+        ASSERT_EQ(buffer->GetHeight(), expected.h);
+        int wrong = 0;
+        for (int y = 0; y < expected.h; ++y)
+            for (int x = 0; x < expected.w; ++x)
+                wrong += buffer->GetData()[std::size_t(y) * expected.w + x] != expected.at(x, y)[0];
+        EXPECT_EQ(wrong, 0);
+        window.ReleaseDocument();
     }
 }
 
