@@ -12,6 +12,7 @@
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
 
@@ -60,6 +61,34 @@ QSize SeriesSize(const TavMainWindow* w)
 {
     const CExposureSeries* s = w->m_pExposureSeries;
     return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
+}
+
+// What is kept relative to the picture follows a crop, turn or flip of the
+// series: the clone stencils and the selective geometry shapes of the
+// current stack's filters (the painted masks are pixels and follow on their
+// own). The dock's pickers show the moved shapes afterwards.
+void FollowGeometryChange(TavMainWindow* w, const SPictureGeometryChange& change)
+{
+    if (!change.IsValid())
+        return;
+    if (w->m_pStencilPainter)
+        w->m_pStencilPainter->ApplyGeometryChange(change);
+    TavPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
+    CPostProcessing* stacks[2] = {w->m_pCurrentPostProcessing, dock ? dock->m_pCurrentPostProcessing : nullptr};
+    if (stacks[1] == stacks[0])
+        stacks[1] = nullptr;
+    for (CPostProcessing* stack : stacks) {
+        if (stack == nullptr)
+            continue;
+        for (SOperator& op : stack->m_veOperators)
+            for (SParameter& p : op.vaParameters)
+                if (p.eType == eGEO)
+                    for (int g = 0; g + 8 <= SParameter::VALUE_COUNT; g += 8)
+                        change.MapGeometryShape(p.pfValues + g);
+        stack->m_bRecalcNeeded = true;
+    }
+    if (dock)
+        dock->RefreshSelectedOperator();
 }
 
 void ShowWarning(TavMainWindow* w, const QString& text)
@@ -127,11 +156,9 @@ void TavMainWindow::OnImageCrop()
         AddProgress(24, 0.5f);
         if (m_pSelectivePainter)
             m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2))); // right, bottom exclusive
-        // The stencils keep positions relative to the picture: they follow
-        // the crop only when the series was cut to that rectangle.
-        if (m_pStencilPainter && SeriesSize(this) == QSize(x2 - x1, y2 - y1))
-            m_pStencilPainter->ApplyGeometryChange(
-                SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
+        // Only a series cut to that rectangle moves what lies on it.
+        if (SeriesSize(this) == QSize(x2 - x1, y2 - y1))
+            FollowGeometryChange(this, SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
         AddProgress(24, 1.0f);
     }
     ResetCropWindows(this);
@@ -174,9 +201,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
             static const SPictureGeometryChange::EKind turns[] = {
                 SPictureGeometryChange::eRotateLeft, SPictureGeometryChange::eRotateRight,
                 SPictureGeometryChange::eFlip, SPictureGeometryChange::eMirror};
-            if (w->m_pStencilPainter)
-                w->m_pStencilPainter->ApplyGeometryChange(
-                    SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
+            FollowGeometryChange(w, SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
         w->AddProgress(int(rows[kind].category), 0.5f);
         if (CSelectivePainter* painter = w->m_pSelectivePainter) {

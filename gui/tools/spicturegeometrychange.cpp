@@ -101,3 +101,24 @@ void SPictureGeometryChange::ScaleSides(double& relX, double& relY) const
         std::swap(relX, relY);
     }
 }
+
+void SPictureGeometryChange::MapGeometryShape(float* shape) const
+{
+    if (shape == nullptr || !IsValid() || shape[0] == 0.0f)
+        return;
+    for (int i : {1, 2, 6, 7})
+        if (!std::isfinite(shape[i]))
+            return;
+    const double W = iWidth, H = iHeight, nW = NewWidth(), nH = NewHeight();
+    // The kernels' centre lies on a pixel's own coordinate, half a pixel
+    // before the pixel's centre.
+    const QPointF c = MapPoint(QPointF((double(shape[6]) * W + 0.5) / W, (double(shape[7]) * H + 0.5) / H));
+    double reachX = (0.999 * double(shape[1]) + 0.001) * W;
+    double reachY = (0.999 * double(shape[2]) + 0.001) * H;
+    if (SwapsAxes())
+        std::swap(reachX, reachY);
+    shape[1] = float((reachX / nW - 0.001) / 0.999);
+    shape[2] = float((reachY / nH - 0.001) / 0.999);
+    shape[6] = float((c.x() * nW - 0.5) / nW);
+    shape[7] = float((c.y() * nH - 0.5) / nH);
+}

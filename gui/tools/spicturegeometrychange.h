@@ -49,6 +49,13 @@ struct SPictureGeometryChange
     // Lengths relative to the old width and height, relative to the new
     // width and height (exchanged by a quarter turn).
     void ScaleSides(double& relX, double& relY) const;
+
+    // One selective geometry shape of a filter, its eight values: type (0
+    // unused), radius x and y, sharpness, exponent, intensity, centre x and
+    // y. The kernels centre it on pixel (cx W, cy H) and let it reach
+    // (0.999 r + 0.001) of the side; centre and reach are kept on the same
+    // pixels. Values that are not numbers are left alone.
+    void MapGeometryShape(float* shape) const;
 };
 
 #endif

@@ -14,10 +14,13 @@
 #include "scropresult.h"
 #include "spicturegeometrychange.h"
 #include "tavmessagebox.h"
+#include "tavpositionpicker.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
+#include "postprocessing/postprocessing.h"
 
 #include "FreeImage.h"
 #include "MP_calc.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -491,6 +495,117 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
     }
 }
 
+// How strongly the stack's one filter, the negative, acts on each pixel:
+// 0 not at all, 1 fully. The result with the filter is the result without it
+// blended towards its negative by that weight, so the weight does not depend
+// on what the rest of the processing does to the picture's levels.
+struct SWeights
+{
+    int w = 0, h = 0;
+    std::vector<float> v;
+    float at(int x, int y) const { return v[std::size_t(y) * w + x]; }
+};
+
+SWeights FilterWeights(TavMainWindow& window, const QString& folder)
+{
+    CPostProcessing* stack = window.m_pCurrentPostProcessing;
+    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    SPicture with, without;
+    for (bool active : {false, true}) {
+        stack->m_veOperators[0].bActive = active;
+        stack->m_bRecalcNeeded = true;
+        dock->SetCurrentPostProcessing(stack);
+        (active ? with : without) = ReadTiff(SaveResult(window, folder + (active ? "/with.tiff" : "/without.tiff")));
+    }
+    SWeights weights{without.w, without.h, std::vector<float>(std::size_t(without.w) * without.h, -1.0f)};
+    if (with.w != without.w || with.h != without.h)
+        return SWeights{};
+    for (int y = 0; y < without.h; ++y)
+        for (int x = 0; x < without.w; ++x) {
+            const float plain = without.at(x, y)[0], done = with.at(x, y)[0];
+            const float span = 65535.0f - 2.0f * plain; // negative minus plain
+            if (std::fabs(span) > 4000.0f)
+                weights.v[std::size_t(y) * without.w + x] = (done - plain) / span;
+        }
+    return weights;
+}
+
+// A filter limited to a selective geometry shape keeps acting on the same
+// part of the picture through every step.
+TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
+{
+    for (const SCase& c : Cases()) {
+        if (c.steps.empty())
+            continue;
+        SCOPED_TRACE(c.name);
+        SBoxes boxes;
+        TavMainWindow window(-1, QString(), "Linux");
+        window.loadImage(picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+        CPostProcessing* stack = window.m_pCurrentPostProcessing;
+        ASSERT_NE(dock, nullptr);
+        ASSERT_NE(stack, nullptr);
+        const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");
+        ASSERT_GE(entry, 0);
+        SOperator op = dock->CreateDefaultOperator(entry);
+        const int row = op.FindParameter(eGEO);
+        ASSERT_GE(row, 0);
+        // One positive ellipse off the centre: type, radii, sharpness,
+        // exponent, intensity, centre.
+        const float shape[8] = {1.0f, 0.12f, 0.08f, 0.5f, 0.5f, 1.0f, 0.3f, 0.35f};
+        std::copy(shape, shape + 8, op.vaParameters[row].pfValues);
+        stack->m_veOperators.clear();
+        stack->m_veOperators.append(op);
+        MP_UI_SetPPStencilCopyMode(0);
+
+        const SWeights before = FilterWeights(window, dir.path());
+        ASSERT_EQ(before.w, kW);
+        // Full inside the shape's core, nothing far from it.
+        EXPECT_NEAR(before.at(240, 210), 1.0f, 0.02f);
+        EXPECT_NEAR(before.at(700, 500), 0.0f, 0.02f);
+
+        SPicture ignored = Source();
+        ASSERT_TRUE(RunSteps(window, c.steps, ignored));
+        // The dock's picker shows the moved shape: its centre is point 3.
+        const float* moved = stack->m_veOperators[0].vaParameters[row].pfValues;
+        EXPECT_NE(moved[6] * 1000.0f + moved[7], shape[6] * 1000.0f + shape[7]);
+        const SParameterSet& set = dock->ParameterSet(entry);
+        ASSERT_FALSE(set.apGeometryPickers.isEmpty());
+        float px = 0.0f, py = 0.0f;
+        set.apGeometryPickers[0]->GetPos(&px, &py, 3);
+        EXPECT_FLOAT_EQ(px, moved[6]);
+        EXPECT_FLOAT_EQ(py, moved[7]);
+        const SWeights after = FilterWeights(window, dir.path());
+        ASSERT_EQ(after.w, ignored.w);
+        ASSERT_EQ(after.h, ignored.h);
+        // Every pixel of the first frame that is still in the picture has
+        // the weight it had.
+        float worst = 0.0f;
+        int wx = -1, wy = -1, compared = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                int nx = x, ny = y;
+                MapThrough(c.steps, nx, ny);
+                if (nx < 0 || ny < 0 || nx >= after.w || ny >= after.h)
+                    continue;
+                const float a = before.at(x, y), b = after.at(nx, ny);
+                if (a < 0.0f || b < 0.0f)
+                    continue; // too close to mid-grey to tell
+                ++compared;
+                if (std::fabs(a - b) > worst) {
+                    worst = std::fabs(a - b);
+                    wx = x;
+                    wy = y;
+                }
+            }
+        EXPECT_GT(compared, after.w * after.h / 2);
+        EXPECT_LE(worst, 0.01f) << "at " << wx << "," << wy;
+        window.ReleaseDocument();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+    }
+}
+
 // The mapping itself: every kind moves a pixel centre onto the centre of the
 // pixel the picture moved it to, and scales lengths by what the step does to
 // the sides.
@@ -535,6 +650,37 @@ TEST(PictureGeometryChange, PixelCentresAndLengthsFollowTheStep)
     EXPECT_DOUBLE_EQ(rx, 0.2);
     EXPECT_DOUBLE_EQ(ry, 0.1);
     EXPECT_DOUBLE_EQ(left.ScaleShorterSide(0.02), 0.02);
+    // A geometry shape: its centre on the pixel it was on (the kernels'
+    // centre is the pixel's own coordinate), its reach in pixels kept.
+    {
+        float shape[8] = {1.0f, 0.25f, 0.5f, 0.3f, 0.4f, 0.9f, 2.0f / 8.0f, 1.0f / 6.0f};
+        SPictureGeometryChange::Turn(SPictureGeometryChange::eMirror, 8, 6).MapGeometryShape(shape);
+        EXPECT_FLOAT_EQ(shape[6], 5.0f / 8.0f);
+        EXPECT_FLOAT_EQ(shape[7], 1.0f / 6.0f);
+        EXPECT_FLOAT_EQ(shape[1], 0.25f);
+        SPictureGeometryChange::Turn(SPictureGeometryChange::eRotateLeft, 8, 6).MapGeometryShape(shape);
+        // pixel (5, 1) of 8 x 6 is pixel (1, 2) of 6 x 8
+        EXPECT_FLOAT_EQ(shape[6], 1.0f / 6.0f);
+        EXPECT_FLOAT_EQ(shape[7], 2.0f / 8.0f);
+        EXPECT_FLOAT_EQ(shape[1], 0.5f);
+        EXPECT_FLOAT_EQ(shape[2], 0.25f);
+        // Sharpness, exponent and intensity are no lengths.
+        EXPECT_FLOAT_EQ(shape[3], 0.3f);
+        EXPECT_FLOAT_EQ(shape[4], 0.4f);
+        EXPECT_FLOAT_EQ(shape[5], 0.9f);
+        SPictureGeometryChange::Crop(6, 8, 1, 2, 4, 6).MapGeometryShape(shape);
+        EXPECT_NEAR(shape[6], 0.0f, 1e-6f); // pixel (1, 2) is the crop's first pixel
+        EXPECT_NEAR(shape[7], 0.0f, 1e-6f);
+        EXPECT_FLOAT_EQ((0.999f * shape[1] + 0.001f) * 3.0f, (0.999f * 0.5f + 0.001f) * 6.0f);
+        EXPECT_FLOAT_EQ((0.999f * shape[2] + 0.001f) * 4.0f, (0.999f * 0.25f + 0.001f) * 8.0f);
+        // An unused shape, and one whose values are no numbers, stay.
+        float unused[8] = {0.0f, 0.2f, 0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f};
+        SPictureGeometryChange::Turn(SPictureGeometryChange::eMirror, 8, 6).MapGeometryShape(unused);
+        EXPECT_FLOAT_EQ(unused[6], 0.1f);
+        float broken[8] = {1.0f, 0.2f, 0.2f, 0.5f, 0.5f, 1.0f, std::nanf(""), 0.1f};
+        SPictureGeometryChange::Turn(SPictureGeometryChange::eMirror, 8, 6).MapGeometryShape(broken);
+        EXPECT_FLOAT_EQ(broken[7], 0.1f);
+    }
     // A rectangle outside the picture changes nothing.
     EXPECT_FALSE(SPictureGeometryChange::Crop(8, 6, 2, 1, 9, 5).IsValid());
     EXPECT_EQ(SPictureGeometryChange::Crop(8, 6, 2, 1, 9, 5).MapPoint(QPointF(0.25, 0.5)), QPointF(0.25, 0.5));
