@@ -17,10 +17,10 @@
 #include <QThread>
 
 #include <algorithm>
-#include <vector>
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 CStencilLabel::SearchFunction CStencilLabel::s_Search;
 
