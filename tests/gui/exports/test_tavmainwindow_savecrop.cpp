@@ -5,13 +5,10 @@
 // saved with width and height exactly swapped.
 #include "tavmainwindow.h"
 
-#include "ccropbottomcontrols.h"
 #include "ccroplabel.h"
 #include "ccropselection.h"
-#include "ccroptopcontrols.h"
 #include "ccropwindow.h"
 #include "cimagewriter.h"
-#include "gui_combobox.h"
 #include "scropresult.h"
 #include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
@@ -19,13 +16,13 @@
 #include "exposureseries/exposureseries.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -161,9 +158,11 @@ protected:
                main->m_pPostProcessingDockWidget->isVisible();
     }
     // The saved picture, read back; the crop window is answered by `hook`.
+    // Every save writes a new file, so that nothing earlier is read back.
     SPicture Save(const QString& name, const std::function<int(CCropWindow*)>& hook)
     {
-        target = dir.path() + "/" + name;
+        target = dir.path() + QString("/%1-%2.tiff").arg(name).arg(++saves);
+        EXPECT_FALSE(QFile::exists(target));
         CCropWindow::s_RunHook = hook;
         main->saveResultImage();
         CCropWindow::s_RunHook = nullptr;
@@ -192,6 +191,7 @@ protected:
 
     QTemporaryDir dir;
     QString target;
+    int saves = 0;
     TavMainWindow* main = nullptr;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> previousName;
     std::function<bool(TavMainWindow*, SCropResult*)> previousCrop, previousSeriesCrop;
@@ -222,14 +222,14 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
         ASSERT_TRUE(Load(WriteCodedPicture(dir, o.w1, o.h1)));
         const SPicture result1 = Result();
         ASSERT_EQ(result1.w, o.w1);
-        const SPicture first = Save("first.tiff", AcceptAsShown);
+        const SPicture first = Save("first", AcceptAsShown);
         EXPECT_EQ(Mismatches(first, o.w1, o.h1, result1, kSame), 0) << first.w << "x" << first.h;
 
         ASSERT_TRUE(Load(WriteCodedPicture(dir, o.w2, o.h2)));
         const SPicture result2 = Result();
         ASSERT_EQ(result2.w, o.w2);
         bool ownRatio = false, noCrop = false;
-        const SPicture second = Save("second.tiff", [&](CCropWindow* w) {
+        const SPicture second = Save("second", [&](CCropWindow* w) {
             ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED &&
                        std::abs(CCropWindow::s_Cropata.fAspectRatio - float(o.w2) / float(o.h2)) < 1e-3f;
             noCrop = !w->Label()->HasSelection();
@@ -261,7 +261,7 @@ TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
         ASSERT_TRUE(Load(WriteCodedPicture(dir, c.w, c.h)));
         const SPicture result = Result();
         ASSERT_EQ(result.w, c.w);
-        const SPicture saved = Save("edges.tiff", [&](CCropWindow* w) {
+        const SPicture saved = Save("edges", [&](CCropWindow* w) {
             w->SetAspect(c.ratio);
             return int(GUI::CDialog::eACCEPTED);
         });
@@ -309,7 +309,7 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
     ASSERT_EQ(result.h, cw);
 
     bool ownRatio = false;
-    const SPicture saved = Save("turned.tiff", [&](CCropWindow* w) {
+    const SPicture saved = Save("turned", [&](CCropWindow* w) {
         ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED;
         w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.0f, 0.0f, 1.0f, 1.0f));
         w->Update(3);
