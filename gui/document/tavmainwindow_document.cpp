@@ -135,6 +135,13 @@ void TavMainWindow::DiscardDocument()
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
     ResetPanelsForNewDocument();
+    // The crop, its ratio and caption were chosen on this picture: the next
+    // one starts with no crop and its own ratio. A project sets its own
+    // crop after this.
+    if (m_pCropWindow)
+        m_pCropWindow->Reset(true, true);
+    if (m_pCropWindowSeries)
+        m_pCropWindowSeries->Reset(true, true);
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
