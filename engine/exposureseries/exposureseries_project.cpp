@@ -658,13 +658,15 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
         // a weight map of another save refuse the project. A file without
         // header is never taken silently: its checksum must match the one
         // the project lists, or, where the project lists none, the user is
-        // warned that the project may be damaged.
+        // warned that the project may be damaged. The warning is posted as
+        // an error, so the progress window stays open until it is read: a
+        // project of an early version may load scrambled.
         auto warnUnchecked = [&](const QString &path) {
             Helper::PostMessage(10,
                                 Tr(QT_TRANSLATE_NOOP("CExposureSeries",
                                                      "Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)")) +
                                     QStringLiteral(": ") + QDir::toNativeSeparators(path),
-                                1);
+                                2);
         };
         ESeriesFileKind kind;
         const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();

@@ -587,7 +587,9 @@ TEST_F(SProjectFixture, LoadDecodesWithTheModeTheFileWasSavedWith)
                 loaded.LoadProject(s, data);
             }
             ASSERT_EQ(loaded.GetExposures().size(), 1);
-            EXPECT_EQ(scope.sink.Count(2), 0);
+            // Files without header and without checksums load with a warning
+            // for each that stays on screen.
+            EXPECT_EQ(scope.sink.Count(2), row.legacy ? 2 : 0);
             const CExposure *l = loaded.GetExposures()[0];
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
             EXPECT_EQ(std::memcmp(l->m_pusMWeight, source->m_pusMWeight, N * N * 2), 0);
@@ -755,7 +757,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
         const char *name;
         EKeys keys;
         bool loads;
-        int warnings; // of type 1 naming a buffer file
+        int warnings; // kept open (type 2) and naming a buffer file
     } cases[] = {{"no checksums", eNone, true, 2}, {"matching checksums", eMatching, true, 0},
                  {"picture checksum of another file", eOtherPicture, false, 0}};
     int run = 0;
@@ -785,7 +787,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
         }
         int warnings = 0;
         for (const auto &m : scope.sink.messages)
-            if (m.type == 1 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
+            if (m.type == 2 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
                 ++warnings;
         EXPECT_EQ(warnings, c.warnings);
         ASSERT_EQ(loaded.GetExposures().size(), c.loads ? 1 : 0);
@@ -793,7 +795,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
             EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
             continue;
         }
-        EXPECT_EQ(scope.sink.Count(2), 0);
+        EXPECT_EQ(scope.sink.Count(2), c.warnings);
         const CExposure *l = loaded.GetExposures()[0];
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
     }
