@@ -286,7 +286,7 @@ int TavMainWindow::askToSaveProject()
         answer = s_SaveQuestion();
     } else {
         // The program's message box (answered by its hook in a headless
-        // run: yes or no) with the third button "Abbrechen".
+        // run) with the third button "Abbrechen".
         TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"),
                           tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
@@ -295,7 +295,9 @@ int TavMainWindow::askToSaveProject()
         // Closing the box keeps the document, as "Abbrechen" does.
         box.setEscapeButton(cancel);
         box.exec();
-        answer = box.YesClicked() ? 1 : box.clickedButton() == cancel ? -1 : 0;
+        // Nothing pressed at all is no permission to discard either.
+        QAbstractButton* const pressed = box.AnsweredButton();
+        answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
     }
     if (answer != 1)
         return answer;
