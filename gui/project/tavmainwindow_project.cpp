@@ -235,6 +235,9 @@ void TavMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    // The history viewer lists the saved projects; an entry whose project
+    // file is missing (a first save that failed) is not listed.
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectAs()
@@ -255,6 +258,7 @@ void TavMainWindow::saveProjectAs()
     m_sProjectPath = path;
     HandleStatisticValue("m_iProjectsSaved", 1);
     saveProjectFile();
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectUndo()
