@@ -11,6 +11,8 @@
 #include "tavtimelinedockwidget.h"
 
 #include "app_test_util.h"
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
 #include <QAction>
@@ -156,4 +158,30 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     timeline->m_vLoadButtons[0]->click();
     EXPECT_EQ(doc.questions.size(), 2);
     EXPECT_EQ(w.m_iRecalcCounter, 0); // the point was loaded
+}
+
+// A picture handed over by a later start asks before it replaces the changed
+// document; a closed box keeps the document, as "Abbrechen" does.
+TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
+{
+    SChangedDocument doc(TavMessageBox::eAnswerRejected);
+    TavMainWindow& w = doc.window;
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_TRUE(w.HasUnsavedChanges());
+    const void* series = w.m_pExposureSeries;
+    const QString other = WritePicture(doc.dir, 200, 120);
+
+    w.InterpretReceivedMessage(other, false);
+    ASSERT_EQ(doc.questions.size(), 1);
+    EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
+    EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
+    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_TRUE(w.HasUnsavedChanges());
+
+    doc.answer = TavMessageBox::eAnswerNo;
+    w.InterpretReceivedMessage(other, false);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.m_pExposureSeries->GetMaster(), nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->GetMaster()->m_sFilePath, other);
+    EXPECT_FALSE(w.HasUnsavedChanges());
 }
