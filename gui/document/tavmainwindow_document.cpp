@@ -7,6 +7,7 @@
 #include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
+#include "csafefilewriter.h"
 #include "coptionssnapshot.h"
 #include "cdropdecision.h"
 #include "clastsaveformat.h"
@@ -509,6 +510,15 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         }
         if (!sendTo)
             RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    }
+    // A target that cannot be created is told now, before the full-size
+    // processing; the writer checks again when the file is written.
+    QString reason;
+    if (!CSafeFileWriter::CanCreate(CImageWriter::FilePathForWriting(path), &reason)) {
+        TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::FileErrorText(path, reason),
+                          QString(), tr("OK"));
+        box.exec();
+        return;
     }
     if (!sendTo)
         settings.RememberPath(path);

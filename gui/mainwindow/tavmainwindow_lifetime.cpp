@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -55,13 +56,18 @@ bool TavMainWindow::HasUnsavedChanges() const
 
 bool TavMainWindow::AskToSaveChanges()
 {
-    // Asked before quitting and before opening another document alike.
+    // Asked before quitting, with "Abbrechen" as before opening another
+    // document. Only "Nein" leaves without saving: Escape and the box's close
+    // button keep the program open, as "Abbrechen" does.
     TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+    QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+    box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
     box.SetYesIsStandardButton();
+    box.setEscapeButton(cancel);
     box.exec();
     if (!box.YesClicked())
-        return true;
+        return box.AnsweredButton() != nullptr && box.AnsweredButton() == box.NoButton();
     m_bLastProjectSaveFailed = false;
     saveProject();
     if (!HasUnsavedChanges())

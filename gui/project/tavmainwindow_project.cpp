@@ -235,6 +235,9 @@ void TavMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    // The history viewer lists the saved projects; an entry whose project
+    // file is missing (a first save that failed) is not listed.
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectAs()
@@ -255,6 +258,7 @@ void TavMainWindow::saveProjectAs()
     m_sProjectPath = path;
     HandleStatisticValue("m_iProjectsSaved", 1);
     saveProjectFile();
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectUndo()
@@ -286,7 +290,7 @@ int TavMainWindow::askToSaveProject()
         answer = s_SaveQuestion();
     } else {
         // The program's message box (answered by its hook in a headless
-        // run: yes or no) with the third button "Abbrechen".
+        // run) with the third button "Abbrechen".
         TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"),
                           tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
@@ -295,7 +299,9 @@ int TavMainWindow::askToSaveProject()
         // Closing the box keeps the document, as "Abbrechen" does.
         box.setEscapeButton(cancel);
         box.exec();
-        answer = box.YesClicked() ? 1 : box.clickedButton() == cancel ? -1 : 0;
+        // Nothing pressed at all is no permission to discard either.
+        QAbstractButton* const pressed = box.AnsweredButton();
+        answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
     }
     if (answer != 1)
         return answer;

@@ -92,6 +92,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
             &CSePa_PaintControls::OnStopPainting);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStartPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStartPainting);
     connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
     connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
     connect(radar, &CSePa_Radar::SigSetZoomCenter, canvas, &CSePa_Image::OnSetZoomCenter);
