@@ -251,6 +251,11 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     }
     if (std::fabs(float(W) - nw) < 1.0f && std::fabs(float(H) - nh) < 1.0f)
         return bitmap;
+    // A transparent picture is laid over the background before it is resized.
+    if (FIBITMAP *flat = CExposure::FlattenTransparency(bitmap)) {
+        FreeImage_Unload(bitmap);
+        bitmap = flat;
+    }
     const double t0 = MP_UI_GetActualTime();
     std::printf("ReScaling Image: %u x %u -> %d x %d\n", W, H, int(nw), int(nh));
     FIBITMAP *out = FreeImage_Rescale(bitmap, int(nw), int(nh), filter);
