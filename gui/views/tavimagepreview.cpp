@@ -604,6 +604,7 @@ void TavImagePreview::CenterImageToScreen()
 
 void TavImagePreview::RememberImagePosition()
 {
+    m_bRememberedFit = m_pFitToScreenButton->isChecked();
     m_fRememberedZoom = m_pZoomSlider->GetValueF();
     m_fRememberedScrollX = static_cast<float>(m_pScrollArea->horizontalScrollBar()->value());
     m_fRememberedScrollY = static_cast<float>(m_pScrollArea->verticalScrollBar()->value());
@@ -611,6 +612,12 @@ void TavImagePreview::RememberImagePosition()
 
 void TavImagePreview::RecoverImagePosition()
 {
+    // A fitted picture stays fitted: the view may have changed its size
+    // meanwhile (a dock that appeared), and the old factor would cut it off.
+    if (m_bRememberedFit) {
+        FitToScreen();
+        return;
+    }
     m_pZoomSlider->SetValueF(m_fRememberedZoom);
     sliderValueUpdated();
     m_pScrollArea->horizontalScrollBar()->setValue(static_cast<int>(m_fRememberedScrollX));

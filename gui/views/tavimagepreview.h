@@ -99,6 +99,7 @@ public:
     QLabel* m_pStatusBlueLabel = nullptr;
     QLabel* m_pStatusColorLabel = nullptr;
     float m_fRememberedZoom = 0.0f;
+    bool m_bRememberedFit = false;
     float m_fRememberedScrollX = 0.0f;
     float m_fRememberedScrollY = 0.0f;
     QPushButton* m_pSaveButton = nullptr;
