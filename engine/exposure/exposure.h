@@ -66,6 +66,10 @@ public:
     uint32_t m_uiPreviewWidth;
     uint32_t m_uiPreviewHeight;
     unsigned short *m_pusPreviewBuffer;
+    // Picture pixels per pixel of the file it was opened from: above 1 for a
+    // small photo the load enlarged, below 1 for one it reduced. The view's
+    // zoom reads the photo's own scale with it; 1 where not known.
+    float m_fLoadScale = 1.0f;
 
     static uint32_t m_uiInstances;
     static unsigned char *sm_pbRGBA;
