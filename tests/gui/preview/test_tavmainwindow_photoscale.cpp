@@ -175,3 +175,22 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(area, photo));
     }
 }
+
+// The photo behind a picture the load resized; a scale that is not a
+// positive number leaves the picture's own size.
+TEST(TavMainWindowPhotoScale, PhotoSizeUndoesTheLoadScale)
+{
+    const struct
+    {
+        unsigned w, h;
+        float scale;
+        QSize photo;
+    } cases[] = {
+        {750, 500, 2.5f, QSize(300, 200)},   {3000, 2000, 0.5f, QSize(6000, 4000)},
+        {800, 600, 1.0f, QSize(800, 600)},   {800, 600, 0.0f, QSize(800, 600)},
+        {800, 600, -2.0f, QSize(800, 600)},  {800, 600, NAN, QSize(800, 600)},
+        {800, 600, INFINITY, QSize(800, 600)}, {1, 1, 1000.0f, QSize(1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TavImagePreview::PhotoSize(c.w, c.h, c.scale), c.photo) << c.w << "x" << c.h << " / " << c.scale;
+}
