@@ -15,6 +15,7 @@
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "removetree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,14 +178,9 @@ bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool TavMainWindow::removeDir(const QString& path)
 {
-    // A path that is itself a symbolic link loses the link only: QDir would
-    // follow it and empty the folder it points to.
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QFile::remove(path);
-    // removeRecursively deletes symbolic links inside without following them.
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
+    // A path that is itself a symbolic link loses the link only, and nothing
+    // inside is followed.
+    return Platform::RemoveTree(path);
 }
 
 void TavMainWindow::LoadAllTexturesIfNeeded()

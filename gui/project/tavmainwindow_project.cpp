@@ -2,13 +2,15 @@
 // file with its data folder, opening it again, the save question and the
 // commands that start a new document or save under a name.
 //
-// A save replaces the stored project only as a whole. The project file is
-// not written until the participants have saved: the document writes its
-// buffer files into a new generation folder and commits the project file
-// itself (the key that names that generation is written last), so the file
-// on disk names complete files at every moment. When a participant reports
-// an error, the pending keys go back to what is stored, and the stored
-// project stays as it was.
+// A save replaces the stored project only as a whole. Every participant's
+// files (the undo copies, painted masks, preset files and the document's
+// buffers) go into a new generation folder beside the one the stored project
+// file names; the document commits the project file last, and that one write
+// of the file naming the new generation commits them all. Only then do the
+// old generation and what a project of the earlier layout kept in the data
+// folder itself go. When a participant reports an error, the pending keys go
+// back to what is stored, the new generation goes, and the stored project
+// stays as it was.
 #include "tavmainwindow.h"
 
 #include "cselectivepainter.h"
@@ -16,6 +18,7 @@
 #include "MP_calc.h"
 #include "cprojectpaths.h"
 #include "exposureseries/exposureseries.h"
+#include "project/cprojectgeneration.h"
 #include "project/iproject.h"
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
@@ -176,6 +179,17 @@ bool TavMainWindow::writeProjectFiles()
         createdData = true;
     }
 
+    // The generation the stored project names stays until the new one is
+    // committed by the write of the project file.
+    quint32 committed = 0;
+    const QString generationKey = CProjectGeneration::kGenerationKey;
+    for (const auto& key : StoredKeys(m_sProjectPath))
+        if (key.first == generationKey) {
+            bool ok = false;
+            const qulonglong g = key.second.toULongLong(&ok);
+            committed = ok && g <= 0xFFFFFFFFull ? quint32(g) : 0;
+        }
+
     bool saved = false;
     {
         QSettings settings(m_sProjectPath, QSettings::IniFormat);
@@ -190,12 +204,30 @@ bool TavMainWindow::writeProjectFiles()
         settings.setValue("SaveMode", m_iProjectSaveMode);
         settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
         m_iProjectSaveErrors = 0;
-        m_bSavingProject = true;
-        IProject::Save(settings, paths.m_sDataFolder);
-        m_bSavingProject = false;
-        if (m_iProjectSaveErrors == 0) {
-            settings.sync();
-            saved = settings.status() == QSettings::NoError;
+        {
+            // Every participant writes into the new generation; the write of
+            // the project file that names it commits them all at once.
+            CProjectGeneration generation(settings, paths.m_sDataFolder, committed);
+            if (generation.IsValid()) {
+                CopyTimelineToProject(generation.Folder());
+                m_bSavingProject = true;
+                IProject::Save(settings, paths.m_sDataFolder);
+                m_bSavingProject = false;
+                if (m_iProjectSaveErrors == 0) {
+                    settings.sync();
+                    saved = settings.status() == QSettings::NoError;
+                }
+            }
+            if (!saved) {
+                // The new generation goes again unless the stored file names
+                // it already (a project file written but not read back).
+                quint32 stored = 0;
+                for (const auto& key : StoredKeys(m_sProjectPath))
+                    if (key.first == generationKey)
+                        stored = key.second.toUInt();
+                if (generation.IsValid() && stored != generation.Generation())
+                    removeDir(generation.Folder());
+            }
         }
         if (!saved) {
             // What is stored stays: the pending keys become those on disk.
@@ -215,7 +247,16 @@ bool TavMainWindow::writeProjectFiles()
         return refuse(m_sProjectPath);
     }
 
-    CopyTimelineToProject(paths.m_sDataFolder);
+    // What a project of the earlier layout kept in the data folder itself,
+    // now that the committed project no longer names it.
+    for (const QString& name : {QStringLiteral("SelectivePainter"), QStringLiteral("SelectivePainter.old"),
+                                QStringLiteral("SelectivePainter.saving"), QStringLiteral("timeline.ini")})
+        removeDir(paths.m_sDataFolder + "/" + name);
+    static const QRegularExpression copy(QStringLiteral("^temp[0-9]+(\\.saving)?$"));
+    for (const QString& name : QDir(paths.m_sDataFolder)
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (copy.match(name).hasMatch())
+            removeDir(paths.m_sDataFolder + "/" + name);
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
 }
@@ -466,7 +507,7 @@ void TavMainWindow::openProjectFile()
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
 
-    RestoreTimelineFromProject(paths.m_sDataFolder);
+    RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
     if (m_sProjectPath.contains("UNUSED_STRING"))
         m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
     updateWindowTitle();
