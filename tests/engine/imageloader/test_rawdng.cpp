@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace loadtest;
 
@@ -74,9 +75,9 @@ protected:
 
 } // namespace
 
-// Size, orientation and the colour of every patch against the plain
-// development of the same data, for two white balances stored in the file
-// and the orientations a camera writes.
+// Size, orientation, the colour of every patch and the preview brightness
+// handed on, against the plain development of the same data, for two white
+// balances stored in the file and the orientations a camera writes.
 //
 // Tolerance: 24 of 65535 per channel. The reader scales in integers, rounds
 // its matrix product once and looks the result up in its linear 16-bit
@@ -152,6 +153,25 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
                                   << got[2] << ", expected " << want[0] << " " << want[1] << " " << want[2];
             }
         EXPECT_EQ(wrong, 0) << "of " << checked << " pixels; worst difference " << worst;
+
+        // The brightness the loader hands on is that of the 8-bit preview:
+        // the same development through the BT.709 curve. Within 0.01: the
+        // patch edges, which the reference leaves sharp, are in the sample
+        // grid (0.003 at most here); the linear picture instead of the
+        // preview would give about half the value.
+        std::vector<unsigned short> preview(std::size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sx = 0, sy = 0;
+                StoredPosition(c.orientation, x, y, sx, sy);
+                const Vec3 v = Develop(dng, sx, sy);
+                for (int k = 0; k < 3; ++k) {
+                    const double l = v[k] / 65535.0;
+                    const double e = l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099;
+                    preview[(std::size_t(y) * w + x) * 3 + k] = (unsigned short)(std::lround(e * 255.0) * 257);
+                }
+            }
+        EXPECT_NEAR(loaded.value, MP_UI_GetAverageLuminance(preview.data(), float(w), float(h)), 0.01);
         EXPECT_EQ(checked, kCols * kRows * (kPatch - 2 * kMargin) * (kPatch - 2 * kMargin));
     }
 }
