@@ -498,7 +498,9 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     coded += QByteArray(94 - coded.size(), '\0');
     // JPEG XR files of one directory entry of descriptive metadata that the
     // JPEG XR library asserts on (26 bytes), and a string without its
-    // terminating zero.
+    // terminating zero. They state no picture size, so the size check
+    // refuses them already; the metadata check meets files of a known size
+    // in JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSize.
     auto jxr = [](quint32 tag, quint32 type, quint32 count, quint32 value, const QByteArray &extra) {
         return QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(1, 2) + Le(tag, 2) + Le(type, 2) + Le(count, 4) +
                Le(value, 4) + Le(0, 4) + extra;
