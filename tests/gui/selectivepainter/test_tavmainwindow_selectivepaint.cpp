@@ -206,6 +206,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
 
     painter->Clear();
     window.previewModeToggled(previewMode);
+    window.clearUndo(); // the point the window made on opening
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(answers);
 }

@@ -163,7 +163,8 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     ASSERT_EQ(window.m_iUndoLevel, 1);
     ASSERT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
 
-    // The saves follow the settings, each by the brightness formula.
+    // The saves follow the settings, each by the brightness formula; making
+    // an undo point leaves the picture in memory as it was.
     ASSERT_EQ(first.size(), source.size());
     ASSERT_EQ(second.size(), source.size());
     ASSERT_EQ(latest.size(), source.size());
@@ -202,6 +203,8 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     EXPECT_LE(worstFirst, 64);
     EXPECT_EQ(farFromLatest, loaded.size());
     EXPECT_LE(WorstOffFormula(loaded, source, 0.56f), 64);
+
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
 
     window.previewModeToggled(previewMode);
     window.clearUndo();
