@@ -187,7 +187,6 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
         EXPECT_FLOAT_EQ(restored->m_veOperators[0].vaParameters[0].pfValues[0], 0.56f);
     }
 
-    window.updatePostProcessing(restored, restoredTile, false);
     const std::vector<unsigned short> loaded = save("geladen.tiff");
     TavMainWindow::s_SaveResultFileName = previousSave;
     ASSERT_EQ(loaded.size(), source.size()) << "a 16-bit file of the picture's size";
