@@ -210,3 +210,64 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(answers);
 }
+
+// In real-time mode a filter change is processed at once, without a refresh:
+// after an undo point, one such change makes loading a point ask first
+// (Escape keeps the document and loads nothing), and several are kept as a
+// new point before the chosen one is loaded, as after refreshes.
+TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
+{
+    MP_UI_Init("", 4);
+    QTemporaryDir dir;
+    QStringList boxes;
+    int answer = TavMessageBox::eAnswerRejected;
+    const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+        boxes << box.windowTitle();
+        return answer;
+    });
+    const bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    COptions::getInstance()->m_bRealTimeMode = true;
+    TavMainWindow window(-1, QString(), "Linux");
+    window.clearUndo();
+    std::vector<unsigned short> source;
+    window.loadImage(WritePicture(dir.path(), &source), true);
+    ASSERT_NE(window.m_pTimelineDock, nullptr);
+    TavPresetGroupBox* tile = window.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    ASSERT_NE(tile, nullptr);
+    CPostProcessing* stack = tile->m_pPostProcessing;
+    // A control moved in the dock: the stack marked for a recalculation and
+    // processed by the real-time road.
+    auto change = [&](float value) {
+        stack->m_veOperators = Brightness(value).m_veOperators;
+        stack->m_bRecalcNeeded = true;
+        window.updateCurrentPostProcessing();
+    };
+
+    change(0.56f);
+    window.setUndoAct->trigger();
+    change(0.70f);
+    window.setUndoAct->trigger();
+    ASSERT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
+    change(0.80f);
+
+    // One change since the last point: the question, and Escape loads nothing.
+    window.m_pTimelineDock->m_vLoadButtons[0]->click();
+    EXPECT_EQ(boxes, QStringList{"Undo-Punkt laden"});
+    EXPECT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
+    ASSERT_EQ(stack->m_veOperators.size(), 1);
+    EXPECT_FLOAT_EQ(stack->m_veOperators[0].vaParameters[0].pfValues[0], 0.80f);
+
+    // Two changes: kept as a new point without a question, then the first
+    // point is loaded.
+    boxes.clear();
+    change(0.85f);
+    window.m_pTimelineDock->m_vLoadButtons[0]->click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    EXPECT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 3);
+    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
+
+    window.clearUndo();
+    window.ReleaseDocument();
+    COptions::getInstance()->m_bRealTimeMode = realTime;
+    TavMessageBox::SetAnswerHook(answers);
+}
