@@ -214,4 +214,26 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     return std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+Entries AllEntries(const QSettings &settings)
+{
+    Entries entries;
+    for (const QString &key : settings.allKeys())
+        entries.append({key, settings.value(key)});
+    return entries;
+}
+
+namespace {
+const char kTargetProperty[] = "iniFileTarget";
+}
+
+void SetTarget(QSettings &collector, const QString &target) { collector.setProperty(kTargetProperty, target); }
+
+QString Target(const QSettings &settings)
+{
+    const QVariant target = settings.property(kTargetProperty);
+    return target.isValid() ? target.toString() : settings.fileName();
+}
+
+bool WriteAll(const QSettings &settings) { return Write(Target(settings), AllEntries(settings), false); }
+
 } // namespace IniFile
