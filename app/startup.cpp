@@ -143,11 +143,10 @@ unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIni
         return 0;
     unsigned count = 1;
     {
-        QSettings oem(oemIniPath, QSettings::IniFormat);
         if (QFileInfo::exists(oemIniPath))
-            count = oem.value("loaded", 0u).toUInt() + 1;
-        oem.setValue("loaded", count);
-        oem.sync();
+            count = QSettings(oemIniPath, QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
+        if (!IniFile::Write(oemIniPath, {{QStringLiteral("loaded"), count}}, true))
+            std::cerr << "Cannot write " << oemIniPath.toStdString() << std::endl;
     }
     // The address comes from a settings file: anything but a web page (a
     // local file, a program, a script URL) is never handed to the desktop.
