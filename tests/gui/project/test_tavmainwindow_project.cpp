@@ -453,7 +453,8 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
             saved = window.saveProjectFile();
         }
         EXPECT_FALSE(saved);
-        EXPECT_EQ(Bytes(f.project), stored);
+        EXPECT_EQ(Bytes(f.project).size(), stored.size());
+        EXPECT_TRUE(Bytes(f.project) == stored);
         EXPECT_TRUE(Snapshot(f.data) == files);
         EXPECT_TRUE(window.m_bLastProjectSaveFailed);
         EXPECT_TRUE(window.saveProjectAct->isEnabled());
