@@ -6,9 +6,10 @@
 // not written until the participants have saved: the document writes its
 // buffer files into a new generation folder and commits the project file
 // itself (the key that names that generation is written last), so the file
-// on disk names complete files at every moment. When a participant reports
-// an error, the pending keys go back to what is stored, and the stored
-// project stays as it was.
+// on disk names complete files at every moment. The keys are gathered in
+// memory and the project file is replaced by one checked write; when a
+// participant reports an error the gathered keys are dropped, and the stored
+// project stays as it was, byte for byte.
 #include "tavmainwindow.h"
 
 #include "cselectivepainter.h"
