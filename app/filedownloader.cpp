@@ -21,6 +21,10 @@ FileDownloader::FileDownloader(QUrl url, QObject* parent, int timeoutMs, qint64 
     // deadline below one that keeps trickling.
     request.setTransferTimeout(timeout);
     m_pReply = m_WebCtrl.get(request);
+    // Qt's network thread reads on into its own buffer as fast as a server
+    // sends, whatever this object has taken: the reply's buffer is kept
+    // small, so the transfer waits for Receive and stops with the abort.
+    m_pReply->setReadBufferSize(kReadChunkBytes);
     connect(m_pReply, &QNetworkReply::readyRead, this, &FileDownloader::Receive);
     connect(m_pReply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);

@@ -19,6 +19,8 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
     // The pages and small settings files fetched here are far below this.
     static constexpr qint64 kDefaultMaxBytes = 8 * 1024 * 1024;
+    // What Qt may hold of the reply before Receive takes it.
+    static constexpr qint64 kReadChunkBytes = 64 * 1024;
 
     explicit FileDownloader(QUrl url, QObject* parent = nullptr, int timeoutMs = kDefaultTimeoutMs,
                             qint64 maxBytes = kDefaultMaxBytes);

@@ -1,7 +1,7 @@
-// The picture loading road: format detection, the header checks that come
-// before FreeImage decodes, decoding with the flags the program uses, the
-// EXIF orientation, conversion to the internal 16-bit picture and the
-// metadata read.
+// The picture loading road: format detection (by content, else by the
+// extension), the header checks that come before FreeImage decodes, decoding
+// with the flags the program uses, the EXIF orientation, conversion to the
+// internal 16-bit picture and the metadata read.
 #include "fuzz_util.h"
 
 #include "exposure/exposure.h"
@@ -9,19 +9,23 @@
 
 #include <FreeImage.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+namespace {
+
+// The picture extensions the program opens. A file whose content names no
+// format is loaded as its extension says (a TGA without the optional footer
+// is known by its name alone), so such an input is tried under each.
+const char *const kExtensions[] = {"tga", "pcx", "bmp", "psd", "png", "tif", "jpg", "jp2", "jxr", "exr", "hdr",
+                                   "pfm", "ppm", "gif", "webp", "sgi", "ras", "iff"};
+
+void LoadAs(int format, const QString &path)
 {
-    fuzz::Init();
-    const QString path = fuzz::WriteFile(fuzz::ScratchFolder() + QStringLiteral("/picture"),
-                                         QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
-    const int format = mw.MP_FreeImage_GetFileType(path, 0);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
-        return 0;
+        return;
     const int flags = format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : format == FIF_RAW ? RAW_DEFAULT : 0;
     FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, path, flags);
     if (bitmap == nullptr)
-        return 0;
+        return;
     // The inputs are a few kilobytes. A picture of many megapixels from them
     // comes from a decoder that fills in what a run-length file leaves out
     // (the early end of a BMP, PCX or SGI); converting and preparing it runs
@@ -29,15 +33,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // and with six fuzzers sharing the machine that passed the 10 s limit.
     if (uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > (uint64_t(2) << 20)) {
         FreeImage_Unload(bitmap);
-        return 0;
+        return;
     }
     CExposure exposure;
     if (!exposure.Load(path, bitmap)) {
         FreeImage_Unload(bitmap);
-        return 0;
+        return;
     }
     // Prepare takes the bitmap over in every case.
     if (exposure.Prepare(bitmap, -1.0f))
         exposure.LoadExif();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Init();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString folder = fuzz::ScratchFolder();
+    const QString path = fuzz::WriteFile(folder + QStringLiteral("/picture"), bytes);
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    const int format = mw.MP_FreeImage_GetFileType(path, 0);
+    if (format != FIF_UNKNOWN) {
+        LoadAs(format, path);
+        return 0;
+    }
+    for (const char *extension : kExtensions) {
+        const QString named = fuzz::WriteFile(folder + QStringLiteral("/picture.") + QLatin1String(extension), bytes);
+        LoadAs(mw.MP_FreeImage_GetFIFFromFilename(named), named);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "fuzz_util.h"
 
 #include "helper/helper_services.h"
+#include "removetree.h"
 
 #include "MP_calc.h"
 
@@ -57,11 +58,7 @@ QString ScratchFolder()
     }
     QDir d(dir->path());
     for (const QString &e : d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFileInfo fi(d.filePath(e));
-        if (fi.isDir())
-            QDir(fi.filePath()).removeRecursively();
-        else
-            d.remove(e);
+        Platform::RemoveTree(d.filePath(e));
     }
     return dir->path();
 }

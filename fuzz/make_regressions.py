@@ -34,6 +34,13 @@ webp = b"RIFF" + struct.pack("<I", 86) + b"WEBPVP8 " + struct.pack("<I", 74) + b
 webp += struct.pack("<HH", 16383, 16383)
 put("picture", "webp-frame-larger-than-its-data.webp", webp + b"\0" * (94 - len(webp)))
 
+# Headers one byte short of their format, which FreeImage read in full: a
+# true-colour TGA of 65535 x 65535 (known by its extension alone) and a Sun
+# raster picture of 30000 x 30000 x 24 asked for 12.9 and 2.7 GB.
+put("picture", "tga-header-one-byte-short.tga", bytes.fromhex("000002000000000000000000ffffffff18"))
+put("picture", "ras-header-one-byte-short.ras",
+    struct.pack(">8I", 0x59A66A95, 30000, 30000, 24, 30000 * 30000 * 3, 1, 0, 0)[:31])
+
 SIZE = b"[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1000\nHeightPrev=1000\n"
 # A synthetic exposure at the largest size and no file at all.
 put("project", "synthetic-largest-without-its-map.project", SIZE + b"[Exposure0000]\nSynthetic=true\n")

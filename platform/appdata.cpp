@@ -1,4 +1,5 @@
 #include "appdata.h"
+#include "removetree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,10 +52,10 @@ bool Adopt(const QString &name, QString *message)
     // Another file system: the data is copied, the old folder stays as it
     // was; a half copy is removed again so the next start tries once more.
     const QString partial = newPath + ".part";
-    QDir(partial).removeRecursively();
+    RemoveTree(partial);
     if (CopyTree(oldPath, partial) && QDir().rename(partial, newPath))
         return true;
-    QDir(partial).removeRecursively();
+    RemoveTree(partial);
     if (message)
         *message = QStringLiteral("Could not move \"%1\" to \"%2\"").arg(oldPath, newPath);
     return false;

@@ -9842,8 +9842,24 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
         <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Bild kleiner als 500 × 500 Pixel, übersprungen</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Bild zu dunkel oder zu hell, übersprungen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

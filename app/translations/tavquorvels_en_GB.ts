@@ -9842,8 +9842,24 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>Reset the batch settings to their defaults</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Batch processing finished: %1 saved, %2 failed</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Batch processing finished: %1 saved, %2 failed, %3 skipped</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Batch processing cancelled: %1 saved, %2 failed, %3 skipped, %4 not processed</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Picture smaller than 500 × 500 pixels, skipped</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Picture too dark or too bright, skipped</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

@@ -9842,8 +9842,24 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>Restablecer los ajustes del lote a sus valores predeterminados</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Procesamiento por lotes terminado: %1 guardados, %2 fallidos</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Procesamiento por lotes terminado: %1 guardados, %2 fallidos, %3 omitidos</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Procesamiento por lotes cancelado: %1 guardados, %2 fallidos, %3 omitidos, %4 sin procesar</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Omitidos</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Imagen menor de 500 × 500 píxeles, omitida</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Imagen demasiado oscura o demasiado clara, omitida</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

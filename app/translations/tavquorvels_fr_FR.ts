@@ -9842,8 +9842,24 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>Rétablir les réglages par défaut du lot</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Traitement par lots terminé : %1 enregistrés, %2 en échec</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Traitement par lots terminé : %1 enregistrés, %2 en échec, %3 ignorés</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Traitement par lots annulé : %1 enregistrés, %2 en échec, %3 ignorés, %4 non traités</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Ignorés</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Image inférieure à 500 × 500 pixels, ignorée</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Image trop sombre ou trop claire, ignorée</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

@@ -9842,8 +9842,24 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Ripristina le impostazioni predefinite della serie</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Elaborazione in serie completata: %1 salvati, %2 non riusciti</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Elaborazione in serie completata: %1 salvati, %2 non riusciti, %3 saltati</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Elaborazione in serie annullata: %1 salvati, %2 non riusciti, %3 saltati, %4 non elaborati</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Saltati</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Immagine più piccola di 500 × 500 pixel, saltata</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Immagine troppo scura o troppo chiara, saltata</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

@@ -9842,8 +9842,24 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>バッチ設定を既定値に戻す</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>バッチ処理が完了しました: 保存 %1 件、失敗 %2 件</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>バッチ処理が完了しました: 保存 %1 件、失敗 %2 件、スキップ %3 件</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>バッチ処理を中止しました: 保存 %1 件、失敗 %2 件、スキップ %3 件、未処理 %4 件</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>500 × 500 ピクセル未満の画像のためスキップしました</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>画像が暗すぎるか明るすぎるためスキップしました</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

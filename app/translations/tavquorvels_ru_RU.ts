@@ -9842,8 +9842,24 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Сбросить настройки пакета к значениям по умолчанию</translation>
     </message>
     <message>
-        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
-        <translation>Пакетная обработка завершена: сохранено %1, ошибок %2</translation>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen</source>
+        <translation>Пакетная обработка завершена: сохранено %1, ошибок %2, пропущено %3</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet</source>
+        <translation>Пакетная обработка прервана: сохранено %1, ошибок %2, пропущено %3, не обработано %4</translation>
+    </message>
+    <message>
+        <source>Übersprungen</source>
+        <translation>Пропущены</translation>
+    </message>
+    <message>
+        <source>Bild kleiner als 500 × 500 Pixel, übersprungen</source>
+        <translation>Изображение меньше 500 × 500 пикселей, пропущено</translation>
+    </message>
+    <message>
+        <source>Bild zu dunkel oder zu hell, übersprungen</source>
+        <translation>Изображение слишком тёмное или слишком светлое, пропущено</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>

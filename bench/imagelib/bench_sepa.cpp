@@ -21,8 +21,12 @@ struct SepaScene {
     SSePa_Data d;
     SepaScene()
         : hdr(mpbench::noisePicture(kW, kH, 1)), src(mpbench::noise24MP()), dst(src),
-          mask(mpbench::noisePicture(kW, kH / 3, 7)) // kW x kH grey values
+          mask(mpbench::noisePicture(kW, (kH + 2) / 3, 7))
     {
+        // kW x kH grey values: the RGB48 noise of a third of the rows, rounded
+        // up and cut to size (kH / 3 rows left out the mask's last row, which
+        // the whole-picture case read past the end).
+        mask.resize(std::size_t(kW) * std::size_t(kH));
         d.iImageWidth = d.iMaskWidth = kW;
         d.iImageHeight = d.iMaskHeight = kH;
         d.pHDRImage = hdr.data();

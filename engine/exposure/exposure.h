@@ -66,6 +66,10 @@ public:
     uint32_t m_uiPreviewWidth;
     uint32_t m_uiPreviewHeight;
     unsigned short *m_pusPreviewBuffer;
+    // Picture pixels per pixel of the file it was opened from: above 1 for a
+    // small photo the load enlarged, below 1 for one it reduced. The view's
+    // zoom reads the photo's own scale with it; 1 where not known.
+    float m_fLoadScale = 1.0f;
 
     static uint32_t m_uiInstances;
     static unsigned char *sm_pbRGBA;
@@ -102,7 +106,16 @@ public:
 
     // Converts a bitmap into width x height RGB48, top row first. false
     // (nothing written) for a type it cannot read or a failed conversion.
+    // Transparent pixels are laid over kTransparentBackground, so the
+    // picture shows and saves as it looks, never the colour hidden under them.
     static bool own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *dst, bool multithreaded);
+    static constexpr unsigned char kTransparentBackground[3] = {255, 255, 255};
+    // A picture with transparent pixels (8-bit RGBA, a palette with a
+    // transparency table, 16-bit RGBA) laid over kTransparentBackground as a
+    // new 16-bit RGB bitmap with the metadata; null for a picture without
+    // transparency. Resizing works on this one: filtered with the alpha
+    // apart, the hidden colour would bleed into the edges.
+    static FIBITMAP *FlattenTransparency(FIBITMAP *bitmap);
 
     // Re-exposes both pictures to value; returns the new mean luminance.
     float ReExpose(float value);

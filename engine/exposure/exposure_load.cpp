@@ -11,6 +11,7 @@
 #include <FreeImage.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -164,10 +165,73 @@ bool FromBitmap24or32(FIBITMAP *bitmap, unsigned w, unsigned h, unsigned short *
 
 } // namespace
 
+FIBITMAP *CExposure::FlattenTransparency(FIBITMAP *bitmap)
+{
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap))
+        return nullptr;
+    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const unsigned bpp = FreeImage_GetBPP(bitmap);
+    const bool rgba16 = type == FIT_RGBA16;
+    const bool rgba8 = type == FIT_BITMAP && FreeImage_IsTransparent(bitmap) &&
+                       (bpp <= 8 || (bpp == 32 && FreeImage_GetColorType(bitmap) == FIC_RGBALPHA));
+    if (w == 0 || h == 0 || (!rgba16 && !rgba8))
+        return nullptr;
+    // Palettes with a transparency table are widened to RGBA first.
+    FIBITMAP *source = rgba8 && bpp != 32 ? FreeImage_ConvertTo32Bits(bitmap) : bitmap;
+    FIBITMAP *flat = source ? FreeImage_AllocateT(FIT_RGB16, int(w), int(h)) : nullptr;
+    const bool sized = source && FreeImage_GetWidth(source) == w && FreeImage_GetHeight(source) == h &&
+                       (rgba16 || FreeImage_GetBPP(source) == 32);
+    if (flat != nullptr && sized) {
+        for (unsigned y = 0; y < h; ++y) {
+            FIRGB16 *out = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(flat, int(y)));
+            const BYTE *row = FreeImage_GetScanLine(source, int(y));
+            for (unsigned x = 0; x < w; ++x) {
+                unsigned short rgb[3];
+                if (rgba16) {
+                    // 16-bit samples over the background widened by 257.
+                    const FIRGBA16 &px = reinterpret_cast<const FIRGBA16 *>(row)[x];
+                    const std::uint64_t a = px.alpha, value[3] = {px.red, px.green, px.blue};
+                    for (int c = 0; c < 3; ++c) {
+                        const std::uint64_t bg = std::uint64_t(kTransparentBackground[c]) * 257u;
+                        rgb[c] = (unsigned short)((value[c] * a + bg * (65535u - a) + 32767u) / 65535u);
+                    }
+                } else {
+                    // 8-bit samples keep the widening of opaque pictures
+                    // (v << 8): an opaque pixel reads exactly as it would
+                    // without the alpha channel.
+                    const BYTE *px = row + std::size_t(x) * 4;
+                    const unsigned a = px[FI_RGBA_ALPHA];
+                    const unsigned value[3] = {px[FI_RGBA_RED], px[FI_RGBA_GREEN], px[FI_RGBA_BLUE]};
+                    for (int c = 0; c < 3; ++c) {
+                        const unsigned mixed = value[c] * a + kTransparentBackground[c] * (255u - a);
+                        rgb[c] = (unsigned short)((mixed * 256u + 127u) / 255u);
+                    }
+                }
+                out[x].red = rgb[0];
+                out[x].green = rgb[1];
+                out[x].blue = rgb[2];
+            }
+        }
+        FreeImage_CloneMetadata(flat, bitmap);
+    } else if (flat != nullptr) {
+        FreeImage_Unload(flat);
+        flat = nullptr;
+    }
+    if (source != nullptr && source != bitmap)
+        FreeImage_Unload(source);
+    return flat;
+}
+
 bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *dst, bool multithreaded)
 {
     if (bitmap == nullptr || dst == nullptr || !FreeImage_HasPixels(bitmap))
         return false;
+    if (FIBITMAP *flat = FlattenTransparency(bitmap)) {
+        const bool ok = own_FreeImage_ConvertToRGB16(flat, dst, multithreaded);
+        FreeImage_Unload(flat);
+        return ok;
+    }
     const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
     if (w == 0 || h == 0)
         return false;

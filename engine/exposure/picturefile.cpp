@@ -47,11 +47,22 @@ uint32_t LE32(const unsigned char *p)
     return LE24(p) | (uint32_t(p[3]) << 24);
 }
 
+// A file shorter than the fixed header of its format: FreeImage reads the
+// header without checking that it got it and would allocate the picture its
+// missing bytes leave to chance, so such a file is refused as cut off.
+SHeader CutHeader()
+{
+    SHeader h;
+    h.known = true;
+    h.damaged = true;
+    return h;
+}
+
 SHeader ParseTarga(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
     if (n < 18)
-        return h;
+        return CutHeader();
     const unsigned idLength = d[0], mapType = d[1], type = d[2];
     const unsigned mapLength = LE16(d + 5), mapBits = d[7], depth = d[16];
     h.width = LE16(d + 12);
@@ -139,7 +150,9 @@ SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
 SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
-    if (n < 13 || std::memcmp(d, "GIF", 3) != 0)
+    if (n < 13)
+        return CutHeader();
+    if (std::memcmp(d, "GIF", 3) != 0)
         return h;
     h.width = LE16(d + 6);
     h.height = LE16(d + 8);
@@ -185,7 +198,9 @@ uint32_t BE32(const unsigned char *p)
 SHeader ParseSgi(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
-    if (n < 12 || BE16(d) != 474)
+    if (n < 12)
+        return CutHeader();
+    if (BE16(d) != 474)
         return h;
     const uint64_t storage = d[2], bpc = d[3], dimension = BE16(d + 4);
     h.width = BE16(d + 6);
@@ -206,7 +221,9 @@ SHeader ParseSgi(const unsigned char *d, std::size_t n, uint64_t fileSize)
 SHeader ParseRas(const unsigned char *d, std::size_t n, uint64_t fileSize)
 {
     SHeader h;
-    if (n < 32 || BE32(d) != 0x59A66A95u)
+    if (n < 32)
+        return CutHeader();
+    if (BE32(d) != 0x59A66A95u)
         return h;
     h.width = BE32(d + 4);
     h.height = BE32(d + 8);
@@ -223,7 +240,9 @@ SHeader ParseRas(const unsigned char *d, std::size_t n, uint64_t fileSize)
 SHeader ParseIff(const unsigned char *d, std::size_t n)
 {
     SHeader h;
-    if (n < 12 || std::memcmp(d, "FORM", 4) != 0 ||
+    if (n < 12)
+        return CutHeader();
+    if (std::memcmp(d, "FORM", 4) != 0 ||
         (std::memcmp(d + 8, "ILBM", 4) != 0 && std::memcmp(d + 8, "PBM ", 4) != 0))
         return h;
     std::size_t at = 12;

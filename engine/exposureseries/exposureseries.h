@@ -57,6 +57,8 @@ struct SExposure
     QString sFilePath;
     FIBITMAP *pBitmap = nullptr;
     float fValue = -1.0f;
+    // The width of the file's own picture, before the load resized it.
+    unsigned uiFileWidth = 0;
 };
 
 class CExposureSeries : public IExposure, public IProject

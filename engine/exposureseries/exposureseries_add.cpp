@@ -97,6 +97,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
             fixedH = req.pBitmap ? int(FreeImage_GetHeight(req.pBitmap)) : 0;
         }
         req.fValue = value;
+        req.uiFileWidth = w;
         ++r;
         const bool full = Add(req);
         req.pBitmap = nullptr; // Add took it over
@@ -180,7 +181,11 @@ bool CExposureSeries::Add(SExposure const &request)
         m_uiHeight = e->m_uiHeight;
         m_uiPreviewWidth = e->m_uiPreviewWidth;
         m_uiPreviewHeight = e->m_uiPreviewHeight;
+        if (request.uiFileWidth > 0 && e->m_uiWidth > 0)
+            m_fLoadScale = float(e->m_uiWidth) / float(request.uiFileWidth);
     }
+    if (request.uiFileWidth > 0 && e->m_uiWidth > 0)
+        e->m_fLoadScale = float(e->m_uiWidth) / float(request.uiFileWidth);
     // Prepare takes the bitmap over in every case.
     if (e->Prepare(bitmap, request.fValue)) {
         m_Exposures.append(e.release());
@@ -251,6 +256,11 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     }
     if (std::fabs(float(W) - nw) < 1.0f && std::fabs(float(H) - nh) < 1.0f)
         return bitmap;
+    // A transparent picture is laid over the background before it is resized.
+    if (FIBITMAP *flat = CExposure::FlattenTransparency(bitmap)) {
+        FreeImage_Unload(bitmap);
+        bitmap = flat;
+    }
     const double t0 = MP_UI_GetActualTime();
     std::printf("ReScaling Image: %u x %u -> %d x %d\n", W, H, int(nw), int(nh));
     FIBITMAP *out = FreeImage_Rescale(bitmap, int(nw), int(nh), filter);

@@ -2,7 +2,9 @@
 // buffer files of its first exposure (picture and manual weight map).
 //
 // A save replaces what is on disk only as a whole: its buffer files go into
-// a new generation folder of the data folder ("ExposureSeries.<n>"), each
+// a new generation folder of the data folder ("ExposureSeries.<n>"; within
+// a save of the window's whole project the one that already holds the other
+// participants' files, see CProjectGeneration), each
 // under a temporary name renamed into place when complete, and the keys are
 // written last, naming that generation and each file's checksum. Only then
 // is the previous generation removed, so a save killed at any moment leaves
@@ -24,8 +26,10 @@
 #include "exposure/seriesbufferfile.h"
 #include "helper/helper_services.h"
 #include "postprocessing/inifile.h"
+#include "project/cprojectgeneration.h"
 
 #include "MP_calc.h"
+#include "removetree.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +111,7 @@ int ThreadCount(unsigned w, unsigned h, int factor)
 }
 
 const QString kGroup = QStringLiteral("Exposure0000/");
-const QString kGeneration = QStringLiteral("ExposureSeries/Generation");
+const QString &kGeneration = CProjectGeneration::kGenerationKey;
 const QString kPictureChecksum = QStringLiteral("Exposure0000/PictureChecksum");
 const QString kMapChecksum = QStringLiteral("Exposure0000/MapChecksum");
 const QString kSaveMode = QStringLiteral("SaveMode");
@@ -196,42 +200,17 @@ void RemoveStaleProjectTemporaries(const QString &projectPath)
 
 QString GenerationFolder(const QString &dataFolder, quint32 generation)
 {
-    return dataFolder + QDir::separator() + QStringLiteral("ExposureSeries.%1").arg(generation);
+    return CProjectGeneration::FolderOf(dataFolder, generation);
 }
 
-// The generation a project file names; false without a valid one.
 bool NamedGeneration(const QSettings &settings, quint32 *generation)
 {
-    bool ok = false;
-    const qulonglong g = settings.value(kGeneration).toULongLong(&ok);
-    if (!ok || g == 0 || g > 0xFFFFFFFFull)
-        return false;
-    *generation = quint32(g);
-    return true;
+    return CProjectGeneration::Named(settings, generation);
 }
 
-// The generation folders in the data folder, by number.
-QVector<quint32> GenerationsOnDisk(const QString &dataFolder)
-{
-    static const QRegularExpression name(QStringLiteral("^ExposureSeries\\.([1-9][0-9]{0,9})$"));
-    QVector<quint32> found;
-    for (const QString &entry : QDir(dataFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QRegularExpressionMatch m = name.match(entry);
-        bool ok = false;
-        const qulonglong g = m.hasMatch() ? m.captured(1).toULongLong(&ok) : 0;
-        if (ok && g <= 0xFFFFFFFFull)
-            found.append(quint32(g));
-    }
-    return found;
-}
-
-// Removes every generation folder but `keep` (0: none kept). Links are
-// removed, never followed.
 void RemoveGenerations(const QString &dataFolder, quint32 keep)
 {
-    for (quint32 g : GenerationsOnDisk(dataFolder))
-        if (g != keep)
-            QDir(GenerationFolder(dataFolder, g)).removeRecursively();
+    CProjectGeneration::RemoveOthers(dataFolder, keep);
 }
 
 // One exposure's buffer files, saved or read alike: the picture (a synthetic
@@ -423,18 +402,24 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
 
     // The generation the stored project file names stays untouched until the
     // new one is committed; generations of saves that never got that far go.
-    quint32 committed = 0;
-    ReadStoredFile(settings, [&](const QSettings &disk) {
-        if (!NamedGeneration(disk, &committed))
-            committed = 0;
-    });
-    RemoveGenerations(dataFolder, committed);
-    const quint32 generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
+    // Within a save of the whole project the generation is made already and
+    // holds the other participants' files; the series writes into it.
+    quint32 generation = CProjectGeneration::SavingGeneration(dataFolder);
+    const bool wholeProject = generation != 0;
+    if (!wholeProject) {
+        quint32 committed = 0;
+        ReadStoredFile(settings, [&](const QSettings &disk) {
+            if (!NamedGeneration(disk, &committed))
+                committed = 0;
+        });
+        RemoveGenerations(dataFolder, committed);
+        generation = committed == 0xFFFFFFFFu ? 1u : committed + 1u;
+    }
     const QString folder = GenerationFolder(dataFolder, generation);
     const QString picturePath = BufferPath(folder, "CMap%04i.dat");
     const QString mapPath = BufferPath(folder, "MWMap%04i.dat");
     auto giveUp = [&] {
-        QDir(folder).removeRecursively();
+        Platform::RemoveTree(folder);
         RestoreStoredKeys(settings);
         finish();
     };
@@ -498,6 +483,10 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(m_uiPreviewHeight));
     settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetPreviewScalingFactor());
     settings.setValue(kGeneration, generation);
+    if (wholeProject)
+        settings.setValue(CProjectGeneration::kHoldsAllKey, true);
+    else
+        settings.remove(CProjectGeneration::kHoldsAllKey);
     if (e != nullptr) {
         const QString &g = kGroup;
         settings.setValue(g + QStringLiteral("FileName"), e->m_sFileName);
@@ -617,18 +606,26 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
             fail(readError(dataFolder));
             return;
         }
+        // A link in the place of the generation could lead anywhere: the
+        // project is refused, and the next save removes the link itself.
+        if (folder != dataFolder && QFileInfo(folder).isSymLink()) {
+            fail(readError(folder));
+            return;
+        }
         // The buffer files are checked before the buffers are allocated: a
         // missing, damaged or foreign picture (from an interrupted save) and
         // a weight map of another save refuse the project. A file without
         // header is never taken silently: its checksum must match the one
         // the project lists, or, where the project lists none, the user is
-        // warned that the project may be damaged.
+        // warned that the project may be damaged. The warning is posted as
+        // an error, so the progress window stays open until it is read: a
+        // project of an early version may load scrambled.
         auto warnUnchecked = [&](const QString &path) {
             Helper::PostMessage(10,
                                 Tr(QT_TRANSLATE_NOOP("CExposureSeries",
                                                      "Das Projekt kann beschädigt sein (Datei ohne Prüfsumme)")) +
                                     QStringLiteral(": ") + QDir::toNativeSeparators(path),
-                                1);
+                                2);
         };
         ESeriesFileKind kind;
         const bool synthetic = settings.value(kGroup + QStringLiteral("Synthetic")).toBool();

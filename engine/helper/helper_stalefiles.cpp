@@ -1,5 +1,7 @@
 #include "helper/helper_stalefiles.h"
 
+#include "removetree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,9 +59,7 @@ SLockOwner ReadOwner(int fd)
 
 bool RemovePath(const QFileInfo &info)
 {
-    if (info.isDir() && !info.isSymLink())
-        return QDir(info.absoluteFilePath()).removeRecursively();
-    return QFile::remove(info.absoluteFilePath());
+    return Platform::RemoveTree(info.absoluteFilePath());
 }
 
 } // namespace

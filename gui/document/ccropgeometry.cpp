@@ -10,12 +10,25 @@
 
 namespace {
 
-// Truncation toward zero of a float product that may be out of range.
-int Trunc(float v)
+// The pixel boundary nearest to a float product that may be out of range:
+// a side drawn on a view smaller than the picture lies between two
+// boundaries, and cutting toward zero would move every right and bottom
+// side inward.
+int Nearest(float v)
 {
     if (!std::isfinite(v))
         return 0;
-    return int(std::clamp(v, -1.0e9f, 1.0e9f));
+    return int(std::lround(std::clamp(v, -1.0e9f, 1.0e9f)));
+}
+
+// The span [*lo, *hi) becomes `extent` whole pixels about the same centre;
+// an odd difference leaves the extra pixel after the span.
+void Centre(int* lo, int* hi, int extent)
+{
+    const long long s = (long long)(*lo) + *hi - extent;
+    const long long first = s >= 0 ? s / 2 : -((1 - s) / 2);
+    *lo = int(std::clamp(first, -2000000000LL, 2000000000LL));
+    *hi = int(std::clamp(first + extent, -2000000000LL, 2000000000LL));
 }
 
 void Store(int* p, int v)
@@ -29,24 +42,28 @@ void Store(int* p, int v)
 void CCropGeometry::FitToAspect(float r, int W, int H, int* px1, int* py1, int* px2, int* py2)
 {
     int x1 = *px1, y1 = *py1, x2 = *px2, y2 = *py2;
-    const float dw = float(x2 - x1), dh = float(y2 - y1);
-    const float cx = float(x1 + x2) / 2.0f, cy = float(y1 + y2) / 2.0f;
-    if (dw > 0.0f && dh > 0.0f) {
-        if (std::fabs(r - 1.0f) < 0.001f) {
-            if (dw > dh) {
-                x1 = Trunc(cx - dh / 2.0f);
-                x2 = Trunc(cx + dh / 2.0f);
-            } else if (dh > dw) {
-                y1 = Trunc(cy - dw / 2.0f);
-                y2 = Trunc(cy + dw / 2.0f);
-            }
-        } else if (dw / dh > r) {
-            x1 = Trunc(cx - dh * r / 2.0f);
-            x2 = Trunc(cx + dh * r / 2.0f);
-        } else if (r > dw / dh) {
-            y1 = Trunc(cy - dw / r / 2.0f);
-            y2 = Trunc(cy + dw / r / 2.0f);
-        }
+    const int dw = x2 - x1, dh = y2 - y1;
+    if (dw > 0 && dh > 0 && r > 0.0f && std::isfinite(r)) {
+        // A ratio within a thousandth of 1 is the square.
+        const double a = std::fabs(r - 1.0f) < 0.001f ? 1.0 : double(r);
+        // The whole-pixel extents that meet the ratio: the width for the
+        // frame's height and the height for its width. Rounded, so that a
+        // frame that meets the ratio already keeps its size.
+        const long long forHeight = std::llround(std::min(double(dh) * a, 2.0e9));
+        const long long forWidth = std::llround(std::min(double(dw) / a, 2.0e9));
+        // A frame from edge to edge is exact in that direction, the other
+        // side only as exact as the view the frame was drawn on: the edges
+        // are kept and the other side takes the ratio's extent.
+        const bool wholeWidth = x1 <= 0 && x2 >= W;
+        const bool wholeHeight = y1 <= 0 && y2 >= H;
+        if (wholeWidth && forWidth <= H)
+            Centre(&y1, &y2, int(forWidth));
+        else if (wholeHeight && forHeight <= W)
+            Centre(&x1, &x2, int(forHeight));
+        else if (forHeight < dw)
+            Centre(&x1, &x2, int(forHeight));
+        else if (forWidth < dh)
+            Centre(&y1, &y2, int(forWidth));
     }
     if (x1 < 0) {
         x2 -= x1;
@@ -80,10 +97,10 @@ int CCropGeometry::Calculate(const SCropData* crop, int W, int H, int* px1, int*
         return eNoData;
     }
     std::printf("Crop_f: %f,%f - %f,%f\n", crop->RRectCropRel.Left(), crop->RRectCropRel.Right(), crop->RRectCropRel.Top(), crop->RRectCropRel.Bottom());
-    int x1 = Trunc(crop->RRectCropRel.Left() * float(W));
-    int y1 = Trunc(crop->RRectCropRel.Top() * float(H));
-    int x2 = Trunc(crop->RRectCropRel.Right() * float(W));
-    int y2 = Trunc(crop->RRectCropRel.Bottom() * float(H));
+    int x1 = Nearest(crop->RRectCropRel.Left() * float(W));
+    int y1 = Nearest(crop->RRectCropRel.Top() * float(H));
+    int x2 = Nearest(crop->RRectCropRel.Right() * float(W));
+    int y2 = Nearest(crop->RRectCropRel.Bottom() * float(H));
     std::printf("Crop_i: %d,%d - %d,%d\n", x1, y1, x2, y2);
 
     const float r = crop->fAspectRatio;

@@ -16,9 +16,11 @@ public:
     // The rectangle x1 <= x < x2, y1 <= y < y2 of a picture W x H; each
     // output may be null. Without crop data or picture: 0..500 and eNoData.
     static int Calculate(const SCropData* crop, int width, int height, int* x1, int* x2, int* y1, int* y2);
-    // Narrows the rectangle about its centre to the aspect ratio r > 0
-    // (width / height), then moves it back inside the W x H picture and
-    // clamps it there.
+    // Fits the rectangle about its centre to the aspect ratio r > 0
+    // (width / height) in whole pixels, then moves it back inside the W x H
+    // picture and clamps it there. A rectangle from edge to edge of the
+    // picture keeps that extent and the other side takes the ratio's;
+    // otherwise the side that is too long is narrowed.
     static void FitToAspect(float r, int W, int H, int* x1, int* y1, int* x2, int* y2);
 };
 

@@ -20,7 +20,9 @@ class CFrameStacker
 
 public:
     enum EKind { eDark = 0, eFlat = 1, eLight = 2 };
-    static const int kMaxFrames = 30000;
+    // Defined here (constexpr is inline): std::min takes it by reference,
+    // which needs the object, not only its value.
+    static constexpr int kMaxFrames = 30000;
 
     explicit CFrameStacker(EKind kind) : m_eKind(kind) {}
 

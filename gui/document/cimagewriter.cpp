@@ -553,7 +553,8 @@ bool CImageWriter::CropRectangle(const SCropData& crop, int W, int H, int* px1, 
     if (W < 1 || H < 1)
         return false;
     auto fr = [](float v) { return std::isfinite(v) ? v : 0.0f; };
-    auto tr = [](float v) { return int(std::clamp(v, -1.0e9f, 1.0e9f)); };
+    // The nearest pixel boundary, as the crop of the series takes it.
+    auto tr = [](float v) { return int(std::lround(std::clamp(v, -1.0e9f, 1.0e9f))); };
     int x1 = std::clamp(tr(fr(crop.RRectCropRel.Left()) * float(W)), 0, W - 1);
     int x2 = std::clamp(tr(fr(crop.RRectCropRel.Right()) * float(W)), 1, W);
     int y1 = std::clamp(tr(fr(crop.RRectCropRel.Top()) * float(H)), 0, H - 1);

@@ -65,6 +65,30 @@ bool WriteAll(int fd, const char* data, qint64 size, int* error)
     return true;
 }
 
+// Creates this writer's temporary file beside the target; -1 with *error
+// set when the folder does not take it.
+int OpenTemporary(const QFileInfo& info, QByteArray* tempName, int* error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        QString random;
+        for (int i = 0; i < 6; ++i)
+            random += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        const QString name = QLatin1Char('.') + info.fileName() + QLatin1Char('.') + QString::number(::getpid()) +
+                             QLatin1Char('-') + random + kSuffix;
+        *tempName = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + name);
+        const int fd = ::open(tempName->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            *error = errno;
+            return -1;
+        }
+    }
+    *error = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 bool CSafeFileWriter::IsTemporaryFor(const QString& fileName, const QString& targetFileName)
@@ -126,21 +150,10 @@ bool CSafeFileWriter::Write(const QString& target, const char* data, qint64 size
     RemoveStaleTemporaries(target);
 
     QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        QString random;
-        for (int i = 0; i < 6; ++i)
-            random += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        const QString name = QLatin1Char('.') + info.fileName() + QLatin1Char('.') + QString::number(::getpid()) +
-                             QLatin1Char('-') + random + kSuffix;
-        tempName = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + name);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return SetError(error, errno);
-    }
+    int openError = 0;
+    const int fd = OpenTemporary(info, &tempName, &openError);
     if (fd < 0)
-        return SetError(error, EEXIST);
+        return SetError(error, openError);
 
     int code = 0;
     bool ok = true;
@@ -182,5 +195,25 @@ bool CSafeFileWriter::Write(const QString& target, const char* data, qint64 size
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    return true;
+}
+
+bool CSafeFileWriter::CanCreate(const QString& target, QString* error)
+{
+    if (target.isEmpty())
+        return SetError(error, EINVAL);
+    const QFileInfo info(target);
+    struct stat old;
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &old) == 0 && !S_ISREG(old.st_mode))
+        return SetError(error, S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
+    // The same step the write begins with, so every reason it could fail
+    // there (a missing folder, a missing right, a read-only disk) shows here.
+    QByteArray tempName;
+    int code = 0;
+    const int fd = OpenTemporary(info, &tempName, &code);
+    if (fd < 0)
+        return SetError(error, code);
+    ::close(fd);
+    ::unlink(tempName.constData());
     return true;
 }

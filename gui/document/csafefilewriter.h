@@ -20,6 +20,12 @@ public:
     // The target is untouched and no temporary file is left on failure.
     static bool Write(const QString& target, const char* data, qint64 size, QString* error = nullptr);
 
+    // Whether a write of the target could begin: its folder takes a new file
+    // (tried with an empty temporary file, removed at once) and the target is
+    // no folder. false with *error (if given) holding the system's reason.
+    // The write checks again: the disk may change in between.
+    static bool CanCreate(const QString& target, QString* error = nullptr);
+
     // True when a file name is one of this writer's temporary files for the
     // target file name.
     static bool IsTemporaryFor(const QString& fileName, const QString& targetFileName);

@@ -7,6 +7,7 @@
 #include "ccomparedockwidget.h"
 #include "cimagefileaccess.h"
 #include "cimagewriter.h"
+#include "csafefilewriter.h"
 #include "coptionssnapshot.h"
 #include "cdropdecision.h"
 #include "clastsaveformat.h"
@@ -135,6 +136,13 @@ void TavMainWindow::DiscardDocument()
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
     m_pCurrentPostProcessing = nullptr;
     ResetPanelsForNewDocument();
+    // The crop, its ratio and caption were chosen on this picture: the next
+    // one starts with no crop and its own ratio. A project sets its own
+    // crop after this.
+    if (m_pCropWindow)
+        m_pCropWindow->Reset(true, true);
+    if (m_pCropWindowSeries)
+        m_pCropWindowSeries->Reset(true, true);
     // The EXIF dock shows data the series owns: it lets go first.
     if (m_pExifDock)
         m_pExifDock->ResetExif();
@@ -502,6 +510,15 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         }
         if (!sendTo)
             RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    }
+    // A target that cannot be created is told now, before the full-size
+    // processing; the writer checks again when the file is written.
+    QString reason;
+    if (!CSafeFileWriter::CanCreate(CImageWriter::FilePathForWriting(path), &reason)) {
+        TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CImageWriter::FileErrorText(path, reason),
+                          QString(), tr("OK"));
+        box.exec();
+        return;
     }
     if (!sendTo)
         settings.RememberPath(path);

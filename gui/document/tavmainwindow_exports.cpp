@@ -7,10 +7,12 @@
 #include "ccropwindow.h"
 #include "cprintlayout.h"
 #include "cselectivepainter.h"
+#include "cstencilpainter.h"
 #include "scropresult.h"
 #include "tavexposuredockwidget.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
 
@@ -54,6 +56,40 @@ void ResetCropWindows(TavMainWindow* w)
 }
 
 bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposureSeries->GetExposures().isEmpty(); }
+
+QSize SeriesSize(const TavMainWindow* w)
+{
+    const CExposureSeries* s = w->m_pExposureSeries;
+    return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
+}
+
+// What is kept relative to the picture follows a crop, turn or flip of the
+// series: the clone stencils and the selective geometry shapes of the
+// current stack's filters (the painted masks are pixels and follow on their
+// own). The dock's pickers show the moved shapes afterwards.
+void FollowGeometryChange(TavMainWindow* w, const SPictureGeometryChange& change)
+{
+    if (!change.IsValid())
+        return;
+    if (w->m_pStencilPainter)
+        w->m_pStencilPainter->ApplyGeometryChange(change);
+    TavPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
+    CPostProcessing* stacks[2] = {w->m_pCurrentPostProcessing, dock ? dock->m_pCurrentPostProcessing : nullptr};
+    if (stacks[1] == stacks[0])
+        stacks[1] = nullptr;
+    for (CPostProcessing* stack : stacks) {
+        if (stack == nullptr)
+            continue;
+        for (SOperator& op : stack->m_veOperators)
+            for (SParameter& p : op.vaParameters)
+                if (p.eType == eGEO)
+                    for (int g = 0; g + 8 <= SParameter::VALUE_COUNT; g += 8)
+                        change.MapGeometryShape(p.pfValues + g);
+        stack->m_bRecalcNeeded = true;
+    }
+    if (dock)
+        dock->RefreshSelectedOperator();
+}
 
 void ShowWarning(TavMainWindow* w, const QString& text)
 {
@@ -114,11 +150,15 @@ void TavMainWindow::OnImageCrop()
         AddProgress(24, 0.0f);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         CalcCropRectCoordsFromCropData(&result.CropData, &x1, &x2, &y1, &y2);
+        const QSize before = SeriesSize(this);
         AddProgress(24, 0.01f);
         CropExposureSeriesFromCropData(&result.CropData);
         AddProgress(24, 0.5f);
         if (m_pSelectivePainter)
             m_pSelectivePainter->Crop(Helper::CRect(QPoint(x1, y1), QPoint(x2, y2))); // right, bottom exclusive
+        // Only a series cut to that rectangle moves what lies on it.
+        if (SeriesSize(this) == QSize(x2 - x1, y2 - y1))
+            FollowGeometryChange(this, SPictureGeometryChange::Crop(before.width(), before.height(), x1, y1, x2, y2));
         AddProgress(24, 1.0f);
     }
     ResetCropWindows(this);
@@ -151,12 +191,17 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         w->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
             CExposureSeries* s = w->m_pExposureSeries;
+            const QSize before = SeriesSize(w);
             switch (kind) {
             case eLeft: s->RotateLeft(); break;
             case eRight: s->RotateRight(); break;
             case eFlip: s->Flip(); break;
             case eMirror: s->Mirror(); break;
             }
+            static const SPictureGeometryChange::EKind turns[] = {
+                SPictureGeometryChange::eRotateLeft, SPictureGeometryChange::eRotateRight,
+                SPictureGeometryChange::eFlip, SPictureGeometryChange::eMirror};
+            FollowGeometryChange(w, SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
         w->AddProgress(int(rows[kind].category), 0.5f);
         if (CSelectivePainter* painter = w->m_pSelectivePainter) {

@@ -40,6 +40,13 @@ QPixmap OwnSizePixmap(IExposure* picture)
     return picture->CreatePixmap(int(picture->GetModeWidth()), int(picture->GetModeHeight()));
 }
 
+// The pictures of the document are shown at the scale of the photo, also
+// when they are made at preview size or the load resized the photo.
+QSize PhotoSize(const IExposure* picture)
+{
+    return TavImagePreview::PhotoSize(picture->m_uiWidth, picture->m_uiHeight, picture->m_fLoadScale);
+}
+
 bool SeriesMode(const TavMainWindow* w)
 {
     return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
@@ -116,7 +123,7 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
         if (!showSelected || m_pSelectedExposure == nullptr) {
             if (showPicture) {
                 if (m_pImagePreview)
-                    m_pImagePreview->SetPixmap(OwnSizePixmap(m_pExposureSeries));
+                    m_pImagePreview->SetPixmap(OwnSizePixmap(m_pExposureSeries), PhotoSize(m_pExposureSeries));
                 updateHistogramDisplay(m_pExposureSeries, false, histogramSize, true);
             }
             m_pSelectedExposure = nullptr;
@@ -124,11 +131,13 @@ void TavMainWindow::updateExposureDisplay(bool showSelected, bool showPicture, b
                 m_pExposureSeriesDock->resetLabelHighlights();
         } else if (m_bSelectedColourView) {
             if (showPicture && m_pImagePreview)
-                m_pImagePreview->SetPixmap(OwnSizePixmap(m_pSelectedExposure));
+                m_pImagePreview->SetPixmap(OwnSizePixmap(m_pSelectedExposure), PhotoSize(m_pSelectedExposure));
         } else if (showPicture) {
             if (m_pImagePreview)
                 m_pImagePreview->SetPixmap(m_pSelectedExposure->CreatePixmapFromWeightmap(
-                    int(m_pSelectedExposure->GetModeWidth()), int(m_pSelectedExposure->GetModeHeight())));
+                                               int(m_pSelectedExposure->GetModeWidth()),
+                                               int(m_pSelectedExposure->GetModeHeight())),
+                                           PhotoSize(m_pSelectedExposure));
             updateHistogramDisplay(m_pSelectedExposure, false, histogramSize, true);
         }
         if (m_pExposureSeriesDock)
@@ -170,7 +179,7 @@ void DisplayExposure(TavMainWindow* w, CExposure* pExposure, bool colour,
             w->showResultImage();
         } else {
             if (w->m_pImagePreview)
-                w->m_pImagePreview->SetPixmap(pixmap(pExposure));
+                w->m_pImagePreview->SetPixmap(pixmap(pExposure), PhotoSize(pExposure));
             w->updateHistogramDisplay(pExposure, false,
                                       w->m_pHistogramDock && w->m_pHistogramDock->m_pHistogramLabel
                                           ? w->m_pHistogramDock->m_pHistogramLabel->size()

@@ -143,8 +143,11 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     if (!show)
         return true;
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    // The result is the whole photo, at preview scale or as the load sized
+    // it: the view's zoom is the photo's own scale.
     if (m_pImagePreview && !pixmap.isNull())
-        m_pImagePreview->SetPixmap(pixmap);
+        m_pImagePreview->SetPixmap(pixmap, TavImagePreview::PhotoSize(series->m_uiWidth, series->m_uiHeight,
+                                                                      series->m_fLoadScale));
     updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     FitToScreenOnFirstCalculation();
@@ -287,7 +290,11 @@ void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPr
         if (!bPreview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
             const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
             if (!pixmap.isNull())
-                m_pImagePreview->SetPixmap(pixmap);
+                m_pImagePreview->SetPixmap(pixmap, m_pExposureSeries
+                                                       ? TavImagePreview::PhotoSize(m_pExposureSeries->m_uiWidth,
+                                                                                    m_pExposureSeries->m_uiHeight,
+                                                                                    m_pExposureSeries->m_fLoadScale)
+                                                       : QSize());
         }
         pPostProcessing->m_bForceRecalc = false;
     }

@@ -29,7 +29,11 @@ void TavExposureLabel::UpdateStyle(bool checked)
                         "border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #STYLE_BORDERCOLOR+2, "
                         "stop: 1 #STYLE_BORDERCOLOR+3); background: #STYLE_BACKGROUND; }")
                     .arg(1);
-    setStyleSheet(GUI::Kit::ExpandStyleCodes(sheet));
+    // Lists of many tiles set the same state on all of them at every click:
+    // setting an unchanged sheet again would re-polish the label for nothing.
+    const QString expanded = GUI::Kit::ExpandStyleCodes(sheet);
+    if (expanded != styleSheet())
+        setStyleSheet(expanded);
 }
 
 void TavExposureLabel::SetChecked(bool state)

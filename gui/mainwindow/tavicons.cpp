@@ -1,4 +1,5 @@
 #include "tavicons.h"
+#include "cfadeddisabledicon.h"
 #include "gui_drawnpicture.h"
 
 #include <QFile>
@@ -220,16 +221,17 @@ QIcon TavIcons::Icon(const QString& name)
 
 QIcon TavIcons::Find(const QString& name)
 {
+    // Theme and own pictures fade when their command cannot run.
     const SIconName entry = Lookup(name);
     for (const QString& theme : entry.theme)
         if (QIcon::hasThemeIcon(theme))
-            return QIcon::fromTheme(theme);
+            return CFadedDisabledIcon::Wrap(QIcon::fromTheme(theme));
     if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
+        return CFadedDisabledIcon::Wrap(QIcon::fromTheme(name));
     if (!entry.own.isEmpty() && QFile::exists(OwnPath(entry.own))) {
         const QIcon own(OwnPath(entry.own));
         if (!own.isNull())
-            return own;
+            return CFadedDisabledIcon::Wrap(own);
     }
     return DrawnIcon(name);
 }

@@ -15,6 +15,7 @@
 #include "tavpostprocessingdockwidget.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "removetree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -55,13 +57,18 @@ bool TavMainWindow::HasUnsavedChanges() const
 
 bool TavMainWindow::AskToSaveChanges()
 {
-    // Asked before quitting and before opening another document alike.
+    // Asked before quitting, with "Abbrechen" as before opening another
+    // document. Only "Nein" leaves without saving: Escape and the box's close
+    // button keep the program open, as "Abbrechen" does.
     TavMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"), tr("Nein"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+    QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+    box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
     box.SetYesIsStandardButton();
+    box.setEscapeButton(cancel);
     box.exec();
     if (!box.YesClicked())
-        return true;
+        return box.AnsweredButton() != nullptr && box.AnsweredButton() == box.NoButton();
     m_bLastProjectSaveFailed = false;
     saveProject();
     if (!HasUnsavedChanges())
@@ -171,14 +178,9 @@ bool TavMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool TavMainWindow::removeDir(const QString& path)
 {
-    // A path that is itself a symbolic link loses the link only: QDir would
-    // follow it and empty the folder it points to.
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QFile::remove(path);
-    // removeRecursively deletes symbolic links inside without following them.
-    QDir dir(path);
-    return !dir.exists() || dir.removeRecursively();
+    // A path that is itself a symbolic link loses the link only, and nothing
+    // inside is followed.
+    return Platform::RemoveTree(path);
 }
 
 void TavMainWindow::LoadAllTexturesIfNeeded()

@@ -32,10 +32,13 @@ TavMessageBox::TavMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
 
 bool TavMessageBox::YesClicked() const
 {
-    if (m_iHookAnswer >= 0)
-        return m_pYesButton != nullptr && m_iHookAnswer == 1;
     // Without a yes button nothing the user does can mean yes.
-    return m_pYesButton != nullptr && clickedButton() == m_pYesButton;
+    return m_pYesButton != nullptr && AnsweredButton() == m_pYesButton;
+}
+
+QAbstractButton* TavMessageBox::AnsweredButton() const
+{
+    return m_iHookAnswer >= 0 ? m_pHookButton : clickedButton();
 }
 
 void TavMessageBox::SetYesIsStandardButton()
@@ -47,10 +50,18 @@ void TavMessageBox::SetYesIsStandardButton()
 int TavMessageBox::exec()
 {
     if (Hook()) {
-        m_iHookAnswer = Hook()(*this) ? 1 : 0;
+        const int answer = Hook()(*this);
+        m_iHookAnswer = answer == eAnswerYes || answer == eAnswerRejected ? answer : eAnswerNo;
+        if (m_iHookAnswer == eAnswerYes)
+            m_pHookButton = m_pYesButton;
+        else if (m_iHookAnswer == eAnswerNo)
+            m_pHookButton = m_pNoButton;
+        else // Escape and the close button press the escape button, if any
+            m_pHookButton = escapeButton() ? escapeButton() : buttons().size() == 1 ? buttons().first() : nullptr;
         return m_iHookAnswer;
     }
     m_iHookAnswer = -1;
+    m_pHookButton = nullptr;
     return QMessageBox::exec();
 }
 

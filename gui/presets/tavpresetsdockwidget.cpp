@@ -1,5 +1,7 @@
 #include "tavpresetsdockwidget.h"
 
+#include "project/cprojectgeneration.h"
+
 #include "MP_calc.h"
 #include "appdata.h"
 #include "gui_combobox.h"
@@ -751,8 +753,10 @@ void TavPresetsDockWidget::SetAllGreyScale(float colour, float saturation)
 
 // --- project ------------------------------------------------------------------------
 
-void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataFolder) const
+void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& projectData) const
 {
+    // Into the generation the project file will name.
+    const QString dataFolder = CProjectGeneration::SaveFolder(projectData);
     int selected = -1;
     for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
         if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
@@ -783,8 +787,9 @@ void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     }
 }
 
-void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder)
+void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& projectData)
 {
+    const QString dataFolder = CProjectGeneration::LoadFolder(settings, projectData);
     const int selected = settings.value("PresetsDock/Selected", 0).toInt();
     for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i) {
         m_vecPresetGroupBoxes[i]->m_bCalculated = (i == selected);

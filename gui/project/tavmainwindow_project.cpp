@@ -2,14 +2,16 @@
 // file with its data folder, opening it again, the save question and the
 // commands that start a new document or save under a name.
 //
-// A save replaces the stored project only as a whole. The project file is
-// not written until the participants have saved: the document writes its
-// buffer files into a new generation folder and commits the project file
-// itself (the key that names that generation is written last), so the file
-// on disk names complete files at every moment. The keys are gathered in
-// memory and the project file is replaced by one checked write; when a
-// participant reports an error the gathered keys are dropped, and the stored
-// project stays as it was, byte for byte.
+// A save replaces the stored project only as a whole. Every participant's
+// files (the undo copies, painted masks, preset files and the document's
+// buffers) go into a new generation folder beside the one the stored project
+// file names; the document commits the project file last (one checked
+// write: a temporary beside it, read back, renamed), and that one write of
+// the file naming the new generation commits them all. Only then do the old
+// generation and what a project of the earlier layout kept in the data
+// folder itself go. The keys are gathered in memory: when a participant
+// reports an error they are dropped, the new generation goes, and the stored
+// project file stays as it was, byte for byte.
 #include "tavmainwindow.h"
 
 #include "cselectivepainter.h"
@@ -18,6 +20,7 @@
 #include "cprojectpaths.h"
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/inifile.h"
+#include "project/cprojectgeneration.h"
 #include "project/iproject.h"
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
@@ -195,6 +198,17 @@ bool TavMainWindow::writeProjectFiles()
         createdData = true;
     }
 
+    // The generation the stored project names stays until the new one is
+    // committed by the write of the project file.
+    quint32 committed = 0;
+    const QString generationKey = CProjectGeneration::kGenerationKey;
+    for (const auto& key : StoredKeys(m_sProjectPath))
+        if (key.first == generationKey) {
+            bool ok = false;
+            const qulonglong g = key.second.toULongLong(&ok);
+            committed = ok && g <= 0xFFFFFFFFull ? quint32(g) : 0;
+        }
+
     bool saved = false;
     {
         // The keys are gathered on a scratch file: a QSettings on the
@@ -218,14 +232,32 @@ bool TavMainWindow::writeProjectFiles()
         settings.setValue("SaveMode", m_iProjectSaveMode);
         settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
         m_iProjectSaveErrors = 0;
-        m_bSavingProject = true;
-        IProject::Save(settings, paths.m_sDataFolder);
-        m_bSavingProject = false;
-        // The stored file must now hold exactly the gathered keys; a failed
-        // save leaves it untouched (the keys in memory simply go).
-        // Without a document nobody has committed them yet.
-        saved = m_iProjectSaveErrors == 0 &&
-                (StoredFileHolds(m_sProjectPath, settings) || IniFile::WriteAll(settings));
+        {
+            // Every participant writes into the new generation; the write of
+            // the project file that names it commits them all at once.
+            CProjectGeneration generation(settings, paths.m_sDataFolder, committed);
+            if (generation.IsValid()) {
+                CopyTimelineToProject(generation.Folder());
+                m_bSavingProject = true;
+                IProject::Save(settings, paths.m_sDataFolder);
+                m_bSavingProject = false;
+                // The stored file must now hold exactly the gathered keys;
+                // without a document nobody has committed them yet.
+                saved = m_iProjectSaveErrors == 0 &&
+                        (StoredFileHolds(m_sProjectPath, settings) || IniFile::WriteAll(settings));
+            }
+            if (!saved) {
+                // The new generation goes again unless the stored file names
+                // it already (a project file written but not read back).
+                quint32 stored = 0;
+                for (const auto& key : StoredKeys(m_sProjectPath))
+                    if (key.first == generationKey)
+                        stored = key.second.toUInt();
+                if (generation.IsValid() && stored != generation.Generation())
+                    removeDir(generation.Folder());
+            }
+        }
+        // A failed save writes nothing back: the gathered keys simply go.
     }
     if (!saved) {
         if (!fileExisted) {
@@ -236,7 +268,16 @@ bool TavMainWindow::writeProjectFiles()
         return refuse(m_sProjectPath);
     }
 
-    CopyTimelineToProject(paths.m_sDataFolder);
+    // What a project of the earlier layout kept in the data folder itself,
+    // now that the committed project no longer names it.
+    for (const QString& name : {QStringLiteral("SelectivePainter"), QStringLiteral("SelectivePainter.old"),
+                                QStringLiteral("SelectivePainter.saving"), QStringLiteral("timeline.ini")})
+        removeDir(paths.m_sDataFolder + "/" + name);
+    static const QRegularExpression copy(QStringLiteral("^temp[0-9]+(\\.saving)?$"));
+    for (const QString& name : QDir(paths.m_sDataFolder)
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (copy.match(name).hasMatch())
+            removeDir(paths.m_sDataFolder + "/" + name);
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
 }
@@ -256,6 +297,9 @@ void TavMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    // The history viewer lists the saved projects; an entry whose project
+    // file is missing (a first save that failed) is not listed.
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectAs()
@@ -276,6 +320,7 @@ void TavMainWindow::saveProjectAs()
     m_sProjectPath = path;
     HandleStatisticValue("m_iProjectsSaved", 1);
     saveProjectFile();
+    HistoryCreateEntry(true);
 }
 
 void TavMainWindow::saveProjectUndo()
@@ -307,7 +352,7 @@ int TavMainWindow::askToSaveProject()
         answer = s_SaveQuestion();
     } else {
         // The program's message box (answered by its hook in a headless
-        // run: yes or no) with the third button "Abbrechen".
+        // run) with the third button "Abbrechen".
         TavMessageBox box(nullptr, QMessageBox::Question, tr("Projekt speichern"), tr("Warnung"), tr("Ja"),
                           tr("Nein"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
@@ -316,7 +361,9 @@ int TavMainWindow::askToSaveProject()
         // Closing the box keeps the document, as "Abbrechen" does.
         box.setEscapeButton(cancel);
         box.exec();
-        answer = box.YesClicked() ? 1 : box.clickedButton() == cancel ? -1 : 0;
+        // Nothing pressed at all is no permission to discard either.
+        QAbstractButton* const pressed = box.AnsweredButton();
+        answer = box.YesClicked() ? 1 : pressed != nullptr && pressed == box.NoButton() ? 0 : -1;
     }
     if (answer != 1)
         return answer;
@@ -481,7 +528,7 @@ void TavMainWindow::openProjectFile()
     if (saveProjectAsAct)
         saveProjectAsAct->setEnabled(true);
 
-    RestoreTimelineFromProject(paths.m_sDataFolder);
+    RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
     if (m_sProjectPath.contains("UNUSED_STRING"))
         m_sProjectPath.replace("UNUSED_STRING", ".torvaleProject");
     updateWindowTitle();

@@ -9,6 +9,7 @@
 
 #include "MP_calc.h"
 #include "coptionssnapshot.h"
+#include "csafefilewriter.h"
 #include "tavmessagebox.h"
 #include "tavprogressthread.h"
 #include "tavtimelinedockwidget.h"
@@ -160,9 +161,12 @@ void TavMainWindow::SaveUndo()
 
             MP_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), float(kThumbWidth), float(kThumbHeight),
                                      float(kThumbWidth), float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
-            QFile data(folder + "undo.dat");
-            if (data.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                data.write(reinterpret_cast<const char*>(thumbnail.data()), kThumbBytes);
+            // Whole or not at all: a thumbnail cut short would show as part
+            // of a picture beside a complete point.
+            QString error;
+            if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char*>(thumbnail.data()),
+                                        kThumbBytes, &error))
+                Log("SaveUndo: the thumbnail of the point was not written: " + error);
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(),
                                          true);

@@ -1,5 +1,7 @@
 #include "cselectivepainter.h"
 
+#include "project/cprojectgeneration.h"
+
 #include "cshortcuthelper.h"
 #include "csepa_centralcontrols.h"
 #include "csepa_image.h"
@@ -92,6 +94,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent), IP
             &CSePa_PaintControls::OnStopPainting);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStartPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStartPainting);
     connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
     connect(canvas, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
     connect(radar, &CSePa_Radar::SigSetZoomCenter, canvas, &CSePa_Image::OnSetZoomCenter);
@@ -295,12 +299,13 @@ void CSelectivePainter::Crop(const Helper::CRect& rect)
 
 void CSelectivePainter::SaveProject(QSettings&, const QString& dataFolder) const
 {
-    m_pStorage->Save(dataFolder);
+    // Into the generation the project file will name.
+    m_pStorage->Save(CProjectGeneration::SaveFolder(dataFolder));
 }
 
-void CSelectivePainter::LoadProject(QSettings&, const QString& dataFolder)
+void CSelectivePainter::LoadProject(QSettings& settings, const QString& dataFolder)
 {
-    m_pStorage->Load(dataFolder);
+    m_pStorage->Load(CProjectGeneration::LoadFolder(settings, dataFolder));
     // The processing applies the loaded masks without the window opening.
     m_pPainter->PrepareData(false);
 }

@@ -198,6 +198,11 @@ void CSePa_MaskControls::CreateMaskSelector(QGroupBox* box)
     m_pSubTypeSelector->setToolTip(TavIcons::ToolTip(tr("tooltip Selective Painter Window Subtype Selector")));
     connect(m_pSubTypeSelector, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CSePa_MaskControls::OnSubTypeSelected);
+    // Choosing a mask ends the tool in use; a mask chosen by the user in the
+    // list (the list's own filling is silent) takes up a brush for it, so
+    // the first stroke paints.
+    connect(m_pSubTypeSelector, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CSePa_MaskControls::SigStartPainting);
     row->addWidget(m_pSubTypeSelector);
 
     m_pRemove = MakeButton(box, "SP_RemoveMask", QT_TR_NOOP("tooltip Selective Painter Window Remove Mask"));

@@ -90,6 +90,8 @@ public:
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
     void SigStopPainting();
+    // A mask was chosen in the list: the next stroke paints on it.
+    void SigStartPainting();
     void SigSelected(const CSePa_MaskDescription& mask);
     void SigSelectTexture(int index);
     void SigOpenColorWheel(int id, QColor colour);

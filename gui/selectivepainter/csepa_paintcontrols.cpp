@@ -464,6 +464,13 @@ void CSePa_PaintControls::OnOpacity() { OnSlider(eSliderOpacity); }
 void CSePa_PaintControls::OnEdgeDetect() { OnSlider(eSliderEdgeDetect); }
 void CSePa_PaintControls::OnSoftness() { OnSlider(eSliderSoftness); }
 
+void CSePa_PaintControls::OnStartPainting()
+{
+    if (m_bLocked || !m_pWindow->CentralControls()->IsImageActive() || !m_pWindow->MaskContainer()->IsMaskSelected())
+        return;
+    m_pEditGroup->SetEnabledButtonById(0, false); // the add brush, through OnEdit
+}
+
 void CSePa_PaintControls::OnStopPainting()
 {
     std::printf("CSePa_PaintControls::OnStopPainting()\n");

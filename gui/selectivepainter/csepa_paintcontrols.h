@@ -75,6 +75,8 @@ public slots:
     void OnEdgeDetect();
     void OnSoftness();
     void OnStopPainting();
+    // Takes up the add brush where a stroke can paint.
+    void OnStartPainting();
 
 private:
     void CreateEditButtons(QLayout* parent);

@@ -7,6 +7,7 @@
 #include "csepa_settingsreader.h"
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
+#include "removetree.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,17 +44,7 @@ QString Text(const char* source)
     return QCoreApplication::translate("CSePa_ProjectStorage", source);
 }
 
-// Removes a folder of our own (or a file or link in its place); a link is
-// removed itself, and nothing is followed out of the folder.
-bool RemoveTree(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return QFile::remove(path);
-    if (!info.exists())
-        return true;
-    return QDir(path).removeRecursively();
-}
+using Platform::RemoveTree;
 
 } // namespace
 
@@ -72,6 +63,7 @@ void CSePa_ProjectStorage::Report(int category, const QString& text, int type)
 void CSePa_ProjectStorage::Clear()
 {
     m_sKeptFolder.clear();
+    m_sKeptBefore.clear();
 }
 
 bool CSePa_ProjectStorage::Save(const QString& dataFolder) const
@@ -117,13 +109,21 @@ bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
 // it is left alone, into another project's folder it is copied whole.
 bool CSePa_ProjectStorage::SaveKept(const QString& target) const
 {
-    const QString kept = QFileInfo(m_sKeptFolder).canonicalFilePath();
+    // The copy of the last save, or, when that save was not committed and
+    // its generation went, the one before it.
+    QString kept = QFileInfo(m_sKeptFolder).canonicalFilePath();
+    if (kept.isEmpty() && !m_sKeptBefore.isEmpty())
+        kept = QFileInfo(m_sKeptBefore).canonicalFilePath();
     bool ok = !kept.isEmpty();
     if (ok && QFileInfo(target).canonicalFilePath() != kept) {
         const QString fresh = target + QStringLiteral(".saving");
         ok = RemoveTree(fresh) && Helper::CopyPath(kept, fresh, true, false) && SwapIn(fresh, target);
-        if (!ok)
+        if (ok) {
+            m_sKeptBefore = kept;
+            m_sKeptFolder = QFileInfo(target).absoluteFilePath();
+        } else {
             RemoveTree(fresh);
+        }
     }
     if (!ok) {
         Report(kSaveCategory,
@@ -164,6 +164,7 @@ void CSePa_ProjectStorage::Load(const QString& dataFolder)
     m_Images.DestroyImages();
     m_Paint.Clear();
     m_sKeptFolder.clear();
+    m_sKeptBefore.clear();
 
     const QString folder = dataFolder + QLatin1Char('/') + CSelectivePainter::STR_DIR_NAME;
     const QString ini = CSelectivePainter::SettingsFilepath(folder);

@@ -42,7 +42,10 @@ private:
     CSePa_MaskContainer& m_Masks;
     CSePa_ImageContainer& m_Images;
     CSePa_PaintParamSet& m_Paint;
-    QString m_sKeptFolder;
+    // Where the kept data lies: a save copies it into the new generation,
+    // and the old one goes once that is committed.
+    mutable QString m_sKeptFolder;
+    mutable QString m_sKeptBefore;
 };
 
 #endif

@@ -104,6 +104,14 @@ int CBatchRules::SeriesAreaHeight(bool browser, bool small, int mainWidth)
     return std::max(120, mainWidth - 590);
 }
 
+QPoint CBatchRules::KeepOnScreen(const QRect& frame, int decoration, const QRect& available)
+{
+    const int width = frame.width(), height = frame.height() + std::max(0, decoration);
+    const int x = std::max(available.left(), std::min(frame.left(), available.left() + available.width() - width));
+    const int y = std::max(available.top(), std::min(frame.top(), available.top() + available.height() - height));
+    return QPoint(x, y);
+}
+
 int CBatchRules::WaveSize(int matchMode, int idealThreads)
 {
     if (matchMode > 0)
@@ -224,7 +232,16 @@ QString CBatchRules::ProgressLine(int done, int total, double elapsedMs)
     return line;
 }
 
-QString CBatchRules::RunSummary(int succeeded, int failed)
+QString CBatchRules::RunSummary(int succeeded, int failed, int skipped, bool cancelled, int notProcessed)
 {
-    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen").arg(succeeded).arg(failed);
+    if (cancelled)
+        return tr("Stapelverarbeitung abgebrochen: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen, %4 nicht bearbeitet")
+            .arg(succeeded)
+            .arg(failed)
+            .arg(skipped)
+            .arg(notProcessed);
+    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen, %3 übersprungen")
+        .arg(succeeded)
+        .arg(failed)
+        .arg(skipped);
 }

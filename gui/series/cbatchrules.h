@@ -6,6 +6,8 @@
 #define CBATCHRULES_H
 
 #include <QCoreApplication>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,11 @@ public:
     // The height cut to what the screen leaves for the area, never below
     // the smallest area of 120 pixels.
     static int FitSeriesAreaHeight(int height, int available) { return std::max(120, std::min(height, available)); }
+    // Where a window whose frame is `frame` goes so that it lies inside the
+    // screen's free area: moved up and left as far as needed, never above or
+    // left of the area. `decoration` is the height of the title bar and
+    // frame below the frame's top that `frame` does not include yet.
+    static QPoint KeepOnScreen(const QRect& frame, int decoration, const QRect& available);
     // Threads of one loading wave: the group size, or the ideal thread
     // count (at least 1) for automatic grouping.
     static int WaveSize(int matchMode, int idealThreads);
@@ -56,8 +63,10 @@ public:
     // "done/total abgeschlossen", with the estimated remaining time from the
     // mean time per series when there is some left.
     static QString ProgressLine(int done, int total, double elapsedMs);
-    // The end of a run: how many results were written and how many failed.
-    static QString RunSummary(int succeeded, int failed);
+    // The end of a run: how many results were written, how many failed and
+    // how many listed files were skipped; a cancelled run says so and counts
+    // the series it left unprocessed.
+    static QString RunSummary(int succeeded, int failed, int skipped, bool cancelled = false, int notProcessed = 0);
 };
 
 #endif

@@ -173,13 +173,28 @@ void TavBatchProcessThread::run()
         ++m_iFailed;
         m_lstFailed << name;
     }
+    for (const SBatchSkippedFile& f : s.vecSkippedFiles) {
+        const QString name = f.sPath.mid(f.sPath.lastIndexOf(QLatin1Char('/')) + 1);
+        if (f.eReason == SBatchSkippedFile::eTooSmall)
+            TavProgressThread::AddMessage(kBatchCategory,
+                                          name + QStringLiteral(": ") + Tr("Bild kleiner als 500 × 500 Pixel, übersprungen"), 1);
+        else if (f.eReason == SBatchSkippedFile::eBrightness)
+            TavProgressThread::AddMessage(kBatchCategory,
+                                          name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
+        m_lstSkipped << name;
+    }
     int done = 0;
     double elapsed = 0.0;
     // The series shown at the top of the window (the last in the list) first.
     for (int i = n - 1; i >= 0; --i) {
-        if (s.pCancel && s.pCancel->load())
-            break;
         const SBatchSeriesJob& job = s.vecSeries[i];
+        if (!m_bCancelled && s.pCancel && s.pCancel->load())
+            m_bCancelled = true;
+        if (m_bCancelled) {
+            // Counted, so the report accounts for every series of the run.
+            m_iNotProcessed += job.bChecked ? 1 : 0;
+            continue;
+        }
         if (job.bChecked) {
             MP_UI_SetLuminanzConvRGB(s.fLumR, s.fLumG, s.fLumB);
             MP_UI_SetNewRandomSeed();
@@ -198,12 +213,20 @@ void TavBatchProcessThread::run()
         emit removeBatchExposure(quint32(i));
         TavProgressThread::AddMessage(kBatchCategory, n > 0 ? 1.0f - float(i) / float(n) : 1.0f);
     }
-    // The report of the run: how many results were written, and which
-    // series failed (each failure has its own error line above).
-    TavProgressThread::AddMessage(kBatchCategory, CBatchRules::RunSummary(m_iSucceeded, m_iFailed),
-                                  m_iFailed > 0 ? 2 : 0);
+    // The report of the run: how many results were written, which series
+    // failed (each failure has its own error line above), which files were
+    // skipped, and whether a cancel request ended it early.
+    const bool problems = m_iFailed > 0 || m_bCancelled;
+    TavProgressThread::AddMessage(kBatchCategory,
+                                  CBatchRules::RunSummary(m_iSucceeded, m_iFailed, m_lstSkipped.size(), m_bCancelled,
+                                                          m_iNotProcessed),
+                                  problems ? 2 : 0);
     if (!m_lstFailed.isEmpty())
         TavProgressThread::AddMessage(kBatchCategory, Tr("Fehlgeschlagen") + QStringLiteral(": ") +
                                                           m_lstFailed.join(QStringLiteral(", ")),
                                       2);
+    if (!m_lstSkipped.isEmpty())
+        TavProgressThread::AddMessage(kBatchCategory, Tr("Übersprungen") + QStringLiteral(": ") +
+                                                          m_lstSkipped.join(QStringLiteral(", ")),
+                                      1);
 }

@@ -32,6 +32,16 @@ struct SBatchSeriesJob
     QStringList lstFiles;
 };
 
+// A listed file that was read but made no series: too small for the image
+// model, outside the brightness range the automatic grouping takes, or
+// refused for another reason.
+struct SBatchSkippedFile
+{
+    enum EReason { eTooSmall, eBrightness, eOther };
+    QString sPath;
+    EReason eReason = eOther;
+};
+
 // Everything the run reads, taken on the GUI thread.
 struct SBatchRunSettings
 {
@@ -45,6 +55,7 @@ struct SBatchRunSettings
     float fLumR = 0.299f, fLumG = 0.587f, fLumB = 0.114f;
     SSaveOptions saveOptions;
     QStringList lstUnreadableFiles;     // files of the folder that could not be read
+    QVector<SBatchSkippedFile> vecSkippedFiles; // files of the folder that made no series
     const std::atomic<bool>* pCancel = nullptr; // the window's cancel request
 };
 
@@ -58,6 +69,11 @@ public:
     int Succeeded() const { return m_iSucceeded; }
     int Failed() const { return m_iFailed; }
     const QStringList& FailedSeries() const { return m_lstFailed; }
+    int Skipped() const { return m_lstSkipped.size(); }
+    const QStringList& SkippedFiles() const { return m_lstSkipped; }
+    // Checked series a cancel request left unprocessed; true when it came.
+    int NotProcessed() const { return m_iNotProcessed; }
+    bool WasCancelled() const { return m_bCancelled; }
 
     // The full-size picture of a series processed with the run's stack, in
     // the stack's shared work buffer (size in *width, *height); null when
@@ -82,6 +98,9 @@ private:
     int m_iSucceeded = 0;
     int m_iFailed = 0;
     QStringList m_lstFailed;
+    QStringList m_lstSkipped;
+    int m_iNotProcessed = 0;
+    bool m_bCancelled = false;
 };
 
 #endif

@@ -54,6 +54,8 @@ namespace {
 
 constexpr int kLabelWidth = 125;
 constexpr int kInputWidth = 200;
+// Room for the window manager's title bar and frame around the window.
+constexpr int kFrameAllowance = 48;
 
 QLabel* FixedLabel(const QString& text, QWidget* parent)
 {
@@ -432,7 +434,7 @@ void TavBatchWindow::setWindowSize(bool small)
         // Everything of the window but the area, with room for its frame
         // and title bar.
         m_pMainLayout->activate();
-        const int rest = m_pMainLayout->sizeHint().height() - m_pScrollArea->height() + 48;
+        const int rest = m_pMainLayout->sizeHint().height() - m_pScrollArea->height() + kFrameAllowance;
         height = CBatchRules::FitSeriesAreaHeight(height, screen->availableGeometry().height() - rest);
     }
     m_pScrollArea->setFixedHeight(height);
@@ -453,6 +455,19 @@ void TavBatchWindow::showEvent(QShowEvent* event)
     // Sized with the window's style in place, before the base centres it.
     setWindowSize(false);
     TavInfoDialog::showEvent(event);
+    // Centred on the main window, the window can still reach past the
+    // screen's bottom (a main window placed low, the title bars): it is
+    // moved into the screen's free area. Before the window manager has
+    // framed it, room is kept for a title bar.
+    const QScreen* screen = g_pTavMainWindow && g_pTavMainWindow->screen() ? g_pTavMainWindow->screen()
+                                                                            : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect frame = frameGeometry();
+        const int decoration = frame.height() > height() ? 0 : kFrameAllowance;
+        const QPoint to = CBatchRules::KeepOnScreen(frame, decoration, screen->availableGeometry());
+        if (to != frame.topLeft())
+            move(to);
+    }
 }
 
 void TavBatchWindow::DoShowBatchWindowActions()

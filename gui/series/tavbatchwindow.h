@@ -8,6 +8,7 @@
 #define TAVBATCHWINDOW_H
 
 #include "tavinfodialog.h"
+#include "tavbatchprocessthread.h"
 
 #include "exposureseries/exposureseries.h"
 
@@ -155,6 +156,7 @@ public:
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
     QStringList m_lstUnreadableFiles; // listed files that could not be read
+    QVector<SBatchSkippedFile> m_vecSkippedFiles; // listed files read but put in no series
     unsigned m_uiListingGeneration = 0; // finished loads of an older listing are dropped
 
     TavBatchPreviewsThread* m_pPreviewsThread = nullptr;
@@ -168,8 +170,9 @@ public:
     std::atomic<bool> m_bCancelRequested{false};
     bool m_bStartRequested = false;
     // The last run's outcome (its report): results written, series failed.
-    int m_iLastRunSucceeded = 0, m_iLastRunFailed = 0;
-    QStringList m_lstLastRunFailed;
+    int m_iLastRunSucceeded = 0, m_iLastRunFailed = 0, m_iLastRunSkipped = 0, m_iLastRunNotProcessed = 0;
+    bool m_bLastRunCancelled = false;
+    QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
 
 public slots:
     void pathChanged(const QString& text);

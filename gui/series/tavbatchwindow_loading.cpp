@@ -97,6 +97,7 @@ void TavBatchWindow::stopImageLoading()
         m_vecLoadThreads.clear();
         ++m_uiListingGeneration;
         m_lstUnreadableFiles.clear();
+        m_vecSkippedFiles.clear();
         m_iFinishedLoads = 0;
         m_iRunningLoads = 0;
     }
@@ -156,12 +157,20 @@ void TavBatchWindow::HandleFinishedLoad(QThread* thread)
 void TavBatchWindow::HandleLoadedFile(QThread* q)
 {
     auto* thread = static_cast<TavBatchLoadThread*>(q);
-    // A file that could not be read at all (not a picture, or damaged) is
-    // named in the run's report; a picture that is only too small is not.
+    // A file that could not be read at all (not a picture, or damaged) is a
+    // failure of the run; a picture that makes no series (too small for the
+    // image model, too dark or too bright for the grouping) is skipped. The
+    // run's report names both, so every listed file is accounted for.
     if (thread->m_pFiBitmap == nullptr) {
         m_lstUnreadableFiles << thread->m_strFilePath;
         return;
     }
+    const auto skip = [this, thread](SBatchSkippedFile::EReason reason) {
+        SBatchSkippedFile f;
+        f.sPath = thread->m_strFilePath;
+        f.eReason = reason;
+        m_vecSkippedFiles << f;
+    };
     auto* exposure = new CExposureBatch();
     bool ok = thread->m_pFiBitmap != nullptr && exposure->Load(thread->m_strFilePath, thread->m_pFiBitmap);
     if (ok)
@@ -169,6 +178,8 @@ void TavBatchWindow::HandleLoadedFile(QThread* q)
     // The thread keeps the bitmap; it is freed below once handled.
     if (!ok) {
         delete exposure;
+        const bool small = FreeImage_GetWidth(thread->m_pFiBitmap) < 500 || FreeImage_GetHeight(thread->m_pFiBitmap) < 500;
+        skip(small ? SBatchSkippedFile::eTooSmall : SBatchSkippedFile::eOther);
     } else {
         const int mode = m_pMatchModeComboBox->currentData().toInt();
         if (mode != 0) {
@@ -179,6 +190,7 @@ void TavBatchWindow::HandleLoadedFile(QThread* q)
                                                           exposure->m_uiPreviewHeight);
             if (!(x >= 0.01f && x < 0.95f)) {
                 delete exposure;
+                skip(SBatchSkippedFile::eBrightness);
             } else {
                 float t = x < 0.8f ? 0.5f : 0.5f - std::fabs(x - 0.8f);
                 if (x <= 0.2f)
@@ -198,10 +210,12 @@ void TavBatchWindow::HandleLoadedFile(QThread* q)
                         best = i;
                     }
                 }
-                if (best < 0)
+                if (best < 0) {
                     addBatchExposureSeries(exposure);
-                else if (!appendToBatchExposureSeries(best, exposure))
+                } else if (!appendToBatchExposureSeries(best, exposure)) {
                     delete exposure;
+                    skip(SBatchSkippedFile::eOther);
+                }
             }
         }
     }

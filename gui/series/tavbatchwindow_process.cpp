@@ -175,6 +175,7 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings& s)
     if (g_pTavMainWindow)
         s.saveOptions = g_pTavMainWindow->SaveOptionsSnapshot();
     s.lstUnreadableFiles = m_lstUnreadableFiles;
+    s.vecSkippedFiles = m_vecSkippedFiles;
     s.pCancel = &m_bCancelRequested;
     // The post-processing dock's panel values (the sharpening the batch
     // chose among them) for the stack's run on the thread.
@@ -267,6 +268,10 @@ void TavBatchWindow::batchProcessFinished()
         m_iLastRunSucceeded = m_pProcessThread->Succeeded();
         m_iLastRunFailed = m_pProcessThread->Failed();
         m_lstLastRunFailed = m_pProcessThread->FailedSeries();
+        m_iLastRunSkipped = m_pProcessThread->Skipped();
+        m_lstLastRunSkipped = m_pProcessThread->SkippedFiles();
+        m_iLastRunNotProcessed = m_pProcessThread->NotProcessed();
+        m_bLastRunCancelled = m_pProcessThread->WasCancelled();
     }
     if (m_pProgressThread) {
         delete m_pProgressThread;
@@ -281,5 +286,6 @@ void TavBatchWindow::batchProcessFinished()
     defaultClicked();
     // The window keeps the run's outcome in sight after its reset.
     if (ran)
-        m_pStatusLabel->setText(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed));
+        m_pStatusLabel->setText(CBatchRules::RunSummary(m_iLastRunSucceeded, m_iLastRunFailed, m_iLastRunSkipped,
+                                                        m_bLastRunCancelled, m_iLastRunNotProcessed));
 }

@@ -192,7 +192,11 @@ void CCropWindow::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
 void CCropWindow::SyncData()
 {
     m_pTopControls->SyncData(s_Cropata);
-    m_pCropLabel->Selection()->SetRel(s_Cropata.RRectCropRel);
+    // A crop kept from an earlier showing comes back; without one the frame
+    // stays the ratio's default, which on the view may be a pixel inside
+    // the whole picture and must not count as a crop.
+    if (s_Cropata.bIsCropUsed)
+        m_pCropLabel->Selection()->SetRel(s_Cropata.RRectCropRel);
     if (m_eMode == eMODE_RESULT_IMAGE)
         m_pSubtitleControls->SyncData(s_Cropata);
 }
@@ -294,6 +298,12 @@ void CCropWindow::showEvent(QShowEvent* event)
             s_Cropata.AspectRatio.SetFixedAB(r, 1.0f);
         else
             s_Cropata.AspectRatio.SetFixedAB(1.0f, 1.0f / r);
+    }
+    // "The picture's own ratio" is the ratio of the picture shown now, never
+    // the one it was chosen on.
+    if (s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED) {
+        s_Cropata.AspectRatio.Set(CAspectRatio::eRATIO_FREE_AB_FIXED);
+        s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
     }
     CCropSelection* selection = m_pCropLabel->Selection();
     selection->m_bLargeEnough = w >= 2 * selection->SizeMin() && h >= 2 * selection->SizeMin();

@@ -116,7 +116,7 @@ void CStencil::Update()
 {
     const QSize s = m_pLabel->ImageSize();
     const double W = std::max(1, s.width()), H = std::max(1, s.height());
-    m_Data.fRadius = float(Clamp(m_Data.fRadius, SStencilData::fRADIUS_REL_MIN, SStencilData::fRADIUS_REL_MAX));
+    m_Data.fRadius = float(Clamp(m_Data.fRadius, SStencilData::fRADIUS_REL_MIN, SStencilData::fRADIUS_REL_LIMIT));
     m_Data.dDstX = Clamp(m_Data.dDstX, 0.0, (W - 1) / W);
     m_Data.dDstY = Clamp(m_Data.dDstY, 0.0, (H - 1) / H);
     const double r = m_Data.fRadius;

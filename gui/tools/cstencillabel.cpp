@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 CStencilLabel::SearchFunction CStencilLabel::s_Search;
 
@@ -283,6 +284,37 @@ bool CStencilLabel::UpdateStencilData(unsigned i, bool sort)
     if (sort)
         SortStencils();
     return true;
+}
+
+void CStencilLabel::ApplyGeometryChange(const SPictureGeometryChange& change)
+{
+    if (!change.IsValid())
+        return;
+    const int W = change.iWidth, H = change.iHeight;
+    auto inside = [](const QPointF& p) { return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0; };
+    std::vector<SStencilData> kept;
+    for (const CStencil* s : m_apStencils) {
+        if (!s->IsValid())
+            continue;
+        SStencilData d = s->GetData();
+        // The library works on the pixel a position falls on; that pixel's
+        // centre is what moves with the picture.
+        const QPointF dst = change.MapPoint(QPointF(SPictureGeometryChange::PixelCentre(d.dDstX, W),
+                                                    SPictureGeometryChange::PixelCentre(d.dDstY, H)));
+        if (!inside(dst))
+            continue; // the retouched spot is no longer in the picture
+        d.SetDst(dst);
+        d.SetSrc(change.MapPoint(QPointF(SPictureGeometryChange::PixelCentre(d.dSrcX, W),
+                                         SPictureGeometryChange::PixelCentre(d.dSrcY, H))));
+        d.fRadius = float(change.ScaleShorterSide(d.fRadius));
+        kept.push_back(d);
+    }
+    // Slots in the old order: a crop scales every radius alike, so the
+    // order by radius holds.
+    for (CStencil* s : m_apStencils)
+        s->Reset();
+    for (std::size_t i = 0; i < kept.size() && i < kMaxStencils; ++i)
+        m_apStencils[i]->SetData(kept[i]);
 }
 
 void CStencilLabel::FillStencilRawData(SStencilRawData& raw) const

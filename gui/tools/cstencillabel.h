@@ -9,6 +9,7 @@
 #include "cimageposrel.h"
 #include "gui_baselabel.h"
 #include "gui_canvaszoom.h"
+#include "spicturegeometrychange.h"
 #include "sstencildata.h"
 
 #include <QPointF>
@@ -67,6 +68,9 @@ public:
     SStencilRawData* GetStencilRawData();
     // The valid stencils into `raw`, without touching the canvas's own block.
     void FillStencilRawData(SStencilRawData& raw) const;
+    // Moves every stencil with the picture through a crop, turn or flip; a
+    // stencil whose destination the crop cuts away is removed.
+    void ApplyGeometryChange(const SPictureGeometryChange& change);
     CStencil* Stencil(unsigned i) const { return i < kMaxStencils ? m_apStencils[i] : nullptr; }
 
     // View.

@@ -350,6 +350,12 @@ SStencilRawData* CStencilPainter::GetStencilRawData() { return m_pStencilLabel->
 
 void CStencilPainter::CopyStencilRawData(SStencilRawData& raw) const { m_pStencilLabel->FillStencilRawData(raw); }
 
+void CStencilPainter::ApplyGeometryChange(const SPictureGeometryChange& change)
+{
+    m_pStencilLabel->ApplyGeometryChange(change);
+    m_bPixmapsDirty = true;
+}
+
 // ---- state ----
 
 void CStencilPainter::Reset()

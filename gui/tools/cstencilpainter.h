@@ -9,6 +9,7 @@
 
 #include "gui_dialog.h"
 #include "helper/helper_buffers.h"
+#include "spicturegeometrychange.h"
 #include "sstencildata.h"
 
 #include <QPixmap>
@@ -55,6 +56,8 @@ public:
     // A copy of the valid stencils for another thread; the window's own block
     // is left alone.
     void CopyStencilRawData(SStencilRawData& raw) const;
+    // The picture was cropped, turned or flipped: the stencils go with it.
+    void ApplyGeometryChange(const SPictureGeometryChange& change);
     void CreateShortcuts(CShortcutHelper* helper);
 
     // For the canvas and the overview.

@@ -14,6 +14,10 @@ struct SStencilData
     static constexpr float fRADIUS_REL_MIN = 0.009f;
     static constexpr float fRADIUS_REL_MAX = 0.05f;
     static constexpr float fRADIUS_REL_SPAN = fRADIUS_REL_MAX - fRADIUS_REL_MIN;
+    // A new stencil is at most fRADIUS_REL_MAX; a crop makes the picture's
+    // shorter side smaller and a stencil relatively larger, which it may
+    // stay, up to a disc as wide as the picture's shorter side.
+    static constexpr float fRADIUS_REL_LIMIT = 0.5f;
 
     bool bFindBestMatch = true;
     float fRadius = 0.025f;

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 TavImagePreview* g_pTavImagePreview = nullptr;
@@ -354,10 +355,16 @@ QPushButton* TavImagePreview::AddToolButton(QToolBar* toolBar, const QString& ic
 
 void TavImagePreview::SetPixmap(const QPixmap& pixmap)
 {
+    SetPixmap(pixmap, QSize());
+}
+
+void TavImagePreview::SetPixmap(const QPixmap& pixmap, QSize pictureSize)
+{
     const QSize oldSize = m_pPreviewLabel->size();
     const int oldX = m_pScrollArea->horizontalScrollBar()->value();
     const int oldY = m_pScrollArea->verticalScrollBar()->value();
     m_PixmapSize = pixmap.size();
+    m_PictureSize = pictureSize.isEmpty() ? m_PixmapSize : pictureSize;
     m_pPreviewLabel->setPixmap(pixmap);
     std::copy(IExposure::sm_pbBackgroundColor, IExposure::sm_pbBackgroundColor + 3, m_AmbientColor);
     updateFrameColor(m_bAmbient);
@@ -438,6 +445,16 @@ int TavImagePreview::FitZoomValue(QSize area, QSize pixmap)
     return static_cast<int>(factor * 99.0f);
 }
 
+QSize TavImagePreview::PhotoSize(unsigned w, unsigned h, float loadScale)
+{
+    if (!(loadScale > 0.0f) || !std::isfinite(loadScale))
+        loadScale = 1.0f;
+    const auto side = [loadScale](unsigned v) {
+        return static_cast<int>(std::clamp(std::lround(static_cast<double>(v) / loadScale), 1L, 1L << 30));
+    };
+    return QSize(side(w), side(h));
+}
+
 void TavImagePreview::UncheckFit()
 {
     m_pFitToScreenButton->setChecked(false);
@@ -505,7 +522,7 @@ void TavImagePreview::UpdateRadar(QPoint pixel)
 
 void TavImagePreview::fitToScreenClicked()
 {
-    m_pZoomSlider->SetValueInt(FitZoomValue(m_pScrollArea->size(), m_PixmapSize));
+    m_pZoomSlider->SetValueInt(FitZoomValue(m_pScrollArea->size(), m_PictureSize));
     resizeLabel(false);
 }
 
@@ -542,8 +559,8 @@ void TavImagePreview::resizeLabel(bool bKeepScrollBarPos)
         for (int i = 0; i < 2; ++i)
             f[i] = bars[i]->maximum() >= 1 ? static_cast<float>(bars[i]->value()) / bars[i]->maximum() : 0.5f;
     const float zoom = static_cast<float>(m_pZoomSlider->GetValueInt()) / 100.0f;
-    m_pPreviewLabel->resize(static_cast<int>(static_cast<float>(m_PixmapSize.width()) * zoom),
-                            static_cast<int>(static_cast<float>(m_PixmapSize.height()) * zoom));
+    m_pPreviewLabel->resize(static_cast<int>(static_cast<float>(m_PictureSize.width()) * zoom),
+                            static_cast<int>(static_cast<float>(m_PictureSize.height()) * zoom));
     for (int i = 0; i < 2; ++i)
         bars[i]->setValue(static_cast<int>(static_cast<float>(bars[i]->maximum()) * f[i]));
 }
@@ -604,6 +621,7 @@ void TavImagePreview::CenterImageToScreen()
 
 void TavImagePreview::RememberImagePosition()
 {
+    m_bRememberedFit = m_pFitToScreenButton->isChecked();
     m_fRememberedZoom = m_pZoomSlider->GetValueF();
     m_fRememberedScrollX = static_cast<float>(m_pScrollArea->horizontalScrollBar()->value());
     m_fRememberedScrollY = static_cast<float>(m_pScrollArea->verticalScrollBar()->value());
@@ -611,6 +629,12 @@ void TavImagePreview::RememberImagePosition()
 
 void TavImagePreview::RecoverImagePosition()
 {
+    // A fitted picture stays fitted: the view may have changed its size
+    // meanwhile (a dock that appeared), and the old factor would cut it off.
+    if (m_bRememberedFit) {
+        FitToScreen();
+        return;
+    }
     m_pZoomSlider->SetValueF(m_fRememberedZoom);
     sliderValueUpdated();
     m_pScrollArea->horizontalScrollBar()->setValue(static_cast<int>(m_fRememberedScrollX));

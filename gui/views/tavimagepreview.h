@@ -3,8 +3,11 @@
 // (preview mode, display quality, clipped pixels, 1:1, zoom slider, fit, and
 // the hideable crop, mirror, flip and rotate group), a large save button below
 // the picture and a status bar that reads out the pixel under the mouse.
-// Zoom is the slider value in percent (5..1000, 100 = one picture pixel per
-// screen pixel); the label is always pixmap size x zoom / 100.
+// Zoom is the slider value in percent (5..1000, 100 = one pixel of the photo
+// per screen pixel): the label is always picture size x zoom / 100, where the
+// picture size is the photo's own size when the pixmap shows it at another
+// scale (the preview buffer, or a photo the load enlarged or reduced), so the
+// field reads the photo's scale on screen whatever the pixmap's.
 #ifndef TAVIMAGEPREVIEW_H
 #define TAVIMAGEPREVIEW_H
 
@@ -33,6 +36,9 @@ public:
     ~TavImagePreview() override;
 
     void SetPixmap(const QPixmap& pixmap);
+    // pictureSize: the size of the photo the pixmap shows at its own scale;
+    // an empty size is the pixmap's own.
+    void SetPixmap(const QPixmap& pixmap, QSize pictureSize);
     QPixmap GetPixmap() const;
     void Clear();
     void FitToScreen();
@@ -64,6 +70,10 @@ public:
     static int ZoomOutValue(int v);
     static int WheelZoomValue(int v, qint32 delta);
     static int FitZoomValue(QSize area, QSize pixmap);
+    // The size of the photo behind a picture of w x h pixels that the load
+    // resized by loadScale (picture pixels per photo pixel; any value that is
+    // not a positive number counts as 1).
+    static QSize PhotoSize(unsigned w, unsigned h, float loadScale);
 
     QPushButton* m_pPreviewModeButton = nullptr;
     QAction* m_pPreviewModeAction = nullptr;
@@ -88,6 +98,8 @@ public:
     _QScrollArea* m_pScrollArea = nullptr;
     _QPreviewLabel* m_pPreviewLabel = nullptr;
     QSize m_PixmapSize = QSize(-1, -1);
+    // The size of the photo the pixmap shows, the base of all zoom arithmetic.
+    QSize m_PictureSize = QSize(-1, -1);
     bool m_bIsHistogram = false;
     bool m_bAmbient = false;
     QLabel* m_pStatusFileLabel = nullptr;
@@ -99,6 +111,7 @@ public:
     QLabel* m_pStatusBlueLabel = nullptr;
     QLabel* m_pStatusColorLabel = nullptr;
     float m_fRememberedZoom = 0.0f;
+    bool m_bRememberedFit = false;
     float m_fRememberedScrollX = 0.0f;
     float m_fRememberedScrollY = 0.0f;
     QPushButton* m_pSaveButton = nullptr;

@@ -493,11 +493,19 @@ void TavTimelineDockWidget::loadButtonClicked()
     if (counter > 3) {
         g_pTavMainWindow->SaveUndo();
     } else if (counter == 3 && index >= 0) {
-        if (TavMessageBox::Ask(this, tr("Undo-Punkt laden"),
-                               tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
-                                  "Undo-Punkt gesichert werden?"),
-                               tr("Ja"), tr("Nein")))
+        // Only "Nein" loads without keeping the change: Escape, the close
+        // button and "Abbrechen" leave the document as it is.
+        TavMessageBox box(this, QMessageBox::Question, tr("Undo-Punkt laden"),
+                          tr("Die letzte Änderung ist in keinem Undo-Punkt gesichert. Soll sie vor dem Laden als "
+                             "Undo-Punkt gesichert werden?"),
+                          tr("Ja"), tr("Nein"));
+        QPushButton* cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.YesClicked())
             g_pTavMainWindow->SaveUndo();
+        else if (box.AnsweredButton() == nullptr || box.AnsweredButton() != box.NoButton())
+            return;
     }
     if (index >= 0) {
         m_bKeepEntries = true;

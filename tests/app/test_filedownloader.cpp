@@ -10,7 +10,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -154,6 +162,94 @@ TEST(FileDownloaderTest, BodiesPastTheSizeLimitAreRefused)
     WaitFor([&] { return spy.count() > 0; }, 10000);
     EXPECT_TRUE(d.succeeded());
     EXPECT_EQ(d.downloadedData(), body);
+}
+
+// A server on its own thread that answers without a length and sends as fast
+// as the client takes the bytes, up to `limit`; `sent` counts what the client
+// took before it closed the connection.
+class FloodServer
+{
+public:
+    explicit FloodServer(qint64 limit) : m_limit(limit)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(a);
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 ||
+            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~FloodServer()
+    {
+        m_stop = true;
+        ::shutdown(m_listen, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listen);
+    }
+    int port() const { return m_port; }
+    std::atomic<qint64> sent{0};
+    std::atomic<bool> done{false};
+
+private:
+    void Serve()
+    {
+        const int c = ::accept(m_listen, nullptr, nullptr);
+        if (c >= 0) {
+            QByteArray request;
+            char buf[4096];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t n = ::recv(c, buf, sizeof(buf), 0);
+                if (n <= 0)
+                    break;
+                request.append(buf, int(n));
+            }
+            const char head[] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+            bool ok = ::send(c, head, sizeof(head) - 1, MSG_NOSIGNAL) == ssize_t(sizeof(head) - 1);
+            const std::vector<char> chunk(256 * 1024, 'x');
+            while (ok && !m_stop && sent < m_limit) {
+                const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                ok = n > 0;
+                if (ok)
+                    sent += n;
+            }
+            ::close(c);
+        }
+        done = true;
+    }
+
+    qint64 m_limit;
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The limit holds for what Qt buffers as well as for the bytes kept: a reply
+// without a length from a fast server is taken in small pieces and ends once
+// it passes the limit, instead of Qt reading all the server sends.
+TEST(FileDownloaderTest, AFloodWithoutALengthEndsAtTheLimit)
+{
+    constexpr qint64 kLimit = 1 << 20, kFlood = qint64(256) << 20;
+    FloodServer server(kFlood);
+    ASSERT_NE(server.port(), 0);
+    FileDownloader d(QUrl(QString("http://127.0.0.1:%1/flood").arg(server.port())), nullptr, 20000, kLimit);
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    // Once the bytes flow, the main thread is busy for a while (as at the
+    // program's start): Qt's network thread must not read on meanwhile.
+    ASSERT_TRUE(WaitFor([&] { return server.sent.load() > 0; }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(WaitFor([&] { return spy.count() > 0; }, 30000));
+    EXPECT_FALSE(d.succeeded());
+    EXPECT_TRUE(d.downloadedData().isEmpty());
+    // The server stops once the connection is closed; what it got out is the
+    // limit and what the sockets' buffers hold, far from the whole flood.
+    ASSERT_TRUE(WaitFor([&] { return server.done.load(); }, 30000));
+    EXPECT_LT(server.sent.load(), 64 * kLimit);
 }
 
 TEST(FileDownloaderTest, ATricklingServerMeetsTheOverallDeadline)

@@ -132,6 +132,9 @@ public:
     // Makes `stack` (may be null) the stack the dock edits and rebuilds the
     // list; the dock does not take ownership.
     void SetCurrentPostProcessing(CPostProcessing* stack);
+    // Shows the selected operator's values again after its stack's rows
+    // were changed from outside (a crop or turn moving its geometries).
+    void RefreshSelectedOperator();
     // Sets the request flags and asks the main window to process again.
     void UpdatePostProcessing(bool changed, bool keepPresetButtons);
     // Shows the dock in expert mode with the filter catalogue beside the

@@ -103,6 +103,12 @@ void TavPostProcessingDockWidget::addOperatorFromCatalogue(QListWidgetItem* item
     updateListHeader();
 }
 
+void TavPostProcessingDockWidget::RefreshSelectedOperator()
+{
+    if (m_pOperatorList && m_pOperatorList->currentRow() >= 0)
+        selectOperator(m_pOperatorList->currentRow());
+}
+
 void TavPostProcessingDockWidget::RebuildActiveFlags()
 {
     m_abOperatorActive.clear();

@@ -91,7 +91,9 @@ TEST_F(Convert, SixteenBitTypesAreCopiedTopDown)
         for (int x = 0; x < 2; ++x) {
             const unsigned short base = (unsigned short)(1000 * (y + 1) + 10 * x);
             a[x] = {base, (unsigned short)(base + 1), (unsigned short)(base + 2)};
-            b[x] = {base, (unsigned short)(base + 1), (unsigned short)(base + 2), 7};
+            // Opaque: the colour is the picture's (a transparent pixel shows
+            // the background, see the transparency tests).
+            b[x] = {base, (unsigned short)(base + 1), (unsigned short)(base + 2), 65535};
             c[x] = base;
         }
     }

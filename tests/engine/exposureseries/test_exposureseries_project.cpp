@@ -170,6 +170,70 @@ TEST_F(SProjectFixture, RoundTripKeepsKeysMapAndPicture)
     EXPECT_FALSE(std::equal(expected.begin(), expected.end(), before.begin()));
 }
 
+// A link in the data folder where a generation lies (an uncommitted one,
+// or the very generation the project file names) is never followed by the
+// clean-up of a save: every file of the folder it points to stays. A
+// committed generation that is a link is refused on load with a message.
+TEST_F(SProjectFixture, LinksInTheDataFolderAreNeverFollowed)
+{
+    struct SCase
+    {
+        const char *name;
+        bool committed; // the link takes the place of the committed generation
+    };
+    for (const SCase &c : {SCase{"spare generation", false}, SCase{"committed generation", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString pictures = outside.filePath(QStringLiteral("Pictures"));
+        ASSERT_TRUE(QDir().mkpath(pictures + QStringLiteral("/Holiday")));
+        const QStringList files = {QStringLiteral("a.jpg"), QStringLiteral("CMap0000.dat"),
+                                   QStringLiteral("Holiday/b.jpg")};
+        for (const QString &name : files) {
+            QFile f(pictures + QLatin1Char('/') + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(name.toUtf8());
+        }
+        QDir(data).removeRecursively();
+        QFile::remove(ini);
+        QDir().mkpath(data);
+
+        CExposureSeries first(CExposureSeries::eBatchSeries);
+        first.AddExposure(PatternExposure());
+        Save(first, data);
+        ASSERT_EQ(Folder(), data + QStringLiteral("/ExposureSeries.1"));
+        QString link = data + QStringLiteral("/ExposureSeries.9");
+        if (c.committed) {
+            link = Folder();
+            ASSERT_TRUE(QDir(link).removeRecursively());
+        }
+        ASSERT_TRUE(QFile::link(pictures, link));
+
+        if (c.committed) {
+            CExposureSeries loaded(CExposureSeries::eBatchSeries);
+            SSinkScope scope;
+            Load(loaded, data);
+            EXPECT_TRUE(loaded.GetExposures().isEmpty());
+            EXPECT_TRUE(scope.sink.Has(QStringLiteral("Eine Datei konnte nicht gelesen werden"), 2));
+        }
+        CExposureSeries second(CExposureSeries::eBatchSeries);
+        second.AddExposure(PatternExposure());
+        {
+            SSinkScope scope;
+            Save(second, data);
+            EXPECT_TRUE(scope.sink.Has(QStringLiteral("Projekt gespeichert"), 0));
+        }
+        for (const QString &name : files)
+            EXPECT_EQ(ReadFile(pictures + QLatin1Char('/') + name), name.toUtf8()) << name.toStdString();
+        // The link went as a link; the new generation is a folder of its own.
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_FALSE(QFileInfo(Folder()).isSymLink());
+        CExposureSeries loaded(CExposureSeries::eBatchSeries);
+        Load(loaded, data);
+        EXPECT_EQ(loaded.GetExposures().size(), 1);
+    }
+}
+
 TEST_F(SProjectFixture, EmptySeriesAndMissingKeys)
 {
     CExposureSeries empty(CExposureSeries::eBatchSeries);
@@ -587,7 +651,9 @@ TEST_F(SProjectFixture, LoadDecodesWithTheModeTheFileWasSavedWith)
                 loaded.LoadProject(s, data);
             }
             ASSERT_EQ(loaded.GetExposures().size(), 1);
-            EXPECT_EQ(scope.sink.Count(2), 0);
+            // Files without header and without checksums load with a warning
+            // for each that stays on screen.
+            EXPECT_EQ(scope.sink.Count(2), row.legacy ? 2 : 0);
             const CExposure *l = loaded.GetExposures()[0];
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
             EXPECT_EQ(std::memcmp(l->m_pusMWeight, source->m_pusMWeight, N * N * 2), 0);
@@ -755,7 +821,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
         const char *name;
         EKeys keys;
         bool loads;
-        int warnings; // of type 1 naming a buffer file
+        int warnings; // kept open (type 2) and naming a buffer file
     } cases[] = {{"no checksums", eNone, true, 2}, {"matching checksums", eMatching, true, 0},
                  {"picture checksum of another file", eOtherPicture, false, 0}};
     int run = 0;
@@ -785,7 +851,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
         }
         int warnings = 0;
         for (const auto &m : scope.sink.messages)
-            if (m.type == 1 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
+            if (m.type == 2 && m.text.contains(QStringLiteral("Das Projekt kann beschädigt sein")) && m.text.contains(QStringLiteral("Map0000.dat")))
                 ++warnings;
         EXPECT_EQ(warnings, c.warnings);
         ASSERT_EQ(loaded.GetExposures().size(), c.loads ? 1 : 0);
@@ -793,7 +859,7 @@ TEST_F(SProjectFixture, HeaderlessFilesAreCheckedOrWarnedAbout)
             EXPECT_TRUE(scope.sink.Has(QStringLiteral("CMap0000.dat"), 2));
             continue;
         }
-        EXPECT_EQ(scope.sink.Count(2), 0);
+        EXPECT_EQ(scope.sink.Count(2), c.warnings);
         const CExposure *l = loaded.GetExposures()[0];
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), l->m_pusBuffer));
     }

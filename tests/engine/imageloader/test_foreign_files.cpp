@@ -663,6 +663,52 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     FreeImage_Unload(rgb);
 }
 
+// The program's own road: the type by the file's content, else by its
+// extension. A header one byte short of its format's left the size unchecked,
+// and FreeImage read the missing bytes as whatever it found: 12.9 GB for a
+// TGA named by its extension alone, 2.7 GB for a Sun raster picture.
+TEST_F(ForeignFiles, AHeaderShorterThanItsFormatIsRefusedWhateverNamesTheFormat)
+{
+    struct Road : CLoadThread
+    {
+        using CLoadThread::CLoadThread;
+        using CLoadThread::run;
+    };
+    const QByteArray ras = Be32(0x59A66A95u) + Be32(30000) + Be32(30000) + Be32(24) + Be32(30000u * 30000u * 3u) +
+                           Be32(1) + Be32(0) + Be32(0);
+    struct Short
+    {
+        const char *name;
+        QByteArray bytes;
+        FREE_IMAGE_FORMAT byContent;
+    } files[] = {
+        {"short-header.tga", QByteArray::fromHex("000002000000000000000000ffffffff18"), FIF_UNKNOWN},
+        {"short-header.ras", ras.left(31), FIF_RAS},
+        {"short-header.sgi", QByteArray::fromHex("01da0001000300ffff"), FIF_SGI},
+    };
+    ASSERT_EQ(files[0].bytes.size(), 17);
+    for (const Short &f : files) {
+        const QString path = Write(f.name, f.bytes);
+        ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), f.byContent) << f.name;
+        const int rc = InChild(
+            [&] {
+                SSinkScope scope;
+                Road road(path, true);
+                road.run();
+                if (road.m_pResult != nullptr)
+                    return 1;
+                const auto errors = scope.sink.OfType(2);
+                if (!road.m_bReported || errors.size() != 1 ||
+                    !errors[0].text.contains(QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt.")))
+                    return 2;
+                return 0;
+            },
+            200u << 20, 5, dir.filePath("out.txt"), dir.filePath("err.txt"));
+        EXPECT_EQ(rc, 0) << f.name << ": " << ReadText(dir.filePath("out.txt")).toStdString()
+                         << ReadText(dir.filePath("err.txt")).toStdString();
+    }
+}
+
 TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
 {
     // An EXIF segment whose first directory claims 65535 entries in a few

@@ -1,8 +1,14 @@
 #include "opencl_fixture.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ocltest {
 
@@ -18,6 +24,44 @@ void initLibrary()
 
 namespace {
 int g_mode = -2;
+
+bool isOwnFolder(const std::string &path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+std::string g_ownCache; // a folder this process made for itself, removed at exit
+
+void removeOwnCache()
+{
+    std::error_code ec;
+    if (!g_ownCache.empty())
+        std::filesystem::remove_all(g_ownCache, ec);
+}
+
+// PoCL compiles the kernel source slowly on a cold cache, so the test
+// processes of one ctest run share a compiler cache. It is a folder of that
+// run alone (named after the ctest process, which starts every test and the
+// clean-up test that removes the folder at the end), so two runs never share
+// one and none is left in the build tree. A process run by itself uses a
+// temporary folder of its own, removed when it ends.
+std::string compilerCacheFolder()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && *tmp ? tmp : "/tmp";
+    if (std::getenv("OCL_TEST_RUN_CACHE")) {
+        const std::string run = base + "/quorvels-pocl-" + std::to_string((long)getppid());
+        if ((mkdir(run.c_str(), 0700) == 0 || errno == EEXIST) && isOwnFolder(run))
+            return run;
+    }
+    std::string templ = base + "/quorvels-pocl-XXXXXX";
+    if (!mkdtemp(templ.data()))
+        return std::string();
+    g_ownCache = templ;
+    std::atexit(removeOwnCache);
+    return templ;
+}
 double g_limit = 0.0;
 } // namespace
 
@@ -28,7 +72,11 @@ OpenCLManager *deviceManager(int *mode)
     if (g_mode > 0 && !OpenCLManager::getInstance()->program((unsigned)g_mode))
         g_mode = -2;
     if (g_mode == -2) {
-        setenv("POCL_CACHE_DIR", OCL_TEST_CACHE_DIR, 0);
+        if (!std::getenv("POCL_CACHE_DIR")) {
+            const std::string cache = compilerCacheFolder();
+            if (!cache.empty())
+                setenv("POCL_CACHE_DIR", cache.c_str(), 1);
+        }
         unsetenv("QUORVELS_FORCE_CPU");
         g_mode = OpenCLManager::getInstance()->startUp(false);
         if (g_mode > 0)

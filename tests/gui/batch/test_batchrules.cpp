@@ -141,5 +141,33 @@ TEST(BatchProgress, RemainingTimeLine)
     };
     for (const auto& r : rows)
         EXPECT_EQ(CBatchRules::ProgressLine(r.done, r.total, r.ms), QString::fromUtf8(r.line)) << r.line;
-    EXPECT_EQ(CBatchRules::RunSummary(11, 1), QString("Stapelverarbeitung beendet: 11 gespeichert, 1 fehlgeschlagen"));
+    EXPECT_EQ(CBatchRules::RunSummary(11, 1, 4),
+              QString("Stapelverarbeitung beendet: 11 gespeichert, 1 fehlgeschlagen, 4 übersprungen"));
+    EXPECT_EQ(CBatchRules::RunSummary(5, 0, 2, true, 7),
+              QString("Stapelverarbeitung abgebrochen: 5 gespeichert, 0 fehlgeschlagen, 2 übersprungen, 7 nicht bearbeitet"));
+}
+
+// A window is moved into the screen's free area: up (and left) as far as
+// needed, with room for a title bar it does not have yet, never above the
+// area's top; a window inside is left where it is.
+TEST(BatchLayout, WindowIsKeptOnTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const struct
+    {
+        QRect frame;
+        int decoration;
+        QPoint expected;
+    } rows[] = {
+        {QRect(520, 300, 879, 1032), 0, QPoint(520, 48)},
+        {QRect(520, 300, 879, 1032), 48, QPoint(520, 0)},
+        {QRect(520, 24, 879, 1032), 48, QPoint(520, 0)},
+        {QRect(100, 100, 879, 700), 48, QPoint(100, 100)},
+        {QRect(1500, -40, 879, 700), 0, QPoint(1041, 0)},
+        {QRect(-30, 500, 879, 2000), 0, QPoint(0, 0)}, // taller than the screen: its top stays visible
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(CBatchRules::KeepOnScreen(r.frame, r.decoration, screen), r.expected)
+            << r.frame.x() << "," << r.frame.y() << " +" << r.decoration;
+    EXPECT_EQ(CBatchRules::KeepOnScreen(QRect(243, 60, 879, 720), 0, QRect(0, 30, 1366, 738)), QPoint(243, 48));
 }

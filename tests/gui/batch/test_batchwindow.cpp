@@ -11,14 +11,20 @@
 #include "tavbatchloadthread.h"
 #include "tavbatchpreviewsthread.h"
 #include "tavmainwindow.h"
+#include "tavmessagebox.h"
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
 #include "tavoptionswindow.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
+#include "openclmanager.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
 
@@ -27,16 +33,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QMap>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QThread>
@@ -45,8 +54,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -412,7 +423,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
     EXPECT_EQ(FreeImage_GetHeight(out), 520u);
     FreeImage_Unload(out);
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen, 0 übersprungen"));
     // The window is back at its defaults, ready for the next folder.
     EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
     EXPECT_TRUE(batch->m_pStartButton->isEnabled());
@@ -458,7 +469,7 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     EXPECT_EQ(batch->m_iLastRunFailed, 2);
     EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"damaged.jpg", "ok_1"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen"));
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Stapelverarbeitung beendet: 2 gespeichert, 2 fehlgeschlagen, 0 übersprungen"));
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -476,7 +487,16 @@ TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
     batch->progressCancelRequested();
     batch->progressCancelRequested();
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
-    EXPECT_LE(QDir(dst.path()).entryList(QDir::Files).size(), 1);
+    const int written = int(QDir(dst.path()).entryList(QDir::Files).size());
+    EXPECT_LE(written, 1);
+    // The report says the run was cancelled and accounts for every series.
+    EXPECT_TRUE(batch->m_bLastRunCancelled);
+    EXPECT_EQ(batch->m_iLastRunSucceeded, written);
+    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunFailed + batch->m_iLastRunNotProcessed, 3);
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 0 übersprungen, %2 nicht bearbeitet")
+                  .arg(written)
+                  .arg(3 - written));
 }
 
 // The folder dialogs: a cancelled dialog changes nothing, the same folder
@@ -670,4 +690,281 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     QCoreApplication::processEvents();
     EXPECT_FALSE(main->m_pExposureSeriesDock->isVisible());
     EXPECT_FALSE(main->m_pTavOperatorDock->isVisible());
+}
+
+namespace {
+
+// A 16-bit RGB PNG of w x h: ramps in three directions with a fine texture,
+// so a tone change shows everywhere. `pixels` receives its values, top row
+// first, R G B.
+void WritePng16(const QString& path, int w, int h, int seed, std::vector<unsigned short>* pixels)
+{
+    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    ASSERT_NE(bmp, nullptr);
+    pixels->assign(std::size_t(w) * h * 3, 0);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            const int texture = ((x / 2 + y / 2) & 1) ? 1500 : -1500;
+            const unsigned short v[3] = {
+                (unsigned short)std::clamp(4000 + x * 57000 / w + texture + seed * 900, 0, 65535),
+                (unsigned short)std::clamp(6000 + y * 52000 / h - texture, 0, 65535),
+                (unsigned short)std::clamp(60000 - (x + y) * 50000 / (w + h) + texture, 0, 65535)};
+            row[x].red = v[0];
+            row[x].green = v[1];
+            row[x].blue = v[2];
+            std::copy(v, v + 3, pixels->begin() + (std::ptrdiff_t(y) * w + x) * 3);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bmp, QFile::encodeName(path).constData(), PNG_DEFAULT)) << path.toStdString();
+    FreeImage_Unload(bmp);
+}
+
+// The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
+std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
+    std::vector<unsigned short> out;
+    if (b == nullptr)
+        return out;
+    if (FreeImage_GetImageType(b) == FIT_RGB16) {
+        *w = int(FreeImage_GetWidth(b));
+        *h = int(FreeImage_GetHeight(b));
+        out.resize(std::size_t(*w) * *h * 3);
+        for (int y = 0; y < *h; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, *h - 1 - y));
+            for (int x = 0; x < *w; ++x) {
+                unsigned short* o = out.data() + (std::size_t(y) * *w + x) * 3;
+                o[0] = row[x].red;
+                o[1] = row[x].green;
+                o[2] = row[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(b);
+    return out;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// "Helligkeit / Kontrast / Gamma" with set values: brightness 0.56 lifts by
+// 0.12, contrast 0.62 stretches by 1.24 about mid-grey, gamma at its neutral
+// 0.5; the mask curve all ones, so every pixel gets the whole change.
+constexpr float kBrightness = 0.56f, kContrast = 0.62f;
+
+SOperator BrightnessContrast()
+{
+    SOperator op(QStringLiteral("MP_calcPixelBasicTools"));
+    for (float v : {kBrightness, kContrast, 0.5f}) {
+        SParameter p(eSLIDER);
+        p.pfValues[0] = v;
+        op.vaParameters.append(p);
+    }
+    op.CompleteRows();
+    return op;
+}
+
+// The plain formula of that change on one 16-bit value.
+int BrightnessContrastFormula(unsigned short v)
+{
+    const double s = (kBrightness - 0.5) * 2.0, k = kContrast * 2.0;
+    const double t = ((v / 65535.0 + s - 0.5) * k + 0.5);
+    return int(std::lround(std::clamp(t, 0.0, 1.0) * 65535.0));
+}
+
+// The operator's kernel run by the kernel executor straight on a picture.
+std::vector<unsigned short> RunKernelDirectly(const SOperator& op, std::vector<unsigned short> picture, int w, int h)
+{
+    std::unique_ptr<MP_Params> block(new MP_Params);
+    std::memset(block.get(), 0, sizeof(MP_Params));
+    block->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&block->lumr, &block->lumg, &block->lumb);
+    block->previewscalingfactor = 1.0f;
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    for (int r = 0; r < op.vaParameters.size() && r < MP_MAX_PARAMETER; ++r)
+        std::memcpy(block->p[r], op.vaParameters[r].pfValues, sizeof(block->p[r]));
+    auto* data = reinterpret_cast<float*>(picture.data());
+    const int rc = OpenCLManager::getInstance()->executeKernel(op.strKernel.toLatin1().constData(), unsigned(w),
+                                                               unsigned(h), data, data, 6, 6, block.get(), -1, 0.0f,
+                                                               0.0f, true, true);
+    EXPECT_EQ(rc, 0);
+    return picture;
+}
+
+} // namespace
+
+// The photographer's check of a batch: each result is the picture the main
+// window saves for the same file with the same preset, and both are the
+// brightness and contrast change itself, by the kernel run straight on the
+// source and by its formula. Without the preset's run the results would be
+// the sources, which neither comparison lets through.
+TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
+{
+    QTemporaryDir src, dst, single;
+    constexpr int kW = 620, kH = 540;
+    std::vector<std::vector<unsigned short>> sources(2);
+    for (int i = 0; i < 2; ++i)
+        WritePng16(src.path() + QString("/tone_%1.png").arg(i), kW, kH, i, &sources[i]);
+
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
+    ASSERT_GT(batch->m_pPresetComboBox->count(), 0);
+    batch->m_pPresetComboBox->setCurrentIndex(0);
+    const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
+    ASSERT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
+    TavPresetGroupBox* tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
+    ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
+    CPostProcessing stack;
+    stack.m_veOperators.append(BrightnessContrast());
+    *tile->m_pPostProcessing = stack;
+    ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+    const int tiff = batch->m_pFormatComboBox->findData(QString(".tiff"));
+    ASSERT_GE(tiff, 0);
+    batch->m_pFormatComboBox->setCurrentIndex(tiff);
+    ASSERT_TRUE(Run(dst.path()));
+    ASSERT_EQ(batch->m_iLastRunSucceeded, 2);
+    batch->close();
+
+    // The same files and preset through the main window's save, at full
+    // size as the batch works (out of preview mode); "No" to the question
+    // whether to save the changed document before the next picture.
+    const TavMessageBox::AnswerHook answer = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    const bool previewMode = COptions::getInstance()->m_bPreviewMode;
+    QString target;
+    TavMainWindow::s_SaveResultFileName = [&target](QWidget*, const QString&, const QString&, const QString&,
+                                                    QString* selected) {
+        *selected = "TIFF 16-Bit (*.tiff)";
+        return target;
+    };
+    for (int i = 0; i < 2; ++i) {
+        main->loadImage(src.path() + QString("/tone_%1.png").arg(i), true);
+        ASSERT_NE(main->m_pExposureSeries, nullptr);
+        tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
+        ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
+        *tile->m_pPostProcessing = stack;
+        main->previewModeToggled(false);
+        main->updatePostProcessing(tile->m_pPostProcessing, tile, false);
+        target = single.path() + QString("/tone_%1.tiff").arg(i);
+        main->saveResultImage();
+    }
+    TavMainWindow::s_SaveResultFileName = nullptr;
+    main->previewModeToggled(previewMode);
+    TavMessageBox::SetAnswerHook(answer);
+
+    int w = 0, h = 0;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<unsigned short> out = ReadRgb16(dst.path() + QString("/tone_%1.tiff").arg(i), &w, &h);
+        ASSERT_EQ(out.size(), sources[i].size()) << "a 16-bit result of the source's size";
+        EXPECT_EQ(w, kW);
+        EXPECT_EQ(h, kH);
+        const std::vector<unsigned short> saved = ReadRgb16(single.path() + QString("/tone_%1.tiff").arg(i), &w, &h);
+        ASSERT_EQ(saved.size(), out.size()) << "the main window's file";
+        EXPECT_TRUE(out == saved) << "the batch result equals the main window's save";
+        const std::vector<unsigned short> direct = RunKernelDirectly(stack.m_veOperators[0], sources[i], kW, kH);
+        std::size_t differentFromKernel = 0, offFormula = 0, changed = 0;
+        for (std::size_t j = 0; j < out.size(); ++j) {
+            differentFromKernel += out[j] != direct[j] ? 1 : 0;
+            offFormula += std::abs(int(out[j]) - BrightnessContrastFormula(sources[i][j])) > 2 ? 1 : 0;
+            changed += std::abs(int(out[j]) - int(sources[i][j])) > 1000 ? 1 : 0;
+        }
+        EXPECT_EQ(differentFromKernel, 0u);
+        EXPECT_EQ(offFormula, 0u);
+        EXPECT_GT(changed, out.size() / 2) << "a change far beyond rounding";
+    }
+    main->ReleaseDocument();
+}
+
+// A batch into its own source folder writes its results beside the sources
+// under new names and leaves every source file as it was, byte for byte.
+TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
+{
+    QTemporaryDir src;
+    for (int i = 0; i < 3; ++i)
+        WriteJpeg(src.path() + QString("/same_%1.jpg").arg(i), 640, 520, i);
+    std::vector<unsigned short> unused;
+    WritePng16(src.path() + "/deep.png", 600, 500, 1, &unused);
+    WriteBytes(src.path() + "/notes.txt", "kein Bild");
+    QMap<QString, QByteArray> before;
+    for (const QString& f : QDir(src.path()).entryList(QDir::Files))
+        before.insert(f, FileBytes(src.path() + "/" + f));
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    ASSERT_TRUE(Run(src.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 4);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(FileBytes(src.path() + "/" + it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(QDir(src.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"deep.jpg", "deep.png", "notes.txt", "same_0.jpg", "same_0_0.jpg", "same_1.jpg",
+                           "same_1_0.jpg", "same_2.jpg", "same_2_0.jpg"}));
+}
+
+// Fifteen files: twelve good photos, four of them with a side below 500
+// pixels, a cut-off JPEG, an empty .jpg and a text named .png. The report
+// accounts for every one: eight written, three failed, four skipped, each
+// by name.
+TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
+{
+    QTemporaryDir src, dst;
+    for (int i = 0; i < 8; ++i)
+        WriteJpeg(src.path() + QString("/good_%1.jpg").arg(i), 640, 520, i);
+    const struct
+    {
+        const char* name;
+        int w, h;
+    } small[] = {{"small_a.jpg", 499, 800}, {"small_b.jpg", 800, 499}, {"small_c.jpg", 320, 240}, {"small_d.jpg", 500, 420}};
+    for (const auto& s : small)
+        WriteJpeg(src.path() + "/" + s.name, s.w, s.h, 3);
+    const QByteArray whole = FileBytes(src.path() + "/good_0.jpg");
+    WriteBytes(src.path() + "/cut.jpg", whole.left(whole.size() / 3));
+    WriteBytes(src.path() + "/empty.jpg", QByteArray());
+    WriteBytes(src.path() + "/text.png", "Das ist kein Bild.\n");
+    ASSERT_EQ(QDir(src.path()).entryList(QDir::Files).size(), 15);
+
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 8);
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 8);
+    EXPECT_EQ(batch->m_iLastRunFailed, 3);
+    EXPECT_EQ(batch->m_iLastRunSkipped, 4);
+    QStringList failed = batch->m_lstLastRunFailed, skipped = batch->m_lstLastRunSkipped;
+    failed.sort();
+    skipped.sort();
+    EXPECT_EQ(failed, (QStringList{"cut.jpg", "empty.jpg", "text.png"}));
+    EXPECT_EQ(skipped, (QStringList{"small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg"}));
+    EXPECT_FALSE(batch->m_bLastRunCancelled);
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung beendet: 8 gespeichert, 3 fehlgeschlagen, 4 übersprungen"));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
+}
+
+// Centred on a main window placed low on the screen, the window would run
+// past the screen's bottom: it is moved up into the free area, with room
+// for the title bar the window manager adds.
+TEST_F(BatchWindowTest, WindowFitsTheScreen)
+{
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect free = screen->availableGeometry();
+    main->setGeometry(free.left(), free.top() + free.height() / 2, free.width(), free.height() / 2);
+    Open(0, 0);
+    QCoreApplication::processEvents();
+    const QRect frame = batch->frameGeometry();
+    const int decoration = frame.height() > batch->height() ? 0 : 48;
+    EXPECT_GE(frame.top(), free.top());
+    EXPECT_LE(frame.top() + frame.height() + decoration, free.top() + free.height())
+        << "frame " << frame.y() << " + " << frame.height() << " on a screen of " << free.height();
+    EXPECT_GE(frame.left(), free.left());
+    if (frame.width() <= free.width()) // the test screen may be narrower than the window
+        EXPECT_LE(frame.left() + frame.width(), free.left() + free.width());
 }

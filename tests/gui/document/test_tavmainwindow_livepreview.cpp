@@ -4,6 +4,7 @@
 #include "tavmainwindow.h"
 
 #include "cimagewriter.h"
+#include "csafefilewriter.h"
 #include "clivepreviewscale.h"
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
@@ -14,8 +15,11 @@
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessing_seams.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -264,9 +269,79 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
     EXPECT_EQ(s.questions, QStringList{TavMainWindow::tr("Preview-Modus! Neu berechnen?")});
 }
 
-// A save at the preview scale the program chose that cannot be written: the
-// return to the preview is made beside the writing, and the failure, with
-// the writing thread's reason, is still told once the writing has ended.
+// A save whose target cannot be created is told at once, before any
+// full-size processing: no kernel runs at full size, and the preview scale
+// stays as it was.
+TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcessing)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    const QString picture = WritePicture(s.dir, 2400, 1600);
+    w.loadImage(picture, true);
+    ASSERT_TRUE(s.PreviewMode());
+    ASSERT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_TRUE(QDir(s.dir.path()).mkdir("folder.jpg"));
+    struct SCount : IKernelExecutor
+    {
+        int Execute(const char* name, unsigned width, unsigned height, unsigned short* src, unsigned short* dst,
+                    MP_Params* params, int category, float start, float delta, bool upload, bool download) override
+        {
+            if (int(width) >= fullWidth) // the presets' thumbnails start again after the command
+                ++kernels;
+            return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload,
+                                        download)
+                        : 0;
+        }
+        IKernelExecutor* next = nullptr;
+        int kernels = 0;
+        int fullWidth = 0;
+    } count;
+    count.fullWidth = s.Photo().width();
+    // Paths under a regular file, in a missing folder, under /proc, and a
+    // folder in the target's place: none can be created, root or not.
+    const QString targets[] = {picture + "/sub/out.jpg", s.dir.path() + "/missing folder/result.jpg",
+                               "/proc/self/nothing/out.png", s.dir.path() + "/folder.jpg"};
+    // Were the failure found only at the write, its error line would wait
+    // for "Fortfahren" in the progress window.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [] {
+        TavProgressThread* progress = TavProgressThread::Instance();
+        TavProgressWindow* window = progress ? progress->Window() : nullptr;
+        if (window && window->ContinueButton()->isVisible())
+            window->ContinueButton()->click();
+    });
+    press.start();
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        s.questions.clear();
+        const int passes = w.m_iMainPassCount;
+        count.kernels = 0;
+        count.next = CPostProcessing::SetKernelExecutor(&count);
+        w.saveResultImage(target, false);
+        CPostProcessing::SetKernelExecutor(count.next);
+        ASSERT_EQ(s.questions.size(), 1);
+        EXPECT_TRUE(s.questions[0].startsWith("Dateifehler: " + target + " konnte nicht erstellt werden ("))
+            << s.questions[0].toStdString();
+        EXPECT_EQ(count.kernels, 0); // no full-size kernel ran
+        EXPECT_EQ(w.m_iMainPassCount, passes);
+        EXPECT_FALSE(QFileInfo(target).isFile());
+        EXPECT_TRUE(s.PreviewMode());
+        EXPECT_TRUE(w.m_bLivePreviewScale);
+        EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
+    }
+    press.stop();
+    EXPECT_TRUE(QFileInfo(s.dir.path() + "/folder.jpg").isDir());
+    // Nothing of the trial write is left beside a target that could be made.
+    const QStringList left = QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : left)
+        EXPECT_FALSE(name.endsWith(".part")) << name.toStdString();
+}
+
+// A target that could be created but fails while it is written (here a full
+// disk) is still told by the write: the return to the preview is made beside
+// the writing, and the failure, with the writing thread's reason, is told
+// once the writing has ended.
 TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
 {
     SWindow s;
@@ -274,7 +349,11 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_TRUE(w.m_bLivePreviewScale);
-    const QString target = s.dir.path() + "/missing folder/result.jpg";
+    const QString target = s.dir.path() + "/result.jpg";
+    CSafeFileWriter::s_Write = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
     // The error line in the progress window waits for "Fortfahren".
     QTimer press;
     press.setInterval(20);
@@ -287,6 +366,7 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     press.start();
     w.saveResultImage(target, false);
     press.stop();
+    CSafeFileWriter::s_Write = nullptr;
     EXPECT_FALSE(QFile::exists(target));
     ASSERT_FALSE(CImageWriter::LastError().isEmpty());
     EXPECT_TRUE(CImageWriter::LastError().contains(target)) << CImageWriter::LastError().toStdString();

@@ -41,3 +41,45 @@ TEST(CCropGeometry, RectanglesAndMinimumSize)
     SCropData crop;
     EXPECT_EQ(CCropGeometry::Calculate(&crop, 3000, 2000, nullptr, nullptr, nullptr, nullptr), 0);
 }
+
+// Frames drawn on a view smaller than the picture, at the sizes of real
+// photographs: a frame from edge to edge keeps that extent whole and the
+// other side takes the ratio's whole-pixel extent about the frame's centre;
+// a frame that meets the ratio keeps every pixel.
+TEST(CCropGeometry, FramesOnTheEdgesKeepEveryPixel)
+{
+    // The picture's own ratio as the crop window sets it for W x H.
+    auto own = [](int w, int h) {
+        const float r = float(w) / float(h);
+        return r >= 1.0f ? r / 1.0f : 1.0f / (1.0f / r);
+    };
+    const struct
+    {
+        float l, t, r, b, ratio;
+        int w, h;
+        int x1, x2, y1, y2;
+        const char* what;
+    } cases[] = {
+        {0, 0.0789f, 1, 0.9214f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 313, 3688, "16:9 full width, rows short"},
+        {0, 0.0770f, 1, 0.9230f, 16.0f / 9.0f, 6000, 4000, 0, 6000, 312, 3687, "16:9 full width, rows long"},
+        {0.0758f, 0, 0.9241f, 1, 9.0f / 16.0f, 4000, 6000, 312, 3687, 0, 6000, "9:16 full height"},
+        {0, 0, 1, 1, own(2662, 4577), 2662, 4577, 0, 2662, 0, 4577, "turned crop at its own ratio"},
+        {0, 0, 1, 1, own(503, 655), 503, 655, 0, 503, 0, 655, "small portrait at its own ratio"},
+        {0, 0, 1, 1, own(4577, 2662), 4577, 2662, 0, 4577, 0, 2662, "landscape at its own ratio"},
+        {0, 0.0769f, 1, 0.9231f, 16.0f / 9.0f, 960, 640, 0, 960, 50, 590, "sides at the nearest boundary"},
+        {0.1f, 0.1f, 0.6f, 0.9f, 1.0f, 3000, 2000, 300, 1800, 250, 1750, "inner frame: the long side narrowed"},
+        {0, 0, 1, 0.5f, 4.0f, 3000, 2000, 0, 3000, 125, 875, "full width, height from the ratio"},
+        {0, 0, 1, 1, 5.0f, 3000, 2000, 0, 3000, 700, 1300, "whole picture, wide ratio"},
+    };
+    for (const auto& c : cases) {
+        SCropData crop;
+        crop.RRectCropRel.Set(c.l, c.t, c.r, c.b);
+        crop.fAspectRatio = c.ratio;
+        int x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+        CCropGeometry::Calculate(&crop, c.w, c.h, &x1, &x2, &y1, &y2);
+        EXPECT_EQ(x1, c.x1) << c.what;
+        EXPECT_EQ(x2, c.x2) << c.what;
+        EXPECT_EQ(y1, c.y1) << c.what;
+        EXPECT_EQ(y2, c.y2) << c.what;
+    }
+}

@@ -29,6 +29,14 @@ std::vector<unsigned short> Frame(int w, int h, int seed)
 
 } // namespace
 
+// The frame limit is an object a caller can bind by reference; without its
+// definition a build that does not fold it away fails to link.
+TEST(CFrameStacker, TheFrameLimitIsDefined)
+{
+    const int *volatile limit = &CFrameStacker::kMaxFrames;
+    EXPECT_EQ(*limit, 30000);
+}
+
 TEST(CFrameStacker, ProposedNames)
 {
     const struct

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 
 #include <functional>
@@ -118,4 +120,66 @@ TEST(TavIconsTest, ThemeIsSetOnlyWhenTheDesktopNamesNone)
         TavIcons::SetUpTheme();
         EXPECT_EQ(QIcon::themeName().toStdString(), c.after) << c.before;
     }
+}
+
+namespace {
+
+// Pixels of a light picture on the dark tool bar.
+int BrightPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 180)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+// The theme's light pictures on the dark window: a tool-bar command that
+// cannot run looks so, as it is greyed in the menu. "Projekt speichern" of a
+// document without changes is drawn faded; once enabled it is drawn in full
+// and its button triggers the command, as the menu entry does.
+TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
+{
+    ThemeScope scope(QIcon::themeSearchPaths(), QString());
+    TavIcons::SetUpTheme();
+    ASSERT_TRUE(QIcon::hasThemeIcon("document-save"))
+        << "the icon theme " << TavIcons::kDefaultTheme << " is not installed (tools/setup.sh installs it)";
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    window.setupToolBar(true);
+    QAction* save = window.saveProjectAct;
+    auto* button = qobject_cast<QToolButton*>(window.m_pToolBar->widgetForAction(save));
+    ASSERT_NE(button, nullptr);
+    QSignalSpy triggered(save, &QAction::triggered);
+
+    save->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    const int disabled = BrightPixels(button->grab().toImage());
+    button->click();
+    EXPECT_EQ(triggered.count(), 0);
+
+    save->setEnabled(true);
+    EXPECT_TRUE(button->isEnabled());
+    const int enabled = BrightPixels(button->grab().toImage());
+    ASSERT_GT(enabled, 20) << "no light picture on the button";
+    const auto previous = TavMainWindow::s_SaveFileName;
+    int dialogs = 0;
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) {
+        ++dialogs;
+        return QString(); // cancelled
+    };
+    button->click(); // without a project: the save dialog, as from the menu
+    TavMainWindow::s_SaveFileName = previous;
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_LT(disabled * 4, enabled) << disabled << " of " << enabled << " light pixels stay when disabled";
+    // The other icons of the window fade alike; one from the menus:
+    const QIcon open = window.openProjectAct->icon();
+    EXPECT_LT(BrightPixels(open.pixmap(32, QIcon::Disabled).toImage()) * 4,
+              BrightPixels(open.pixmap(32, QIcon::Normal).toImage()));
+    EXPECT_EQ(open.name(), QIcon::fromTheme(open.name()).name()); // still the theme's icon
+    save->setEnabled(false);
 }

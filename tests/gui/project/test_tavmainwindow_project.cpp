@@ -8,17 +8,20 @@
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavhistoryview.h"
 #include "tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
+#include "MP_calc.h"
 #include "pipeline_test_util.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -480,4 +483,52 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     window.openProject(f.project);
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+}
+
+// Every project saved through the commands gets its entry in the history: two
+// projects saved and opened again stand in the history viewer as two.
+TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
+{
+    Fixture f;
+    Boxes boxes;
+    QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    QString chosen;
+    TavMainWindow::s_SaveFileName = [&](QWidget*, const QString&, const QString&, const QString&) { return chosen; };
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        const QString first = f.dir.path() + "/Erstes.torvaleProject";
+        const QString second = f.dir.path() + "/Zweites.torvaleProject";
+        window.loadImage(f.picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        chosen = first;
+        window.saveProjectAsAct->trigger(); // "Projekt speichern unter..."
+        ASSERT_TRUE(QFileInfo(first).isFile());
+        window.saveProjectAct->setEnabled(true);
+        chosen = second;
+        window.saveProjectAsAct->trigger();
+        ASSERT_TRUE(QFileInfo(second).isFile());
+        window.saveProjectAct->setEnabled(true);
+        window.saveProjectAct->trigger(); // "Projekt speichern" under the second name again
+        window.openProject(first);
+        window.openProject(second);
+        ASSERT_EQ(window.m_sProjectPath, second);
+
+        QStringList projects, images;
+        window.CreateHistoryLists(&projects, &images, true, true, false);
+        ASSERT_EQ(projects.size(), 2); // the repeated save replaced its older entry
+        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[0]), first);
+        EXPECT_EQ(window.GetHistoryEntryProjectPath(projects[1]), second);
+        EXPECT_EQ(window.GetHistoryEntryFilePaths(projects[1]), QStringList{f.picture});
+
+        TavHistoryView view(&window);
+        view.resetData();
+        EXPECT_EQ(view.m_pProjectButton->text(), "Projekte (2)");
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+    }
+    TavMainWindow::s_SaveFileName = previousSave;
+    MP_UI_SetCreateHistoryMode(historyMode);
 }

@@ -582,3 +582,42 @@ TEST(SePaMaskControls, SavedMaskLoadsBackIntoAnotherMask)
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(p.Record().bActive && p.Record().bOccupied);
 }
+
+// A mask chosen in the list ends the tool in use and takes up the add brush
+// for the chosen mask, so the first stroke paints on it; opening the window
+// (the list's own filling) turns no tool on.
+TEST(SePaMaskControls, AMaskChosenInTheListIsPaintedWithTheFirstStroke)
+{
+    SMaskPanel p;
+    SSePaWindow& f = p.f;
+    EXPECT_FALSE(f.Painter()->IsActive());
+    GUI::CComboBox* list = p.Panel()->Selector();
+    const int exposurePlus = list->findData(2u); // "Exposure +": the slot that brightens
+    ASSERT_GE(exposurePlus, 0);
+    EXPECT_EQ(list->itemText(exposurePlus), MC::tr("mask_standard_expose_pos"));
+    // A tool of another kind in use before: the mask tools' pick.
+    f.window->PaintControls()->EditButton(5)->click();
+    ASSERT_EQ(f.Painter()->GetMode(), CSePa_Painter::eModePick);
+
+    list->setCurrentIndex(exposurePlus);
+    EXPECT_TRUE(f.Masks()->GetSelectedMask() == D(D::eTypeStandard, 2u));
+    EXPECT_EQ(f.Painter()->GetMode(), CSePa_Painter::eModeAdd);
+    EXPECT_TRUE(f.window->PaintControls()->EditButton(0)->isChecked());
+    EXPECT_TRUE(f.window->PaintControls()->IsEscapeEnabled());
+
+    f.Brush().SetBrushSizeRel(0.0f);
+    f.Brush().SetOpacityRel(1.0f);
+    f.Brush().SetSoftnessRel(0.0f);
+    f.Move(f.At(20, 60));
+    f.Press(f.At(20, 60));
+    for (int x = 24; x <= 60; x += 4)
+        f.Move(f.At(x, 60));
+    f.Release(f.At(60, 60));
+    const unsigned short* m = f.Mask();
+    EXPECT_GT(m[60 * f.W + 40], 0);
+    EXPECT_EQ(m[10 * f.W + 40], 0);
+    // Exposure + brightens where the stroke went, and only there.
+    const unsigned short* res = f.Result();
+    EXPECT_GT(res[(60 * f.W + 40) * 3], f.source[(60 * f.W + 40) * 3]);
+    EXPECT_EQ(res[(10 * f.W + 40) * 3], f.source[(10 * f.W + 40) * 3]);
+}

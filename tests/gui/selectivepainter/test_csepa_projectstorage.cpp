@@ -259,6 +259,12 @@ TEST_F(SePaProjectStorage, NewerVersionIsReportedAndKept)
     QTemporaryDir other;
     ASSERT_TRUE(s.storage.Save(other.path()));
     EXPECT_EQ(Files(other.filePath("SelectivePainter")), before);
+    // The place it was loaded from may go once the copy is committed (the
+    // old generation of a project): the next save copies from the new one.
+    ASSERT_TRUE(QDir(Folder()).removeRecursively());
+    QTemporaryDir third;
+    ASSERT_TRUE(s.storage.Save(third.path()));
+    EXPECT_EQ(Files(third.filePath("SelectivePainter")), before);
     // A project loaded afterwards ends the keeping.
     SPainter fresh;
     ASSERT_TRUE(fresh.storage.Save(other.path()));

@@ -236,19 +236,35 @@ TEST(StencilCanvas, UpdateClampsDestinationSourceAndRadius)
     Pic pic = Noise(200, 100, 3);
     CStencilLabel* c = painter.m_pStencilLabel;
     WithPicture(painter, pic, 200, 100, [&] {
-        SStencilData d = Data(0.5f, 1.5, -0.2);
+        // A radius past what a crop can make is limited to half the shorter side.
+        SStencilData d = Data(0.9f, 1.5, -0.2);
         d.dSrcX = 0.0;
         d.dSrcY = 1.0;
         c->SetStencilData(0, d);
         c->Update();
         const SStencilData& u = c->GetStencilData(0);
-        EXPECT_FLOAT_EQ(u.fRadius, 0.05f);
+        EXPECT_FLOAT_EQ(u.fRadius, 0.5f);
         EXPECT_DOUBLE_EQ(u.dDstX, 199.0 / 200.0);
         EXPECT_DOUBLE_EQ(u.dDstY, 0.0);
-        // Wider than high: the radius covers 0.05 x 100 = 5 pixels, so 0.025
-        // of the width and 0.05 of the height.
-        EXPECT_NEAR(u.dSrcX, 0.025, 1e-6);
-        EXPECT_NEAR(u.dSrcY, 0.95, 1e-6);
+        // Wider than high: the radius covers 0.5 x 100 = 50 pixels, so 0.25
+        // of the width and 0.5 of the height.
+        EXPECT_NEAR(u.dSrcX, 0.25, 1e-6);
+        EXPECT_NEAR(u.dSrcY, 0.5, 1e-6);
+        // A small radius and a large one of a cropped picture stay as they are.
+        d = Data(0.05f, 0.5, 0.5);
+        d.dSrcX = 0.1;
+        d.dSrcY = 0.9;
+        c->SetStencilData(0, d);
+        c->Update();
+        EXPECT_FLOAT_EQ(c->GetStencilData(0).fRadius, 0.05f);
+        EXPECT_NEAR(c->GetStencilData(0).dSrcX, 0.1, 1e-6);
+        EXPECT_NEAR(c->GetStencilData(0).dSrcY, 0.9, 1e-6);
+        c->SetStencilData(0, Data(0.072f, 0.5, 0.5));
+        c->Update();
+        EXPECT_FLOAT_EQ(c->GetStencilData(0).fRadius, 0.072f);
+        c->SetStencilData(0, Data(0.001f, 0.5, 0.5));
+        c->Update();
+        EXPECT_FLOAT_EQ(c->GetStencilData(0).fRadius, SStencilData::fRADIUS_REL_MIN);
         c->Clear();
     });
 }

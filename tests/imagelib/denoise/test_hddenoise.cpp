@@ -338,7 +338,7 @@ TEST(HDDenoise, RunsByName)
 // every width, height and thread count, so the widths leave every remainder
 // of a strip and of its lane groups, the heights every remainder of a strip's
 // rows, and each case runs on 1, 3 and 8 threads (one hash for all). Set
-// MP_PRINT_HD_HASHES=1 to print the table after a deliberate change.
+// MP_PRINT_HD_HASHES=1 prints the table after a deliberate change (the pins are checked all the same).
 TEST(HDDenoise, LumBytesArePinned)
 {
     struct Case {
@@ -374,8 +374,7 @@ TEST(HDDenoise, LumBytesArePinned)
         if (print)
             std::printf("{%d, %d, %d, %gf, %d, %lluull},\n", c.k, c.W, c.H, (double)c.quality, c.panorama,
                         (unsigned long long)first);
-        else
-            EXPECT_EQ(first, c.hash) << k.name << " " << c.W << "x" << c.H << " q " << c.quality << " panorama "
-                                     << c.panorama;
+        EXPECT_EQ(first, c.hash) << k.name << " " << c.W << "x" << c.H << " q " << c.quality << " panorama "
+                                 << c.panorama;
     }
 }

@@ -175,9 +175,8 @@ TEST(DeconvExact, OutputBitsArePinned)
         if (print)
             std::printf("0x%016" PRIx64 "ull  %s %dx%d setting%d Z%d t%d\n", h, c.colour ? "RGB" : "Lum", c.W, c.H,
                         (int)c.setting, c.deblurSize, c.threads);
-        else
-            EXPECT_EQ(h, c.hash) << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H << " setting "
-                                 << c.setting << " Z " << c.deblurSize << " threads " << c.threads;
+        EXPECT_EQ(h, c.hash) << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H << " setting "
+                             << c.setting << " Z " << c.deblurSize << " threads " << c.threads;
         EXPECT_EQ(fnv1a(inPlace), h) << "in place " << (c.colour ? "RGB " : "Lum ") << c.W << "x" << c.H;
     }
 }

@@ -356,9 +356,8 @@ TEST_F(Enhancers, EnhancerBytesArePinnedOnEveryThreadCount)
         if (print)
             std::printf("{%d, %d, %d, %d, %d, %lluull},\n", c.kernel, c.W, c.H, c.R, c.panorama,
                         (unsigned long long)first);
-        else
-            EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama "
-                                     << c.panorama;
+        EXPECT_EQ(first, c.hash) << c.kernel << " " << c.W << "x" << c.H << " R " << c.R << " panorama "
+                                 << c.panorama;
     }
 }
 
@@ -389,8 +388,7 @@ TEST_F(Enhancers, ColorAndArtworkBytesArePinnedForEveryGroupRemainder)
             }
         if (print)
             std::printf("kernel %d: %lluull\n", kernel, (unsigned long long)h);
-        else
-            EXPECT_EQ(h, pinned[kernel - 2]) << kernel;
+        EXPECT_EQ(h, pinned[kernel - 2]) << kernel;
     }
 }
 
@@ -430,6 +428,5 @@ TEST_F(Enhancers, ColorEnhanceBytesArePinnedWhereHueAndOffHueMix)
     MP_UI_SetIdealThreadCount(4);
     if (std::getenv("MP_PRINT_ENHANCE_HASHES"))
         std::printf("near hue: %lluull\n", (unsigned long long)first);
-    else
-        EXPECT_EQ(first, 5450577686588368375ull);
+    EXPECT_EQ(first, 5450577686588368375ull);
 }

@@ -196,9 +196,8 @@ TEST_F(Library, PointFrameBytesArePinned)
                     std::printf("        {%d, %d, %d, %s, %lluull},\n", c.kernel, c.W, c.H,
                                 kModeNames[c.mode],
                                 (unsigned long long)h);
-                else
-                    EXPECT_EQ(h, c.hash) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode "
-                                         << c.mode;
+                EXPECT_EQ(h, c.hash) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode "
+                                     << c.mode;
             } else {
                 EXPECT_EQ(h, first) << "kernel " << c.kernel << " " << c.W << "x" << c.H << " mode " << c.mode
                                     << " on " << threads << " threads, vector level " << level;

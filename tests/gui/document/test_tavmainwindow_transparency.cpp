@@ -1,0 +1,210 @@
+// Pictures with an alpha channel, opened in the main window and saved
+// through the real writer: a transparent area shows, and is saved, as the
+// background it lies over, never as the colour its pixels happen to carry
+// and the picture never showed.
+#include "tavmainwindow.h"
+
+#include "tavmessagebox.h"
+
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include <FreeImage.h>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 600, kH = 520;
+
+// Three bands: opaque colours, fully transparent pixels that hide a bright
+// magenta, and half-transparent dark blue. 8-bit samples, top row first.
+struct SPixel
+{
+    int r, g, b, a;
+};
+
+SPixel Source(int x, int y)
+{
+    if (x < 200)
+        return {40 + x, 120, 200 - y / 4, 255};
+    if (x < 400)
+        return {255, 0, 255, 0};
+    return {20, 60, 100, 128};
+}
+
+bool WriteRgba(const QString& path, FREE_IMAGE_FORMAT format, bool sixteen)
+{
+    FIBITMAP* bitmap = sixteen ? FreeImage_AllocateT(FIT_RGBA16, kW, kH, 64)
+                               : FreeImage_Allocate(kW, kH, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    if (bitmap == nullptr)
+        return false;
+    for (int y = 0; y < kH; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, kH - 1 - y);
+        for (int x = 0; x < kW; ++x) {
+            const SPixel p = Source(x, y);
+            if (sixteen) {
+                FIRGBA16* q = reinterpret_cast<FIRGBA16*>(row) + x;
+                q->red = WORD(p.r * 257);
+                q->green = WORD(p.g * 257);
+                q->blue = WORD(p.b * 257);
+                q->alpha = WORD(p.a * 257);
+            } else {
+                BYTE* q = row + 4 * x;
+                q[FI_RGBA_RED] = BYTE(p.r);
+                q[FI_RGBA_GREEN] = BYTE(p.g);
+                q[FI_RGBA_BLUE] = BYTE(p.b);
+                q[FI_RGBA_ALPHA] = BYTE(p.a);
+            }
+        }
+    }
+    const bool ok = FreeImage_Save(format, bitmap, path.toLocal8Bit().constData(),
+                                   format == FIF_TIFF ? TIFF_NONE : 0) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+// A saved 16-bit RGB file, top row first, three samples per pixel.
+std::vector<int> Read16(const QString& path, int* w, int* h)
+{
+    std::vector<int> out;
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(path.toLocal8Bit().constData(), 0),
+                                      path.toLocal8Bit().constData(), 0);
+    *w = *h = 0;
+    if (bitmap == nullptr)
+        return out;
+    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+        *w = int(FreeImage_GetWidth(bitmap));
+        *h = int(FreeImage_GetHeight(bitmap));
+        for (int y = 0; y < *h; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, *h - 1 - y));
+            for (int x = 0; x < *w; ++x) {
+                out.push_back(row[x].red);
+                out.push_back(row[x].green);
+                out.push_back(row[x].blue);
+            }
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return out;
+}
+
+} // namespace
+
+TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieOver)
+{
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        bool sixteen;
+    } cases[] = {
+        {"rgba8.png", FIF_PNG, false},
+        {"rgba8.tif", FIF_TIFF, false},
+        {"rgba16.tiff", FIF_TIFF, true},
+        {"rgba16.png", FIF_PNG, true},
+    };
+    COptions::getInstance()->m_bPreviewMode = false;
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/" + c.name;
+        ASSERT_TRUE(WriteRgba(path, c.format, c.sixteen));
+        TavMainWindow window(-1, QString(), "Linux");
+        window.SyncEngineOptions();
+        window.loadImage(path, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+        // No operator: the saved file is the opened picture.
+        window.m_pCurrentPostProcessing->m_veOperators.clear();
+        window.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+        window.updateCurrentPostProcessing();
+        const QString saved = dir.path() + "/saved.tiff";
+        window.saveResultImage(saved, false);
+
+        int w = 0, h = 0;
+        const std::vector<int> file = Read16(saved, &w, &h);
+        ASSERT_EQ(w, kW);
+        ASSERT_EQ(h, kH);
+        // 8-bit samples are widened by a shift (v << 8); 16-bit ones are kept.
+        const double scale = c.sixteen ? 257.0 : 256.0;
+        const double tolerance = 1.0;
+        int hidden = 0;
+        double worst = 0.0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const SPixel p = Source(x, y);
+                const int rgb[3] = {p.r, p.g, p.b};
+                const double a = p.a / 255.0;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double bg = CExposure::kTransparentBackground[ch];
+                    const double expected = (rgb[ch] * a + bg * (1.0 - a)) * scale;
+                    const int got = file[(std::size_t(y) * kW + x) * 3 + ch];
+                    worst = std::max(worst, std::abs(got - expected));
+                }
+                // The magenta under the transparent band would be R high, G zero.
+                if (p.a == 0 && file[(std::size_t(y) * kW + x) * 3 + 1] < 30000 &&
+                    file[(std::size_t(y) * kW + x) * 3] > 60000)
+                    ++hidden;
+            }
+        EXPECT_EQ(hidden, 0) << "pixels showing the hidden colour";
+        EXPECT_LE(worst, tolerance);
+        window.ReleaseDocument();
+    }
+    TavMessageBox::SetAnswerHook(previous);
+}
+
+// A small photo is enlarged when it is opened: the transparent pixels are laid
+// over the background before that, so the colour they hide (here black) does
+// not bleed into the edges of what the picture shows (here light grey).
+TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
+{
+    constexpr int w = 300, h = 200;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/small.png";
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            // Stripes of four pixels: opaque grey, transparent black.
+            const bool opaque = (x / 4) % 2 == 0;
+            BYTE* q = row + 4 * x;
+            q[FI_RGBA_RED] = q[FI_RGBA_GREEN] = q[FI_RGBA_BLUE] = opaque ? 200 : 0;
+            q[FI_RGBA_ALPHA] = opaque ? 255 : 0;
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.toLocal8Bit().constData(), 0));
+    FreeImage_Unload(bitmap);
+
+    COptions::getInstance()->m_bPreviewMode = false;
+    auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+    TavMainWindow window(-1, QString(), "Linux");
+    window.SyncEngineOptions();
+    window.loadImage(path, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_GT(window.m_pExposureSeries->m_uiWidth, unsigned(w)); // enlarged
+    window.m_pCurrentPostProcessing->m_veOperators.clear();
+    window.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    window.updateCurrentPostProcessing();
+    const QString saved = dir.path() + "/saved.tiff";
+    window.saveResultImage(saved, false);
+    int sw = 0, sh = 0;
+    const std::vector<int> file = Read16(saved, &sw, &sh);
+    ASSERT_EQ(sw, int(window.m_pExposureSeries->m_uiWidth));
+    // Every pixel lies between the grey and the white background; the
+    // resize filter may ring a little past either.
+    const int lowest = *std::min_element(file.begin(), file.end());
+    EXPECT_GE(lowest, 200 * 256 - 1500);
+    window.ReleaseDocument();
+    TavMessageBox::SetAnswerHook(previous);
+}

@@ -1,0 +1,320 @@
+// The save command through the real crop window and the real writer: the
+// saved file has the size and the pixels of the frame the crop window shows.
+// A second picture of another ratio starts with no crop of its own; a frame
+// on the picture's edges keeps every pixel; a quarter turn of an odd crop is
+// saved with width and height exactly swapped.
+#include "tavmainwindow.h"
+
+#include "ccroplabel.h"
+#include "ccropselection.h"
+#include "ccropwindow.h"
+#include "cimagewriter.h"
+#include "scropresult.h"
+#include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
+
+#include "exposureseries/exposureseries.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <FreeImage.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Red counts the column, green the row: every saved pixel tells which
+// source pixel it came from.
+unsigned short CodeX(int x) { return (unsigned short)(1000 + x * 64); }
+unsigned short CodeY(int y) { return (unsigned short)(1000 + y * 64); }
+
+QString WriteCodedPicture(const QTemporaryDir& dir, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* p = &pic[(std::size_t(y) * w + x) * 3];
+            p[0] = CodeX(x);
+            p[1] = CodeY(y);
+            p[2] = 30000;
+        }
+    const QString path = dir.path() + QString("/coded%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+struct SPicture
+{
+    int w = 0, h = 0;
+    std::vector<unsigned short> rgb; // top row first
+    const unsigned short* At(int x, int y) const { return &rgb[(std::size_t(y) * w + x) * 3]; }
+};
+
+SPicture ReadTiff(const QString& path)
+{
+    SPicture p;
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    if (b == nullptr)
+        return p;
+    if (FreeImage_GetImageType(b) == FIT_RGB16) {
+        p.w = int(FreeImage_GetWidth(b));
+        p.h = int(FreeImage_GetHeight(b));
+        p.rgb.resize(std::size_t(p.w) * p.h * 3);
+        for (int y = 0; y < p.h; ++y) {
+            const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, p.h - 1 - y));
+            for (int x = 0; x < p.w; ++x) {
+                unsigned short* d = &p.rgb[(std::size_t(y) * p.w + x) * 3];
+                d[0] = row[x].red;
+                d[1] = row[x].green;
+                d[2] = row[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(b);
+    return p;
+}
+
+using Map = std::function<void(int, int, int*, int*)>;
+
+// Counts the pixels of `saved` (expected w x h) that differ from the pixel
+// of `reference` that `map` names; -1 when the sizes differ.
+int Mismatches(const SPicture& saved, int w, int h, const SPicture& reference, const Map& map)
+{
+    if (saved.w != w || saved.h != h)
+        return -1;
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = -1, sy = -1;
+            map(x, y, &sx, &sy);
+            if (sx < 0 || sy < 0 || sx >= reference.w || sy >= reference.h) {
+                ++bad;
+                continue;
+            }
+            const unsigned short *p = saved.At(x, y), *q = reference.At(sx, sy);
+            if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
+                ++bad;
+        }
+    return bad;
+}
+
+// The coded picture as written, to check the series' own pixels against.
+SPicture Coded(int w, int h)
+{
+    SPicture p;
+    p.w = w;
+    p.h = h;
+    p.rgb.resize(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* d = &p.rgb[(std::size_t(y) * w + x) * 3];
+            d[0] = CodeX(x);
+            d[1] = CodeY(y);
+            d[2] = 30000;
+        }
+    return p;
+}
+
+// A shown main window (the crop window comes before the file dialog only
+// while the post-processing dock shows), the save dialog answered with
+// `target`, every message box with its default.
+class SaveCropTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousName = TavMainWindow::s_SaveFileName;
+        previousCrop = TavMainWindow::s_RunResultCropWindow;
+        previousSeriesCrop = TavMainWindow::s_RunSeriesCropWindow;
+        previousAnswer = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+        TavMainWindow::s_RunResultCropWindow = nullptr;
+        TavMainWindow::s_SaveFileName = [this](QWidget*, const QString&, const QString&, const QString&) {
+            return target;
+        };
+        main = new TavMainWindow(-1, QString(), "Linux");
+        main->show();
+    }
+    void TearDown() override
+    {
+        CCropWindow::s_RunHook = nullptr;
+        TavMainWindow::s_SaveFileName = previousName;
+        TavMainWindow::s_RunResultCropWindow = previousCrop;
+        TavMainWindow::s_RunSeriesCropWindow = previousSeriesCrop;
+        TavMessageBox::SetAnswerHook(previousAnswer);
+        main->hide();
+        main->ReleaseDocument();
+        delete main;
+        CCropWindow::s_Cropata.Reset();
+    }
+    bool Load(const QString& path)
+    {
+        main->loadImage(path, true);
+        return main->m_pExposureSeries != nullptr && main->m_pPostProcessingDockWidget &&
+               main->m_pPostProcessingDockWidget->isVisible();
+    }
+    // The saved picture, read back; the crop window is answered by `hook`.
+    // Every save writes a new file, so that nothing earlier is read back.
+    SPicture Save(const QString& name, const std::function<int(CCropWindow*)>& hook)
+    {
+        target = dir.path() + QString("/%1-%2.tiff").arg(name).arg(++saves);
+        EXPECT_FALSE(QFile::exists(target));
+        CCropWindow::s_RunHook = hook;
+        main->saveResultImage();
+        CCropWindow::s_RunHook = nullptr;
+        return ReadTiff(target);
+    }
+    // The program's result picture, the one the save command writes.
+    SPicture Result()
+    {
+        SPicture p;
+        const unsigned short* r = main->GetActualResultBuffer(&p.w, &p.h);
+        if (r != nullptr && p.w > 0 && p.h > 0)
+            p.rgb.assign(r, r + std::size_t(p.w) * p.h * 3);
+        return p;
+    }
+    // The first exposure's own picture.
+    SPicture Series()
+    {
+        SPicture p;
+        const CExposureSeries* s = main->m_pExposureSeries;
+        p.w = int(s->m_uiWidth);
+        p.h = int(s->m_uiHeight);
+        const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
+        p.rgb.assign(b, b + std::size_t(p.w) * p.h * 3);
+        return p;
+    }
+
+    QTemporaryDir dir;
+    QString target;
+    int saves = 0;
+    TavMainWindow* main = nullptr;
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> previousName;
+    std::function<bool(TavMainWindow*, SCropResult*)> previousCrop, previousSeriesCrop;
+    TavMessageBox::AnswerHook previousAnswer;
+};
+
+const auto kSame = [](int x, int y, int* sx, int* sy) {
+    *sx = x;
+    *sy = y;
+};
+
+// The user looks at the frame the window offers and presses OK.
+int AcceptAsShown(CCropWindow*) { return int(GUI::CDialog::eACCEPTED); }
+
+} // namespace
+
+// Two pictures of different ratios saved in one session, each in both
+// orders: the second one is saved whole, at its own size, and the crop
+// window showed it with its own ratio and no crop.
+TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
+{
+    const struct
+    {
+        int w1, h1, w2, h2;
+    } orders[] = {{741, 500, 512, 512}, {512, 512, 741, 500}, {800, 600, 750, 500}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(QString("%1x%2 then %3x%4").arg(o.w1).arg(o.h1).arg(o.w2).arg(o.h2).toStdString());
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, o.w1, o.h1)));
+        const SPicture result1 = Result();
+        ASSERT_EQ(result1.w, o.w1);
+        const SPicture first = Save("first", AcceptAsShown);
+        EXPECT_EQ(Mismatches(first, o.w1, o.h1, result1, kSame), 0) << first.w << "x" << first.h;
+
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, o.w2, o.h2)));
+        const SPicture result2 = Result();
+        ASSERT_EQ(result2.w, o.w2);
+        bool ownRatio = false, noCrop = false;
+        const SPicture second = Save("second", [&](CCropWindow* w) {
+            ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED &&
+                       std::abs(CCropWindow::s_Cropata.fAspectRatio - float(o.w2) / float(o.h2)) < 1e-3f;
+            noCrop = !w->Label()->HasSelection();
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        EXPECT_TRUE(ownRatio);
+        EXPECT_TRUE(noCrop);
+        EXPECT_EQ(Mismatches(second, o.w2, o.h2, result2, kSame), 0) << second.w << "x" << second.h;
+    }
+}
+
+// A 16:9 frame on the full width of a 3:2 picture keeps every column and
+// gets the height the ratio gives; the rows are the centre rows.
+TEST_F(SaveCropTest, AFrameOnTheEdgesKeepsEveryPixel)
+{
+    const struct
+    {
+        int w, h;
+        CAspectRatio::ERatios ratio;
+        int cw, ch;
+    } cases[] = {
+        {960, 640, CAspectRatio::eRATIO_MONITOR_08, 960, 540}, // 16:9, full width
+        {750, 500, CAspectRatio::eRATIO_MONITOR_08, 750, 422}, // 421.875 rows: the nearer whole count
+        {500, 750, CAspectRatio::eRATIO_MONITOR_09, 422, 750}, // 9:16, full height
+        {600, 900, CAspectRatio::eRATIO_MONITOR_02, 600, 450}, // 4:3 on a portrait, full width
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1x%2 -> %3x%4").arg(c.w).arg(c.h).arg(c.cw).arg(c.ch).toStdString());
+        ASSERT_TRUE(Load(WriteCodedPicture(dir, c.w, c.h)));
+        const SPicture result = Result();
+        ASSERT_EQ(result.w, c.w);
+        const SPicture saved = Save("edges", [&](CCropWindow* w) {
+            w->SetAspect(c.ratio);
+            return int(GUI::CDialog::eACCEPTED);
+        });
+        const int x0 = (c.w - c.cw) / 2, y0 = (c.h - c.ch) / 2;
+        EXPECT_EQ(Mismatches(saved, c.cw, c.ch, result,
+                             [&](int x, int y, int* sx, int* sy) {
+                                 *sx = x + x0;
+                                 *sy = y + y0;
+                             }),
+                  0)
+            << saved.w << "x" << saved.h;
+    }
+}
+
+// An odd crop of the series, turned a quarter, saved with the frame drawn
+// out to the picture's edges at the picture's own ratio: width and height
+// exactly swapped, every pixel the turned crop's pixel.
+TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
+{
+    const int W = 800, H = 700;
+    const int x1 = 80, y1 = 60, cw = 655, ch = 503; // 503 x 655 once turned
+    ASSERT_TRUE(Load(WriteCodedPicture(dir, W, H)));
+    TavMainWindow::s_RunSeriesCropWindow = [&](TavMainWindow*, SCropResult* r) {
+        r->bCancelled = false;
+        r->CropData.bIsCropUsed = true;
+        r->CropData.RRectCropRel.Set(float(x1) / W, float(y1) / H, float(x1 + cw) / W, float(y1 + ch) / H);
+        r->CropData.fAspectRatio = -1.0f;
+        return true;
+    };
+    main->OnImageCrop();
+    ASSERT_EQ(int(main->m_pExposureSeries->m_uiWidth), cw);
+    ASSERT_EQ(int(main->m_pExposureSeries->m_uiHeight), ch);
+    main->RotateRight();
+    ASSERT_EQ(int(main->m_pExposureSeries->m_uiWidth), ch);
+    ASSERT_EQ(int(main->m_pExposureSeries->m_uiHeight), cw);
+    // Turned right: (x, y) of the turned crop is the source's
+    // (x1 + y, y1 + ch - 1 - x); the series holds exactly those pixels.
+    const auto turned = [&](int x, int y, int* sx, int* sy) {
+        *sx = x1 + y;
+        *sy = y1 + ch - 1 - x;
+    };
+    EXPECT_EQ(Mismatches(Series(), ch, cw, Coded(W, H), turned), 0);
+    const SPicture result = Result();
+    ASSERT_EQ(result.w, ch);
+    ASSERT_EQ(result.h, cw);
+
+    bool ownRatio = false;
+    const SPicture saved = Save("turned", [&](CCropWindow* w) {
+        ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED;
+        w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.0f, 0.0f, 1.0f, 1.0f));
+        w->Update(3);
+        return int(GUI::CDialog::eACCEPTED);
+    });
+    EXPECT_TRUE(ownRatio);
+    EXPECT_EQ(Mismatches(saved, ch, cw, result, kSame), 0) << saved.w << "x" << saved.h;
+}

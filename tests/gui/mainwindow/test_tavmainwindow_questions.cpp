@@ -1,0 +1,187 @@
+// The questions that guard unsaved work, answered as a user who closes the
+// box (Escape or its close button): the work stays and the program stays
+// open. Only "Nein" lets it go.
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "messagebox_test_util.h"
+#include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavslider.h"
+#include "tavtimelinedockwidget.h"
+
+#include "app_test_util.h"
+#include "exposure/exposure.h"
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QTemporaryDir& dir, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(((x * 37 + y * 11 + c * 9000) % 50000) + 4000);
+    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+// A window with a loaded and edited picture; every box is answered with
+// `answer` and recorded with its buttons.
+struct SChangedDocument
+{
+    explicit SChangedDocument(int answer) : window(-1, QString(), "Linux")
+    {
+        COptions::getInstance()->m_bRealTimeMode = true;
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            questions << box.informativeText() + "|" + box.text();
+            unlabelled += messageboxtest::UnlabelledButtons(box);
+            QStringList labels;
+            for (QAbstractButton* b : box.buttons())
+                labels << b->text();
+            labels.sort();
+            buttons << labels.join(',');
+            return this->answer;
+        });
+        this->answer = answer;
+        window.show();
+        window.loadImage(WritePicture(dir, 320, 200), true);
+        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+        dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
+        dock->UpdatePostProcessing(true, true);
+        dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    }
+    ~SChangedDocument()
+    {
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(previous);
+        COptions::getInstance()->m_bRealTimeMode = realTime;
+    }
+    bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    int answer = TavMessageBox::eAnswerNo;
+    QTemporaryDir dir;
+    TavMessageBox::AnswerHook previous;
+    QStringList questions, buttons;
+    int unlabelled = 0;
+    TavMainWindow window;
+};
+
+} // namespace
+
+// Ctrl+Q, the window's close button and SIGTERM all ask; a box closed by
+// Escape or its close button keeps the program open with the changed
+// document, the same question answered "Nein" quits.
+TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
+{
+    ASSERT_TRUE(TavMainWindow::InstallTerminationHandlers());
+    enum EWay { eCtrlQ, eCloseButton, eSigterm };
+    for (EWay way : {eCtrlQ, eCloseButton, eSigterm}) {
+        SCOPED_TRACE(int(way));
+        SChangedDocument doc(TavMessageBox::eAnswerRejected);
+        TavMainWindow& w = doc.window;
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        ASSERT_TRUE(w.HasUnsavedChanges());
+        const void* series = w.m_pExposureSeries;
+        const QString title = w.windowTitle();
+        auto ask = [&] {
+            if (way == eCtrlQ) {
+                ASSERT_EQ(w.exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+                w.exitAct->trigger();
+            } else if (way == eCloseButton) {
+                w.close();
+            } else {
+                std::raise(SIGTERM);
+                const int asked = doc.questions.size();
+                WaitFor([&] { return doc.questions.size() > asked; });
+                QCoreApplication::processEvents();
+            }
+        };
+        ask();
+        ASSERT_EQ(doc.questions.size(), 1);
+        EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
+        EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
+        EXPECT_EQ(doc.unlabelled, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.m_iUndoClears, 0);
+        EXPECT_EQ(w.m_pExposureSeries, series);
+        EXPECT_TRUE(w.HasUnsavedChanges());
+        EXPECT_EQ(w.windowTitle(), title);
+
+        doc.answer = TavMessageBox::eAnswerNo;
+        ask();
+        EXPECT_EQ(doc.questions.size(), 2);
+        EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));
+        EXPECT_EQ(w.m_iUndoClears, 1);
+    }
+}
+
+// Loading an undo point while the last change is kept in none asks whether
+// to keep it first; a closed box loads nothing, "Nein" loads the point.
+TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
+{
+    SChangedDocument doc(TavMessageBox::eAnswerRejected);
+    TavMainWindow& w = doc.window;
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    w.SaveUndo();
+    TavTimelineDockWidget* timeline = w.m_pTimelineDock;
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
+    w.saveProjectAct->setEnabled(true);
+    w.m_iRecalcCounter = 3;
+    const int level = w.m_iUndoLevel;
+    doc.questions.clear();
+    doc.buttons.clear();
+
+    timeline->m_vLoadButtons[0]->click();
+    ASSERT_EQ(doc.questions.size(), 1);
+    EXPECT_TRUE(doc.questions[0].contains("Die letzte Änderung ist in keinem Undo-Punkt gesichert"));
+    EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
+    EXPECT_EQ(doc.unlabelled, 0);
+    EXPECT_EQ(w.m_iRecalcCounter, 3); // nothing loaded, nothing saved
+    EXPECT_EQ(w.m_iUndoLevel, level);
+    EXPECT_TRUE(w.HasUnsavedChanges());
+
+    doc.answer = TavMessageBox::eAnswerNo;
+    timeline->m_vLoadButtons[0]->click();
+    EXPECT_EQ(doc.questions.size(), 2);
+    EXPECT_EQ(w.m_iRecalcCounter, 0); // the point was loaded
+}
+
+// A picture handed over by a later start asks before it replaces the changed
+// document; a closed box keeps the document, as "Abbrechen" does.
+TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
+{
+    SChangedDocument doc(TavMessageBox::eAnswerRejected);
+    TavMainWindow& w = doc.window;
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_TRUE(w.HasUnsavedChanges());
+    const void* series = w.m_pExposureSeries;
+    const QString other = WritePicture(doc.dir, 200, 120);
+
+    w.InterpretReceivedMessage(other, false);
+    ASSERT_EQ(doc.questions.size(), 1);
+    EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
+    EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
+    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_TRUE(w.HasUnsavedChanges());
+
+    doc.answer = TavMessageBox::eAnswerNo;
+    w.InterpretReceivedMessage(other, false);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.m_pExposureSeries->GetMaster(), nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->GetMaster()->m_sFilePath, other);
+    EXPECT_FALSE(w.HasUnsavedChanges());
+}

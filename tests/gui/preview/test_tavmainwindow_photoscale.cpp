@@ -1,0 +1,196 @@
+// The main window's preview in use: the zoom field reads the photo's scale on
+// screen (1:1 = one photo pixel per screen pixel) whatever the scale of the
+// buffer behind the picture, and a fitted picture stays fitted when a dock
+// takes room from the view.
+#include "tavmainwindow.h"
+
+#include "_qpreviewlabel.h"
+#include "_qscrollarea.h"
+#include "cimagewriter.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavoptionswindow.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavslider.h"
+#include "tavtimelinedockwidget.h"
+
+#include "../../common/app_test_util.h"
+
+#include "exposureseries/exposureseries.h"
+#include "options/options.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString WritePicture(const QTemporaryDir& dir, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(((x * 29 + y * 17 + c * 7000) % 50000) + 6000);
+    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+struct SWindow
+{
+    SWindow() : window(-1, QString(), "Linux")
+    {
+        COptions::getInstance()->m_bPreviewMode = false;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        window.SyncEngineOptions();
+        previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
+        window.resize(1000, 700);
+        window.show();
+    }
+    ~SWindow()
+    {
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(previous);
+        COptions::getInstance()->m_bPreviewMode = false;
+        window.SyncEngineOptions();
+    }
+    QSize Photo() const
+    {
+        return QSize(int(window.m_pExposureSeries->m_uiWidth), int(window.m_pExposureSeries->m_uiHeight));
+    }
+    TavImagePreview* Preview() const { return window.m_pImagePreview; }
+    // The user's press on the fit button, which checks it.
+    void Fit() const
+    {
+        Preview()->m_pFitToScreenButton->setChecked(false);
+        Preview()->m_pFitToScreenButton->click();
+    }
+    QSize Label() const { return Preview()->m_pPreviewLabel->size(); }
+    // The scale on screen of a photo of that size, in percent, as the label shows it.
+    double ShownScale(QSize photo) const { return 100.0 * Label().width() / photo.width(); }
+    QTemporaryDir dir;
+    TavMessageBox::AnswerHook previous;
+    TavMainWindow window;
+};
+
+} // namespace
+
+// Fitted, at 1:1 and zoomed in between, for a large photo the program edits
+// at preview scale, a small photo the load enlarged (its picture is larger
+// than the file), and a photo the user put into preview mode himself.
+TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
+{
+    const struct
+    {
+        QSize photo;
+        bool userPreview;
+    } cases[] = {{QSize(2400, 1600), false}, {QSize(300, 200), false}, {QSize(1500, 1000), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.photo.width()) + "x" + std::to_string(c.photo.height()) +
+                     (c.userPreview ? " user preview" : ""));
+        SWindow s;
+        s.window.loadImage(WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
+        ASSERT_NE(s.window.m_pExposureSeries, nullptr);
+        TavImagePreview* preview = s.Preview();
+        if (c.userPreview) {
+            preview->m_pPreviewModeButton->toggle();
+            ASSERT_TRUE(COptions::getInstance()->m_bPreviewMode);
+        }
+        s.Fit();
+        ASSERT_TRUE(preview->m_pFitToScreenButton->isChecked());
+        if (c.photo.width() > 1000) { // the buffer behind the picture is smaller than the photo
+            ASSERT_LT(preview->m_PixmapSize.width(), c.photo.width());
+        } else if (c.photo.height() < 500) { // the load enlarged the photo
+            ASSERT_GT(s.Photo().width(), c.photo.width());
+        }
+
+        // Fitted: the whole photo in the view, the field its scale.
+        const QSize area = preview->m_pScrollArea->size();
+        EXPECT_LE(s.Label().width(), area.width());
+        EXPECT_LE(s.Label().height(), area.height());
+        EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(area, c.photo));
+        EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
+
+        // One step in.
+        preview->zoomInClicked();
+        EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
+        EXPECT_EQ(s.Label().width(), int(float(c.photo.width()) * float(preview->GetZoom()) / 100.0f));
+
+        // 1:1: one photo pixel per screen pixel.
+        preview->m_pZoom1to1Button->click();
+        EXPECT_EQ(preview->GetZoom(), 100);
+        EXPECT_EQ(s.Label(), c.photo);
+
+        // Fitted again, back at the program's preview scale where it chose one.
+        s.Fit();
+        EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), c.photo));
+        EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
+    }
+}
+
+// Opening the selective painter with automatic undo makes an undo point,
+// which docks the timeline below the picture, and works on the full-size
+// result: afterwards the fitted picture is fitted into the smaller view, its
+// bottom not cut off, for a photo worked on at full size and for a large one
+// the program edits at preview scale.
+TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
+{
+    // Upright, so the view's height decides the fit.
+    for (const QSize photo : {QSize(600, 900), QSize(1600, 2400)}) {
+        SCOPED_TRACE(std::to_string(photo.width()) + "x" + std::to_string(photo.height()));
+        SWindow s;
+        s.window.loadImage(WritePicture(s.dir, photo.width(), photo.height()), true);
+        ASSERT_NE(s.window.m_pExposureSeries, nullptr);
+        ASSERT_EQ(s.Photo(), photo);
+        TavImagePreview* preview = s.Preview();
+        preview->FitToScreen();
+        const int fitted = preview->GetZoom();
+        ASSERT_FALSE(s.window.timelineWindowAct->isChecked());
+        const QSize before = preview->m_pScrollArea->size();
+
+        ASSERT_NE(s.window.m_pOptionsWindow, nullptr);
+        s.window.m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
+        auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
+        TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short*, int, int) { return false; };
+        s.window.m_pPostProcessingDockWidget->selectivePainterOpenButtonClicked();
+        TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
+        WaitFor([] { return false; }, 200); // the layout settles
+
+        ASSERT_TRUE(s.window.timelineWindowAct->isChecked());
+        ASSERT_TRUE(s.window.m_pTimelineDock->isVisible());
+        const QSize area = preview->m_pScrollArea->size();
+        ASSERT_LT(area.height(), before.height()); // the dock took room from the view
+        ASSERT_LT(TavImagePreview::FitZoomValue(area, photo), fitted);
+        EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+        EXPECT_LE(s.Label().height(), area.height());
+        EXPECT_LE(s.Label().width(), area.width());
+        EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(area, photo));
+    }
+}
+
+// The photo behind a picture the load resized; a scale that is not a
+// positive number leaves the picture's own size.
+TEST(TavMainWindowPhotoScale, PhotoSizeUndoesTheLoadScale)
+{
+    const struct
+    {
+        unsigned w, h;
+        float scale;
+        QSize photo;
+    } cases[] = {
+        {750, 500, 2.5f, QSize(300, 200)},   {3000, 2000, 0.5f, QSize(6000, 4000)},
+        {800, 600, 1.0f, QSize(800, 600)},   {800, 600, 0.0f, QSize(800, 600)},
+        {800, 600, -2.0f, QSize(800, 600)},  {800, 600, NAN, QSize(800, 600)},
+        {800, 600, INFINITY, QSize(800, 600)}, {1, 1, 1000.0f, QSize(1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TavImagePreview::PhotoSize(c.w, c.h, c.scale), c.photo) << c.w << "x" << c.h << " / " << c.scale;
+}

@@ -1,0 +1,384 @@
+// The save road end to end: a photo-like picture is opened in the real main
+// window, one operator with set values goes onto its stack, the result is
+// saved through the real writer, and the saved file's pixels are compared
+// with the same kernels applied directly, through the executor, to the
+// independently decoded source: the operator, then the dock's finishing
+// stages at their defaults, which every result passes. Each kernel's
+// parameter record is the one the stack handed to the executor, so the
+// comparison sees every step around the kernels: the merge of the loaded
+// photo, the buffers, the preview scale, the writer.
+#include "tavmainwindow.h"
+
+#include "cimagewriter.h"
+#include "tavimagepreview.h"
+#include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
+
+#include "exposureseries/exposureseries.h"
+#include "opencl/openclmanager.h"
+#include "options/options.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Picture = std::vector<unsigned short>;
+
+// Smooth gradients in three colours, a sky, a dark block with hard edges, a
+// fine texture and noise: something a sharpen and a tone change act on.
+Picture PhotoLike(int w, int h)
+{
+    Picture p(std::size_t(w) * h * 3);
+    uint32_t state = 2024u;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int noise = int((state >> 21) & 0x3ff) - 512;
+            const float fx = float(x) / float(w), fy = float(y) / float(h);
+            float v[3] = {0.15f + 0.7f * fx, 0.25f + 0.5f * fy, 0.6f - 0.4f * fx * fy};
+            if (y < h / 3) {
+                v[0] = 0.45f + 0.1f * fx;
+                v[1] = 0.6f + 0.1f * fy;
+                v[2] = 0.85f;
+            }
+            if (x > w / 2 && x < w / 2 + w / 6 && y > h / 2 && y < h / 2 + h / 5)
+                v[0] = 0.12f, v[1] = 0.08f, v[2] = 0.06f;
+            const float texture = ((x / 3 + y / 3) & 1) ? 0.03f : -0.03f;
+            for (int c = 0; c < 3; ++c)
+                p[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)std::clamp(int((v[c] + texture) * 65535.0f) + noise, 0, 65535);
+        }
+    return p;
+}
+
+// A 16-bit RGB TIFF or PNG read back with FreeImage alone, top row first.
+Picture Decode16(const QString& path, int* w, int* h)
+{
+    const QByteArray name = path.toLocal8Bit();
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), 0);
+    Picture out;
+    *w = *h = 0;
+    if (bitmap == nullptr)
+        return out;
+    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+        *w = int(FreeImage_GetWidth(bitmap));
+        *h = int(FreeImage_GetHeight(bitmap));
+        out.resize(std::size_t(*w) * *h * 3);
+        for (int y = 0; y < *h; ++y) {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, *h - 1 - y));
+            for (int x = 0; x < *w; ++x) {
+                unsigned short* px = &out[(std::size_t(y) * *w + x) * 3];
+                px[0] = row[x].red;
+                px[1] = row[x].green;
+                px[2] = row[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return out;
+}
+
+int MaxDiff(const Picture& a, const Picture& b)
+{
+    if (a.size() != b.size())
+        return 65536;
+    int d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d = std::max(d, std::abs(int(a[i]) - int(b[i])));
+    return d;
+}
+
+double MeanDiff(const Picture& a, const Picture& b)
+{
+    double d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d += std::abs(int(a[i]) - int(b[i]));
+    return a.empty() ? 0.0 : d / double(a.size());
+}
+
+// Every kernel call of the stack goes on to the real executor; the name, the
+// picture size and the parameter record as the stack handed it over are kept.
+class CRecordingExecutor : public IKernelExecutor
+{
+public:
+    struct SCall
+    {
+        std::string name;
+        unsigned w, h;
+        MP_Params params;
+        Picture result; // the picture the call left in its destination
+    };
+    int Execute(const char* name, unsigned w, unsigned h, unsigned short* src, unsigned short* dst, MP_Params* params,
+                int category, float progressStart, float progressDelta, bool upload, bool download) override
+    {
+        SCall call{name, w, h, *params, {}};
+        const int rc = OpenCLManager::getInstance()->executeKernel(name, w, h, reinterpret_cast<float*>(src),
+                                                                   reinterpret_cast<float*>(dst), 6, 6, params,
+                                                                   category, progressStart, progressDelta, upload,
+                                                                   download);
+        call.result.assign(dst, dst + std::size_t(w) * h * 3);
+        // A measurement may run on a worker meanwhile.
+        const std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back(std::move(call));
+        return rc;
+    }
+    std::mutex mutex;
+    std::vector<SCall> calls;
+};
+
+using Calls = std::vector<CRecordingExecutor::SCall>;
+
+// The pass's kernels applied on their own, in order, to a picture, each with
+// the record the stack used.
+Picture ApplyDirectly(const Calls& calls, const Picture& source)
+{
+    Picture in = source, out(source.size());
+    for (const auto& call : calls) {
+        MP_Params params = call.params;
+        const int rc = OpenCLManager::getInstance()->executeKernel(
+            call.name.c_str(), call.w, call.h, reinterpret_cast<float*>(in.data()),
+            reinterpret_cast<float*>(out.data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+        EXPECT_EQ(rc, 0) << call.name;
+        in = out;
+    }
+    return in;
+}
+
+std::string Names(const Calls& calls)
+{
+    std::string names;
+    for (const auto& call : calls)
+        names += call.name + " ";
+    return names;
+}
+
+struct SOperatorCase
+{
+    const char* kernel;
+    std::vector<float> sliders; // the first sliders' values, in order
+};
+
+// The main window as after start-up, every question answered "No" and kept,
+// the stack's kernel calls recorded.
+struct SWindow
+{
+    SWindow() : window(-1, QString(), "Linux")
+    {
+        COptions::getInstance()->m_bPreviewMode = false;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        window.SyncEngineOptions();
+        previousAnswer = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            questions << box.text();
+            return false;
+        });
+        window.resize(1000, 700);
+        window.show();
+        previousExecutor = CPostProcessing::SetKernelExecutor(&recorder);
+    }
+    ~SWindow()
+    {
+        CPostProcessing::SetKernelExecutor(previousExecutor);
+        window.ReleaseDocument();
+        TavMessageBox::SetAnswerHook(previousAnswer);
+        COptions::getInstance()->m_bPreviewMode = false;
+        window.SyncEngineOptions();
+    }
+    // Opens the picture written as a 16-bit TIFF; false when it did not open.
+    bool Open(const Picture& picture, int w, int h)
+    {
+        source = dir.path() + QString("/photo%1x%2.tiff").arg(w).arg(h);
+        if (!CImageWriter::SaveImageFile(source, const_cast<unsigned short*>(picture.data()), 0, w, h, QString(),
+                                         nullptr, SSaveOptions(), 300))
+            return false;
+        window.loadImage(source, true);
+        return window.m_pExposureSeries != nullptr && window.m_pCurrentPostProcessing != nullptr;
+    }
+    // The stack becomes the one operator with its sliders set, and is run
+    // as after a slider move.
+    void SetStack(const SOperatorCase& c)
+    {
+        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+        ASSERT_NE(dock, nullptr);
+        const int index = dock->FindOperatorIdxByKernel(QString::fromLatin1(c.kernel));
+        ASSERT_GE(index, 0) << c.kernel;
+        SOperator op = dock->CreateDefaultOperator(index);
+        for (std::size_t i = 0; i < c.sliders.size(); ++i) {
+            ASSERT_EQ(op.vaParameters[int(i)].eType, eSLIDER) << c.kernel << " parameter " << i;
+            op.vaParameters[int(i)].pfValues[0] = c.sliders[i];
+        }
+        CPostProcessing* stack = window.m_pCurrentPostProcessing;
+        stack->m_veOperators.clear();
+        stack->m_veOperators.append(op);
+        recorder.calls.clear();
+        stack->m_bRecalcNeeded = true;
+        window.updateCurrentPostProcessing();
+    }
+    // The kernel calls of the last pass at that size. The stack's operator
+    // comes first, with the values set; the dock's finishing stages at their
+    // defaults (brightness curve, structure) follow it on every road.
+    Calls Pass(const SOperatorCase& c, QSize size)
+    {
+        Calls pass;
+        for (const auto& call : recorder.calls)
+            if (int(call.w) == size.width() && int(call.h) == size.height()) {
+                if (call.name == c.kernel)
+                    pass.clear(); // an earlier pass at the same size
+                pass.push_back(call);
+            }
+        EXPECT_FALSE(pass.empty()) << "no pass at " << size.width() << "x" << size.height();
+        if (pass.empty())
+            return pass;
+        EXPECT_EQ(pass.front().name, c.kernel) << Names(pass);
+        for (std::size_t i = 0; i < c.sliders.size(); ++i)
+            EXPECT_FLOAT_EQ(pass.front().params.p[i][0], c.sliders[i]) << c.kernel << " row " << i;
+        EXPECT_EQ(Names(pass), std::string(c.kernel) + " MP_calcPixelGradationLagrange MP_calcPixelLocalContrast ");
+        return pass;
+    }
+    QTemporaryDir dir;
+    QString source;
+    TavMessageBox::AnswerHook previousAnswer;
+    IKernelExecutor* previousExecutor = nullptr;
+    CRecordingExecutor recorder;
+    QStringList questions;
+    TavMainWindow window;
+};
+
+const SOperatorCase kCases[] = {
+    {"MP_calcPixelBasicTools", {0.62f, 0.70f}}, // brighter, more contrast
+    {"MP_calcPixelHDLumSharpen", {0.8f}},        // a strong sharpen
+};
+
+} // namespace
+
+// A small photo is edited and saved at full size: the file holds the kernel's
+// result on the decoded source, pixel for pixel.
+TEST(SaveRoadEndToEnd, SmallPhotoSavedIsTheKernelOnTheDecodedSource)
+{
+    constexpr int W = 640, H = 520;
+    for (const SOperatorCase& c : kCases) {
+        SCOPED_TRACE(c.kernel);
+        SWindow s;
+        ASSERT_TRUE(s.Open(PhotoLike(W, H), W, H));
+        ASSERT_FALSE(COptions::getInstance()->m_bPreviewMode);
+        int dw = 0, dh = 0;
+        const Picture decoded = Decode16(s.source, &dw, &dh);
+        ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+
+        s.SetStack(c);
+        if (HasFatalFailure())
+            return;
+        const Calls pass = s.Pass(c, QSize(W, H));
+        ASSERT_FALSE(pass.empty());
+        const QString saved = s.dir.path() + "/result.tiff";
+        s.window.saveResultImage(saved, false);
+        EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+
+        int fw = 0, fh = 0;
+        const Picture file = Decode16(saved, &fw, &fh);
+        ASSERT_EQ(QSize(fw, fh), QSize(W, H));
+        const Picture expected = ApplyDirectly(pass, decoded);
+        // The operator really changes the picture, so a save road that left
+        // the stack out could not pass.
+        ASSERT_GT(MeanDiff(expected, decoded), 200.0);
+        EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+    }
+}
+
+// A large photo is edited at preview scale: the shown result is the kernel on
+// the downscaled photo; the save writes the kernel on the full-size photo.
+TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
+{
+    constexpr int W = 2400, H = 1600;
+    const Picture photo = PhotoLike(W, H);
+    for (const SOperatorCase& c : kCases) {
+        SCOPED_TRACE(c.kernel);
+        SWindow s;
+        ASSERT_TRUE(s.Open(photo, W, H));
+        ASSERT_TRUE(COptions::getInstance()->m_bPreviewMode); // the program chose the preview scale
+        int dw = 0, dh = 0;
+        const Picture decoded = Decode16(s.source, &dw, &dh);
+        ASSERT_EQ(QSize(dw, dh), QSize(W, H));
+        CExposureSeries* series = s.window.m_pExposureSeries;
+        const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
+        ASSERT_LT(preview.width(), W);
+
+        // The preview source is the photo made smaller: each of its pixels is
+        // close to the mean of the photo's pixels it covers.
+        ASSERT_NE(series->m_pusPreviewBuffer, nullptr);
+        const Picture small(series->m_pusPreviewBuffer,
+                            series->m_pusPreviewBuffer + std::size_t(preview.width()) * preview.height() * 3);
+        {
+            double error = 0;
+            const int px = preview.width(), py = preview.height();
+            for (int y = 0; y < py; ++y)
+                for (int x = 0; x < px; ++x) {
+                    const int x0 = x * W / px, x1 = std::max(x0 + 1, (x + 1) * W / px);
+                    const int y0 = y * H / py, y1 = std::max(y0 + 1, (y + 1) * H / py);
+                    for (int ch = 0; ch < 3; ++ch) {
+                        double sum = 0;
+                        for (int yy = y0; yy < y1; ++yy)
+                            for (int xx = x0; xx < x1; ++xx)
+                                sum += decoded[(std::size_t(yy) * W + xx) * 3 + ch];
+                        error += std::abs(sum / ((x1 - x0) * (y1 - y0)) - small[(std::size_t(y) * px + x) * 3 + ch]);
+                    }
+                }
+            EXPECT_LT(error / double(small.size()), 1500.0);
+        }
+
+        s.SetStack(c);
+        if (HasFatalFailure())
+            return;
+        const Calls previewPass = s.Pass(c, preview);
+        ASSERT_FALSE(previewPass.empty());
+        // What the pass left in its buffer, and the picture shown from it.
+        const Picture& result = previewPass.back().result;
+        const Picture expectedPreview = ApplyDirectly(previewPass, small);
+        ASSERT_GT(MeanDiff(expectedPreview, small), 200.0);
+        EXPECT_EQ(MaxDiff(result, expectedPreview), 0);
+        const QImage shown = s.window.m_pImagePreview->GetPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), preview);
+        int worstShown = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x) {
+                const QRgb px = shown.pixel(x, y);
+                const unsigned short* e = &expectedPreview[(std::size_t(y) * preview.width() + x) * 3];
+                worstShown = std::max({worstShown, std::abs(qRed(px) - (e[0] >> 8)),
+                                       std::abs(qGreen(px) - (e[1] >> 8)), std::abs(qBlue(px) - (e[2] >> 8))});
+            }
+        EXPECT_LE(worstShown, 1);
+
+        s.recorder.calls.clear();
+        const QString saved = s.dir.path() + "/result.tiff";
+        s.window.saveResultImage(saved, false);
+        EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+        const Calls fullPass = s.Pass(c, QSize(W, H));
+        ASSERT_FALSE(fullPass.empty());
+        int fw = 0, fh = 0;
+        const Picture file = Decode16(saved, &fw, &fh);
+        ASSERT_EQ(QSize(fw, fh), QSize(W, H));
+        const Picture expected = ApplyDirectly(fullPass, decoded);
+        ASSERT_GT(MeanDiff(expected, decoded), 200.0);
+        EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
+        // Back at the preview scale after the save.
+        EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
+    }
+}
