@@ -375,30 +375,36 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         window.openProject(project);
         ASSERT_NE(window.m_pExposureSeries, nullptr);
         SaveResult(window, after);
-        // What came back, participant by participant.
         EXPECT_EQ(int(window.m_pExposureSeries->m_uiWidth), kCW);
         EXPECT_EQ(int(window.m_pExposureSeries->m_uiHeight), kCH);
+        // What came back, participant by participant. A missing one is
+        // reported here and the saved files are still compared below.
         ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
         const auto& ops = window.m_pCurrentPostProcessing->m_veOperators;
-        ASSERT_EQ(ops.size(), 2);
-        EXPECT_EQ(ops[0].strKernel, "MP_calcPixelBasicTools");
-        EXPECT_FLOAT_EQ(ops[0].vaParameters[0].pfValues[0], 0.62f);
-        EXPECT_FLOAT_EQ(ops[0].vaParameters[1].pfValues[0], 0.71f);
-        EXPECT_EQ(ops[1].strKernel, "MP_calcPixelHDLumSharpen");
-        EXPECT_FLOAT_EQ(ops[1].vaParameters[0].pfValues[0], 0.8f);
-        ASSERT_EQ(window.m_pStencilPainter->GetNumStencils(), 1u);
-        const SStencilData& d = window.m_pStencilPainter->GetStencilData(0);
-        EXPECT_NEAR(d.dDstX, stencil.dDstX, 1e-6);
-        EXPECT_NEAR(d.dDstY, stencil.dDstY, 1e-6);
-        EXPECT_NEAR(d.dSrcX, stencil.dSrcX, 1e-6);
-        EXPECT_NEAR(d.dSrcY, stencil.dSrcY, 1e-6);
-        EXPECT_FLOAT_EQ(d.fRadius, stencil.fRadius);
+        EXPECT_EQ(ops.size(), 2);
+        if (ops.size() == 2) {
+            EXPECT_EQ(ops[0].strKernel.toStdString(), "MP_calcPixelBasicTools");
+            EXPECT_FLOAT_EQ(ops[0].vaParameters[0].pfValues[0], 0.62f);
+            EXPECT_FLOAT_EQ(ops[0].vaParameters[1].pfValues[0], 0.71f);
+            EXPECT_EQ(ops[1].strKernel.toStdString(), "MP_calcPixelHDLumSharpen");
+            EXPECT_FLOAT_EQ(ops[1].vaParameters[0].pfValues[0], 0.8f);
+        }
+        EXPECT_EQ(window.m_pStencilPainter->GetNumStencils(), 1u);
+        if (window.m_pStencilPainter->GetNumStencils() == 1u) {
+            const SStencilData& d = window.m_pStencilPainter->GetStencilData(0);
+            EXPECT_NEAR(d.dDstX, stencil.dDstX, 1e-6);
+            EXPECT_NEAR(d.dDstY, stencil.dDstY, 1e-6);
+            EXPECT_NEAR(d.dSrcX, stencil.dSrcX, 1e-6);
+            EXPECT_NEAR(d.dSrcY, stencil.dSrcY, 1e-6);
+            EXPECT_FLOAT_EQ(d.fRadius, stencil.fRadius);
+        }
         const CSePa_MaskBuffer* m = window.m_pSelectivePainter->MaskContainer()->AccessMaskBuffer(painted);
-        ASSERT_NE(m, nullptr);
-        EXPECT_TRUE(m->Param().bOccupied);
-        ASSERT_EQ(m->GetWidth(), kCW);
-        ASSERT_EQ(m->GetHeight(), kCH);
-        EXPECT_TRUE(std::equal(mask.begin(), mask.end(), m->GetData())) << "the painted mask is another one";
+        const bool sized = m != nullptr && m->GetData() != nullptr && m->GetWidth() == kCW && m->GetHeight() == kCH;
+        EXPECT_TRUE(sized);
+        if (sized) {
+            EXPECT_TRUE(m->Param().bOccupied);
+            EXPECT_TRUE(std::equal(mask.begin(), mask.end(), m->GetData())) << "the painted mask is another one";
+        }
         EXPECT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         EXPECT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
         window.ReleaseDocument();
