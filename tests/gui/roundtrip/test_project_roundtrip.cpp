@@ -31,6 +31,8 @@
 #include "FreeImage.h"
 #include "MP_calc.h"
 
+#include "rgb16_file.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -87,24 +89,7 @@ SPicture Source()
 SPicture ReadTiff(const QString& path)
 {
     SPicture p;
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
-    if (b == nullptr)
-        return p;
-    if (FreeImage_GetImageType(b) == FIT_RGB16) {
-        p.w = int(FreeImage_GetWidth(b));
-        p.h = int(FreeImage_GetHeight(b));
-        p.v.resize(std::size_t(p.w) * p.h * 3);
-        for (int y = 0; y < p.h; ++y) {
-            const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, p.h - 1 - y));
-            for (int x = 0; x < p.w; ++x) {
-                unsigned short* q = &p.v[(std::size_t(y) * p.w + x) * 3];
-                q[0] = row[x].red;
-                q[1] = row[x].green;
-                q[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
+    p.v = mptest::ReadRgb16File(path, &p.w, &p.h);
     return p;
 }
 

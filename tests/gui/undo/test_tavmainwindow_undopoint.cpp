@@ -15,6 +15,8 @@
 
 #include "MP_calc.h"
 
+#include "rgb16_file.h"
+
 #include <FreeImage.h>
 
 #include <QAction>
@@ -51,25 +53,10 @@ QString WritePicture(const QString& folder, std::vector<unsigned short>* pixels)
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
 std::vector<unsigned short> ReadRgb16(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
-    std::vector<unsigned short> out;
-    if (b == nullptr)
-        return out;
-    const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
-    if (FreeImage_GetImageType(b) == FIT_RGB16 && w == kW && h == kH) {
-        out.resize(std::size_t(w) * h * 3);
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, h - 1 - y));
-            for (int x = 0; x < w; ++x) {
-                unsigned short* o = out.data() + (std::size_t(y) * w + x) * 3;
-                o[0] = row[x].red;
-                o[1] = row[x].green;
-                o[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
+    int w = 0, h = 0;
+    std::vector<unsigned short> out = mptest::ReadRgb16File(path, &w, &h);
+    if (w != kW || h != kH)
+        out.clear();
     return out;
 }
 
