@@ -321,3 +321,23 @@ TEST(Dispatcher, BoundNameIsNotLogged)
     MP_UI_executeKernel("MP_calcPixelGreyscale", 2, 2, src, dst, 6, 6, p.get(), 0, 0.0f, 0.0f);
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("kernel name"), std::string::npos);
 }
+
+TEST(Catalogue, StyleRecipesWriteTheBlendAndGeometryRowsTheirKernelsRead)
+{
+    // Each recipe step names its kernel with the blend row and the geometry
+    // row it fills; a step that filled other rows than its kernel reads would
+    // blend at a stale opacity or with a stale geometry.
+    const std::string file = std::string(MP_SOURCE_DIR) + "/imagelib/colour/styles.cpp";
+    const std::string text = readFile(file);
+    const std::regex stepRe("\\.run\\(\"(MP_calcPixel[A-Za-z0-9_]+)\",\\s*([0-9]+),\\s*([0-9]+)");
+    int steps = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), stepRe); it != std::sregex_iterator(); ++it) {
+        ++steps;
+        const std::string kernel = (*it)[1].str();
+        const auto k = kernelRows().find(kernel);
+        ASSERT_NE(k, kernelRows().end()) << kernel;
+        EXPECT_EQ(k->second.layer, std::stoi((*it)[2].str())) << kernel << ": blend row";
+        EXPECT_EQ(k->second.geo, std::stoi((*it)[3].str())) << kernel << ": geometry row";
+    }
+    EXPECT_GT(steps, 20);
+}
