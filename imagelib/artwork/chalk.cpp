@@ -10,6 +10,7 @@
  */
 #include "artwork/mp_artwork.h"
 #include "artwork/mp_paintframe.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <cmath>
@@ -245,8 +246,8 @@ int MP_calcPixelChalkPaint(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     }
     MP_RunRowBands(MP_TaskToImage_calcPixelChalkPaint, tp, H);
 
-    MP_calcPrepareGeometry(W, H, 7, params);
-    if (MP_UseFullTask(params, 6))
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_ChalkPaint, params);
+    if (MP_UseFullTask(params, MP_ROW_LAYER_ChalkPaint))
         MP_RunRowBands(MP_TaskLayer_calcPixelChalkPaint, tp, H);
     else
         std::memcpy(dst, smooth, n * 3 * sizeof(uint16_t));

@@ -6,6 +6,7 @@
  * so the grain is the same for any number of threads.
  */
 #include "artwork/mp_paintframe.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cstring>
 
@@ -146,8 +147,8 @@ int MP_calcPixelDissolve(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     }
     const uint16_t *effect = (n & 1) ? B : A;
 
-    MP_calcPrepareGeometry(W, H, 4, params);
-    if (MP_UseFullTask(params, 3)) {
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Dissolve, params);
+    if (MP_UseFullTask(params, MP_ROW_LAYER_Dissolve)) {
         v.src = src;
         v.dst = dst;
         v.effect = effect;

@@ -7,6 +7,7 @@
  * the same picture.
  */
 #include "artwork/mp_paintframe.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <cstring>
@@ -164,11 +165,11 @@ int MP_calcPixelStructureFilmframe(int W, int H, uint16_t *src, uint16_t *dst, i
     v.src = src;
     v.effect = effect;
     MP_SetLayer(v, params, 2);
-    MP_calcPrepareGeometry(W, H, 3, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_StructureFilmframe, params);
     TaskFuncParams tp{};
     tp.params = params;
     tp.vars = &v;
-    MP_RunBlocks(MP_UseFullTask(params, 2) ? MP_Task_calcPixelStructureFilmframe
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureFilmframe) ? MP_Task_calcPixelStructureFilmframe
                                            : MP_Task_calcPixelStructureFilmframeReduced,
                  tp, H, 4);
     std::memcpy(dst, effect, bytes);
@@ -226,14 +227,15 @@ int MP_calcPixelCubify(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP_
     v.dst = dst;
     v.cube = cube;
     MP_SetLayer(v, params, 4);
-    MP_calcPrepareGeometry(W, H, 5, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Cubify, params);
     TaskFuncParams tp{};
     tp.params = params;
     tp.vars = &v;
     MP_RunTableBands(MP_TaskPre1_calcPixelCubify, tp);
     std::memset(cube, 0, bytes);
     layCubes(W, H, src, cube, spr, m, o, d);
-    MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelCubify : MP_Task_calcPixelCubifyReduced, tp, H, 8);
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Cubify) ? MP_Task_calcPixelCubify
+                 : MP_Task_calcPixelCubifyReduced, tp, H, 8);
     return 0;
 }
 

@@ -10,6 +10,7 @@
  */
 #include "artwork/mp_paintframe.h"
 #include "dispatch/mp_frame_rows.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -121,7 +122,7 @@ int MP_calcPixelHatching(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     const int layerRow = 4;
     // The layer pass needs the untouched source; without it the kernel
     // stops before drawing.
-    MP_calcPrepareGeometry(W, H, 5, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Hatching, params);
     const bool full = MP_UseFullTask(params, layerRow);
     uint16_t *copy = nullptr;
     if (full) {

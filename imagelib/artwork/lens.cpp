@@ -150,7 +150,7 @@ void MP_Task_calcPixelChromaticMoveReduced(TaskFuncParams tp)
 
 int MP_calcPixelLensCorrection(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_LensCorrection, 2, Frame,
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_LensCorrection, MP_ROW_LAYER_LensCorrection, Frame,
                        MP_Task_calcPixelLensCorrection, MP_Task_calcPixelLensCorrectionReduced, [&] {
                            LensVars &v = Lens;
                            v.s = slider(params, 0, 0, 0.5f);
@@ -168,7 +168,7 @@ int MP_calcPixelLensCorrection(int W, int H, uint16_t *src, uint16_t *dst, int, 
 
 int MP_calcPixelChromaticMove(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_ChromaticMove, 5, Frame,
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_ChromaticMove, MP_ROW_LAYER_ChromaticMove, Frame,
                        MP_Task_calcPixelChromaticMove, MP_Task_calcPixelChromaticMoveReduced, [&] {
                            ChromaVars &v = Chroma;
                            // With the sliders on 0..1, ac + 10 - k stays above 1.99.

@@ -11,6 +11,7 @@
  */
 #include "artwork/mp_paintframe.h"
 #include "dispatch/mp_frame_rows.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -205,7 +206,7 @@ int MP_calcPixelPaintbrush(int W, int H, uint16_t *src, uint16_t *dst, int srcBp
     const int layerRow = 7;
     MP_Params &wax = waxParams;
     wax = *params;
-    MP_calcPrepareGeometry(W, H, 8, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Paintbrush, params);
     std::memcpy(canvas, src, pixels * 6);
 
     BrushVars &v = V;

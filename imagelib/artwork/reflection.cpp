@@ -132,7 +132,8 @@ void MP_Task_calcPixelHorMirrorReduced(TaskFuncParams tp) { mirrorReduced(tp); }
 static int mirrorKernel(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP_Params *params, bool columns)
 {
     const int geo = columns ? MP_ROW_GEO_HorMirror : MP_ROW_GEO_VerMirror;
-    return remapKernel(W, H, src, dst, dstBpp, params, geo, 2, Frame,
+    const int layer = columns ? MP_ROW_LAYER_HorMirror : MP_ROW_LAYER_VerMirror;
+    return remapKernel(W, H, src, dst, dstBpp, params, geo, layer, Frame,
                        columns ? MP_Task_calcPixelHorMirror : MP_Task_calcPixelVerMirror,
                        columns ? MP_Task_calcPixelHorMirrorReduced : MP_Task_calcPixelVerMirrorReduced, [&] {
                            Mirror.d = par(params, 0, 0) * 2.0f - 1.0f;

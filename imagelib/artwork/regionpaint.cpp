@@ -14,6 +14,7 @@
  */
 #include "artwork/mp_paintframe.h"
 #include "dispatch/mp_frame_rows.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -448,7 +449,7 @@ int MP_calcPixelOelbild(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, 
     // below rewrites row 5 in place.
     MP_Params &wax = waxParams;
     wax = *params;
-    MP_calcPrepareGeometry(W, H, 5, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Oelbild, params);
 
     TaskFuncParams tp{};
     tp.params = params;
@@ -507,7 +508,7 @@ int MP_calcPixelPainting(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
         std::free(stack);
         return MP_ERR_MEMORY;
     }
-    MP_calcPrepareGeometry(W, H, 3, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Painting, params);
     rec_paintStack = stack;
     rec_stackSize = frames;
     const int regions = labelRegions(W, H, label, pixels, 1.0f, [&](int x, int y, size_t i, int n, bool panorama) {

@@ -6,6 +6,7 @@
  * colour. The shaded colour is then toned twice towards a chosen colour.
  */
 #include "artwork/mp_paintframe.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 
@@ -157,7 +158,7 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
     v.setLight(0.95f * (slider(params, 4, 0, 0.4f) - 0.5f), 0.95f * (slider(params, 4, 1, 0.4f) - 0.5f));
     v.tone = MP_float3{slider(params, 5, 2, 0.47f), slider(params, 5, 3, 0.33f), slider(params, 5, 4, 0.16f)};
     MP_SetLayer(v, params, 6);
-    MP_calcPrepareGeometry(W, H, 7, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_SoftRelief, params);
 
     TaskFuncParams tp{};
     tp.params = params;
@@ -179,7 +180,8 @@ int MP_calcPixelSoftRelief(int W, int H, uint16_t *src, uint16_t *dst, int, int,
         localexp[MP_LOCALEXP_SIZE + kMaxRelief + j] = v.aw[kMaxHalf + j];
     }
     MP_RunTableBands(MP_TaskPre1_calcPixelSoftRelief, tp);
-    MP_RunBlocks(MP_UseFullTask(params, 6) ? MP_Task_calcPixelSoftRelief : MP_Task_calcPixelSoftReliefReduced, tp, H,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_SoftRelief) ? MP_Task_calcPixelSoftRelief
+                 : MP_Task_calcPixelSoftReliefReduced, tp, H,
                  1);
     v.win.release();
     std::free(plane);

@@ -671,7 +671,9 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
     float *grey = (float *)MP_UpdateBuffer(scratch);
     if (!b.grad || !b.acc || !grey)
         return -1;
-    MP_calcPrepareGeometry(W, H, 9, params);
+    static_assert(MP_ROW_GEO_Kirlian == MP_ROW_GEO_Fire && MP_ROW_GEO_Kirlian == MP_ROW_GEO_Smoke,
+                  "the streak kernels read one geometry row");
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Kirlian, params);
 
     const int l = MP_ParamInt(slider(0, 0.4f) * rpsf * 25.0f, 0, 1 << 20);
     gradientPasses(W, H, b.base, grey, b.grad, params, psf, ukm, l, 8, t);
@@ -763,8 +765,8 @@ int streakKernel(Kind kind, int W, int H, uint16_t *src, uint16_t *dst, int srcB
         timerPrint(t, "normalize glow");
         t = timerStart();
         V.factor = MP_clamp(mp_finite_or(params->p[3][0], 1.0f), 0.0f, 1.0f);
-        MP_RunRowBands(MP_UseFullTask(params, 8) ? MP_Task_calcPixelKirlianMergeAdditive
-                                                 : MP_Task_calcPixelKirlianMergeAdditiveReduced,
+        MP_RunRowBands(MP_UseFullTask(params, MP_ROW_LAYER_Kirlian) ? MP_Task_calcPixelKirlianMergeAdditive
+                                                                    : MP_Task_calcPixelKirlianMergeAdditiveReduced,
                        TaskParams, H);
         timerPrint(t, "merge");
     } else if (kind == Kind::Fire) {
@@ -838,7 +840,8 @@ int softKirlian(bool fluid, int W, int H, uint16_t *src, uint16_t *dst, MP_Param
     b.acc = (float *)std::calloc(px * 3, sizeof(float));
     if (!grey || !b.grad || !b.acc)
         return -1;
-    MP_calcPrepareGeometry(W, H, 4, params);
+    static_assert(MP_ROW_GEO_SoftKirlian == MP_ROW_GEO_FluidKirlian, "one geometry row");
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_SoftKirlian, params);
     const int l = MP_ParamInt(slider(0, 0.4f) * std::sqrt(psf) * 25.0f, 0, 1 << 20);
     gradientPasses(W, H, src, grey, b.grad, params, psf, ukm, l, 3, t);
     V.src = src;

@@ -94,7 +94,7 @@ void MP_Task_calcPixelWarpReduced(TaskFuncParams tp)
 
 int MP_calcPixelWarp(int W, int H, uint16_t *src, uint16_t *dst, int, int dstBpp, MP_Params *params)
 {
-    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Warp, 4, Frame, MP_Task_calcPixelWarp,
+    return remapKernel(W, H, src, dst, dstBpp, params, MP_ROW_GEO_Warp, MP_ROW_LAYER_Warp, Frame, MP_Task_calcPixelWarp,
                        MP_Task_calcPixelWarpReduced, [&] {
                            V.knots = params->p[MP_ROW_SPLINE_Warp];
                            fillSineTable(MP_TaskPre1_calcPixelWarp);

@@ -8,6 +8,7 @@
  * fixed-point weights).
  */
 #include "colour/mp_colour.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdint>
@@ -104,7 +105,7 @@ int MP_calcPixelDaytime(int W, int H, uint16_t *src, uint16_t *dst, int, int, MP
         eL = eL * eL;
     float cr = 1.0f, cg = 1.0f, cb = 1.0f;
     MP_UI_GetRGBFromTemperatur(&cr, &cg, &cb, 1000.0f + 15500.0f * t);
-    MP_calcPrepareGeometry(W, H, 3, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Daytime, params);
     const float A = MP_UI_GetAverageLuminance(src, (float)W, (float)H);
     V.meanexp = (mp_finite_or(A, 0.5f) - 0.5f) * 1.7f + 1.0f;
     V.lightexp = eL;

@@ -9,6 +9,7 @@
  * any task starts.
  */
 #include "colour/mp_colour.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 
@@ -240,7 +241,8 @@ int MP_calcPixelColorLightShadow(int sizex, int sizey, uint16_t *src, uint16_t *
     c.nh = powf(logf(2.0f), c.ph);
     c.ns = powf(logf(2.0f), c.ps);
     MP_colourTablePass(MP_TaskPre1_calcPixelColorLightShadow, &c);
-    MP_colourRowPass(params, sizex, sizey, 3, 2, MP_Task_calcPixelColorLightShadow,
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ColorLightShadow, MP_ROW_LAYER_ColorLightShadow,
+                     MP_Task_calcPixelColorLightShadow,
                      MP_Task_calcPixelColorLightShadowReduced, 8, &V);
     return 0;
 }
@@ -257,7 +259,8 @@ int MP_calcPixelBalanceRGBShadowLight(int sizex, int sizey, uint16_t *src, uint1
     }
     measureLevels(sizex, sizey, src, a, b);
     MP_colourTablePass(MP_TaskPre1_calcPixelBalanceRGBShadowLight, nullptr);
-    MP_colourRowPass(params, sizex, sizey, 7, 6, MP_Task_calcPixelBalanceRGBShadowLight,
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_BalanceRGBShadowLight, MP_ROW_LAYER_BalanceRGBShadowLight,
+                     MP_Task_calcPixelBalanceRGBShadowLight,
                      MP_Task_calcPixelBalanceRGBShadowLight_reduced, 8, &V);
     return 0;
 }
@@ -276,7 +279,8 @@ int MP_calcPixelManualRGBpoint(int sizex, int sizey, uint16_t *src, uint16_t *ds
         ManualCtx ctx{params->lummin, params->lummax, lut + 65536 * c};
         MP_colourTablePass(MP_TaskPre1_calcPixelManualRGBpoint, &ctx);
     }
-    MP_colourRowPass(params, sizex, sizey, 7, 6, MP_Task_calcPixelManualRGBpoint, MP_Task_calcPixelManualRGBpointReduced,
+    MP_colourRowPass(params, sizex, sizey, MP_ROW_GEO_ManualRGBpoint, MP_ROW_LAYER_ManualRGBpoint,
+                     MP_Task_calcPixelManualRGBpoint, MP_Task_calcPixelManualRGBpointReduced,
                      0, &V);
     return 0;
 }

@@ -15,6 +15,7 @@
  */
 #include "colour/mp_colour.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "dispatch/mp_window.h"
 
 #include <algorithm>
@@ -418,7 +419,7 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
     V.cr = cr * K;
     V.cg = cg * K;
     V.cb = cb * K;
-    MP_calcPrepareGeometry(W, H, 3, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_AddReflector, params);
     MP_RunRowBands(MP_TaskPre2_calcPixelAddReflector, TP, H);
     const int C = std::max(R, V.M);
     const float pr = 3.14159265f * r;
@@ -427,7 +428,8 @@ int MP_calcPixelAddReflector(int W, int H, uint16_t *src, uint16_t *dst, int, in
         localexp[500 + j] = a;
         localexp[MP_LOCALEXP_SIZE + 500 + j] = std::fabs(a);
     }
-    MP_RunBlocks(MP_UseFullTask(params, 2) ? MP_Task_calcPixelAddReflector : MP_Task_calcPixelAddReflectorReduced_split,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AddReflector) ? MP_Task_calcPixelAddReflector
+                 : MP_Task_calcPixelAddReflectorReduced_split,
                  TP, H, 1);
     free(V.wrap);
     V.wrap = nullptr;

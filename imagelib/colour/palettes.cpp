@@ -8,6 +8,7 @@
  * compute into the scratch picture and copy it back.
  */
 #include "colour/mp_colour.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstring>
@@ -240,8 +241,8 @@ int MP_calcPixelC64(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int
     const int ch = mp_clampi(MP_ParamInt(9.0f * slider01(params, 0, 0.2222f) + 1.0f + 0.05f, 1, 10), 1, 10);
     const int cw = 2 * ch;
     MP_SetFrame(V, sizex, sizey, src, dst, params, 1);
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
-    const bool full = MP_UseFullTask(params, 1);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_C64, params);
+    const bool full = MP_UseFullTask(params, MP_ROW_LAYER_C64);
     const bool geometry = params->geometry_needed > 0;
     for (int y0 = 0; y0 < sizey; y0 += ch) {
         const int y1 = std::min(sizey, y0 + ch);

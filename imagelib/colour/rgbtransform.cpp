@@ -12,6 +12,7 @@
 #include "colour/mp_colour.h"
 #include "core/mp_splines.h"
 #include "core/mp_core.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -225,8 +226,8 @@ int MP_calcPixelRGBTransform(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         V.white[c] = w;
         V.gamma[c] = 1.0f + 0.99f * sg * powf(std::fabs(q), 1.5f);
     }
-    MP_calcPrepareGeometry(sizex, sizey, 10, params);
-    const bool full = MP_UseFullTask(params, 9);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_RGBTransform, params);
+    const bool full = MP_UseFullTask(params, MP_ROW_LAYER_RGBTransform);
     TP = MP_TaskOf(params, &V);
     TP.auxbuf1 = full ? effect : dst;
     MP_RunBlocks(MP_Task_calcPixelRGBTransform_reduced, TP, sizey, 8);

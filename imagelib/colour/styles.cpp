@@ -14,6 +14,7 @@
  */
 #include "colour/mp_colour.h"
 #include "dispatch/mp_dispatch.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -670,7 +671,7 @@ int MP_calcPixelYeartime(int W, int H, uint16_t *src, uint16_t *dst, int, int, M
     return runStyle(
         W, H, src, dst, params, 1, 2, 3, false,
         [params, W, H](Recipe &r) {
-            MP_calcPrepareGeometry(W, H, 2, params);
+            MP_calcPrepareGeometry(W, H, MP_ROW_GEO_Yeartime, params);
             /* The day as a place in the season table; values above the
              * slider's end stay in its last interval. */
             const float D = mp_clampf(sl(params, 0, 0.5f), 0.0f, 1.0f);

@@ -18,6 +18,7 @@
 #include "denoise/mp_denoise.h"
 #include "denoise/mp_smooth_common.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -171,7 +172,7 @@ int MP_calcPixelDitherFS(int sizex, int sizey, uint16_t *src, uint16_t *dst, int
     uint16_t *run = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!run)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_DitherFS, params);
     /* the scratch holds w x h x 6 bytes: copy exactly that, whatever bytes
      * per pixel the caller names */
     std::memcpy(run, dst, bytes);
@@ -192,7 +193,7 @@ int MP_calcPixelRemoveArtifacts(int sizex, int sizey, uint16_t *src, uint16_t *d
         std::free(smoothed);
         return MP_ERR_MEMORY;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_RemoveArtifacts, params);
     AV = ArtifactVars{};
     AV.sizex = sizex;
     AV.sizey = sizey;

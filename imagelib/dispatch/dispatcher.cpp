@@ -13,6 +13,7 @@
 #include "dispatch/mp_frame.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
 extern "C" {
@@ -24,6 +25,16 @@ extern MP_KernelFunc const MP_dispatch_row_fns[];
 namespace {
 const char kPrefix[] = "MP_calcPixel";
 std::atomic<MP_DispatchHook> g_testHook{nullptr};
+
+/* The answer to an unknown name stays 0 with the destination untouched, so a
+ * mistyped name in code, the catalogue or a preset would pass as a success
+ * with stale pixels: such a call is logged as an error. The name may come
+ * from a file, so at most 80 of its characters are printed. */
+void logUnbound(const char *name, bool known)
+{
+    std::fprintf(stderr, "imagelib: error: %s kernel name \"%.80s\": nothing calculated\n",
+                 known ? "unbuilt" : "unknown", name);
+}
 } // namespace
 
 extern "C" {
@@ -81,23 +92,31 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
     progressdelta = pdelta;
     if (!src || !dst || !params)
         return MP_ERR_BUFFER;
-    if (MP_KernelNameRefused(name))
+    if (MP_KernelNameRefused(name)) {
+        logUnbound(name ? name : "", false);
         return 0;
+    }
 
     const size_t len = std::strlen(name);
     const MP_DispatchHook hook = g_testHook.load();
     int result = 0;
+    bool matched = false;
     for (int i = 0; i < MP_dispatch_row_count; ++i) {
         if (std::strncmp(MP_dispatch_row_names[i], name, len) != 0)
             continue;
+        matched = true;
         if (hook)
             result = hook(i, (int)sizex, (int)sizey, src, dst, (int)srcBpp, (int)dstBpp, params);
         else if (MP_dispatch_row_fns[i])
             result = MP_dispatch_row_fns[i]((int)sizex, (int)sizey, src, dst, (int)srcBpp,
                                             (int)dstBpp, params);
-        else
+        else {
             result = 0; /* not built yet: handled like an unknown name */
+            logUnbound(MP_dispatch_row_names[i], true);
+        }
     }
+    if (!matched)
+        logUnbound(name, false);
     return result;
 }
 

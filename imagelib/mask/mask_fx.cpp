@@ -15,6 +15,7 @@
 #include "core/mp_pixel.h"
 #include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "mask/mp_mask.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ Rows rowsOf(Kind k)
 }
 
 const int kColorRow = 5;     // "Farbton": red, green, blue in cells 2..4
-const int kGradationRow = 4; // "Luminanz": six knots
+const int kGradationRow = MP_ROW_SPLINE_MaskGradation; // "Luminanz": six knots
 
 struct KindVars {
     int width = 0;

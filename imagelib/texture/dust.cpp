@@ -5,6 +5,7 @@
  * ("weiß") the picture under them. The arrangement depends only on "Zufall",
  * the position and the picture size.
  */
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
     uint16_t *layer = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!layer)
         return -1;
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureDust, params);
     std::memcpy(layer, src, bytes);
 
     DustVars &v = V;
@@ -168,7 +169,7 @@ extern "C" int MP_calcPixelStructureDust(int sizex, int sizey, uint16_t *src, ui
         v.cy[i] = std::min(std::max(y, 0), sizey);
     }
 
-    const bool blend = MP_UseFullTask(params, 6);
+    const bool blend = MP_UseFullTask(params, MP_ROW_LAYER_StructureDust);
     if (blend) {
         v.target = layer;
     } else {

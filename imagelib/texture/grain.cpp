@@ -9,6 +9,7 @@
  * the calling thread or from a state a task copies, so the same settings give
  * the same bytes whatever the thread count.
  */
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <algorithm>
@@ -275,10 +276,10 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
     short *map = (short *)std::malloc((size_t)sizex * (size_t)sizey * sizeof(short));
     if (!map)
         return -1;
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
-    fillGrainCurve(params, 2);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AddGrain, params);
+    fillGrainCurve(params, MP_ROW_SPLINE_AddGrain);
 
-    setupCommon(sizex, sizey, src, dst, params, 3);
+    setupCommon(sizex, sizey, src, dst, params, MP_ROW_LAYER_AddGrain);
     V.map = map;
     const float s = slider01(params, 0, 0, 0.5f);
     // The amplitude grows with the longer side and is capped at 32767.
@@ -300,7 +301,8 @@ extern "C" int MP_calcPixelAddGrain(int sizex, int sizey, uint16_t *src, uint16_
         MP_MT_BlurSignedShortBufferKernelSize((int)size, passes, sizex, sizey, map, map, 2, 2);
     }
 
-    MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelAddGrain : MP_Task_calcPixelAddGrainReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AddGrain) ? MP_Task_calcPixelAddGrain
+                 : MP_Task_calcPixelAddGrainReduced,
                  TaskParams, sizey, 8);
     std::free(map);
     return 0;
@@ -327,7 +329,7 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
         std::free(acc);
         return -1;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_FractalGrain, params);
     fillGrainCurve(params, 3);
     std::memset(acc, 0x7F, px * sizeof(uint16_t));
 
@@ -360,7 +362,8 @@ extern "C" int MP_calcPixelFractalGrain(int sizex, int sizey, uint16_t *src, uin
     }
     C_AddMessage(category, progressstart + progressdelta);
 
-    MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelFractalGrain : MP_Task_calcPixelFractalGrainReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_FractalGrain) ? MP_Task_calcPixelFractalGrain
+                 : MP_Task_calcPixelFractalGrainReduced,
                  TaskParams, sizey, 8);
     std::free(noise);
     std::free(scratch);
@@ -399,7 +402,7 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
         std::free(copy);
         return -1;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AnalogGrain, params);
     fillGrainCurve(params, 4);
     for (size_t i = 0; i < tn; ++i)
         copy[i] = tex.rgb16()[i * 3 + 1];
@@ -425,7 +428,8 @@ extern "C" int MP_calcPixelAnalogGrain(int sizex, int sizey, uint16_t *src, uint
     }
     C_WaitTasks();
 
-    MP_RunBlocks(MP_UseFullTask(params, 6) ? MP_Task_calcPixelAnalogGrain : MP_Task_calcPixelAnalogGrainReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_AnalogGrain) ? MP_Task_calcPixelAnalogGrain
+                 : MP_Task_calcPixelAnalogGrainReduced,
                  TaskParams, sizey, 8);
     std::free(copy);
     return 0;

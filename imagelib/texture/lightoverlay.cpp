@@ -7,6 +7,7 @@
  * The passes compute into the library's scratch buffer and copy it into the
  * destination at the end, so source and destination may be one buffer.
  */
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <algorithm>
@@ -372,11 +373,12 @@ extern "C" int MP_calcPixelStructureSpot(int sizex, int sizey, uint16_t *src, ui
           MP_clamp(mp_finite_or(params->p[5][1], 0.25f), -8.0f, 9.0f), nullptr);
     progress(0.4f);
 
-    MP_calcPrepareGeometry(sizex, sizey, 8, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureSpot, params);
     V.k = slider01(params, 3, 0, 0.5f);
     for (int c = 0; c < 3; ++c)
         V.colour[c] = slider01(params, 6, 2 + c, 1.0f);
-    MP_RunBlocks(MP_UseFullTask(params, 7) ? MP_Task_calcPixelStructureLight : MP_Task_calcPixelStructureLightReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureSpot) ? MP_Task_calcPixelStructureLight
+                 : MP_Task_calcPixelStructureLightReduced,
                  TaskParams, sizey, 0);
     progress(0.9f);
     std::memcpy(dst, result, px * 6);

@@ -5,6 +5,7 @@
  * exposure (a second picture blended in; the first slot is the photo itself)
  * and toning (the colours of a turned texture at the photo's luminance).
  */
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ extern "C" int MP_calcPixelStructureLight(int sizex, int sizey, uint16_t *src, u
         return -1;
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[7], sizeof geometry);
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureLight, params);
     setup(sizex, sizey, src, out, params, Kind::Light, tex, 6, 5);
     V.k = slider01(params, 1, 0, 0.5f);
     V.hue = slider01(params, 2, 0, 0.5f) - 0.5f;
@@ -207,7 +208,7 @@ extern "C" int MP_calcPixelStructureDouble(int sizex, int sizey, uint16_t *src, 
         for (size_t i = 0; i < tn * 3; ++i)
             t8[i] = (uint8_t)(scaled[i] >> 8);
     }
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureDouble, params);
     setup(sizex, sizey, src, out, params, Kind::Double, tex, 6, 5);
     V.k = 0.75f * slider01(params, 1, 0, 0.5f);
     V.c2 = 2.0f * slider01(params, 2, 0, 0.5f);
@@ -236,7 +237,7 @@ extern "C" int MP_calcPixelStructureTone(int sizex, int sizey, uint16_t *src, ui
         std::free(turned);
         return -1;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 9, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureTone, params);
     TextureView copy = tex;
     copy.pixels = turned;
     setup(sizex, sizey, src, dst, params, Kind::Tone, copy, 8, 7);

@@ -4,6 +4,7 @@
  * brightness factor per pixel ("dunkel" darkens towards the texture's dark
  * parts, "hell" brightens there).
  */
+#include "dispatch/mp_kernel_rows.h"
 #include "texture/mp_texture.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     uint16_t *out = (uint16_t *)MP_UpdateBuffer(bytes);
     if (!out)
         return -1;
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_StructureVignette, params);
     V = VignetteVars{};
     MP_SetPicture(V, sizex, sizey, src, out);
     V.tex = tex;
@@ -102,7 +103,7 @@ extern "C" int MP_calcPixelStructureVignette(int sizex, int sizey, uint16_t *src
     MP_SetLayer(V, params, 4);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelStructureVignette, TaskParams);
-    MP_RunBlocks(MP_UseFullTask(params, 4) ? MP_Task_calcPixelStructureVignette
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_StructureVignette) ? MP_Task_calcPixelStructureVignette
                                            : MP_Task_calcPixelStructureVignetteReduced,
                  TaskParams, sizey, 4);
     std::memcpy(dst, out, bytes);

@@ -6,6 +6,7 @@
  * colour cast of the shadows or highlights together with flat contrast.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -135,8 +136,8 @@ extern "C" int MP_calcPixelBalanceShadowLight(int sizex, int sizey, uint16_t *sr
     }
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBalanceShadowLight, TaskParams);
-    MP_calcPrepareGeometry(sizex, sizey, 3, params);
-    V.blend = readBlend(params, 2);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BalanceShadowLight, params);
+    V.blend = readBlend(params, MP_ROW_LAYER_BalanceShadowLight);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBalanceShadowLight
                                           : MP_Task_calcPixelBalanceShadowLight_reduced,
                  TaskParams, sizey, 8);

@@ -5,6 +5,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame_avx2.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>
@@ -112,8 +113,8 @@ extern "C" int MP_calcPixelBasicTools(int sizex, int sizey, uint16_t *src, uint1
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.blend = readBlend(params, 4);
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
+    V.blend = readBlend(params, MP_ROW_LAYER_BasicTools);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BasicTools, params);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBasicTools, TaskParams);
     fillCurveTable(MP_temp2_table, params, 3);

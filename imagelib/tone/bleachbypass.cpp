@@ -5,6 +5,7 @@
  */
 #include "MP_calc.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -89,8 +90,8 @@ extern "C" int MP_calcPixelBleachBypass(int sizex, int sizey, uint16_t *src, uin
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
     MP_SetPicture(V, sizex, sizey, src, dst);
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
-    V.blend = readBlend(params, 3);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BleachBypass, params);
+    V.blend = readBlend(params, MP_ROW_LAYER_BleachBypass);
     TaskParams = MP_TaskOf(params, &V);
     MP_RunTableBands(MP_TaskPre1_calcPixelBleachBypass, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelBleachBypass : MP_Task_calcPixelBleachBypassReduced,

@@ -7,6 +7,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>
@@ -160,9 +161,9 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
         return MP_ERR_MEMORY;
     }
 
-    MP_calcPrepareGeometry(sizex, sizey, 9, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BWcorrection, params);
     const uint16_t *filtered = in();
-    if (MP_UseFullTask(params, 8)) {
+    if (MP_UseFullTask(params, MP_ROW_LAYER_BWcorrection)) {
         V = FilteredOver{sizex, src, filtered, dst};
         runFilteredOver(V, TaskParams, MP_Task_calcPixelBWcorrection, sizey, params, 8);
     } else if (filtered != dst) {

@@ -10,6 +10,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame_avx2.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -352,10 +353,10 @@ extern "C" int MP_calcPixelWeighedBW(int sizex, int sizey, uint16_t *src, uint16
     MP_toneWeighedLevels(merged.data(), total, e, &black, &white);
     C_AddMessage(category, progressstart + 0.5f * progressdelta);
 
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_WeighedBW, params);
     params->lummin = black;
     params->lummax = white;
-    const Blend blend = readBlend(params, 1);
+    const Blend blend = readBlend(params, MP_ROW_LAYER_WeighedBW);
     if (!useFull(params, blend)) {
         const int r = MP_calcPixelbwpoint(sizex, sizey, src, dst, srcBpp, dstBpp, params);
         C_AddMessage(category, progressstart + progressdelta);
@@ -393,7 +394,7 @@ extern "C" int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, u
     const unsigned wr = (unsigned)MP_ParamInt(params->lumr * 16383.0f, 0, 16384);
     const unsigned wg = (unsigned)MP_ParamInt(params->lumg * 16383.0f, 0, 16384);
     const unsigned wb = (unsigned)MP_ParamInt(params->lumb * 16383.0f, 0, 16384);
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_percentbwpoint, params);
 
     std::vector<int64_t> cum(MP_TABLE_ENTRIES, 0);
     const int64_t n = (int64_t)(sizex > 0 ? sizex : 0) * (int64_t)(sizey > 0 ? sizey : 0);
@@ -410,7 +411,7 @@ extern "C" int MP_calcPixelpercentbwpoint(int sizex, int sizey, uint16_t *src, u
     V.lumr = mp_finite_or(params->lumr, 0.0f);
     V.lumg = mp_finite_or(params->lumg, 0.0f);
     V.lumb = mp_finite_or(params->lumb, 0.0f);
-    V.blend = readBlend(params, 3);
+    V.blend = readBlend(params, MP_ROW_LAYER_percentbwpoint);
     MP_RunRowBands(useFull(params, V.blend) ? MP_Task_calcPixelpercentbwpoint : MP_Task_calcPixelpercentbwpointReduced,
                    TaskParams, sizey);
     return 0;

@@ -11,6 +11,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
     if (!allocChain(bytes, &mid, &copy)) {
         return MP_ERR_MEMORY;
     }
+    const int geoRow = twice ? MP_ROW_GEO_DoubleDynamicLuminance : MP_ROW_GEO_DynamicLuminance;
+    const int layerRow = twice ? MP_ROW_LAYER_DoubleDynamicLuminance : MP_ROW_LAYER_DynamicLuminance;
     float y[4];
     dynamicCurve(mp_clampf(slider(params, 0, 0, 0.5f), 0.0f, 1.0f), mp_clampf(slider(params, 1), 0.0f, 1.0f), y);
     int rc = 0;
@@ -90,18 +93,18 @@ int dynamic(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp, 
      * question is answered on a copy and the caller's geometry is prepared
      * once, after them. */
     std::memcpy(copy, params, sizeof(MP_Params));
-    MP_calcPrepareGeometry(W, H, 3, copy);
-    const bool full = MP_UseFullTask(copy, 2);
+    MP_calcPrepareGeometry(W, H, geoRow, copy);
+    const bool full = MP_UseFullTask(copy, layerRow);
     if (rc == 0) {
         std::memcpy(copy, params, sizeof(MP_Params));
         copy->p[0][0] = 0.0f;
         noBlendRows(copy, 1, 2);
         rc = MP_calcPixelWeighedBW(W, H, mid, (twice && !full) ? dst : mid, srcBpp, dstBpp, copy);
     }
-    MP_calcPrepareGeometry(W, H, 3, params);
+    MP_calcPrepareGeometry(W, H, geoRow, params);
     if (rc == 0 && full) {
         V = FilteredOver{W, src, mid, dst};
-        runFilteredOver(V, TaskParams, MP_Task_calcPixelDynamicLuminance, H, params, 2);
+        runFilteredOver(V, TaskParams, MP_Task_calcPixelDynamicLuminance, H, params, layerRow);
     } else if (rc == 0 && !twice) {
         std::memcpy(dst, mid, bytes);
     }

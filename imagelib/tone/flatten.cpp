@@ -9,6 +9,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -194,9 +195,9 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
     MP_table_calcPixelFlattenLuminance(base, s, m);
     MP_RunBlocks(MP_Task2_calcPixelFlattenLuminance, TaskParams, sizey, 0);
 
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
-    v.blend = readBlend(params, 4);
-    if (MP_UseFullTask(params, 4))
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_FlattenLuminance, params);
+    v.blend = readBlend(params, MP_ROW_LAYER_FlattenLuminance);
+    if (MP_UseFullTask(params, MP_ROW_LAYER_FlattenLuminance))
         MP_RunBlocks(MP_Task_calcPixelFlattenLuminance, TaskParams, sizey, 0);
     else
         std::memcpy(dst, mid, n * 6);

@@ -9,6 +9,7 @@
  * side for a final blend pass.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -97,8 +98,8 @@ extern "C" int MP_calcPixelHalftone(int sizex, int sizey, uint16_t *src, uint16_
     // stops the tasks of other kernels.
     if (MP_UI_GetIsCalculatingCancelRequest())
         return 0;
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
-    const Blend blend = readBlend(params, 3);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Halftone, params);
+    const Blend blend = readBlend(params, MP_ROW_LAYER_Halftone);
     const bool full = useFull(params, blend);
     const int W = sizex > 0 ? sizex : 0, H = sizey > 0 ? sizey : 0;
     const size_t bytes = (size_t)W * H * 6;

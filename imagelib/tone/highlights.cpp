@@ -13,6 +13,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
     uint16_t *work = (uint16_t *)MP_ScratchSlot(2, n * 6);
     if (!plane || !colmap || !work)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_HighlightRecover, params);
     HLVars &v = V;
     v = HLVars{};
     v.W = sizex;
@@ -161,8 +162,8 @@ int MP_calcPixelHighlightRecover(int sizex, int sizey, uint16_t *, uint16_t *dst
         C_AddMessage(category, progressstart + (float)(it + 1) * 0.25f * progressdelta);
     }
     std::free(blurBlock);
-    v.blend = readBlend(params, 3);
-    if (MP_UseFullTask(params, 3))
+    v.blend = readBlend(params, MP_ROW_LAYER_HighlightRecover);
+    if (MP_UseFullTask(params, MP_ROW_LAYER_HighlightRecover))
         MP_RunBlocks(MP_TaskMerge_calcPixelHighlightRecover, TaskParams, sizey, 0);
     else
         std::memcpy(dst, work, n * 6);
@@ -216,8 +217,8 @@ int MP_calcPixelHighlightProtect(int sizex, int sizey, uint16_t *src, uint16_t *
     v.lumr = mp_finite_or(params->lumr, 0.0f);
     v.lumg = mp_finite_or(params->lumg, 0.0f);
     v.lumb = mp_finite_or(params->lumb, 0.0f);
-    v.blend = readBlend(params, 3);
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    v.blend = readBlend(params, MP_ROW_LAYER_HighlightProtect);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_HighlightProtect, params);
     TaskParams = MP_TaskOf(params, &v);
     MP_RunTableBands(MP_TaskPre1_calcPixelHighlightProtect, TaskParams);
     for (int pass = 0; pass < n; ++pass)

@@ -10,6 +10,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -107,10 +108,10 @@ void reducedRows(TaskFuncParams tp)
 template <bool Clip>
 void run(int W, int H, const uint16_t *src, uint16_t *dst, const short *colmap, MP_Params *params)
 {
-    MP_calcPrepareGeometry(W, H, 5, params);
+    MP_calcPrepareGeometry(W, H, MP_ROW_GEO_LightShadow, params);
     LSVars &v = V;
     v = LSVars{};
-    const bool full = MP_UseFullTask(params, 4);
+    const bool full = MP_UseFullTask(params, MP_ROW_LAYER_LightShadow);
     v.W = W;
     v.src = src;
     v.dst = dst;
@@ -125,7 +126,7 @@ void run(int W, int H, const uint16_t *src, uint16_t *dst, const short *colmap, 
     MP_RunTableBands(tableRows, TaskParams);
     v.hc = 0.5f + 0.5f * mp_clampf(slider(params, 0, 0, 1.0f), 0.0f, 1.0f);
     v.sc = 0.5f * mp_clampf(slider(params, 1), 0.0f, 1.0f);
-    v.blend = readBlend(params, 4);
+    v.blend = readBlend(params, MP_ROW_LAYER_LightShadow);
     MP_RunBlocks(full ? fullRows<Clip> : reducedRows<Clip>, TaskParams, H, 8);
 }
 

@@ -9,6 +9,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 #include "tone/mp_tone_windowwalk.h"
 
@@ -135,7 +136,7 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     float *plane = (float *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 4);
     if (!plane)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_LightTuner, params);
 
     TunerVars &v = V;
     freeWrap(v.win);
@@ -171,8 +172,9 @@ int MP_calcPixelLightTuner(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     v.Ly = 0.5f * (mp_finite_or(params->p[2][1], 0.5f) - 0.5f);
     v.Lz = 0.1f;
     v.Llen = std::sqrt(v.Lx * v.Lx + v.Ly * v.Ly + v.Lz * v.Lz);
-    v.blend = readBlend(params, 3);
-    MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelLightTuner : MP_Task_calcPixelLightTunerReduced_split,
+    v.blend = readBlend(params, MP_ROW_LAYER_LightTuner);
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_LightTuner) ? MP_Task_calcPixelLightTuner
+                 : MP_Task_calcPixelLightTunerReduced_split,
                  TaskParams, sizey, 1);
     freeWrap(v.win);
     return 0;

@@ -18,6 +18,7 @@
  */
 #include "MP_calc.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "dispatch/mp_maskpre.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -528,8 +529,8 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
         return MP_ERR_MEMORY;
     }
     V.lum = lum;
-    V.curveRow = 2;
-    MP_calcPrepareGeometry(W, H, 4, params);
+    V.curveRow = K == Kind::Contour ? MP_ROW_SPLINE_LocalContour : MP_ROW_SPLINE_VeilingGlare;
+    MP_calcPrepareGeometry(W, H, K == Kind::Contour ? MP_ROW_GEO_LocalContour : MP_ROW_GEO_VeilingGlare, params);
     MP_RunRowBands(lumRows, TaskParams, H);
     MP_RunWindowBands(windowRows, TaskParams, V.win.R);
     if (K == Kind::Contour)
@@ -549,8 +550,9 @@ int runContourOrGlare(int W, int H, uint16_t *src, uint16_t *dst, int dstBpp, MP
             }
         },
         TaskParams);
-    V.blend = readBlend(params, 3);
-    const bool full = MP_UseFullTask(params, 3);
+    const int layerRow = K == Kind::Contour ? MP_ROW_LAYER_LocalContour : MP_ROW_LAYER_VeilingGlare;
+    V.blend = readBlend(params, layerRow);
+    const bool full = MP_UseFullTask(params, layerRow);
     MP_RunBlocks(full ? fullRows<K> : reducedSplitRows<K>, TaskParams, H, 1);
     if (K == Kind::Glare) {
         std::memmove(dst, result, pixels * 6);

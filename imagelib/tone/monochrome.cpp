@@ -13,6 +13,7 @@
 #include "MP_calc.h"
 #include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 #include "tone/mp_tone_windowwalk.h"
 
@@ -189,11 +190,12 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) { bwReduced(tp); }
 int MP_calcPixelGreyscale(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Greyscale, params);
     begin(sizex, sizey, src, dst, params, 6);
     for (int i = 0; i < 6; ++i)
         V.w[i] = 2.0f * std::max(-1000.0f, std::min(mp_finite_or(params->p[i][0], 0.5f), 1000.0f));
-    MP_RunBlocks(MP_UseFullTask(params, 6) ? MP_Task_calcPixelGreyscale : MP_Task_calcPixelGreyscaleReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_Greyscale) ? MP_Task_calcPixelGreyscale
+                 : MP_Task_calcPixelGreyscaleReduced,
                  TaskParams, sizey, 4);
     return 0;
 }
@@ -211,7 +213,7 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     uint16_t *plane = (uint16_t *)MP_UpdateBuffer((size_t)sizex * (size_t)sizey * 4);
     if (!plane)
         return MP_ERR_MEMORY;
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_BlackWhite, params);
     begin(sizex, sizey, src, dst, params, 3);
     V.win.R = R;
     V.win.s = s;
@@ -226,7 +228,8 @@ int MP_calcPixelBlackWhite(int sizex, int sizey, uint16_t *src, uint16_t *dst, i
     mp_set_lum_weights14(V, params);
     MP_RunRowBands(MP_TaskPre2_calcPixelBlackWhite, TaskParams, sizey);
     MP_RunTableBands(MP_TaskPre1_calcPixelBlackWhite, TaskParams);
-    MP_RunBlocks(MP_UseFullTask(params, 3) ? MP_Task_calcPixelBlackWhite : MP_Task_calcPixelBlackWhiteReduced,
+    MP_RunBlocks(MP_UseFullTask(params, MP_ROW_LAYER_BlackWhite) ? MP_Task_calcPixelBlackWhite
+                 : MP_Task_calcPixelBlackWhiteReduced,
                  TaskParams, sizey, 4);
     freeWrap(V.win);
     return 0;

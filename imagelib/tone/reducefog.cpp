@@ -6,6 +6,7 @@
  */
 #include "MP_calc.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>
@@ -103,8 +104,8 @@ int MP_calcPixelReduceFog(int sizex, int sizey, uint16_t *src, uint16_t *dst, in
         std::free(copy);
         return MP_ERR_MEMORY;
     }
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
-    if (MP_UseFullTask(params, 1)) {
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_ReduceFog, params);
+    if (MP_UseFullTask(params, MP_ROW_LAYER_ReduceFog)) {
         V = FilteredOver{sizex, src, mid, dst};
         runFilteredOver(V, TaskParams, MP_Task_calcPixelReduceFog, sizey, params, 1);
     } else {

@@ -18,6 +18,7 @@
 #include "MP_calc.h"
 #include "core/mp_splines.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -268,7 +269,11 @@ struct Layout {
 template <Kind K>
 constexpr Layout layoutOf()
 {
-    return K == Kind::LumContrast ? Layout{3, 4, 5} : (K == Kind::Border ? Layout{6, 7, 8} : Layout{2, 3, 4});
+    return K == Kind::LumContrast
+               ? Layout{MP_ROW_SPLINE_LuminanceContrast, MP_ROW_LAYER_LuminanceContrast, MP_ROW_GEO_LuminanceContrast}
+               : (K == Kind::Border ? Layout{MP_ROW_SPLINE_SoftBorderlight, MP_ROW_LAYER_SoftBorderlight,
+                                             MP_ROW_GEO_SoftBorderlight}
+                                    : Layout{2, 3, 4});
 }
 
 /* The kernel after its buffers are in place: tables, guide map, blur, main

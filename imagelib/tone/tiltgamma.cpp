@@ -4,6 +4,7 @@
  * the straight line through two end points (distance in picture fractions).
  */
 #include "MP_calc.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <cmath>
@@ -91,8 +92,8 @@ extern "C" int MP_calcPixelTiltGamma(int sizex, int sizey, uint16_t *src, uint16
     const float len2 = V.dx * V.dx + V.dy * V.dy;
     V.inv = len2 > 0.0f && std::isfinite(len2) ? 1.0f / len2 : 999.99994f;
     MP_SetPicture(V, sizex, sizey, src, dst);
-    MP_calcPrepareGeometry(sizex, sizey, 4, params);
-    V.blend = readBlend(params, 3);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_TiltGamma, params);
+    V.blend = readBlend(params, MP_ROW_LAYER_TiltGamma);
     TaskParams = MP_TaskOf(params, &V);
     const bool full = useFull(params, V.blend);
     MP_RunTableBands(full ? MP_TaskPre1_calcPixelTiltGamma : MP_TaskPre165535_calcPixelTiltGamma, TaskParams);

@@ -9,6 +9,7 @@
  */
 #include "MP_calc.h"
 #include "core/mp_splines.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <cstdlib>
@@ -122,9 +123,12 @@ int gradation(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, in
     if (useMap) {
         fillWeightMap(map, px, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
-    MP_calcPrepareGeometry(sizex, sizey, 2, params);
+    // Both curve kernels read their geometry from the same row.
+    static_assert(MP_ROW_GEO_GradationLagrange == MP_ROW_GEO_LogGradationLagrange, "one geometry row");
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_GradationLagrange, params);
 
-    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, 1);
+    static_assert(MP_ROW_LAYER_GradationLagrange == MP_ROW_LAYER_LogGradationLagrange, "one blend row");
+    setupCommon(sizex, sizey, src, dst, params, gain, useMap ? map : nullptr, MP_ROW_LAYER_GradationLagrange);
     V.curve = params;
     V.curveRow = 0;
     V.curveTable = gain;
@@ -190,7 +194,7 @@ extern "C" int MP_calcPixelAdjustLuminance(int sizex, int sizey, uint16_t *src, 
     if (useMap) {
         fillWeightMap(map, px, src, sizex, sizey, srcBpp, dstBpp, params, 0.25f);
     }
-    MP_calcPrepareGeometry(sizex, sizey, 9, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_AdjustLuminance, params);
 
     static const float xs[10] = {0.0f / 9, 1.0f / 9, 2.0f / 9, 3.0f / 9, 4.0f / 9,
                                  5.0f / 9, 6.0f / 9, 7.0f / 9, 8.0f / 9, 1.0f};

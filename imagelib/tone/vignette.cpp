@@ -8,6 +8,7 @@
  * tint; the centre light raises each channel to a per-pixel exponent.
  */
 #include "MP_calc.h"
+#include "dispatch/mp_kernel_rows.h"
 #include "tone/mp_tone.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ void setupShape(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params *p
 extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_t *dst, int, int, MP_Params *params)
 {
     MP_LibGuard lock;
-    MP_calcPrepareGeometry(sizex, sizey, 6, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_Vignette, params);
     setupShape(sizex, sizey, src, dst, params, 2, 3);
     V.c = (slider(params, 0, 0, 0.5f) - 0.5f) * 3.9f;
     const float sharp = slider(params, 1, 0, 0.1f);
@@ -161,7 +162,7 @@ extern "C" int MP_calcPixelVignette(int sizex, int sizey, uint16_t *src, uint16_
     for (int k = 0; k < 3; ++k)
         V.tint[k] = slider(params, 4, 2 + k, 1.0f);
     V.tinted = V.tint[0] != V.tint[1] || V.tint[1] != V.tint[2];
-    V.blend = readBlend(params, 5);
+    V.blend = readBlend(params, MP_ROW_LAYER_Vignette);
     MP_RunTableBands(MP_TaskPre1_calcPixelVignette, TaskParams);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelVignette : MP_Task_calcPixelVignetteReduced, TaskParams,
                  sizey, 4);
@@ -172,11 +173,11 @@ extern "C" int MP_calcPixelCenterLight(int sizex, int sizey, uint16_t *src, uint
                                        MP_Params *params)
 {
     MP_LibGuard lock;
-    MP_calcPrepareGeometry(sizex, sizey, 5, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_ROW_GEO_CenterLight, params);
     setupShape(sizex, sizey, src, dst, params, 2, 3);
     V.u = 2.0f * slider(params, 0, 0, 0.5f) - 1.0f;
     V.v = (1.0f - slider(params, 1, 0, 0.5f)) * 2.0f - 1.0f;
-    V.blend = readBlend(params, 4);
+    V.blend = readBlend(params, MP_ROW_LAYER_CenterLight);
     MP_RunBlocks(useFull(params, V.blend) ? MP_Task_calcPixelCenterLight : MP_Task_calcPixelCenterLightReduced,
                  TaskParams, sizey, 4);
     return 0;

@@ -7,6 +7,22 @@
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
+#include "dispatch/mp_kernel_rows.h"
+
+/* The tone-mapping kernels share their frames (the windowed frame, Retinex
+ * and the iterative pair): one selective-geometry row and one blend row for
+ * all of them. */
+enum { MP_TM_ROW_GEO = MP_ROW_GEO_TMmeandiff, MP_TM_ROW_LAYER = MP_ROW_LAYER_TMmeandiff };
+#ifdef __cplusplus
+#define MP_TM_ROWS_AGREE(NAME) (MP_ROW_GEO_##NAME == MP_TM_ROW_GEO && MP_ROW_LAYER_##NAME == MP_TM_ROW_LAYER)
+static_assert(MP_TM_ROWS_AGREE(TMmeanlog) && MP_TM_ROWS_AGREE(TMmeanlin) && MP_TM_ROWS_AGREE(TMmeanexp) &&
+                  MP_TM_ROWS_AGREE(TMfattal) && MP_TM_ROWS_AGREE(TMgradlum) && MP_TM_ROWS_AGREE(TMconstgradlum) &&
+                  MP_TM_ROWS_AGREE(TMsigmoid) && MP_TM_ROWS_AGREE(TMlummeangrad) && MP_TM_ROWS_AGREE(TMintense) &&
+                  MP_TM_ROWS_AGREE(TMitercontrast) && MP_TM_ROWS_AGREE(TMiterbrillance) &&
+                  MP_TM_ROWS_AGREE(Retinex) && MP_TM_ROWS_AGREE(LumRetinex),
+              "the tone-mapping frames read one geometry row and one blend row");
+#undef MP_TM_ROWS_AGREE
+#endif
 
 #ifdef __cplusplus
 extern "C" {

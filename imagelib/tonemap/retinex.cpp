@@ -370,14 +370,14 @@ int runKernel(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp
         std::free(colmap);
         return -1;
     }
-    MP_calcPrepareGeometry(W, H, 7, p);
+    MP_calcPrepareGeometry(W, H, MP_TM_ROW_GEO, p);
     MP_SetPicture(v, W, H, src, dst);
     v.rx = rx;
-    v.layer = MP_ParamInt(p->p[6][0], -(1 << 30), 1 << 30);
-    v.opacity = MP_LayerOpacityFraction(p->p[6][1]);
+    v.layer = MP_ParamInt(p->p[MP_TM_ROW_LAYER][0], -(1 << 30), 1 << 30);
+    v.opacity = MP_LayerOpacityFraction(p->p[MP_TM_ROW_LAYER][1]);
     tp.params = p;
     tp.vars = &v;
-    MP_RunBlocks(MP_UseFullTask(p, 6) ? blendFullTask : blendReducedTask, tp, H, 0);
+    MP_RunBlocks(MP_UseFullTask(p, MP_TM_ROW_LAYER) ? blendFullTask : blendReducedTask, tp, H, 0);
     C_AddMessage(cat, start + span);
     std::free(rx);
     std::free(colmap);

@@ -531,7 +531,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
         s = 0.01f + 0.99f * p1;
     else
         s = p1 + 0.001f;
-    MP_calcPrepareGeometry(W, H, 7, p);
+    MP_calcPrepareGeometry(W, H, MP_TM_ROW_GEO, p);
 
     /* Buffers first: on a failure nothing is touched. */
     Buffers buf;
@@ -585,8 +585,8 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
     v.sigma = win.sigma;
     v.s = s;
     v.licomp = p->p[2][0];
-    v.layer = MP_ParamInt(p->p[6][0], -(1 << 30), 1 << 30);
-    v.opacity = MP_LayerOpacityFraction(p->p[6][1]);
+    v.layer = MP_ParamInt(p->p[MP_TM_ROW_LAYER][0], -(1 << 30), 1 << 30);
+    v.opacity = MP_LayerOpacityFraction(p->p[MP_TM_ROW_LAYER][1]);
     v.src = src;
     v.dst = needResult ? buf.result : dst;
     v.lum = buf.lum;
@@ -617,7 +617,7 @@ int runOperator(int W, int H, uint16_t *src, uint16_t *dst, int srcBpp, int dstB
         MP_Pre_calcPixelEPtable(p->tmedgeprotectexp, p->tmedgeprotectmul);
 
     MP_TaskFunc task;
-    if (MP_UseFullTask(p, 6))
+    if (MP_UseFullTask(p, MP_TM_ROW_LAYER))
         task = windowRows<O, true>;
     else if (win.k == 1)
         task = size1Rows<O>;

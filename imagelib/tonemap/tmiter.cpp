@@ -159,8 +159,8 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
     const float strength = mp_clamp01(mp_finite_or(params->p[1][0], 0.501f));
     const float licomp = mp_clamp01(mp_finite_or(params->p[2][0], 0.25f));
     const float s = 0.01f + 0.99f * strength;
-    const int layer = MP_ParamInt(params->p[6][0], -(1 << 30), 1 << 30);
-    const float opacity = MP_LayerOpacityFraction(params->p[6][1]);
+    const int layer = MP_ParamInt(params->p[MP_TM_ROW_LAYER][0], -(1 << 30), 1 << 30);
+    const float opacity = MP_LayerOpacityFraction(params->p[MP_TM_ROW_LAYER][1]);
     MP_SetToneStyleParameters();
 
     /* Pixels are three 16-bit channels: every buffer holds 6 bytes a pixel. */
@@ -293,7 +293,7 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
 
     MP_TMiterSplineBlend(sizex, sizey, src, w, params);
 
-    MP_calcPrepareGeometry(sizex, sizey, 7, params);
+    MP_calcPrepareGeometry(sizex, sizey, MP_TM_ROW_GEO, params);
     if (layer >= 1 || opacity < 1.0f || params->geometry_needed) {
         s_vars.W = sizex;
         s_vars.H = sizey;

@@ -300,16 +300,30 @@ TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
 #undef MP_KROW
     };
     ASSERT_EQ((int)(sizeof(rows) / sizeof(rows[0])), MP_DispatchRowCount());
-    std::set<std::string> differing;
+    std::set<std::string> differing, differingCurve;
     for (const KernelRows &r : rows) {
-        EXPECT_EQ(r.spline, MP_UI_getKernelSplineIndex(r.name)) << r.name;
-        EXPECT_EQ(r.layer, MP_UI_getKernelLayerIndex(r.name)) << r.name;
+        // Where the registry lists no blend row, the kernel may still blend
+        // by one; a row the registry does list is the kernel's.
+        if (MP_UI_getKernelLayerIndex(r.name) >= 0)
+            EXPECT_EQ(r.layer, MP_UI_getKernelLayerIndex(r.name)) << r.name;
+        if (r.spline != MP_UI_getKernelSplineIndex(r.name))
+            differingCurve.insert(r.name);
         if (r.geo != MP_UI_getKernelGeometryIndex(r.name))
             differing.insert(r.name);
     }
     const std::set<std::string> marked = {"MP_calcPixelBokehBlur", "MP_calcPixelBokehLight",
                                           "MP_calcPixelStructureStone", "MP_calcPixelSubSharpen"};
     EXPECT_EQ(differing, marked);
+    const std::set<std::string> markedCurve = {"MP_calcPixelAddGrain", "MP_calcPixelMaskGradation",
+                                               "MP_calcPixelSoftBorderlight"};
+    EXPECT_EQ(differingCurve, markedCurve);
     EXPECT_EQ(MP_ROW_GEO_BokehBlur, 7);
     EXPECT_EQ(MP_ROW_GEO_SubSharpen, 2);
+    // The curve rows the kernels read, where the registry answers otherwise.
+    EXPECT_EQ(MP_ROW_SPLINE_AddGrain, 2);
+    EXPECT_EQ(MP_ROW_SPLINE_MaskGradation, 4);
+    EXPECT_EQ(MP_ROW_SPLINE_SoftBorderlight, 6);
+    EXPECT_EQ(MP_UI_getKernelSplineIndex("MP_calcPixelSoftBorderlight"), 2);
+    EXPECT_EQ(MP_UI_getKernelSplineIndex("MP_calcPixelAddGrain"), -1);
+    EXPECT_EQ(MP_UI_getKernelSplineIndex("MP_calcPixelMaskGradation"), -1);
 }
