@@ -1821,6 +1821,20 @@ int MP_UI_buildAlignmentMicroDetail(unsigned char *work, uint16_t *reference, ui
 /* Exposure-series merging: de-ghosting, re-exposure, luminance map, map zoom. */
 int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_t *picture,
                    unsigned char *referenceBitmap, float strength, int16_t *previewManual, int16_t *fullManual);
+/* Row bands firstRow..endRow-1 of a merge record. The sum of the manual
+ * weights through MP_mwtemp_table: per pixel, with f the largest
+ * non-negative table value of the slots' manual weights and s the sum of the
+ * halved magnitudes of the negative ones, max(0, min(s, 32767) - f) into the
+ * record's depthmap (one value per pixel). The luminance balance: each pixel
+ * of the slot's picture moves toward the brightness of the reference, by
+ * l = manual weight / 16383, with the factor (reference sum / pixel sum) x
+ * min(l, 1) + (l <= 1 ? 1 - l : 0), every value kept within 0..65535; a
+ * pixel whose values sum to 0 stays. Nothing without the pictures or maps
+ * they read and write. The whole-picture balance entry does nothing and
+ * returns 0. */
+void MP_task_CalcDeGhostSumManualWeights(MP_HDR_DATA *job, int firstRow, int endRow);
+void MP_task_CalcDeGhostLuminanceBalance(MP_HDR_DATA *job, int firstRow, int endRow);
+int MP_CalcDeGhostLuminanceBalance(void);
 int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, int previewHeight, uint16_t *full,
                                uint16_t *unused, float current, float target, uint16_t *preview);
 void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *data, int firstRow, int endRow);
