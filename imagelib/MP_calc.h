@@ -1687,8 +1687,10 @@ int MP_FXMaskBufferGetHeight(void);
 /* ---- clone stencils (mask computation) --------------------------------- */
 /* A stencil copies the disc around a source point onto the disc around a
  * target point with a soft rim. Points are fractions of the picture's width
- * and height, radii fractions of its shorter side (limited to 0..1); pictures
- * are RGB48. A stencil with a point outside 0..1 is skipped. */
+ * and height, radii fractions of its shorter side; pictures are RGB48. A
+ * stencil with a point outside 0..1 is skipped. A copy takes the radius as it
+ * is and clips the disc to the picture (a radius that is not a finite number
+ * skips the stencil); the search and its forbidden discs limit it to 0..1. */
 /* The direction colour table; built once by MP_UI_Init. */
 void MP_StencilSetupTables(void);
 /* Copies the stencils 0..n-1 in order; nothing for null arrays or n <= 0.
