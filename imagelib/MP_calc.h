@@ -1687,8 +1687,10 @@ int MP_FXMaskBufferGetHeight(void);
 /* ---- clone stencils (mask computation) --------------------------------- */
 /* A stencil copies the disc around a source point onto the disc around a
  * target point with a soft rim. Points are fractions of the picture's width
- * and height, radii fractions of its shorter side (limited to 0..1); pictures
- * are RGB48. A stencil with a point outside 0..1 is skipped. */
+ * and height, radii fractions of its shorter side; pictures are RGB48. A
+ * stencil with a point outside 0..1 is skipped. A copy takes the radius as it
+ * is and clips the disc to the picture (a radius that is not a finite number
+ * skips the stencil); the search and its forbidden discs limit it to 0..1. */
 /* The direction colour table; built once by MP_UI_Init. */
 void MP_StencilSetupTables(void);
 /* Copies the stencils 0..n-1 in order; nothing for null arrays or n <= 0.
@@ -1821,6 +1823,20 @@ int MP_UI_buildAlignmentMicroDetail(unsigned char *work, uint16_t *reference, ui
 /* Exposure-series merging: de-ghosting, re-exposure, luminance map, map zoom. */
 int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_t *picture,
                    unsigned char *referenceBitmap, float strength, int16_t *previewManual, int16_t *fullManual);
+/* Row bands firstRow..endRow-1 of a merge record. The sum of the manual
+ * weights through MP_mwtemp_table: per pixel, with f the largest
+ * non-negative table value of the slots' manual weights and s the sum of the
+ * halved magnitudes of the negative ones, max(0, min(s, 32767) - f) into the
+ * record's depthmap (one value per pixel). The luminance balance: each pixel
+ * of the slot's picture moves toward the brightness of the reference, by
+ * l = manual weight / 16383, with the factor (reference sum / pixel sum) x
+ * min(l, 1) + (l <= 1 ? 1 - l : 0), every value kept within 0..65535; a
+ * pixel whose values sum to 0 stays. Nothing without the pictures or maps
+ * they read and write. The whole-picture balance entry does nothing and
+ * returns 0. */
+void MP_task_CalcDeGhostSumManualWeights(MP_HDR_DATA *job, int firstRow, int endRow);
+void MP_task_CalcDeGhostLuminanceBalance(MP_HDR_DATA *job, int firstRow, int endRow);
+int MP_CalcDeGhostLuminanceBalance(void);
 int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, int previewHeight, uint16_t *full,
                                uint16_t *unused, float current, float target, uint16_t *preview);
 void MP_UI_calcHDRLuminanceMap(MP_HDR_DATA *data, int firstRow, int endRow);

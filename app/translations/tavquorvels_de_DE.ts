@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

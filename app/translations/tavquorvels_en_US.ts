@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>The selective editing could not be calculated (%1).</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>The result could not be calculated and was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>No se ha podido calcular la edición selectiva (%1).</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>No se ha podido calcular el resultado y no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

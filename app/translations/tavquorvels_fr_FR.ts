@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>La retouche sélective n'a pas pu être calculée (%1).</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>Le résultat n'a pas pu être calculé et n'a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>部分補正を計算できませんでした (%1)。</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>結果を計算できなかったため、保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

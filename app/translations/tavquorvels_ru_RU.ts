@@ -339,6 +339,10 @@
         <source>Die selektive Bearbeitung konnte nicht berechnet werden (%1).</source>
         <translation>Не удалось вычислить выборочную обработку (%1).</translation>
     </message>
+    <message>
+        <source>Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.</source>
+        <translation>Не удалось вычислить результат; он не был сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

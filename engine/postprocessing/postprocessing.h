@@ -225,7 +225,13 @@ public:
 
     // --- processing -------------------------------------------------------
     void SetProcessData();
-    void Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    // False when a step failed: the failure has been told, the steps after
+    // it were left out, and the buffer holds no result to show or save.
+    bool Process(unsigned fullWidth, unsigned fullHeight, bool preview);
+    // True while the main work buffer holds what a failed run left there.
+    static bool IsBufferResultFailed() { return _s_bBufferFailed; }
+    // The words for a result that is not saved because its run failed.
+    static QString FailedResultText();
     bool IsMainKernelNeeded(const SOperator &op) const;
     bool IsNextKernelCPU(unsigned i) const;
     bool IsLastKernelCPU(unsigned i) const;
@@ -321,4 +327,5 @@ protected:
     inline static unsigned short *_s_pusPreviewBuffer = nullptr;
     inline static QSize _s_Size{-1, -1};
     inline static QSize _s_PreviewSize{-1, -1};
+    inline static bool _s_bBufferFailed = false;
 };

@@ -2,6 +2,7 @@
 // seams through which the processing reaches the dock, the main window and
 // the compute runtime.
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessing_util.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
@@ -206,6 +207,10 @@ void CPostProcessing::SetProcessData()
 int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned short *dst, QSize size,
                                MP_Params *params, int category, float start, float span, bool upload, bool download)
 {
+    // After a failed step of the run the later kernels are left out: the
+    // run's result is dropped anyway, and its failure has been told once.
+    if (pp::StepFailed())
+        return -1;
     IKernelExecutor *executor = s_pExecutor.load();
     if (executor == nullptr)
         executor = &s_RuntimeExecutor;
@@ -218,6 +223,7 @@ int CPostProcessing::RunKernel(const char *name, unsigned short *src, unsigned s
                                  .arg(QString::fromLatin1(name))
                                  .arg(result);
         Helper::PostMessage(category >= 0 ? category : 5, text, 2);
+        pp::NoteStepFailed();
     }
     return result;
 }

@@ -230,6 +230,7 @@ void CPostProcessing::ProcessSelectivePainter(unsigned short *buffer, QSize size
                                                            "Die selektive Bearbeitung konnte nicht berechnet werden (%1).")
                                    .arg(result),
                             2);
+        NoteStepFailed();
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::fprintf(stdout, "%11.4f ms Selective-Paint()\n", MP_UI_CalcTimeDifference(t0));

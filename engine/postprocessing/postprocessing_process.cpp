@@ -27,7 +27,20 @@
 
 static_assert(SParameter::VALUE_COUNT == MP_MAX_PARAMETERSETS, "a parameter is one row of the kernel block");
 
+namespace {
+thread_local int t_processDepth = 0;
+thread_local bool t_stepFailed = false;
+} // namespace
+
 namespace pp {
+
+void NoteStepFailed()
+{
+    if (t_processDepth > 0)
+        t_stepFailed = true;
+}
+
+bool StepFailed() { return t_processDepth > 0 && t_stepFailed; }
 
 bool KernelOutputLines() { return MP_UI_GetShowExecuteKernelOutput() != 0 && MP_UI_GetAnimMode() != 1; }
 
@@ -569,6 +582,10 @@ void RunOperators(const CPostProcessing &stack, SStackRun &stackRun)
         for (int i = 0; i < stack.m_veOperators.size(); ++i) {
             if (!stack.m_veOperators[i].bActive)
                 continue;
+            // A failed step leaves the picture unfinished: what follows it
+            // would only work on a picture that is no result.
+            if (StepFailed())
+                break;
             RunOperator(stack, stackRun, settings, unsigned(i), done);
             ++done;
         }
@@ -630,33 +647,44 @@ void EndRun(bool mainBuffer)
 
 } // namespace
 
-namespace {
-thread_local int t_processDepth = 0;
-} // namespace
-
 bool CPostProcessing::IsCalculatingOnThisThread()
 {
     return t_processDepth > 0 || OpenCLManager::isExecutingOnThisThread();
 }
 
-void CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool preview)
+QString CPostProcessing::FailedResultText()
+{
+    return QCoreApplication::translate("CPostProcessing",
+                                       "Das Ergebnis konnte nicht berechnet werden und wurde nicht gespeichert.");
+}
+
+bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool preview)
 {
     if (IsCalculatingOnThisThread()) {
         // Reached from event processing inside a running calculation: the
         // buffers and the library are in use; the caller's request is left
-        // undone rather than waiting for a lock this thread holds.
+        // undone rather than waiting for a lock this thread holds. The
+        // buffer still holds the earlier run's result.
         Line("Process() called inside a running calculation: skipped");
-        return;
+        return preview || !_s_bBufferFailed;
     }
     struct SDepth
     {
-        SDepth() { ++t_processDepth; }
-        ~SDepth() { --t_processDepth; }
+        SDepth()
+        {
+            ++t_processDepth;
+            t_stepFailed = false;
+        }
+        ~SDepth()
+        {
+            --t_processDepth;
+            t_stepFailed = false;
+        }
     } depth;
     unsigned short *buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
     const QSize size = preview ? _s_PreviewSize : _s_Size;
     if (buffer == nullptr || size.width() < 1 || size.height() < 1)
-        return;
+        return false;
     const bool main = !preview;
     const int w = size.width();
     const int h = size.height();
@@ -708,15 +736,24 @@ void CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
             ProcessGrainStages(fullWidth, fullHeight, buffer, size);
             // The painter's masks are GUI state: a run on another thread (a
             // batch run, where the pass is off anyway) leaves them alone.
-            if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread())
+            if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread() &&
+                !StepFailed())
                 ProcessSelectivePainter(buffer, size);
         }
-        RunStencils(buffer, w, h);
+        if (!StepFailed())
+            RunStencils(buffer, w, h);
         if (main)
             m_bRecalcNeeded = false;
     }
-    if (main && KernelOutputLines())
-        Line("END");
+    const bool failed = StepFailed();
+    if (failed)
+        Line("Process() failed: a step could not be calculated");
+    if (main) {
+        _s_bBufferFailed = failed;
+        if (KernelOutputLines())
+            Line("END");
+    }
     ReportRunTime(t0);
     EndRun(main);
+    return !failed;
 }

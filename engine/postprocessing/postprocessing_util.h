@@ -17,6 +17,11 @@ bool ForcesCPU(const char *kernel);
 void OnGuiThread(std::function<void()> fn);
 // The progress window's fraction of a category (no text).
 void Progress(int category, float fraction);
+// A step of the run on this thread failed (its failure is told already):
+// the steps after it are left out and the run's result is not a result.
+void NoteStepFailed();
+// True once a step of the run on this thread has failed.
+bool StepFailed();
 
 void ClearRow(MP_Params *block, int row);
 void ClearRows(MP_Params *block);

@@ -546,6 +546,18 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     const int height = int(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
     const bool fromSeries = m_pExposureSeries && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
     unsigned short* buffer = fromSeries ? m_pExposureSeries->GetModeBuffer() : CPostProcessing::GetBuffer();
+    // A run with a failed step left no result in the work buffer: nothing is
+    // written, and the user is told so.
+    if (!fromSeries && CPostProcessing::IsBufferResultFailed()) {
+        TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"), CPostProcessing::FailedResultText(), QString(),
+                          tr("OK"));
+        box.exec();
+        if (toggled)
+            previewModeToggled(true);
+        if (liveScale)
+            LeaveFullSizeAfterSave();
+        return;
+    }
     HandleStatisticValue("m_iImagesSaved", 1);
     bool leftForSave = false;
     {

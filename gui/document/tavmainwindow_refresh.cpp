@@ -146,10 +146,14 @@ bool TavMainWindow::ProcessStackIntoPreview(CPostProcessing* stack, bool preview
     // The result is shown first; a fresh measurement for the dock's
     // automatic sharpen buttons is made on a worker after that.
     stack->m_bDeferMeasurements = show;
-    stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    const bool ok = stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
     stack->m_bDeferMeasurements = false;
     stack->m_bResultOnly = false;
     ++m_iMainPassCount;
+    // A failed run has been told in the progress window; the view keeps the
+    // last good picture.
+    if (!ok)
+        return false;
     if (!show)
         return true;
     const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);

@@ -125,8 +125,9 @@ void TavPresetGroupBox::UpdatePostProcessingInternal()
     const QSize sourceSize(int(series->GetModeWidth()), int(series->GetModeHeight()));
     m_pPostProcessing->SetAccordingExposureSeries(series);
     CPostProcessing::InitBuffer(source, sourceSize, m_pLabel->size(), true);
-    m_pPostProcessing->Process(series->m_uiWidth, series->m_uiHeight, true);
-    UpdateLabelPixmap();
+    // A failed run keeps the tile's last good picture.
+    if (m_pPostProcessing->Process(series->m_uiWidth, series->m_uiHeight, true))
+        UpdateLabelPixmap();
 }
 
 void TavPresetGroupBox::UpdateLabelPixmap()

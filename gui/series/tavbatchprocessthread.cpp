@@ -70,7 +70,10 @@ unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& 
     const QSize got = CPostProcessing::GetBufferSize();
     if (result == nullptr || got.width() < 1 || got.height() < 1)
         return nullptr; // the buffer reported the lack of memory
-    stack.Process(series.m_uiWidth, series.m_uiHeight, false);
+    // A failed step has been told in the progress window; its picture is
+    // no result and is not written.
+    if (!stack.Process(series.m_uiWidth, series.m_uiHeight, false))
+        return nullptr;
     *width = got.width();
     *height = got.height();
     return CPostProcessing::GetBuffer();

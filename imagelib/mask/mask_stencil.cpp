@@ -6,8 +6,11 @@
  * Every entry point takes the library lock: the task block of this file, the
  * shared table MP_temp_table and the per-task result arrays are shared state.
  * Positions and radii come from project files, so they are outside input: a
- * position outside 0..1 (or not a number) skips the stencil, and a radius is
- * limited to 0..1 of the shorter picture side before it sizes any loop.
+ * position outside 0..1 (or not a number) skips the stencil. A copy takes its
+ * radius as it is (a disc larger than the picture is clipped to it; a radius
+ * that is not a finite number skips the stencil); the search and its
+ * forbidden discs limit the radius to 0..1 of the shorter picture side before
+ * it sizes any loop.
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
@@ -179,7 +182,9 @@ void runBands(MP_TaskFunc fn, void *vars, int end)
 void copyOne(int width, int height, unsigned short *dst, const unsigned short *src, float tX, float tY, float radius,
              float sX, float sY)
 {
-    const float R = (float)std::min(width, height) * clampRadius(radius);
+    const float R = (float)std::min(width, height) * radius;
+    if (!std::isfinite(R))
+        return;
     float R2, q;
     if (R > 0.0f) {
         R2 = R * R;
@@ -188,7 +193,11 @@ void copyOne(int width, int height, unsigned short *dst, const unsigned short *s
         R2 = 0.000001f;
         q = 999999.9f;
     }
-    const int r = (int)R;
+    // The loops never reach past the picture, whatever the radius: offsets
+    // beyond its larger side have no pixel on either disc. A radius at or
+    // below -1 pixel leaves the offset range empty.
+    const float side = (float)std::max(width, height);
+    const int r = (int)std::clamp(R, -side, side);
     const int tx = (int)(tX * (float)width), ty = (int)(tY * (float)height);
     const int sx = (int)(sX * (float)width), sy = (int)(sY * (float)height);
     // Only the offsets where both pixels lie in the picture; the order (rows

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr unsigned char kDark = 0, kBright = 1, kDontCare = 2;
+constexpr int kSlots = int(sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap) /
+                           sizeof(((MP_HDR_DATA *)nullptr)->manualweightmap[0]));
 
 struct Weights
 {
@@ -247,5 +249,56 @@ int MP_CalcDeGhost(int width, int height, int fullWidth, int fullHeight, uint16_
     std::free(own);
     return result;
 }
+
+void MP_task_CalcDeGhostSumManualWeights(MP_HDR_DATA *job, int firstRow, int endRow)
+{
+    if (job == nullptr || job->depthmap == nullptr || job->width <= 0 || job->height <= 0)
+        return;
+    const int y0 = std::max(firstRow, 0), y1 = std::min(endRow, int(job->height));
+    const std::size_t W = std::size_t(job->width);
+    for (int y = y0; y < y1; ++y)
+        for (std::size_t x = 0; x < W; ++x) {
+            const std::size_t i = std::size_t(y) * W + x;
+            int f = 0, s = 0;
+            for (int k = 0; k < kSlots; ++k) {
+                if (job->manualweightmap[k] == nullptr)
+                    continue;
+                const int v = MP_mwtemp_table[int(job->manualweightmap[k][i]) + 32768];
+                if (v >= 0)
+                    f = std::max(f, v);
+                else
+                    s += -v / 2;
+            }
+            job->depthmap[i] = uint16_t(std::max(0, std::min(s, 32767) - f));
+        }
+}
+
+void MP_task_CalcDeGhostLuminanceBalance(MP_HDR_DATA *job, int firstRow, int endRow)
+{
+    if (job == nullptr || job->picture[0] == nullptr || job->reference == nullptr ||
+        job->manualweightmap[0] == nullptr || job->width <= 0 || job->height <= 0)
+        return;
+    const int y0 = std::max(firstRow, 0), y1 = std::min(endRow, int(job->height));
+    const std::size_t W = std::size_t(job->width);
+    uint16_t *picture = job->picture[0];
+    const uint16_t *reference = job->reference;
+    const int16_t *manual = job->manualweightmap[0];
+    for (int y = y0; y < y1; ++y)
+        for (std::size_t x = 0; x < W; ++x) {
+            const std::size_t i = std::size_t(y) * W + x;
+            uint16_t *p = picture + i * 3;
+            const int sum = int(p[0]) + int(p[1]) + int(p[2]);
+            if (sum == 0)
+                continue;
+            const uint16_t *r = reference + i * 3;
+            const float ratio = float(int(r[0]) + int(r[1]) + int(r[2])) / float(sum);
+            const float l = float(manual[i]) / 16383.0f;
+            const float factor = ratio * std::min(l, 1.0f) + (l <= 1.0f ? 1.0f - l : 0.0f);
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint16_t(std::clamp(float(p[c]) * factor, 0.0f, 65535.0f));
+        }
+}
+
+int MP_CalcDeGhostLuminanceBalance(void) { return 0; }
 
 } // extern "C"

@@ -401,6 +401,76 @@ TEST_F(ProcessTest, KernelFailureIsReported)
     EXPECT_TRUE(reported);
 }
 
+// A kernel that fails ends the run: nothing after it runs on the unfinished
+// picture, the failure is told once, and the run reports that it made no
+// result. The next run that works is a result again.
+TEST_F(ProcessTest, FailedStepEndsTheRunAndIsNoResult)
+{
+    struct SFailOne : CRecordingExecutor
+    {
+        int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int category, float s, float d, bool up, bool down) override
+        {
+            CRecordingExecutor::Execute(name, w, h, src, dst, params, category, s, d, up, down);
+            return failing == name && --skip < 0 ? -7 : 0;
+        }
+        std::string failing;
+        int skip = 0; // calls of that kernel that work before it fails
+    } exec1;
+    CPostProcessing::SetKernelExecutor(&exec1);
+    const struct
+    {
+        const char *what, *failing;
+        int skip;
+        bool preview;
+        std::vector<std::string> calls; // every kernel called, the failed one last
+    } cases[] = {
+        {"first operator", "MP_calcPixelSharpen", 0, false, {"MP_calcPixelSharpen"}},
+        {"second operator", "MP_calcPixelBasicTools", 0, false, {"MP_calcPixelSharpen", "MP_calcPixelBasicTools"}},
+        {"a pass of a multi-pass operator", "MP_calcPixelRetinex", 1, false,
+         {"MP_calcPixelSharpen", "MP_calcPixelBasicTools", "MP_calcPixelRetinex", "MP_calcPixelRetinex"}},
+        {"a fixed stage", kFixed[0].c_str(), 0, false,
+         {"MP_calcPixelSharpen", "MP_calcPixelBasicTools", "MP_calcPixelRetinex", "MP_calcPixelRetinex",
+          "MP_calcPixelRetinex", kFixed[0]}},
+        {"preview buffer", "MP_calcPixelBasicTools", 0, true, {"MP_calcPixelSharpen", "MP_calcPixelBasicTools"}},
+    };
+    MP_UI_SetTonemappingMultipleMode(2); // the tone mapping runs three times
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeBuffer(16, 16, c.preview);
+        CPostProcessing stack;
+        stack.m_veOperators.append(Operator("MP_calcPixelSharpen"));
+        stack.m_veOperators.append(Operator("MP_calcPixelBasicTools", 2, 0.6f));
+        stack.m_veOperators.append(Operator("MP_calcPixelRetinex", 8, 0.5f));
+        // A good main run first: its result stands until a main run fails.
+        exec1.failing.clear();
+        MakeBuffer(16, 16, false);
+        EXPECT_TRUE(stack.Process(16, 16, false));
+        EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+        MakeBuffer(16, 16, c.preview);
+
+        exec1.calls.clear();
+        exec1.failing = c.failing;
+        exec1.skip = c.skip;
+        sink.messages.clear();
+        EXPECT_FALSE(stack.Process(16, 16, c.preview));
+        EXPECT_EQ(exec1.Names(), c.calls);
+        EXPECT_EQ(CPostProcessing::IsBufferResultFailed(), !c.preview);
+        int told = 0;
+        for (const auto &m : sink.messages)
+            told += m.type == 2 && m.text.contains(QString::fromLatin1(c.failing)) && m.text.contains("-7");
+        EXPECT_EQ(told, 1);
+
+        // The same stack without the failure is a result again.
+        exec1.failing.clear();
+        MakeBuffer(16, 16, false);
+        EXPECT_TRUE(stack.Process(16, 16, false));
+        EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+    }
+    MP_UI_SetTonemappingMultipleMode(0);
+    CPostProcessing::SetKernelExecutor(&exec);
+}
+
 TEST_F(ProcessTest, CancelledRunReenablesTheRefreshAndClearsTheRequest)
 {
     struct Cancel : CRecordingExecutor

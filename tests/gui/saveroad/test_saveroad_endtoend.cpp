@@ -13,6 +13,8 @@
 #include "tavimagepreview.h"
 #include "tavmessagebox.h"
 #include "tavpostprocessingdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavprogresswindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "opencl/openclmanager.h"
@@ -25,9 +27,14 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +118,13 @@ public:
                 int category, float progressStart, float progressDelta, bool upload, bool download) override
     {
         SCall call{name, w, h, *params, {}};
+        if (failing == name) {
+            // Fails as a kernel that could not run: the picture stays.
+            call.result.assign(dst, dst + std::size_t(w) * h * 3);
+            const std::lock_guard<std::mutex> lock(mutex);
+            calls.push_back(std::move(call));
+            return -3;
+        }
         const int rc = OpenCLManager::getInstance()->executeKernel(name, w, h, reinterpret_cast<float*>(src),
                                                                    reinterpret_cast<float*>(dst), 6, 6, params,
                                                                    category, progressStart, progressDelta, upload,
@@ -123,6 +137,7 @@ public:
     }
     std::mutex mutex;
     std::vector<SCall> calls;
+    std::string failing; // a kernel of this name fails
 };
 
 using Calls = std::vector<CRecordingExecutor::SCall>;
@@ -360,5 +375,89 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         EXPECT_LE(MaxDiff(file, expected), 1) << "mean " << MeanDiff(file, expected);
         // Back at the preview scale after the save.
         EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
+    }
+}
+
+// A kernel that fails is told, never saved: the view keeps the last good
+// picture, the save says that there is no result and writes no file, and
+// once the kernel works again the same save writes the file. The large
+// photo fails in the save's own full-size pass.
+TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
+{
+    const SOperatorCase c = kCases[1];
+    const struct
+    {
+        const char* what;
+        int w, h;
+        bool failWhileEditing; // else only the save's pass fails
+    } roads[] = {{"small photo", 640, 520, true}, {"large photo", 2400, 1600, false}};
+    // The failed kernel's line waits for "Fortfahren" in the progress
+    // window: the user reads it and goes on.
+    int continued = 0;
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&continued] {
+        TavProgressThread* progress = TavProgressThread::Instance();
+        TavProgressWindow* window = progress ? progress->Window() : nullptr;
+        if (window && window->ContinueButton()->isVisible()) {
+            ++continued;
+            window->ContinueButton()->click();
+        }
+    });
+    press.start();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        SWindow s;
+        ASSERT_TRUE(s.Open(PhotoLike(road.w, road.h), road.w, road.h));
+        s.SetStack(kCases[0]);
+        if (HasFatalFailure())
+            return;
+        const QImage good = s.window.m_pImagePreview->GetPixmap().toImage();
+        ASSERT_FALSE(good.isNull());
+
+        continued = 0;
+        s.recorder.failing = c.kernel;
+        if (road.failWhileEditing) {
+            s.SetStack(c);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(s.window.m_pImagePreview->GetPixmap().toImage(), good) << "the view shows a failed result";
+            EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
+        } else {
+            s.recorder.failing.clear();
+            s.SetStack(c);
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(CPostProcessing::IsBufferResultFailed());
+            s.recorder.failing = c.kernel;
+        }
+        s.recorder.calls.clear();
+        const QString saved = s.dir.path() + "/result.tiff";
+        s.window.saveResultImage(saved, false);
+        EXPECT_EQ(s.questions, QStringList{CPostProcessing::FailedResultText()});
+        EXPECT_GE(continued, 1) << "the failed kernel was not told in the progress window";
+        EXPECT_FALSE(QFileInfo::exists(saved));
+        EXPECT_TRUE(QDir(s.dir.path()).entryList(QStringList{"result*"}, QDir::Files | QDir::Hidden).isEmpty());
+        if (!road.failWhileEditing) {
+            // The save's full-size pass ran and failed; the window is back
+            // at the preview scale.
+            bool fullSize = false;
+            for (const auto& call : s.recorder.calls)
+                fullSize |= call.name == c.kernel && int(call.w) == road.w && int(call.h) == road.h;
+            EXPECT_TRUE(fullSize);
+            EXPECT_TRUE(COptions::getInstance()->m_bPreviewMode);
+        }
+
+        // The kernel works again: the next run is a result and is saved.
+        s.recorder.failing.clear();
+        s.questions.clear();
+        s.SetStack(c);
+        if (HasFatalFailure())
+            return;
+        s.window.saveResultImage(saved, false);
+        EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
+        int fw = 0, fh = 0;
+        Decode16(saved, &fw, &fh);
+        EXPECT_EQ(QSize(fw, fh), QSize(road.w, road.h));
     }
 }

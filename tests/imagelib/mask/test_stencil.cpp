@@ -24,18 +24,20 @@ struct Stencil {
 };
 
 // The copy as its formulas read, over the full offset square with the
-// bounds tested pixel by pixel (the radius limited to 0..1).
+// bounds tested pixel by pixel. The radius is taken as it is; one that is
+// not a finite number copies nothing. Offsets past W + H cannot reach a
+// pixel, so a huge radius walks only that far.
 void referenceCopy(Pic48 &dst, const Pic48 &src, int W, int H, const Stencil &s)
 {
     auto in = [](float v) { return v >= 0.0f && v <= 1.0f; };
-    if (!in(s.tx) || !in(s.ty) || !in(s.sx) || !in(s.sy))
+    if (!in(s.tx) || !in(s.ty) || !in(s.sx) || !in(s.sy) || !std::isfinite(s.r))
         return;
-    const float rad = std::isnan(s.r) ? 0.0f : std::clamp(s.r, 0.0f, 1.0f);
-    const float R = (float)std::min(W, H) * rad;
+    const float R = (float)std::min(W, H) * s.r;
     const float R2 = R > 0 ? R * R : 0.000001f, q = R > 0 ? 1.0f / R2 : 999999.9f;
     const int tx = (int)(s.tx * W), ty = (int)(s.ty * H), sx = (int)(s.sx * W), sy = (int)(s.sy * H);
-    for (int k = -(int)R; k <= (int)R; ++k)
-        for (int l = -(int)R; l <= (int)R; ++l) {
+    const int r = R > (float)(W + H) ? W + H : (int)R;
+    for (int k = -r; k <= r; ++k)
+        for (int l = -r; l <= r; ++l) {
             const int a = ty + k, b = tx + l, c = sy + k, d = sx + l;
             if (a < 0 || a >= H || b < 0 || b >= W || c < 0 || c >= H || d < 0 || d >= W)
                 continue;
@@ -85,8 +87,15 @@ TEST_F(Stencils, CopyFollowsItsFormulas)
         {"radius zero: the centre", {{0.3f, 0.3f, 0.0f, 0.7f, 0.7f}}},
         {"source outside is skipped", {{0.5f, 0.5f, 0.1f, 1.2f, 0.5f}, {0.4f, 0.4f, 0.05f, 0.1f, 0.1f}}},
         {"target not a number", {{nan, 0.5f, 0.1f, 0.5f, 0.5f}}},
-        {"radius above 1 as 1", {{0.5f, 0.5f, 3.0f, 0.45f, 0.55f}}},
-        {"hostile radii", {{0.5f, 0.5f, 1e30f, 0.5f, 0.4f}, {0.5f, 0.5f, inf, 0.6f, 0.4f}, {0.2f, 0.2f, nan, 0.3f, 0.3f}}},
+        {"radius 3.0, whole picture", {{0.5f, 0.5f, 3.0f, 0.45f, 0.55f}}},
+        {"radius 3.0 from the corners",
+         {{0.0f, 0.0f, 3.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 3.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 3.0f, 1.0f, 0.0f}}},
+        {"radius 3.0 on the edges", {{1.0f, 0.5f, 3.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 3.0f, 0.3f, 1.0f}}},
+        {"radius 1.5 beside the border", {{0.98f, 0.03f, 1.5f, 0.1f, 0.9f}}},
+        {"negative radii", {{0.5f, 0.5f, -0.01f, 0.2f, 0.2f}, {0.3f, 0.6f, -0.5f, 0.6f, 0.3f}}},
+        {"hostile radii",
+         {{0.5f, 0.5f, 1e30f, 0.5f, 0.4f}, {0.5f, 0.5f, -1e30f, 0.1f, 0.4f}, {0.5f, 0.5f, inf, 0.6f, 0.4f},
+          {0.5f, 0.5f, -inf, 0.6f, 0.4f}, {0.2f, 0.2f, nan, 0.3f, 0.3f}}},
         {"later stencils over earlier", {{0.5f, 0.5f, 0.2f, 0.3f, 0.3f}, {0.55f, 0.5f, 0.15f, 0.8f, 0.7f}}},
     };
     for (const auto &c : cases) {

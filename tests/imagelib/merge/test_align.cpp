@@ -28,6 +28,10 @@ struct Quality
 };
 
 using Pic = std::vector<uint16_t>;
+struct Side
+{
+    int w, h;
+};
 using Bitmap = std::vector<unsigned char>;
 
 Bitmap ReferenceBitmap(Pic &ref)
@@ -307,4 +311,41 @@ TEST(AlignSearches, UnrelatedPictureIsLeftAloneWithMinusFive)
     EXPECT_EQ(zoom.code, -5);
     EXPECT_EQ(zoom.x0, -99);
     EXPECT_EQ(pic, old);
+}
+
+// At sizes that are not multiples of 4 the sampled congruence stays a share:
+// a picture identical to the reference has exactly 1.0 and counts as aligned
+// (0.99), and a moved one stays below that, so the search runs, finds the
+// move and accepts it only with a gain above 0.001 and at least half agreeing.
+TEST(AlignShift, ThresholdsDecideAsAShareAtSizesNotDivisibleByFour)
+{
+    Quality q(1);
+    const mptest::Scene scene;
+    for (const Side s : {Side{401, 301}, Side{403, 298}, Side{398, 303}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Pic ref = scene.Render(s.w, s.h);
+        Bitmap refMap(std::size_t(s.w) * s.h), scratch(refMap.size());
+        MP_convertToMTB(ref.data(), refMap.data(), s.w, s.h, nullptr, nullptr, nullptr);
+        MP_smoothMTB(2, s.w, s.h, refMap.data(), scratch.data());
+        auto scroll = [&](Pic &pic, Result &r) {
+            r.code = MP_UI_buildAlignmentScroll(nullptr, ref.data(), pic.data(), s.w, s.h, &r.before, 0.0f, 1.0f,
+                                                &r.after, &r.x0, &r.y0, &r.x1, &r.y1, refMap.data());
+        };
+        Pic same = ref;
+        Result r{};
+        scroll(same, r);
+        EXPECT_EQ(r.code, -4);
+        EXPECT_EQ(r.before, 1.0f);
+
+        Pic moved = scene.Render(s.w, s.h, 100.0f - 3.0f, 100.0f + 2.0f);
+        Result m{};
+        scroll(moved, m);
+        EXPECT_EQ(m.code, 0);
+        EXPECT_LT(m.before, MP_def_pic_percentil_for_equal);
+        EXPECT_GT(m.after, m.before + MP_align_minimum_improvement);
+        EXPECT_GE(m.after, MP_def_pic_min_equality);
+        EXPECT_LE(m.after, 1.0f);
+        EXPECT_EQ(m.x0, -3);
+        EXPECT_EQ(m.y0, 2);
+    }
 }

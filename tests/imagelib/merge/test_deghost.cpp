@@ -3,6 +3,7 @@
 // follow their definitions, and jobs running side by side leave the user's
 // brush setting alone.
 #include "MP_calc.h"
+#include "core/mp_core.h"
 #include "mp_scene.h"
 #include "mp_test_guard.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -194,4 +197,101 @@ TEST(DeGhost, ParallelJobsLeaveTheBrushSettingAlone)
         EXPECT_EQ(m.preview, single.preview) << "every job paints round, as alone";
         EXPECT_EQ(m.full, single.full);
     }
+}
+
+// The two row-band tasks against loops written from their formulas, over
+// bands that cut the picture where they do in a series run, with band ends
+// outside the picture; the whole-picture balance entry does nothing.
+namespace {
+
+int ReferenceSum(int16_t manual)
+{
+    const int v = MP_mwtemp_table[int(manual) + 32768];
+    const int f = v >= 0 ? v : 0;
+    const int s = v < 0 ? (-v) / 2 : 0;
+    return std::max(0, std::min(s, 32767) - f);
+}
+
+void ReferenceBalance(uint16_t *p, const uint16_t *r, int16_t manual)
+{
+    const double sum = double(p[0]) + p[1] + p[2];
+    if (sum == 0)
+        return;
+    const double l = double(manual) / 16383.0;
+    const double factor = (double(r[0]) + r[1] + r[2]) / sum * std::min(l, 1.0) + (l <= 1.0 ? 1.0 - l : 0.0);
+    for (int c = 0; c < 3; ++c)
+        p[c] = uint16_t(std::clamp(double(p[c]) * factor, 0.0, 65535.0));
+}
+
+void RunBands(void (*task)(MP_HDR_DATA *, int, int), MP_HDR_DATA &job)
+{
+    const int cuts[] = {-5, 7, 7, 40, 41, job.height + 9};
+    for (std::size_t k = 0; k + 1 < std::size(cuts); ++k)
+        task(&job, cuts[k], cuts[k + 1]);
+}
+
+} // namespace
+
+TEST(DeGhost, ManualWeightSumAndLuminanceBalanceFollowTheirFormulas)
+{
+    constexpr int w = 37, h = 53;
+    const std::size_t n = std::size_t(w) * h;
+    Map manual(n);
+    Pic picture(n * 3), reference(n * 3);
+    uint32_t state = 77u;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    // Every manual weight class: deep negative, small, zero, above 16383.
+    const int16_t special[] = {-32768, -16383, -1, 0, 1, 8000, 16383, 16384, 32767};
+    for (std::size_t i = 0; i < n; ++i) {
+        manual[i] = i < std::size(special) ? special[i] : int16_t(next() >> 16);
+        for (int c = 0; c < 3; ++c) {
+            picture[i * 3 + c] = uint16_t(next() >> 16);
+            reference[i * 3 + c] = uint16_t(next() >> 16);
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        picture[3 * 3 + c] = 0;      // a black pixel stays black
+        reference[5 * 3 + c] = 65535; // a bright reference over a weight above 1
+        picture[7 * 3 + c] = 100;     // a dark pixel that the factor lifts far
+    }
+
+    for (float strength : {0.2f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(strength);
+        MP_Pre_calcPixelMWtable(strength);
+        std::vector<uint16_t> sum(n, 0xABCD);
+        MP_HDR_DATA job{};
+        job.width = w;
+        job.height = h;
+        job.manualweightmap[0] = manual.data();
+        job.depthmap = sum.data();
+        RunBands(MP_task_CalcDeGhostSumManualWeights, job);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(sum[i], ReferenceSum(manual[i])) << "pixel " << i << " manual " << manual[i];
+    }
+
+    Pic balanced = picture, expected = picture;
+    MP_HDR_DATA job{};
+    job.width = w;
+    job.height = h;
+    job.picture[0] = balanced.data();
+    job.manualweightmap[0] = manual.data();
+    job.reference = reference.data();
+    RunBands(MP_task_CalcDeGhostLuminanceBalance, job);
+    for (std::size_t i = 0; i < n; ++i)
+        ReferenceBalance(&expected[i * 3], &reference[i * 3], manual[i]);
+    int worst = 0;
+    for (std::size_t i = 0; i < balanced.size(); ++i)
+        worst = std::max(worst, std::abs(int(balanced[i]) - int(expected[i])));
+    EXPECT_LE(worst, 1); // float against double rounding
+    EXPECT_EQ(balanced[3 * 3], 0);
+    EXPECT_NE(balanced, picture);
+
+    // Without a map to read or write nothing is touched.
+    const Pic before = balanced;
+    job.manualweightmap[0] = nullptr;
+    MP_task_CalcDeGhostLuminanceBalance(&job, 0, h);
+    MP_task_CalcDeGhostSumManualWeights(&job, 0, h);
+    MP_task_CalcDeGhostSumManualWeights(nullptr, 0, h);
+    EXPECT_EQ(balanced, before);
+    EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(), 0);
 }
