@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "postprocessing/inifile.h"
 
 #include "appdata.h"
 #include "installation.h"
@@ -54,18 +55,16 @@ QString ApplicationId()
 
 void WritePluginIni()
 {
-    QSettings settings(Platform::AppDataFolder() + "plugin.ini", QSettings::IniFormat);
-    settings.setValue("ApplicationPath", Platform::ApplicationFolder());
-    settings.setValue("MaxImages", 1);
-    settings.sync();
+    if (!IniFile::Write(Platform::AppDataFolder() + "plugin.ini",
+                        {{QStringLiteral("ApplicationPath"), Platform::ApplicationFolder()},
+                         {QStringLiteral("MaxImages"), 1}},
+                        true))
+        std::cerr << "Cannot write " << (Platform::AppDataFolder() + "plugin.ini").toStdString() << std::endl;
 }
 
 bool WriteInstallerLocale(const QString& locale)
 {
-    QSettings language(Platform::AppDataFolder() + "language.ini", QSettings::IniFormat);
-    language.setValue("locale", locale);
-    language.sync();
-    return language.status() == QSettings::NoError;
+    return IniFile::Write(Platform::AppDataFolder() + "language.ini", {{QStringLiteral("locale"), locale}}, true);
 }
 
 QString UnwrittenSettingsTitle() { return QCoreApplication::translate("Startup", "Fehler"); }
@@ -144,11 +143,10 @@ unsigned CountStartAndOpenPage(const QString& linkIniPath, const QString& oemIni
         return 0;
     unsigned count = 1;
     {
-        QSettings oem(oemIniPath, QSettings::IniFormat);
         if (QFileInfo::exists(oemIniPath))
-            count = oem.value("loaded", 0u).toUInt() + 1;
-        oem.setValue("loaded", count);
-        oem.sync();
+            count = QSettings(oemIniPath, QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
+        if (!IniFile::Write(oemIniPath, {{QStringLiteral("loaded"), count}}, true))
+            std::cerr << "Cannot write " << oemIniPath.toStdString() << std::endl;
     }
     // The address comes from a settings file: anything but a web page (a
     // local file, a program, a script URL) is never handed to the desktop.

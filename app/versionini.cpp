@@ -1,5 +1,7 @@
 #include "versionini.h"
 
+#include "postprocessing/inifile.h"
+
 #include "appdata.h"
 #include "installation.h"
 
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 QString VersionIniPath()
 {
     return Platform::FamilyFolder() + QString::fromUtf8(Platform::kAppDataFolderName) + ".ini";
@@ -15,18 +19,19 @@ QString VersionIniPath()
 
 void WriteVersionIni()
 {
-    QSettings settings(VersionIniPath(), QSettings::IniFormat);
-    settings.setValue("Path", Platform::ApplicationFolder());
+    IniFile::Entries e;
+    e.append({QStringLiteral("Path"), Platform::ApplicationFolder()});
     // The running executable is the program sister programs start.
     const QString program = QCoreApplication::applicationFilePath();
     if (!program.isEmpty() && QFileInfo(program).isFile()) {
-        settings.setValue("Display_Name", QFileInfo(program).fileName());
-        settings.setValue("Application", program);
+        e.append({QStringLiteral("Display_Name"), QFileInfo(program).fileName()});
+        e.append({QStringLiteral("Application"), program});
     }
-    settings.setValue("Version_Family", 11);
-    settings.setValue("Version_Version", 1);
-    settings.setValue("Version_Major", 2);
-    settings.setValue("Version_Minor", 23);
-    settings.setValue("Version_Build", 2756);
-    settings.sync();
+    e.append({QStringLiteral("Version_Family"), 11});
+    e.append({QStringLiteral("Version_Version"), 1});
+    e.append({QStringLiteral("Version_Major"), 2});
+    e.append({QStringLiteral("Version_Minor"), 23});
+    e.append({QStringLiteral("Version_Build"), 2756});
+    if (!IniFile::Write(VersionIniPath(), e, true))
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(VersionIniPath()));
 }

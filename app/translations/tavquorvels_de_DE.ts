@@ -5195,6 +5195,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Kurve speichern</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>Die Kurve konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>eigene Kurve</translation>
     </message>

@@ -5195,6 +5195,18 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Save curve</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>The curve could not be saved:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>custom curve</translation>
     </message>

@@ -5195,6 +5195,18 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Guardar curva</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar la curva:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>curva personalizada</translation>
     </message>

@@ -5195,6 +5195,18 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Enregistrer la courbe</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>La courbe n’a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>courbe personnalisée</translation>
     </message>

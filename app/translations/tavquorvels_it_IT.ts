@@ -5195,6 +5195,18 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Salva curva</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare la curva:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>curva personalizzata</translation>
     </message>

@@ -5195,6 +5195,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>カーブを保存</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>カーブを保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>カスタムカーブ</translation>
     </message>

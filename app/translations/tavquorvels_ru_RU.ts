@@ -5195,6 +5195,18 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
 <context>
     <name>TavPositionPicker</name>
     <message>
+        <source>Kurve speichern</source>
+        <translation>Сохранить кривую</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить кривую:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
         <source>eigene Kurve</source>
         <translation>своя кривая</translation>
     </message>

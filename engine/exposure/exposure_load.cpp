@@ -463,10 +463,17 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
         Helper::PostMessage(
             2, m_sFileName + QStringLiteral(": ") + Tr(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet")),
             0);
-        const float k = 0.353851854801178f;
-        const float u = (raw.fWhiteBalanceTemperature - 1000.0f) / 15500.0f;
-        const float v = u < k ? k + (k - u) / k * (1.0f - k) : k - (u - k) / (1.0f - k) * k;
-        const float t = 1000.0f + 15500.0f * v;
+        // A chosen colour temperature is mirrored about the middle of the
+        // 1000..16500 K scale. "automatisch" (a negative temperature) is
+        // kept negative, so the white is measured from the picture itself:
+        // mirrored, it would become a fixed 18328 K tint on every picture.
+        float t = raw.fWhiteBalanceTemperature;
+        if (!(t < 0.0f)) {
+            const float k = 0.353851854801178f;
+            const float u = (t - 1000.0f) / 15500.0f;
+            const float v = u < k ? k + (k - u) / k * (1.0f - k) : k - (u - k) / (1.0f - k) * k;
+            t = 1000.0f + 15500.0f * v;
+        }
         MP_UI_SetTime();
         MP_UI_GetWhiteValue(m_pusBuffer, &params->p[2][0], &params->p[2][1], &params->p[2][2], t, float(w), float(h));
         if (showOutput)

@@ -25,6 +25,7 @@
 #include "exposure/picturelimits.h"
 #include "exposure/seriesbufferfile.h"
 #include "helper/helper_services.h"
+#include "postprocessing/inifile.h"
 #include "project/cprojectgeneration.h"
 
 #include "MP_calc.h"
@@ -149,7 +150,7 @@ void CopyStoredKeys(const QSettings &disk, QSettings &settings)
 // a copy.
 bool ReadStoredFile(const QSettings &settings, const std::function<void(const QSettings &)> &use)
 {
-    QFile stored(settings.fileName());
+    QFile stored(IniFile::Target(settings));
     if (!stored.open(QIODevice::ReadOnly))
         return false;
     const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(stored.handle());
@@ -181,53 +182,20 @@ void RestoreStoredKeys(QSettings &settings)
     }
 }
 
-// Whether the project file on disk holds every key of `settings` with its
-// value. QSettings reports a write that the disk cut short (a full disk) as
-// a success and leaves a truncated file behind.
-bool StoredFileHolds(const QSettings &settings)
+// What a killed save left beside the project file: the check copy of an
+// older version and the temporary of QSettings' own writer (named after the
+// file with six random characters), lock files included.
+void RemoveStaleProjectTemporaries(const QString &projectPath)
 {
-    bool holds = false;
-    ReadStoredFile(settings, [&](const QSettings &disk) {
-        const QStringList keys = settings.allKeys();
-        if (disk.allKeys().size() != keys.size())
-            return;
-        for (const QString &key : keys)
-            if (!disk.contains(key) || disk.value(key).toString() != settings.value(key).toString())
-                return;
-        holds = true;
-    });
-    return holds;
-}
-
-// The project file's keys written once under a name of their own beside it
-// and read back: the file fits on the disk. Only then is the project file
-// itself replaced, so a disk too full for it keeps the stored file whole.
-bool ProjectFileFits(const QSettings &settings)
-{
-    const QString path = settings.fileName() + QStringLiteral(".check");
-    // What a killed check left behind, its lock files included.
-    const QFileInfo checkFile(path);
+    const QFileInfo checkFile(projectPath + QStringLiteral(".check"));
     for (const QString &stale : checkFile.dir().entryList({checkFile.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
         QFile::remove(checkFile.dir().filePath(stale));
-    // And the temporary a save killed while writing the project file itself
-    // left (its writer names it after the file with six random characters).
-    const QString project = QFileInfo(settings.fileName()).fileName();
+    const QString project = QFileInfo(projectPath).fileName();
     const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(project) +
                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     for (const QString &entry : checkFile.dir().entryList({project + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
         if (temporary.match(entry).hasMatch())
             QFile::remove(checkFile.dir().filePath(entry));
-    bool fits = false;
-    {
-        QSettings check(path, QSettings::IniFormat);
-        check.clear();
-        for (const QString &key : settings.allKeys())
-            check.setValue(key, settings.value(key));
-        check.sync();
-        fits = check.status() == QSettings::NoError && StoredFileHolds(check);
-    }
-    QFile::remove(path);
-    return fits;
 }
 
 QString GenerationFolder(const QString &dataFolder, quint32 generation)
@@ -426,7 +394,7 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     // A project file that cannot be written is found before any work: the
     // save could not be committed.
     if (!settings.isWritable()) {
-        writeFailed(settings.fileName());
+        writeFailed(IniFile::Target(settings));
         RestoreStoredKeys(settings);
         finish();
         return;
@@ -539,18 +507,14 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     } else {
         settings.remove(QStringLiteral("Exposure0000"));
     }
-    // A project file that cannot be written is a failed save: the stored
-    // file still names the previous generation, which stays.
-    if (!ProjectFileFits(settings)) {
-        writeFailed(settings.fileName());
+    // The project file is replaced only by a complete one (written beside
+    // it, read back and renamed): a project file that cannot be written is
+    // a failed save, the stored file still names the previous generation,
+    // which stays.
+    RemoveStaleProjectTemporaries(IniFile::Target(settings));
+    if (!IniFile::WriteAll(settings)) {
+        writeFailed(IniFile::Target(settings));
         giveUp();
-        return;
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError || !StoredFileHolds(settings)) {
-        // The stored file may name either generation now: both stay.
-        writeFailed(settings.fileName());
-        finish();
         return;
     }
     if (!SeriesSaveStepContinues(5))

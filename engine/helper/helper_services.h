@@ -77,7 +77,7 @@ struct SRawSettings
     bool bOptimize = true;              // optimisation group
     bool bOptimizeDarkGrey = false;     // dark-area optimisation
     bool bWhiteBalance = false;         // white balance group
-    float fWhiteBalanceTemperature = -1.0f; // kelvin 1000..16500, -1 none
+    float fWhiteBalanceTemperature = -1.0f; // kelvin 1000..16500; -1 "automatisch" (measured)
     bool bColorspace = false;           // colour-space group
     int iColorspace = 0;                // list position 0..15
     bool bAlignment = false;            // alignment group

@@ -10,6 +10,7 @@
 // copy time; on the CPU's own OpenCL runtime (mode 2) both forms work on host
 // memory, so the device time includes its uploads and downloads instead.
 #include "openclmanager.h"
+#include "postprocessing/inifile.h"
 
 #include "appdata.h"
 #include "MP_calc.h"
@@ -161,11 +162,9 @@ bool OpenCLManager::kernelSpeedFromSettings()
             values[i] = ini.value(QLatin1String(kFlags[i].key), 0).toInt();
     }
     applyKernelFlags(values);
-    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), (int)loaded);
-    ini.sync();
     // The table is good for this start; the count that brings the next
     // measurement could not be stored.
-    m_bKernelIniWritten = ini.status() == QSettings::NoError;
+    m_bKernelIniWritten = IniFile::Write(path, {{QStringLiteral("forceCPU_MP_loaded"), (int)loaded}}, true);
     if (!m_bKernelIniWritten) {
         printf("kernelSpeedFromSettings: cannot write %s\n", path.toLocal8Bit().constData());
         fflush(stdout);
@@ -177,12 +176,11 @@ bool OpenCLManager::kernelSpeedToSettings()
 {
     int values[kFlagCount];
     readKernelFlags(values);
-    QSettings ini(kernelIniPath(), QSettings::IniFormat);
+    IniFile::Entries entries;
     for (size_t i = 0; i < kFlagCount; i++)
-        ini.setValue(QLatin1String(kFlags[i].key), values[i]);
-    ini.setValue(QLatin1String(kVersionKey), programVersion());
-    ini.sync();
-    m_bKernelIniWritten = ini.status() == QSettings::NoError;
+        entries.append({QLatin1String(kFlags[i].key), values[i]});
+    entries.append({QLatin1String(kVersionKey), programVersion()});
+    m_bKernelIniWritten = IniFile::Write(kernelIniPath(), entries, true);
     if (!m_bKernelIniWritten) {
         printf("kernelSpeedToSettings: cannot write %s\n", kernelIniPath().toLocal8Bit().constData());
         fflush(stdout);

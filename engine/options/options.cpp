@@ -1,4 +1,5 @@
 #include "options.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -79,11 +80,11 @@ bool COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale))
         return true;
-    QSettings settings(LanguageIniPath(), QSettings::IniFormat);
-    settings.setValue("locale", locale);
-    settings.sync();
+    // Checked: on a nearly full disk QSettings can cut the file and still
+    // report success.
+    const bool written = IniFile::Write(LanguageIniPath(), {{QStringLiteral("locale"), locale}}, true);
     m_sLocale = locale;
-    if (settings.status() == QSettings::NoError)
+    if (written)
         return true;
     std::cout << "Cannot write " << LanguageIniPath().toStdString() << std::endl;
     return false;

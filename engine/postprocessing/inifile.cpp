@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace IniFile {
@@ -22,6 +23,9 @@ bool SameValue(const QVariant &a, const QVariant &b)
     // Lists (a value with commas) have no single string form.
     if (a.typeId() == QMetaType::QStringList || b.typeId() == QMetaType::QStringList)
         return a.toStringList() == b.toStringList();
+    // Bytes (a window's geometry) compare as bytes, not as text.
+    if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
     return a.toString() == b.toString();
 }
 
@@ -135,6 +139,41 @@ Entries RoundTripping(CScratch &scratch, const Entries &entries)
     return RoundTripping(scratch, entries.mid(0, half)) + RoundTripping(scratch, entries.mid(half));
 }
 
+// Whether a file of `bytes` bytes can be written in the scratch folder. A
+// probe that a full disk cut looks like a key that does not read back; a key
+// is dropped only when the disk had room for it.
+bool RoomFor(CScratch &scratch, qint64 bytes)
+{
+    const QString name = scratch.NextName();
+    bool room = false;
+    {
+        QFile f(name);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            const QByteArray block(64 * 1024, '\0');
+            qint64 left = bytes;
+            room = true;
+            while (room && left > 0) {
+                const qint64 n = std::min<qint64>(left, block.size());
+                room = f.write(block.constData(), n) == n;
+                left -= n;
+            }
+            f.close();
+            room = room && f.error() == QFileDevice::NoError;
+        }
+    }
+    Discard(name);
+    return room;
+}
+
+qint64 TextSize(const QPair<QString, QVariant> &entry)
+{
+    const QVariant &v = entry.second;
+    const qint64 value = v.typeId() == QMetaType::QByteArray    ? v.toByteArray().size()
+                         : v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')).toUtf8().size()
+                                                                : v.toString().toUtf8().size();
+    return entry.first.toUtf8().size() + value;
+}
+
 } // namespace
 
 bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
@@ -169,6 +208,12 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
             all.append(e);
             expected.insert(e.first, e.second);
         }
+        qint64 dropped = 0;
+        for (const auto &e : kept)
+            if (!expected.contains(e.first))
+                dropped += TextSize(e) + 16;
+        if (dropped > 0 && !RoomFor(scratch, dropped))
+            return false;
         for (const auto &e : kept)
             if (!expected.contains(e.first))
                 qWarning("Ini file \"%s\": key \"%s\" cannot be written back and is dropped",
@@ -213,5 +258,27 @@ bool Write(const QString &path, const Entries &entries, bool keepOtherKeys)
     // `scratch` does.
     return std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) == 0;
 }
+
+Entries AllEntries(const QSettings &settings)
+{
+    Entries entries;
+    for (const QString &key : settings.allKeys())
+        entries.append({key, settings.value(key)});
+    return entries;
+}
+
+namespace {
+const char kTargetProperty[] = "iniFileTarget";
+}
+
+void SetTarget(QSettings &collector, const QString &target) { collector.setProperty(kTargetProperty, target); }
+
+QString Target(const QSettings &settings)
+{
+    const QVariant target = settings.property(kTargetProperty);
+    return target.isValid() ? target.toString() : settings.fileName();
+}
+
+bool WriteAll(const QSettings &settings) { return Write(Target(settings), AllEntries(settings), false); }
 
 } // namespace IniFile

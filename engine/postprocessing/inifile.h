@@ -10,6 +10,7 @@
 // ".<name>.tmp-<pid>-XXXXXX" beside the target; one left by a killed write is
 // removed by the next write of the same target.
 #include <QPair>
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -26,5 +27,19 @@ using Entries = QVector<QPair<QString, QVariant>>;
 // later write. Returns false
 // (the old file untouched) when the new file could not be written completely.
 bool Write(const QString &path, const Entries &entries, bool keepOtherKeys);
+
+// Every key of `settings` (its pending changes included) as entries.
+Entries AllEntries(const QSettings &settings);
+
+// A QSettings that gathers the keys of a file in memory must not stand on the
+// file itself: QSettings writes its pending changes (unchecked) when it is
+// destroyed. Such a collector stands on a scratch file and names the file it
+// is gathered for; Target() is that file, or the QSettings' own file.
+void SetTarget(QSettings &collector, const QString &target);
+QString Target(const QSettings &settings);
+
+// Writes every key of `settings` as the whole file Target(settings), checked
+// like Write(). False (the stored file untouched) when it could not.
+bool WriteAll(const QSettings &settings);
 
 } // namespace IniFile

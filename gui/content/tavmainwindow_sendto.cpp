@@ -1,6 +1,7 @@
 // Sending the result to outside programs: the editors of the options window
 // and the programs of the product family chosen in the tool bar's combo box.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"
@@ -35,10 +36,8 @@ void TavMainWindow::SelectedQuorvelsComboBoxChanged(int index)
 {
     if (!m_pQuorvelsComboBox || index < 0 || index >= m_pQuorvelsComboBox->count())
         return;
-    QSettings settings(m_sAppDataPath + kSelectedExternalFile, QSettings::IniFormat);
-    settings.setValue(kSelectedKey, m_pQuorvelsComboBox->itemText(index));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (!IniFile::Write(m_sAppDataPath + kSelectedExternalFile,
+                        {{QString::fromLatin1(kSelectedKey), m_pQuorvelsComboBox->itemText(index)}}, true))
         std::printf("SelectedQuorvelsComboBoxChanged: cannot write %s\n", kSelectedExternalFile);
 }
 

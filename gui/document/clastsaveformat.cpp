@@ -1,9 +1,12 @@
 #include "clastsaveformat.h"
+#include "postprocessing/inifile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 struct SRow
@@ -47,8 +50,8 @@ unsigned int CLastSaveFormat::ReadCode() const
 
 void CLastSaveFormat::WriteCode(unsigned int code) const
 {
-    QSettings s(m_sPath, QSettings::IniFormat);
-    s.setValue(kCodeKey, code);
+    if (!IniFile::Write(m_sPath, {{QString::fromLatin1(kCodeKey), code}}, true))
+        std::printf("Cannot write %s\n", qPrintable(m_sPath));
 }
 
 bool CLastSaveFormat::RememberPath(const QString& path) const
@@ -70,8 +73,8 @@ QString CLastSaveFormat::ReadDialogPath(const QString& key) const
 
 void CLastSaveFormat::WriteDialogPath(const QString& path, const QString& key, bool cutFileName) const
 {
-    QSettings s(m_sPath, QSettings::IniFormat);
-    s.setValue(key, FolderToStore(path, cutFileName));
+    if (!IniFile::Write(m_sPath, {{key, FolderToStore(path, cutFileName)}}, true))
+        std::printf("Cannot write %s\n", qPrintable(m_sPath));
 }
 
 void CLastSaveFormat::WriteDialogPathOfFile(const QString& filePath) const
@@ -105,8 +108,8 @@ QString CLastSaveFormat::ReadFileFilter() const
 
 void CLastSaveFormat::WriteFileFilter(const QString& filter) const
 {
-    QSettings s(m_sFilterPath, QSettings::IniFormat);
-    s.setValue(QStringLiteral("FileFilter"), filter);
+    if (!IniFile::Write(m_sFilterPath, {{QStringLiteral("FileFilter"), filter}}, true))
+        std::printf("Cannot write %s\n", qPrintable(m_sFilterPath));
 }
 
 int CLastSaveFormat::CodeForPath(const QString& path)

@@ -19,6 +19,7 @@
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
 #include "tavprogressthread.h"
+#include "tavtimelinedockwidget.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -72,6 +73,15 @@ void MarkDocumentChanged(TavMainWindow* w)
 {
     if (w->saveProjectAct)
         w->saveProjectAct->setEnabled(true);
+    // In real-time mode a change is processed at once, without the refresh
+    // that counts recalculations otherwise: count it here, so the undo
+    // timeline knows the document differs from its points and loading one
+    // keeps the change or asks about it instead of dropping it.
+    if (RealTime()) {
+        ++w->m_iRecalcCounter;
+        if (w->m_iRecalcCounter > 2 && w->m_pTimelineDock)
+            w->m_pTimelineDock->SetAllUnselected();
+    }
     w->updateWindowTitle();
 }
 

@@ -1,5 +1,6 @@
 // Construction of the main window, in a fixed, timed and logged order.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -236,7 +237,8 @@ TavMainWindow::~TavMainWindow()
 void TavMainWindow::WriteStartTime()
 {
     const unsigned int now = NowUtcSeconds();
-    QSettings settings(m_sAppDataPath + "starttime.ini", QSettings::IniFormat);
+    const QString path = m_sAppDataPath + "starttime.ini";
+    const QSettings settings(path, QSettings::IniFormat);
     unsigned int last = now;
     unsigned int difference = 0;
     if (settings.contains("StartTime")) {
@@ -246,8 +248,8 @@ void TavMainWindow::WriteStartTime()
     std::printf("Start at Current Time: %u\n", now);
     std::printf("Start at Last Time   : %u\n", last);
     std::printf("Start at Difference  : %u\n", difference);
-    settings.setValue("StartTime", now);
-    settings.sync();
+    if (!IniFile::Write(path, {{QStringLiteral("StartTime"), now}}, true))
+        std::printf("Cannot write %s\n", qPrintable(path));
 }
 
 void TavMainWindow::InitStyleState()

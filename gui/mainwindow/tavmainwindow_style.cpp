@@ -2,6 +2,7 @@
 // codes, and this expansion turns them into the colours, radii and font sizes
 // of the current style, derived from one base colour by fixed factors.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "gui_kit.h"
@@ -280,12 +281,14 @@ int TavMainWindow::StyleFontSizeFromFolderSettings()
 
 void TavMainWindow::StyleCodeToFolderSettings(int code, int colour, bool border, int fontSize)
 {
-    QSettings settings(StyleIniPath(m_sAppDataPath), QSettings::IniFormat);
-    settings.setValue("stylecode", code);
-    settings.setValue("stylecolor", colour);
-    settings.setValue("styleborder", border);
-    settings.setValue("stylefontsize", fontSize);
-    settings.sync();
+    const QString path = StyleIniPath(m_sAppDataPath);
+    if (!IniFile::Write(path,
+                        {{QStringLiteral("stylecode"), code},
+                         {QStringLiteral("stylecolor"), colour},
+                         {QStringLiteral("styleborder"), border},
+                         {QStringLiteral("stylefontsize"), fontSize}},
+                        true))
+        std::printf("Cannot write %s\n", qPrintable(path));
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleBorder = border;

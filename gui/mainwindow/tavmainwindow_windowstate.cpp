@@ -1,6 +1,7 @@
 // The window's layout: the default arrangement, "window.ini", the coupling
 // of the working docks, the view actions' docks and full screen.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "ccomparedockwidget.h"
 #include "statistic/tavstatistic.h"
@@ -10,6 +11,7 @@
 #include "tavimagepreview.h"
 
 #include <QPushButton>
+#include <cstdio>
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
 #include "tavoperatordockwidget.h"
@@ -42,25 +44,28 @@ void TavMainWindow::persistentWindowState(bool save)
     // The bare window of the widget-kit tests has no docks to remember.
     if (!m_pPresetsDockWidget || !m_pInfoDockWidget || !showInfoAct)
         return;
-    QSettings settings(m_sAppDataPath + "window.ini", QSettings::IniFormat);
+    const QString path = m_sAppDataPath + "window.ini";
     if (save) {
-        settings.setValue("window/geometry", saveGeometry());
-        settings.setValue("window/state", saveState(0));
-        settings.setValue("presetsdock/width", m_pPresetsDockWidget->geometry().width());
-        settings.setValue("presetsdock/height", m_pPresetsDockWidget->geometry().height());
-        settings.setValue("infoact/checked", showInfoAct->isChecked());
-        settings.setValue("infodock/width", m_pInfoDockWidget->geometry().width());
-        settings.setValue("infodock/height", m_pInfoDockWidget->geometry().height());
-        settings.setValue("exifact/checked", showExifAct->isChecked());
-        settings.setValue("histogramact/checked", histogramAct->isChecked());
-        settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+        IniFile::Entries e;
+        e.append({"window/geometry", saveGeometry()});
+        e.append({"window/state", saveState(0)});
+        e.append({"presetsdock/width", m_pPresetsDockWidget->geometry().width()});
+        e.append({"presetsdock/height", m_pPresetsDockWidget->geometry().height()});
+        e.append({"infoact/checked", showInfoAct->isChecked()});
+        e.append({"infodock/width", m_pInfoDockWidget->geometry().width()});
+        e.append({"infodock/height", m_pInfoDockWidget->geometry().height()});
+        e.append({"exifact/checked", showExifAct->isChecked()});
+        e.append({"histogramact/checked", histogramAct->isChecked()});
+        e.append({"framecoloract/checked", frameColorAct->isChecked()});
         if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-            settings.setValue("imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked());
-        settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
-        settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
-        settings.sync();
+            e.append({"imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked()});
+        e.append({pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked()});
+        e.append({"timelinewindowact/checked", timelineWindowAct->isChecked()});
+        if (!IniFile::Write(path, e, true))
+            std::printf("Cannot write %s\n", qPrintable(path));
         return;
     }
+    const QSettings settings(path, QSettings::IniFormat);
     if (settings.contains("window/geometry"))
         restoreGeometry(settings.value("window/geometry").toByteArray());
     if (settings.contains("window/state"))

@@ -1,6 +1,7 @@
 // The presets dock's user preset files: numbering, copy and delete, the tile
 // menu that offers the edit operations, and the preset import and export.
 #include "tavpresetsdockwidget.h"
+#include "postprocessing/inifile.h"
 
 #include "postprocessing/postprocessing.h"
 #include "statistic/tavstatistic.h"
@@ -119,21 +120,18 @@ void TavPresetsDockWidget::copyPresetClicked(TavPresetGroupBox* pPresetGroupBox,
         ReportFileError(title, temp);
         return;
     }
+    // The copy's name and category go into the temporary (checked) before
+    // it takes its name.
+    if (!IniFile::Write(temp, {{QStringLiteral("DisplayName"), DisplayName}, {QStringLiteral("Category"), QStringLiteral("user")}},
+                        true)) {
+        QFile::remove(temp);
+        ReportFileError(title, temp);
+        return;
+    }
     if (!QFile::rename(temp, newPath)) {
         QFile::remove(temp);
         ReportFileError(title, newPath);
         return;
-    }
-    {
-        QSettings settings(newPath, QSettings::IniFormat);
-        settings.setValue("DisplayName", DisplayName);
-        settings.setValue("Category", "user");
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            QFile::remove(newPath);
-            ReportFileError(title, newPath);
-            return;
-        }
     }
     createNewPresetFromFilePath(newPath);
 }

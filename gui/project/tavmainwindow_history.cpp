@@ -4,6 +4,7 @@
 // older duplicates and entries beyond 100 projects and 250 image sets are
 // removed, and only valid entries (their files still exist) are listed.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"
@@ -86,7 +87,8 @@ int TavMainWindow::GetHistoryIndex() const
 
 void TavMainWindow::SetHistoryIndex(int n)
 {
-    QSettings(GetHistoryPath() + "index.ini", QSettings::IniFormat).setValue("Index", n);
+    if (!IniFile::Write(GetHistoryPath() + "index.ini", {{QStringLiteral("Index"), n}}, true))
+        Log("Cannot write " + GetHistoryPath() + "index.ini");
 }
 
 void TavMainWindow::HistoryCreateEntry(bool isProject)
@@ -100,27 +102,29 @@ void TavMainWindow::HistoryCreateEntry(bool isProject)
         return;
     SetHistoryIndex(n);
     {
-        QSettings entry(HistoryEntryPath(n), QSettings::IniFormat);
-        entry.setValue("IsProject", isProject);
+        IniFile::Entries entry;
+        entry.append({"IsProject", isProject});
         if (isProject)
-            entry.setValue("ProjectPath", m_sProjectPath);
-        entry.setValue("Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
-        entry.setValue("Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
-        entry.setValue("NumberOfDay", QDate::currentDate().toJulianDay());
-        entry.setValue("ProductFamily", kProductFamily);
+            entry.append({"ProjectPath", m_sProjectPath});
+        entry.append({"Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)});
+        entry.append({"Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)});
+        entry.append({"NumberOfDay", QDate::currentDate().toJulianDay()});
+        entry.append({"ProductFamily", kProductFamily});
         if (m_pExposureSeries) {
             int k = 0;
             for (const CExposure* exposure : m_pExposureSeries->GetExposures()) {
                 if (exposure && !exposure->m_bSynthetic)
-                    entry.setValue(ImageKey(k++), exposure->m_sFilePath);
+                    entry.append({ImageKey(k++), exposure->m_sFilePath});
             }
-            entry.setValue("Images", k);
+            entry.append({"Images", k});
             if (const CExposure* current = m_pExposureSeries->GetMaster()) {
-                entry.setValue("CameraData", m_pExposureSeries->GetProfileName(false));
-                entry.setValue("Width", current->m_uiWidth);
-                entry.setValue("Height", current->m_uiHeight);
+                entry.append({"CameraData", m_pExposureSeries->GetProfileName(false)});
+                entry.append({"Width", current->m_uiWidth});
+                entry.append({"Height", current->m_uiHeight});
             }
         }
+        if (!IniFile::Write(HistoryEntryPath(n), entry, false))
+            Log("Cannot write " + HistoryEntryPath(n));
     }
     int w = 0, h = 0;
     unsigned short* result = m_pExposureSeries ? GetActualResultBuffer(&w, &h) : nullptr;

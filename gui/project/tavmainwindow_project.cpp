@@ -5,12 +5,13 @@
 // A save replaces the stored project only as a whole. Every participant's
 // files (the undo copies, painted masks, preset files and the document's
 // buffers) go into a new generation folder beside the one the stored project
-// file names; the document commits the project file last, and that one write
-// of the file naming the new generation commits them all. Only then do the
-// old generation and what a project of the earlier layout kept in the data
-// folder itself go. When a participant reports an error, the pending keys go
-// back to what is stored, the new generation goes, and the stored project
-// stays as it was.
+// file names; the document commits the project file last (one checked
+// write: a temporary beside it, read back, renamed), and that one write of
+// the file naming the new generation commits them all. Only then do the old
+// generation and what a project of the earlier layout kept in the data
+// folder itself go. The keys are gathered in memory: when a participant
+// reports an error they are dropped, the new generation goes, and the stored
+// project file stays as it was, byte for byte.
 #include "tavmainwindow.h"
 
 #include "cselectivepainter.h"
@@ -18,6 +19,7 @@
 #include "MP_calc.h"
 #include "cprojectpaths.h"
 #include "exposureseries/exposureseries.h"
+#include "postprocessing/inifile.h"
 #include "project/cprojectgeneration.h"
 #include "project/iproject.h"
 #include "tavexposuredockwidget.h"
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -78,6 +81,22 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString& path)
     for (const QString& key : disk.allKeys())
         keys.append({key, disk.value(key)});
     return keys;
+}
+
+// Whether the project file on disk holds exactly the keys of `settings`.
+bool StoredFileHolds(const QString& path, const QSettings& settings)
+{
+    const auto stored = StoredKeys(path);
+    if (stored.size() != settings.allKeys().size())
+        return false;
+    for (const auto& key : stored) {
+        const QVariant value = settings.value(key.first);
+        const bool list = value.typeId() == QMetaType::QStringList || key.second.typeId() == QMetaType::QStringList;
+        if (!settings.contains(key.first) ||
+            (list ? value.toStringList() != key.second.toStringList() : value.toString() != key.second.toString()))
+            return false;
+    }
+    return true;
 }
 
 // The number of consecutive undo folders temp0, temp1, ... in `folder`
@@ -192,13 +211,22 @@ bool TavMainWindow::writeProjectFiles()
 
     bool saved = false;
     {
-        QSettings settings(m_sProjectPath, QSettings::IniFormat);
-        // Only in memory, and without the document's groups: the document
-        // finds the generation the stored file names through them, keeps it
-        // until the new one is committed, and rewrites the groups itself.
-        for (const QString& key : settings.allKeys())
-            if (!key.startsWith(QLatin1String("ExposureSeries/")) && !IsExposureGroupKey(key))
-                settings.remove(key);
+        // The keys are gathered on a scratch file: a QSettings on the
+        // project file itself would write its pending keys unchecked when it
+        // goes, and a failed save must leave the stored file as it is. The
+        // document commits the keys (through one checked write) once its
+        // files are in place.
+        QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/project_keys_XXXXXX"));
+        if (!scratch.isValid())
+            return refuse(m_sProjectPath);
+        QSettings settings(scratch.filePath(QStringLiteral("pending.ini")), QSettings::IniFormat);
+        IniFile::SetTarget(settings, m_sProjectPath);
+        // Only the document's groups are taken over: the document finds the
+        // generation the stored file names through them, keeps it until the
+        // new one is committed, and rewrites the groups itself.
+        for (const auto& key : StoredKeys(m_sProjectPath))
+            if (key.first.startsWith(QLatin1String("ExposureSeries/")) || IsExposureGroupKey(key.first))
+                settings.setValue(key.first, key.second);
         settings.setValue("Version", 100);
         settings.setValue("PostProcessing", !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
         settings.setValue("SaveMode", m_iProjectSaveMode);
@@ -213,10 +241,10 @@ bool TavMainWindow::writeProjectFiles()
                 m_bSavingProject = true;
                 IProject::Save(settings, paths.m_sDataFolder);
                 m_bSavingProject = false;
-                if (m_iProjectSaveErrors == 0) {
-                    settings.sync();
-                    saved = settings.status() == QSettings::NoError;
-                }
+                // The stored file must now hold exactly the gathered keys;
+                // without a document nobody has committed them yet.
+                saved = m_iProjectSaveErrors == 0 &&
+                        (StoredFileHolds(m_sProjectPath, settings) || IniFile::WriteAll(settings));
             }
             if (!saved) {
                 // The new generation goes again unless the stored file names
@@ -229,14 +257,7 @@ bool TavMainWindow::writeProjectFiles()
                     removeDir(generation.Folder());
             }
         }
-        if (!saved) {
-            // What is stored stays: the pending keys become those on disk.
-            settings.clear();
-            for (const auto& key : StoredKeys(m_sProjectPath))
-                settings.setValue(key.first, key.second);
-            if (fileExisted)
-                settings.sync();
-        }
+        // A failed save writes nothing back: the gathered keys simply go.
     }
     if (!saved) {
         if (!fileExisted) {

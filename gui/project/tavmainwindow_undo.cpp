@@ -5,6 +5,7 @@
 // get-undo level and icon, the automatic clean-up, and the copies of the
 // timeline that a project carries in its data folder.
 #include "tavmainwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "coptionssnapshot.h"
@@ -169,8 +170,8 @@ void TavMainWindow::SaveUndo()
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(),
                                          true);
-            QSettings stamp(folder + "datetime.ini", QSettings::IniFormat);
-            stamp.setValue("datetime", DateTimeText());
+            if (!IniFile::Write(folder + "datetime.ini", {{QStringLiteral("datetime"), DateTimeText()}}, true))
+                Log("Cannot write " + folder + "datetime.ini");
         }
     }
     HandleStatisticValue("m_iUndoSaved", 1);

@@ -1,4 +1,5 @@
 #include "crawmoduleprofile.h"
+#include "postprocessing/inifile.h"
 
 #include "appdata.h"
 #include "helper/helper_markers.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -40,25 +42,19 @@ bool CRawModuleProfile::Store() const
     if (!QDir().mkpath(dir))
         return false;
     const QString target = dir + m_strFileName;
-    // The temporary name does not end in the profile extension, so a
-    // listing never takes it for a profile.
-    const QString temporary = dir + "." + m_strFileName + ".tmp";
-    QFile::remove(temporary);
-    // Keys of values that are not written this time stay as they were.
-    if (QFile::exists(target) && !QFile::copy(target, temporary))
+    // The record is gathered on a scratch file (a QSettings on the profile
+    // itself would write its keys unchecked) and written in one checked
+    // step; keys of values not written this time stay as they were.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
         return false;
+    IniFile::Entries entries;
     {
-        QSettings settings(temporary, QSettings::IniFormat);
+        QSettings settings(scratch.filePath(QStringLiteral("profile.ini")), QSettings::IniFormat);
         m_Data.Store(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            QFile::remove(temporary);
-            return false;
-        }
+        entries = IniFile::AllEntries(settings);
     }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
+    if (!IniFile::Write(target, entries, true))
         return false;
-    }
     return true;
 }

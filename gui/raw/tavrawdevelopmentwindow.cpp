@@ -1,4 +1,5 @@
 #include "tavrawdevelopmentwindow.h"
+#include "postprocessing/inifile.h"
 
 #include "gui_combobox.h"
 #include "gui_kit.h"
@@ -771,47 +772,18 @@ void TavRAWDevelopmentWindow::FromSettings(const QString& baseName)
 bool TavRAWDevelopmentWindow::ToSettings(const QString& baseName)
 {
     const QString path = SettingsPath(baseName);
-    // The keys are formatted by QSettings into a scratch file, and the
-    // finished text replaces the settings file in one step: a failed write
-    // leaves the previous file as it was.
-    QString reason;
-    bool ok = false;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        reason = scratch.errorString();
-    } else {
-        const QString tmp = scratch.filePath("rawdev.ini");
-        {
-            QSettings settings(tmp, QSettings::IniFormat);
-            for (const SKey& key : Keys(this)) {
-                QVariant v = key.get();
-                if (key.kind == EKind::Float)
-                    v = QVariant(v.toFloat());
-                settings.setValue(key.name, v);
-            }
-            settings.sync();
-            if (settings.status() != QSettings::NoError)
-                reason = tr("Die Einstellungen konnten nicht formatiert werden.");
-        }
-        QFile formatted(tmp);
-        QByteArray bytes;
-        if (reason.isEmpty() && formatted.open(QIODevice::ReadOnly))
-            bytes = formatted.readAll();
-        else if (reason.isEmpty())
-            reason = formatted.errorString();
-        if (reason.isEmpty()) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile out(path);
-            if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-                ok = true;
-            else
-                reason = out.errorString();
-        }
+    // One checked write: a failed one leaves the previous file as it was.
+    IniFile::Entries entries;
+    for (const SKey& key : Keys(this)) {
+        QVariant v = key.get();
+        if (key.kind == EKind::Float)
+            v = QVariant(v.toFloat());
+        entries.append({key.name, v});
     }
+    const bool ok = IniFile::Write(path, entries, false);
     if (!ok) {
         TavMessageBox box(this, QMessageBox::Critical, tr("Fehler"),
-                          tr("Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:") + "\n" + path +
-                              "\n" + reason,
+                          tr("Die RAW-Entwicklungseinstellungen konnten nicht gespeichert werden:") + "\n" + path,
                           QString(), tr("Ok"));
         box.exec();
     }

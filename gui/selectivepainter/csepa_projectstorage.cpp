@@ -7,6 +7,7 @@
 #include "csepa_settingsreader.h"
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
+#include "postprocessing/inifile.h"
 #include "removetree.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QPair>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
@@ -88,17 +90,26 @@ bool CSePa_ProjectStorage::Save(const QString& dataFolder) const
 bool CSePa_ProjectStorage::WriteFolder(const QString& folder) const
 {
     try {
-        QSettings settings(CSelectivePainter::SettingsFilepath(folder), QSettings::IniFormat);
-        settings.setValue(CSelectivePainter::ID_FILE_VERSION_MAJOR, kVersionMajor);
-        settings.setValue(CSelectivePainter::ID_FILE_VERSION_MINOR, kVersionMinor);
-        Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
-                .arg(kVersionMajor)
-                .arg(kVersionMinor));
-        m_Masks.tSave(settings, folder);
-        m_Images.tSave(settings, folder);
-        m_Paint.tSave(settings);
-        settings.sync();
-        return settings.status() == QSettings::NoError;
+        // The keys are gathered on a scratch file and written in one checked
+        // step: on a nearly full disk QSettings cuts a file and still reports
+        // success.
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            return false;
+        IniFile::Entries entries;
+        {
+            QSettings settings(scratch.filePath(QStringLiteral("SelectivePainter.ini")), QSettings::IniFormat);
+            settings.setValue(CSelectivePainter::ID_FILE_VERSION_MAJOR, kVersionMajor);
+            settings.setValue(CSelectivePainter::ID_FILE_VERSION_MINOR, kVersionMinor);
+            Log(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                    .arg(kVersionMajor)
+                    .arg(kVersionMinor));
+            m_Masks.tSave(settings, folder);
+            m_Images.tSave(settings, folder);
+            m_Paint.tSave(settings);
+            entries = IniFile::AllEntries(settings);
+        }
+        return IniFile::Write(CSelectivePainter::SettingsFilepath(folder), entries, true);
     } catch (const std::exception& e) {
         Log(QStringLiteral("CSelectivePainter::SaveProject() -> ") + QString::fromLocal8Bit(e.what()));
         return false;

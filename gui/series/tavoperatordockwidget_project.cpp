@@ -1,6 +1,7 @@
 // The operator dock's keys in a project ("OperatorDock/...") and in a
 // profile file of its own, which adds a version header.
 #include "tavoperatordockwidget.h"
+#include "postprocessing/inifile.h"
 
 #include "gui_combobox.h"
 #include "tavslider.h"
@@ -9,6 +10,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -124,13 +128,21 @@ void TavOperatorDockWidget::LoadProject(QSettings& settings, QString const&)
 
 void TavOperatorDockWidget::SaveProfile(QString path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue("VersionMajor", kVersionMajor);
-    settings.setValue("VersionMinor", kVersionMinor);
-    settings.setValue("VersionBuild", kVersionBuild);
-    settings.setValue("VersionFamily", kVersionFamily);
-    settings.setValue("VersionVersion", kVersionVersion);
-    WriteKeys(settings);
+    // Gathered on a scratch file, written in one checked step.
+    QTemporaryDir scratch;
+    IniFile::Entries entries;
+    if (scratch.isValid()) {
+        QSettings settings(scratch.filePath(QStringLiteral("profile.ini")), QSettings::IniFormat);
+        settings.setValue("VersionMajor", kVersionMajor);
+        settings.setValue("VersionMinor", kVersionMinor);
+        settings.setValue("VersionBuild", kVersionBuild);
+        settings.setValue("VersionFamily", kVersionFamily);
+        settings.setValue("VersionVersion", kVersionVersion);
+        WriteKeys(settings);
+        entries = IniFile::AllEntries(settings);
+    }
+    if (!scratch.isValid() || !IniFile::Write(path, entries, true))
+        std::printf("Cannot write %s\n", qPrintable(path));
 }
 
 int TavOperatorDockWidget::LoadProfile(QString path)

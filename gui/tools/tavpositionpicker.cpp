@@ -9,9 +9,12 @@
 #include "tavcursor.h"
 #include "tavimagepreview.h"
 #include "tavmainwindow.h"
+#include "tavmessagebox.h"
+#include "postprocessing/inifile.h"
 #include "tavpixmapcreator.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -644,18 +647,25 @@ QString TavPositionPicker::ClipboardFilePath()
     return folder + QStringLiteral("spline.ini");
 }
 
-void TavPositionPicker::SplineToSettings(QString path)
+bool TavPositionPicker::SplineToSettings(QString path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    IniFile::Entries entries;
     for (unsigned k = 0; k < 6; ++k) {
         float x = 0.0f, y = 0.0f;
         GetPos(&x, &y, k);
-        settings.setValue(QString("x%1").arg(k + 1), QVariant::fromValue(x));
-        settings.setValue(QString("y%1").arg(k + 1), QVariant::fromValue(y));
+        entries.append({QString("x%1").arg(k + 1), QVariant::fromValue(x)});
+        entries.append({QString("y%1").arg(k + 1), QVariant::fromValue(y)});
         std::ostringstream line;
         line << "x" << (k + 1) << ": " << x << " - y" << (k + 1) << ": " << y;
         Trace(QString::fromStdString(line.str()));
     }
+    if (IniFile::Write(path, entries, true))
+        return true;
+    TavMessageBox box(this, QMessageBox::Warning, tr("Kurve speichern"),
+                      tr("Die Kurve konnte nicht gespeichert werden:") + "\n" + QDir::toNativeSeparators(path),
+                      QString(), tr("Ok"));
+    box.exec();
+    return false;
 }
 
 void TavPositionPicker::SplineFromSettings(QString path)

@@ -87,7 +87,8 @@ public:
     void ForceValueUpdate() { emit valueUpdated(); }
     void SetSpinBoxesVisible(bool visible);
     // Curve files: keys "x1", "y1" .. "x6", "y6" outside any group.
-    void SplineToSettings(QString path);
+    // False (and the user told) when the curve file could not be written.
+    bool SplineToSettings(QString path);
     void SplineFromSettings(QString path);
     // The curve clipboard file shared by all curve pickers.
     static QString ClipboardFilePath();

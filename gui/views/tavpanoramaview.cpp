@@ -1,4 +1,5 @@
 #include "tavpanoramaview.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -146,12 +147,10 @@ unsigned short* TavPanoramaView::ResultPicture(int* width, int* height)
 
 void TavPanoramaView::MouseInvertToSettings()
 {
-    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue("mousevertikalinvert", m_bMouseVertikalInvert);
-    settings.setValue("mousehorizontalinvert", m_bMouseHorizontalInvert);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (!IniFile::Write(SettingsPath(),
+                        {{QStringLiteral("mousevertikalinvert"), m_bMouseVertikalInvert},
+                         {QStringLiteral("mousehorizontalinvert"), m_bMouseHorizontalInvert}},
+                        true))
         std::printf("TavPanoramaView: cannot write %s\n", SettingsPath().toLocal8Bit().constData());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -130,6 +131,39 @@ TEST(ProgramProcessTest, InstallerCallWritesSettingsAndEndsQuietly)
         EXPECT_EQ(version.value("Version_Version").toInt(), 1);
         EXPECT_EQ(version.value("Version_Build").toInt(), 2756);
     }
+}
+
+// An empty lock file next to a settings file (a run killed between creating
+// the lock and writing its owner) is swept away at start-up: otherwise the
+// first write of that settings file waits for the lock to age, about half a
+// minute, before the program goes on.
+TEST(ProgramProcessTest, StaleLockFileIsSweptAtStartUp)
+{
+    Sandbox box;
+    ASSERT_TRUE(QDir().mkpath(box.appData()));
+    const QString lock = box.appData("plugin.ini.lock");
+    ASSERT_TRUE(WriteFile(lock, QByteArray()));
+    ASSERT_TRUE(QFile::exists(lock));
+
+    // The installer call writes plugin.ini and ends at once, so its whole
+    // run is the start-up up to the first settings write.
+    QElapsedTimer clock;
+    clock.start();
+    QProcess p;
+    box.start(p, Program(), {"-InitializeAndExit"});
+    ASSERT_TRUE(p.waitForFinished(90000)) << "the program did not end";
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    EXPECT_FALSE(QFile::exists(lock));
+    QSettings plugin(box.appData("plugin.ini"), QSettings::IniFormat);
+    EXPECT_EQ(plugin.value("MaxImages").toInt(), 1);
+    // Waiting on the lock takes some 30 s, the start itself well under a
+    // second. The bound sits far from both: it tells "did not wait for the
+    // lock to age" apart from "waited", and is no measure of speed (a loaded
+    // test machine may take several seconds for the start).
+    EXPECT_LT(ms, 15000) << "the start-up waited on the left-over lock file";
 }
 
 TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)

@@ -6,6 +6,7 @@
 // Only the catalogue's category filter buttons are clicked, because the
 // filtering is their click handling.
 #include "tavpostprocessingdockwidget.h"
+#include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "cstencilpainter.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -101,9 +103,8 @@ void TavPostProcessingDockWidget::CollapsiblesToSettings()
 {
     if (!m_pRadarCollapsible || m_strInitialUserPath.isEmpty())
         return;
-    QSettings ini(CollapsiblesFile(), QSettings::IniFormat);
-    ini.setValue(Key("Radar"), m_pRadarCollapsible->IsOpened());
-    ini.sync();
+    if (!IniFile::Write(CollapsiblesFile(), {{Key("Radar"), m_pRadarCollapsible->IsOpened()}}, true))
+        std::printf("Cannot write %s\n", qPrintable(CollapsiblesFile()));
 }
 
 void TavPostProcessingDockWidget::CollapsiblesFromSettings()

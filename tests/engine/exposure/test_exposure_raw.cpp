@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -239,6 +240,12 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
          -1.0f, {"ColorSpaceConversion"}, {}},
         {"white balance alone", [](Helper::SRawSettings &r) { r.bWhiteBalance = true; r.fWhiteBalanceTemperature = 5000.0f; },
          -1.0f, {"CombinedPrePass"}, {"pic.nef: Weißabgleich wird berechnet"}},
+        {"automatic white balance",
+         [](Helper::SRawSettings &r) {
+             r.bWhiteBalance = true;
+             r.fWhiteBalanceTemperature = -1.0f; // "automatisch"
+         },
+         -1.0f, {"CombinedPrePass"}, {"pic.nef: Weißabgleich wird berechnet"}},
         {"dark areas",
          [](Helper::SRawSettings &r) {
              r.bOptimize = true;
@@ -294,7 +301,14 @@ TEST_F(Raw, DevelopmentStepsOnTheLoadingRoad)
             EXPECT_EQ(k->p.p[0][0], r.bDenoise ? std::sqrt(r.fDenoise) : -1.0f);
             EXPECT_EQ(k->p.p[1][0], r.bOptimizeDarkGrey ? 1.0f : 0.0f);
             float wb[3] = {1.0f, 1.0f, 1.0f};
-            if (r.bWhiteBalance) {
+            if (r.bWhiteBalance && r.fWhiteBalanceTemperature < 0.0f) {
+                // "automatisch": the picture's own white, its channel means
+                // squared; here grey 90, widened to 90 << 8.
+                const double m = (90 << 8) / 65535.0;
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_NEAR(k->p.p[2][i], m * m, 1e-6);
+                std::copy(k->p.p[2], k->p.p[2] + 3, wb);
+            } else if (r.bWhiteBalance) {
                 const float q = 0.353851854801178f;
                 const float u = (r.fWhiteBalanceTemperature - 1000.0f) / 15500.0f;
                 const float v = u < q ? q + (q - u) / q * (1.0f - q) : q - (u - q) / (1.0f - q) * q;

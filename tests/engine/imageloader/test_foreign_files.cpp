@@ -498,7 +498,9 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     coded += QByteArray(94 - coded.size(), '\0');
     // JPEG XR files of one directory entry of descriptive metadata that the
     // JPEG XR library asserts on (26 bytes), and a string without its
-    // terminating zero.
+    // terminating zero. They state no picture size, so the size check
+    // refuses them already; the metadata check meets files of a known size
+    // in JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSize.
     auto jxr = [](quint32 tag, quint32 type, quint32 count, quint32 value, const QByteArray &extra) {
         return QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(1, 2) + Le(tag, 2) + Le(type, 2) + Le(count, 4) +
                Le(value, 4) + Le(0, 4) + extra;
@@ -667,6 +669,60 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
 // extension. A header one byte short of its format's left the size unchecked,
 // and FreeImage read the missing bytes as whatever it found: 12.9 GB for a
 // TGA named by its extension alone, 2.7 GB for a Sun raster picture.
+// JPEG XR files that state their picture size but carry one entry of
+// descriptive metadata the JPEG XR library asserts on, which would end the
+// whole program. The size tags come first, so they are read before the bad
+// entry: the refusal names the size, and the size check has nothing to
+// refuse; only the metadata check stands between these files and the
+// library.
+TEST_F(ForeignFiles, JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSize)
+{
+    // Image directory at 8 of three entries; its out-of-line values at 50.
+    auto jxr = [](quint32 tag, quint32 type, quint32 count, quint32 value, const QByteArray &extra) {
+        QByteArray f = QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(3, 2);
+        f += Le(0xBC80, 2) + Le(4, 2) + Le(1, 4) + Le(5, 4); // width 5
+        f += Le(0xBC81, 2) + Le(3, 2) + Le(1, 4) + Le(3, 4); // height 3
+        f += Le(tag, 2) + Le(type, 2) + Le(count, 4) + Le(value, 4);
+        f += Le(0, 4);
+        return f + extra;
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        // A description of five characters without its terminating zero.
+        {"unterminated.jxr", jxr(0x010E, 2, 5, 50, "abcde")},
+        // A description stored as a number instead of a string.
+        {"short-string.jxr", jxr(0x010E, 3, 1, 7, QByteArray())},
+        // A camera make stored as undefined bytes.
+        {"undefined-make.jxr", jxr(0x010F, 7, 4, 0x00636261, QByteArray())},
+        // A UTF-16 caption of five bytes: no whole string of 16-bit units.
+        {"odd-caption.jxr", jxr(0x9C9B, 1, 5, 50, QByteArray("a\0b\0\0", 5))},
+    };
+    for (const auto &f : files) {
+        EXPECT_EQ(f.bytes.size() >= 50, true) << f.name;
+        const QString path = Write(f.name, f.bytes);
+        ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), FIF_JXR) << f.name;
+        // In a child: without the check the library ends the process
+        // (SIGABRT, 134).
+        const int rc = InChild(
+            [&] {
+                SSinkScope scope;
+                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0);
+                if (b != nullptr)
+                    return 1;
+                const auto errors = scope.sink.OfType(2);
+                if (errors.size() != 1 || !errors[0].text.contains(QStringLiteral("5 x 3")) ||
+                    !errors[0].text.contains(QString::fromUtf8("Die Datei ist abgeschnitten oder beschädigt.")))
+                    return 2;
+                return 0;
+            },
+            200u << 20, 20, dir.filePath("out.txt"), dir.filePath("err.txt"));
+        EXPECT_EQ(rc, 0) << f.name << "\n" << ReadText(dir.filePath("err.txt")).toStdString();
+    }
+}
+
 TEST_F(ForeignFiles, AHeaderShorterThanItsFormatIsRefusedWhateverNamesTheFormat)
 {
     struct Road : CLoadThread

@@ -2,6 +2,7 @@
 // test's temporary HOME), the measurement with a fake runner and an injected
 // clock.
 #include "opencl_fixture.h"
+#include "pipeline_test_util.h"
 
 #include "dispatch/mp_dispatch.h"
 
@@ -363,6 +364,40 @@ TEST_F(SpeedTableTest, UnwritableKernelIniIsReported)
     EXPECT_FALSE(mgr->kernelIniWritten());
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(QDir().rmdir(OpenCLManager::kernelIniPath()));
+}
+
+// A nearly full disk (no file may grow past 4 KB): a "kernel.ini" longer
+// than a page (here with a key of a later version) would be cut by QSettings
+// with success reported. Both writers refuse instead, say so, and leave the
+// file as it was.
+TEST_F(SpeedTableTest, NearlyFullDiskKeepsKernelIniAndIsReported)
+{
+    testing::internal::CaptureStdout();
+    mgr->compareKernelSpeeds();
+    ASSERT_TRUE(mgr->kernelSpeedToSettings());
+    {
+        QSettings s(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
+        s.setValue("later/notes", QString(6000, QLatin1Char('n')));
+    }
+    QFile file(OpenCLManager::kernelIniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    ASSERT_GT(stored.size(), 4096);
+    bool toSettings = true, fromSettings = true, fromWritten = true;
+    {
+        pipeline_test::FileSizeLimit full(4096);
+        toSettings = mgr->kernelSpeedToSettings();
+        fromSettings = mgr->kernelSpeedFromSettings();
+        fromWritten = mgr->kernelIniWritten();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(toSettings);
+    EXPECT_TRUE(fromSettings); // the table serves this start
+    EXPECT_FALSE(fromWritten);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().size(), stored.size());
+    file.close();
 }
 
 // The measurement on a worker thread: a kernel another thread runs while it

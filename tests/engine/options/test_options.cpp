@@ -4,6 +4,7 @@
 #include "appdata.h"
 #include "installation.h"
 #include "options/options.h"
+#include "pipeline_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,38 @@ TEST_F(LocaleTest, UnwritableLanguageIniIsReported)
     ASSERT_TRUE(QDir().rmdir(COptions::LanguageIniPath()));
     o->init();
     EXPECT_TRUE(o->LanguageIniWritten());
+}
+
+// A nearly full disk: QSettings would cut a "language.ini" that spans more
+// than a page (here one with a long key of a later version) and still report
+// success. The write is refused instead, the stored file stays as it was,
+// and the start-up learns that the choice was not stored.
+TEST_F(LocaleTest, NearlyFullDiskKeepsLanguageIniAndIsReported)
+{
+    QDir().mkpath(Platform::AppDataFolder());
+    {
+        QSettings s(COptions::LanguageIniPath(), QSettings::IniFormat);
+        s.setValue("locale", "de_DE");
+        s.setValue("later/notes", QString(6000, QLatin1Char('n')));
+    }
+    QFile file(COptions::LanguageIniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    ASSERT_GT(stored.size(), 4096);
+    COptions* o = COptions::getInstance();
+    bool written = true;
+    {
+        pipeline_test::FileSizeLimit full(4096);
+        written = o->SetLocale("fr_FR");
+    }
+    EXPECT_FALSE(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
+    file.close();
+    // With room again the choice is stored, the other key kept.
+    EXPECT_TRUE(o->SetLocale("fr_FR"));
+    EXPECT_EQ(StoredLocale(), "fr_FR");
+    EXPECT_EQ(QSettings(COptions::LanguageIniPath(), QSettings::IniFormat).value("later/notes").toString().size(),
+              6000);
 }

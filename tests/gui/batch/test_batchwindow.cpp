@@ -28,6 +28,8 @@
 
 #include "MP_calc.h"
 
+#include "rgb16_file.h"
+
 #include <FreeImage.h>
 
 #include <QAction>
@@ -723,27 +725,7 @@ void WritePng16(const QString& path, int w, int h, int seed, std::vector<unsigne
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
 std::vector<unsigned short> ReadRgb16(const QString& path, int* w, int* h)
 {
-    const QByteArray name = QFile::encodeName(path);
-    FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
-    std::vector<unsigned short> out;
-    if (b == nullptr)
-        return out;
-    if (FreeImage_GetImageType(b) == FIT_RGB16) {
-        *w = int(FreeImage_GetWidth(b));
-        *h = int(FreeImage_GetHeight(b));
-        out.resize(std::size_t(*w) * *h * 3);
-        for (int y = 0; y < *h; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, *h - 1 - y));
-            for (int x = 0; x < *w; ++x) {
-                unsigned short* o = out.data() + (std::size_t(y) * *w + x) * 3;
-                o[0] = row[x].red;
-                o[1] = row[x].green;
-                o[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
-    return out;
+    return mptest::ReadRgb16File(path, w, h);
 }
 
 QByteArray FileBytes(const QString& path)

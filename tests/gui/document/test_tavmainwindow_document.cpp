@@ -13,6 +13,8 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
+#include "tiff16_fixture.h"
+
 #include <FreeImage.h>
 
 #include <QDir>
@@ -31,14 +33,8 @@ namespace {
 // A picture large enough for the preview to be smaller than the full size.
 QString WritePicture(const QTemporaryDir& dir, int w, int h)
 {
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 40 + y * 20 + c * 5000) & 0xffff);
-    const QString path = dir.path() + "/big.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
+    return mptest::WriteTiff16(dir.path() + "/big.tiff", w, h,
+                               [](int x, int y, int c) { return (unsigned short)((x * 40 + y * 20 + c * 5000) & 0xffff); });
 }
 
 } // namespace

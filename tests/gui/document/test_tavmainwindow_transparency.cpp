@@ -11,6 +11,8 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
+#include "rgb16_file.h"
+
 #include <FreeImage.h>
 
 #include <QTemporaryDir>
@@ -75,26 +77,8 @@ bool WriteRgba(const QString& path, FREE_IMAGE_FORMAT format, bool sixteen)
 // A saved 16-bit RGB file, top row first, three samples per pixel.
 std::vector<int> Read16(const QString& path, int* w, int* h)
 {
-    std::vector<int> out;
-    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(path.toLocal8Bit().constData(), 0),
-                                      path.toLocal8Bit().constData(), 0);
-    *w = *h = 0;
-    if (bitmap == nullptr)
-        return out;
-    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
-        *w = int(FreeImage_GetWidth(bitmap));
-        *h = int(FreeImage_GetHeight(bitmap));
-        for (int y = 0; y < *h; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, *h - 1 - y));
-            for (int x = 0; x < *w; ++x) {
-                out.push_back(row[x].red);
-                out.push_back(row[x].green);
-                out.push_back(row[x].blue);
-            }
-        }
-    }
-    FreeImage_Unload(bitmap);
-    return out;
+    const std::vector<unsigned short> v = mptest::ReadRgb16File(path, w, h);
+    return std::vector<int>(v.begin(), v.end());
 }
 
 } // namespace

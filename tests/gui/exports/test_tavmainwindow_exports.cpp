@@ -15,6 +15,8 @@
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
+#include "tiff16_fixture.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QClipboard>
@@ -34,15 +36,8 @@ namespace {
 
 QString WritePicture(const QTemporaryDir& dir, int w, int h)
 {
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] =
-                    (unsigned short)(((x * 7 + y * 13 + c * 4000) % 60000) + 2000);
-    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
+                               [](int x, int y, int c) { return (unsigned short)(((x * 7 + y * 13 + c * 4000) % 60000) + 2000); });
 }
 
 std::vector<unsigned short> SeriesPicture(TavMainWindow& w)

@@ -15,6 +15,8 @@
 
 #include "exposureseries/exposureseries.h"
 
+#include "rgb16_file.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,24 +60,7 @@ struct SPicture
 SPicture ReadTiff(const QString& path)
 {
     SPicture p;
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
-    if (b == nullptr)
-        return p;
-    if (FreeImage_GetImageType(b) == FIT_RGB16) {
-        p.w = int(FreeImage_GetWidth(b));
-        p.h = int(FreeImage_GetHeight(b));
-        p.rgb.resize(std::size_t(p.w) * p.h * 3);
-        for (int y = 0; y < p.h; ++y) {
-            const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, p.h - 1 - y));
-            for (int x = 0; x < p.w; ++x) {
-                unsigned short* d = &p.rgb[(std::size_t(y) * p.w + x) * 3];
-                d[0] = row[x].red;
-                d[1] = row[x].green;
-                d[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
+    p.rgb = mptest::ReadRgb16File(path, &p.w, &p.h);
     return p;
 }
 

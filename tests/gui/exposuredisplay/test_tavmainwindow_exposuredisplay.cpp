@@ -14,6 +14,8 @@
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
+#include "tiff16_fixture.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -27,14 +29,8 @@ namespace {
 
 QString WritePicture(const QTemporaryDir& dir, int w, int h)
 {
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 150 + c * 5000) & 0xffff);
-    const QString path = dir.path() + "/small.tiff";
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
+    return mptest::WriteTiff16(dir.path() + "/small.tiff", w, h,
+                               [](int x, int y, int c) { return (unsigned short)((x * 300 + y * 150 + c * 5000) & 0xffff); });
 }
 
 std::vector<QAction*> SeriesActions(TavMainWindow& w)

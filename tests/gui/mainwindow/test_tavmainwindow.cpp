@@ -7,6 +7,8 @@
 #include "tavmessagebox.h"
 #include "tavprogressthread.h"
 
+#include "pipeline_test_util.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -268,4 +271,56 @@ TEST(TavMainWindowRemoveDir, SymbolicLinksAreRemovedNotFollowed)
     EXPECT_TRUE(QFileInfo::exists(outside + "/deeper/keep2.txt"));
     // A missing folder counts as removed.
     EXPECT_TRUE(TavMainWindow::removeDir(root.filePath("missing")));
+}
+
+// The main window's own settings files on a nearly full disk (no file may
+// grow past 4 KB; QSettings would cut a longer file there and report
+// success): each file, made longer than a page by a key of a later version,
+// stays byte for byte; once there is room the write goes through and keeps
+// that key.
+TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    QDir().mkpath(window.GetHistoryPath());
+    const struct
+    {
+        const char* name;
+        QString path;
+        const char* key;
+        std::function<void()> write;
+    } rows[] = {
+        {"window state", window.m_sAppDataPath + "window.ini", "window/geometry",
+         [&] { window.persistentWindowState(true); }},
+        {"style", window.m_sAppDataPath + "stylecode.ini", "stylecode",
+         [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
+        {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
+    };
+    const QString later = QString(6000, QLatin1Char('n'));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(row.path);
+        {
+            QSettings s(row.path, QSettings::IniFormat);
+            s.setValue("later/notes", later);
+        }
+        QFile file(row.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        ASSERT_GT(stored.size(), 4096);
+        {
+            pipeline_test::FileSizeLimit full(4096);
+            row.write();
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        EXPECT_EQ(after.size(), stored.size());
+        EXPECT_TRUE(after == stored);
+
+        row.write();
+        const QSettings written(row.path, QSettings::IniFormat);
+        EXPECT_TRUE(written.contains(row.key));
+        EXPECT_EQ(written.value("later/notes").toString(), later);
+    }
 }

@@ -19,6 +19,8 @@
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
+#include "tiff16_fixture.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -33,15 +35,8 @@ namespace {
 
 QString WritePicture(const QTemporaryDir& dir, int w, int h)
 {
-    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                pic[(std::size_t(y) * w + x) * 3 + c] =
-                    (unsigned short)(((x * 29 + y * 17 + c * 7000) % 50000) + 6000);
-    const QString path = dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h);
-    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
-    return path;
+    return mptest::WriteTiff16(dir.path() + QString("/pic%1x%2.tiff").arg(w).arg(h), w, h,
+                               [](int x, int y, int c) { return (unsigned short)(((x * 29 + y * 17 + c * 7000) % 50000) + 6000); });
 }
 
 struct SWindow

@@ -15,6 +15,7 @@
 #include "exposureseries/exposureseries.h"
 
 #include "MP_calc.h"
+#include "pipeline_test_util.h"
 
 #include <QAction>
 #include <QDir>
@@ -421,6 +422,67 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     const std::size_t n = std::size_t(window.m_pExposureSeries->GetModeWidth()) * window.m_pExposureSeries->GetModeHeight() * 3;
     EXPECT_TRUE(std::any_of(picture, picture + n, [](unsigned short v) { return v != 0; }));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+}
+
+// A nearly full disk (no file may grow past a few KB: QSettings then leaves
+// a cut file and reports success) while the project is saved: the stored
+// project file stays byte for byte, and the next save once there is room
+// again writes the whole project and says so.
+TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
+{
+    Fixture f;
+    Boxes boxes;
+    TavMainWindow window(-1, QString(), "Linux");
+    Fixture::Quiet();
+    window.loadImage(f.picture, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.m_sProjectPath = f.project;
+    ASSERT_TRUE(window.saveProjectFile());
+    const QByteArray stored = Bytes(f.project);
+    ASSERT_GT(stored.size(), 4096 + 1024) << "the project file must span more than one page";
+    const QMap<QString, QByteArray> files = Snapshot(f.data);
+
+    // A few KB free, and just too little for the project file: the disk
+    // fills at the document's buffer files already, and the project file
+    // would be cut at the limit if it were written back.
+    const rlim_t limits[] = {4096, rlim_t(stored.size() - 512)};
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        boxes.texts.clear();
+        window.saveProjectAct->setEnabled(true);
+        bool saved = true;
+        {
+            pipeline_test::FileSizeLimit full(limit);
+            saved = window.saveProjectFile();
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Bytes(f.project).size(), stored.size());
+        EXPECT_TRUE(Bytes(f.project) == stored);
+        EXPECT_TRUE(Snapshot(f.data) == files);
+        EXPECT_TRUE(window.m_bLastProjectSaveFailed);
+        EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
+    }
+
+    // Room again: the save succeeds and reports success.
+    boxes.texts.clear();
+    EXPECT_TRUE(window.saveProjectFile());
+    EXPECT_FALSE(window.m_bLastProjectSaveFailed);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    {
+        QFile copy(f.dir.path() + "/stored.ini");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(stored);
+    }
+    QSettings original(f.dir.path() + "/stored.ini", QSettings::IniFormat);
+    QSettings now(f.project, QSettings::IniFormat);
+    EXPECT_EQ(now.allKeys().size(), original.allKeys().size());
+    window.saveProjectAct->setEnabled(false);
+    ASSERT_TRUE(window.newProject());
+    window.openProject(f.project);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
 }
 
 // Every project saved through the commands gets its entry in the history: two

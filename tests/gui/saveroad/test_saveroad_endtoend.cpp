@@ -21,6 +21,8 @@
 
 #include "MP_calc.h"
 
+#include "rgb16_file.h"
+
 #include <FreeImage.h>
 
 #include <QImage>
@@ -72,29 +74,7 @@ Picture PhotoLike(int w, int h)
 // A 16-bit RGB TIFF or PNG read back with FreeImage alone, top row first.
 Picture Decode16(const QString& path, int* w, int* h)
 {
-    const QByteArray name = path.toLocal8Bit();
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), 0);
-    Picture out;
-    *w = *h = 0;
-    if (bitmap == nullptr)
-        return out;
-    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
-        *w = int(FreeImage_GetWidth(bitmap));
-        *h = int(FreeImage_GetHeight(bitmap));
-        out.resize(std::size_t(*w) * *h * 3);
-        for (int y = 0; y < *h; ++y) {
-            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, *h - 1 - y));
-            for (int x = 0; x < *w; ++x) {
-                unsigned short* px = &out[(std::size_t(y) * *w + x) * 3];
-                px[0] = row[x].red;
-                px[1] = row[x].green;
-                px[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(bitmap);
-    return out;
+    return mptest::ReadRgb16File(path, w, h);
 }
 
 int MaxDiff(const Picture& a, const Picture& b)

@@ -8,6 +8,7 @@
 #include "csepa_paintparamset.h"
 #include "csepa_projectstorage.h"
 #include "helper/helper_services.h"
+#include "pipeline_test_util.h"
 
 #include "MP_calc.h"
 
@@ -360,4 +361,29 @@ TEST_F(SePaProjectStorage, WindowIsAProjectParticipant)
     window.MaskContainer()->DestroyMasks();
     IProject::Load(project, data.path());
     EXPECT_TRUE(window.MaskContainer()->IsCreated());
+}
+
+// A nearly full disk (no file may grow past 4 KB): the masks' buffer files
+// fit, the settings file longer than a page does not. QSettings would cut it
+// and report success; the save fails instead and says so.
+TEST_F(SePaProjectStorage, ASettingsFileThatDoesNotFitFailsTheSave)
+{
+    MP_UI_SetBufferCompressionMode(1);
+    SPainter s;
+    Populate(s);
+    ASSERT_TRUE(s.storage.Save(data.path()));
+    const QMap<QString, QByteArray> files = Files(Folder());
+    ASSERT_GT(files.value("SelectivePainter.ini").size(), 4096);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (it.key() != "SelectivePainter.ini")
+            ASSERT_LT(it.value().size(), 4096) << it.key().toStdString();
+    QTemporaryDir other;
+    bool saved = true;
+    {
+        pipeline_test::FileSizeLimit full(4096);
+        saved = s.storage.Save(other.path());
+    }
+    EXPECT_FALSE(saved);
+    const QByteArray ini = Files(other.filePath("SelectivePainter")).value("SelectivePainter.ini");
+    EXPECT_NE(ini.size(), 4096);
 }

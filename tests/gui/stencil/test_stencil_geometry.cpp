@@ -25,6 +25,8 @@
 #include "FreeImage.h"
 #include "MP_calc.h"
 
+#include "rgb16_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,23 +145,7 @@ bool WriteTiff(const QString& path, const SPicture& p)
 SPicture ReadTiff(const QString& path)
 {
     SPicture p;
-    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
-    if (b == nullptr)
-        return p;
-    if (FreeImage_GetImageType(b) == FIT_RGB16) {
-        p.w = int(FreeImage_GetWidth(b));
-        p.h = int(FreeImage_GetHeight(b));
-        p.v.resize(std::size_t(p.w) * p.h * 3);
-        for (int y = 0; y < p.h; ++y) {
-            const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b, p.h - 1 - y));
-            for (int x = 0; x < p.w; ++x) {
-                p.at(x, y)[0] = row[x].red;
-                p.at(x, y)[1] = row[x].green;
-                p.at(x, y)[2] = row[x].blue;
-            }
-        }
-    }
-    FreeImage_Unload(b);
+    p.v = mptest::ReadRgb16File(path, &p.w, &p.h);
     return p;
 }
 

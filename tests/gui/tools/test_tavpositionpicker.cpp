@@ -2,6 +2,9 @@
 // points, colours in 1/255 steps, the mouse protocol and the display.
 #include "tavpositionpicker.h"
 
+#include "pipeline_test_util.h"
+#include "tavmessagebox.h"
+
 #include "gui_combobox.h"
 
 #include "exposureseries/exposureseries.h"
@@ -603,4 +606,57 @@ TEST(PositionPicker, SpinBoxesAndDisplayFollowThePictureSize)
     float y = -1;
     p.GetPos(nullptr, &y, 0);
     EXPECT_TRUE(std::isfinite(y));
+}
+
+// A curve file that cannot be written is reported to the user and the
+// stored file stays as it was: a folder in its place, and a nearly full disk
+// (on which QSettings would cut a file past one page and report success).
+TEST(PositionPicker, AnUnwrittenCurveFileIsReported)
+{
+    QStringList texts;
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox& box) {
+        texts << box.text();
+        return true;
+    });
+    QTemporaryDir dir;
+    TavPositionPicker a(TavPositionPicker::eMODE_SPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_GRADATION);
+    a.SetSplineMode(TavPositionPicker::eSPLINE_GRADATION, 10);
+
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(a.SplineToSettings(folder));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("Die Kurve konnte nicht gespeichert werden:"));
+    EXPECT_TRUE(texts[0].contains(folder));
+
+    const QString path = dir.filePath("curve.ini");
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue("x1", 0.0);
+        s.setValue("notes", QString(6000, QLatin1Char('n')));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    texts.clear();
+    bool written = true;
+    {
+        pipeline_test::FileSizeLimit full(4096);
+        written = a.SplineToSettings(path);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(texts.size(), 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
+    file.close();
+
+    texts.clear();
+    EXPECT_TRUE(a.SplineToSettings(path));
+    EXPECT_TRUE(texts.isEmpty());
+    TavPositionPicker b(TavPositionPicker::eMODE_SPLINE, "Kurve", nullptr, TavPositionPicker::eSPLINE_GRADATION);
+    b.SetSplineMode(TavPositionPicker::eSPLINE_GRADATION, 1);
+    b.SplineFromSettings(path);
+    ExpectCurve(b, TavPositionPicker::SplinePresetPoints(0, 9), "written after the disk had room");
+    TavMessageBox::SetAnswerHook(previous);
 }

@@ -1,0 +1,300 @@
+#pragma once
+// A small camera DNG written at test time, and what a plain development of
+// its data must give.
+//
+// The file is an uncompressed little-endian TIFF with one 16-bit Bayer plane
+// (RGGB) in IFD0 and the tags LibRaw needs to take it as a DNG: CFA layout,
+// DNG version, black and white level, one colour matrix with its illuminant
+// and the camera's as-shot neutral. The picture is a grid of large flat
+// patches, so that inside a patch (away from its edges) any demosaicing gives
+// the patch's own camera colour exactly and the expected result can be
+// written down without re-implementing an interpolation.
+//
+// The reference development (Develop) follows the data forward the plain
+// way: black subtraction and scaling by the white level, the white balance
+// 1/AsShotNeutral normalised to its smallest factor, the camera-to-sRGB
+// matrix (the inverse of ColorMatrix1 times the sRGB-to-XYZ matrix, each row
+// of the camera matrix normalised to one first), clipping to 0..1, linear
+// 16-bit output. That is the road FreeImage's RAW reader takes by default:
+// 48-bit linear sRGB (gamma 1), camera white balance, no automatic
+// brightening.
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace dngtest {
+
+using Vec3 = std::array<double, 3>;
+using Mat3 = std::array<std::array<double, 3>, 3>;
+
+inline Vec3 Mul(const Mat3 &m, const Vec3 &v)
+{
+    Vec3 r{};
+    for (int i = 0; i < 3; ++i)
+        r[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    return r;
+}
+
+inline Mat3 Mul(const Mat3 &a, const Mat3 &b)
+{
+    Mat3 r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+    return r;
+}
+
+inline Mat3 Inverse(const Mat3 &m)
+{
+    const double a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
+                 h = m[2][1], i = m[2][2];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    return Mat3{{{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
+                 {(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
+                 {(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det}}};
+}
+
+// Linear sRGB (D65) to CIE XYZ.
+inline Mat3 SRGBToXYZ()
+{
+    return Mat3{{{0.412453, 0.357580, 0.180423}, {0.212671, 0.715160, 0.072169}, {0.019334, 0.119193, 0.950227}}};
+}
+
+// The camera of the test: its response to linear sRGB (rows sum to one, so
+// that white stays white once the white balance is applied).
+inline Mat3 CameraFromSRGB()
+{
+    return Mat3{{{0.70, 0.25, 0.05}, {0.12, 0.78, 0.10}, {0.04, 0.22, 0.74}}};
+}
+
+constexpr int kPatch = 32;
+constexpr int kCols = 3, kRows = 2;
+constexpr int kWidth = kPatch * kCols, kHeight = kPatch * kRows; // as stored
+
+// The linear sRGB colour each patch is meant to come out as with the file's
+// white balance, row by row from the top left. All distinct, none clipped.
+inline Vec3 PatchColour(int patch)
+{
+    static const Vec3 c[kCols * kRows] = {{0.40, 0.40, 0.40}, {0.55, 0.15, 0.10}, {0.15, 0.45, 0.12},
+                                          {0.10, 0.15, 0.50}, {0.50, 0.45, 0.10}, {0.08, 0.08, 0.08}};
+    return c[patch];
+}
+
+struct SDng
+{
+    int orientation = 1;                // EXIF/TIFF orientation tag
+    unsigned black = 256, white = 4095; // 12 bits of data in 16-bit samples
+    Vec3 neutral{0.5, 1.0, 0.7};        // AsShotNeutral
+    // The values written (rationals over 10000) and the Bayer plane, top row first.
+    std::array<int32_t, 9> colorMatrix{};
+    std::vector<uint16_t> plane;
+};
+
+inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
+
+// Fills colorMatrix and plane: the camera values whose development with the
+// file's white balance gives PatchColour. Values stay well below 75% of the
+// white level, where LibRaw would start to lower its white point to the data.
+inline void MakePicture(SDng &d)
+{
+    const Mat3 cm = Mul(CameraFromSRGB(), Inverse(SRGBToXYZ())); // XYZ to camera
+    for (int i = 0; i < 9; ++i)
+        d.colorMatrix[i] = int32_t(std::lround(cm[i / 3][i % 3] * 10000.0));
+    const double maxNeutral = std::max({d.neutral[0], d.neutral[1], d.neutral[2]});
+    d.plane.assign(std::size_t(kWidth) * kHeight, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Vec3 cam = Mul(CameraFromSRGB(), PatchColour((y / kPatch) * kCols + x / kPatch));
+            const int c = CfaColour(x, y);
+            const double v = cam[c] * d.neutral[c] / maxNeutral;
+            d.plane[std::size_t(y) * kWidth + x] = uint16_t(std::lround(d.black + v * (d.white - d.black)));
+        }
+}
+
+// The plain development of the stored plane at (x, y) inside a patch, where
+// all four Bayer sites around carry the patch's values: linear sRGB 0..65535.
+inline Vec3 Develop(const SDng &d, int x, int y)
+{
+    // The camera's colour at the site: each channel from a site of its own
+    // colour in the same 2 x 2 cell.
+    Vec3 cam{};
+    const int x0 = x & ~1, y0 = y & ~1;
+    cam[0] = d.plane[std::size_t(y0) * kWidth + x0];
+    cam[1] = d.plane[std::size_t(y0) * kWidth + x0 + 1];
+    cam[2] = d.plane[std::size_t(y0 + 1) * kWidth + x0 + 1];
+    Vec3 mult{};
+    for (int c = 0; c < 3; ++c)
+        mult[c] = 1.0 / d.neutral[c];
+    const double smallest = std::min({mult[0], mult[1], mult[2]});
+    for (int c = 0; c < 3; ++c) {
+        cam[c] = (cam[c] - d.black) / double(d.white - d.black) * mult[c] / smallest;
+        cam[c] = std::min(std::max(cam[c], 0.0), 1.0);
+    }
+    Mat3 xyzToCam{};
+    for (int i = 0; i < 9; ++i)
+        xyzToCam[i / 3][i % 3] = d.colorMatrix[i] / 10000.0;
+    Mat3 camFromRgb = Mul(xyzToCam, SRGBToXYZ());
+    for (auto &row : camFromRgb) {
+        const double s = row[0] + row[1] + row[2];
+        for (double &v : row)
+            v /= s;
+    }
+    Vec3 rgb = Mul(Inverse(camFromRgb), cam);
+    for (double &v : rgb)
+        v = std::min(std::max(v, 0.0), 1.0) * 65535.0;
+    return rgb;
+}
+
+// ------------------------------------------------------------ TIFF writing
+
+namespace detail {
+
+struct SEntry
+{
+    uint16_t tag, type;
+    uint32_t count;
+    std::vector<uint8_t> data;
+};
+
+inline void Put16(std::vector<uint8_t> &b, uint16_t v)
+{
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+
+inline void Put32(std::vector<uint8_t> &b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(v >> (8 * i)));
+}
+
+enum : uint16_t { kByte = 1, kAscii = 2, kShort = 3, kLong = 4, kRational = 5, kSRational = 10 };
+
+inline SEntry Shorts(uint16_t tag, std::initializer_list<uint16_t> v)
+{
+    SEntry e{tag, kShort, uint32_t(v.size()), {}};
+    for (uint16_t s : v)
+        Put16(e.data, s);
+    return e;
+}
+
+inline SEntry Long(uint16_t tag, uint32_t v)
+{
+    SEntry e{tag, kLong, 1, {}};
+    Put32(e.data, v);
+    return e;
+}
+
+inline SEntry Bytes(uint16_t tag, std::initializer_list<uint8_t> v)
+{
+    return SEntry{tag, kByte, uint32_t(v.size()), std::vector<uint8_t>(v)};
+}
+
+inline SEntry Ascii(uint16_t tag, const char *s)
+{
+    SEntry e{tag, kAscii, uint32_t(std::strlen(s) + 1), {}};
+    e.data.assign(s, s + std::strlen(s) + 1);
+    return e;
+}
+
+} // namespace detail
+
+// Writes the DNG (after MakePicture) to path.
+inline bool WriteDng(const QString &path, const SDng &d)
+{
+    using namespace detail;
+    std::vector<SEntry> entries;
+    entries.push_back(Long(254, 0)); // NewSubFileType: the main picture
+    entries.push_back(Long(256, kWidth));
+    entries.push_back(Long(257, kHeight));
+    entries.push_back(Shorts(258, {16}));
+    entries.push_back(Shorts(259, {1}));     // no compression
+    entries.push_back(Shorts(262, {32803})); // CFA
+    entries.push_back(Ascii(271, "Testwerk"));
+    entries.push_back(Ascii(272, "Bayer 96"));
+    entries.push_back(Long(273, 0)); // StripOffsets, set below
+    entries.push_back(Shorts(274, {uint16_t(d.orientation)}));
+    entries.push_back(Shorts(277, {1}));
+    entries.push_back(Long(278, kHeight));
+    entries.push_back(Long(279, uint32_t(d.plane.size() * 2)));
+    entries.push_back(Shorts(284, {1}));
+    entries.push_back(Shorts(33421, {2, 2}));       // CFARepeatPatternDim
+    entries.push_back(Bytes(33422, {0, 1, 1, 2}));  // CFAPattern: R G / G B
+    entries.push_back(Bytes(50706, {1, 4, 0, 0}));  // DNGVersion
+    entries.push_back(Bytes(50707, {1, 1, 0, 0}));  // DNGBackwardVersion
+    entries.push_back(Ascii(50708, "Testwerk Bayer 96"));
+    entries.push_back(Shorts(50714, {uint16_t(d.black)})); // BlackLevel
+    entries.push_back(Long(50717, d.white));                // WhiteLevel
+    {
+        SEntry e{50721, kSRational, 9, {}}; // ColorMatrix1: XYZ to camera
+        for (int32_t v : d.colorMatrix) {
+            Put32(e.data, uint32_t(v));
+            Put32(e.data, 10000);
+        }
+        entries.push_back(e);
+    }
+    {
+        SEntry e{50728, kRational, 3, {}}; // AsShotNeutral
+        for (double v : d.neutral) {
+            Put32(e.data, uint32_t(std::lround(v * 10000.0)));
+            Put32(e.data, 10000);
+        }
+        entries.push_back(e);
+    }
+    entries.push_back(Shorts(50778, {21})); // CalibrationIlluminant1: D65
+
+    // Header, IFD, the values that do not fit into an entry, the plane.
+    const uint32_t ifdSize = uint32_t(2 + entries.size() * 12 + 4);
+    uint32_t extra = 8 + ifdSize;
+    std::vector<uint32_t> at(entries.size(), 0);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].data.size() > 4) {
+            at[i] = extra;
+            extra += uint32_t((entries[i].data.size() + 1) & ~std::size_t(1));
+        }
+    const uint32_t planeAt = extra;
+    for (SEntry &e : entries)
+        if (e.tag == 273) {
+            e.data.clear();
+            Put32(e.data, planeAt);
+        }
+
+    std::vector<uint8_t> f = {'I', 'I', 42, 0};
+    Put32(f, 8);
+    Put16(f, uint16_t(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SEntry &e = entries[i];
+        Put16(f, e.tag);
+        Put16(f, e.type);
+        Put32(f, e.count);
+        if (e.data.size() > 4) {
+            Put32(f, at[i]);
+        } else {
+            std::vector<uint8_t> v = e.data;
+            v.resize(4, 0);
+            f.insert(f.end(), v.begin(), v.end());
+        }
+    }
+    Put32(f, 0); // no further IFD
+    for (const SEntry &e : entries)
+        if (e.data.size() > 4) {
+            f.insert(f.end(), e.data.begin(), e.data.end());
+            if (e.data.size() & 1)
+                f.push_back(0);
+        }
+    for (uint16_t v : d.plane)
+        Put16(f, v);
+
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    return out.write(reinterpret_cast<const char *>(f.data()), qint64(f.size())) == qint64(f.size());
+}
+
+} // namespace dngtest

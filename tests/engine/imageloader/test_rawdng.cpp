@@ -1,0 +1,177 @@
+// A camera DNG through the loader's RAW road: the loader reads a RAW file
+// with FreeImage's RAW reader (LibRaw) twice, once with RAW_PREVIEW for the
+// brightness of its preview and once with RAW_DEFAULT for the picture. With
+// RAW_DEFAULT the reader develops the Bayer plane itself: camera white
+// balance (AsShotNeutral), the DNG colour matrix to sRGB primaries, AHD
+// demosaicing, no automatic brightening, a linear 16-bit curve. The result is
+// a 48-bit bitmap, turned upright by the reader when the file says so.
+// A DNG without an embedded preview gives as "preview" the same development
+// in 8 bits with the BT.709 curve.
+#include "dng_fixture.h"
+#include "loading_fixture.h"
+
+#include "imageloader/imageloader.h"
+
+#include "MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace loadtest;
+
+namespace {
+
+// The stored position of the displayed pixel (x, y) of a picture turned
+// upright by its orientation tag.
+void StoredPosition(int orientation, int x, int y, int &sx, int &sy)
+{
+    using namespace dngtest;
+    switch (orientation) {
+    case 3:
+        sx = kWidth - 1 - x;
+        sy = kHeight - 1 - y;
+        break;
+    case 6: // turned a quarter clockwise for display
+        sx = y;
+        sy = kHeight - 1 - x;
+        break;
+    case 8:
+        sx = kWidth - 1 - y;
+        sy = x;
+        break;
+    default:
+        sx = x;
+        sy = y;
+    }
+}
+
+struct SLoaded
+{
+    FIBITMAP *bitmap = nullptr;
+    float value = -1.0f;
+};
+
+SLoaded LoadThroughLoader(const QString &path)
+{
+    CImageLoader loader;
+    loader.Enqueue(path, true);
+    loader.Load();
+    SLoaded r;
+    if (loader.m_Bitmaps.size() == 1) {
+        r.bitmap = loader.m_Bitmaps[0];
+        r.value = loader.m_Values[0];
+    }
+    return r;
+}
+
+class RawDng : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitLibrary(); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Size, orientation, the colour of every patch and the preview brightness
+// handed on, against the plain development of the same data, for two white
+// balances stored in the file and the orientations a camera writes.
+//
+// Tolerance: 24 of 65535 per channel. The reader scales in integers, rounds
+// its matrix product once and looks the result up in its linear 16-bit
+// curve; together that stays within a few units (3 at most here). The
+// patches differ from each other by more than 18000 in some channel, and the
+// second white balance moves every patch by more than 5000: a picture of one
+// grey, the plain samples, a missing white balance or matrix, or a picture
+// turned the wrong way all miss by far more.
+TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct
+    {
+        const char *what;
+        int orientation;
+        Vec3 neutral;
+    } cases[] = {
+        {"as stored", 1, {0.5, 1.0, 0.7}},
+        {"another white balance", 1, {0.8, 1.0, 0.4}},
+        {"turned a quarter clockwise", 6, {0.5, 1.0, 0.7}},
+        {"upside down", 3, {0.5, 1.0, 0.7}},
+        {"turned a quarter anticlockwise", 8, {0.5, 1.0, 0.7}},
+    };
+    constexpr double kTolerance = 24.0;
+    constexpr int kMargin = 6; // off the patch edges, where the demosaicing mixes neighbours
+
+    // The data of the first white balance, developed with the second one's.
+    SDng first;
+    MakePicture(first);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        dng.orientation = c.orientation;
+        dng.neutral = c.neutral;
+        MakePicture(dng);
+        if (c.orientation == 1 && c.neutral[0] != first.neutral[0])
+            dng.plane = first.plane; // the same light, another white balance
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+        ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), FIF_RAW);
+
+        const SLoaded loaded = LoadThroughLoader(path);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        const bool turned = c.orientation == 6 || c.orientation == 8;
+        const int w = turned ? kHeight : kWidth, h = turned ? kWidth : kHeight;
+        EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), FIT_RGB16);
+        ASSERT_EQ(int(FreeImage_GetWidth(loaded.bitmap)), w);
+        ASSERT_EQ(int(FreeImage_GetHeight(loaded.bitmap)), h);
+        const std::vector<unsigned short> rgb = ToRGB48(loaded.bitmap);
+        FreeImage_Unload(loaded.bitmap);
+
+        int checked = 0, wrong = 0;
+        double worst = 0.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sx = 0, sy = 0;
+                StoredPosition(c.orientation, x, y, sx, sy);
+                const int px = sx % kPatch, py = sy % kPatch;
+                if (px < kMargin || py < kMargin || px >= kPatch - kMargin || py >= kPatch - kMargin)
+                    continue;
+                const Vec3 want = Develop(dng, sx, sy);
+                const unsigned short *got = &rgb[(std::size_t(y) * w + x) * 3];
+                ++checked;
+                double d = 0.0;
+                for (int k = 0; k < 3; ++k)
+                    d = std::max(d, std::fabs(got[k] - want[k]));
+                worst = std::max(worst, d);
+                if (d > kTolerance && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got[0] << " " << got[1] << " "
+                                  << got[2] << ", expected " << want[0] << " " << want[1] << " " << want[2];
+            }
+        EXPECT_EQ(wrong, 0) << "of " << checked << " pixels; worst difference " << worst;
+
+        // The brightness the loader hands on is that of the 8-bit preview:
+        // the same development through the BT.709 curve. Within 0.01: the
+        // patch edges, which the reference leaves sharp, are in the sample
+        // grid (0.003 at most here); the linear picture instead of the
+        // preview would give about half the value.
+        std::vector<unsigned short> preview(std::size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sx = 0, sy = 0;
+                StoredPosition(c.orientation, x, y, sx, sy);
+                const Vec3 v = Develop(dng, sx, sy);
+                for (int k = 0; k < 3; ++k) {
+                    const double l = v[k] / 65535.0;
+                    const double e = l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099;
+                    preview[(std::size_t(y) * w + x) * 3 + k] = (unsigned short)(std::lround(e * 255.0) * 257);
+                }
+            }
+        EXPECT_NEAR(loaded.value, MP_UI_GetAverageLuminance(preview.data(), float(w), float(h)), 0.01);
+        EXPECT_EQ(checked, kCols * kRows * (kPatch - 2 * kMargin) * (kPatch - 2 * kMargin));
+    }
+}
