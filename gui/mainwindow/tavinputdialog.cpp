@@ -1,5 +1,7 @@
 #include "tavinputdialog.h"
 
+#include "tavuserwait.h"
+
 namespace {
 TavInputDialog::AnswerHook& Hook()
 {
@@ -24,8 +26,10 @@ TavInputDialog::TavInputDialog(QWidget* parent, const QString& title, const QStr
 
 int TavInputDialog::exec()
 {
-    if (Hook()) {
-        const int result = Hook()(*this) ? QDialog::Accepted : QDialog::Rejected;
+    // A prompt no hook answers and TavUserWait ends is cancelled.
+    const bool hooked = bool(Hook());
+    if (hooked || TavUserWait::EndUnanswered(windowTitle(), labelText().trimmed())) {
+        const int result = hooked && Hook()(*this) ? QDialog::Accepted : QDialog::Rejected;
         setResult(result);
         return result;
     }

@@ -14,7 +14,7 @@ public:
                    const QString& okText, const QString& cancelText);
 
     // Runs modally, or asks the installed hook, which may change the text
-    // and returns true for OK.
+    // and returns true for OK. Without a hook TavUserWait may cancel it.
     int exec() override;
 
     using AnswerHook = std::function<bool(TavInputDialog&)>;

@@ -2,6 +2,7 @@
 // the statistic keeps a counter, pauses the preset thumbnails while a long
 // window runs, and runs the window modally.
 #include "tavmainwindow.h"
+#include "tavuserwait.h"
 
 #include "csequenceplayer.h"
 #include "cstencilpainter.h"
@@ -53,7 +54,12 @@ int TavMainWindow::RunToolWindow(QDialog* window)
 {
     if (!window)
         return -1;
-    return s_RunToolWindow ? s_RunToolWindow(window) : window->exec();
+    if (s_RunToolWindow)
+        return s_RunToolWindow(window);
+    // Under test a tool window nobody answers is closed at once, as rejected.
+    if (TavUserWait::EndUnanswered(window->windowTitle(), window->metaObject()->className()))
+        return QDialog::Rejected;
+    return window->exec();
 }
 
 bool TavMainWindow::IsPostProcessingModeActive() const { return postProcessingAct && postProcessingAct->isChecked(); }

@@ -1,5 +1,7 @@
 #include "tavmessagebox.h"
 
+#include "tavuserwait.h"
+
 #include <QPushButton>
 
 namespace {
@@ -49,8 +51,10 @@ void TavMessageBox::SetYesIsStandardButton()
 
 int TavMessageBox::exec()
 {
-    if (Hook()) {
-        const int answer = Hook()(*this);
+    // A box no hook answers and TavUserWait ends is closed as by Escape.
+    const bool hooked = bool(Hook());
+    if (hooked || TavUserWait::EndUnanswered(windowTitle(), text())) {
+        const int answer = hooked ? Hook()(*this) : int(eAnswerRejected);
         m_iHookAnswer = answer == eAnswerYes || answer == eAnswerRejected ? answer : eAnswerNo;
         if (m_iHookAnswer == eAnswerYes)
             m_pHookButton = m_pYesButton;

@@ -29,6 +29,7 @@ public:
     QPushButton* NoButton() const { return m_pNoButton; }
 
     // Runs the box modally, or asks the installed hook (true: yes pressed).
+    // Without a hook TavUserWait may end it as Escape would.
     int exec() override;
 
     // A question box run at once: true when yes was chosen. yesIsDefault makes

@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "tavmainwindow.h"
 #include "tavprogresswindow.h"
+#include "tavuserwait.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -14,6 +15,7 @@
 std::atomic<TavProgressThread*> TavProgressThread::s_pInstance{nullptr};
 std::atomic<int> TavProgressThread::s_iChoice{TavProgressThread::kChoiceAlways};
 std::atomic<bool> TavProgressThread::s_bHasOptions{false};
+TavProgressThread::ContinueHook TavProgressThread::s_ContinueHook;
 
 namespace {
 
@@ -37,6 +39,13 @@ bool OnGuiThread()
 }
 
 } // namespace
+
+TavProgressThread::ContinueHook TavProgressThread::SetContinueHook(ContinueHook hook)
+{
+    ContinueHook previous = std::move(s_ContinueHook);
+    s_ContinueHook = std::move(hook);
+    return previous;
+}
 
 void TavProgressThread::SetOptionsSnapshot(bool hasOptionsWindow, int choice)
 {
@@ -109,6 +118,8 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString& tit
     m_fPendingOverall = -1.0f;
     m_bTitleUpdatePending = false;
     m_uiHighestType = 0;
+    m_LogLines.clear();
+    m_sShownTitle = title;
     RegisterTypes();
     // Queued: the object's own thread asks, the GUI thread builds and shows.
     connect(this, &TavProgressThread::showWindow, this, &TavProgressThread::ShowWindowNow,
@@ -246,6 +257,8 @@ void TavProgressThread::AddMessage(const SMessage& message)
             c->progress = message.progress;
         overall = OverallProgress(p->m_Categories, p->m_uiExpected);
         p->m_uiHighestType = std::max(p->m_uiHighestType, message.type);
+        if (!message.text.isEmpty())
+            p->m_LogLines.append(message.text);
         toWindow = p->m_pWindow != nullptr;
         if (!toWindow) {
             if (!message.text.isEmpty())
@@ -288,6 +301,7 @@ void TavProgressThread::SetTitle(const QString& title)
     if (TavProgressThread* p = s_pInstance.load()) {
         {
             QMutexLocker locker(&p->m_Mutex);
+            p->m_sShownTitle = p->m_sTitle + " " + title;
             if (p->m_pWindow == nullptr) {
                 p->m_sPendingTitleUpdate = title;
                 p->m_bTitleUpdatePending = true;
@@ -331,6 +345,10 @@ void TavProgressThread::Quit()
         waitForContinue = m_bContinue;
         m_WaitCondition.wakeAll();
     }
+    if (waitForContinue && ContinueAnsweredWithoutWaiting()) {
+        continueClicked();
+        waitForContinue = false;
+    }
     if (waitForContinue && OnGuiThread()) {
         while (isRunning()) {
             m_Mutex.lock();
@@ -340,6 +358,21 @@ void TavProgressThread::Quit()
         }
     }
     wait();
+}
+
+bool TavProgressThread::ContinueAnsweredWithoutWaiting()
+{
+    QString title;
+    QString log;
+    {
+        QMutexLocker locker(&m_Mutex);
+        title = m_sShownTitle;
+        log = m_LogLines.join('\n');
+    }
+    // Outside the lock: a hook may report, or look at the window.
+    if (s_ContinueHook)
+        return s_ContinueHook(title, log);
+    return TavUserWait::EndUnanswered(QStringLiteral("Fortfahren: ") + title, log);
 }
 
 void TavProgressThread::continueClicked()

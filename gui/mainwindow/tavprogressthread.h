@@ -18,11 +18,13 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 class TavProgressWindow;
 
@@ -69,6 +71,14 @@ public:
     // counts with weight 1 and fraction 0; clamped to 0..1.
     static float OverallProgress(const QVector<SCategory>& table, unsigned int expected);
 
+    // The wait for "Fortfahren" after an error line, answered without the
+    // button: a test that expects the wait installs a hook, which gets the
+    // window's title and the log's lines. True continues at once; false
+    // waits for the button as for the user. Without a hook the wait goes to
+    // TavUserWait before it starts. Returns the previous hook.
+    using ContinueHook = std::function<bool(const QString& title, const QString& log)>;
+    static ContinueHook SetContinueHook(ContinueHook hook);
+
     SCategory* GetCategory(unsigned int id);
     void AddCategory(unsigned int id);
     void Quit();
@@ -99,6 +109,9 @@ private slots:
 
 private:
     bool QuitWithoutContinue();
+    // Asks the continue hook (or TavUserWait) whether the wait for
+    // "Fortfahren" ends without the button.
+    bool ContinueAnsweredWithoutWaiting();
     // Builds the window on the GUI thread (once) and writes the lines kept
     // so far into it; null off the GUI thread or for an inert object.
     TavProgressWindow* EnsureWindow();
@@ -121,10 +134,15 @@ private:
     bool m_bTitleUpdatePending = false;
     // The most severe message kind reported (under m_Mutex).
     unsigned int m_uiHighestType = 0;
+    // Every line with text and the latest title update (under m_Mutex): what
+    // the window shows, readable on any thread for the continue hook.
+    QStringList m_LogLines;
+    QString m_sShownTitle;
 
     static std::atomic<TavProgressThread*> s_pInstance;
     static std::atomic<int> s_iChoice;
     static std::atomic<bool> s_bHasOptions;
+    static ContinueHook s_ContinueHook;
 };
 
 // The library's progress entry: stores the fraction in the library, then

@@ -1,5 +1,6 @@
 // Test entry: each test process runs with its own temporary HOME, so no test
-// ever touches the real user's folders, and with the offscreen platform.
+// ever touches the real user's folders, and with the offscreen platform; a GUI
+// test program never waits for a user that its test did not answer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #ifdef MP_TEST_GUI
+#include "tavuserwait.h"
+
 #include <QApplication>
 #endif
 
@@ -35,6 +38,16 @@ int main(int argc, char **argv)
     {
 #ifdef MP_TEST_GUI
         QApplication app(argc, argv);
+        // A wait for the user that the running test did not answer (the
+        // progress window's "Fortfahren", a message box, a modal window)
+        // fails that test with the window's text and ends at once: a fault
+        // that opens one fails where it happens, never as a hang until the
+        // run's time-out. A test that expects the wait answers it itself.
+        TavUserWait::SetUnansweredHook([](const QString &what, const QString &text) {
+            ADD_FAILURE() << "A wait for the user that no test answered: " << what.toStdString() << "\n"
+                          << text.toStdString();
+            return true;
+        });
 #endif
         rc = RUN_ALL_TESTS();
     }

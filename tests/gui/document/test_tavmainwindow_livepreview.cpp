@@ -297,16 +297,8 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     const QString targets[] = {picture + "/sub/out.jpg", s.dir.path() + "/missing folder/result.jpg",
                                "/proc/self/nothing/out.png", s.dir.path() + "/folder.jpg"};
     // Were the failure found only at the write, its error line would wait
-    // for "Fortfahren" in the progress window.
-    QTimer press;
-    press.setInterval(20);
-    QObject::connect(&press, &QTimer::timeout, [] {
-        TavProgressThread* progress = TavProgressThread::Instance();
-        TavProgressWindow* window = progress ? progress->Window() : nullptr;
-        if (window && window->ContinueButton()->isVisible())
-            window->ContinueButton()->click();
-    });
-    press.start();
+    // for "Fortfahren" in the progress window: unanswered here, that wait
+    // fails the test.
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         s.questions.clear();
@@ -325,7 +317,6 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
         EXPECT_TRUE(w.m_bLivePreviewScale);
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
     }
-    press.stop();
     EXPECT_TRUE(QFileInfo(s.dir.path() + "/folder.jpg").isDir());
     // Nothing of the trial write is left beside a target that could be made.
     const QStringList left = QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -349,19 +340,19 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
         errno = ENOSPC;
         return -1;
     };
-    // The error line in the progress window waits for "Fortfahren".
-    QTimer press;
-    press.setInterval(20);
-    QObject::connect(&press, &QTimer::timeout, [] {
-        TavProgressThread* progress = TavProgressThread::Instance();
-        TavProgressWindow* window = progress ? progress->Window() : nullptr;
-        if (window && window->ContinueButton()->isVisible())
-            window->ContinueButton()->click();
-    });
-    press.start();
+    // The error line in the progress window waits for "Fortfahren": the
+    // user continues.
+    QStringList waits;
+    const TavProgressThread::ContinueHook previous =
+        TavProgressThread::SetContinueHook([&waits](const QString&, const QString& log) {
+            waits << log;
+            return true;
+        });
     w.saveResultImage(target, false);
-    press.stop();
+    TavProgressThread::SetContinueHook(previous);
     CSafeFileWriter::s_Write = nullptr;
+    ASSERT_EQ(waits.size(), 1);
+    EXPECT_TRUE(waits.first().contains(target)) << waits.first().toStdString();
     EXPECT_FALSE(QFile::exists(target));
     ASSERT_FALSE(CImageWriter::LastError().isEmpty());
     EXPECT_TRUE(CImageWriter::LastError().contains(target)) << CImageWriter::LastError().toStdString();

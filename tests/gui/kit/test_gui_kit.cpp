@@ -4,6 +4,7 @@
 #include "ikithost.h"
 #include "tavmainwindow.h"
 #include "tavoptionswindow.h"
+#include "tavuserwait.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -153,6 +154,12 @@ TEST(KitFoundations, SecurityQueryAsksUnlessTold)
 {
     ASSERT_EQ(g_pOptionsWindow, nullptr);
     ASSERT_EQ(IKitHost::Current(), nullptr);
+    // The boxes here are real modal ones, answered by AnswerNextBox's timer.
+    struct SRealBoxes
+    {
+        TavUserWait::Hook previous = TavUserWait::SetUnansweredHook({});
+        ~SRealBoxes() { TavUserWait::SetUnansweredHook(previous); }
+    } realBoxes;
     // Not asked at all.
     EXPECT_TRUE(GUI::SecurityQuery(nullptr, "t", "x", "Ja", "Nein", false, true));
 

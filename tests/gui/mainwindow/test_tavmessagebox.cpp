@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tavmessagebox.h"
+#include "tavuserwait.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -10,8 +11,11 @@ TEST(KitFoundations, MessageBoxWithoutYesButtonNeverMeansYes)
 {
     TavMessageBox box(nullptr, QMessageBox::Information, "t", "x", "", "OK");
     EXPECT_EQ(box.buttons().size(), 1);
+    // The real modal box: the timer below is the user who answers it.
+    const TavUserWait::Hook previous = TavUserWait::SetUnansweredHook({});
     QTimer::singleShot(0, [&box]() { box.buttons().first()->click(); });
     box.exec();
+    TavUserWait::SetUnansweredHook(previous);
     EXPECT_FALSE(box.YesClicked());
 }
 
@@ -48,11 +52,13 @@ TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
             if (r.cancel)
                 box.setEscapeButton(box.addButton(r.cancel, QMessageBox::ActionRole));
         };
-        // A real box, closed with Escape.
+        // A real box, closed with Escape by the timer.
         TavMessageBox real(nullptr, QMessageBox::Question, "t", "x", r.yes, r.no);
         make(real);
+        const TavUserWait::Hook unanswered = TavUserWait::SetUnansweredHook({});
         QTimer::singleShot(0, [&real]() { QTest::keyClick(&real, Qt::Key_Escape); });
         real.exec();
+        TavUserWait::SetUnansweredHook(unanswered);
         ASSERT_NE(real.AnsweredButton(), nullptr);
         EXPECT_EQ(real.AnsweredButton()->text().toStdString(), r.pressed);
 
@@ -67,5 +73,21 @@ TEST(KitFoundations, RejectedHookAnswerPressesWhatEscapePresses)
         EXPECT_EQ(hooked.AnsweredButton()->text().toStdString(), r.pressed);
         EXPECT_EQ(hooked.YesClicked(), real.YesClicked());
         EXPECT_FALSE(hooked.YesClicked() && std::string(r.pressed) != r.yes);
+
+        // The same box that nobody answers, ended by TavUserWait with its
+        // title and text, as Escape would end it.
+        QStringList asked;
+        const TavUserWait::Hook before = TavUserWait::SetUnansweredHook([&asked](const QString& what,
+                                                                                 const QString& text) {
+            asked << what + "|" + text;
+            return true;
+        });
+        TavMessageBox ended(nullptr, QMessageBox::Question, "t", "x", r.yes, r.no);
+        make(ended);
+        ended.exec();
+        TavUserWait::SetUnansweredHook(before);
+        EXPECT_EQ(asked, QStringList{"t|x"});
+        ASSERT_NE(ended.AnsweredButton(), nullptr);
+        EXPECT_EQ(ended.AnsweredButton()->text().toStdString(), r.pressed);
     }
 }

@@ -1,5 +1,6 @@
 #include "tavprogressthread.h"
 #include "tavprogresswindow.h"
+#include "tavuserwait.h"
 #include "MP_calc.h"
 
 #include <QApplication>
@@ -15,6 +16,21 @@ struct ChoiceGuard
 {
     explicit ChoiceGuard(bool hasOptions, int choice) { TavProgressThread::SetOptionsSnapshot(hasOptions, choice); }
     ~ChoiceGuard() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
+};
+
+// Answers the wait for "Fortfahren" for one test and keeps what it was shown.
+struct ContinueAnswer
+{
+    explicit ContinueAnswer(bool atOnce)
+    {
+        previous = TavProgressThread::SetContinueHook([this, atOnce](const QString& title, const QString& log) {
+            asked << title + "|" + log;
+            return atOnce;
+        });
+    }
+    ~ContinueAnswer() { TavProgressThread::SetContinueHook(previous); }
+    QStringList asked;
+    TavProgressThread::ContinueHook previous;
 };
 } // namespace
 
@@ -109,6 +125,7 @@ TEST(TavProgressThread, LockedCategoryStopsFurtherOpening)
 TEST(TavProgressThread, ErrorLineWaitsForContinue)
 {
     ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    ContinueAnswer answer(false); // the button below ends the wait
     bool continued = false;
     {
         TavProgressThread progress(1, "Test", 0);
@@ -127,6 +144,47 @@ TEST(TavProgressThread, ErrorLineWaitsForContinue)
         });
     }
     EXPECT_TRUE(continued);
+    EXPECT_EQ(answer.asked, QStringList{"Test|Fehler"});
+}
+
+// The continue hook answers the wait without the button, and without one the
+// wait goes to TavUserWait, which ends it at once when it says so; a warning
+// never asks either.
+TEST(TavProgressThread, ContinueHookAndUnansweredWaitEndAtOnce)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    {
+        ContinueAnswer answer(true);
+        {
+            TavProgressThread progress(1, "Test", 0);
+            TavProgressThread::OpenCategory(1, false);
+            TavProgressThread::AddMessage(1, "Zeile", 0, 0.2f);
+            TavProgressThread::SetTitle("Bild");
+            TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
+        }
+        EXPECT_EQ(answer.asked, QStringList{"Test Bild|Zeile\nFehler"});
+        EXPECT_EQ(TavProgressThread::Instance(), nullptr);
+    }
+    const TavProgressThread::ContinueHook none = TavProgressThread::SetContinueHook({});
+    QStringList unanswered;
+    const TavUserWait::Hook previous = TavUserWait::SetUnansweredHook([&](const QString& what, const QString& text) {
+        unanswered << what + "|" + text;
+        return true;
+    });
+    {
+        TavProgressThread progress(1, "Test", 0);
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "Warnung", 1);
+    }
+    EXPECT_TRUE(unanswered.isEmpty());
+    {
+        TavProgressThread progress(1, "Test", 10000); // an error within the delay too
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "Fehler", 2, 0.5f);
+    }
+    TavUserWait::SetUnansweredHook(previous);
+    TavProgressThread::SetContinueHook(none);
+    EXPECT_EQ(unanswered, QStringList{"Fortfahren: Test|Fehler"});
 }
 
 TEST(TavProgressThread, WarningDoesNotWait)
@@ -188,6 +246,7 @@ TEST(TavProgressThread, DelayedWindowIsBuiltWhenWantedWithTheReportsSoFar)
 TEST(TavProgressThread, ErrorWithinTheDelayShowsTheWindowAndWaits)
 {
     ChoiceGuard guard(false, TavProgressThread::kChoiceAlways);
+    ContinueAnswer answer(false); // the button below ends the wait
     bool continued = false;
     {
         TavProgressThread progress(1, "Test", 10000);
