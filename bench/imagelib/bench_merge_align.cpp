@@ -235,7 +235,7 @@ bool WriteTiff(const std::string &path, const Pic &pic)
     std::FILE *f = std::fopen(path.c_str(), "wb");
     if (f == nullptr)
         return false;
-    const uint32_t bytes = uint32_t(pic.size() * 2), bitsAt = 8 + 2 + 10 * 12 + 4, dataAt = bitsAt + 6;
+    const uint32_t bytes = uint32_t(pic.size() * 2), bitsAt = 8 + 2 + 11 * 12 + 4, dataAt = bitsAt + 6;
     std::vector<unsigned char> head;
     auto u16 = [&](uint32_t v) { head.push_back(uint8_t(v)); head.push_back(uint8_t(v >> 8)); };
     auto u32 = [&](uint32_t v) { u16(v & 0xffff); u16(v >> 16); };
@@ -252,7 +252,7 @@ bool WriteTiff(const std::string &path, const Pic &pic)
     };
     head = {'I', 'I', 42, 0};
     u32(8);
-    u16(10);
+    u16(11);
     entry(256, 4, 1, W);
     entry(257, 4, 1, H);
     entry(258, 3, 3, bitsAt);
@@ -263,6 +263,7 @@ bool WriteTiff(const std::string &path, const Pic &pic)
     entry(278, 4, 1, H);
     entry(279, 4, 1, bytes);
     entry(284, 3, 1, 1);
+    entry(339, 3, 1, 1);
     u32(0);
     u16(16);
     u16(16);
