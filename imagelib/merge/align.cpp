@@ -2,10 +2,13 @@
 // grid of centres and the scale about the best of a grid of centres. Each
 // judges candidates on sampled median-threshold bitmaps only, applies the
 // winner to the full picture and keeps it only when the picture's bitmap then
-// agrees better with the reference bitmap. Each search runs entirely in the
-// calling thread on its own buffers (the series runs one job per exposure at
-// once), so none of them takes the library lock.
+// agrees better with the reference bitmap. Each search works on its own
+// buffers (the series runs one job per exposure at once); only the whole-
+// picture passes (bitmaps, smoothing, the shifted candidate) of large
+// pictures run in row bands on the task pool, and only they take the library
+// lock, one pass at a time.
 #include "merge/mp_align.h"
+#include "merge/mp_bands.h"
 
 #include "MP_calc.h"
 #include "core/mp_core.h"
@@ -159,7 +162,11 @@ int CloseFrame(WorkAreas &areas, uint16_t *picture, const unsigned char *referen
     MP_smoothMTB(2, width, height, areas.bitmap, areas.scratch);
     *after = MP_calcMTBcongruence(const_cast<unsigned char *>(reference), areas.bitmap, width, height);
     if (*after > before + MP_align_minimum_improvement && *after >= MP_def_pic_min_equality) {
-        std::memcpy(picture, areas.candidate, BufferBytes(width, height, 6));
+        const std::size_t row = std::size_t(width) * 3;
+        mpbands::ForEachBand(height, mpbands::BandCount(int64_t(width) * height, height), [&](int first, int end, int) {
+            std::memcpy(picture + std::size_t(first) * row, areas.candidate + std::size_t(first) * row,
+                        std::size_t(end - first) * row * sizeof(uint16_t));
+        });
         return 0;
     }
     return -5;
@@ -598,13 +605,24 @@ int MP_UI_buildAlignmentScroll(unsigned char *work, uint16_t *reference, uint16_
             if (best.dx == 0 && best.dy == 0) {
                 result = -5;
             } else {
-                for (int y = 0; y < height; ++y) {
-                    const uint16_t *src = picture + std::size_t(Clamp(y + best.dy, 0, height - 1)) * width * 3;
-                    uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
-                    for (int x = 0; x < width; ++x)
-                        std::memcpy(dst + std::size_t(x) * 3, src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3,
-                                    6);
-                }
+                // Columns whose source x + dx lies inside the row are one block.
+                const int inA = Clamp(-best.dx, 0, width), inB = Clamp(width - best.dx, inA, width);
+                mpbands::ForEachBand(height, mpbands::BandCount(int64_t(width) * height, height),
+                                     [&](int first, int end, int) {
+                    for (int y = first; y < end; ++y) {
+                        const uint16_t *src = picture + std::size_t(Clamp(y + best.dy, 0, height - 1)) * width * 3;
+                        uint16_t *dst = areas.candidate + std::size_t(y) * width * 3;
+                        for (int x = 0; x < inA; ++x)
+                            std::memcpy(dst + std::size_t(x) * 3,
+                                        src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
+                        if (inB > inA)
+                            std::memcpy(dst + std::size_t(inA) * 3, src + std::size_t(inA + best.dx) * 3,
+                                        std::size_t(inB - inA) * 6);
+                        for (int x = inB; x < width; ++x)
+                            std::memcpy(dst + std::size_t(x) * 3,
+                                        src + std::size_t(Clamp(x + best.dx, 0, width - 1)) * 3, 6);
+                    }
+                });
                 result = CloseFrame(areas, picture, referenceBitmap, width, height, *before, after);
                 if (result == 0) {
                     *x0 -= best.dx;

@@ -6,6 +6,7 @@
 #include "MP_calc.h"
 #include "core/mp_core.h"
 #include "dispatch/mp_frame.h"
+#include "merge/mp_bands.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +39,9 @@ inline int LumIndex(const uint16_t *p, const LumWeights &k)
     return int(std::clamp<int64_t>(v >> 16, 0, kBins - 1));
 }
 
+int64_t HistogramRows(const uint16_t *picture, int w, int first, int end, int sx, int sy, const LumWeights &k,
+                      uint32_t *hist);
+
 // Counts the histogram: every pixel, or (sampled) every sx-th column of every
 // sy-th row with the steps width/400 and height/400. Returns the count.
 int64_t Histogram(const uint16_t *picture, int w, int h, bool sampled, const LumWeights &k, uint32_t *hist)
@@ -46,8 +50,33 @@ int64_t Histogram(const uint16_t *picture, int w, int h, bool sampled, const Lum
     int sx = sampled ? w / 400 : 1, sy = sampled ? h / 400 : 1;
     sx = std::max(sx, 1);
     sy = std::max(sy, 1);
+    if (!sampled) {
+        // Every pixel: per-band tables summed afterwards (integer counts, so
+        // the sum is the same for every split).
+        const int bands = mpbands::BandCount(int64_t(w) * h, h);
+        std::vector<uint32_t> parts;
+        try {
+            parts.assign(std::size_t(bands) * kBins, 0);
+        } catch (...) {
+            return HistogramRows(picture, w, 0, h, 1, 1, k, hist);
+        }
+        mpbands::ForEachBand(h, bands, [&](int first, int end, int band) {
+            HistogramRows(picture, w, first, end, 1, 1, k, parts.data() + std::size_t(band) * kBins);
+        });
+        for (int b = 0; b < bands; ++b)
+            for (int i = 0; i < kBins; ++i)
+                hist[i] += parts[std::size_t(b) * kBins + i];
+        return int64_t(w) * h;
+    }
+    return HistogramRows(picture, w, 0, h, sx, sy, k, hist);
+}
+
+// Adds every sx-th pixel of every sy-th row from `first` below `end` to hist.
+int64_t HistogramRows(const uint16_t *picture, int w, int first, int end, int sx, int sy, const LumWeights &k,
+                      uint32_t *hist)
+{
     int64_t n = 0;
-    for (int y = 0; y < h; y += sy) {
+    for (int y = first; y < end; y += sy) {
         const uint16_t *row = picture + std::size_t(y) * std::size_t(w) * 3;
         for (int x = 0; x < w; x += sx) {
             ++hist[LumIndex(row + std::size_t(x) * 3, k)];
@@ -100,9 +129,12 @@ void FillLevels(unsigned char *table, const int *boundary, int count)
 void MapPixels(const uint16_t *picture, unsigned char *bitmap, int w, int h, const unsigned char *table,
                const LumWeights &k)
 {
-    const std::size_t n = std::size_t(w) * std::size_t(h);
-    for (std::size_t i = 0; i < n; ++i)
-        bitmap[i] = table[LumIndex(picture + i * 3, k)];
+    const int bands = mpbands::BandCount(int64_t(w) * h, h);
+    mpbands::ForEachBand(h, bands, [&](int first, int end, int) {
+        const std::size_t a = std::size_t(first) * std::size_t(w), b = std::size_t(end) * std::size_t(w);
+        for (std::size_t i = a; i < b; ++i)
+            bitmap[i] = table[LumIndex(picture + i * 3, k)];
+    });
 }
 
 void WriteFractions(const float *f, float *lower, float *median, float *upper)
@@ -150,24 +182,62 @@ void BuildBitmap(const uint16_t *picture, unsigned char *bitmap, int w, int h, b
     WriteFractions(fractions, lower, median, upper);
 }
 
-// One pass of the 2n box mean along lines: `count` lines of `length` bytes,
-// bytes `step` apart inside a line and `stride` apart between lines; edges
-// repeat the first and last byte.
-void BoxPass(const unsigned char *in, unsigned char *out, int length, int count, std::ptrdiff_t step,
-             std::ptrdiff_t stride, int n)
+// The 2n box mean of the rows first..end-1 along each row: a window of 2n
+// bytes from x-n+1 to x+n, edges repeating the first and last byte.
+void RowPass(const unsigned char *in, unsigned char *out, int w, int first, int end, int n)
 {
     const uint32_t k = (1u << 20) / uint32_t(2 * n);
-    for (int line = 0; line < count; ++line) {
-        const unsigned char *src = in + line * stride;
-        unsigned char *dst = out + line * stride;
-        auto at = [&](int i) { return uint32_t(src[std::clamp(i, 0, length - 1) * step]); };
+    // Columns whose window lies inside the row need no clamping.
+    const int inA = std::min(w, std::max(0, n - 1));
+    const int inB = std::clamp(w - n - 1, inA, w);
+    for (int y = first; y < end; ++y) {
+        const unsigned char *src = in + std::size_t(y) * std::size_t(w);
+        unsigned char *dst = out + std::size_t(y) * std::size_t(w);
+        auto at = [&](int i) { return uint32_t(src[std::clamp(i, 0, w - 1)]); };
         uint32_t s = 0;
         for (int i = -n + 1; i <= n; ++i)
             s += at(i);
-        for (int x = 0; x < length; ++x) {
-            dst[x * step] = (unsigned char)((s * k) >> 20);
+        int x = 0;
+        for (; x < inA; ++x) {
+            dst[x] = (unsigned char)((s * k) >> 20);
             s += at(x + n + 1);
             s -= at(x - n + 1);
+        }
+        for (; x < inB; ++x) {
+            dst[x] = (unsigned char)((s * k) >> 20);
+            s += uint32_t(src[x + n + 1]);
+            s -= uint32_t(src[x - n + 1]);
+        }
+        for (; x < w; ++x) {
+            dst[x] = (unsigned char)((s * k) >> 20);
+            s += at(x + n + 1);
+            s -= at(x - n + 1);
+        }
+    }
+}
+
+// The same mean down the columns for the output rows first..end-1. The
+// running sums of a whole row of columns are kept in `sums`, so the pass reads
+// and writes whole rows instead of walking each column with the row stride.
+void ColumnPass(const unsigned char *in, unsigned char *out, int w, int h, int first, int end, int n,
+                uint32_t *sums)
+{
+    const uint32_t k = (1u << 20) / uint32_t(2 * n);
+    auto row = [&](int i) { return in + std::size_t(std::clamp(i, 0, h - 1)) * std::size_t(w); };
+    std::fill(sums, sums + w, 0u);
+    for (int i = first - n + 1; i <= first + n; ++i) {
+        const unsigned char *r = row(i);
+        for (int x = 0; x < w; ++x)
+            sums[x] += r[x];
+    }
+    for (int y = first; y < end; ++y) {
+        unsigned char *dst = out + std::size_t(y) * std::size_t(w);
+        const unsigned char *add = row(y + n + 1), *sub = row(y - n + 1);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t s = sums[x];
+            dst[x] = (unsigned char)((s * k) >> 20);
+            // The window sum stays non-negative, so wrapping arithmetic is exact.
+            sums[x] = s + uint32_t(add[x]) - uint32_t(sub[x]);
         }
     }
 }
@@ -180,8 +250,22 @@ void SmoothNxN(int n, int w, int h, unsigned char *bitmap, unsigned char *scratc
         n = w - 1;
     if (n <= 0)
         return;
-    BoxPass(bitmap, scratch, w, h, 1, w, n);
-    BoxPass(scratch, bitmap, h, w, w, 1, n);
+    int bands = mpbands::BandCount(int64_t(w) * h, h);
+    std::vector<uint32_t> sums;
+    try {
+        sums.resize(std::size_t(bands) * std::size_t(w));
+    } catch (...) {
+        try {
+            bands = 1;
+            sums.resize(std::size_t(w));
+        } catch (...) {
+            return;
+        }
+    }
+    mpbands::ForEachBand(h, bands, [&](int first, int end, int) { RowPass(bitmap, scratch, w, first, end, n); });
+    mpbands::ForEachBand(h, bands, [&](int first, int end, int band) {
+        ColumnPass(scratch, bitmap, w, h, first, end, n, sums.data() + std::size_t(band) * std::size_t(w));
+    });
 }
 
 struct CongruenceVars
