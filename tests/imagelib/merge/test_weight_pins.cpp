@@ -7,6 +7,7 @@
 // sides are not multiples of any vector width. After a deliberate change of
 // the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 #include "merge/mp_focusstack.h"
 #include "merge/mp_merge.h"
 #include "mp_test_pictures.h"
@@ -115,7 +116,13 @@ TEST(WeightPins, OutputBytesArePinned)
     const bool print = std::getenv("MP_PRINT_WEIGHT_HASHES") != nullptr;
     const int W = 61, H = 47;
     const Pic src = photoPic(W, H, 4711);
-    for (int threads : {1, 3}) {
+    const int level = MP_GetVectorLevel();
+    for (int threads : {1, 3, 0}) {
+        /* the last round: one more thread count on the plain vector path */
+        if (threads == 0) {
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+            threads = 2;
+        }
         MP_UI_SetIdealThreadCount(threads);
         for (const WindowSetup &s : kSetups)
             for (const Op &op : kOps) {
@@ -125,8 +132,10 @@ TEST(WeightPins, OutputBytesArePinned)
                 const uint64_t h = mptest::fnvBytes(dst);
                 if (print && threads == 1)
                     std::printf("    {\"%s\", \"%s\", 0x%016" PRIx64 "ull},\n", op.name, s.name, h);
-                EXPECT_EQ(h, pinned(op.name, s.name)) << op.name << " " << s.name << " threads " << threads;
+                EXPECT_EQ(h, pinned(op.name, s.name)) << op.name << " " << s.name << " threads " << threads
+                                                      << " vector level " << MP_GetVectorLevel();
             }
     }
+    MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
 }
