@@ -513,7 +513,7 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
     for (int dy = -R; dy <= R; dy += v.win.S)
         D = std::max(D, (int)v.win.halfWidth(dy));
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
-    ChunkScratch *s = rows ? new ChunkScratch : nullptr;
+    ChunkScratch s; /* about 10 KB, on the task's stack */
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         int x0 = W, x1 = W;
         if (rows && y >= R && y + R <= H - 1 && W > 2 * D) {
@@ -524,14 +524,13 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
         if (x1 > x0) {
             if (avx2)
-                interiorRunAvx2(v, y, x0, x1, *s);
+                interiorRunAvx2(v, y, x0, x1, s);
             else
-                interiorRunBase(v, y, x0, x1, *s);
+                interiorRunBase(v, y, x0, x1, s);
         }
         for (int x = std::max(x0, x1); x < W; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
     }
-    delete s;
 }
 
 void MP_Task_calcPixelHDRwindowed_size1(TaskFuncParams tp)
