@@ -113,8 +113,27 @@ void prepare(TaskFuncParams tp)
     }
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float *a = v.A + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x)
-            a[x] = measure<M>(v, x, y);
+        if (M == FS_MSE && y > 0 && y + 1 < v.H && v.W > 2) {
+            /* inner pixels: no neighbour is clamped, the same terms in the
+             * same order as measure() */
+            a[0] = measure<M>(v, 0, y);
+            const uint16_t *c = v.pic + (size_t)y * v.W * 3, *u = c - (size_t)v.W * 3, *d = c + (size_t)v.W * 3;
+            for (int x = 1; x + 1 < v.W; ++x) {
+                const int k = 3 * x;
+                const uint16_t *n[4] = {c + k - 3, c + k + 3, u + k, d + k};
+                float t = 0.0f;
+                for (const uint16_t *q : n) {
+                    const float dr = (float)((int)q[0] - c[k]), dg = (float)((int)q[1] - c[k + 1]),
+                                db = (float)((int)q[2] - c[k + 2]);
+                    t += dr * dr + dg * dg + db * db;
+                }
+                a[x] = t;
+            }
+            a[v.W - 1] = measure<M>(v, v.W - 1, y);
+        } else {
+            for (int x = 0; x < v.W; ++x)
+                a[x] = measure<M>(v, x, y);
+        }
         float *f = v.four + (size_t)y * v.W;
         for (int x = 0; x + 3 < v.W; ++x)
             f[x] = a[x] + a[x + 1] + a[x + 2] + a[x + 3];
@@ -352,6 +371,11 @@ static void pyramidSum(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
     const int W = v.W;
+    struct Col {
+        int x0, x1;
+        float tx;
+    };
+    std::vector<Col> cols;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *o = v.out + (size_t)y * W;
         if (v.small) {
@@ -359,11 +383,19 @@ static void pyramidSum(TaskFuncParams tp)
             fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
             const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
             const float ty = fy - (float)y0;
+            /* the column positions depend on x only: once per band */
+            if (cols.empty()) {
+                cols.resize((size_t)W);
+                for (int x = 0; x < W; ++x) {
+                    float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
+                    fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
+                    const int x0 = (int)fx;
+                    cols[(size_t)x] = {x0, std::min(x0 + 1, v.sw - 1), fx - (float)x0};
+                }
+            }
             for (int x = 0; x < W; ++x) {
-                float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
-                fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
-                const int x0 = (int)fx, x1 = std::min(x0 + 1, v.sw - 1);
-                const float tx = fx - (float)x0;
+                const int x0 = cols[(size_t)x].x0, x1 = cols[(size_t)x].x1;
+                const float tx = cols[(size_t)x].tx;
                 const uint16_t *r0 = v.small + (size_t)y0 * v.sw, *r1 = v.small + (size_t)y1 * v.sw;
                 const float top = (float)r0[x0] + ((float)r0[x1] - (float)r0[x0]) * tx;
                 const float bot = (float)r1[x0] + ((float)r1[x1] - (float)r1[x0]) * tx;
