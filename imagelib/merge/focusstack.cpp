@@ -14,12 +14,14 @@
 
 #include "core/mp_core.h"
 #include "core/mp_pixel.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -111,8 +113,27 @@ void prepare(TaskFuncParams tp)
     }
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float *a = v.A + (size_t)y * v.W;
-        for (int x = 0; x < v.W; ++x)
-            a[x] = measure<M>(v, x, y);
+        if (M == FS_MSE && y > 0 && y + 1 < v.H && v.W > 2) {
+            /* inner pixels: no neighbour is clamped, the same terms in the
+             * same order as measure() */
+            a[0] = measure<M>(v, 0, y);
+            const uint16_t *c = v.pic + (size_t)y * v.W * 3, *u = c - (size_t)v.W * 3, *d = c + (size_t)v.W * 3;
+            for (int x = 1; x + 1 < v.W; ++x) {
+                const int k = 3 * x;
+                const uint16_t *n[4] = {c + k - 3, c + k + 3, u + k, d + k};
+                float t = 0.0f;
+                for (const uint16_t *q : n) {
+                    const float dr = (float)((int)q[0] - c[k]), dg = (float)((int)q[1] - c[k + 1]),
+                                db = (float)((int)q[2] - c[k + 2]);
+                    t += dr * dr + dg * dg + db * db;
+                }
+                a[x] = t;
+            }
+            a[v.W - 1] = measure<M>(v, v.W - 1, y);
+        } else {
+            for (int x = 0; x < v.W; ++x)
+                a[x] = measure<M>(v, x, y);
+        }
         float *f = v.four + (size_t)y * v.W;
         for (int x = 0; x + 3 < v.W; ++x)
             f[x] = a[x] + a[x + 1] + a[x + 2] + a[x + 3];
@@ -128,62 +149,194 @@ inline uint16_t toWeight(float v)
     return (uint16_t)(int)(v * 65534.0f + 1.0f);
 }
 
+/* The weight of pixel i from its window sum: acc is the float sum (measure
+ * members) or the integer sum (luminance members), nw the window's pixel
+ * count. */
+template <int M>
+inline uint16_t weightOf(const FocusVars &v, size_t i, float acc, long long iacc, int nw)
+{
+    float S;
+    if (M == FS_LIN || M == FS_LUM) {
+        if (M == FS_LIN)
+            S = (float)std::llabs((long long)v.lum[i] * nw - iacc) * kInv65535 / (float)nw;
+        else
+            S = (float)iacc * kInv65535 / (float)nw;
+    } else {
+        const float n = (float)nw;
+        const uint16_t *cp = v.pic + i * 3;
+        if (M == FS_RGB)
+            S = (1.0f / (centreLum(v, cp) + 0.001f)) * 0.3333f * (12.0f * acc) * kInv65535 / (4.0f * n);
+        else if (M == FS_VAR)
+            S = (1.0f / (centreLum(v, cp) + 0.001f)) * (5.0f * acc) * kInv65535 / (5.0f * n);
+        else if (M == FS_MSE)
+            S = std::sqrt(acc * kInv65535 * kInv65535) / n;
+        else
+            S = acc / n;
+    }
+    return toWeight(S * v.g - v.T);
+}
+
+/* One pixel's window, clipped to the picture. */
+template <int M>
+inline uint16_t clippedPixel(const FocusVars &v, int x, int y, int dy0, int dy1)
+{
+    const int W = v.W;
+    const size_t i = (size_t)y * W + x;
+    int nw = 0;
+    float acc = 0.0f;
+    long long iacc = 0;
+    if (M == FS_LIN || M == FS_LUM) {
+        const int L0 = v.lum[i];
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+            const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
+            const uint16_t *row = v.lum + (size_t)(y + dy) * W;
+            nw += b - a + 1;
+            if (M == FS_LIN)
+                for (int c = a; c <= b; ++c)
+                    iacc += row[c];
+            else
+                for (int c = a; c <= b; ++c)
+                    iacc += std::abs(L0 - (int)row[c]);
+        }
+    } else {
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+            const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
+            const size_t row = (size_t)(y + dy) * W;
+            nw += b - a + 1;
+            int c = a;
+            for (; c + 3 <= b; c += 4)
+                acc += v.four[row + c];
+            for (; c <= b; ++c)
+                acc += v.A[row + c];
+        }
+    }
+    return weightOf<M>(v, i, acc, iacc, nw);
+}
+
+/* Row loops of the unclipped pixels x0..x1-1: every lane takes the same
+ * additions in the same order as the one-pixel loop, so the sums are the same
+ * to the bit; only the pixels run side by side. */
+template <bool Avx2>
+struct RowAdd {
+    static MP_ALWAYS_INLINE void floats(float *__restrict acc, const float *__restrict src, int n)
+    {
+        for (int x = 0; x < n; ++x)
+            acc[x] += src[x];
+    }
+    static MP_ALWAYS_INLINE void sums(long long *__restrict acc, const uint16_t *__restrict src, int n)
+    {
+        for (int x = 0; x < n; ++x)
+            acc[x] += src[x];
+    }
+    static MP_ALWAYS_INLINE void dists(int *__restrict acc, const uint16_t *__restrict c0,
+                                       const uint16_t *__restrict src, int n)
+    {
+        for (int x = 0; x < n; ++x)
+            acc[x] += std::abs((int)c0[x] - (int)src[x]);
+    }
+};
+
+/* Scratch of one band's row: the per-pixel sums of the unclipped pixels. */
+struct RowScratch {
+    std::vector<float> f;
+    std::vector<long long> i;
+    std::vector<int> r;
+};
+
+template <int M, bool Avx2>
+MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, int x0, int x1, RowScratch &s)
+{
+    const int W = v.W, n = x1 - x0;
+    int nw = 0;
+    if (M == FS_LIN || M == FS_LUM) {
+        long long *acc = s.i.data();
+        std::fill(acc, acc + n, 0LL);
+        const uint16_t *c0 = v.lum + (size_t)y * W + x0;
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+            const uint16_t *row = v.lum + (size_t)(y + dy) * W + x0;
+            nw += 2 * w + 1;
+            if (M == FS_LIN) {
+                for (int c = -w; c <= w; ++c)
+                    RowAdd<Avx2>::sums(acc, row + c, n);
+            } else {
+                /* one window row's distances fit an int (at most 1001 x
+                 * 65535); integer sums can be taken in any order */
+                int *r = s.r.data();
+                std::fill(r, r + n, 0);
+                for (int c = -w; c <= w; ++c)
+                    RowAdd<Avx2>::dists(r, c0, row + c, n);
+                for (int x = 0; x < n; ++x)
+                    acc[x] += r[x];
+            }
+        }
+        for (int x = 0; x < n; ++x)
+            v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, 0.0f, acc[x], nw);
+    } else {
+        float *acc = s.f.data();
+        std::fill(acc, acc + n, 0.0f);
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+            const size_t row = (size_t)(y + dy) * W + x0;
+            nw += 2 * w + 1;
+            int c = -w;
+            for (; c + 3 <= w; c += 4)
+                RowAdd<Avx2>::floats(acc, v.four + row + c, n);
+            for (; c <= w; ++c)
+                RowAdd<Avx2>::floats(acc, v.A + row + c, n);
+        }
+        for (int x = 0; x < n; ++x)
+            v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, acc[x], 0, nw);
+    }
+}
+
+template <int M>
+MP_TARGET_AVX2 void interiorRowAvx2(const FocusVars &v, int y, int dy0, int dy1, int x0, int x1, RowScratch &s)
+{
+    interiorRow<M, true>(v, y, dy0, dy1, x0, x1, s);
+}
+
+template <int M>
+void interiorRowBase(const FocusVars &v, int y, int dy0, int dy1, int x0, int x1, RowScratch &s)
+{
+    interiorRow<M, false>(v, y, dy0, dy1, x0, x1, s);
+}
+
 template <int M>
 void measureRows(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
     const int W = v.W, H = v.H, R = v.R;
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    RowScratch s;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
-        for (int x = 0; x < W; ++x) {
-            const size_t i = (size_t)y * W + x;
-            float S;
-            int nw = 0;
+        /* pixels whose window rows all lie inside the picture */
+        int wmax = 0;
+        for (int dy = dy0; dy <= dy1; ++dy)
+            wmax = std::max(wmax, v.hw[dy + MP_MAX_KERNEL_HEIGHT]);
+        const int x0 = std::min(wmax, W), x1 = std::max(x0, W - wmax);
+        for (int x = 0; x < x0; ++x)
+            v.out[(size_t)y * W + x] = clippedPixel<M>(v, x, y, dy0, dy1);
+        if (x1 > x0) {
+            const size_t n = (size_t)(x1 - x0);
             if (M == FS_LIN || M == FS_LUM) {
-                const int L0 = v.lum[i];
-                long long acc = 0;
-                for (int dy = dy0; dy <= dy1; ++dy) {
-                    const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-                    const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
-                    const uint16_t *row = v.lum + (size_t)(y + dy) * W;
-                    nw += b - a + 1;
-                    if (M == FS_LIN)
-                        for (int c = a; c <= b; ++c)
-                            acc += row[c];
-                    else
-                        for (int c = a; c <= b; ++c)
-                            acc += std::abs(L0 - (int)row[c]);
-                }
-                if (M == FS_LIN)
-                    S = (float)std::llabs((long long)L0 * nw - acc) * kInv65535 / (float)nw;
-                else
-                    S = (float)acc * kInv65535 / (float)nw;
-            } else {
-                float acc = 0.0f;
-                for (int dy = dy0; dy <= dy1; ++dy) {
-                    const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
-                    const int a = x - std::min(w, x), b = x + std::min(w, W - 1 - x);
-                    const size_t row = (size_t)(y + dy) * W;
-                    nw += b - a + 1;
-                    int c = a;
-                    for (; c + 3 <= b; c += 4)
-                        acc += v.four[row + c];
-                    for (; c <= b; ++c)
-                        acc += v.A[row + c];
-                }
-                const float n = (float)nw;
-                const uint16_t *cp = v.pic + i * 3;
-                if (M == FS_RGB)
-                    S = (1.0f / (centreLum(v, cp) + 0.001f)) * 0.3333f * (12.0f * acc) * kInv65535 / (4.0f * n);
-                else if (M == FS_VAR)
-                    S = (1.0f / (centreLum(v, cp) + 0.001f)) * (5.0f * acc) * kInv65535 / (5.0f * n);
-                else if (M == FS_MSE)
-                    S = std::sqrt(acc * kInv65535 * kInv65535) / n;
-                else
-                    S = acc / n;
+                if (s.i.size() < n)
+                    s.i.resize(n);
+                if (M == FS_LUM && s.r.size() < n)
+                    s.r.resize(n);
+            } else if (s.f.size() < n) {
+                s.f.resize(n);
             }
-            v.out[i] = toWeight(S * v.g - v.T);
+            if (avx2)
+                interiorRowAvx2<M>(v, y, dy0, dy1, x0, x1, s);
+            else
+                interiorRowBase<M>(v, y, dy0, dy1, x0, x1, s);
         }
+        for (int x = x1; x < W; ++x)
+            v.out[(size_t)y * W + x] = clippedPixel<M>(v, x, y, dy0, dy1);
     }
 }
 
@@ -218,6 +371,11 @@ static void pyramidSum(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
     const int W = v.W;
+    struct Col {
+        int x0, x1;
+        float tx;
+    };
+    std::vector<Col> cols;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *o = v.out + (size_t)y * W;
         if (v.small) {
@@ -225,11 +383,19 @@ static void pyramidSum(TaskFuncParams tp)
             fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
             const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
             const float ty = fy - (float)y0;
+            /* the column positions depend on x only: once per band */
+            if (cols.empty()) {
+                cols.resize((size_t)W);
+                for (int x = 0; x < W; ++x) {
+                    float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
+                    fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
+                    const int x0 = (int)fx;
+                    cols[(size_t)x] = {x0, std::min(x0 + 1, v.sw - 1), fx - (float)x0};
+                }
+            }
             for (int x = 0; x < W; ++x) {
-                float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
-                fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
-                const int x0 = (int)fx, x1 = std::min(x0 + 1, v.sw - 1);
-                const float tx = fx - (float)x0;
+                const int x0 = cols[(size_t)x].x0, x1 = cols[(size_t)x].x1;
+                const float tx = cols[(size_t)x].tx;
                 const uint16_t *r0 = v.small + (size_t)y0 * v.sw, *r1 = v.small + (size_t)y1 * v.sw;
                 const float top = (float)r0[x0] + ((float)r0[x1] - (float)r0[x0]) * tx;
                 const float bot = (float)r1[x0] + ((float)r1[x1] - (float)r1[x0]) * tx;

@@ -7,6 +7,13 @@
 // when R is 1.
 #include "merge/mp_merge.h"
 #include "dispatch/mp_window.h"
+#include "core/mp_simd.h"
+
+#include <algorithm>
+
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -341,12 +348,189 @@ uint16_t radiusOne(const WinVars &v, int x, int y)
     return 1;
 }
 
+/* ---- side-by-side rows ----
+ * The pixels whose whole window lies inside the picture walk the same
+ * offsets. For them the window loop runs outside and a short run of pixels
+ * inside, each pixel keeping its own sums: every pixel receives the same
+ * terms in the same order as in fullWindow, so the weights are the same to
+ * the bit, but the pixels' dependent additions run side by side. */
+
+constexpr int kChunk = 256;
+
+/* The AVX2 lanes of the two inner loops: the same operations in the same
+ * order as the scalar loops after them, eight pixels at once; each returns
+ * the pixels done. */
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 int satligLanesAvx2(float sp, const uint16_t *Lc, const uint16_t *Ln, const int32_t *Mc,
+                                   const int32_t *Mn, const int32_t *Qc, const int32_t *Qn, const float *T,
+                                   const float *T4, float *sw, float *swu, int n)
+{
+    const __m256 vsp = _mm256_set1_ps(sp);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Lc + x)));
+        const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Ln + x)));
+        const __m256 w = _mm256_mul_ps(vsp, _mm256_i32gather_ps(T4, _mm256_sub_epi32(lc, ln), 4));
+        _mm256_storeu_ps(sw + x, _mm256_add_ps(_mm256_loadu_ps(sw + x), w));
+        const __m256i im = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Mn + x)),
+                                            _mm256_loadu_si256((const __m256i *)(Mc + x)));
+        const __m256i iq = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Qn + x)),
+                                            _mm256_loadu_si256((const __m256i *)(Qc + x)));
+        const __m256 u = _mm256_add_ps(_mm256_i32gather_ps(T, im, 4), _mm256_i32gather_ps(T, iq, 4));
+        _mm256_storeu_ps(swu + x, _mm256_add_ps(_mm256_loadu_ps(swu + x), _mm256_mul_ps(w, u)));
+    }
+    return x;
+}
+
+MP_TARGET_AVX2 int linearLanesAvx2(const int *E, const int32_t *mn, const int32_t *centre, int32_t *cm, int n)
+{
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i k = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(mn + x)),
+                                           _mm256_loadu_si256((const __m256i *)(centre + x)));
+        _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)),
+                                                                  _mm256_i32gather_epi32(E, k, 4)));
+    }
+    return x;
+}
+#else
+inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *,
+                           const int32_t *, const int32_t *, const float *, const float *, float *, float *, int)
+{
+    return 0;
+}
+inline int linearLanesAvx2(const int *, const int32_t *, const int32_t *, int32_t *, int) { return 0; }
+#endif
+
+struct ChunkScratch {
+    float a[kChunk], b[kChunk];
+    int32_t part[kChunk];
+    int64_t sum[kChunk];
+    int32_t map[kChunk + 2 * MP_MAX_KERNEL_HEIGHT];
+};
+
+template <bool Avx2>
+MP_ALWAYS_INLINE void satligChunk(const WinVars &v, int y, int x0, int n, ChunkScratch &s)
+{
+    const int W = v.width, R = v.win.R, S = v.win.S;
+    const size_t c = (size_t)y * W + x0;
+    const uint16_t *__restrict Lc = v.L16 + c;
+    const int32_t *__restrict Mc = v.I0 + c, *__restrict Qc = v.I1 + c;
+    const float *__restrict T = MP_temp_table + 65536, *__restrict T4 = MP_temp4_table + 65536;
+    float *__restrict sw = s.a, *__restrict swu = s.b;
+    for (int x = 0; x < n; ++x)
+        sw[x] = swu[x] = 0.0f;
+    for (int dy = -R; dy <= R; dy += S) {
+        const int D = v.win.halfWidth(dy);
+        for (int dx = -D; dx <= D; dx += S) {
+            const float sp = MP_Spatial(dx, dy);
+            const size_t o = (size_t)(y + dy) * W + x0 + dx;
+            const uint16_t *__restrict Ln = v.L16 + o;
+            const int32_t *__restrict Mn = v.I0 + o, *__restrict Qn = v.I1 + o;
+            int x = 0;
+            if (Avx2)
+                x = satligLanesAvx2(sp, Lc, Ln, Mc, Mn, Qc, Qn, T, T4, sw, swu, n);
+            for (; x < n; ++x) {
+                const float w = sp * T4[(int)Lc[x] - (int)Ln[x]];
+                sw[x] += w;
+                swu[x] += w * (T[Mn[x] - Mc[x]] + T[Qn[x] - Qc[x]]);
+            }
+        }
+    }
+    for (int x = 0; x < n; ++x)
+        v.dst[c + x] = weight(sqrtf(fminf(MP_temp5_table[Lc[x]] * swu[x] / sw[x], 1.0f)));
+}
+
+template <bool Avx2>
+MP_ALWAYS_INLINE void linearChunk(const WinVars &v, int y, int x0, int n, ChunkScratch &s)
+{
+    const int W = v.width, R = v.win.R, S = v.win.S;
+    const size_t c = (size_t)y * W + x0;
+    const int *__restrict E = MP_itemp_table + 65536, *__restrict M = MP_itemp2_table;
+    int32_t *__restrict cm = s.part + 0;
+    int64_t *__restrict B = s.sum;
+    int N = 0;
+    for (int x = 0; x < n; ++x)
+        B[x] = 0;
+    /* the centre values, kept apart from the row partial sums */
+    int32_t centre[kChunk];
+    for (int x = 0; x < n; ++x)
+        centre[x] = M[v.L16[c + x]];
+    for (int dy = -R; dy <= R; dy += S) {
+        const int D = v.win.halfWidth(dy);
+        /* the exponent map of the window row, once for all its offsets; one
+         * row's sum fits an int (at most 1001 terms of at most 65535) */
+        const uint16_t *__restrict Lr = v.L16 + (size_t)(y + dy) * W + x0 - D;
+        int32_t *__restrict mr = s.map;
+        for (int x = 0; x < n + 2 * D; ++x)
+            mr[x] = M[Lr[x]];
+        for (int x = 0; x < n; ++x)
+            cm[x] = 0;
+        for (int dx = -D; dx <= D; dx += S) {
+            const int32_t *__restrict mn = mr + D + dx;
+            int x = 0;
+            if (Avx2)
+                x = linearLanesAvx2(E, mn, centre, cm, n);
+            for (; x < n; ++x)
+                cm[x] += E[mn[x] - centre[x]];
+            ++N;
+        }
+        for (int x = 0; x < n; ++x)
+            B[x] += cm[x];
+    }
+    for (int x = 0; x < n; ++x) {
+        const int cc = centre[x];
+        const float val = (1.0f - fabsf(v.d - (float)cc * kInv65535)) * ((float)B[x] * kInv65535) / (float)N * v.W;
+        v.dst[c + x] = weight(val);
+    }
+}
+
+template <bool Avx2>
+MP_ALWAYS_INLINE void interiorRun(const WinVars &v, int y, int x0, int x1, ChunkScratch &s)
+{
+    for (int x = x0; x < x1; x += kChunk) {
+        const int n = std::min(kChunk, x1 - x);
+        if (v.op == Op::SatLig)
+            satligChunk<Avx2>(v, y, x, n, s);
+        else
+            linearChunk<Avx2>(v, y, x, n, s);
+    }
+}
+
+MP_TARGET_AVX2 void interiorRunAvx2(const WinVars &v, int y, int x0, int x1, ChunkScratch &s)
+{
+    interiorRun<true>(v, y, x0, x1, s);
+}
+
+void interiorRunBase(const WinVars &v, int y, int x0, int x1, ChunkScratch &s) { interiorRun<false>(v, y, x0, x1, s); }
+
 void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
 {
     const WinVars &v = *static_cast<const WinVars *>(tp.vars);
-    for (int y = tp.y_start; y < tp.y_end; ++y)
-        for (int x = 0; x < v.width; ++x)
-            v.dst[(size_t)y * v.width + x] = fullWindow(v, x, y);
+    const int W = v.width, H = v.height, R = v.win.R;
+    const bool rows = v.op == Op::SatLig || v.op == Op::Linear;
+    int D = 0;
+    for (int dy = -R; dy <= R; dy += v.win.S)
+        D = std::max(D, (int)v.win.halfWidth(dy));
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    ChunkScratch s; /* about 10 KB, on the task's stack */
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        int x0 = W, x1 = W;
+        if (rows && y >= R && y + R <= H - 1 && W > 2 * D) {
+            x0 = D;
+            x1 = W - D;
+        }
+        for (int x = 0; x < x0; ++x)
+            v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
+        if (x1 > x0) {
+            if (avx2)
+                interiorRunAvx2(v, y, x0, x1, s);
+            else
+                interiorRunBase(v, y, x0, x1, s);
+        }
+        for (int x = std::max(x0, x1); x < W; ++x)
+            v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
+    }
 }
 
 void MP_Task_calcPixelHDRwindowed_size1(TaskFuncParams tp)

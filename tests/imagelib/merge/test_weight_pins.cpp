@@ -1,0 +1,141 @@
+// The exact output bytes of every exposure weight operator and every
+// focus-stack operator on fixed-seed pictures, pinned as 64-bit hashes. The
+// operators are tuned for speed; any change of a float summation order shows
+// up here as a changed hash, even where the plain references (which allow a
+// small tolerance) still agree. Cases cover the four-neighbour form, a full
+// window walked at step 1 and one walked with a loop step, on a picture whose
+// sides are not multiples of any vector width. After a deliberate change of
+// the results, run with MP_PRINT_WEIGHT_HASHES=1 to print the new table.
+#include "MP_calc.h"
+#include "core/mp_simd.h"
+#include "merge/mp_focusstack.h"
+#include "merge/mp_merge.h"
+#include "mp_test_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pic = std::vector<uint16_t>;
+using Kernel = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+
+// Smooth ramps, hard edges and noise, so the tables are reached across their
+// whole range and sharp and flat regions both occur.
+Pic photoPic(int W, int H, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Pic p((size_t)W * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int v = ((x / 7 + y / 5) % 2 ? 40000 : 9000) + x * 211 + y * 97 + c * 2300 + (int)(rng() % 9000);
+                p[((size_t)y * W + x) * 3 + c] = (uint16_t)(v > 65535 ? 65535 : v);
+            }
+    return p;
+}
+
+struct Op {
+    const char *name;
+    Kernel fn;
+};
+
+#define MP_OP(NAME) {#NAME, MP_calcPixel##NAME}
+const Op kOps[] = {MP_OP(HDRaverage),        MP_OP(FastHDRentropy),    MP_OP(FastHDRmaxentropy),
+                   MP_OP(FastHDRabsdist),    MP_OP(FastHDRrgbabsdist), MP_OP(FastHDRdistance),
+                   MP_OP(FastHDRrgrbgb),     MP_OP(HDRlinear),         MP_OP(HDRlumrgb),
+                   MP_OP(HDRloglinear),      MP_OP(HDRquadriclinear),  MP_OP(HDRsatlig),
+                   MP_OP(HDRlumentropy),     MP_OP(HDRfocusstacklin),  MP_OP(HDRfocusstacklum),
+                   MP_OP(HDRfocusstackrgb),  MP_OP(HDRfocusstackvar),  MP_OP(HDRfocusstackmse),
+                   MP_OP(HDRfocusstackmce),  MP_OP(HDRfocusstackpyramidmse), MP_OP(HDRfocusstackpyramidmce)};
+#undef MP_OP
+
+// Window set-ups: radius slider, loop step multiplier (large: step 1).
+struct WindowSetup {
+    const char *name;
+    float radius;
+    float stepMul;
+};
+const WindowSetup kSetups[] = {{"r1", 0.0f, 1000.0f}, {"r5", 0.1f, 100000.0f}, {"r5step", 0.1f, 2.0f},
+                         {"r9step", 0.18f, 4.0f}};
+
+std::unique_ptr<MP_Params> params(const WindowSetup &s)
+{
+    std::unique_ptr<MP_Params> p(new MP_Params());
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->loopstep = 1;
+    p->cpu_loopstep_mulitplier = s.stepMul;
+    p->kernel_exponent = 2.0f;
+    p->p[0][0] = s.radius;
+    p->p[1][0] = 0.4f;
+    p->p[2][0] = 0.6f;
+    p->p[3][0] = 0.45f;
+    p->p[5][0] = 0.8f;
+    const int R = (int)(s.radius * 50.0f + 0.5f);
+    MP_setKernelSuperquadricTable(R < 1 ? 1 : R, p.get());
+    return p;
+}
+
+struct Pin {
+    const char *op;
+    const char *setup;
+    uint64_t hash;
+};
+
+const Pin kPins[] = {
+#include "weight_pins.inc"
+};
+
+uint64_t pinned(const char *op, const char *setup)
+{
+    for (const Pin &p : kPins)
+        if (!std::strcmp(p.op, op) && !std::strcmp(p.setup, setup))
+            return p.hash;
+    return 0;
+}
+
+} // namespace
+
+TEST(WeightPins, OutputBytesArePinned)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const bool print = std::getenv("MP_PRINT_WEIGHT_HASHES") != nullptr;
+    const int W = 61, H = 47;
+    const Pic src = photoPic(W, H, 4711);
+    const int level = MP_GetVectorLevel();
+    for (int threads : {1, 3, 0}) {
+        /* the last round: one more thread count on the plain vector path */
+        if (threads == 0) {
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+            threads = 2;
+        }
+        MP_UI_SetIdealThreadCount(threads);
+        for (const WindowSetup &s : kSetups)
+            for (const Op &op : kOps) {
+                auto p = params(s);
+                Pic in = src, dst((size_t)W * H, 0xABCD);
+                ASSERT_EQ(op.fn(W, H, in.data(), dst.data(), 6, 2, p.get()), 0) << op.name << " " << s.name;
+                const uint64_t h = mptest::fnvBytes(dst);
+                if (print && threads == 1)
+                    std::printf("    {\"%s\", \"%s\", 0x%016" PRIx64 "ull},\n", op.name, s.name, h);
+                EXPECT_EQ(h, pinned(op.name, s.name)) << op.name << " " << s.name << " threads " << threads
+                                                      << " vector level " << MP_GetVectorLevel();
+            }
+    }
+    MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}
