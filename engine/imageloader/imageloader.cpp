@@ -8,6 +8,11 @@
 
 #include <FreeImage.h>
 
+#include <QFile>
+
+#include <dlfcn.h>
+
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -16,6 +21,131 @@ namespace {
 QString Tr(const char *context, const char *text)
 {
     return QCoreApplication::translate(context, text);
+}
+
+// Whether a RAW file carries an embedded preview, asked of LibRaw itself
+// (the library FreeImage's RAW reader is built on). Opening the file and
+// unpacking the thumbnail reads the header and the preview only, without
+// developing the sensor data. FreeImage's preview load develops the whole
+// picture a second time when there is no preview; knowing beforehand lets
+// the loader take the brightness from the one development it needs anyway.
+enum class EEmbeddedPreview { Present, Absent, Unknown };
+
+struct SLibRawApi
+{
+    using Init = void *(*)(unsigned);
+    using OpenFile = int (*)(void *, const char *);
+    using UnpackThumb = int (*)(void *);
+    using Close = void (*)(void *);
+    Init init = nullptr;
+    OpenFile openFile = nullptr;
+    UnpackThumb unpackThumb = nullptr;
+    Close close = nullptr;
+    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
+};
+
+const SLibRawApi &LibRawApi()
+{
+    // The symbols are those of the LibRaw FreeImage was linked with; a
+    // FreeImage with a private LibRaw exports none, and the loader keeps the
+    // preview load.
+    static const SLibRawApi api = [] {
+        SLibRawApi a;
+        a.init = reinterpret_cast<SLibRawApi::Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
+        a.openFile = reinterpret_cast<SLibRawApi::OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
+        a.unpackThumb = reinterpret_cast<SLibRawApi::UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
+        a.close = reinterpret_cast<SLibRawApi::Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
+        return a;
+    }();
+    return api;
+}
+
+EEmbeddedPreview ProbeEmbeddedPreview(const QString &path)
+{
+    const SLibRawApi &api = LibRawApi();
+    if (!api.Usable())
+        return EEmbeddedPreview::Unknown;
+    void *raw = api.init(0);
+    if (raw == nullptr)
+        return EEmbeddedPreview::Unknown;
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    EEmbeddedPreview result = EEmbeddedPreview::Unknown;
+    if (api.openFile(raw, QFile::encodeName(p).constData()) == 0)
+        result = api.unpackThumb(raw) == 0 ? EEmbeddedPreview::Present : EEmbeddedPreview::Absent;
+    api.close(raw);
+    return result;
+}
+
+// The 8-bit output curve FreeImage's RAW reader gives a development without
+// an embedded preview: LibRaw's BT.709 curve (power 1/2.222, toe slope 4.5)
+// over the full 16-bit range (no automatic brightening), indexed by the
+// developed value. The reader's default 16-bit load puts the same developed
+// values out through a linear curve, i.e. unchanged, so the preview the
+// reader would have made is this curve applied to the 16-bit picture.
+const std::vector<unsigned char> &Bt709Curve8()
+{
+    static const std::vector<unsigned char> curve = [] {
+        const double pwr = 1.0 / 2.222, ts = 4.5;
+        double g[6] = {pwr, ts, 0.0, 0.0, 0.0, 0.0};
+        double bnd[2] = {0.0, 0.0};
+        bnd[g[1] >= 1] = 1;
+        if (g[1] != 0.0 && (g[1] - 1) * (g[0] - 1) <= 0) {
+            for (int i = 0; i < 48; ++i) {
+                g[2] = (bnd[0] + bnd[1]) / 2;
+                bnd[(std::pow(g[2] / g[1], -g[0]) - 1) / g[0] - 1 / g[2] > -1] = g[2];
+            }
+            g[3] = g[2] / g[1];
+            g[4] = g[2] * (1 / g[0] - 1);
+        }
+        const double imax = 65536.0;
+        std::vector<unsigned char> c(0x10000);
+        for (int i = 0; i < 0x10000; ++i) {
+            const double r = double(i) / imax;
+            const int v = int(0x10000 * (r < g[3] ? r * g[1] : std::pow(r, g[0]) * (1 + g[4]) - g[4]));
+            c[std::size_t(i)] = (unsigned char)(unsigned(std::min(v, 0xffff)) >> 8);
+        }
+        return c;
+    }();
+    return curve;
+}
+
+// The 24-bit preview a RAW development without embedded preview gives, made
+// from the 48-bit development; null when it cannot be made.
+FIBITMAP *PreviewFromDevelopment(FIBITMAP *developed)
+{
+    if (developed == nullptr || FreeImage_GetImageType(developed) != FIT_RGB16)
+        return nullptr;
+    const unsigned w = FreeImage_GetWidth(developed), h = FreeImage_GetHeight(developed);
+    FIBITMAP *preview = FreeImage_Allocate(int(w), int(h), 24);
+    if (preview == nullptr)
+        return nullptr;
+    const std::vector<unsigned char> &curve = Bt709Curve8();
+    for (unsigned y = 0; y < h; ++y) {
+        const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(y)));
+        BYTE *dst = FreeImage_GetScanLine(preview, int(y));
+        for (unsigned x = 0; x < w; ++x, dst += 3) {
+            dst[FI_RGBA_RED] = curve[src[x].red];
+            dst[FI_RGBA_GREEN] = curve[src[x].green];
+            dst[FI_RGBA_BLUE] = curve[src[x].blue];
+        }
+    }
+    return preview;
+}
+
+// The average luminance of a preview bitmap, -1 when it cannot be taken.
+float PreviewLuminance(FIBITMAP *preview, float fallback)
+{
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    std::vector<unsigned short> buffer;
+    try {
+        buffer.resize(std::size_t(w) * h * 3);
+    } catch (...) {
+        buffer.clear();
+    }
+    if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
+        return MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
+    return fallback;
 }
 
 } // namespace
@@ -53,20 +183,22 @@ void CLoadThread::run()
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, JPEG_ACCURATE | JPEG_EXIFROTATE);
         turnedByFreeImage = true;
     } else if (format == FIF_RAW) {
-        FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW);
-        if (preview != nullptr) {
-            const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
-            std::vector<unsigned short> buffer;
-            try {
-                buffer.resize(std::size_t(w) * h * 3);
-            } catch (...) {
-                buffer.clear();
+        // The brightness is that of the 8-bit preview FreeImage gives: the
+        // embedded one when the file has it, else the development itself in
+        // 8 bits, which is made here from the one full development.
+        if (ProbeEmbeddedPreview(m_sPath) == EEmbeddedPreview::Absent) {
+            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
+            if (FIBITMAP *preview = PreviewFromDevelopment(bitmap)) {
+                m_fValue = PreviewLuminance(preview, m_fValue);
+                FreeImage_Unload(preview);
             }
-            if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
-                m_fValue = MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
-            FreeImage_Unload(preview);
+        } else {
+            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW)) {
+                m_fValue = PreviewLuminance(preview, m_fValue);
+                FreeImage_Unload(preview);
+            }
+            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }
-        bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
     } else {
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }

@@ -94,6 +94,9 @@ struct SDng
     // The values written (rationals over 10000) and the Bayer plane, top row first.
     std::array<int32_t, 9> colorMatrix{};
     std::vector<uint16_t> plane;
+    // The stored size; MakePicture fills kWidth x kHeight, a caller that
+    // writes a plane of its own sets both.
+    int width = kWidth, height = kHeight;
 };
 
 inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
@@ -211,8 +214,8 @@ inline bool WriteDng(const QString &path, const SDng &d)
     using namespace detail;
     std::vector<SEntry> entries;
     entries.push_back(Long(254, 0)); // NewSubFileType: the main picture
-    entries.push_back(Long(256, kWidth));
-    entries.push_back(Long(257, kHeight));
+    entries.push_back(Long(256, uint32_t(d.width)));
+    entries.push_back(Long(257, uint32_t(d.height)));
     entries.push_back(Shorts(258, {16}));
     entries.push_back(Shorts(259, {1}));     // no compression
     entries.push_back(Shorts(262, {32803})); // CFA
@@ -221,7 +224,7 @@ inline bool WriteDng(const QString &path, const SDng &d)
     entries.push_back(Long(273, 0)); // StripOffsets, set below
     entries.push_back(Shorts(274, {uint16_t(d.orientation)}));
     entries.push_back(Shorts(277, {1}));
-    entries.push_back(Long(278, kHeight));
+    entries.push_back(Long(278, uint32_t(d.height)));
     entries.push_back(Long(279, uint32_t(d.plane.size() * 2)));
     entries.push_back(Shorts(284, {1}));
     entries.push_back(Shorts(33421, {2, 2}));       // CFARepeatPatternDim

@@ -13,10 +13,13 @@
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
+#include "exposure/exposure.h"
+#include "helper/helper_services.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 using namespace loadtest;
@@ -173,5 +176,93 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
             }
         EXPECT_NEAR(loaded.value, MP_UI_GetAverageLuminance(preview.data(), float(w), float(h)), 0.01);
         EXPECT_EQ(checked, kCols * kRows * (kPatch - 2 * kMargin) * (kPatch - 2 * kMargin));
+    }
+}
+
+namespace {
+
+// The real FreeImage wrappers, with a record of every load's flags.
+struct SRecordingServices : Helper::IMainWindowServices
+{
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            loads.push_back(flags);
+        }
+        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
+    }
+    std::mutex m;
+    std::vector<int> loads;
+};
+
+// The brightness of FreeImage's own RAW preview of the file, the way the
+// loader has always taken it: 8-bit preview, widened to 16 bits, averaged.
+float PreviewLuminanceOf(const QString &path)
+{
+    FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    if (preview == nullptr)
+        return -2.0f;
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    std::vector<unsigned short> buffer(std::size_t(w) * h * 3);
+    const bool ok = CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false);
+    FreeImage_Unload(preview);
+    return ok ? MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h)) : -3.0f;
+}
+
+} // namespace
+
+// A DNG without an embedded preview is developed once: the loader makes the
+// 8-bit preview's brightness from its one 16-bit development, and the value
+// is exactly the one FreeImage's separate preview load gives. Cases: the
+// patch picture in two orientations and white balances, and a plane of
+// ramps that runs every stored value from black to white through the curve
+// (dark toe, the power part and clipped highlights).
+TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrightness)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct
+    {
+        const char *what;
+        int orientation;
+        Vec3 neutral;
+        bool ramps;
+    } cases[] = {
+        {"patches", 1, {0.5, 1.0, 0.7}, false},
+        {"patches, turned, another white balance", 6, {0.8, 1.0, 0.4}, false},
+        {"ramps over the whole range", 1, {0.5, 1.0, 0.7}, true},
+        {"ramps upside down", 3, {0.6, 1.0, 0.9}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        dng.orientation = c.orientation;
+        dng.neutral = c.neutral;
+        MakePicture(dng);
+        if (c.ramps)
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const double t = double((x * 7 + y * 131) % 4096) / 4095.0;
+                    dng.plane[std::size_t(y) * kWidth + x] =
+                        uint16_t(std::lround(dng.black + t * t * (dng.white - dng.black)));
+                }
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+        const float want = PreviewLuminanceOf(path);
+        ASSERT_GT(want, 0.0f);
+
+        SRecordingServices services;
+        Helper::SetMainWindowServices(&services);
+        const SLoaded loaded = LoadThroughLoader(path);
+        Helper::SetMainWindowServices(nullptr);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        FreeImage_Unload(loaded.bitmap);
+
+        EXPECT_EQ(loaded.value, want);
+        EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
     }
 }
