@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -110,27 +112,38 @@ const std::vector<unsigned char> &Bt709Curve8()
     return curve;
 }
 
-// The 24-bit preview a RAW development without embedded preview gives, made
-// from the 48-bit development; null when it cannot be made.
-FIBITMAP *PreviewFromDevelopment(FIBITMAP *developed)
+// The average luminance of the 8-bit preview FreeImage would give of a RAW
+// development without embedded preview, taken from the 48-bit development;
+// fallback when it cannot be taken. The result is that of widening the
+// preview to 16 bits (CExposure::own_FreeImage_ConvertToRGB16: top row first,
+// each 8-bit value shifted up by 8) and averaging it. The average reads every
+// fourth row only, so only those rows are written; the buffer comes zeroed
+// from calloc, whose untouched pages cost no memory, which keeps the load's
+// peak near that of the development alone.
+float PreviewLuminanceOfDevelopment(FIBITMAP *developed, float fallback)
 {
     if (developed == nullptr || FreeImage_GetImageType(developed) != FIT_RGB16)
-        return nullptr;
+        return fallback;
     const unsigned w = FreeImage_GetWidth(developed), h = FreeImage_GetHeight(developed);
-    FIBITMAP *preview = FreeImage_Allocate(int(w), int(h), 24);
-    if (preview == nullptr)
-        return nullptr;
+    if (w == 0 || h == 0)
+        return fallback;
+    std::unique_ptr<unsigned short, decltype(&std::free)> buffer(
+        static_cast<unsigned short *>(std::calloc(std::size_t(w) * h * 3, sizeof(unsigned short))), &std::free);
+    if (!buffer)
+        return fallback;
     const std::vector<unsigned char> &curve = Bt709Curve8();
-    for (unsigned y = 0; y < h; ++y) {
-        const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(y)));
-        BYTE *dst = FreeImage_GetScanLine(preview, int(y));
-        for (unsigned x = 0; x < w; ++x, dst += 3) {
-            dst[FI_RGBA_RED] = curve[src[x].red];
-            dst[FI_RGBA_GREEN] = curve[src[x].green];
-            dst[FI_RGBA_BLUE] = curve[src[x].blue];
+    for (unsigned y = 0; y < h; y += 4) {
+        const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(h - 1 - y)));
+        unsigned short *out = buffer.get() + std::size_t(y) * w * 3;
+        for (unsigned x = 0; x < w; ++x) {
+            out[3 * x] = (unsigned short)(curve[src[x].red] << 8);
+            out[3 * x + 1] = (unsigned short)(curve[src[x].green] << 8);
+            out[3 * x + 2] = (unsigned short)(curve[src[x].blue] << 8);
         }
     }
-    return preview;
+    // Widening an 8-bit preview marks the loaded picture as not HDR.
+    MP_UI_SetLoadedIsHDRMode(0);
+    return MP_UI_GetAverageLuminance(buffer.get(), float(w), float(h));
 }
 
 // The average luminance of a preview bitmap, -1 when it cannot be taken.
@@ -188,10 +201,7 @@ void CLoadThread::run()
         // 8 bits, which is made here from the one full development.
         if (ProbeEmbeddedPreview(m_sPath) == EEmbeddedPreview::Absent) {
             bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
-            if (FIBITMAP *preview = PreviewFromDevelopment(bitmap)) {
-                m_fValue = PreviewLuminance(preview, m_fValue);
-                FreeImage_Unload(preview);
-            }
+            m_fValue = PreviewLuminanceOfDevelopment(bitmap, m_fValue);
         } else {
             if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW)) {
                 m_fValue = PreviewLuminance(preview, m_fValue);

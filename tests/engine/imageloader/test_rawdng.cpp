@@ -1,6 +1,7 @@
 // A camera DNG through the loader's RAW road: the loader reads a RAW file
-// with FreeImage's RAW reader (LibRaw) twice, once with RAW_PREVIEW for the
-// brightness of its preview and once with RAW_DEFAULT for the picture. With
+// with FreeImage's RAW reader (LibRaw) with RAW_DEFAULT for the picture and
+// hands on the brightness of its 8-bit preview (RAW_PREVIEW), which for a
+// file without embedded preview it makes from that one development. With
 // RAW_DEFAULT the reader develops the Bayer plane itself: camera white
 // balance (AsShotNeutral), the DNG colour matrix to sRGB primaries, AHD
 // demosaicing, no automatic brightening, a linear 16-bit curve. The result is
@@ -231,11 +232,13 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         int orientation;
         Vec3 neutral;
         bool ramps;
+        int width, height;
     } cases[] = {
-        {"patches", 1, {0.5, 1.0, 0.7}, false},
-        {"patches, turned, another white balance", 6, {0.8, 1.0, 0.4}, false},
-        {"ramps over the whole range", 1, {0.5, 1.0, 0.7}, true},
-        {"ramps upside down", 3, {0.6, 1.0, 0.9}, true},
+        {"patches", 1, {0.5, 1.0, 0.7}, false, kWidth, kHeight},
+        {"patches, turned, another white balance", 6, {0.8, 1.0, 0.4}, false, kWidth, kHeight},
+        {"ramps over the whole range", 1, {0.5, 1.0, 0.7}, true, kWidth, kHeight},
+        {"ramps upside down", 3, {0.6, 1.0, 0.9}, true, kWidth, kHeight},
+        {"ramps, sides no multiple of four", 1, {0.5, 1.0, 0.7}, true, 102, 70},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,13 +246,17 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         dng.orientation = c.orientation;
         dng.neutral = c.neutral;
         MakePicture(dng);
-        if (c.ramps)
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
+        if (c.ramps) {
+            dng.width = c.width;
+            dng.height = c.height;
+            dng.plane.assign(std::size_t(c.width) * c.height, 0);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
                     const double t = double((x * 7 + y * 131) % 4096) / 4095.0;
-                    dng.plane[std::size_t(y) * kWidth + x] =
+                    dng.plane[std::size_t(y) * c.width + x] =
                         uint16_t(std::lround(dng.black + t * t * (dng.white - dng.black)));
                 }
+        }
         const QString path = dir.path() + "/shot.dng";
         ASSERT_TRUE(WriteDng(path, dng));
         const float want = PreviewLuminanceOf(path);
