@@ -97,6 +97,9 @@ struct SDng
     // The stored size; MakePicture fills kWidth x kHeight, a caller that
     // writes a plane of its own sets both.
     int width = kWidth, height = kHeight;
+    // An embedded JPEG preview of that size, in a second IFD; none when empty.
+    std::vector<uint8_t> previewJpeg;
+    int previewWidth = 0, previewHeight = 0;
 };
 
 inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
@@ -284,7 +287,9 @@ inline bool WriteDng(const QString &path, const SDng &d)
             f.insert(f.end(), v.begin(), v.end());
         }
     }
-    Put32(f, 0); // no further IFD
+    // The next IFD, the preview's, follows the plane.
+    const std::size_t nextAt = f.size();
+    Put32(f, 0);
     for (const SEntry &e : entries)
         if (e.data.size() > 4) {
             f.insert(f.end(), e.data.begin(), e.data.end());
@@ -293,6 +298,33 @@ inline bool WriteDng(const QString &path, const SDng &d)
         }
     for (uint16_t v : d.plane)
         Put16(f, v);
+    if (!d.previewJpeg.empty()) {
+        const uint32_t ifd1 = uint32_t(f.size());
+        for (int i = 0; i < 4; ++i)
+            f[nextAt + std::size_t(i)] = uint8_t(ifd1 >> (8 * i));
+        const uint16_t n = 9;
+        const uint32_t bpsAt = ifd1 + 2 + n * 12 + 4, jpegAt = bpsAt + 6;
+        Put16(f, n);
+        const auto entry = [&f](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+            Put16(f, tag);
+            Put16(f, type);
+            Put32(f, count);
+            Put32(f, value);
+        };
+        entry(254, 4, 1, 1); // NewSubFileType: a reduced picture
+        entry(256, 4, 1, uint32_t(d.previewWidth));
+        entry(257, 4, 1, uint32_t(d.previewHeight));
+        entry(258, 3, 3, bpsAt);
+        entry(259, 3, 1, 7); // JPEG
+        entry(262, 3, 1, 6); // YCbCr
+        entry(273, 4, 1, jpegAt);
+        entry(277, 3, 1, 3);
+        entry(279, 4, 1, uint32_t(d.previewJpeg.size()));
+        Put32(f, 0);
+        for (int i = 0; i < 3; ++i)
+            Put16(f, 8);
+        f.insert(f.end(), d.previewJpeg.begin(), d.previewJpeg.end());
+    }
 
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))

@@ -273,3 +273,51 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
     }
 }
+
+// A DNG with an embedded JPEG preview keeps its road: the brightness is that
+// of the embedded preview (a flat light grey of its own, unlike the
+// development), loaded with RAW_PREVIEW before the development.
+TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    SDng dng;
+    MakePicture(dng);
+    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
+    ASSERT_NE(jpeg, nullptr);
+    for (unsigned y = 0; y < 24; ++y) {
+        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
+        for (unsigned x = 0; x < 32; ++x)
+            row[3 * x + FI_RGBA_RED] = row[3 * x + FI_RGBA_GREEN] = row[3 * x + FI_RGBA_BLUE] = 230;
+    }
+    FIMEMORY *mem = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB));
+    FreeImage_Unload(jpeg);
+    BYTE *bytes = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(mem, &bytes, &size);
+    dng.previewJpeg.assign(bytes, bytes + size);
+    FreeImage_CloseMemory(mem);
+    dng.previewWidth = 32;
+    dng.previewHeight = 24;
+    const QString path = dir.path() + "/shot.dng";
+    ASSERT_TRUE(WriteDng(path, dng));
+
+    FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(FreeImage_GetWidth(preview), 32u) << "the reader takes the embedded preview";
+    FreeImage_Unload(preview);
+    const float want = PreviewLuminanceOf(path);
+    EXPECT_NEAR(want, 230.0 / 255.0, 0.01);
+
+    SRecordingServices services;
+    Helper::SetMainWindowServices(&services);
+    const SLoaded loaded = LoadThroughLoader(path);
+    Helper::SetMainWindowServices(nullptr);
+    ASSERT_NE(loaded.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
+    FreeImage_Unload(loaded.bitmap);
+    EXPECT_EQ(loaded.value, want);
+    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+}
