@@ -8,10 +8,6 @@
 
 #include <FreeImage.h>
 
-#include <QFile>
-
-#include <dlfcn.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,60 +19,6 @@ namespace {
 QString Tr(const char *context, const char *text)
 {
     return QCoreApplication::translate(context, text);
-}
-
-// Whether a RAW file carries an embedded preview, asked of LibRaw itself
-// (the library FreeImage's RAW reader is built on). Opening the file and
-// unpacking the thumbnail reads the header and the preview only, without
-// developing the sensor data. FreeImage's preview load develops the whole
-// picture a second time when there is no preview; knowing beforehand lets
-// the loader take the brightness from the one development it needs anyway.
-enum class EEmbeddedPreview { Present, Absent, Unknown };
-
-struct SLibRawApi
-{
-    using Init = void *(*)(unsigned);
-    using OpenFile = int (*)(void *, const char *);
-    using UnpackThumb = int (*)(void *);
-    using Close = void (*)(void *);
-    Init init = nullptr;
-    OpenFile openFile = nullptr;
-    UnpackThumb unpackThumb = nullptr;
-    Close close = nullptr;
-    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
-};
-
-const SLibRawApi &LibRawApi()
-{
-    // The symbols are those of the LibRaw FreeImage was linked with; a
-    // FreeImage with a private LibRaw exports none, and the loader keeps the
-    // preview load.
-    static const SLibRawApi api = [] {
-        SLibRawApi a;
-        a.init = reinterpret_cast<SLibRawApi::Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
-        a.openFile = reinterpret_cast<SLibRawApi::OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
-        a.unpackThumb = reinterpret_cast<SLibRawApi::UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
-        a.close = reinterpret_cast<SLibRawApi::Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
-        return a;
-    }();
-    return api;
-}
-
-EEmbeddedPreview ProbeEmbeddedPreview(const QString &path)
-{
-    const SLibRawApi &api = LibRawApi();
-    if (!api.Usable())
-        return EEmbeddedPreview::Unknown;
-    void *raw = api.init(0);
-    if (raw == nullptr)
-        return EEmbeddedPreview::Unknown;
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    EEmbeddedPreview result = EEmbeddedPreview::Unknown;
-    if (api.openFile(raw, QFile::encodeName(p).constData()) == 0)
-        result = api.unpackThumb(raw) == 0 ? EEmbeddedPreview::Present : EEmbeddedPreview::Absent;
-    api.close(raw);
-    return result;
 }
 
 // The 8-bit output curve FreeImage's RAW reader gives a development without
@@ -199,7 +141,7 @@ void CLoadThread::run()
         // The brightness is that of the 8-bit preview FreeImage gives: the
         // embedded one when the file has it, else the development itself in
         // 8 bits, which is made here from the one full development.
-        if (ProbeEmbeddedPreview(m_sPath) == EEmbeddedPreview::Absent) {
+        if (PictureFile::ProbeRawPreview(m_sPath) == PictureFile::ERawPreview::Absent) {
             bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
             m_fValue = PreviewLuminanceOfDevelopment(bitmap, m_fValue);
         } else {
