@@ -82,7 +82,8 @@ double DcrawEmuSeconds(const QString &path)
         QProcess p;
         QElapsedTimer t;
         t.start();
-        p.start(program, {"-w", "-W", "-q", "3", "-6", "-g", "1", "1", "-Z", "/tmp/bench_engine_24mp_dcraw_emu.ppm", path});
+        p.start(program,
+                {"-w", "-W", "-q", "3", "-6", "-g", "1", "1", "-Z", "/tmp/bench_engine_24mp_dcraw_emu.ppm", path});
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return -1.0;
         runs.push_back(double(t.nsecsElapsed()) * 1e-9);
