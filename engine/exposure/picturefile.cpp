@@ -7,6 +7,8 @@
 
 #include <FreeImage.h>
 
+#include <dlfcn.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -975,6 +977,57 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         }
     }
     return bitmap;
+}
+
+namespace {
+
+// LibRaw's C interface, as far as the preview probe needs it.
+struct SLibRawApi
+{
+    using Init = void *(*)(unsigned);
+    using OpenFile = int (*)(void *, const char *);
+    using UnpackThumb = int (*)(void *);
+    using Close = void (*)(void *);
+    Init init = nullptr;
+    OpenFile openFile = nullptr;
+    UnpackThumb unpackThumb = nullptr;
+    Close close = nullptr;
+    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
+};
+
+const SLibRawApi &LibRawApi()
+{
+    // The symbols are those of the LibRaw FreeImage was linked with; a
+    // FreeImage with a private LibRaw exports none, and the loader keeps the
+    // preview load.
+    static const SLibRawApi api = [] {
+        SLibRawApi a;
+        a.init = reinterpret_cast<SLibRawApi::Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
+        a.openFile = reinterpret_cast<SLibRawApi::OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
+        a.unpackThumb = reinterpret_cast<SLibRawApi::UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
+        a.close = reinterpret_cast<SLibRawApi::Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
+        return a;
+    }();
+    return api;
+}
+
+} // namespace
+
+ERawPreview ProbeRawPreview(const QString &path)
+{
+    const SLibRawApi &api = LibRawApi();
+    if (!api.Usable())
+        return ERawPreview::Unknown;
+    void *raw = api.init(0);
+    if (raw == nullptr)
+        return ERawPreview::Unknown;
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    ERawPreview result = ERawPreview::Unknown;
+    if (api.openFile(raw, QFile::encodeName(p).constData()) == 0)
+        result = api.unpackThumb(raw) == 0 ? ERawPreview::Present : ERawPreview::Absent;
+    api.close(raw);
+    return result;
 }
 
 } // namespace PictureFile

@@ -46,4 +46,13 @@ bool LastLoadReported();
 // free memory and the address-space limit).
 uint64_t AvailableMemory();
 
+// Whether a RAW file carries an embedded preview, asked of LibRaw itself
+// (the library FreeImage's RAW reader is built on): opening the file and
+// unpacking the thumbnail reads the header and the preview only, without
+// developing the sensor data. FreeImage's preview load (RAW_PREVIEW) falls
+// back to a whole development in 8 bits when there is none. Unknown when the
+// file cannot be opened or LibRaw cannot be reached.
+enum class ERawPreview { Present, Absent, Unknown };
+ERawPreview ProbeRawPreview(const QString &path);
+
 } // namespace PictureFile

@@ -8,7 +8,10 @@
 
 #include <FreeImage.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -16,6 +19,88 @@ namespace {
 QString Tr(const char *context, const char *text)
 {
     return QCoreApplication::translate(context, text);
+}
+
+// The 8-bit output curve FreeImage's RAW reader gives a development without
+// an embedded preview: LibRaw's BT.709 curve (power 1/2.222, toe slope 4.5)
+// over the full 16-bit range (no automatic brightening), indexed by the
+// developed value. The reader's default 16-bit load puts the same developed
+// values out through a linear curve, i.e. unchanged, so the preview the
+// reader would have made is this curve applied to the 16-bit picture.
+const std::vector<unsigned char> &Bt709Curve8()
+{
+    static const std::vector<unsigned char> curve = [] {
+        const double pwr = 1.0 / 2.222, ts = 4.5;
+        double g[6] = {pwr, ts, 0.0, 0.0, 0.0, 0.0};
+        double bnd[2] = {0.0, 0.0};
+        bnd[g[1] >= 1] = 1;
+        if (g[1] != 0.0 && (g[1] - 1) * (g[0] - 1) <= 0) {
+            for (int i = 0; i < 48; ++i) {
+                g[2] = (bnd[0] + bnd[1]) / 2;
+                bnd[(std::pow(g[2] / g[1], -g[0]) - 1) / g[0] - 1 / g[2] > -1] = g[2];
+            }
+            g[3] = g[2] / g[1];
+            g[4] = g[2] * (1 / g[0] - 1);
+        }
+        const double imax = 65536.0;
+        std::vector<unsigned char> c(0x10000);
+        for (int i = 0; i < 0x10000; ++i) {
+            const double r = double(i) / imax;
+            const int v = int(0x10000 * (r < g[3] ? r * g[1] : std::pow(r, g[0]) * (1 + g[4]) - g[4]));
+            c[std::size_t(i)] = (unsigned char)(unsigned(std::min(v, 0xffff)) >> 8);
+        }
+        return c;
+    }();
+    return curve;
+}
+
+// The average luminance of the 8-bit preview FreeImage would give of a RAW
+// development without embedded preview, taken from the 48-bit development;
+// fallback when it cannot be taken. The result is that of widening the
+// preview to 16 bits (CExposure::own_FreeImage_ConvertToRGB16: top row first,
+// each 8-bit value shifted up by 8) and averaging it. The average reads every
+// fourth row only, so only those rows are written; the buffer comes zeroed
+// from calloc, whose untouched pages cost no memory, which keeps the load's
+// peak near that of the development alone.
+float PreviewLuminanceOfDevelopment(FIBITMAP *developed, float fallback)
+{
+    if (developed == nullptr || FreeImage_GetImageType(developed) != FIT_RGB16)
+        return fallback;
+    const unsigned w = FreeImage_GetWidth(developed), h = FreeImage_GetHeight(developed);
+    if (w == 0 || h == 0)
+        return fallback;
+    std::unique_ptr<unsigned short, decltype(&std::free)> buffer(
+        static_cast<unsigned short *>(std::calloc(std::size_t(w) * h * 3, sizeof(unsigned short))), &std::free);
+    if (!buffer)
+        return fallback;
+    const std::vector<unsigned char> &curve = Bt709Curve8();
+    for (unsigned y = 0; y < h; y += 4) {
+        const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(h - 1 - y)));
+        unsigned short *out = buffer.get() + std::size_t(y) * w * 3;
+        for (unsigned x = 0; x < w; ++x) {
+            out[3 * x] = (unsigned short)(curve[src[x].red] << 8);
+            out[3 * x + 1] = (unsigned short)(curve[src[x].green] << 8);
+            out[3 * x + 2] = (unsigned short)(curve[src[x].blue] << 8);
+        }
+    }
+    // Widening an 8-bit preview marks the loaded picture as not HDR.
+    MP_UI_SetLoadedIsHDRMode(0);
+    return MP_UI_GetAverageLuminance(buffer.get(), float(w), float(h));
+}
+
+// The average luminance of a preview bitmap, -1 when it cannot be taken.
+float PreviewLuminance(FIBITMAP *preview, float fallback)
+{
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    std::vector<unsigned short> buffer;
+    try {
+        buffer.resize(std::size_t(w) * h * 3);
+    } catch (...) {
+        buffer.clear();
+    }
+    if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
+        return MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
+    return fallback;
 }
 
 } // namespace
@@ -53,20 +138,19 @@ void CLoadThread::run()
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, JPEG_ACCURATE | JPEG_EXIFROTATE);
         turnedByFreeImage = true;
     } else if (format == FIF_RAW) {
-        FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW);
-        if (preview != nullptr) {
-            const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
-            std::vector<unsigned short> buffer;
-            try {
-                buffer.resize(std::size_t(w) * h * 3);
-            } catch (...) {
-                buffer.clear();
+        // The brightness is that of the 8-bit preview FreeImage gives: the
+        // embedded one when the file has it, else the development itself in
+        // 8 bits, which is made here from the one full development.
+        if (PictureFile::ProbeRawPreview(m_sPath) == PictureFile::ERawPreview::Absent) {
+            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
+            m_fValue = PreviewLuminanceOfDevelopment(bitmap, m_fValue);
+        } else {
+            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW)) {
+                m_fValue = PreviewLuminance(preview, m_fValue);
+                FreeImage_Unload(preview);
             }
-            if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
-                m_fValue = MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
-            FreeImage_Unload(preview);
+            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }
-        bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
     } else {
         bitmap = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }

@@ -94,6 +94,12 @@ struct SDng
     // The values written (rationals over 10000) and the Bayer plane, top row first.
     std::array<int32_t, 9> colorMatrix{};
     std::vector<uint16_t> plane;
+    // The stored size; MakePicture fills kWidth x kHeight, a caller that
+    // writes a plane of its own sets both.
+    int width = kWidth, height = kHeight;
+    // An embedded JPEG preview of that size, in a second IFD; none when empty.
+    std::vector<uint8_t> previewJpeg;
+    int previewWidth = 0, previewHeight = 0;
 };
 
 inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
@@ -211,8 +217,8 @@ inline bool WriteDng(const QString &path, const SDng &d)
     using namespace detail;
     std::vector<SEntry> entries;
     entries.push_back(Long(254, 0)); // NewSubFileType: the main picture
-    entries.push_back(Long(256, kWidth));
-    entries.push_back(Long(257, kHeight));
+    entries.push_back(Long(256, uint32_t(d.width)));
+    entries.push_back(Long(257, uint32_t(d.height)));
     entries.push_back(Shorts(258, {16}));
     entries.push_back(Shorts(259, {1}));     // no compression
     entries.push_back(Shorts(262, {32803})); // CFA
@@ -221,7 +227,7 @@ inline bool WriteDng(const QString &path, const SDng &d)
     entries.push_back(Long(273, 0)); // StripOffsets, set below
     entries.push_back(Shorts(274, {uint16_t(d.orientation)}));
     entries.push_back(Shorts(277, {1}));
-    entries.push_back(Long(278, kHeight));
+    entries.push_back(Long(278, uint32_t(d.height)));
     entries.push_back(Long(279, uint32_t(d.plane.size() * 2)));
     entries.push_back(Shorts(284, {1}));
     entries.push_back(Shorts(33421, {2, 2}));       // CFARepeatPatternDim
@@ -281,7 +287,9 @@ inline bool WriteDng(const QString &path, const SDng &d)
             f.insert(f.end(), v.begin(), v.end());
         }
     }
-    Put32(f, 0); // no further IFD
+    // The next IFD, the preview's, follows the plane.
+    const std::size_t nextAt = f.size();
+    Put32(f, 0);
     for (const SEntry &e : entries)
         if (e.data.size() > 4) {
             f.insert(f.end(), e.data.begin(), e.data.end());
@@ -290,6 +298,33 @@ inline bool WriteDng(const QString &path, const SDng &d)
         }
     for (uint16_t v : d.plane)
         Put16(f, v);
+    if (!d.previewJpeg.empty()) {
+        const uint32_t ifd1 = uint32_t(f.size());
+        for (int i = 0; i < 4; ++i)
+            f[nextAt + std::size_t(i)] = uint8_t(ifd1 >> (8 * i));
+        const uint16_t n = 9;
+        const uint32_t bpsAt = ifd1 + 2 + n * 12 + 4, jpegAt = bpsAt + 6;
+        Put16(f, n);
+        const auto entry = [&f](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+            Put16(f, tag);
+            Put16(f, type);
+            Put32(f, count);
+            Put32(f, value);
+        };
+        entry(254, 4, 1, 1); // NewSubFileType: a reduced picture
+        entry(256, 4, 1, uint32_t(d.previewWidth));
+        entry(257, 4, 1, uint32_t(d.previewHeight));
+        entry(258, 3, 3, bpsAt);
+        entry(259, 3, 1, 7); // JPEG
+        entry(262, 3, 1, 6); // YCbCr
+        entry(273, 4, 1, jpegAt);
+        entry(277, 3, 1, 3);
+        entry(279, 4, 1, uint32_t(d.previewJpeg.size()));
+        Put32(f, 0);
+        for (int i = 0; i < 3; ++i)
+            Put16(f, 8);
+        f.insert(f.end(), d.previewJpeg.begin(), d.previewJpeg.end());
+    }
 
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))

@@ -1,6 +1,7 @@
 // A camera DNG through the loader's RAW road: the loader reads a RAW file
-// with FreeImage's RAW reader (LibRaw) twice, once with RAW_PREVIEW for the
-// brightness of its preview and once with RAW_DEFAULT for the picture. With
+// with FreeImage's RAW reader (LibRaw) with RAW_DEFAULT for the picture and
+// hands on the brightness of its 8-bit preview (RAW_PREVIEW), which for a
+// file without embedded preview it makes from that one development. With
 // RAW_DEFAULT the reader develops the Bayer plane itself: camera white
 // balance (AsShotNeutral), the DNG colour matrix to sRGB primaries, AHD
 // demosaicing, no automatic brightening, a linear 16-bit curve. The result is
@@ -13,10 +14,13 @@
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
+#include "exposure/exposure.h"
+#include "helper/helper_services.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 using namespace loadtest;
@@ -174,4 +178,146 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
         EXPECT_NEAR(loaded.value, MP_UI_GetAverageLuminance(preview.data(), float(w), float(h)), 0.01);
         EXPECT_EQ(checked, kCols * kRows * (kPatch - 2 * kMargin) * (kPatch - 2 * kMargin));
     }
+}
+
+namespace {
+
+// The real FreeImage wrappers, with a record of every load's flags.
+struct SRecordingServices : Helper::IMainWindowServices
+{
+    int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            loads.push_back(flags);
+        }
+        return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
+    }
+    std::mutex m;
+    std::vector<int> loads;
+};
+
+// The brightness of FreeImage's own RAW preview of the file, the way the
+// loader has always taken it: 8-bit preview, widened to 16 bits, averaged.
+float PreviewLuminanceOf(const QString &path)
+{
+    FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    if (preview == nullptr)
+        return -2.0f;
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    std::vector<unsigned short> buffer(std::size_t(w) * h * 3);
+    const bool ok = CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false);
+    FreeImage_Unload(preview);
+    return ok ? MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h)) : -3.0f;
+}
+
+} // namespace
+
+// A DNG without an embedded preview is developed once: the loader makes the
+// 8-bit preview's brightness from its one 16-bit development, and the value
+// is exactly the one FreeImage's separate preview load gives. Cases: the
+// patch picture in two orientations and white balances, and a plane of
+// ramps that runs every stored value from black to white through the curve
+// (dark toe, the power part and clipped highlights).
+TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrightness)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct
+    {
+        const char *what;
+        int orientation;
+        Vec3 neutral;
+        bool ramps;
+        int width, height;
+    } cases[] = {
+        {"patches", 1, {0.5, 1.0, 0.7}, false, kWidth, kHeight},
+        {"patches, turned, another white balance", 6, {0.8, 1.0, 0.4}, false, kWidth, kHeight},
+        {"ramps over the whole range", 1, {0.5, 1.0, 0.7}, true, kWidth, kHeight},
+        {"ramps upside down", 3, {0.6, 1.0, 0.9}, true, kWidth, kHeight},
+        {"ramps, sides no multiple of four", 1, {0.5, 1.0, 0.7}, true, 102, 70},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        dng.orientation = c.orientation;
+        dng.neutral = c.neutral;
+        MakePicture(dng);
+        if (c.ramps) {
+            dng.width = c.width;
+            dng.height = c.height;
+            dng.plane.assign(std::size_t(c.width) * c.height, 0);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const double t = double((x * 7 + y * 131) % 4096) / 4095.0;
+                    dng.plane[std::size_t(y) * c.width + x] =
+                        uint16_t(std::lround(dng.black + t * t * (dng.white - dng.black)));
+                }
+        }
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+        const float want = PreviewLuminanceOf(path);
+        ASSERT_GT(want, 0.0f);
+
+        SRecordingServices services;
+        Helper::SetMainWindowServices(&services);
+        const SLoaded loaded = LoadThroughLoader(path);
+        Helper::SetMainWindowServices(nullptr);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        FreeImage_Unload(loaded.bitmap);
+
+        EXPECT_EQ(loaded.value, want);
+        EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
+    }
+}
+
+// A DNG with an embedded JPEG preview keeps its road: the brightness is that
+// of the embedded preview (a flat light grey of its own, unlike the
+// development), loaded with RAW_PREVIEW before the development.
+TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    SDng dng;
+    MakePicture(dng);
+    FIBITMAP *jpeg = FreeImage_Allocate(32, 24, 24);
+    ASSERT_NE(jpeg, nullptr);
+    for (unsigned y = 0; y < 24; ++y) {
+        BYTE *row = FreeImage_GetScanLine(jpeg, int(y));
+        for (unsigned x = 0; x < 32; ++x)
+            row[3 * x + FI_RGBA_RED] = row[3 * x + FI_RGBA_GREEN] = row[3 * x + FI_RGBA_BLUE] = 230;
+    }
+    FIMEMORY *mem = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, jpeg, mem, JPEG_QUALITYSUPERB));
+    FreeImage_Unload(jpeg);
+    BYTE *bytes = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(mem, &bytes, &size);
+    dng.previewJpeg.assign(bytes, bytes + size);
+    FreeImage_CloseMemory(mem);
+    dng.previewWidth = 32;
+    dng.previewHeight = 24;
+    const QString path = dir.path() + "/shot.dng";
+    ASSERT_TRUE(WriteDng(path, dng));
+
+    FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(FreeImage_GetWidth(preview), 32u) << "the reader takes the embedded preview";
+    FreeImage_Unload(preview);
+    const float want = PreviewLuminanceOf(path);
+    EXPECT_NEAR(want, 230.0 / 255.0, 0.01);
+
+    SRecordingServices services;
+    Helper::SetMainWindowServices(&services);
+    const SLoaded loaded = LoadThroughLoader(path);
+    Helper::SetMainWindowServices(nullptr);
+    ASSERT_NE(loaded.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
+    FreeImage_Unload(loaded.bitmap);
+    EXPECT_EQ(loaded.value, want);
+    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
 }

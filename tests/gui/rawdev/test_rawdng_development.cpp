@@ -2,8 +2,9 @@
 // adjustment record.
 //
 // The road: the main window's load hands the file to the loader, which reads
-// it with FreeImage's RAW reader (RAW_PREVIEW for the brightness of the
-// preview, RAW_DEFAULT for the picture: LibRaw's development with the
+// it with FreeImage's RAW reader (RAW_DEFAULT for the picture, and the
+// brightness of its 8-bit preview, which for this file without embedded
+// preview is the same development in 8 bits: LibRaw's development with the
 // camera's white balance and the DNG colour matrix to linear 16-bit sRGB,
 // turned upright by LibRaw after the file's orientation). The series scales
 // it up to its working size (at least 500 pixels a side), and the RAW

@@ -1,0 +1,136 @@
+// Loading a 24-megapixel camera DNG without embedded preview through the
+// real loader (CImageLoader: FreeImage's RAW reader, LibRaw's development,
+// the preview brightness), against LibRaw's own command-line developer
+// dcraw_emu doing the whole job as a process (start, decode, develop with the
+// same settings, write the picture) in the same run. The counter "ratio" is
+// the loader's time over dcraw_emu's; without dcraw_emu (Debian: libraw-bin)
+// the case reports it absent.
+#include "dng_fixture.h"
+
+#include "imageloader/imageloader.h"
+
+#include "MP_calc.h"
+
+#include <FreeImage.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void Init()
+{
+    static bool done = false;
+    if (!done) {
+        FreeImage_Initialise(FALSE);
+        MP_UI_Init("", 8);
+        MP_UI_SetShowExecuteKernelOutput(0);
+        done = true;
+    }
+}
+
+// 6000 x 4000 Bayer sites: the fixture's colour patches, tiled, under a
+// smooth light gradient and some fine structure, so that the demosaicing has
+// edges and texture to work on. Written once to /tmp.
+QString Fixture()
+{
+    const QString path = QStringLiteral("/tmp/bench_engine_24mp_nopreview.dng");
+    if (QFile::exists(path))
+        return path;
+    using namespace dngtest;
+    SDng d;
+    MakePicture(d);
+    const std::vector<uint16_t> tile = d.plane;
+    d.width = 6000;
+    d.height = 4000;
+    d.plane.assign(std::size_t(d.width) * d.height, 0);
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x) {
+            // Even offsets keep each site's CFA colour.
+            const int tx = (x * 2 / 7) % kWidth & ~1, ty = (y * 2 / 7) % kHeight & ~1;
+            const double v = double(tile[std::size_t(ty + (y & 1)) * kWidth + tx + (x & 1)]) - d.black;
+            const double light = 0.55 + 0.45 * double(x + y) / double(d.width + d.height);
+            const double texture = 1.0 + 0.04 * double(((x * 13) ^ (y * 7)) & 15) / 15.0;
+            d.plane[std::size_t(y) * d.width + x] =
+                uint16_t(std::min<double>(d.white, d.black + v * light * texture));
+        }
+    if (!WriteDng(path, d))
+        return QString();
+    return path;
+}
+
+// The whole dcraw_emu process on the file, in seconds (median of three), or
+// a negative value when it is not there or fails. Its settings are those of
+// FreeImage's default RAW load: camera white balance, no automatic
+// brightening, AHD, 16-bit linear output.
+double DcrawEmuSeconds(const QString &path)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("dcraw_emu"));
+    if (program.isEmpty())
+        return -1.0;
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        p.start(program,
+                {"-w", "-W", "-q", "3", "-6", "-g", "1", "1", "-Z", "/tmp/bench_engine_24mp_dcraw_emu.ppm", path});
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return -1.0;
+        runs.push_back(double(t.nsecsElapsed()) * 1e-9);
+    }
+    QFile::remove(QStringLiteral("/tmp/bench_engine_24mp_dcraw_emu.ppm"));
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state)
+{
+    Init();
+    const QString path = Fixture();
+    if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
+        state.SkipWithError("no RAW reader or no fixture");
+        return;
+    }
+    const double dcraw = DcrawEmuSeconds(path);
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        CImageLoader loader;
+        loader.Enqueue(path, true);
+        loader.Load();
+        FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
+        if (b == nullptr || b == CLoadThread::CheckedMarker()) {
+            state.SkipWithError("loading failed");
+            return;
+        }
+        benchmark::DoNotOptimize(loader.m_Values[0]);
+        FreeImage_Unload(b);
+        total += double(t.nsecsElapsed()) * 1e-9;
+    }
+    const double loaderSeconds = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.SetItemsProcessed(state.iterations() * 24000000);
+    if (dcraw > 0.0) {
+        state.counters["dcraw_emu_s"] = dcraw;
+        state.counters["ratio"] = loaderSeconds / dcraw;
+        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", loaderSeconds, dcraw,
+                    loaderSeconds / dcraw);
+    } else {
+        state.SetLabel("dcraw_emu absent");
+        std::printf("RAW DNG 24 MP: loader %.3f s, dcraw_emu absent\n", loaderSeconds);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
