@@ -3,6 +3,7 @@
 // search against a brute-force reference, its error codes and tie rules, and
 // the variation preview.
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 #include "mask/mp_mask.h"
 #include "mp_test_pictures.h"
 
@@ -278,7 +279,7 @@ Pic48 pinPicture(int kind, int W, int H)
 // The search's results pinned for a table of pictures, stencil sets, scales
 // and thread counts (the exact positions, ties included), and on one thread
 // also checked against the reference wherever the working picture is the
-// full picture.
+// full picture; on either vector path.
 TEST_F(Stencils, SearchResultsArePinned)
 {
     struct Case {
@@ -292,11 +293,16 @@ TEST_F(Stencils, SearchResultsArePinned)
     const std::vector<Case> cases = {
 #include "stencil_search_pins.inc"
     };
+    for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2})
     for (const Case &k : cases) {
+        if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+            continue;
         SCOPED_TRACE(::testing::Message() << "picture " << k.kind << " " << k.W << "x" << k.H << " index " << k.index
-                                          << " scale " << k.scale << " threads " << k.threads);
+                                          << " scale " << k.scale << " threads " << k.threads << " vector path "
+                                          << level);
         Pic48 pic = pinPicture(k.kind, k.W, k.H);
         ThreadCount t(k.threads);
+        mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel> path(level);
         float bx = 7, by = 7;
         const int rc = search(k.set, k.index, k.W, k.H, pic, bx, by, k.scale);
         EXPECT_EQ(rc, k.bx < 0 ? -3 : 0);
