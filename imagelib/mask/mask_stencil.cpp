@@ -342,17 +342,17 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
         }
     }
     const int sw = std::max(1, (int)fw), sh = std::max(1, (int)fh);
-    uint16_t *work = (uint16_t *)std::malloc((size_t)sw * sh * 6);
+    // The working picture is the caller's own at full size (it is only read).
+    const bool zoomed = sw != width || sh != height;
+    uint16_t *work = zoomed ? (uint16_t *)std::malloc((size_t)sw * sh * 6) : nullptr;
     unsigned char *forbidden = (unsigned char *)std::calloc((size_t)sw * sh, 1);
-    if (!work || !forbidden) {
+    if ((zoomed && !work) || !forbidden) {
         std::free(work);
         std::free(forbidden);
         report();
         return -1;
     }
-    if (sw == width && sh == height)
-        std::memcpy(work, picture, (size_t)sw * sh * 6);
-    else
+    if (zoomed)
         MP_MT_zoomPreviewPicture(picture, work, (float)sw, (float)sh, (float)sw, (float)width, (float)height, 0.0f,
                                  0.0f, (float)width, (float)height);
 
@@ -395,7 +395,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
         return -1;
     }
     for (size_t i = 0; i < N; ++i) {
-        const uint16_t *q = work + i * 3;
+        const uint16_t *q = (zoomed ? work : picture) + i * 3;
         const int col = dirColour(q);
         planes[i] = q[0];
         planes[N + i] = q[1];
