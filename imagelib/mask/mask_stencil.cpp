@@ -14,6 +14,7 @@
  */
 #include "MP_calc.h"
 #include "core/mp_core.h"
+#include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 #include "mask/mp_mask.h"
 
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -41,21 +43,6 @@ float clampRadius(float r) { return r > 0.0f ? (r < 1.0f ? r : 1.0f) : 0.0f; }
 // A position fraction inside 0..1 (false for not-a-number).
 bool inUnit(float v) { return v >= 0.0f && v <= 1.0f; }
 
-struct SearchVars {
-    const uint16_t *pic = nullptr; // working picture, sw x sh
-    const unsigned char *forbidden = nullptr;
-    int sw = 0, sh = 0;
-    int tasks = 1;
-    int R = 0;                 // (int) radius in working pixels
-    int tx = 0, ty = 0;        // target centre
-    int directions = 0;        // D
-    const int *dx = nullptr;   // 5 offsets per direction
-    const int *dy = nullptr;
-    const unsigned char *useDir = nullptr; // outermost target sample inside
-    int64_t start = 0;         // the starting best sum
-    int samples = 0;           // samples summed for a candidate
-};
-
 struct VariationVars {
     const uint16_t *src = nullptr;
     uint16_t *dst = nullptr;
@@ -65,64 +52,116 @@ struct VariationVars {
     int m = 256;
 };
 
-SearchVars S;
 VariationVars V;
 TaskFuncParams TaskParams;
 
 inline int dirColour(const uint16_t *p) { return MP_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)]; }
 
-inline int64_t sampleError(const uint16_t *a, const uint16_t *b)
+// The search computes the full rim sum of every candidate, a row of
+// candidates at a time: for one rim sample the error against the target's
+// sample is added to the whole row at once, over planes of the channels and
+// of the direction colours. The sums are the same integers the candidate-
+// by-candidate form adds up (their order does not matter), so every task's
+// smallest sum and its first candidate come out unchanged. Task s of t still
+// owns the candidate columns s, s + t, ...: a band of rows keeps, for every
+// task, its smallest sum and first candidate, and the bands are joined in
+// row order.
+struct RimSample {
+    ptrdiff_t offset; // from the candidate centre in the planes
+    int r, g, b, dr, dg, db;
+};
+
+struct DenseVars {
+    const uint16_t *R = nullptr, *G = nullptr, *B = nullptr;
+    const uint8_t *DR = nullptr, *DG = nullptr, *DB = nullptr;
+    const unsigned char *forbidden = nullptr;
+    int sw = 0, sh = 0, tasks = 1, radius = 0;
+    const RimSample *samples = nullptr;
+    int count = 0;
+    bool wide = false; // sums may pass the 32-bit range
+    int64_t start = 0;
+    int64_t *bandBest = nullptr; // bands x tasks
+    int *bandX = nullptr, *bandY = nullptr;
+};
+
+DenseVars DV;
+
+template <class Acc>
+MP_ALWAYS_INLINE void addSample(const DenseVars &v, const RimSample &t, size_t base, int n, Acc *acc)
 {
-    const int ca = dirColour(a), cb = dirColour(b);
-    const int64_t plain = std::abs((int)a[0] - (int)b[0]) + std::abs((int)a[1] - (int)b[1]) +
-                          std::abs((int)a[2] - (int)b[2]);
-    const int dir = std::abs(((ca >> 16) & 255) - ((cb >> 16) & 255)) + std::abs(((ca >> 8) & 255) - ((cb >> 8) & 255)) +
-                    std::abs((ca & 255) - (cb & 255));
-    return plain + 256 * (int64_t)dir;
+    const uint16_t *R = v.R + base + t.offset, *G = v.G + base + t.offset, *B = v.B + base + t.offset;
+    const uint8_t *DR = v.DR + base + t.offset, *DG = v.DG + base + t.offset, *DB = v.DB + base + t.offset;
+    const int tr = t.r, tg = t.g, tb = t.b, tdr = t.dr, tdg = t.dg, tdb = t.db;
+    for (int i = 0; i < n; ++i) {
+        const int plain = std::abs((int)R[i] - tr) + std::abs((int)G[i] - tg) + std::abs((int)B[i] - tb);
+        const int dir = std::abs((int)DR[i] - tdr) + std::abs((int)DG[i] - tdg) + std::abs((int)DB[i] - tdb);
+        acc[i] += (Acc)(plain + 256 * dir);
+    }
 }
 
-// Task s of t: the candidate columns s, s + t, ... of every row.
+template <class Acc>
+MP_ALWAYS_INLINE void rowSums(const DenseVars &v, int y, Acc *acc)
+{
+    const int c0 = v.radius, n = v.sw - 2 * v.radius;
+    const size_t base = (size_t)y * v.sw + c0;
+    std::fill(acc, acc + n, (Acc)0);
+    for (int k = 0; k < v.count; ++k)
+        addSample(v, v.samples[k], base, n, acc);
+}
+
+MP_ROW_LOOP void rowSums32(const DenseVars &v, int y, int32_t *acc) { rowSums(v, y, acc); }
+MP_ROW_LOOP void rowSums64(const DenseVars &v, int y, int64_t *acc) { rowSums(v, y, acc); }
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 MP_ROW_LOOP void rowSums32Avx2(const DenseVars &v, int y, int32_t *acc) { rowSums(v, y, acc); }
+MP_TARGET_AVX2 MP_ROW_LOOP void rowSums64Avx2(const DenseVars &v, int y, int64_t *acc) { rowSums(v, y, acc); }
+#endif
+
+// Band aux1 of the candidate rows y_start..y_end.
 void MP_Task_StencilFindBestMatch(TaskFuncParams tp)
 {
-    const SearchVars &v = *(const SearchVars *)tp.vars;
-    const int s = tp.aux1;
-    int64_t best = v.start;
-    int bx = -1, by = -1;
-    const size_t W = (size_t)v.sw;
-    for (int y = v.R; y + v.R < v.sh; ++y) {
+    const DenseVars &v = *(const DenseVars *)tp.vars;
+    const int band = tp.aux1, T = v.tasks, c0 = v.radius, n = v.sw - 2 * v.radius;
+    int64_t *best = v.bandBest + (size_t)band * T;
+    int *bx = v.bandX + (size_t)band * T, *by = v.bandY + (size_t)band * T;
+    for (int s = 0; s < T; ++s) {
+        best[s] = v.start;
+        bx[s] = by[s] = -1;
+    }
+    if (n <= 0)
+        return;
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    std::vector<int32_t> a32(v.wide ? 0 : (size_t)n);
+    std::vector<int64_t> a64(v.wide ? (size_t)n : 0);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
         if (MP_UI_GetIsCalculatingCancelRequest())
             break;
-        for (int c = s; c < v.sw; c += v.tasks) {
-            if (c - v.R < 0 || c + v.R >= v.sw || v.forbidden[(size_t)y * W + c])
+#if MP_HAVE_AVX2_BUILD
+        if (avx2) {
+            if (v.wide)
+                rowSums64Avx2(v, y, a64.data());
+            else
+                rowSums32Avx2(v, y, a32.data());
+        } else
+#endif
+        {
+            (void)avx2;
+            if (v.wide)
+                rowSums64(v, y, a64.data());
+            else
+                rowSums32(v, y, a32.data());
+        }
+        const unsigned char *fb = v.forbidden + (size_t)y * v.sw;
+        for (int i = 0, s = c0 % T; i < n; ++i, s = s + 1 == T ? 0 : s + 1) {
+            const int c = c0 + i;
+            if (fb[c])
                 continue;
-            int64_t sum = 0;
-            bool dropped = false;
-            for (int d = 0; d < v.directions && !dropped; ++d) {
-                if (!v.useDir[d])
-                    continue;
-                for (int k = 0; k < 5; ++k) {
-                    const int ox = v.dx[d * 5 + k], oy = v.dy[d * 5 + k];
-                    const uint16_t *t = v.pic + ((size_t)(v.ty + oy) * W + (size_t)(v.tx + ox)) * 3;
-                    const uint16_t *q = v.pic + ((size_t)(y + oy) * W + (size_t)(c + ox)) * 3;
-                    sum += sampleError(t, q);
-                }
-                dropped = sum >= best;
-            }
-            if (!dropped && sum < best) {
-                best = sum;
-                bx = c;
-                by = y;
+            const int64_t sum = v.wide ? a64[(size_t)i] : (int64_t)a32[(size_t)i];
+            if (sum < best[s]) {
+                best[s] = sum;
+                bx[s] = c;
+                by[s] = y;
             }
         }
-    }
-    if (bx >= 0) {
-        stencil_bestx[s] = (float)bx / (float)v.sw;
-        stencil_besty[s] = (float)by / (float)v.sh;
-        stencil_bestdist[s] = v.samples > 0 ? (float)best / 65535.0f / 3.0f / (float)v.samples : 0.0f;
-    } else {
-        stencil_bestx[s] = -1.0f;
-        stencil_besty[s] = -1.0f;
-        stencil_bestdist[s] = FLT_MAX;
     }
 }
 
@@ -312,17 +351,17 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
         }
     }
     const int sw = std::max(1, (int)fw), sh = std::max(1, (int)fh);
-    uint16_t *work = (uint16_t *)std::malloc((size_t)sw * sh * 6);
+    // The working picture is the caller's own at full size (it is only read).
+    const bool zoomed = sw != width || sh != height;
+    uint16_t *work = zoomed ? (uint16_t *)std::malloc((size_t)sw * sh * 6) : nullptr;
     unsigned char *forbidden = (unsigned char *)std::calloc((size_t)sw * sh, 1);
-    if (!work || !forbidden) {
+    if ((zoomed && !work) || !forbidden) {
         std::free(work);
         std::free(forbidden);
         report();
         return -1;
     }
-    if (sw == width && sh == height)
-        std::memcpy(work, picture, (size_t)sw * sh * 6);
-    else
+    if (zoomed)
         MP_MT_zoomPreviewPicture(picture, work, (float)sw, (float)sh, (float)sw, (float)width, (float)height, 0.0f,
                                  0.0f, (float)width, (float)height);
 
@@ -338,10 +377,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     std::vector<int> dx((size_t)D * 5), dy((size_t)D * 5);
     std::vector<unsigned char> useDir((size_t)D);
     static const float kRing[5] = {1.0f, 0.9375f, 0.875f, 0.8125f, 0.75f};
-    SearchVars &v = S;
-    v = SearchVars();
-    v.tx = (int)(dstX[index] * (float)sw);
-    v.ty = (int)(dstY[index] * (float)sh);
+    const int tx = (int)(dstX[index] * (float)sw), ty = (int)(dstY[index] * (float)sh);
     int used = 0;
     for (int d = 0; d < D; ++d) {
         const float a = (float)d / g * 6.2831855f;
@@ -350,30 +386,116 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
             dx[(size_t)d * 5 + k] = (int)(sinf(a) * dist);
             dy[(size_t)d * 5 + k] = (int)(dist * cosf(a));
         }
-        const int ox = v.tx + dx[(size_t)d * 5], oy = v.ty + dy[(size_t)d * 5];
-        useDir[(size_t)d] = ox >= 0 && ox < sw && oy >= 0 && oy < sh && v.tx < sw && v.ty < sh;
+        const int ox = tx + dx[(size_t)d * 5], oy = ty + dy[(size_t)d * 5];
+        useDir[(size_t)d] = ox >= 0 && ox < sw && oy >= 0 && oy < sh && tx < sw && ty < sh;
         used += useDir[(size_t)d];
     }
-    v.pic = work;
+
+    // Planes of the channels and the direction colours.
+    const size_t N = (size_t)sw * sh;
+    uint16_t *planes = (uint16_t *)std::malloc(N * 3 * sizeof(uint16_t));
+    uint8_t *dirs = (uint8_t *)std::malloc(N * 3);
+    if (!planes || !dirs) {
+        std::free(planes);
+        std::free(dirs);
+        std::free(work);
+        std::free(forbidden);
+        report();
+        return -1;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        const uint16_t *q = (zoomed ? work : picture) + i * 3;
+        const int col = dirColour(q);
+        planes[i] = q[0];
+        planes[N + i] = q[1];
+        planes[2 * N + i] = q[2];
+        dirs[i] = (uint8_t)((col >> 16) & 255);
+        dirs[N + i] = (uint8_t)((col >> 8) & 255);
+        dirs[2 * N + i] = (uint8_t)(col & 255);
+    }
+    std::vector<RimSample> rim;
+    rim.reserve((size_t)used * 5);
+    for (int d = 0; d < D; ++d) {
+        if (!useDir[(size_t)d])
+            continue;
+        for (int k = 0; k < 5; ++k) {
+            const int ox = dx[(size_t)d * 5 + k], oy = dy[(size_t)d * 5 + k];
+            const size_t at = (size_t)(ty + oy) * sw + (size_t)(tx + ox);
+            RimSample t;
+            t.offset = (ptrdiff_t)oy * sw + ox;
+            t.r = planes[at];
+            t.g = planes[N + at];
+            t.b = planes[2 * N + at];
+            t.dr = dirs[at];
+            t.dg = dirs[N + at];
+            t.db = dirs[2 * N + at];
+            rim.push_back(t);
+        }
+    }
+    std::free(work);
+    work = nullptr;
+
+    DenseVars &v = DV;
+    v = DenseVars();
+    v.R = planes;
+    v.G = planes + N;
+    v.B = planes + 2 * N;
+    v.DR = dirs;
+    v.DG = dirs + N;
+    v.DB = dirs + 2 * N;
     v.forbidden = forbidden;
     v.sw = sw;
     v.sh = sh;
     v.tasks = std::clamp(MP_idealThreadCount, 1, MP_STENCIL_MAX_TASKS);
-    v.R = (int)R;
-    v.directions = D;
-    v.dx = dx.data();
-    v.dy = dy.data();
-    v.useDir = useDir.data();
+    v.radius = (int)R;
+    v.samples = rim.data();
+    v.count = (int)rim.size();
+    // One sample adds at most 3 * 65535 + 256 * 3 * 255.
+    v.wide = (int64_t)v.count * 392445 > (int64_t)INT32_MAX;
     v.start = (int64_t)((double)g * 5.0 * 3.0 * 65535.0);
-    v.samples = used * 5;
+    const int samples = used * 5;
 
+    std::vector<std::pair<int, int>> bands;
+    MP_ForEachBand(std::max(0, sh - 2 * v.radius), MP_RowBandCount(),
+                   [&](int a, int b) { bands.emplace_back(v.radius + a, v.radius + b); });
+    std::vector<int64_t> bandBest(bands.size() * v.tasks);
+    std::vector<int> bandX(bands.size() * v.tasks), bandY(bands.size() * v.tasks);
+    v.bandBest = bandBest.data();
+    v.bandX = bandX.data();
+    v.bandY = bandY.data();
     TaskParams = MP_TaskOf(nullptr, &v);
-    for (int s = 0; s < v.tasks; ++s) {
-        TaskParams.aux1 = s;
+    for (size_t j = 0; j < bands.size(); ++j) {
+        TaskParams.y_start = bands[j].first;
+        TaskParams.y_end = bands[j].second;
+        TaskParams.aux1 = (int)j;
         C_AddTask(MP_Task_StencilFindBestMatch, TaskParams);
     }
     C_WaitTasks();
 
+    for (int s = 0; s < v.tasks; ++s) {
+        int64_t best = v.start;
+        int bx = -1, by = -1;
+        for (size_t j = 0; j < bands.size(); ++j) {
+            const size_t e = j * v.tasks + s;
+            if (bandX[e] >= 0 && bandBest[e] < best) {
+                best = bandBest[e];
+                bx = bandX[e];
+                by = bandY[e];
+            }
+        }
+        if (bx >= 0) {
+            stencil_bestx[s] = (float)bx / (float)sw;
+            stencil_besty[s] = (float)by / (float)sh;
+            stencil_bestdist[s] = samples > 0 ? (float)best / 65535.0f / 3.0f / (float)samples : 0.0f;
+        } else {
+            stencil_bestx[s] = -1.0f;
+            stencil_besty[s] = -1.0f;
+            stencil_bestdist[s] = FLT_MAX;
+        }
+    }
+
+    std::free(planes);
+    std::free(dirs);
     int winner = 0;
     for (int s = 1; s < v.tasks; ++s)
         if (stencil_bestdist[s] < stencil_bestdist[winner])

@@ -3,6 +3,7 @@
 // search against a brute-force reference, its error codes and tie rules, and
 // the variation preview.
 #include "MP_calc.h"
+#include "core/mp_simd.h"
 #include "mask/mp_mask.h"
 #include "mp_test_pictures.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -245,6 +248,83 @@ TEST_F(Stencils, SearchMatchesTheReferenceOnAnyThreadCount)
             EXPECT_FLOAT_EQ(bx, ex);
             EXPECT_FLOAT_EQ(by, ey);
         }
+    }
+}
+
+// Pictures for the pins of the search: noise, a smooth picture with blobs,
+// a blocky picture of four levels, and a periodic pattern where many
+// candidates tie.
+Pic48 pinPicture(int kind, int W, int H)
+{
+    Pic48 pic = mptest::randomPic(W, H, 31 + kind);
+    if (kind == 1)
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                uint16_t *p = &pic[((size_t)y * W + x) * 3];
+                const float a = std::hypot(x - 0.3f * W, y - 0.4f * H), b = std::hypot(x - 0.7f * W, y - 0.6f * H);
+                p[0] = (uint16_t)(9000 + 40000 * std::max(0.0f, 1.0f - a / 15.0f) + 30 * x);
+                p[1] = (uint16_t)(20000 + 150 * y + (p[1] & 1023));
+                p[2] = (uint16_t)(12000 + 35000 * std::max(0.0f, 1.0f - b / 11.0f));
+            }
+    if (kind == 2)
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                uint16_t *p = &pic[((size_t)y * W + x) * 3];
+                const uint32_t h = (uint32_t)((x / 5) * 73856093u ^ (y / 5) * 19349663u);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (uint16_t)(8000 + 16000 * ((h >> (2 * c)) & 3));
+            }
+    if (kind == 3) // a pattern of period 6 x 4: many exact twins
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                uint16_t *p = &pic[((size_t)y * W + x) * 3];
+                p[0] = (uint16_t)(5000 + 9000 * (x % 6));
+                p[1] = (uint16_t)(7000 + 13000 * (y % 4));
+                p[2] = (uint16_t)(30000 + 4000 * ((x + y) % 3));
+            }
+    return pic;
+}
+
+// The search's results pinned for a table of pictures, stencil sets, scales
+// and thread counts (the exact positions, ties included), and on one thread
+// also checked against the reference wherever the working picture is the
+// full picture; on either vector path.
+TEST_F(Stencils, SearchResultsArePinned)
+{
+    struct Case {
+        int kind, W, H;
+        std::vector<Stencil> set;
+        int index;
+        float scale;
+        int threads;
+        float bx, by;
+    };
+    const std::vector<Case> cases = {
+#include "stencil_search_pins.inc"
+    };
+    for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2})
+    for (const Case &k : cases) {
+        if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+            continue;
+        SCOPED_TRACE(::testing::Message() << "picture " << k.kind << " " << k.W << "x" << k.H << " index " << k.index
+                                          << " scale " << k.scale << " threads " << k.threads << " vector path "
+                                          << level);
+        Pic48 pic = pinPicture(k.kind, k.W, k.H);
+        ThreadCount t(k.threads);
+        mptest::SettingGuard<MP_GetVectorLevel, MP_SetVectorLevel> path(level);
+        float bx = 7, by = 7;
+        const int rc = search(k.set, k.index, k.W, k.H, pic, bx, by, k.scale);
+        EXPECT_EQ(rc, k.bx < 0 ? -3 : 0);
+        EXPECT_EQ(bx, k.bx);
+        EXPECT_EQ(by, k.by);
+        if (k.threads == 1 && k.scale >= 1.0f && k.bx >= 0) {
+            float ex = -1, ey = -1;
+            ASSERT_TRUE(referenceSearch(pic, k.W, k.H, k.set, k.index, ex, ey));
+            EXPECT_EQ(bx, ex);
+            EXPECT_EQ(by, ey);
+        }
+        if (::testing::Test::HasFailure() && std::getenv("MP_PRINT_STENCIL_PINS"))
+            std::printf("PIN %a %a\n", (double)bx, (double)by);
     }
 }
 
