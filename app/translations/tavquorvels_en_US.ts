@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Limit the filter to a shape on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the filter is blended with the picture</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Darken</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Load single image</translation>
+        <translation>Torvale Quorvels - Load single image</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>

@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Limitar el filtro a una forma de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Cómo se mezcla el filtro con la imagen</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Oscurecer</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Cargar imagen individual</translation>
+        <translation>Torvale Quorvels - Cargar imagen individual</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>

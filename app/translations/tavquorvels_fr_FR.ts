@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Limiter le filtre à une forme de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Comment le filtre se mélange à l'image</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Assombrir</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Charger une image</translation>
+        <translation>Torvale Quorvels - Charger une image</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>

@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Limitare il filtro a una forma dell'immagine</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Come il filtro si fonde con l'immagine</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Scurisci</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Carica immagine singola</translation>
+        <translation>Torvale Quorvels - Carica immagine singola</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>

@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>フィルターを画像内の形状に限定</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>フィルターと画像の合成方法</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>暗くする</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels 画像を 1 枚読み込む</translation>
+        <translation>Torvale Quorvels - 画像を 1 枚読み込む</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>

@@ -414,6 +414,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Ограничить фильтр фигурой на снимке</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Как фильтр смешивается со снимком</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Затемнение</translation>
     </message>
@@ -1667,7 +1675,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Загрузить одно изображение</translation>
+        <translation>Torvale Quorvels - Загрузить одно изображение</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
