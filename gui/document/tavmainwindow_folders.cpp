@@ -8,6 +8,7 @@
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -61,7 +62,21 @@ QString TavMainWindow::DialogStartFolder(int optionsPath, const QString& fallbac
     const QString option = OptionsFolder(optionsPath);
     if (!option.isEmpty())
         folder = option;
-    return folder.isEmpty() ? fallback : folder;
+    if (folder.isEmpty())
+        folder = fallback;
+    if (folder.isEmpty())
+        return folder;
+    // A file dialog started in a folder that does not exist (a fresh home
+    // without "Pictures", a removed disk) offers the folder's name as the file
+    // name: it starts in the nearest folder that exists.
+    QFileInfo info(folder);
+    while (!info.isDir()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return QDir::homePath();
+        info = QFileInfo(parent);
+    }
+    return info.absoluteFilePath();
 }
 
 void TavMainWindow::RememberDialogFolder(const QString& chosenFile, int optionsPath)
