@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the field</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>

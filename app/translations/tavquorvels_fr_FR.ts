@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Vider le champ</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Svuota il campo</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>

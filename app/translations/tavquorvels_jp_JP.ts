@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>入力欄を消去</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
