@@ -4887,7 +4887,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -4887,7 +4887,7 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Todos los derechos reservados.&lt;br/&gt;Página web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Todos los derechos reservados.&lt;br/&gt;Página web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

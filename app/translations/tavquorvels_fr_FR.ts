@@ -4887,7 +4887,7 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -4887,7 +4887,7 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -4887,7 +4887,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Все права защищены.&lt;br/&gt;Сайт: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Все права защищены.&lt;br/&gt;Сайт: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -1,6 +1,7 @@
 // Every tool tip a new user meets in the main window, its docks and the
 // painters reads in the user's language: none shows the key it was looked up
 // by, and no tool-bar button is left without one.
+#include "tavaboutwindow.h"
 #include "tavmainwindow.h"
 
 #include "tavmessagebox.h"
@@ -148,4 +149,21 @@ TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
                 EXPECT_EQ(KeyTips(*top, english).join("\n").toStdString(), "") << Describe(top).toStdString();
     }
     QCoreApplication::removeTranslator(&english);
+}
+
+// The about window's version line reads as one line: the hyphen after the
+// version leads on to the legal notice and is not left dangling at its end.
+TEST(TextsReadWhole, AboutVersionLineHasNoDanglingHyphen)
+{
+    for (const char* locale : {"en_GB", "de_DE", "fr_FR"}) {
+        CTsTranslator translator(QString::fromLatin1(locale));
+        ASSERT_TRUE(translator.m_bLoaded) << locale;
+        QCoreApplication::installTranslator(&translator);
+        const QString text = TavAboutWindow::VersionText("www.torvale.example");
+        QCoreApplication::removeTranslator(&translator);
+        const QString firstLine =
+            QTextDocumentFragment::fromHtml(text).toPlainText().split(QRegularExpression("[\\n\\x{2028}\\x{2029}]"), Qt::SkipEmptyParts).value(0);
+        EXPECT_TRUE(firstLine.contains("V2.23.02756")) << locale << ": " << firstLine.toStdString();
+        EXPECT_FALSE(firstLine.trimmed().endsWith('-')) << locale << ": " << firstLine.toStdString();
+    }
 }
