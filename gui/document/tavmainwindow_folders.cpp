@@ -8,7 +8,6 @@
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -62,21 +61,7 @@ QString TavMainWindow::DialogStartFolder(int optionsPath, const QString& fallbac
     const QString option = OptionsFolder(optionsPath);
     if (!option.isEmpty())
         folder = option;
-    if (folder.isEmpty())
-        folder = fallback;
-    if (folder.isEmpty())
-        return folder;
-    // A file dialog started in a folder that does not exist (a fresh home
-    // without "Pictures", a removed disk) offers the folder's name as the file
-    // name: it starts in the nearest folder that exists.
-    QFileInfo info(folder);
-    while (!info.isDir()) {
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath())
-            return QDir::homePath();
-        info = QFileInfo(parent);
-    }
-    return info.absoluteFilePath();
+    return folder.isEmpty() ? fallback : folder;
 }
 
 void TavMainWindow::RememberDialogFolder(const QString& chosenFile, int optionsPath)

@@ -311,9 +311,7 @@ TEST(RememberedFolders, CommonFileDialogs)
             return list;
         });
     const QString appData = w.window.m_sAppDataPath;
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    while (!QFileInfo(pictures).isDir())
-        pictures = QFileInfo(pictures).absolutePath();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
     // Nothing remembered, no options folder: the fallbacks; cancelling
     // stores nothing.
