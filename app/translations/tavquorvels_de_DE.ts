@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Feld leeren</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -418,6 +425,14 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip Geometry</source>
+        <translation>Den Filter auf eine Form im Bild begrenzen</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie der Filter mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Abdunkeln</translation>
     </message>
@@ -731,7 +746,7 @@
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation>Maske - MinMax</translation>
+        <translation>Maske - Min/Max</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
@@ -1347,15 +1362,15 @@
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation>LIGHTframes auswählen</translation>
+        <translation>Lightframes auswählen</translation>
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation>FLATframes auswählen</translation>
+        <translation>Flatframes auswählen</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation>DARKframes auswählen</translation>
+        <translation>Darkframes auswählen</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
@@ -1475,7 +1490,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden...</source>
-        <translation>torvale quorvels Einzelbild laden...</translation>
+        <translation>Einzelbild laden...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
@@ -1531,7 +1546,7 @@
     </message>
     <message>
         <source>RAW-Entwicklung torvale...</source>
-        <translation>RAW-Entwicklung torvale...</translation>
+        <translation>RAW-Entwicklung...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -1603,11 +1618,11 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>StyleSheet free</translation>
+        <translation>Farbschema frei</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
-        <translation>StyleSheet %1</translation>
+        <translation>Farbschema %1</translation>
     </message>
     <message>
         <source>Fontsize %1</source>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Einzelbild laden</translation>
+        <translation>Torvale Quorvels - Einzelbild laden</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -1683,7 +1698,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MyImage</translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -1695,7 +1710,7 @@
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
+        <translation>Vorschaumodus! Für „Senden an“ neu berechnen?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
@@ -1983,7 +1998,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MyProject</translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Ohne Speichern beenden</source>
@@ -2128,19 +2143,19 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation>ProgressBar Nie</translation>
+        <translation>Fortschrittsanzeige nie</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>ProgressBar nach 1/2 Sekunden</translation>
+        <translation>Fortschrittsanzeige nach 1/2 Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation>ProgressBar nach 1 Sekunden</translation>
+        <translation>Fortschrittsanzeige nach 1 Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation>ProgressBar Immer</translation>
+        <translation>Fortschrittsanzeige immer</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -2152,7 +2167,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>
-        <translation>Beim Speichern CropWindow anzeigen</translation>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
@@ -2308,7 +2323,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>ToolTips aktivieren/deaktivieren</translation>
+        <translation>Tooltips ein-/ausschalten</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
@@ -2384,7 +2399,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
-        <translation>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</translation>
+        <translation>im Bilddaten-Browser / in der Stapelverarbeitung „Unterordner einbeziehen“ aktivieren</translation>
     </message>
     <message>
         <source>keine</source>
@@ -4304,27 +4319,27 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip PP Preset Suchfilter</source>
-        <translation>Tooltip PP Preset Suchfilter</translation>
+        <translation>Voreinstellungen nach Name oder Suchbegriff durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip PP Preset SearchTag Combobox</source>
-        <translation>Tooltip PP Preset SearchTag Combobox</translation>
+        <translation>Einen Suchbegriff wählen</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation>SearchTag Benutzer</translation>
+        <translation>Eigene Suche</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation>SearchTag leer</translation>
+        <translation>Alle Suchbegriffe</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation>tooltip Preset Groupbox</translation>
+        <translation>Klicken, um diese Voreinstellung anzuwenden</translation>
     </message>
     <message>
         <source>TavPresetsDockWidget torvale</source>
-        <translation>TavPresetsDockWidget torvale</translation>
+        <translation>Voreinstellungen: Eine Kachel wählen, um ihre Filter auf das Bild anzuwenden. Die Liste lässt sich mit dem Suchfeld oder einem Suchbegriff eingrenzen.</translation>
     </message>
     <message>
         <source>Critical error</source>
@@ -4876,7 +4891,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>
@@ -6394,39 +6409,39 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavExposureDockWidget</name>
     <message>
         <source>HDR WeightPresets</source>
-        <translation>HDR WeightPresets</translation>
+        <translation>HDR-Gewichtungen</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>tooltip HDRWeightPreset Groupbox</translation>
+        <translation>Wie die globalen Gewichte aller Belichtungen berechnet werden.</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation>HDR WeightPreset custom</translation>
+        <translation>Eigene Gewichte</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation>HDR WeightPreset equal</translation>
+        <translation>Gleiche Gewichte</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation>HDR WeightPreset Luminance</translation>
+        <translation>Nach Helligkeit</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation>HDR WeightPreset Congruence</translation>
+        <translation>Nach Übereinstimmung</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>HDR WeightPreset LuminanceCongruence</translation>
+        <translation>Nach Helligkeit und Übereinstimmung</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>tooltip Belichtungsreihenbild an/aus</translation>
+        <translation>Diese Belichtung in die Verschmelzung aufnehmen oder weglassen.</translation>
     </message>
     <message>
         <source>TavExposureDockWidget torvale</source>
-        <translation>TavExposureDockWidget torvale</translation>
+        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br&gt;Zeigt die Belichtungen der Reihe mit ihrer Gewichtungskarte. Ein Vorschaubild anklicken, um es anzuzeigen; erneut klicken, um zum verschmolzenen Bild zurückzukehren.</translation>
     </message>
     <message>
         <source>Belichtungsreihe mit %n Bild(ern)</source>
@@ -6441,11 +6456,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation>tooltip Belichtungsreihenbild</translation>
+        <translation>Die Belichtung. Klicken, um sie in der Vorschau zu zeigen.</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation>tooltip Gewichtungsbild</translation>
+        <translation>Die Gewichtungskarte der Belichtung. Klicken, um sie in der Vorschau zu zeigen.</translation>
     </message>
     <message>
         <source>Master</source>
@@ -6457,7 +6472,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation>tooltip Synthetisch checkbox</translation>
+        <translation>Eine synthetische Belichtung aus dem Masterbild erzeugen.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -6477,7 +6492,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation>tooltip Global weight slider</translation>
+        <translation>Wie stark diese Belichtung in die Verschmelzung eingeht.</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
@@ -6493,7 +6508,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation>tooltip EV slider</translation>
+        <translation>Macht die Belichtung dunkler oder heller.</translation>
     </message>
 </context>
 <context>
@@ -6507,11 +6522,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavOperatorDockWidget</name>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation>tooltip HDRSmoothing Groupbox</translation>
+        <translation>Wie weich die Belichtungen ineinander übergehen.</translation>
     </message>
     <message>
         <source>TavOperatorDockWidget torvale</source>
-        <translation>TavOperatorDockWidget torvale</translation>
+        <translation>&lt;b&gt;HDR-Algorithmen&lt;/b&gt;&lt;br&gt;Die HDR-Voreinstellung wählen, mit der die Belichtungen verschmolzen werden.</translation>
     </message>
     <message>
         <source>HDR Methode</source>
@@ -6519,15 +6534,15 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip HDRFusion Groupbox</source>
-        <translation>tooltip HDRFusion Groupbox</translation>
+        <translation>Wie die Belichtungen verschmolzen werden.</translation>
     </message>
     <message>
         <source>tooltip 32-Bit HDR</source>
-        <translation>tooltip 32-Bit HDR</translation>
+        <translation>Diskrete Verschmelzung (32-Bit-HDR).</translation>
     </message>
     <message>
         <source>tooltip 64-Bit ultra HDR</source>
-        <translation>tooltip 64-Bit ultra HDR</translation>
+        <translation>Integrale Verschmelzung (64-Bit-Ultra-HDR).</translation>
     </message>
     <message>
         <source>Szenario</source>
@@ -6563,7 +6578,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip HDRFusion Metric Combobox</source>
-        <translation>tooltip HDRFusion Metric Combobox</translation>
+        <translation>Das Motiv, auf das die Verschmelzung abgestimmt ist.</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
@@ -6575,7 +6590,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip HDRFusion Combobox</source>
-        <translation>tooltip HDRFusion Combobox</translation>
+        <translation>Die Art der Verschmelzung.</translation>
     </message>
     <message>
         <source>HDR Presets</source>
@@ -6583,7 +6598,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation>tooltip HDRPreset Groupbox</translation>
+        <translation>Die HDR-Voreinstellung: der Verschmelzungsoperator und seine Einstellungen.</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
@@ -6591,7 +6606,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation>RAW DeGhost Groupbox</translation>
+        <translation>Entfernt Geisterbilder bewegter Objekte zwischen den Belichtungen.</translation>
     </message>
     <message>
         <source>use local MTB</source>
@@ -6599,7 +6614,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>tooltip use local MTB</translation>
+        <translation>Die Belichtungen mit lokalen Median-Schwellwert-Bitmaps vergleichen.</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -6619,7 +6634,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation>LocalMTB Method</translation>
+        <translation>Was sich im Bild bewegt.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -6635,7 +6650,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation>RAW DeGhost Slider Intensität</translation>
+        <translation>Wie stark Geisterbilder entfernt werden.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -6651,7 +6666,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation>RAW DeGhost Slider Schärfe</translation>
+        <translation>Wie scharf die Geisterbildbereiche begrenzt werden.</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
@@ -6659,7 +6674,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation>tooltip panorama checkbox</translation>
+        <translation>Das Bild ist ein 360°-Panorama, dessen linker und rechter Rand aneinanderstoßen.</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
@@ -6671,7 +6686,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation>tooltip Tiefenkarte invertieren checkbox</translation>
+        <translation>Nah und fern in der Tiefenkarte vertauschen.</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
@@ -6687,7 +6702,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation>Tooltip Depthmap Smooth Slider</translation>
+        <translation>Wie glatt die Tiefenkarte ist.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -6695,7 +6710,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation>tooltip Tiefenkarte speichern button</translation>
+        <translation>Die Tiefenkarte als Graustufenbild speichern.</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
@@ -6707,7 +6722,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation>HDR Dynamik Slider Tooltip</translation>
+        <translation>Wie stark der Dynamikumfang komprimiert wird.</translation>
     </message>
     <message>
         <source>Hochkontrast</source>
@@ -6715,7 +6730,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation>Tooltip Sigmoid Hochkontrast Button</translation>
+        <translation>Die Dynamik automatisch auf hohen Kontrast einstellen.</translation>
     </message>
     <message>
         <source>Optimal</source>
@@ -6723,7 +6738,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation>Tooltip Sigmoid Optimal Button</translation>
+        <translation>Die Dynamik automatisch optimal einstellen.</translation>
     </message>
     <message>
         <source>Komprimiert</source>
@@ -6731,15 +6746,15 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation>Tooltip Sigmoid Komprimiert Button</translation>
+        <translation>Die Dynamik automatisch auf starke Kompression einstellen.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation>tooltip HDR Dynamik Label Tooltip</translation>
+        <translation>Die Kurve der Dynamikkompression.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation>tooltip HDR Dynamik anzeige</translation>
+        <translation>Der Dynamikumfang des verschmolzenen Bildes.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -6803,311 +6818,311 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation>HDR Preset Entropie scharf</translation>
+        <translation>HDR-Voreinstellung Entropie scharf</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation>HDR Preset Entropie normal</translation>
+        <translation>HDR-Voreinstellung Entropie normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation>HDR Preset Entropie weich</translation>
+        <translation>HDR-Voreinstellung Entropie weich</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation>HDR Preset Entropie sehr weich</translation>
+        <translation>HDR-Voreinstellung Entropie sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation>HDR Preset LumDist scharf</translation>
+        <translation>HDR-Voreinstellung LumDist scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation>HDR Preset LumDist normal</translation>
+        <translation>HDR-Voreinstellung LumDist normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation>HDR Preset LumDist weich</translation>
+        <translation>HDR-Voreinstellung LumDist weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation>HDR Preset LumDist sehr weich</translation>
+        <translation>HDR-Voreinstellung LumDist sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation>HDR Preset Farbmix scharf</translation>
+        <translation>HDR-Voreinstellung Farbmix scharf</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation>HDR Preset Farbmix weich</translation>
+        <translation>HDR-Voreinstellung Farbmix weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation>HDR Preset Farbmix sehr weich</translation>
+        <translation>HDR-Voreinstellung Farbmix sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation>HDR Preset LumEntr scharf</translation>
+        <translation>HDR-Voreinstellung LumEntr scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation>HDR Preset LumEntr weich</translation>
+        <translation>HDR-Voreinstellung LumEntr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation>HDR Preset LumEntr sehr weich</translation>
+        <translation>HDR-Voreinstellung LumEntr sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation>HDR Preset LumRGB scharf</translation>
+        <translation>HDR-Voreinstellung LumRGB scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation>HDR Preset LumRGB weich</translation>
+        <translation>HDR-Voreinstellung LumRGB weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation>HDR Preset LumRGB sehr weich</translation>
+        <translation>HDR-Voreinstellung LumRGB sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation>HDR Preset linLum scharf</translation>
+        <translation>HDR-Voreinstellung linLum scharf</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation>HDR Preset linLum weich</translation>
+        <translation>HDR-Voreinstellung linLum weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation>HDR Preset linLum sehr weich</translation>
+        <translation>HDR-Voreinstellung linLum sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation>HDR Preset logLum scharf</translation>
+        <translation>HDR-Voreinstellung logLum scharf</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation>HDR Preset logLum weich</translation>
+        <translation>HDR-Voreinstellung logLum weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation>HDR Preset logLum sehr weich</translation>
+        <translation>HDR-Voreinstellung logLum sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation>HDR Preset quadLum scharf</translation>
+        <translation>HDR-Voreinstellung quadLum scharf</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation>HDR Preset quadLum weich</translation>
+        <translation>HDR-Voreinstellung quadLum weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation>HDR Preset quadLum sehr weich</translation>
+        <translation>HDR-Voreinstellung quadLum sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation>HDR Preset Sat scharf</translation>
+        <translation>HDR-Voreinstellung Sat scharf</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation>HDR Preset Sat weich</translation>
+        <translation>HDR-Voreinstellung Sat weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation>HDR Preset Sat sehr weich</translation>
+        <translation>HDR-Voreinstellung Sat sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation>HDR Preset absDist scharf</translation>
+        <translation>HDR-Voreinstellung absDist scharf</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation>HDR Preset absDist normal</translation>
+        <translation>HDR-Voreinstellung absDist normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation>HDR Preset absDist weich</translation>
+        <translation>HDR-Voreinstellung absDist weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation>HDR Preset absDist sehr weich</translation>
+        <translation>HDR-Voreinstellung absDist sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation>HDR Preset Detail scharf</translation>
+        <translation>HDR-Voreinstellung Detail scharf</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation>HDR Preset Detail weich</translation>
+        <translation>HDR-Voreinstellung Detail weich</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation>HDR Preset Detail sehr weich</translation>
+        <translation>HDR-Voreinstellung Detail sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation>HDR Preset rgbDetail scharf</translation>
+        <translation>HDR-Voreinstellung rgbDetail scharf</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation>HDR Preset rgbDetail weich</translation>
+        <translation>HDR-Voreinstellung rgbDetail weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation>HDR Preset rgbDetail sehr weich</translation>
+        <translation>HDR-Voreinstellung rgbDetail sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist scharf</source>
-        <translation>HDR Preset RGBabsDist scharf</translation>
+        <translation>HDR-Voreinstellung RGBabsDist scharf</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist normal</source>
-        <translation>HDR Preset RGBabsDist normal</translation>
+        <translation>HDR-Voreinstellung RGBabsDist normal</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist weich</source>
-        <translation>HDR Preset RGBabsDist weich</translation>
+        <translation>HDR-Voreinstellung RGBabsDist weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation>HDR Preset RGBabsDist sehr weich</translation>
+        <translation>HDR-Voreinstellung RGBabsDist sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie scharf</source>
-        <translation>HDR Preset MaxEntropie scharf</translation>
+        <translation>HDR-Voreinstellung Max-Entropie scharf</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie normal</source>
-        <translation>HDR Preset MaxEntropie normal</translation>
+        <translation>HDR-Voreinstellung Max-Entropie normal</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie weich</source>
-        <translation>HDR Preset MaxEntropie weich</translation>
+        <translation>HDR-Voreinstellung Max-Entropie weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation>HDR Preset MaxEntropie sehr weich</translation>
+        <translation>HDR-Voreinstellung Max-Entropie sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation>HDR Preset FocusStackMSE scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackMSE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation>HDR Preset FocusStackMSE weich</translation>
+        <translation>HDR-Voreinstellung FocusStackMSE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation>HDR Preset FocusStackMSE sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackMSE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation>HDR Preset FocusStackMCE scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackMCE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation>HDR Preset FocusStackMCE weich</translation>
+        <translation>HDR-Voreinstellung FocusStackMCE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation>HDR Preset FocusStackMCE sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackMCE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation>HDR Preset FocusStackPMSE scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackPMSE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation>HDR Preset FocusStackPMSE weich</translation>
+        <translation>HDR-Voreinstellung FocusStackPMSE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation>HDR Preset FocusStackPMSE sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackPMSE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation>HDR Preset FocusStackPMCE scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackPMCE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation>HDR Preset FocusStackPMCE weich</translation>
+        <translation>HDR-Voreinstellung FocusStackPMCE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation>HDR Preset FocusStackPMCE sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackPMCE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation>HDR Preset FocusStackRGB scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackRGB scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation>HDR Preset FocusStackRGB weich</translation>
+        <translation>HDR-Voreinstellung FocusStackRGB weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation>HDR Preset FocusStackRGB sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackRGB sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation>HDR Preset FocusStackVar scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackVar scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation>HDR Preset FocusStackVar weich</translation>
+        <translation>HDR-Voreinstellung FocusStackVar weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation>HDR Preset FocusStackVar sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackVar sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation>HDR Preset FocusStackLin scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackLin scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation>HDR Preset FocusStackLin weich</translation>
+        <translation>HDR-Voreinstellung FocusStackLin weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation>HDR Preset FocusStackLin sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackLin sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation>HDR Preset FocusStackLum scharf</translation>
+        <translation>HDR-Voreinstellung FocusStackLum scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation>HDR Preset FocusStackLum weich</translation>
+        <translation>HDR-Voreinstellung FocusStackLum weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation>HDR Preset FocusStackLum sehr weich</translation>
+        <translation>HDR-Voreinstellung FocusStackLum sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation>HDR Preset DetailRemoveMedian scharf</translation>
+        <translation>HDR-Voreinstellung DetailRemoveMedian scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation>HDR Preset DetailRemoveMedian normal</translation>
+        <translation>HDR-Voreinstellung DetailRemoveMedian normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation>HDR Preset DetailRemoveMedian weich</translation>
+        <translation>HDR-Voreinstellung DetailRemoveMedian weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation>HDR Preset DetailRevealLUM scharf</translation>
+        <translation>HDR-Voreinstellung DetailRevealLUM scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM normal</source>
-        <translation>HDR Preset DetailRevealLUM normal</translation>
+        <translation>HDR-Voreinstellung DetailRevealLUM normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
-        <translation>HDR Preset DetailRevealLUM weich</translation>
+        <translation>HDR-Voreinstellung DetailRevealLUM weich</translation>
     </message>
 </context>
 <context>
@@ -7122,11 +7137,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>tooltip MP_calcPixelHDRaverage</translation>
+        <translation>Verschmilzt die Belichtungen über ihren gewichteten Mittelwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>tooltip MP_calcPixelFastHDRentropy</translation>
+        <translation>Verschmilzt die Belichtungen, gewichtet nach ihrem lokalen Detail (Entropie).</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -7182,23 +7197,23 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation>tooltip Radius</translation>
+        <translation>Der Radius der Detailanalyse.</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation>tooltip Halo Anpassung</translation>
+        <translation>Verringert Halos an starken Kanten.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation>tooltip Entrauschung</translation>
+        <translation>Verringert das Rauschen des verschmolzenen Bildes.</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation>tooltip Nacht-Tag</translation>
+        <translation>Verschiebt die Verschmelzung zu den dunklen oder den hellen Belichtungen.</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation>tooltip Glättung</translation>
+        <translation>Wie weich die Belichtungen ineinander übergehen.</translation>
     </message>
 </context>
 <context>
@@ -7421,55 +7436,55 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Stencil Window Zoom</source>
-        <translation>tooltip Stencil Window Zoom</translation>
+        <translation>Vergrößerung des Bildes</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation>tooltip Stencil Window Show Variation</translation>
+        <translation>Die lokale Abweichung zeigen (macht Flecken gut sichtbar)</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation>tooltip Stencil Window Variation Intensity</translation>
+        <translation>Stärke der Abweichungsansicht</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation>tooltip Stencil Window Stencil Active</translation>
+        <translation>Die Korrekturen auf das Bild anwenden</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation>tooltip Stencil Window Show Sources</translation>
+        <translation>Die Quellen aller Korrekturen zeigen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation>tooltip Stencil Window New Stencil</translation>
+        <translation>Mit dem nächsten Klick ins Bild eine neue Korrektur setzen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation>tooltip Stencil Window New Stencil Size</translation>
+        <translation>Größe einer neuen Korrektur</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation>tooltip Stencil Window Recalc All</translation>
+        <translation>Für jede Korrektur erneut die beste Quelle suchen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation>tooltip Stencil Window Delete All</translation>
+        <translation>Alle Korrekturen löschen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation>tooltip Stencil Window Stencil Size</translation>
+        <translation>Größe der gewählten Korrektur</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation>tooltip Stencil Window Best Match</translation>
+        <translation>Die beste Quelle für die gewählte Korrektur suchen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation>tooltip Stencil Window Delete</translation>
+        <translation>Die gewählte Korrektur löschen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation>tooltip Stencil Window Finish</translation>
+        <translation>Das Fenster schließen und die Korrekturen behalten</translation>
     </message>
 </context>
 <context>
@@ -7483,7 +7498,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <name>TavRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung torvale</source>
-        <translation>RAW-Entwicklung torvale</translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>ImageType</source>
@@ -7547,7 +7562,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation>1st order BSpline</translation>
+        <translation>B-Spline 1. Ordnung</translation>
     </message>
     <message>
         <source>bilinear</source>
@@ -9576,11 +9591,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>gefundene Belichtungsreihe torvale</source>
-        <translation>gefundene Belichtungsreihe torvale</translation>
+        <translation>Im Quellordner gefundenes Bild. Abwählen, um es aus dem Stapel zu lassen; Rechtsklick für mehr.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe torvale Browser</source>
-        <translation>gefundene Belichtungsreihe torvale Browser</translation>
+        <translation>Im Ordner gefundenes Bild. Die Vorschau doppelt anklicken, um es zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -9647,7 +9662,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation>Batch PostProcessing Preset</translation>
+        <translation>Die Voreinstellung, mit der jedes Bild des Stapels bearbeitet wird</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -9887,11 +9902,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>TavBatchWindow Infotext torvale</source>
-        <translation>TavBatchWindow Infotext torvale</translation>
+        <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;&lt;br&gt;Einen Quellordner mit Ihren Fotos und einen Zielordner wählen. Jedes gefundene Bild erscheint mit einer Vorschau der gewählten Schärfung und Voreinstellung. Bilder, die ausgelassen werden sollen, abwählen, das Zielformat wählen und „Starten“ drücken: Jedes gewählte Bild wird bearbeitet und im Zielordner gespeichert. Das Fortschrittsfenster meldet jede Datei und listet die fehlgeschlagenen auf.</translation>
     </message>
     <message>
         <source>TavBatchWindowBrowser Infotext torvale</source>
-        <translation>TavBatchWindowBrowser Infotext torvale</translation>
+        <translation>&lt;b&gt;Bilddaten-Browser&lt;/b&gt;&lt;br&gt;&lt;br&gt;Einen Ordner wählen: Jedes Bild darin erscheint mit einer Vorschau. Eine Vorschau doppelt anklicken oder in ihrem Kontextmenü „Als Projekt öffnen“ wählen, um das Bild im Hauptfenster zu öffnen.</translation>
     </message>
     <message>
         <source>Textfilter:</source>
@@ -9903,15 +9918,15 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation>Tooltip Ausgabepfad auswählen</translation>
+        <translation>Den Zielordner wählen</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation>Tooltip Quellpfad auswählen</translation>
+        <translation>Den Quellordner wählen</translation>
     </message>
     <message>
         <source>Tooltip RenameMask Default Button</source>
-        <translation>Tooltip RenameMask Default Button</translation>
+        <translation>Die Namensmaske auf die Vorgabe zurücksetzen</translation>
     </message>
     <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
@@ -9979,35 +9994,35 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation>tooltip 360 Grad Panorama mode</translation>
+        <translation>Die Bilder als 360°-Panoramen behandeln</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation>tooltip Dateien auf Festplatte umsortieren</translation>
+        <translation>Die Dateien unter neuen Namen in den Zielordner kopieren, statt sie zu bearbeiten</translation>
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
-        <translation>tooltip Dateiextension Filter wählen</translation>
+        <translation>Nur Dateien dieses Typs auflisten</translation>
     </message>
     <message>
         <source>tooltip Namensmaske LineEdit</source>
-        <translation>tooltip Namensmaske LineEdit</translation>
+        <translation>Die neuen Dateinamen: Jede Folge von # wird zu einer Nummer (Reihe, dann Bild)</translation>
     </message>
     <message>
         <source>tooltip Originaldateien löschen</source>
-        <translation>tooltip Originaldateien löschen</translation>
+        <translation>Jede Quelldatei löschen, sobald sie kopiert ist</translation>
     </message>
     <message>
         <source>tooltip Textfilter eingeben</source>
-        <translation>tooltip Textfilter eingeben</translation>
+        <translation>Nur Dateien auflisten, deren Name diesen Text enthält</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
-        <translation>tooltip Unterverzeichnis anlegen</translation>
+        <translation>Die Dateien jeder Reihe in einen nach ihr benannten Unterordner legen</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation>tooltip automatische Bildoptimierung</translation>
+        <translation>Jedes Bild automatisch optimieren</translation>
     </message>
     <message>
         <source>Datei konnte nicht gelesen werden</source>
@@ -10348,19 +10363,19 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation>tooltip Abschließen and Export to LR</translation>
+        <translation>Abschließen und das Ergebnis an Lightroom senden.</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>tooltip Abschließen and Export to Photoshop</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop senden.</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>tooltip Abschließen and Export to Photoshop Elements</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements senden.</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation>tooltip Export Abbrechen</translation>
+        <translation>Abbrechen und das Programm schließen, ohne ein Ergebnis zu senden.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the field</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -417,6 +424,14 @@
 </context>
 <context>
     <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limit the filter to a shape on the picture</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the filter is blended with the picture</translation>
+    </message>
     <message>
         <source>Abdunkeln</source>
         <translation>Darken</translation>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Load single image</translation>
+        <translation>Torvale Quorvels - Load single image</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -4876,7 +4891,7 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. All rights reserved.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. All rights reserved.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Vaciar el campo</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -417,6 +424,14 @@
 </context>
 <context>
     <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limitar el filtro a una forma de la imagen</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Cómo se mezcla el filtro con la imagen</translation>
+    </message>
     <message>
         <source>Abdunkeln</source>
         <translation>Oscurecer</translation>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Cargar imagen individual</translation>
+        <translation>Torvale Quorvels - Cargar imagen individual</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -4876,7 +4891,7 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Todos los derechos reservados.&lt;br/&gt;Página web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Todos los derechos reservados.&lt;br/&gt;Página web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

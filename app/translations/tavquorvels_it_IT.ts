@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Svuota il campo</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -417,6 +424,14 @@
 </context>
 <context>
     <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limitare il filtro a una forma dell'immagine</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Come il filtro si fonde con l'immagine</translation>
+    </message>
     <message>
         <source>Abdunkeln</source>
         <translation>Scurisci</translation>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Carica immagine singola</translation>
+        <translation>Torvale Quorvels - Carica immagine singola</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -4876,7 +4891,7 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>入力欄を消去</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -417,6 +424,14 @@
 </context>
 <context>
     <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>フィルターを画像内の形状に限定</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>フィルターと画像の合成方法</translation>
+    </message>
     <message>
         <source>Abdunkeln</source>
         <translation>暗くする</translation>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels 画像を 1 枚読み込む</translation>
+        <translation>Torvale Quorvels - 画像を 1 枚読み込む</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -4876,7 +4891,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. All rights reserved.&lt;br/&gt;ホームページ: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. All rights reserved.&lt;br/&gt;ホームページ: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

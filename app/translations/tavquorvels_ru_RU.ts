@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
 <context>
+    <name>QLineEditExt</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Очистить поле</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Abbrechen</source>
@@ -417,6 +424,14 @@
 </context>
 <context>
     <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Ограничить фильтр фигурой на снимке</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Как фильтр смешивается со снимком</translation>
+    </message>
     <message>
         <source>Abdunkeln</source>
         <translation>Затемнение</translation>
@@ -1671,7 +1686,7 @@
     </message>
     <message>
         <source>torvale quorvels Einzelbild laden</source>
-        <translation>torvale quorvels Загрузить одно изображение</translation>
+        <translation>Torvale Quorvels - Загрузить одно изображение</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -4876,7 +4891,7 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <name>TavAboutWindow</name>
     <message>
         <source>About Legal Text</source>
-        <translation>&lt;br/&gt;© TORVALE. Все права защищены.&lt;br/&gt;Сайт: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>© TORVALE. Все права защищены.&lt;br/&gt;Сайт: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>Über Torvale Quorvels</source>

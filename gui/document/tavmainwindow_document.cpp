@@ -41,6 +41,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QPainter>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -270,8 +271,14 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
     if (bForceNewProject && !CloseDocument())
         return;
     if (FilePath.isEmpty()) {
-        const QString folder = DialogStartFolder(TavOptionsWindow::ePathImages,
-                                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        // A dialog started in a folder that does not exist (a fresh home
+        // without "Pictures", a removed disk) offers the folder's name as the
+        // file name: it starts in the nearest folder that exists.
+        QFileInfo start(DialogStartFolder(TavOptionsWindow::ePathImages,
+                                          QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+        while (!start.isDir() && start.absolutePath() != start.absoluteFilePath())
+            start = QFileInfo(start.absolutePath());
+        const QString folder = start.isDir() ? start.absoluteFilePath() : QDir::homePath();
         const QString title = tr("torvale quorvels Einzelbild laden");
         // The filter chosen last time is shown first; the one the dialog
         // reports is kept, also when the user cancels.

@@ -1,6 +1,7 @@
 #include "gui_lineeditext.h"
 #include "gui_kitprivate.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -36,7 +37,8 @@ void QLineEditExt::Construct()
             m_pClearButton->setStyleSheet("QToolButton { border: none; }");
             m_pClearButton->setIcon(QIcon::fromTheme("LineeditClear"));
             m_pClearButton->setCursor(Qt::ArrowCursor);
-            m_pClearButton->setToolTip(Kit::TooltipFrame("tooltip LineEdit Clear Button"));
+            m_pClearButton->setToolTip(
+                Kit::TooltipFrame(QCoreApplication::translate("QLineEditExt", "tooltip LineEdit Clear Button")));
             m_pClearButton->setEnabled(false);
             m_pClearButton->hide();
             layout->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TavInfoDockWidget* g_pInfoDockWidget = nullptr;
@@ -17,7 +18,16 @@ TavInfoDockWidget::TavInfoDockWidget(const QString& title, QWidget* parent, Qt::
     m_pBrowser = new QTextBrowser(this);
     m_pContentLayout->addWidget(m_pBrowser);
     m_pBrowser->setReadOnly(true);
-    m_pBrowser->setOpenExternalLinks(true);
+    // The browser itself would take an address without a scheme for a file
+    // beside the text and show an empty page: links go to the main window.
+    m_pBrowser->setOpenLinks(false);
+    m_pBrowser->setOpenExternalLinks(false);
+    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
+            m_pBrowser->scrollToAnchor(url.fragment());
+        else
+            emit linkClicked(url);
+    });
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     // Pictures in the texts ("images/...") are named relative to the
     // installation, whatever folder the program was started from.

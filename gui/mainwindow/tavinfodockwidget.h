@@ -6,6 +6,7 @@
 #include "tavclosabledockwidget.h"
 
 class QTextBrowser;
+class QUrl;
 
 class TavInfoDockWidget : public TavClosableDockWidget
 {
@@ -19,6 +20,11 @@ public:
     void EnableFixedSize(bool fixed);
     QTextBrowser* Browser() const { return m_pBrowser; }
     QSize sizeHint() const override { return QSize(1, 1); }
+
+signals:
+    // A link of the text was clicked; the main window opens it, so an address
+    // written without a scheme reaches the browser like the menu's entries.
+    void linkClicked(const QUrl& url);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -342,6 +342,9 @@ void TavMainWindow::createDocks()
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
     m_pInfoDockWidgetStart->EnableFixedSize(false);
+    for (TavInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart})
+        connect(dock, &TavInfoDockWidget::linkClicked, this,
+                [this](const QUrl& url) { OpenUrlInBrowser(url.toString()); });
     LogStep(t, " ms - createInfoDockStart");
 }
 

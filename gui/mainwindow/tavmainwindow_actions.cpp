@@ -50,6 +50,8 @@ void TavMainWindow::createActions()
     m_pKestrowLogoButton->setFixedSize(68, 38);
     m_pKestrowLogoButton->hide();
     connect(m_pKestrowLogoButton, &QPushButton::clicked, this, &TavMainWindow::kestrowLogo);
+    // The logo leads to the maker's page (or its news): it says so.
+    m_pKestrowLogoButton->setToolTip(TavIcons::ToolTip(tr("Torvale Quorvels Homepage")));
 
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     // Back to the start page: the document goes (after the save question).

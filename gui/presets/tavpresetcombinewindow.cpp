@@ -171,8 +171,8 @@ void TavPresetCombineWindow::Prepare()
                 continue;
             if (tile->IsLabelHighlighted())
                 selectedRow = m_pComboBoxA->count();
-            m_pComboBoxA->addItem(QIcon(), tile->title(), i);
-            m_pComboBoxB->addItem(QIcon(), tile->title(), i);
+            m_pComboBoxA->addItem(QIcon(), tile->PresetName(), i);
+            m_pComboBoxB->addItem(QIcon(), tile->PresetName(), i);
         }
         m_pComboBoxA->setCurrentIndex(selectedRow < m_pComboBoxA->count() ? selectedRow : 0);
         m_pComboBoxB->setCurrentIndex(0);

@@ -80,7 +80,21 @@ void TavPresetGroupBox::SetSettingsPath(const QString& path)
         m_pDeleteButton->hide();
     m_pPostProcessing->SetSettingsPath(path);
     m_bFaulty = !m_pPostProcessing->FromSettings();
-    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+    ShowPresetName();
+}
+
+void TavPresetGroupBox::ShowPresetName()
+{
+    // A group box takes "&" for a mnemonic; a preset name ("Black & White")
+    // is shown as written.
+    QString shown = m_pPostProcessing->GetDisplayNameWithCategory();
+    shown.replace('&', QStringLiteral("&&"));
+    setTitle(shown);
+}
+
+QString TavPresetGroupBox::PresetName() const
+{
+    return m_pPostProcessing->GetDisplayNameWithCategory();
 }
 
 void TavPresetGroupBox::SetLabelHighlight(bool highlight) { m_pLabel->SetChecked(highlight); }
@@ -180,7 +194,7 @@ void TavPresetGroupBox::renameClicked()
         return;
     TavPresetsDockWidget::CountUsage("m_iPresetRenamed");
     m_pPostProcessing->SetDisplayName(dialog.textValue());
-    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+    ShowPresetName();
     saveClicked();
 }
 

@@ -20,6 +20,9 @@ public:
 
     // Binds the tile to a preset file and reads the preset from it.
     void SetSettingsPath(const QString& path);
+    // The preset's name (with its category) as the user reads it; the tile's
+    // title() holds it with "&" escaped.
+    QString PresetName() const;
     void SetLabelHighlight(bool highlight);
     bool IsLabelHighlighted() const;
     // Renders the thumbnail from the current picture; nothing without one.
@@ -62,6 +65,7 @@ public slots:
     void deleteClicked();
 
 private:
+    void ShowPresetName();
     QPushButton* CreateButton(const char* icon, const char* tip);
     // With safety questions on, asks `question` ("%1": the preset's name) and
     // says whether the user answered yes; without them, always true.

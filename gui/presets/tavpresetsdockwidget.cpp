@@ -398,26 +398,16 @@ void TavPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     m_pTagCombo->clear();
     m_pTagCombo->addItem(tr("SearchTag Benutzer"));
     m_pTagCombo->addItem(tr("SearchTag leer"));
-    // Unicode word rules, so that words with umlauts stay whole.
-    static const QRegularExpression nonWord(QStringLiteral("\\W+"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
+    // Each tag once, as the user reads it: the single words of a tag are no
+    // tags of their own (the search line still finds a tile by any word).
     const QIcon whole = QIcon::fromTheme(QStringLiteral("AddonItem"), QIcon());
-    const QIcon part = QIcon::fromTheme(QStringLiteral("AddonItemPart"), QIcon());
     for (const TavPresetGroupBox* tile : m_vecPresetGroupBoxes) {
         // The tag in the user's language; the stored one still matches.
         const QString tag = tile->m_pPostProcessing->GetSearchTagText();
-        if (tag.isEmpty())
+        if (tag.isEmpty() || m_lstTags.contains(tag))
             continue;
-        if (!m_lstTags.contains(tag)) {
-            m_lstTags.append(tag);
-            m_pTagCombo->addItem(whole, tag);
-        }
-        for (const QString& word : tag.split(nonWord, Qt::SkipEmptyParts)) {
-            if (m_lstTags.contains(word))
-                continue;
-            m_lstTags.append(word);
-            m_pTagCombo->addItem(part, word);
-        }
+        m_lstTags.append(tag);
+        m_pTagCombo->addItem(whole, tag);
     }
     m_pTagCombo->setCurrentIndex(1);
 }
@@ -579,7 +569,7 @@ TavPresetGroupBox* TavPresetsDockWidget::GetPresetGroupBox(unsigned index) const
 TavPresetGroupBox* TavPresetsDockWidget::GetPresetGroupBoxByTitle(const QString& title) const
 {
     for (TavPresetGroupBox* tile : m_vecPresetGroupBoxes)
-        if (tile->title() == title)
+        if (tile->PresetName() == title)
             return tile;
     return nullptr;
 }

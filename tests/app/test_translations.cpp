@@ -214,3 +214,41 @@ TEST(Translations, EveryShippedPresetNameAndTagIsTranslated)
         EXPECT_TRUE(untranslated.isEmpty()) << "untranslated: " << untranslated.join(" || ").toStdString();
     }
 }
+
+// A source text written as a key (CamelCase or underscore words, a "tooltip"
+// prefix, the program's "torvale" marker) is no German a user can read: the German
+// file gives it a text of its own. Only texts that read the same in German are
+// left as they are.
+TEST(Translations, GermanGivesEveryKeyItsOwnText)
+{
+    static const QRegularExpression keyWord("[a-z][A-Z]|_");
+    static const QSet<QString> sameInGerman = {
+        "wird als OpenEXR .exr gespeichert.",
+    };
+    const auto looksLikeKey = [](const QString& text) {
+        const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            return false;
+        if (words.first().compare("tooltip", Qt::CaseInsensitive) == 0 || words.contains("torvale") ||
+            words.contains("torvale..."))
+            return true;
+        for (const QString& word : words)
+            if (keyWord.match(word).hasMatch())
+                return true;
+        return false;
+    };
+    QMap<QString, SEntry> entries;
+    QString error;
+    ASSERT_TRUE(ReadTs("de_DE", entries, error)) << error.toStdString();
+    QStringList shownAsKey, brokenQuotes;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const SEntry& e = it.value();
+        if (e.translation == e.source && looksLikeKey(e.source) && !sameInGerman.contains(e.source))
+            shownAsKey << it.key();
+        if (e.translation.contains("''"))
+            brokenQuotes << it.key();
+    }
+    EXPECT_TRUE(shownAsKey.isEmpty()) << shownAsKey.size() << " shown as the key: "
+                                      << shownAsKey.join(" || ").toStdString();
+    EXPECT_TRUE(brokenQuotes.isEmpty()) << "doubled quote: " << brokenQuotes.join(" || ").toStdString();
+}

@@ -5,6 +5,7 @@
 #include "cimagewriter.h"
 #include "gui_combobox.h"
 #include "tavicons.h"
+#include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
 #include "../mainwindow/messagebox_test_util.h"
 #include "tavoptionswindow.h"
@@ -25,6 +26,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 
@@ -549,4 +554,35 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     window.m_pWelcomeWindow->hide();
     ASSERT_TRUE(Invoke(window, "showWelcomeWindow"));
     EXPECT_FALSE(window.m_pWelcomeWindow->isVisible());
+}
+
+// The start page's "Homepage" link opens the address the menu's entry opens,
+// through the same hook; the page itself stays as it is.
+TEST(TavMainWindowContent, StartPageHomepageLinkOpensTheHomepage)
+{
+    CAddressTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TavMainWindow window(-1, QString(), "Linux");
+    QCoreApplication::removeTranslator(&translator);
+    SOutside outside;
+    TavInfoDockWidget* start = window.m_pInfoDockWidgetStart;
+    // The start text as the window builds it: the address without a scheme.
+    start->UpdateText(QString("<p>Torvale</p><p><a href=\"CODE_HOMEPAGEURL\">Homepage</a></p>")
+                          .replace("CODE_HOMEPAGEURL", window.m_sHomepageUrl));
+    start->setFloating(true);
+    start->resize(400, 300);
+    start->show();
+    QTextBrowser* page = start->Browser();
+    QCoreApplication::processEvents();
+    QTextCursor link = page->document()->find("Homepage");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 3);
+    const QPoint at = page->cursorRect(link).center();
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(outside.urls.size(), 1);
+    window.homepageAct->trigger();
+    ASSERT_EQ(outside.urls.size(), 2);
+    EXPECT_EQ(outside.urls[0], outside.urls[1]);
+    EXPECT_EQ(outside.urls[0].host(), "www.torvale.example");
+    EXPECT_TRUE(page->toPlainText().contains("Homepage"));
 }

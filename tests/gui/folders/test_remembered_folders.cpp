@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -255,7 +256,12 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     reported = "PNG (*.png)";
     w.window.loadImage(QString(), true); // cancelled
     EXPECT_EQ(w.window.fileFilterFromSettings(), QString("PNG (*.png)"));
-    EXPECT_EQ(starts.value(0), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    // The pictures folder, or the nearest folder that exists where a fresh
+    // home has none: the dialog never starts in a folder that is not there.
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    while (!QFileInfo(pictures).isDir())
+        pictures = QFileInfo(pictures).absolutePath();
+    EXPECT_EQ(starts.value(0), pictures);
     EXPECT_TRUE(w.Remembered().isEmpty());
 
     answer = picture;
@@ -271,6 +277,13 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     w.window.loadImage(QString(), true);
     EXPECT_EQ(starts.value(2), images.path());
     EXPECT_EQ(w.Remembered(), QString("/elsewhere"));
+
+    // A remembered folder that was removed since: the dialog starts in the
+    // nearest folder that is still there, not with the folder's name typed in.
+    w.SetOption(TavOptionsWindow::ePathImages, QString());
+    w.window.pathToFolderSettings(images.path() + "/gone/deeper/x.jpg", "lastDialogPath", true);
+    w.window.loadImage(QString(), true);
+    EXPECT_EQ(starts.value(3), images.path());
 }
 
 // The small dialogs other windows ask for: their start folders, fallbacks

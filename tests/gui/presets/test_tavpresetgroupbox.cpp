@@ -6,6 +6,7 @@
 #include "tavexposurelabel.h"
 #include "tavpresetgroupbox.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -174,4 +175,17 @@ TEST(InstalledPresets, EveryPresetChangesThePicture)
         EXPECT_GT(diff / double(n), 64.0) << f.toStdString() << " leaves the picture as it is";
     }
     CPostProcessing::DeleteBuffer();
+}
+
+// A preset name is no command: its "&" is shown, not taken for a mnemonic,
+// and the windows that list presets by name show it as written.
+TEST_F(PresetsFixture, AmpersandInAPresetNameIsShown)
+{
+    const QString path = UserFile("torvalepp_vu_amp.ini");
+    ASSERT_TRUE(WritePreset(path, {"Classic Black & White", "natural", "Tag"}));
+    TavPresetGroupBox tile(nullptr, false);
+    tile.SetSettingsPath(path);
+    EXPECT_TRUE(QKeySequence::mnemonic(tile.title()).isEmpty()) << tile.title().toStdString();
+    EXPECT_EQ(QString(tile.title()).replace("&&", "&"), QString("Classic Black & White"));
+    EXPECT_EQ(tile.PresetName(), QString("Classic Black & White"));
 }

@@ -171,11 +171,12 @@ TEST_F(PresetsFilter, CountsButtonStatesAndCaptionsLeaveFaultyPresetsOut)
     EXPECT_EQ(d.GetActiveCategoryName(), QString("Alle"));
 }
 
-TEST_F(PresetsFilter, TagListHoldsWholeTagsAndUnicodeWords)
+TEST_F(PresetsFilter, TagListHoldsEachWholeTagOnce)
 {
-    // "Künstlerisch" stays one word; the second preset with the same tag adds nothing.
-    EXPECT_EQ(m_pDock->TagList(), QStringList({"", "", "Hell, klar", "Hell", "klar", "Schwarzweiß, Künstlerisch-Look",
-                                               "Schwarzweiß", "Künstlerisch", "Look", "Portrait", "Defekt"}));
+    // The single words of a tag are no entries; the second preset with the
+    // same tag adds nothing.
+    EXPECT_EQ(m_pDock->TagList(),
+              QStringList({"", "", "Hell, klar", "Schwarzweiß, Künstlerisch-Look", "Portrait", "Defekt"}));
     EXPECT_EQ(m_pDock->TagCombo()->count(), m_pDock->TagList().size());
     EXPECT_EQ(m_pDock->TagCombo()->currentIndex(), 1);
 }
@@ -203,8 +204,9 @@ TEST_F(PresetsFilter, SearchTable)
     };
     const SCase cases[] = {
         {"por", {"Porzellan", "Gesicht"}, 0},           // name and tag, any case
-        {"Künstlerisch", {"Berge", "Stadt"}, 7},         // a tag word selects its entry
-        {"KÜNSTLERISCH", {"Berge", "Stadt"}, 0},         // entries match exactly
+        {"Künstlerisch", {"Berge", "Stadt"}, 0},         // a tag word finds, but is no entry
+        {"Portrait", {"Gesicht"}, 4},                    // a whole tag selects its entry
+        {"PORTRAIT", {"Gesicht"}, 0},                    // entries match exactly
         {"landscape", {}, 0},                            // the category is not searched
         {"", {"Porzellan", "Berge", "Gesicht", "Stadt"}, 1},
     };
@@ -227,12 +229,12 @@ TEST_F(PresetsFilter, TagChoiceAndTypingSwitchToAllWithoutPicking)
     EXPECT_FALSE(d.IsFilterButtonChecked(4));
     EXPECT_EQ(log.entries.size(), picks) << "typing must not pick a preset";
     // Entry 0 with text in the line clears it and ends on entry 1.
-    d.SearchLine()->setText("Look");
-    EXPECT_EQ(d.TagCombo()->currentIndex(), 8);
+    d.SearchLine()->setText("Defekt");
+    EXPECT_EQ(d.TagCombo()->currentIndex(), 5);
     d.TagCombo()->setCurrentIndex(0);
     EXPECT_TRUE(d.SearchLine()->text().isEmpty());
     EXPECT_EQ(d.TagCombo()->currentIndex(), 1);
-    d.TagCombo()->setCurrentIndex(9);
+    d.TagCombo()->setCurrentIndex(4);
     EXPECT_EQ(d.SearchLine()->text(), QString("Portrait"));
     EXPECT_EQ(VisibleTitles(d), QStringList({"Gesicht"}));
 }
@@ -256,7 +258,7 @@ TEST_F(PresetsFixture, TagsAreShownTranslated)
     ASSERT_TRUE(WritePreset(SystemFile("torvalepp_v1_01.ini"), {"Porzellan", "natural", "Hell, klar"}));
     auto dock = MakeDock();
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear", "Bright", "clear"}));
+    EXPECT_EQ(dock->TagList(), QStringList({"", "", "Bright, clear"}));
     for (const char* text : {"Bright", "Hell"}) {
         dock->SearchLine()->setText(QString::fromLatin1(text));
         EXPECT_EQ(VisibleTitles(*dock), QStringList({"Porzellan"})) << text;

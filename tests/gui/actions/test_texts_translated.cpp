@@ -1,0 +1,169 @@
+// Every tool tip a new user meets in the main window, its docks and the
+// painters reads in the user's language: none shows the key it was looked up
+// by, and no tool-bar button is left without one.
+#include "tavaboutwindow.h"
+#include "tavmainwindow.h"
+
+#include "tavmessagebox.h"
+#include "tavprogressthread.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QAction>
+#include <QTranslator>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A translator straight from a locale's .ts file, so the test reads what the
+// translators wrote and needs no compiled .qm.
+class CTsTranslator : public QTranslator
+{
+public:
+    explicit CTsTranslator(const QString& locale)
+    {
+        QFile file(QStringLiteral(MP_SOURCE_DIR) + "/app/translations/tavquorvels_" + locale + ".ts");
+        m_bLoaded = file.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (m_bLoaded && !xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("context"))
+                context.clear();
+            else if (xml.name() == QLatin1String("name") && context.isEmpty())
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                m_Texts.insert(context + '\n' + source, text);
+                if (text != source)
+                    m_Sources.insert(source);
+            }
+        }
+        m_bLoaded = m_bLoaded && !xml.hasError() && !m_Texts.isEmpty();
+    }
+    bool isEmpty() const override { return !m_bLoaded; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return m_Texts.value(QString::fromUtf8(context) + '\n' + QString::fromUtf8(source));
+    }
+    // A shown text that is a source translated to something else: the
+    // untranslated key (or German text) reached the user.
+    bool IsUntranslatedSource(const QString& text) const { return m_Sources.contains(text); }
+    bool m_bLoaded = false;
+
+private:
+    QHash<QString, QString> m_Texts;
+    QSet<QString> m_Sources;
+};
+
+QString PlainTip(const QString& tip)
+{
+    return QTextDocumentFragment::fromHtml(tip).toPlainText().simplified();
+}
+
+QString Describe(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += " " + w->objectName();
+    for (const QObject* p = w->parent(); p; p = p->parent())
+        if (!p->objectName().isEmpty()) {
+            name += " in " + p->objectName();
+            break;
+        }
+    return name;
+}
+
+// Tool tips of the window and everything it holds that read as a key.
+QStringList KeyTips(const QWidget& top, const CTsTranslator& translator)
+{
+    static const QRegularExpression keyPrefix("^tooltip\\b", QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(const_cast<QWidget*>(&top));
+    for (const QWidget* w : widgets) {
+        const QString tip = PlainTip(w->toolTip());
+        if (tip.isEmpty())
+            continue;
+        if (keyPrefix.match(tip).hasMatch() || translator.IsUntranslatedSource(tip))
+            found << Describe(w) + ": \"" + tip + "\"";
+    }
+    return found;
+}
+
+// Entries of the window's tool bars without a tool tip: an action's button
+// shows the action's tip, an embedded widget (the logo) its own.
+QStringList SilentToolBarButtons(const TavMainWindow& window)
+{
+    QStringList found;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QWidget* w = bar->widgetForAction(action);
+            if (w && !qobject_cast<const QAbstractButton*>(w))
+                continue; // a slider or a spacer, no button
+            const QString tip = PlainTip(w ? w->toolTip() : action->toolTip());
+            if (tip.isEmpty())
+                found << bar->objectName() + ": " + (w ? Describe(w) : action->text());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
+{
+    CTsTranslator english("en_GB");
+    ASSERT_TRUE(english.m_bLoaded);
+    QCoreApplication::installTranslator(&english);
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(KeyTips(window, english).join("\n").toStdString(), "");
+        // The start page's tool bar, then the working one.
+        window.setupToolBar(false);
+        EXPECT_EQ(SilentToolBarButtons(window).join("\n").toStdString(), "");
+        window.setupToolBar(true);
+        EXPECT_EQ(SilentToolBarButtons(window).join("\n").toStdString(), "");
+        // Windows the main window builds but keeps apart (the painters,
+        // the tool windows) are its top-level children too.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window)
+                EXPECT_EQ(KeyTips(*top, english).join("\n").toStdString(), "") << Describe(top).toStdString();
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+// The about window's version line reads as one line: the hyphen after the
+// version leads on to the legal notice and is not left dangling at its end.
+TEST(TextsReadWhole, AboutVersionLineHasNoDanglingHyphen)
+{
+    for (const char* locale : {"en_GB", "de_DE", "fr_FR"}) {
+        CTsTranslator translator(QString::fromLatin1(locale));
+        ASSERT_TRUE(translator.m_bLoaded) << locale;
+        QCoreApplication::installTranslator(&translator);
+        const QString text = TavAboutWindow::VersionText("www.torvale.example");
+        QCoreApplication::removeTranslator(&translator);
+        const QString firstLine =
+            QTextDocumentFragment::fromHtml(text).toPlainText().split(QRegularExpression("[\\n\\x{2028}\\x{2029}]"), Qt::SkipEmptyParts).value(0);
+        EXPECT_TRUE(firstLine.contains("V2.23.02756")) << locale << ": " << firstLine.toStdString();
+        EXPECT_FALSE(firstLine.trimmed().endsWith('-')) << locale << ": " << firstLine.toStdString();
+    }
+}
