@@ -394,17 +394,14 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
     // The failed kernel's line waits for "Fortfahren" in the progress
     // window: the user reads it and goes on.
     int continued = 0;
-    QTimer press;
-    press.setInterval(20);
-    QObject::connect(&press, &QTimer::timeout, [&continued] {
-        TavProgressThread* progress = TavProgressThread::Instance();
-        TavProgressWindow* window = progress ? progress->Window() : nullptr;
-        if (window && window->ContinueButton()->isVisible()) {
-            ++continued;
-            window->ContinueButton()->click();
-        }
-    });
-    press.start();
+    struct SContinueScope
+    {
+        TavProgressThread::ContinueHook previous;
+        ~SContinueScope() { TavProgressThread::SetContinueHook(previous); }
+    } continueScope{TavProgressThread::SetContinueHook([&continued](const QString&, const QString&) {
+        ++continued;
+        return true;
+    })};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.what);
         SWindow s;
