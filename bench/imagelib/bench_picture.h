@@ -6,11 +6,40 @@
 #include "MP_calc.h"
 #include "../../tests/common/mp_fixture_pictures.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 namespace mpbench {
+
+// The memory-copy floor: the picture's values copied in `threads` bands by
+// plain threads at once, the median of seven warm runs in ms.
+inline double copyFloorMs(const uint16_t *src, uint16_t *dst, std::size_t n, int threads)
+{
+    auto once = [&] {
+        std::vector<std::thread> ts;
+        const std::size_t band = (n + (std::size_t)threads - 1) / (std::size_t)threads;
+        for (int t = 0; t < threads; ++t) {
+            const std::size_t a = std::min(n, band * (std::size_t)t), b = std::min(n, a + band);
+            ts.emplace_back([=] { std::memcpy(dst + a, src + a, (b - a) * sizeof(uint16_t)); });
+        }
+        for (auto &t : ts)
+            t.join();
+    };
+    once();
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        once();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
 
 inline std::vector<uint16_t> noisePicture(int W, int H, uint32_t seed)
 {

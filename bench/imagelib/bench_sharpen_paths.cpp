@@ -66,31 +66,6 @@ int allThreads()
     return n ? (int)n : 1;
 }
 
-// Median wall time (ms) of a warm copy of the picture, split in `threads`
-// bands copied at once.
-double copyFloorMs(const uint16_t *src, uint16_t *dst, size_t n, int threads)
-{
-    auto once = [&] {
-        std::vector<std::thread> ts;
-        const size_t band = (n + (size_t)threads - 1) / (size_t)threads;
-        for (int t = 0; t < threads; ++t) {
-            const size_t a = std::min(n, band * (size_t)t), b = std::min(n, a + band);
-            ts.emplace_back([=] { std::memcpy(dst + a, src + a, (b - a) * sizeof(uint16_t)); });
-        }
-        for (auto &t : ts)
-            t.join();
-    };
-    once();
-    std::vector<double> ms;
-    for (int i = 0; i < 7; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        once();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 void runWarm(benchmark::State &state, int level, int threads, MP_KernelFunc kernel = MP_calcPixelSharpen,
              MP_Params (*makeParams)() = sharpenParams)
 {
@@ -122,7 +97,7 @@ void runWarm(benchmark::State &state, int level, int threads, MP_KernelFunc kern
         return;
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    const double floor = copyFloorMs(src.data(), dst.data(), src.size(), threads);
+    const double floor = mpbench::copyFloorMs(src.data(), dst.data(), src.size(), threads);
     state.counters["median_ms"] = median;
     state.counters["ms_per_MP"] = median / kMP;
     state.counters["copy_ms"] = floor;

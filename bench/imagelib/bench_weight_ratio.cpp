@@ -27,28 +27,6 @@ double medianMs(std::vector<double> ms)
     return ms[ms.size() / 2];
 }
 
-double copyFloorMs(const uint16_t *src, uint16_t *dst, size_t n)
-{
-    auto once = [&] {
-        std::vector<std::thread> ts;
-        const size_t band = (n + kThreads - 1) / kThreads;
-        for (int t = 0; t < kThreads; ++t) {
-            const size_t a = std::min(n, band * (size_t)t), b = std::min(n, a + band);
-            ts.emplace_back([=] { std::memcpy(dst + a, src + a, (b - a) * sizeof(uint16_t)); });
-        }
-        for (auto &t : ts)
-            t.join();
-    };
-    once();
-    std::vector<double> ms;
-    for (int i = 0; i < 7; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        once();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return medianMs(ms);
-}
-
 void weightRatio(benchmark::State &state, MP_KernelFunc fn, bool focus)
 {
     MP_UI_Init("", kThreads);
@@ -77,7 +55,7 @@ void weightRatio(benchmark::State &state, MP_KernelFunc fn, bool focus)
             state.SkipWithError("operator failed");
         benchmark::DoNotOptimize(dst.data());
     }
-    const double floor = copyFloorMs(src.data(), copy.data(), src.size());
+    const double floor = mpbench::copyFloorMs(src.data(), copy.data(), src.size(), kThreads);
     const double t = medianMs(ms);
     state.counters["floor_ms"] = floor;
     state.counters["ms"] = t;
