@@ -38,7 +38,8 @@ void referenceCopy(Pic48 &dst, const Pic48 &src, int W, int H, const Stencil &s)
     const float R = (float)std::min(W, H) * s.r;
     const float R2 = R > 0 ? R * R : 0.000001f, q = R > 0 ? 1.0f / R2 : 999999.9f;
     const int tx = (int)(s.tx * W), ty = (int)(s.ty * H), sx = (int)(s.sx * W), sy = (int)(s.sy * H);
-    const int r = R > (float)(W + H) ? W + H : (int)R;
+    const float reach = (float)(W + H);
+    const int r = R > reach ? W + H : (R < -reach ? -(W + H) : (int)R);
     for (int k = -r; k <= r; ++k)
         for (int l = -r; l <= r; ++l) {
             const int a = ty + k, b = tx + l, c = sy + k, d = sx + l;
