@@ -27,6 +27,10 @@
 #include <new>
 #include <utility>
 
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int kSharpenGeometryRow = MP_ROW_GEO_Sharpen;
@@ -235,11 +239,164 @@ MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, cons
     }
 }
 
-void planeRowBase(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+
+#if MP_HAVE_AVX2_BUILD
+/* ------------------------------------------------------------------
+ * The AVX2 build of the plain row loops written out with intrinsics, eight
+ * pixels at a time: the three channels of eight interleaved pixels come
+ * apart with byte shuffles (the compiler's own vectorisation of the stride-3
+ * accesses costs about twice the instructions), and the curve values are
+ * gathered. Every arithmetic step is the one of sharpenedColour in the same
+ * order, so the bytes are those of the baseline.
+ * ------------------------------------------------------------------ */
+
+/* Byte masks taking the words of one 8-value vector of 8 interleaved RGB
+ * pixels to their place in another: `split[v][ch]` takes channel ch out of
+ * source vector v, `join[o][ch]` puts channel ch into output vector o (0x80:
+ * the slot is left zero). */
+struct RgbShuffles {
+    alignas(16) uint8_t split[3][3][16];
+    alignas(16) uint8_t join[3][3][16];
+    constexpr RgbShuffles() : split(), join()
+    {
+        for (int v = 0; v < 3; ++v)
+            for (int ch = 0; ch < 3; ++ch)
+                for (int slot = 0; slot < 8; ++slot) {
+                    /* split: slot = pixel p; its word is 3p + ch overall */
+                    const int w = 3 * slot + ch;
+                    const bool here = w / 8 == v;
+                    split[v][ch][2 * slot] = here ? (uint8_t)(2 * (w % 8)) : 0x80;
+                    split[v][ch][2 * slot + 1] = here ? (uint8_t)(2 * (w % 8) + 1) : 0x80;
+                    /* join: word 8v + slot overall is channel (8v+slot)%3 of pixel (8v+slot)/3 */
+                    const int g = 8 * v + slot;
+                    const bool mine = g % 3 == ch;
+                    join[v][ch][2 * slot] = mine ? (uint8_t)(2 * (g / 3)) : 0x80;
+                    join[v][ch][2 * slot + 1] = mine ? (uint8_t)(2 * (g / 3) + 1) : 0x80;
+                }
+    }
+};
+constexpr RgbShuffles kRgb;
+
+/* The channels of pixels 0..7 of s as 8 words each. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void splitRgb8(const uint16_t *s, __m128i &r, __m128i &g, __m128i &b)
+{
+    const __m128i v0 = _mm_loadu_si128((const __m128i *)s);
+    const __m128i v1 = _mm_loadu_si128((const __m128i *)(s + 8));
+    const __m128i v2 = _mm_loadu_si128((const __m128i *)(s + 16));
+    __m128i out[3];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(v0, _mm_load_si128((const __m128i *)kRgb.split[0][ch])),
+                         _mm_shuffle_epi8(v1, _mm_load_si128((const __m128i *)kRgb.split[1][ch]))),
+            _mm_shuffle_epi8(v2, _mm_load_si128((const __m128i *)kRgb.split[2][ch])));
+    r = out[0];
+    g = out[1];
+    b = out[2];
+}
+
+/* Pixels 0..7 of d from their channels as 8 words each. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void joinRgb8(uint16_t *d, __m128i r, __m128i g, __m128i b)
+{
+    for (int v = 0; v < 3; ++v) {
+        const __m128i o = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(r, _mm_load_si128((const __m128i *)kRgb.join[v][0])),
+                         _mm_shuffle_epi8(g, _mm_load_si128((const __m128i *)kRgb.join[v][1]))),
+            _mm_shuffle_epi8(b, _mm_load_si128((const __m128i *)kRgb.join[v][2])));
+        _mm_storeu_si128((__m128i *)(d + 8 * v), o);
+    }
+}
+
+/* 8 words as 8 non-negative 32-bit integers. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i widen8(__m128i w) { return _mm256_cvtepu16_epi32(w); }
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i load8(const uint16_t *p) { return widen8(_mm_loadu_si128((const __m128i *)p)); }
+
+/* 8 32-bit integers of 0..65535 as 8 words. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m128i narrow8(__m256i v)
+{
+    return _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+/* store01Select of 8 channels, as 8 words. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m128i store01x8(__m256 v)
+{
+    const __m256 c = _mm256_min_ps(_mm256_set1_ps(1.0f), _mm256_max_ps(v, _mm256_setzero_ps()));
+    return narrow8(_mm256_cvttps_epi32(_mm256_mul_ps(c, _mm256_set1_ps(65535.0f))));
+}
+
+MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    const __m256i kr = _mm256_set1_epi32((int)wr), kg = _mm256_set1_epi32((int)wg), kb = _mm256_set1_epi32((int)wb);
+    const __m256i top = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+        __m128i r, g, b;
+        splitRgb8(s + 3 * x, r, g, b);
+        /* unsigned 32-bit arithmetic, wrapping as the scalar form does */
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(kr, widen8(r)),
+                                                              _mm256_mullo_epi32(kg, widen8(g))),
+                                             _mm256_mullo_epi32(kb, widen8(b)));
+        const __m256i v = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        _mm_storeu_si128((__m128i *)(o + x), narrow8(v));
+    }
+    if (x < W)
+        planeRowBody(s + 3 * x, o + x, W - x, wr, wg, wb);
+}
+
+MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
+                                                          const uint16_t *mn, const uint16_t *mx, int W,
+                                                          float strength, const float *table)
+{
+    const float k = 1.0f - strength;
+    const __m256 inv = _mm256_set1_ps(kInv65535), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 contrast = _mm256_set1_ps(0.00030518044f);
+    const __m256 st = _mm256_set1_ps(strength), kk = _mm256_set1_ps(k);
+    const __m256i half = _mm256_set1_epi32(32768), izero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+        __m128i r16, g16, b16;
+        splitRgb8(s + 3 * x, r16, g16, b16);
+        const __m256 s0x = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(r16)), inv);
+        const __m256 s0y = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(g16)), inv);
+        const __m256 s0z = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(b16)), inv);
+        const __m256i c = load8(lum + x), m = load8(mn + x), M = load8(mx + x);
+        const __m256 q = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(M, m)), contrast), one);
+        const __m256i lo = _mm256_srli_epi32(m, 1);
+        const __m256i hi = _mm256_add_epi32(_mm256_srli_epi32(M, 1), half);
+        const __m256 den =
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), inv), _mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)));
+        const __m256 black = _mm256_castsi256_ps(_mm256_cmpeq_epi32(c, izero));
+        const __m256 safe = _mm256_blendv_ps(den, one, black);
+        const __m256 quot = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(c, lo)), safe);
+        const __m256 r = _mm256_blendv_ps(quot, zero, black);
+        const __m256 g =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(r, q), _mm256_sub_ps(one, q)), st), kk);
+        const __m256 flat = _mm256_castsi256_ps(_mm256_cmpeq_epi32(M, m));
+        const __m256 shx = _mm256_blendv_ps(_mm256_mul_ps(s0x, g), s0x, flat);
+        const __m256 shy = _mm256_blendv_ps(_mm256_mul_ps(s0y, g), s0y, flat);
+        const __m256 shz = _mm256_blendv_ps(_mm256_mul_ps(s0z, g), s0z, flat);
+        const __m256 T = _mm256_i32gather_ps(table, c, 4);
+        const __m256 iT = _mm256_sub_ps(one, T);
+        const __m256 ox = _mm256_add_ps(_mm256_mul_ps(s0x, iT), _mm256_mul_ps(shx, T));
+        const __m256 oy = _mm256_add_ps(_mm256_mul_ps(s0y, iT), _mm256_mul_ps(shy, T));
+        const __m256 oz = _mm256_add_ps(_mm256_mul_ps(s0z, iT), _mm256_mul_ps(shz, T));
+        joinRgb8(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
+    }
+    for (; x < W; ++x) {
+        float ox, oy, oz;
+        sharpenedColour(s, x, lum[x], mn[x], mx[x], strength, k, table, ox, oy, oz);
+        d[3 * x] = store01Select(ox);
+        d[3 * x + 1] = store01Select(oy);
+        d[3 * x + 2] = store01Select(oz);
+    }
+}
+#else
+void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
 {
     planeRowBody(s, o, W, wr, wg, wb);
 }
-MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+#endif
+
+void planeRowBase(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
 {
     planeRowBody(s, o, W, wr, wg, wb);
 }
@@ -358,7 +515,11 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+#if MP_HAVE_AVX2_BUILD
+    sharpenReducedRowBodyAvx2(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+#else
     sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+#endif
 }
 
 /* The plain sharpen over rows y_start..y_end; false when its row scratch
