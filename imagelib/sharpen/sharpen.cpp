@@ -294,7 +294,9 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void splitRgb8(const uint16_t *s, __m128i &r, __
     b = out[2];
 }
 
-/* Pixels 0..7 of d from their channels as 8 words each. */
+/* Pixels 0..7 of d from their channels as 8 words each; Stream: d is 16-byte
+ * aligned and the stores go around the caches. */
+template <bool Stream>
 MP_TARGET_AVX2 MP_ALWAYS_INLINE void joinRgb8(uint16_t *d, __m128i r, __m128i g, __m128i b)
 {
     for (int v = 0; v < 3; ++v) {
@@ -302,7 +304,10 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void joinRgb8(uint16_t *d, __m128i r, __m128i g,
             _mm_or_si128(_mm_shuffle_epi8(r, _mm_load_si128((const __m128i *)kRgb.join[v][0])),
                          _mm_shuffle_epi8(g, _mm_load_si128((const __m128i *)kRgb.join[v][1]))),
             _mm_shuffle_epi8(b, _mm_load_si128((const __m128i *)kRgb.join[v][2])));
-        _mm_storeu_si128((__m128i *)(d + 8 * v), o);
+        if constexpr (Stream)
+            _mm_stream_si128((__m128i *)(d + 8 * v), o);
+        else
+            _mm_storeu_si128((__m128i *)(d + 8 * v), o);
     }
 }
 
@@ -342,6 +347,7 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
         planeRowBody(s + 3 * x, o + x, W - x, wr, wg, wb);
 }
 
+template <bool Stream>
 MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
                                                           const uint16_t *mn, const uint16_t *mx, int W,
                                                           float strength, const float *table)
@@ -379,7 +385,7 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uin
         const __m256 ox = _mm256_add_ps(_mm256_mul_ps(s0x, iT), _mm256_mul_ps(shx, T));
         const __m256 oy = _mm256_add_ps(_mm256_mul_ps(s0y, iT), _mm256_mul_ps(shy, T));
         const __m256 oz = _mm256_add_ps(_mm256_mul_ps(s0z, iT), _mm256_mul_ps(shz, T));
-        joinRgb8(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
+        joinRgb8<Stream>(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
     }
     for (; x < W; ++x) {
         float ox, oy, oz;
@@ -516,7 +522,10 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
 #if MP_HAVE_AVX2_BUILD
-    sharpenReducedRowBodyAvx2(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+    if (((uintptr_t)a.d & 15) == 0)
+        sharpenReducedRowBodyAvx2<true>(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+    else
+        sharpenReducedRowBodyAvx2<false>(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
 #else
     sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
 #endif
@@ -553,6 +562,10 @@ bool sharpenReducedRows(TaskFuncParams tp)
         else
             sharpenReducedRowBase(a);
     }
+#if MP_HAVE_AVX2_BUILD
+    if (avx2)
+        _mm_sfence(); /* the streamed rows are seen by whoever joins this task */
+#endif
     return true;
 }
 
