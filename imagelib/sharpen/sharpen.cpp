@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -53,6 +54,7 @@ struct SharpenVars {
     const int *bandStart;
     int bands;
     uint16_t *bandScratch;
+    int curve; /* CurveKind of the masking curve's table */
 };
 
 SharpenVars V;
@@ -240,6 +242,12 @@ MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, cons
 }
 
 
+/* The masking curve as the plain rows read it: a table, one value for every
+ * luminance, or 1 everywhere (the sharpened colour as it is: s * 0 + sh * 1
+ * is sh for every sh the rows make, its sign of zero aside, which the store
+ * drops). */
+enum class CurveKind { Table, Constant, One };
+
 #if MP_HAVE_AVX2_BUILD
 /* ------------------------------------------------------------------
  * The AVX2 build of the plain row loops written out with intrinsics, eight
@@ -347,7 +355,8 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
         planeRowBody(s + 3 * x, o + x, W - x, wr, wg, wb);
 }
 
-template <bool Stream>
+
+template <bool Stream, CurveKind Curve>
 MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
                                                           const uint16_t *mn, const uint16_t *mx, int W,
                                                           float strength, const float *table)
@@ -380,12 +389,17 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uin
         const __m256 shx = _mm256_blendv_ps(_mm256_mul_ps(s0x, g), s0x, flat);
         const __m256 shy = _mm256_blendv_ps(_mm256_mul_ps(s0y, g), s0y, flat);
         const __m256 shz = _mm256_blendv_ps(_mm256_mul_ps(s0z, g), s0z, flat);
-        const __m256 T = _mm256_i32gather_ps(table, c, 4);
-        const __m256 iT = _mm256_sub_ps(one, T);
-        const __m256 ox = _mm256_add_ps(_mm256_mul_ps(s0x, iT), _mm256_mul_ps(shx, T));
-        const __m256 oy = _mm256_add_ps(_mm256_mul_ps(s0y, iT), _mm256_mul_ps(shy, T));
-        const __m256 oz = _mm256_add_ps(_mm256_mul_ps(s0z, iT), _mm256_mul_ps(shz, T));
-        joinRgb8<Stream>(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
+        if constexpr (Curve == CurveKind::One) {
+            joinRgb8<Stream>(d + 3 * x, store01x8(shx), store01x8(shy), store01x8(shz));
+        } else {
+            const __m256 T =
+                Curve == CurveKind::Constant ? _mm256_set1_ps(table[0]) : _mm256_i32gather_ps(table, c, 4);
+            const __m256 iT = _mm256_sub_ps(one, T);
+            const __m256 ox = _mm256_add_ps(_mm256_mul_ps(s0x, iT), _mm256_mul_ps(shx, T));
+            const __m256 oy = _mm256_add_ps(_mm256_mul_ps(s0y, iT), _mm256_mul_ps(shy, T));
+            const __m256 oz = _mm256_add_ps(_mm256_mul_ps(s0z, iT), _mm256_mul_ps(shz, T));
+            joinRgb8<Stream>(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
+        }
     }
     for (; x < W; ++x) {
         float ox, oy, oz;
@@ -498,6 +512,7 @@ struct ReducedRow {
     bool panorama;
     float strength;
     const float *table;
+    int curve;         /* CurveKind of the table */
     uint16_t *scratch; /* 4 * W values */
 
     /* The settings every row of the pass shares. */
@@ -507,6 +522,7 @@ struct ReducedRow {
         panorama = V.panorama != 0;
         strength = V.strength;
         table = MP_temp2_table;
+        curve = V.curve;
         scratch = rowScratch;
     }
 };
@@ -522,10 +538,14 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
 #if MP_HAVE_AVX2_BUILD
-    if (((uintptr_t)a.d & 15) == 0)
-        sharpenReducedRowBodyAvx2<true>(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
-    else
-        sharpenReducedRowBodyAvx2<false>(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+    using Body = void (*)(const uint16_t *, uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *, int,
+                          float, const float *);
+    static constexpr Body bodies[2][3] = {
+        {sharpenReducedRowBodyAvx2<false, CurveKind::Table>, sharpenReducedRowBodyAvx2<false, CurveKind::Constant>,
+         sharpenReducedRowBodyAvx2<false, CurveKind::One>},
+        {sharpenReducedRowBodyAvx2<true, CurveKind::Table>, sharpenReducedRowBodyAvx2<true, CurveKind::Constant>,
+         sharpenReducedRowBodyAvx2<true, CurveKind::One>}};
+    bodies[((uintptr_t)a.d & 15) == 0][a.curve](a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
 #else
     sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
 #endif
@@ -931,6 +951,21 @@ void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
 
 namespace {
 
+/* What the masking curve's table holds: one value (the same bits) at every
+ * luminance, and whether that value is 1. */
+CurveKind curveKind(const float *table)
+{
+    uint32_t first;
+    std::memcpy(&first, table, sizeof first);
+    for (int i = 1; i < MP_TABLE_ENTRIES; ++i) {
+        uint32_t v;
+        std::memcpy(&v, table + i, sizeof v);
+        if (v != first)
+            return CurveKind::Table;
+    }
+    return table[0] == 1.0f ? CurveKind::One : CurveKind::Constant;
+}
+
 /* The sharpen rows; the full form adds the layer blend and the geometry. */
 template <bool Full>
 void sharpenRows(TaskFuncParams tp)
@@ -1113,6 +1148,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
         C_AddTask(bandEdgeRows, TaskParams);
     }
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
+    V.curve = (int)curveKind(MP_temp2_table);
 
     // Every row reads the source (or the plane) and writes its own row only.
     MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams,

@@ -375,25 +375,43 @@ TEST(SharpenPaths, SelectionLeavesPixelsOutsideItAndChangesPixelsInside)
 // results, MP_PRINT_SHARPEN_HASHES=1 prints the new table.
 TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
 {
-    const float rising[6] = {0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f};
+    // the masking curves: rising, flat at 1, flat at one half, flat at 0
+    const float curves[4][6] = {{0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f},
+                                {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+                                {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+                                {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}};
     const struct {
         int W, H, pano;
         float strength;
+        int curve;
         uint64_t hash;
     } cases[] = {
-        {1, 1, 0, 0.8f, 0xe38f077dad85f95dull},     {2, 3, 1, 0.8f, 0x49dc436a4b6236efull},
-        {9, 1, 1, 3.0f, 0x877859bd89a868a5ull},     {1, 9, 0, -2.0f, 0xa7806361af68ee5full},
-        {37, 11, 0, 0.8f, 0x05a1386a8d343330ull},   {37, 11, 1, NAN, 0x00a8d715abe351bcull},
-        {16, 40, 1, 1.0f, 0xf4153e1e45d6732dull},   {301, 67, 0, 0.6f, 0x98630b2117686dc4ull},
-        {301, 67, 1, 3.0f, 0x1887bd77acb814b1ull},  {130, 1100, 0, 0.8f, 0x468bb73ca121d855ull},
+        {1, 1, 0, 0.8f, 0, 0xe38f077dad85f95dull},
+        {2, 3, 1, 0.8f, 0, 0x49dc436a4b6236efull},
+        {9, 1, 1, 3.0f, 0, 0x877859bd89a868a5ull},
+        {1, 9, 0, -2.0f, 0, 0xa7806361af68ee5full},
+        {37, 11, 0, 0.8f, 0, 0x05a1386a8d343330ull},
+        {37, 11, 1, NAN, 0, 0x00a8d715abe351bcull},
+        {16, 40, 1, 1.0f, 0, 0xf4153e1e45d6732dull},
+        {301, 67, 0, 0.6f, 0, 0x98630b2117686dc4ull},
+        {301, 67, 1, 3.0f, 0, 0x1887bd77acb814b1ull},
+        {130, 1100, 0, 0.8f, 0, 0x468bb73ca121d855ull},
+        {37, 11, 0, 0.8f, 1, 0x6ba8df138d8782f6ull},
+        {301, 67, 1, 3.0f, 1, 0xedbcbc5fcab46e3full},
+        {130, 1100, 0, 0.8f, 1, 0xdd635c51a6a2d812ull},
+        {37, 11, 1, 0.8f, 2, 0xeceeac5154b1c130ull},
+        {301, 67, 0, -2.0f, 2, 0xcd35e40b1ca748d2ull},
+        {37, 11, 0, 0.8f, 3, 0x21958e15d31a2d48ull},
+        {9, 1, 1, NAN, 1, 0x6dee359ea2923be0ull},
     };
     const bool print = std::getenv("MP_PRINT_SHARPEN_HASHES") != nullptr;
     for (const auto &c : cases) {
         mptest::PanoramaMode ps(c.pano);
         const Pic src = mixedPic(c.W, c.H, 9u + (unsigned)(c.W * 7 + c.H));
-        const auto p = params(c.strength, rising);
+        const auto p = params(c.strength, curves[c.curve]);
         const std::string at = std::to_string(c.W) + "x" + std::to_string(c.H) + " panorama " +
-                               std::to_string(c.pano) + " strength " + std::to_string(c.strength);
+                               std::to_string(c.pano) + " strength " + std::to_string(c.strength) + " curve " +
+                               std::to_string(c.curve);
         const Pic expected = referenceFullSharpen(src, c.W, c.H, *p, c.pano != 0);
         if (print)
             std::printf("0x%016llxull  %s\n", (unsigned long long)mptest::fnvBytes(expected), at.c_str());
