@@ -302,23 +302,6 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE void splitRgb8(const uint16_t *s, __m128i &r, __
     b = out[2];
 }
 
-/* Pixels 0..7 of d from their channels as 8 words each; Stream: d is 16-byte
- * aligned and the stores go around the caches. */
-template <bool Stream>
-MP_TARGET_AVX2 MP_ALWAYS_INLINE void joinRgb8(uint16_t *d, __m128i r, __m128i g, __m128i b)
-{
-    for (int v = 0; v < 3; ++v) {
-        const __m128i o = _mm_or_si128(
-            _mm_or_si128(_mm_shuffle_epi8(r, _mm_load_si128((const __m128i *)kRgb.join[v][0])),
-                         _mm_shuffle_epi8(g, _mm_load_si128((const __m128i *)kRgb.join[v][1]))),
-            _mm_shuffle_epi8(b, _mm_load_si128((const __m128i *)kRgb.join[v][2])));
-        if constexpr (Stream)
-            _mm_stream_si128((__m128i *)(d + 8 * v), o);
-        else
-            _mm_storeu_si128((__m128i *)(d + 8 * v), o);
-    }
-}
-
 /* 8 words as 8 non-negative 32-bit integers. */
 MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i widen8(__m128i w) { return _mm256_cvtepu16_epi32(w); }
 MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i load8(const uint16_t *p) { return widen8(_mm_loadu_si128((const __m128i *)p)); }
@@ -366,13 +349,14 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uin
     const __m256 contrast = _mm256_set1_ps(0.00030518044f);
     const __m256 st = _mm256_set1_ps(strength), kk = _mm256_set1_ps(k);
     const __m256i half = _mm256_set1_epi32(32768), izero = _mm256_setzero_si256();
+    /* The channels stay interleaved: word j of the 24 of eight pixels belongs
+     * to pixel j / 3, so a pixel's value reaches its three channel lanes by a
+     * lane permutation, which is cheaper than taking the channels apart and
+     * putting them back together. */
+    const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                               _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
     int x = 0;
     for (; x + 8 <= W; x += 8) {
-        __m128i r16, g16, b16;
-        splitRgb8(s + 3 * x, r16, g16, b16);
-        const __m256 s0x = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(r16)), inv);
-        const __m256 s0y = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(g16)), inv);
-        const __m256 s0z = _mm256_mul_ps(_mm256_cvtepi32_ps(widen8(b16)), inv);
         const __m256i c = load8(lum + x), m = load8(mn + x), M = load8(mx + x);
         const __m256 q = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(M, m)), contrast), one);
         const __m256i lo = _mm256_srli_epi32(m, 1);
@@ -386,20 +370,31 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uin
         const __m256 g =
             _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(r, q), _mm256_sub_ps(one, q)), st), kk);
         const __m256 flat = _mm256_castsi256_ps(_mm256_cmpeq_epi32(M, m));
-        const __m256 shx = _mm256_blendv_ps(_mm256_mul_ps(s0x, g), s0x, flat);
-        const __m256 shy = _mm256_blendv_ps(_mm256_mul_ps(s0y, g), s0y, flat);
-        const __m256 shz = _mm256_blendv_ps(_mm256_mul_ps(s0z, g), s0z, flat);
-        if constexpr (Curve == CurveKind::One) {
-            joinRgb8<Stream>(d + 3 * x, store01x8(shx), store01x8(shy), store01x8(shz));
-        } else {
-            const __m256 T =
-                Curve == CurveKind::Constant ? _mm256_set1_ps(table[0]) : _mm256_i32gather_ps(table, c, 4);
-            const __m256 iT = _mm256_sub_ps(one, T);
-            const __m256 ox = _mm256_add_ps(_mm256_mul_ps(s0x, iT), _mm256_mul_ps(shx, T));
-            const __m256 oy = _mm256_add_ps(_mm256_mul_ps(s0y, iT), _mm256_mul_ps(shy, T));
-            const __m256 oz = _mm256_add_ps(_mm256_mul_ps(s0z, iT), _mm256_mul_ps(shz, T));
-            joinRgb8<Stream>(d + 3 * x, store01x8(ox), store01x8(oy), store01x8(oz));
+        __m256 T = one;
+        if constexpr (Curve == CurveKind::Table)
+            T = _mm256_i32gather_ps(table, c, 4);
+        else if constexpr (Curve == CurveKind::Constant)
+            T = _mm256_set1_ps(table[0]);
+        __m128i out[3];
+        for (int v = 0; v < 3; ++v) {
+            const __m256 s0 = _mm256_mul_ps(
+                _mm256_cvtepi32_ps(widen8(_mm_loadu_si128((const __m128i *)(s + 3 * x + 8 * v)))), inv);
+            const __m256 gv = _mm256_permutevar8x32_ps(g, spread[v]);
+            const __m256 fv = _mm256_permutevar8x32_ps(flat, spread[v]);
+            const __m256 sh = _mm256_blendv_ps(_mm256_mul_ps(s0, gv), s0, fv);
+            if constexpr (Curve == CurveKind::One) {
+                out[v] = store01x8(sh);
+            } else {
+                const __m256 Tv = Curve == CurveKind::Table ? _mm256_permutevar8x32_ps(T, spread[v]) : T;
+                const __m256 iT = _mm256_sub_ps(one, Tv);
+                out[v] = store01x8(_mm256_add_ps(_mm256_mul_ps(s0, iT), _mm256_mul_ps(sh, Tv)));
+            }
         }
+        for (int v = 0; v < 3; ++v)
+            if constexpr (Stream)
+                _mm_stream_si128((__m128i *)(d + 3 * x + 8 * v), out[v]);
+            else
+                _mm_storeu_si128((__m128i *)(d + 3 * x + 8 * v), out[v]);
     }
     for (; x < W; ++x) {
         float ox, oy, oz;
