@@ -324,6 +324,48 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
     const __m256i kr = _mm256_set1_epi32((int)wr), kg = _mm256_set1_epi32((int)wg), kb = _mm256_set1_epi32((int)wb);
     const __m256i top = _mm256_set1_epi32(65535);
     int x = 0;
+    /* Sixteen pixels at a time: the words of pixels 0..7 in the low lanes,
+     * those of 8..15 in the high ones, the channels taken apart in both, and
+     * the weighted sums made by pairwise multiply-adds of signed words. A
+     * channel less 32768 is a signed word, a weight (0..16384) another; the
+     * 32768s come back as one constant, and as every step wraps modulo 2^32
+     * the sum is the bits of the unsigned one. */
+    {
+        __m256i split[3][3];
+        for (int v = 0; v < 3; ++v)
+            for (int ch = 0; ch < 3; ++ch)
+                split[v][ch] = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i *)kRgb.split[v][ch]));
+        const __m256i bias16 = _mm256_set1_epi16((short)0x8000);
+        const __m256i wrg = _mm256_set1_epi32((int)((wg << 16) | wr)), wb0 = _mm256_set1_epi32((int)wb);
+        const __m256i bias32 = _mm256_set1_epi32((int)((wr + wg + wb) * 32768u));
+        for (; x + 16 <= W; x += 16) {
+            const __m256i v0 = _mm256_loadu_si256((const __m256i *)(s + 3 * x));
+            const __m256i v1 = _mm256_loadu_si256((const __m256i *)(s + 3 * x + 16));
+            const __m256i v2 = _mm256_loadu_si256((const __m256i *)(s + 3 * x + 32));
+            const __m256i part[3] = {_mm256_permute2x128_si256(v0, v1, 0x30), _mm256_permute2x128_si256(v0, v2, 0x21),
+                                     _mm256_permute2x128_si256(v1, v2, 0x30)};
+            __m256i chan[3];
+            for (int ch = 0; ch < 3; ++ch)
+                chan[ch] = _mm256_xor_si256(
+                    _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(part[0], split[0][ch]),
+                                                    _mm256_shuffle_epi8(part[1], split[1][ch])),
+                                    _mm256_shuffle_epi8(part[2], split[2][ch])),
+                    bias16);
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i sumLo = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(chan[0], chan[1]), wrg),
+                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(chan[2], zero), wb0)),
+                bias32);
+            const __m256i sumHi = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(chan[0], chan[1]), wrg),
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(chan[2], zero), wb0)),
+                bias32);
+            const __m256i lo = _mm256_min_epu32(_mm256_srli_epi32(sumLo, 14), top);
+            const __m256i hi = _mm256_min_epu32(_mm256_srli_epi32(sumHi, 14), top);
+            /* packs within lanes: pixels 0..3, 4..7 | 8..11, 12..15, in order */
+            _mm256_storeu_si256((__m256i *)(o + x), _mm256_packus_epi32(lo, hi));
+        }
+    }
     for (; x + 8 <= W; x += 8) {
         __m128i r, g, b;
         splitRgb8(s + 3 * x, r, g, b);

@@ -429,3 +429,27 @@ TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
         }
     }
 }
+
+// Luminance weights at their ends (each 0 or 1, so the sum of the three
+// products passes 65535 and is clipped) give the formula's bytes as well.
+TEST(SharpenPaths, PlainSharpenAtTheEndsOfTheLuminanceWeights)
+{
+    const float rising[6] = {0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f};
+    const float weights[][3] = {{1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    for (const auto &w : weights)
+        for (int W : {37, 130}) {
+            const int H = 9;
+            const Pic src = mixedPic(W, H, 31u + (unsigned)W);
+            auto p = params(0.8f, rising);
+            p->lumr = w[0];
+            p->lumg = w[1];
+            p->lumb = w[2];
+            const Pic expected = referenceFullSharpen(src, W, H, *p, false);
+            for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+                if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+                    continue;
+                EXPECT_EQ(run(level, MP_calcPixelSharpen, src, W, H, *p), expected)
+                    << "weights " << w[0] << " " << w[1] << " " << w[2] << " width " << W << " level " << level;
+            }
+        }
+}
