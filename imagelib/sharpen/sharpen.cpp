@@ -241,7 +241,6 @@ MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, cons
     }
 }
 
-
 /* The masking curve as the plain rows read it: a table, one value for every
  * luminance, or 1 everywhere (the sharpened colour as it is: s * 0 + sh * 1
  * is sh for every sh the rows make, its sign of zero aside, which the store
@@ -250,36 +249,30 @@ enum class CurveKind { Table, Constant, One };
 
 #if MP_HAVE_AVX2_BUILD
 /* ------------------------------------------------------------------
- * The AVX2 build of the plain row loops written out with intrinsics, eight
- * pixels at a time: the three channels of eight interleaved pixels come
- * apart with byte shuffles (the compiler's own vectorisation of the stride-3
- * accesses costs about twice the instructions), and the curve values are
- * gathered. Every arithmetic step is the one of sharpenedColour in the same
- * order, so the bytes are those of the baseline.
+ * The AVX2 build of the plain row loops written out with intrinsics (the
+ * compiler's own vectorisation of the stride-3 channel accesses costs about
+ * twice the instructions). The luminance rows take the channels of sixteen
+ * pixels apart with byte shuffles; the sharpened rows keep them interleaved
+ * and spread each pixel's gain over its three channels. Every arithmetic
+ * step is the one of sharpenedColour and planeRowBody in the same order, so
+ * the bytes are those of the baseline.
  * ------------------------------------------------------------------ */
 
-/* Byte masks taking the words of one 8-value vector of 8 interleaved RGB
- * pixels to their place in another: `split[v][ch]` takes channel ch out of
- * source vector v, `join[o][ch]` puts channel ch into output vector o (0x80:
- * the slot is left zero). */
+/* Byte masks taking the words of 8 interleaved RGB pixels (three vectors of
+ * 8 words) apart: `split[v][ch]` moves the words of channel ch held in
+ * source vector v to their pixel's slot (0x80: the slot is left zero). */
 struct RgbShuffles {
     alignas(16) uint8_t split[3][3][16];
-    alignas(16) uint8_t join[3][3][16];
-    constexpr RgbShuffles() : split(), join()
+    constexpr RgbShuffles() : split()
     {
         for (int v = 0; v < 3; ++v)
             for (int ch = 0; ch < 3; ++ch)
                 for (int slot = 0; slot < 8; ++slot) {
-                    /* split: slot = pixel p; its word is 3p + ch overall */
+                    /* slot = pixel p; its word is 3p + ch overall */
                     const int w = 3 * slot + ch;
                     const bool here = w / 8 == v;
                     split[v][ch][2 * slot] = here ? (uint8_t)(2 * (w % 8)) : 0x80;
                     split[v][ch][2 * slot + 1] = here ? (uint8_t)(2 * (w % 8) + 1) : 0x80;
-                    /* join: word 8v + slot overall is channel (8v+slot)%3 of pixel (8v+slot)/3 */
-                    const int g = 8 * v + slot;
-                    const bool mine = g % 3 == ch;
-                    join[v][ch][2 * slot] = mine ? (uint8_t)(2 * (g / 3)) : 0x80;
-                    join[v][ch][2 * slot + 1] = mine ? (uint8_t)(2 * (g / 3) + 1) : 0x80;
                 }
     }
 };
@@ -380,7 +373,9 @@ MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned
         planeRowBody(s + 3 * x, o + x, W - x, wr, wg, wb);
 }
 
-
+/* sharpenReducedRowBody; Stream: d is 16-byte aligned and its rows are
+ * written around the caches (streamed: the pass never reads them back, and
+ * an ordinary store would first read every line from memory). */
 template <bool Stream, CurveKind Curve>
 MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
                                                           const uint16_t *mn, const uint16_t *mx, int W,
