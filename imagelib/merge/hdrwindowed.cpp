@@ -43,6 +43,8 @@ struct WinVars : WeightJob {
 
 WinVars TaskParamsV;
 
+/* The AVX2 lanes of the saturation member compute this in place of reading
+ * the table: keep both the same operations. */
 inline float invDistance(int k) { return 1.0f / ((float)k * kInv65535 + 0.001f); }
 
 /* An exponent-mapped value (int)(x^g x 65535), kept in 0..65535. */
@@ -356,27 +358,41 @@ uint16_t radiusOne(const WinVars &v, int x, int y)
  * the bit, but the pixels' dependent additions run side by side. */
 
 constexpr int kChunk = 256;
+constexpr int kStrip = 2 * kChunk;
 
 /* The AVX2 lanes of the two inner loops: the same operations in the same
  * order as the scalar loops after them, eight pixels at once; each returns
  * the pixels done. */
 #if MP_HAVE_AVX2_BUILD
+/* The tables indexed by a difference d hold, at 65536 + d, the same value
+ * for d and for -1 - d (they are filled from both ends). The lanes read the
+ * non-negative half only, at d for d >= 0 and at -1 - d = ~d below: the same
+ * value, from half the memory, so the tables the window reads at random stay
+ * in the core's cache. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i foldAvx2(__m256i d) { return _mm256_xor_si256(d, _mm256_srai_epi32(d, 31)); }
+
 MP_TARGET_AVX2 int satligLanesAvx2(float sp, const uint16_t *Lc, const uint16_t *Ln, const int32_t *Mc,
-                                   const int32_t *Mn, const int32_t *Qc, const int32_t *Qn, const float *T,
-                                   const float *T4, float *sw, float *swu, int n)
+                                   const int32_t *Mn, const int32_t *Qc, const int32_t *Qn, const float *T, float *sw,
+                                   float *swu, int n)
 {
     const __m256 vsp = _mm256_set1_ps(sp);
+    const __m256 one = _mm256_set1_ps(1.0f), step = _mm256_set1_ps(kInv65535), bias = _mm256_set1_ps(0.001f);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Lc + x)));
         const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Ln + x)));
-        const __m256 w = _mm256_mul_ps(vsp, _mm256_i32gather_ps(T4, _mm256_sub_epi32(lc, ln), 4));
+        /* the inverse distance table's value, computed as the table was
+         * filled: the divider is idle while the loads gather */
+        const __m256 k = _mm256_cvtepi32_ps(foldAvx2(_mm256_sub_epi32(lc, ln)));
+        const __m256 inv = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(k, step), bias));
+        const __m256 w = _mm256_mul_ps(vsp, inv);
         _mm256_storeu_ps(sw + x, _mm256_add_ps(_mm256_loadu_ps(sw + x), w));
         const __m256i im = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Mn + x)),
                                             _mm256_loadu_si256((const __m256i *)(Mc + x)));
         const __m256i iq = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Qn + x)),
                                             _mm256_loadu_si256((const __m256i *)(Qc + x)));
-        const __m256 u = _mm256_add_ps(_mm256_i32gather_ps(T, im, 4), _mm256_i32gather_ps(T, iq, 4));
+        const __m256 u =
+            _mm256_add_ps(_mm256_i32gather_ps(T, foldAvx2(im), 4), _mm256_i32gather_ps(T, foldAvx2(iq), 4));
         _mm256_storeu_ps(swu + x, _mm256_add_ps(_mm256_loadu_ps(swu + x), _mm256_mul_ps(w, u)));
     }
     return x;
@@ -389,13 +405,13 @@ MP_TARGET_AVX2 int linearLanesAvx2(const int *E, const int32_t *mn, const int32_
         const __m256i k = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(mn + x)),
                                            _mm256_loadu_si256((const __m256i *)(centre + x)));
         _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)),
-                                                                  _mm256_i32gather_epi32(E, k, 4)));
+                                                                  _mm256_i32gather_epi32(E, foldAvx2(k), 4)));
     }
     return x;
 }
 #else
 inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *,
-                           const int32_t *, const int32_t *, const float *, const float *, float *, float *, int)
+                           const int32_t *, const int32_t *, const float *, float *, float *, int)
 {
     return 0;
 }
@@ -429,7 +445,7 @@ MP_ALWAYS_INLINE void satligChunk(const WinVars &v, int y, int x0, int n, ChunkS
             const int32_t *__restrict Mn = v.I0 + o, *__restrict Qn = v.I1 + o;
             int x = 0;
             if (Avx2)
-                x = satligLanesAvx2(sp, Lc, Ln, Mc, Mn, Qc, Qn, T, T4, sw, swu, n);
+                x = satligLanesAvx2(sp, Lc, Ln, Mc, Mn, Qc, Qn, T, sw, swu, n);
             for (; x < n; ++x) {
                 const float w = sp * T4[(int)Lc[x] - (int)Ln[x]];
                 sw[x] += w;
@@ -514,22 +530,31 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
         D = std::max(D, (int)v.win.halfWidth(dy));
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     ChunkScratch s; /* about 10 KB, on the task's stack */
+    /* the band's rows whose interior runs side by side */
+    int yi0 = tp.y_end, yi1 = tp.y_end;
+    if (rows && W > 2 * D) {
+        yi0 = std::min(std::max(tp.y_start, R), tp.y_end);
+        yi1 = std::max(yi0, std::min(tp.y_end, H - R));
+    }
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        int x0 = W, x1 = W;
-        if (rows && y >= R && y + R <= H - 1 && W > 2 * D) {
-            x0 = D;
-            x1 = W - D;
-        }
+        const bool inner = y >= yi0 && y < yi1;
+        const int x0 = inner ? D : W, x1 = inner ? W - D : W;
         for (int x = 0; x < x0; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
-        if (x1 > x0) {
-            if (avx2)
-                interiorRunAvx2(v, y, x0, x1, s);
-            else
-                interiorRunBase(v, y, x0, x1, s);
-        }
         for (int x = std::max(x0, x1); x < W; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
+    }
+    /* The interior in column strips, all rows of a strip before the next:
+     * the window rows a strip reads stay in the core's cache from one row to
+     * the next, beside the tables. Each pixel's sums are the same. */
+    for (int xs = D; xs < W - D && yi1 > yi0; xs += kStrip) {
+        const int xe = std::min(xs + kStrip, W - D);
+        for (int y = yi0; y < yi1; ++y) {
+            if (avx2)
+                interiorRunAvx2(v, y, xs, xe, s);
+            else
+                interiorRunBase(v, y, xs, xe, s);
+        }
     }
 }
 
