@@ -40,6 +40,7 @@ struct FocusVars {
     const uint16_t *small; /* weights of a shrunk pass, null at scale 1 */
     int sw, sh;
     int32_t *sum;
+    bool sumFirst; /* the first scale stores into the sum map, the others add */
 };
 
 /* The file's task parameter block; kernels fill it under the library lock. */
@@ -367,15 +368,26 @@ void MP_Task_calcPixelHDRfocusstackmce(TaskFuncParams p) { measureRows<FS_MCE>(p
 /* Pyramid passes: enlarge a shrunk pass's weights into the output map
  * (bilinear, centres aligned, clamped at the edges) and add the map into the
  * sum; the dividing task writes the mean of the three scales. */
+/* One shrunk row's weights interpolated across to the full width: the
+ * left-right blend of its two neighbouring columns per output column. */
+static void pyramidAcross(const uint16_t *r, const int *c0, const int *c1, const float *tx, float *out, int W)
+{
+    for (int x = 0; x < W; ++x)
+        out[x] = (float)r[c0[x]] + ((float)r[c1[x]] - (float)r[c0[x]]) * tx[x];
+}
+
 static void pyramidSum(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
     const int W = v.W;
-    struct Col {
-        int x0, x1;
-        float tx;
-    };
-    std::vector<Col> cols;
+    /* The column positions depend on x only, and consecutive output rows
+     * share their two shrunk rows: each shrunk row is blended across once
+     * per band and kept in one of two slots, the rows then only blend down.
+     * Every value takes the same operations as the blend of each pixel on
+     * its own. */
+    std::vector<int> c0, c1;
+    std::vector<float> tx, across[2];
+    int slotRow[2] = {-1, -1};
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *o = v.out + (size_t)y * W;
         if (v.small) {
@@ -383,28 +395,46 @@ static void pyramidSum(TaskFuncParams tp)
             fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
             const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
             const float ty = fy - (float)y0;
-            /* the column positions depend on x only: once per band */
-            if (cols.empty()) {
-                cols.resize((size_t)W);
+            if (c0.empty()) {
+                c0.resize((size_t)W);
+                c1.resize((size_t)W);
+                tx.resize((size_t)W);
+                across[0].resize((size_t)W);
+                across[1].resize((size_t)W);
                 for (int x = 0; x < W; ++x) {
                     float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
                     fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
                     const int x0 = (int)fx;
-                    cols[(size_t)x] = {x0, std::min(x0 + 1, v.sw - 1), fx - (float)x0};
+                    c0[(size_t)x] = x0;
+                    c1[(size_t)x] = std::min(x0 + 1, v.sw - 1);
+                    tx[(size_t)x] = fx - (float)x0;
                 }
             }
-            for (int x = 0; x < W; ++x) {
-                const int x0 = cols[(size_t)x].x0, x1 = cols[(size_t)x].x1;
-                const float tx = cols[(size_t)x].tx;
-                const uint16_t *r0 = v.small + (size_t)y0 * v.sw, *r1 = v.small + (size_t)y1 * v.sw;
-                const float top = (float)r0[x0] + ((float)r0[x1] - (float)r0[x0]) * tx;
-                const float bot = (float)r1[x0] + ((float)r1[x1] - (float)r1[x0]) * tx;
-                o[x] = mp_store16(top + (bot - top) * ty + 0.5f);
+            const float *rows[2];
+            const int want[2] = {y0, y1};
+            for (int k = 0; k < 2; ++k) {
+                int slot = slotRow[0] == want[k] ? 0 : (slotRow[1] == want[k] ? 1 : -1);
+                if (slot < 0) {
+                    /* replace the slot the other wanted row does not use */
+                    const int other = want[1 - k];
+                    slot = slotRow[0] == other ? 1 : 0;
+                    pyramidAcross(v.small + (size_t)want[k] * v.sw, c0.data(), c1.data(), tx.data(),
+                                  across[slot].data(), W);
+                    slotRow[slot] = want[k];
+                }
+                rows[k] = across[slot].data();
             }
+            const float *__restrict top = rows[0], *__restrict bot = rows[1];
+            for (int x = 0; x < W; ++x)
+                o[x] = mp_store16(top[x] + (bot[x] - top[x]) * ty + 0.5f);
         }
         int32_t *s = v.sum + (size_t)y * W;
-        for (int x = 0; x < W; ++x)
-            s[x] += o[x];
+        if (v.sumFirst)
+            for (int x = 0; x < W; ++x)
+                s[x] = o[x];
+        else
+            for (int x = 0; x < W; ++x)
+                s[x] += o[x];
     }
 }
 
@@ -524,7 +554,10 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
      * scratch buffer is taken at full size first, so the smaller passes
      * always find it (it only grows) */
     uint8_t *work = (uint8_t *)std::malloc(n * 8);
-    int32_t *sum = (int32_t *)std::calloc(n, sizeof(int32_t));
+    /* not zeroed: the first scale stores its weights (the same as adding
+     * them to zero), so the map's pages are written once, not first mapped
+     * to the shared zero page and then copied */
+    int32_t *sum = (int32_t *)std::malloc(n * sizeof(int32_t));
     if (!work || !sum || !takeScratch(v, member, W, H)) {
         std::free(work);
         std::free(sum);
@@ -550,6 +583,7 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
         v.H = H;
         v.out = dst;
         v.sum = sum;
+        v.sumFirst = s == 1.0f;
         TaskParams = MP_TaskOf(params, &v);
         MP_RunRowBands(sumTask, TaskParams, H);
     }
