@@ -104,6 +104,54 @@ inline float measure(const FocusVars &v, int x, int y)
     return std::sqrt(s / 12.0f);
 }
 
+/* Scratch of one band's mse measure rows. */
+struct MseRows {
+    std::vector<float> sq;       /* squared channel differences to the next pixel */
+    std::vector<float> across;   /* their pixel sums: the measure's term of the right neighbour */
+    std::vector<float> down[2];  /* the term of the pixel below, this row and the one above */
+};
+
+/* Per-pixel sums (r + g) + b of squared channel differences between the
+ * pixels of a and those of b, n pixels. */
+MP_ALWAYS_INLINE void mseTerms(const uint16_t *__restrict a, const uint16_t *__restrict b, float *__restrict sq,
+                               float *__restrict out, int n)
+{
+    for (int k = 0; k < 3 * n; ++k) {
+        const float d = (float)((int)b[k] - (int)a[k]);
+        sq[k] = d * d;
+    }
+    for (int x = 0; x < n; ++x)
+        out[x] = sq[3 * x] + sq[3 * x + 1] + sq[3 * x + 2];
+}
+
+/* The mse measure of the inner pixels 1..W-2 of the inner row y. A pixel's
+ * term towards its left neighbour is its left neighbour's term towards it
+ * (the squares of d and -d are the same float), and its term upwards the term
+ * downwards of the pixel above, so each difference is squared once; the four
+ * terms are then added in the order of measure(): left, right, up, down. */
+template <bool Avx2>
+MP_ALWAYS_INLINE void mseRow(const FocusVars &v, int y, bool haveAbove, MseRows &m)
+{
+    const int W = v.W;
+    const uint16_t *c = v.pic + (size_t)y * W * 3;
+    float *__restrict up = m.down[1].data(), *__restrict dn = m.down[0].data();
+    if (!haveAbove)
+        mseTerms(c - (size_t)W * 3, c, m.sq.data(), up, W);
+    mseTerms(c, c + (size_t)W * 3, m.sq.data(), dn, W);
+    float *__restrict h = m.across.data();
+    mseTerms(c, c + 3, m.sq.data(), h, W - 1);
+    float *__restrict a = v.A + (size_t)y * W;
+    for (int x = 1; x + 1 < W; ++x)
+        a[x] = h[x - 1] + h[x] + up[x] + dn[x];
+}
+
+MP_TARGET_AVX2 void mseRowAvx2(const FocusVars &v, int y, bool haveAbove, MseRows &m)
+{
+    mseRow<true>(v, y, haveAbove, m);
+}
+
+void mseRowBase(const FocusVars &v, int y, bool haveAbove, MseRows &m) { mseRow<false>(v, y, haveAbove, m); }
+
 template <int M>
 void prepare(TaskFuncParams tp)
 {
@@ -112,28 +160,30 @@ void prepare(TaskFuncParams tp)
         mp_lum_plane_rows(tp, v.W, v.pic, v.lum);
         return;
     }
+    MseRows m;
+    if (M == FS_MSE && v.W > 2) {
+        m.sq.resize((size_t)v.W * 3);
+        m.across.resize((size_t)v.W);
+        m.down[0].resize((size_t)v.W);
+        m.down[1].resize((size_t)v.W);
+    }
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    bool haveAbove = false; /* m.down[1] holds the terms of the row above */
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float *a = v.A + (size_t)y * v.W;
         if (M == FS_MSE && y > 0 && y + 1 < v.H && v.W > 2) {
-            /* inner pixels: no neighbour is clamped, the same terms in the
-             * same order as measure() */
             a[0] = measure<M>(v, 0, y);
-            const uint16_t *c = v.pic + (size_t)y * v.W * 3, *u = c - (size_t)v.W * 3, *d = c + (size_t)v.W * 3;
-            for (int x = 1; x + 1 < v.W; ++x) {
-                const int k = 3 * x;
-                const uint16_t *n[4] = {c + k - 3, c + k + 3, u + k, d + k};
-                float t = 0.0f;
-                for (const uint16_t *q : n) {
-                    const float dr = (float)((int)q[0] - c[k]), dg = (float)((int)q[1] - c[k + 1]),
-                                db = (float)((int)q[2] - c[k + 2]);
-                    t += dr * dr + dg * dg + db * db;
-                }
-                a[x] = t;
-            }
+            if (avx2)
+                mseRowAvx2(v, y, haveAbove, m);
+            else
+                mseRowBase(v, y, haveAbove, m);
+            m.down[0].swap(m.down[1]);
+            haveAbove = true;
             a[v.W - 1] = measure<M>(v, v.W - 1, y);
         } else {
             for (int x = 0; x < v.W; ++x)
                 a[x] = measure<M>(v, x, y);
+            haveAbove = false;
         }
         float *f = v.four + (size_t)y * v.W;
         for (int x = 0; x + 3 < v.W; ++x)
