@@ -17,6 +17,10 @@
 #include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -289,8 +293,60 @@ struct RowAdd {
     }
 };
 
+/* Window sums of 32 pixels at a time kept in registers: acc[x] = 0 plus
+ * t[0][x], t[1][x], ... in that order, as the row loop adds them; returns
+ * the pixels done. */
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 int windowSumsAvx2(const float *const *t, int nt, float *acc, int n)
+{
+    /* eight independent sums in flight, enough to hide the add latency */
+    int x = 0;
+    for (; x + 64 <= n; x += 64) {
+        __m256 a[8];
+        for (__m256 &r : a)
+            r = _mm256_setzero_ps();
+        for (int k = 0; k < nt; ++k) {
+            const float *p = t[k] + x;
+            for (int j = 0; j < 8; ++j)
+                a[j] = _mm256_add_ps(a[j], _mm256_loadu_ps(p + 8 * j));
+        }
+        for (int j = 0; j < 8; ++j)
+            _mm256_storeu_ps(acc + x + 8 * j, a[j]);
+    }
+    return x;
+}
+
+/* The mse member's weights of n window sums, eight at a time with the same
+ * operations as weightOf and toWeight; returns the pixels done. */
+MP_TARGET_AVX2 int mseWeightsAvx2(const float *acc, int n, int nw, float g, float T, uint16_t *out)
+{
+    const __m256 k = _mm256_set1_ps(kInv65535), vn = _mm256_set1_ps((float)nw), vg = _mm256_set1_ps(g),
+                 vt = _mm256_set1_ps(T), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f),
+                 scale = _mm256_set1_ps(65534.0f);
+    const __m256i low = _mm256_set1_epi32(1), high = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256 S =
+            _mm256_div_ps(_mm256_sqrt_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(acc + x), k), k)), vn);
+        const __m256 v = _mm256_sub_ps(_mm256_mul_ps(S, vg), vt);
+        __m256i w = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, scale), one));
+        w = _mm256_blendv_epi8(w, high, _mm256_castps_si256(_mm256_cmp_ps(v, one, _CMP_GT_OQ)));
+        w = _mm256_blendv_epi8(w, low, _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_LT_OQ)));
+        /* the low 16 bits of each lane, as the scalar store keeps them */
+        const __m256i lo16 = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(lo16), _mm256_extracti128_si256(lo16, 1));
+        _mm_storeu_si128((__m128i *)(out + x), packed);
+    }
+    return x;
+}
+#else
+inline int windowSumsAvx2(const float *const *, int, float *, int) { return 0; }
+inline int mseWeightsAvx2(const float *, int, int, float, float, uint16_t *) { return 0; }
+#endif
+
 /* Scratch of one band's row: the per-pixel sums of the unclipped pixels. */
 struct RowScratch {
+    std::vector<const float *> terms;
     std::vector<float> f;
     std::vector<long long> i;
     std::vector<int> r;
@@ -327,18 +383,31 @@ MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, i
             v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, 0.0f, acc[x], nw);
     } else {
         float *acc = s.f.data();
-        std::fill(acc, acc + n, 0.0f);
+        /* the window's terms in their order: four-column sums, then the
+         * single columns left at a row's end */
+        s.terms.clear();
         for (int dy = dy0; dy <= dy1; ++dy) {
             const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
             const size_t row = (size_t)(y + dy) * W + x0;
             nw += 2 * w + 1;
             int c = -w;
             for (; c + 3 <= w; c += 4)
-                RowAdd<Avx2>::floats(acc, v.four + row + c, n);
+                s.terms.push_back(v.four + row + c);
             for (; c <= w; ++c)
-                RowAdd<Avx2>::floats(acc, v.A + row + c, n);
+                s.terms.push_back(v.A + row + c);
         }
-        for (int x = 0; x < n; ++x)
+        const float *const *t = s.terms.data();
+        const int nt = (int)s.terms.size();
+        int x = 0;
+        if (Avx2)
+            x = windowSumsAvx2(t, nt, acc, n);
+        std::fill(acc + x, acc + n, 0.0f);
+        for (int k = 0; k < nt; ++k)
+            RowAdd<Avx2>::floats(acc + x, t[k] + x, n - x);
+        x = 0;
+        if (Avx2 && M == FS_MSE)
+            x = mseWeightsAvx2(acc, n, nw, v.g, v.T, v.out + (size_t)y * W + x0);
+        for (; x < n; ++x)
             v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, acc[x], 0, nw);
     }
 }
