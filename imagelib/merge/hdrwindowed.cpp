@@ -39,6 +39,8 @@ struct WinVars : WeightJob {
     float *F0 = nullptr;       /* float planes */
     float *F1 = nullptr;
     float *P = nullptr;        /* log member's private table */
+    uint16_t *E16 = nullptr;   /* linear member: its difference table's half in 16 bits */
+    uint16_t *M16 = nullptr;   /* linear member: the exponent map of the 16-bit plane */
 };
 
 WinVars TaskParamsV;
@@ -186,6 +188,15 @@ void MP_TaskPre2_calcPixelHDRwindowed(TaskFuncParams tp)
         }
         }
     }
+}
+
+/* The linear member's exponent-mapped plane, once per pixel for the row
+ * runs (each pixel lies in every window row of its neighbours). */
+void MP_TaskMap_calcPixelHDRlinear(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (size_t i = (size_t)tp.y_start * v.width; i < (size_t)tp.y_end * v.width; ++i)
+        v.M16[i] = (uint16_t)MP_itemp2_table[v.L16[i]];
 }
 
 /* ---- band tasks ---- */
@@ -398,14 +409,20 @@ MP_TARGET_AVX2 int satligLanesAvx2(float sp, const uint16_t *Lc, const uint16_t 
     return x;
 }
 
-MP_TARGET_AVX2 int linearLanesAvx2(const int *E, const int32_t *mn, const int32_t *centre, int32_t *cm, int n)
+/* E16 is the folded half of the linear member's table in 16 bits (its
+ * values are 0..65535) with one spare entry at the end: a lane reads the 32
+ * bits at entry i and keeps the low half, entry i. A quarter of the int
+ * table's memory. */
+MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, const uint16_t *centre, int32_t *cm,
+                                   int n)
 {
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
-        const __m256i k = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(mn + x)),
-                                           _mm256_loadu_si256((const __m256i *)(centre + x)));
-        _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)),
-                                                                  _mm256_i32gather_epi32(E, foldAvx2(k), 4)));
+        const __m256i k = _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(mn + x))),
+                                           _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(centre + x))));
+        const __m256i e = _mm256_and_si256(_mm256_i32gather_epi32((const int *)E16, foldAvx2(k), 2), low);
+        _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)), e));
     }
     return x;
 }
@@ -415,14 +432,13 @@ inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int3
 {
     return 0;
 }
-inline int linearLanesAvx2(const int *, const int32_t *, const int32_t *, int32_t *, int) { return 0; }
+inline int linearLanesAvx2(const uint16_t *, const uint16_t *, const uint16_t *, int32_t *, int) { return 0; }
 #endif
 
 struct ChunkScratch {
     float a[kChunk], b[kChunk];
     int32_t part[kChunk];
     int64_t sum[kChunk];
-    int32_t map[kChunk + 2 * MP_MAX_KERNEL_HEIGHT];
 };
 
 template <bool Avx2>
@@ -462,33 +478,27 @@ MP_ALWAYS_INLINE void linearChunk(const WinVars &v, int y, int x0, int n, ChunkS
 {
     const int W = v.width, R = v.win.R, S = v.win.S;
     const size_t c = (size_t)y * W + x0;
-    const int *__restrict E = MP_itemp_table + 65536, *__restrict M = MP_itemp2_table;
+    const int *__restrict E = MP_itemp_table + 65536;
     int32_t *__restrict cm = s.part + 0;
     int64_t *__restrict B = s.sum;
     int N = 0;
     for (int x = 0; x < n; ++x)
         B[x] = 0;
-    /* the centre values, kept apart from the row partial sums */
-    int32_t centre[kChunk];
-    for (int x = 0; x < n; ++x)
-        centre[x] = M[v.L16[c + x]];
+    /* the centre values, from the exponent-mapped plane */
+    const uint16_t *__restrict centre = v.M16 + c;
     for (int dy = -R; dy <= R; dy += S) {
         const int D = v.win.halfWidth(dy);
-        /* the exponent map of the window row, once for all its offsets; one
-         * row's sum fits an int (at most 1001 terms of at most 65535) */
-        const uint16_t *__restrict Lr = v.L16 + (size_t)(y + dy) * W + x0 - D;
-        int32_t *__restrict mr = s.map;
-        for (int x = 0; x < n + 2 * D; ++x)
-            mr[x] = M[Lr[x]];
+        /* one row's sum fits an int (at most 1001 terms of at most 65535) */
+        const uint16_t *__restrict mr = v.M16 + (size_t)(y + dy) * W + x0 - D;
         for (int x = 0; x < n; ++x)
             cm[x] = 0;
         for (int dx = -D; dx <= D; dx += S) {
-            const int32_t *__restrict mn = mr + D + dx;
+            const uint16_t *__restrict mn = mr + D + dx;
             int x = 0;
             if (Avx2)
-                x = linearLanesAvx2(E, mn, centre, cm, n);
+                x = linearLanesAvx2(v.E16, mn, centre, cm, n);
             for (; x < n; ++x)
-                cm[x] += E[mn[x] - centre[x]];
+                cm[x] += E[(int)mn[x] - (int)centre[x]];
             ++N;
         }
         for (int x = 0; x < n; ++x)
@@ -627,11 +637,32 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     }
     if (ok && op != Op::Linear)
         fillSpatialWeights(v.win.R);
+    if (ok && op == Op::Linear) {
+        v.E16 = static_cast<uint16_t *>(std::malloc((65536 + 1) * sizeof(uint16_t)));
+        if (!v.E16) {
+            std::free(own);
+            return MP_ERR_MEMORY;
+        }
+        for (int k = 0; k < 65536; ++k)
+            v.E16[k] = (uint16_t)MP_itemp_table[65536 + k];
+        v.E16[65536] = 0;
+        v.M16 = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
+        if (!v.M16) {
+            std::free(v.E16);
+            v.E16 = nullptr;
+            return MP_ERR_MEMORY;
+        }
+        ok = planePass(MP_TaskMap_calcPixelHDRlinear, tp, height);
+    }
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
     std::free(own);
     std::free(v.P);
+    std::free(v.E16);
+    std::free(v.M16);
     v.P = nullptr;
+    v.E16 = nullptr;
+    v.M16 = nullptr;
     v.L16 = nullptr;
     return ok ? MP_OK : MP_HDR_CANCELLED;
 }
