@@ -369,7 +369,6 @@ uint16_t radiusOne(const WinVars &v, int x, int y)
  * the bit, but the pixels' dependent additions run side by side. */
 
 constexpr int kChunk = 256;
-constexpr int kStrip = 2 * kChunk;
 
 /* The AVX2 lanes of the two inner loops: the same operations in the same
  * order as the scalar loops after them, eight pixels at once; each returns
@@ -540,31 +539,22 @@ void MP_Task_calcPixelHDRwindowed(TaskFuncParams tp)
         D = std::max(D, (int)v.win.halfWidth(dy));
     const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
     ChunkScratch s; /* about 10 KB, on the task's stack */
-    /* the band's rows whose interior runs side by side */
-    int yi0 = tp.y_end, yi1 = tp.y_end;
-    if (rows && W > 2 * D) {
-        yi0 = std::min(std::max(tp.y_start, R), tp.y_end);
-        yi1 = std::max(yi0, std::min(tp.y_end, H - R));
-    }
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const bool inner = y >= yi0 && y < yi1;
-        const int x0 = inner ? D : W, x1 = inner ? W - D : W;
+        int x0 = W, x1 = W;
+        if (rows && y >= R && y + R <= H - 1 && W > 2 * D) {
+            x0 = D;
+            x1 = W - D;
+        }
         for (int x = 0; x < x0; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
+        if (x1 > x0) {
+            if (avx2)
+                interiorRunAvx2(v, y, x0, x1, s);
+            else
+                interiorRunBase(v, y, x0, x1, s);
+        }
         for (int x = std::max(x0, x1); x < W; ++x)
             v.dst[(size_t)y * W + x] = fullWindow(v, x, y);
-    }
-    /* The interior in column strips, all rows of a strip before the next:
-     * the window rows a strip reads stay in the core's cache from one row to
-     * the next, beside the tables. Each pixel's sums are the same. */
-    for (int xs = D; xs < W - D && yi1 > yi0; xs += kStrip) {
-        const int xe = std::min(xs + kStrip, W - D);
-        for (int y = yi0; y < yi1; ++y) {
-            if (avx2)
-                interiorRunAvx2(v, y, xs, xe, s);
-            else
-                interiorRunBase(v, y, xs, xe, s);
-        }
     }
 }
 

@@ -140,9 +140,10 @@ TEST(WeightPins, OutputBytesArePinned)
     MP_UI_SetIdealThreadCount(4);
 }
 
-// A picture wider than the row runs' column strips and their register
-// blocks (the narrow one above fits in one of each), for the operators whose
-// interior runs in such blocks. Rows are short so the case stays quick.
+// A picture wider than the windowed row runs' 256-pixel chunks and the focus
+// window sums' 64-pixel register blocks (the narrow one above fits in one
+// chunk and below one block), for the operators whose interior runs in such
+// pieces. Rows are short so the case stays quick.
 const Pin kWidePins[] = {
     {"HDRlinear", "r5", 0x8af5cf11a222eaa9ull},
     {"HDRsatlig", "r5", 0xfe6aa2caf13bd331ull},
