@@ -11,7 +11,8 @@
 // upscaled to 6000 x 4000 and written the way a camera writes its JPEGs: an
 // EXIF block (camera, exposure, date) with an embedded thumbnail in front of
 // the picture. The real photo is skipped with a message when scikit-image's
-// data is not installed.
+// data is not installed. The real photo is also opened on a first start (an
+// empty home: no settings, no compiled OpenCL program yet).
 //
 // Counters: "peak_MB" the child's peak, "picture_MB" the photo as the program
 // holds it (6000 x 4000 x 3 values of 16 bits = 144 MB), "x_picture" their
@@ -274,7 +275,7 @@ SRun RunProgram(const QString& home, const QString& runtime, const QString& phot
 
 enum class EPhoto { None, Generated, Real };
 
-void Measure(benchmark::State& state, EPhoto kind)
+void Measure(benchmark::State& state, EPhoto kind, bool usualStart = true)
 {
     QTemporaryDir files;
     const bool withPhoto = kind != EPhoto::None;
@@ -295,8 +296,10 @@ void Measure(benchmark::State& state, EPhoto kind)
     for (auto _ : state) {
         QTemporaryDir home, runtime;
         // A first start leaves the settings, timings and caches behind, so
-        // the measured start is a photographer's usual one.
-        RunProgram(home.path(), runtime.path(), QString());
+        // the measured start is a photographer's usual one; without it the
+        // OpenCL program is built from its source while the photo is held.
+        if (usualStart)
+            RunProgram(home.path(), runtime.path(), QString());
         const SRun run = RunProgram(home.path(), runtime.path(), photo);
         if (!run.ok) {
             static std::string message;
@@ -317,10 +320,12 @@ void Measure(benchmark::State& state, EPhoto kind)
 
 void BM_OpenPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Generated); }
 void BM_OpenRealPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Real); }
+void BM_FirstStartRealPhoto24MP_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::Real, false); }
 void BM_StartWithoutPhoto_PeakMemory(benchmark::State& state) { Measure(state, EPhoto::None); }
 
 BENCHMARK(BM_OpenPhoto24MP_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_OpenRealPhoto24MP_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FirstStartRealPhoto24MP_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_StartWithoutPhoto_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
