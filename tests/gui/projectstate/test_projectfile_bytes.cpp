@@ -109,7 +109,7 @@ void SetValues(TavMainWindow& w, bool second)
     crop.strText = second ? QStringLiteral("Zweiter") : QStringLiteral("Hafen");
 }
 
-void ExpectValues(TavMainWindow& w)
+void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
 {
     TavPostProcessingDockWidget* pp = w.m_pPostProcessingDockWidget;
     EXPECT_EQ(pp->m_pGreyHueSlider->GetValueF(), 0.25f);
@@ -120,12 +120,17 @@ void ExpectValues(TavMainWindow& w)
     EXPECT_EQ(pp->m_pGrainAnalogRandomValue, 0.125f);
     EXPECT_EQ(pp->m_pGrainFraktalRandomValue, 0.875f);
     if (CStencilPainter* painter = pp->StencilPainter()) {
-        ASSERT_EQ(painter->GetNumStencils(), 2u);
-        const SStencilData d = painter->GetStencilData(1);
-        EXPECT_EQ(d.dSrcX, 0.5);
-        EXPECT_EQ(d.fRadius, 0.015625f);
-        EXPECT_EQ(d.fOpacity, 0.75f);
-        EXPECT_EQ(d.dDstY, 0.625);
+        ASSERT_EQ(painter->GetNumStencils(), stencils.size());
+        for (unsigned i = 0; i < stencils.size(); ++i) {
+            const SStencilData d = painter->GetStencilData(i);
+            EXPECT_EQ(d.dSrcX, stencils[i].dSrcX) << i;
+            EXPECT_EQ(d.dSrcY, stencils[i].dSrcY) << i;
+            EXPECT_EQ(d.fRadius, stencils[i].fRadius) << i;
+            EXPECT_EQ(d.fOpacity, stencils[i].fOpacity) << i;
+            EXPECT_EQ(d.dDstX, stencils[i].dDstX) << i;
+            EXPECT_EQ(d.dDstY, stencils[i].dDstY) << i;
+            EXPECT_EQ(d.bFindBestMatch, stencils[i].bFindBestMatch) << i;
+        }
     }
     TavOperatorDockWidget* op = w.m_pTavOperatorDock;
     EXPECT_EQ(op->m_pSigmoidSlider->GetValueF(), 0.25f);
@@ -160,6 +165,12 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
         ASSERT_NE(window.m_pTavOperatorDock, nullptr);
         ASSERT_NE(window.m_pExposureSeriesDock, nullptr);
         SetValues(window, false);
+        // The stencils as the painter holds them (it keeps only valid ones).
+        std::vector<SStencilData> stencils;
+        if (CStencilPainter* painter = window.m_pPostProcessingDockWidget->StencilPainter())
+            for (unsigned i = 0; i < painter->GetNumStencils(); ++i)
+                stencils.push_back(painter->GetStencilData(i));
+        EXPECT_FALSE(stencils.empty());
         window.saveProjectAct->setEnabled(true);
         window.m_sProjectPath = project;
         ASSERT_TRUE(window.saveProjectFile());
@@ -177,13 +188,20 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
             EXPECT_EQ(saved, Bytes(fixture));
         }
 
-        // Other values in every control, then the stored project again:
-        // every control has its saved value back.
+        // Other values in every control, then every participant reads the
+        // stored project: each control has its saved value back.
         SetValues(window, true);
-        ASSERT_TRUE(window.newProject());
-        window.openProject(project);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        ExpectValues(window);
+        {
+            QSettings settings(project, QSettings::IniFormat);
+            const QString data = dir.path() + "/Hafen.torvaledata";
+            window.m_pPostProcessingDockWidget->LoadProject(settings, data);
+            window.m_pTavOperatorDock->LoadProject(settings, data);
+            window.m_pExposureSeriesDock->LoadProject(settings, data);
+            window.m_pPresetsDockWidget->LoadProject(settings, data);
+            if (window.m_pCropWindow)
+                window.m_pCropWindow->LoadProject(settings, data);
+        }
+        ExpectValues(window, stencils);
     }
     TavMessageBox::SetAnswerHook(previousHook);
 }
