@@ -40,10 +40,13 @@ std::optional<bool> ReadOptBool(const QSettings& settings, const QString& key)
 
 float SOperatorDockProject::Parameter(int row, int slot) const
 {
-    for (const SParameter& p : vecParameters)
-        if (p.iRow == row && p.iSlot == slot)
-            return p.fValue;
-    return 0.0f;
+    // The list is in row, then slot order: a file with many keys costs one
+    // search per slider, not one pass.
+    const auto at = std::lower_bound(vecParameters.begin(), vecParameters.end(), SParameter{row, slot, 0.0f},
+                                     [](const SParameter& a, const SParameter& b) {
+                                         return a.iRow != b.iRow ? a.iRow < b.iRow : a.iSlot < b.iSlot;
+                                     });
+    return at != vecParameters.end() && at->iRow == row && at->iSlot == slot ? at->fValue : 0.0f;
 }
 
 void SOperatorDockProject::Write(QSettings& settings) const

@@ -27,7 +27,8 @@ struct SOperatorDockProject
 
     int iPreset = 0;
     int iOperator = 0;
-    // In row, then slot order; a slider without a stored value reads 0.
+    // In row, then slot order (Parameter() relies on it); a slider without a
+    // stored value reads 0.
     std::vector<SParameter> vecParameters;
     std::optional<float> oSigmoid;     // absent: the slider's centre
     std::optional<float> oDepthSmooth; // absent: the slider's centre
