@@ -333,6 +333,16 @@ TEST(ProjectRecords, DamagedValuesAreBounded)
              EXPECT_EQ(r.oSigmoid, 0.0f);
              EXPECT_EQ(r.iPreset, 0);
          }},
+        // Floats as the Qt 4 build of the program wrote them, serialised variants.
+        {"[PostProcessingDock]\nm_pGrainAnalogRandomValue=@Variant(\\0\\0\\0\\x87?@\\0\\0)\n"
+         "m_pGrainFraktalIterationSlider=@Variant(\\0\\0\\0\\x87>\\x80\\0\\0)\n"
+         "[OperatorDock]\nSigmoid=@Variant(\\0\\0\\0\\x87>\\x80\\0\\0)\n",
+         [](const QSettings& s) {
+             const SPostProcessingDockProject r = SPostProcessingDockProject::Read(s);
+             EXPECT_EQ(r.oGrainAnalogRandom, 0.75f);
+             EXPECT_EQ(r.oGrainFraktalIteration, 0.25f);
+             EXPECT_EQ(SOperatorDockProject::Read(s).oSigmoid, 0.25f);
+         }},
         {"Version=101\n", [](const QSettings& s) { EXPECT_FALSE(SProjectHeader::Read(s).IsCompatible()); }},
         {"PostProcessing=true\n",
          [](const QSettings& s) {

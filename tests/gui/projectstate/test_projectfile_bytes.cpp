@@ -19,6 +19,10 @@
 
 #include "gui_combobox.h"
 
+#if __has_include("spostprocessingdockproject.h")
+#include "sprojectheader.h"
+#endif
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -202,6 +206,34 @@ TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
                 window.m_pCropWindow->LoadProject(settings, data);
         }
         ExpectValues(window, stencils);
+#if __has_include("spostprocessingdockproject.h")
+        // The file written before the records existed reads into the records
+        // the controls now hold.
+        if (writeTo.isEmpty()) {
+            const QSettings stored(fixture, QSettings::IniFormat);
+            QTemporaryDir scratch;
+            QSettings now(scratch.filePath("now.ini"), QSettings::IniFormat);
+            window.m_pPostProcessingDockWidget->ToProjectState().Write(now);
+            window.m_pTavOperatorDock->ToProjectState().Write(now);
+            window.m_pExposureSeriesDock->ToProjectState().Write(now);
+            window.m_pPresetsDockWidget->ToProjectState().Write(now);
+            EXPECT_TRUE(SPostProcessingDockProject::Read(stored) == SPostProcessingDockProject::Read(now));
+            EXPECT_TRUE(SOperatorDockProject::Read(stored) == SOperatorDockProject::Read(now));
+            EXPECT_TRUE(SExposureDockProject::Read(stored) == SExposureDockProject::Read(now));
+            // The presets dock takes its selection and scroll positions when
+            // its tiles are shown; its filter buttons at once.
+            const SPresetsDockProject presetsStored = SPresetsDockProject::Read(stored);
+            const SPresetsDockProject presetsNow = SPresetsDockProject::Read(now);
+            for (int i = 0; i < SPresetsDockProject::kCategoryCount; ++i)
+                EXPECT_EQ(presetsStored.abFilterButtons[i], presetsNow.abFilterButtons[i]) << i;
+            EXPECT_EQ(SPostProcessingDockProject::Read(stored).vecStencils.size(), stencils.size());
+            const SProjectHeader header = SProjectHeader::Read(stored);
+            EXPECT_EQ(header.iVersion, 100);
+            EXPECT_EQ(header.iSaveMode, 8);
+            EXPECT_TRUE(header.bPostProcessing);
+            EXPECT_FALSE(header.bIsActualProjectUndo);
+        }
+#endif
     }
     TavMessageBox::SetAnswerHook(previousHook);
 }
