@@ -1,19 +1,26 @@
-// The texts of the main window, its docks and tool bars are shown whole in
-// the longer languages: at the common screen sizes no label is narrower than
-// its text, and the texts of one slider's row (its ends, name, value and
-// unit) neither overlap nor run together.
+// The texts of the main window, its docks and tool bars, and of the options,
+// crop and selective-painter windows are shown whole in the longer
+// languages: at the common screen sizes no label is narrower than its text,
+// and the texts of one slider's row (its ends, name, value and unit) neither
+// overlap nor run together.
 #include "tavmainwindow.h"
 
+#include "ccropwindow.h"
+#include "cselectivepainter.h"
 #include "tavmessagebox.h"
+#include "tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "ts_translator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -69,6 +76,26 @@ QStringList CutLabels(const QWidget& top)
                          .arg(Describe(label), label->text())
                          .arg(room)
                          .arg(need);
+    }
+    return found;
+}
+
+// Panels squeezed below the least height their layout needs: their rows are
+// laid over one another (a slider's texts over a picture). Widths are the
+// labels' check.
+QStringList SqueezedPanels(const QWidget& top)
+{
+    QStringList found;
+    for (const QWidget* w : top.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->layout() == nullptr || w->inherits("QAbstractScrollArea") ||
+            w->parentWidget() == nullptr || w->parentWidget()->inherits("QAbstractScrollArea"))
+            continue;
+        const QSize need = w->layout()->minimumSize();
+        if (w->height() + 1 < need.height())
+            found << QString("%1: %2 px high for a layout of at least %3 px")
+                         .arg(Describe(w))
+                         .arg(w->height())
+                         .arg(need.height());
     }
     return found;
 }
@@ -165,6 +192,40 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
             QCoreApplication::processEvents();
             EXPECT_EQ(CutLabels(window).join("\n").toStdString(), "");
             EXPECT_EQ(MergedSliderTexts(window).join("\n").toStdString(), "");
+
+            // The tool windows, as the user opens them, looked at while shown.
+            QStringList opened;
+            auto look = [&opened, &c](QWidget* w) {
+                w->show();
+                QCoreApplication::processEvents();
+                opened << QString::fromLatin1(w->metaObject()->className());
+                EXPECT_EQ(CutLabels(*w).join("\n").toStdString(), "") << opened.last().toStdString();
+                EXPECT_EQ(MergedSliderTexts(*w).join("\n").toStdString(), "") << opened.last().toStdString();
+                if (w->inherits("CSelectivePainter")) {
+                    // The painter takes nine tenths of the screen; its panels
+                    // keep the height their contents need.
+                    w->setFixedSize(c.screen * 0.9);
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(SqueezedPanels(*w).join("\n").toStdString(), "");
+                }
+            };
+            const auto previousRun = TavMainWindow::s_RunToolWindow;
+            TavMainWindow::s_RunToolWindow = [&look](QDialog* dialog) {
+                look(dialog);
+                dialog->hide();
+                return int(QDialog::Rejected);
+            };
+            const auto previousCrop = CCropWindow::s_RunHook;
+            CCropWindow::s_RunHook = [&look](CCropWindow* crop) {
+                look(crop);
+                return 0; // cancelled
+            };
+            window.properties();
+            window.OnImageCrop();
+            window.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click();
+            TavMainWindow::s_RunToolWindow = previousRun;
+            CCropWindow::s_RunHook = previousCrop;
+            EXPECT_EQ(opened, (QStringList{"TavOptionsWindow", "CCropWindow", "CSelectivePainter"}));
             window.ReleaseDocument();
         }
         QCoreApplication::removeTranslator(&translator);
