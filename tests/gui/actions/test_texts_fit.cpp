@@ -13,6 +13,9 @@
 #include "ts_translator.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -61,10 +64,27 @@ QString Describe(const QWidget* w)
     return path;
 }
 
-// Labels narrower than their text: the text is cut.
+// Labels and closed list boxes narrower than their text: the text is cut.
 QStringList CutLabels(const QWidget& top)
 {
     QStringList found;
+    // A closed list box shows its current entry in its edit field.
+    for (const QComboBox* box : top.findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box->isEditable() || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        option.currentIcon = box->itemIcon(box->currentIndex());
+        option.iconSize = box->iconSize();
+        option.editable = false;
+        int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        if (!option.currentIcon.isNull())
+            room -= option.iconSize.width() + 4;
+        const int need = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (need > room + 1)
+            found << QString("%1 \"%2\": %3 px for a text of %4 px").arg(Describe(box), box->currentText()).arg(room).arg(need);
+    }
     for (const QLabel* label : top.findChildren<QLabel*>()) {
         if (!label->isVisible() || !PlainOneLineText(label))
             continue;
@@ -199,14 +219,17 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
                 w->show();
                 QCoreApplication::processEvents();
                 opened << QString::fromLatin1(w->metaObject()->className());
-                EXPECT_EQ(CutLabels(*w).join("\n").toStdString(), "") << opened.last().toStdString();
-                EXPECT_EQ(MergedSliderTexts(*w).join("\n").toStdString(), "") << opened.last().toStdString();
-                if (w->inherits("CSelectivePainter")) {
-                    // The painter takes nine tenths of the screen; its panels
-                    // keep the height their contents need.
-                    w->setFixedSize(c.screen * 0.9);
-                    QCoreApplication::processEvents();
-                    EXPECT_EQ(SqueezedPanels(*w).join("\n").toStdString(), "");
+                // The crop window and the painter take a share of the screen
+                // they open on (the test's screen has its own size): looked
+                // at again at that size, their texts and panels whole.
+                const double share = w->inherits("CCropWindow") ? 0.8 : w->inherits("CSelectivePainter") ? 0.9 : 0.0;
+                if (share > 0.0)
+                    w->setFixedSize(c.screen * share);
+                QCoreApplication::processEvents();
+                {
+                    EXPECT_EQ(CutLabels(*w).join("\n").toStdString(), "") << opened.last().toStdString();
+                    EXPECT_EQ(MergedSliderTexts(*w).join("\n").toStdString(), "") << opened.last().toStdString();
+                    EXPECT_EQ(SqueezedPanels(*w).join("\n").toStdString(), "") << opened.last().toStdString();
                 }
             };
             const auto previousRun = TavMainWindow::s_RunToolWindow;
