@@ -90,7 +90,8 @@ TEST_F(Series, ASmallFirstPictureIsEnlargedToTheWorkingSize)
     EXPECT_FALSE(series.HasDummyBuffer()) << "the reserve is given back";
     EXPECT_EQ(WarningsAndErrors(scope.sink), std::vector<SMessage>())
         << "one picture for a document that takes one leaves nothing out: no warning of the limit";
-    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0})) << "a merge ran";
+    // A merge ran; a photo alone reports it without merge lines.
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "", 0})) << "a merge ran";
 }
 
 TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
@@ -226,8 +227,10 @@ TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
     SSinkScope scope;
     ASSERT_TRUE(series.HDR(true));
     EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
-    EXPECT_EQ(scope.sink.messages.front(), (SMessage{3, "Berechne HDR-Bild", 0}));
-    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0}));
+    // One photo is merged with nothing: no lines of an
+    // HDR picture, weight maps or a fused series.
+    EXPECT_EQ(scope.sink.messages.front(), (SMessage{3, "", 0}));
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "", 0}));
     EXPECT_EQ(scope.sink.messages.size(), 4u);
 
     // Full-size mode: two passes, messages of the last only; full = master.
