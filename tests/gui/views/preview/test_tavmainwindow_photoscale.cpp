@@ -14,7 +14,7 @@
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
 
-#include "../../common/app_test_util.h"
+#include "../../../common/app_test_util.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

@@ -3,7 +3,7 @@
 #include "cexposurefileexport.h"
 #include "cimagewriter.h"
 #include "tavmessagebox.h"
-#include "../mainwindow/messagebox_test_util.h"
+#include "../../mainwindow/messagebox_test_util.h"
 #include "tavprogressthread.h"
 
 #include "exposure/exposure.h"

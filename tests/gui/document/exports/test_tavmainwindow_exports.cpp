@@ -10,7 +10,7 @@
 #include "tavimagepreview.h"
 #include "_qscrollarea.h"
 #include "tavmessagebox.h"
-#include "../mainwindow/messagebox_test_util.h"
+#include "../../mainwindow/messagebox_test_util.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

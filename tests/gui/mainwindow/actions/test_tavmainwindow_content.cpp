@@ -7,7 +7,7 @@
 #include "tavicons.h"
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
-#include "../mainwindow/messagebox_test_util.h"
+#include "../messagebox_test_util.h"
 #include "tavoptionswindow.h"
 #include "tavprogressthread.h"
 #include "tavwelcomewindow.h"
