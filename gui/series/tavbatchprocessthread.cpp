@@ -424,6 +424,18 @@ void TavBatchProcessThread::run()
     while (work) {
         // The unchecked series before this one are told first.
         tellPassed();
+        if (!m_bCancelled && s.pCancel && s.pCancel->load())
+            m_bCancelled = true;
+        if (m_bCancelled) {
+            // A cancel request that came while this series was calculated
+            // beside the last save: it is not written, and it and the
+            // series after it are counted as not processed.
+            ++m_iNotProcessed;
+            for (int k = m_iPosition; k >= 0; --k)
+                m_iNotProcessed += s.vecSeries[k].bChecked ? 1 : 0;
+            m_iPosition = -1;
+            break;
+        }
         std::unique_ptr<SWork> next;
         const bool ok = Save(*work, [this, &next, &ahead] { next = StartNext(ahead); });
         Finish(*work, ok);
