@@ -115,7 +115,13 @@ bool RunBatchOnce(TavBatchWindow* batch, const QString& source, const QString& t
     batch->m_pSharpenComboBox->setCurrentIndex(2);
     WaitFor([batch] { return batch->ArePreviewsDone(); });
     *listing = t.elapsed() / 1000.0;
+    // The peak so far is the listing's; from here on the run's alone
+    // (writing 5 to clear_refs resets VmHWM to the present size).
     g_lListingPeakKb = PeakResidentKb();
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
     batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
     batch->m_pTargetLineEdit->setText(target);
     batch->startClicked();
@@ -168,7 +174,7 @@ void BatchTwelve24MPChild(benchmark::State& state)
     qint64 bytes = 0;
     for (const QFileInfo& f : QDir(source).entryInfoList(QDir::Files))
         bytes += f.size();
-    double seconds = 0.0, listing = 0.0, peak = 0.0, listingPeak = 0.0;
+    double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0;
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -189,7 +195,7 @@ void BatchTwelve24MPChild(benchmark::State& state)
         }
         seconds += v[1].toDouble();
         listing += v[2].toDouble();
-        peak = std::max(peak, v[3].toDouble() / 1024.0);
+        runPeak = std::max(runPeak, v[3].toDouble() / 1024.0);
         listingPeak = std::max(listingPeak, v[4].toDouble() / 1024.0);
     }
     const double n = double(state.iterations());
@@ -197,9 +203,10 @@ void BatchTwelve24MPChild(benchmark::State& state)
     state.counters["listing_s"] = listing / n;
     state.counters["run_files_per_minute"] =
         seconds > listing ? double(kFiles) * n * 60.0 / (seconds - listing) : 0.0;
-    state.counters["peak_rss_MB"] = peak;
-    // Of that, the peak up to the end of the listing with previews.
+    // The peak of the whole, of the listing with previews, of the run alone.
+    state.counters["peak_rss_MB"] = std::max(runPeak, listingPeak);
     state.counters["listing_peak_rss_MB"] = listingPeak;
+    state.counters["run_peak_rss_MB"] = runPeak;
     state.counters["source_MB"] = double(bytes) / (1024.0 * 1024.0);
     g_fChildFilesPerMinute = state.counters["files_per_minute"];
 }
@@ -240,7 +247,7 @@ void VipsSharpenTwelve24MP(benchmark::State& state)
 }
 
 // The child: one batch run, then
-// "BATCH_CHILD <seconds> <listing s> <VmHWM kB> <VmHWM kB after the listing>".
+// "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
 int RunChild(int argc, char** argv, const QString& spec)
 {
 #if MP_BENCH_HAVE_APPSHELL
