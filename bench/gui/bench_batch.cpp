@@ -36,6 +36,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <memory>
 #include <vector>
@@ -118,6 +122,12 @@ bool RunBatchOnce(TavBatchWindow* batch, const QString& source, const QString& t
     // The peak so far is the listing's; from here on the run's alone
     // (writing 5 to clear_refs resets VmHWM to the present size).
     g_lListingPeakKb = PeakResidentKb();
+#if defined(__GLIBC__)
+    // The heap keeps what the listing freed (the program's allocator
+    // settings); handed back first, as the run's first series does anyway,
+    // so the run's peak is its own.
+    malloc_trim(0);
+#endif
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
