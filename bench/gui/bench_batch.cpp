@@ -3,7 +3,9 @@
 // sharpening and preset and saved as JPEGs into another folder, end to end
 // with the library at 8 threads; beside it `vips sharpen` over the same
 // files, one process per file as a shell loop would run it, at 8 threads.
-// Both report files per minute.
+// Both report files per minute. The run in a child process of its own also
+// reports its peak resident memory (VmHWM), which no earlier case inflates,
+// and the child starts with the program's allocator settings.
 #include "bench_librarystart.h"
 #include "tavbatchwindow.h"
 #include "tavmainwindow.h"
@@ -15,18 +17,29 @@
 
 #include "MP_calc.h"
 
+#if MP_BENCH_HAVE_APPSHELL
+#include "startup.h"
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,11 +49,19 @@ namespace {
 constexpr int kFiles = 12;
 QTemporaryDir* g_pDir = nullptr;
 TavMainWindow* g_pWindow = nullptr;
+double g_fChildFilesPerMinute = 0.0; // of the child's run, for the ratio to vips
+long g_lListingPeakKb = 0;           // VmHWM when the listing was done
 
+long PeakResidentKb();
+
+// The twelve photos (about 8 MB each, 96 MB in all), generated once into the
+// run's temporary folder, or into MP_BENCH_BATCH_SOURCE when it is set, where
+// a later run finds them again.
 QString SourceFolder()
 {
-    const QString folder = g_pDir->path() + "/source";
-    if (QDir(folder).exists())
+    const QString given = qEnvironmentVariable("MP_BENCH_BATCH_SOURCE");
+    const QString folder = given.isEmpty() ? g_pDir->path() + "/source" : given;
+    if (QDir(folder).entryList({"photo_*.jpg"}, QDir::Files).size() == kFiles)
         return folder;
     QDir().mkpath(folder);
     const int w = 6000, h = 4000;
@@ -81,6 +102,46 @@ void FreshFolder(const QString& path)
     QDir().mkpath(path);
 }
 
+// One run of the batch window over `source` into `target`: the seconds of
+// the whole run and of its listing with previews.
+bool RunBatchOnce(TavBatchWindow* batch, const QString& source, const QString& target, double* seconds,
+                  double* listing)
+{
+    FreshFolder(target);
+    batch->setWindowMode(0);
+    batch->setHDRMode(0);
+    batch->show();
+    QElapsedTimer t;
+    t.start();
+    // Listing and previews are part of what the user waits for.
+    batch->m_pSourceLineEdit->setText(source);
+    WaitFor([batch] { return !batch->IsLoading() && batch->ArePreviewsDone(); });
+    batch->m_pSharpenComboBox->setCurrentIndex(2);
+    WaitFor([batch] { return batch->ArePreviewsDone(); });
+    *listing = t.elapsed() / 1000.0;
+    // The peak so far is the listing's; from here on the run's alone
+    // (writing 5 to clear_refs resets VmHWM to the present size).
+    g_lListingPeakKb = PeakResidentKb();
+#if defined(__GLIBC__)
+    // The heap keeps what the listing freed (the program's allocator
+    // settings); handed back first, as the run's first series does anyway,
+    // so the run's peak is its own.
+    malloc_trim(0);
+#endif
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
+    batch->m_pTargetLineEdit->setText(target);
+    batch->startClicked();
+    WaitFor([batch] { return !batch->IsProcessing(); });
+    *seconds = t.elapsed() / 1000.0;
+    const bool all = QDir(target).entryList(QDir::Files).size() == kFiles;
+    batch->close();
+    return all;
+}
+
 void BatchTwelve24MP(benchmark::State& state)
 {
     const QString source = SourceFolder();
@@ -89,30 +150,11 @@ void BatchTwelve24MP(benchmark::State& state)
     MP_UI_SetIdealThreadCount(8);
     double seconds = 0.0, listing = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
-        FreshFolder(target);
-        batch->setWindowMode(0);
-        batch->setHDRMode(0);
-        batch->show();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        // Listing and previews are part of what the user waits for.
-        batch->m_pSourceLineEdit->setText(source);
-        WaitFor([batch] { return !batch->IsLoading() && batch->ArePreviewsDone(); });
-        batch->m_pSharpenComboBox->setCurrentIndex(2);
-        WaitFor([batch] { return batch->ArePreviewsDone(); });
-        listing += t.elapsed() / 1000.0;
-        batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
-        batch->m_pTargetLineEdit->setText(target);
-        batch->startClicked();
-        WaitFor([batch] { return !batch->IsProcessing(); });
-        seconds += t.elapsed() / 1000.0;
-        state.PauseTiming();
-        if (QDir(target).entryList(QDir::Files).size() != kFiles)
+        double s = 0.0, l = 0.0;
+        if (!RunBatchOnce(batch, source, target, &s, &l))
             state.SkipWithError("not every file was written");
-        batch->close();
-        state.ResumeTiming();
+        seconds += s;
+        listing += l;
     }
     state.counters["files_per_minute"] =
         seconds > 0.0 ? double(kFiles) * double(state.iterations()) * 60.0 / seconds : 0.0;
@@ -122,10 +164,68 @@ void BatchTwelve24MP(benchmark::State& state)
         seconds > listing ? double(kFiles) * double(state.iterations()) * 60.0 / (seconds - listing) : 0.0;
 }
 
+// The peak resident memory of this process so far, in kB (VmHWM).
+long PeakResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The same run in a child process (this program again, told by
+// MP_BENCH_BATCH_CHILD): its peak memory is the run's alone.
+void BatchTwelve24MPChild(benchmark::State& state)
+{
+    const QString source = SourceFolder();
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(source).entryInfoList(QDir::Files))
+        bytes += f.size();
+    double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0;
+    for (auto _ : state) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MP_BENCH_BATCH_CHILD", source + "\n" + g_pDir->path() + "/child_out");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        if (!child.waitForFinished(3600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child run failed");
+            return;
+        }
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.lastIndexOf("BATCH_CHILD ");
+        const QList<QByteArray> v = out.mid(at).split('\n').value(0).split(' ');
+        if (at < 0 || v.size() < 5) {
+            state.SkipWithError("the child said nothing");
+            return;
+        }
+        seconds += v[1].toDouble();
+        listing += v[2].toDouble();
+        runPeak = std::max(runPeak, v[3].toDouble() / 1024.0);
+        listingPeak = std::max(listingPeak, v[4].toDouble() / 1024.0);
+    }
+    const double n = double(state.iterations());
+    state.counters["files_per_minute"] = seconds > 0.0 ? double(kFiles) * n * 60.0 / seconds : 0.0;
+    state.counters["listing_s"] = listing / n;
+    state.counters["run_files_per_minute"] =
+        seconds > listing ? double(kFiles) * n * 60.0 / (seconds - listing) : 0.0;
+    // The peak of the whole, of the listing with previews, of the run alone.
+    state.counters["peak_rss_MB"] = std::max(runPeak, listingPeak);
+    state.counters["listing_peak_rss_MB"] = listingPeak;
+    state.counters["run_peak_rss_MB"] = runPeak;
+    state.counters["source_MB"] = double(bytes) / (1024.0 * 1024.0);
+    g_fChildFilesPerMinute = state.counters["files_per_minute"];
+}
+
 void VipsSharpenTwelve24MP(benchmark::State& state)
 {
     const QString vips = QStandardPaths::findExecutable("vips");
     if (vips.isEmpty()) {
+        std::printf("vips is not installed (apt-get install libvips-tools): no comparison\n");
         state.SkipWithError("vips is not installed");
         return;
     }
@@ -151,10 +251,39 @@ void VipsSharpenTwelve24MP(benchmark::State& state)
     }
     state.counters["files_per_minute"] =
         seconds > 0.0 ? double(kFiles) * double(state.iterations()) * 60.0 / seconds : 0.0;
+    // The batch's files per minute (of the child run) to those of vips.
+    if (g_fChildFilesPerMinute > 0.0 && state.counters["files_per_minute"] > 0.0)
+        state.counters["batch_to_vips"] = g_fChildFilesPerMinute / state.counters["files_per_minute"];
+}
+
+// The child: one batch run, then
+// "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
+int RunChild(int argc, char** argv, const QString& spec)
+{
+#if MP_BENCH_HAVE_APPSHELL
+    TuneMemoryAllocator();
+#endif
+    QApplication app(argc, argv);
+    StartLibraryAsTheProgram();
+    int rc = 1;
+    {
+        auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        MP_UI_SetIdealThreadCount(BenchThreads(8));
+        const QStringList parts = spec.split('\n');
+        double seconds = 0.0, listing = 0.0;
+        if (parts.size() == 2 && RunBatchOnce(window->m_pBatchWindow, parts[0], parts[1], &seconds, &listing))
+            rc = 0;
+        std::fflush(stdout);
+        std::printf("\nBATCH_CHILD %.3f %.3f %ld %ld\n", seconds, listing, PeakResidentKb(), g_lListingPeakKb);
+        std::fflush(stdout);
+    }
+    return rc;
 }
 
 } // namespace
 
+BENCHMARK(BatchTwelve24MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BatchTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(VipsSharpenTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -165,6 +294,12 @@ int main(int argc, char** argv)
     if (own)
         setenv("HOME", home, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (const char* child = std::getenv("MP_BENCH_BATCH_CHILD")) {
+        const int rc = RunChild(argc, argv, QString::fromLocal8Bit(child));
+        if (own)
+            QDir(home).removeRecursively();
+        return rc;
+    }
     {
         QApplication app(argc, argv);
         StartLibraryAsTheProgram();

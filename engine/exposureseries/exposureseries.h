@@ -14,6 +14,7 @@
 #include <QVector>
 
 struct FIBITMAP;
+class CImageLoader;
 
 // The RAW development window's alignment, optimisation and de-ghosting
 // choices that the series reads after loading, snapshotted on the GUI thread
@@ -113,8 +114,10 @@ public:
     void RememberState();
     bool HasStateChanged(bool clear);
 
-    // Adding images.
-    void AddSeries(QVector<SExposure> &requests);
+    // Adding images. `decoded`, when given, holds the requests' files
+    // already read (CImageLoader::Load, in request order, empty paths left
+    // out); it is taken over. Without it the files are read here.
+    void AddSeries(QVector<SExposure> &requests, CImageLoader *decoded = nullptr);
     bool Add(SExposure const &request);
     FIBITMAP *RescaleFreeImage(FIBITMAP *bitmap, float factor, int width, int height);
     void UpdateSynthetics();

@@ -45,7 +45,7 @@ void PostOutOfMemory()
 
 } // namespace
 
-void CExposureSeries::AddSeries(QVector<SExposure> &requests)
+void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *decoded)
 {
     OpenCategory(1, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang")));
     if (!CreateDummyBuffer()) {
@@ -53,12 +53,15 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests)
         ClearDummyBuffer();
         return;
     }
-    CImageLoader loader;
+    CImageLoader own;
+    CImageLoader &loader = decoded != nullptr ? *decoded : own;
     const int startCount = m_Exposures.size();
-    for (const SExposure &r : requests)
-        if (!r.sFilePath.isEmpty())
-            loader.Enqueue(r.sFilePath, true);
-    loader.Load();
+    if (decoded == nullptr) {
+        for (const SExposure &r : requests)
+            if (!r.sFilePath.isEmpty())
+                loader.Enqueue(r.sFilePath, true);
+        loader.Load();
+    }
 
     OpenCategory(2, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung")));
     int k = 0, r = 0, leftOver = 0;

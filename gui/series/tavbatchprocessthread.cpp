@@ -5,6 +5,7 @@
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
+#include "imageloader/imageloader.h"
 
 #include <FreeImage.h>
 
@@ -23,7 +24,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("TavBatchWindo
 
 // Loads the series' files at full size with the run's HDR settings; false
 // (and the reason in the report) when no picture could be had.
-bool LoadSeries(const SBatchRunSettings& s, const SBatchSeriesJob& job, CExposureSeries& series)
+bool LoadSeries(const SBatchRunSettings& s, const SBatchSeriesJob& job, CExposureSeries& series,
+                CImageLoader* decoded)
 {
     series.m_sOperatorKernel = s.sKernelName;
     std::memcpy(series.m_fOperatorParams, s.afParams, sizeof(series.m_fOperatorParams));
@@ -34,7 +36,7 @@ bool LoadSeries(const SBatchRunSettings& s, const SBatchSeriesJob& job, CExposur
         r.sFilePath = f;
         requests.append(r);
     }
-    series.AddSeries(requests);
+    series.AddSeries(requests, decoded);
     if (series.GetExposures().isEmpty() || series.m_pusBuffer == nullptr) {
         TavProgressThread::AddMessage(kBatchCategory,
                                       job.sTitle + QStringLiteral(": ") +
@@ -56,10 +58,14 @@ struct SFullSizeScope
 } // namespace
 
 unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                                       CExposureSeries& series, int* width, int* height)
+                                                       CExposureSeries& series, int* width, int* height,
+                                                       CImageLoader* decoded, const std::function<void()>& loaded)
 {
     SFullSizeScope full;
-    if (!LoadSeries(s, job, series))
+    const bool ok = LoadSeries(s, job, series, decoded);
+    if (loaded)
+        loaded();
+    if (!ok)
         return nullptr;
     TavProgressThread::AddMessage(kBatchCategory, Tr("Post Processing") + QStringLiteral(": ") + job.sTitle, 0);
     CPostProcessing stack(s.stack);
@@ -80,10 +86,14 @@ unsigned short* TavBatchProcessThread::CalculateResult(const SBatchRunSettings& 
 }
 
 FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                                   CExposureSeries& series)
+                                                   CExposureSeries& series, CImageLoader* decoded,
+                                                   const std::function<void()>& loaded)
 {
     SFullSizeScope full;
-    if (!LoadSeries(s, job, series))
+    const bool ok = LoadSeries(s, job, series, decoded);
+    if (loaded)
+        loaded();
+    if (!ok)
         return nullptr;
     const unsigned w = series.m_uiWidth, h = series.m_uiHeight;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, int(w), int(h));
@@ -126,48 +136,256 @@ FIBITMAP* TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings& s, c
     return bitmap;
 }
 
-bool TavBatchProcessThread::ProcessSeries(const SBatchSeriesJob& job)
+// One checked series of the run on its way: calculated, then saved.
+struct TavBatchProcessThread::SWork
+{
+    int iIndex = -1;
+    QString sPath;                            // empty: no free name in the target folder
+    std::unique_ptr<CExposureSeries> series;
+    unsigned short* pusResult = nullptr;      // the stack's shared work buffer
+    int iWidth = 0, iHeight = 0;
+    FIBITMAP* pHDR = nullptr;                 // the float picture of the HDR mode
+    QString sMaster;
+
+    ~SWork()
+    {
+        if (pHDR)
+            FreeImage_Unload(pHDR);
+    }
+};
+
+// The files of the next series, read on a thread of their own while the
+// series before is calculated. One series at most is read ahead, and only
+// the very series the run takes next; what a cancel leaves unused is freed.
+class TavBatchProcessThread::CReadAhead
+{
+public:
+    ~CReadAhead() { Drop(); }
+
+    void Start(int index, const QStringList& files)
+    {
+        Drop();
+        m_pLoader.reset(new CImageLoader);
+        for (const QString& f : files)
+            if (!f.isEmpty())
+                m_pLoader->Enqueue(f, true);
+        CImageLoader* loader = m_pLoader.get();
+        m_pThread.reset(QThread::create([loader] { loader->Load(); }));
+        m_iIndex = index;
+        m_pThread->start(QThread::InheritPriority);
+    }
+
+    // The read files of the series at `index` (waits for them); null when
+    // they were not read ahead.
+    std::unique_ptr<CImageLoader> Take(int index)
+    {
+        Wait();
+        if (m_iIndex != index) {
+            Drop();
+            return nullptr;
+        }
+        m_iIndex = -1;
+        return std::move(m_pLoader);
+    }
+
+    void Drop()
+    {
+        Wait();
+        if (m_pLoader) {
+            FreeBitmaps(*m_pLoader);
+            m_pLoader.reset();
+        }
+        m_iIndex = -1;
+    }
+
+    static void FreeBitmaps(CImageLoader& loader)
+    {
+        for (FIBITMAP*& b : loader.m_Bitmaps)
+            if (b != nullptr && b != CLoadThread::CheckedMarker()) {
+                FreeImage_Unload(b);
+                b = nullptr;
+            }
+    }
+
+private:
+    void Wait()
+    {
+        if (m_pThread) {
+            m_pThread->wait();
+            m_pThread.reset();
+        }
+    }
+
+    int m_iIndex = -1;
+    std::unique_ptr<CImageLoader> m_pLoader;
+    std::unique_ptr<QThread> m_pThread;
+};
+
+namespace {
+
+// Read ahead are the pictures whose reading touches nothing but their own
+// bitmap; a RAW development also sets the library's loaded-picture state,
+// so a series with a RAW file is read in its turn.
+bool MayReadAhead(const QStringList& files)
+{
+    Helper::IMainWindowServices& mw = Helper::MainWindowOrDefault();
+    for (const QString& f : files) {
+        if (f.isEmpty())
+            continue;
+        int format = mw.MP_FreeImage_GetFileType(f, 0);
+        if (format == FIF_UNKNOWN)
+            format = mw.MP_FreeImage_GetFIFFromFilename(f);
+        if (format == FIF_RAW || format == FIF_UNKNOWN)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<TavBatchProcessThread::SWork> TavBatchProcessThread::StartNext(CReadAhead& ahead)
 {
     const SBatchRunSettings& s = m_Settings;
-    const QString path = CBatchRules::UniqueOutputPath(s.sTargetFolder, job.sTitle, s.sExtension, job.lstFiles);
-    if (path.isEmpty()) {
+    for (; m_iPosition >= 0; --m_iPosition) {
+        const int i = m_iPosition;
+        if (!m_bCancelled && s.pCancel && s.pCancel->load())
+            m_bCancelled = true;
+        if (m_bCancelled) {
+            // Counted, so the report accounts for every series of the run.
+            for (int k = i; k >= 0; --k)
+                m_iNotProcessed += s.vecSeries[k].bChecked ? 1 : 0;
+            m_iPosition = -1;
+            ahead.Drop();
+            return nullptr;
+        }
+        if (!s.vecSeries[i].bChecked) {
+            m_vecPassed.append(i);
+            continue;
+        }
+        --m_iPosition;
+        std::unique_ptr<SWork> work(new SWork);
+        work->iIndex = i;
+        Calculate(*work, ahead);
+        return work;
+    }
+    ahead.Drop();
+    return nullptr;
+}
+
+void TavBatchProcessThread::Calculate(SWork& work, CReadAhead& ahead)
+{
+    const SBatchRunSettings& s = m_Settings;
+    const SBatchSeriesJob& job = s.vecSeries[work.iIndex];
+    MP_UI_SetLuminanzConvRGB(s.fLumR, s.fLumG, s.fLumB);
+    MP_UI_SetNewRandomSeed();
+    MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
+    std::unique_ptr<CImageLoader> decoded = ahead.Take(work.iIndex);
+    // Once this series is built, the files of the next one are read beside
+    // its calculation (not past a cancel request).
+    const int index = work.iIndex;
+    auto readNext = [this, &ahead, index] {
+        const SBatchRunSettings& rs = m_Settings;
+        if (rs.pCancel && rs.pCancel->load())
+            return;
+        for (int k = index - 1; k >= 0; --k) {
+            if (!rs.vecSeries[k].bChecked)
+                continue;
+            if (MayReadAhead(rs.vecSeries[k].lstFiles))
+                ahead.Start(k, rs.vecSeries[k].lstFiles);
+            return;
+        }
+    };
+    work.series.reset(new CExposureSeries(CExposureSeries::eBatchSeries));
+    if (s.iHDRMode == 0) {
+        work.pusResult =
+            CalculateResult(s, job, *work.series, &work.iWidth, &work.iHeight, decoded.get(), readNext);
+        if (work.pusResult != nullptr)
+            work.sMaster = work.series->GetMaster() ? work.series->GetMaster()->m_sFilePath : job.lstFiles.value(0);
+    } else {
+        work.pHDR = Calculate32BitHDR(s, job, *work.series, decoded.get(), readNext);
+        if (work.pHDR == nullptr && !work.series->GetExposures().isEmpty())
+            TavProgressThread::AddMessage(kBatchCategory, Tr("Zu wenig Arbeitsspeicher"), 2);
+        // The fused picture is all the save needs.
+        work.series.reset();
+    }
+    if (decoded)
+        CReadAhead::FreeBitmaps(*decoded); // what the series did not take over
+}
+
+bool TavBatchProcessThread::Save(SWork& work, const std::function<void()>& alongside)
+{
+    const SBatchRunSettings& s = m_Settings;
+    const SBatchSeriesJob& job = s.vecSeries[work.iIndex];
+    // The name is chosen in the series' turn, once the series before it is
+    // on the disk, so two series of one title never pick the same free name.
+    work.sPath = CBatchRules::UniqueOutputPath(s.sTargetFolder, job.sTitle, s.sExtension, job.lstFiles);
+    if (work.sPath.isEmpty()) {
         TavProgressThread::AddMessage(kBatchCategory,
                                       CImageWriter::FileErrorText(s.sTargetFolder + QLatin1Char('/') + job.sTitle +
                                                                       s.sExtension,
                                                                   QString()),
                                       2);
+        alongside();
         return false;
     }
-    const QString name = path.mid(s.sTargetFolder.size() + 1);
-    CExposureSeries series(CExposureSeries::eBatchSeries);
+    const QString name = work.sPath.mid(s.sTargetFolder.size() + 1);
     if (s.iHDRMode == 0) {
-        int w = 0, h = 0;
-        unsigned short* result = CalculateResult(s, job, series, &w, &h);
-        if (result == nullptr)
+        if (work.pusResult == nullptr) {
+            alongside();
             return false;
+        }
         TavProgressThread::AddMessage(kBatchCategory, Tr("Speichere") + QLatin1Char(' ') + name, 0);
-        const QString master = series.GetMaster() ? series.GetMaster()->m_sFilePath : job.lstFiles.value(0);
-        return CImageWriter::SaveImageFile(path, result, 100, w, h, master, nullptr, s.saveOptions, 0);
+        // The writer has its own copy of the picture before `alongside`
+        // runs: the next series may take the shared work buffer over.
+        bool ran = false;
+        auto step = [&work, &alongside, &ran] {
+            ran = true;
+            work.pusResult = nullptr;
+            work.series.reset();
+            alongside();
+        };
+        const bool ok = CImageWriter::SaveImageFile(work.sPath, work.pusResult, 100, work.iWidth, work.iHeight,
+                                                    work.sMaster, nullptr, s.saveOptions, 0, CaptionPainter(), step);
+        if (!ran)
+            step(); // the writer gave up before it took the picture
+        return ok;
     }
-    FIBITMAP* bitmap = Calculate32BitHDR(s, job, series);
-    if (bitmap == nullptr) {
-        if (!series.GetExposures().isEmpty())
-            TavProgressThread::AddMessage(kBatchCategory, Tr("Zu wenig Arbeitsspeicher"), 2);
+    if (work.pHDR == nullptr) {
+        alongside();
         return false;
     }
     TavProgressThread::AddMessage(kBatchCategory, Tr("Speichere") + QLatin1Char(' ') + name, 0);
-    const bool ok = CImageWriter::SaveImageFileFromFiBitmap(path, bitmap);
-    FreeImage_Unload(bitmap);
+    const bool ok = CImageWriter::SaveImageFileFromFiBitmap(work.sPath, work.pHDR);
+    FreeImage_Unload(work.pHDR);
+    work.pHDR = nullptr;
+    alongside();
     return ok;
+}
+
+void TavBatchProcessThread::Finish(const SWork& work, bool ok)
+{
+    const SBatchRunSettings& s = m_Settings;
+    const int n = s.vecSeries.size();
+    if (ok) {
+        ++m_iSucceeded;
+    } else {
+        ++m_iFailed;
+        m_lstFailed << s.vecSeries[work.iIndex].sTitle;
+    }
+    ++m_iDone;
+    TavProgressThread::AddMessage(kBatchCategory,
+                                  CBatchRules::ProgressLine(m_iDone, m_iTotal, MP_UI_CalcTimeDifference(m_fStart)), 1);
+    emit removeBatchExposure(quint32(work.iIndex));
+    TavProgressThread::AddMessage(kBatchCategory, n > 0 ? 1.0f - float(work.iIndex) / float(n) : 1.0f);
 }
 
 void TavBatchProcessThread::run()
 {
     const SBatchRunSettings& s = m_Settings;
     const int n = s.vecSeries.size();
-    int total = 0;
+    m_iTotal = 0;
     for (const SBatchSeriesJob& j : s.vecSeries)
-        total += j.bChecked ? 1 : 0;
+        m_iTotal += j.bChecked ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
     for (const QString& f : s.lstUnreadableFiles) {
         const QString name = f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
@@ -186,36 +404,45 @@ void TavBatchProcessThread::run()
                                           name + QStringLiteral(": ") + Tr("Bild zu dunkel oder zu hell, übersprungen"), 1);
         m_lstSkipped << name;
     }
-    int done = 0;
-    double elapsed = 0.0;
-    // The series shown at the top of the window (the last in the list) first.
-    for (int i = n - 1; i >= 0; --i) {
-        const SBatchSeriesJob& job = s.vecSeries[i];
+    // The series shown at the top of the window (the last in the list)
+    // first. The series run as a pipeline in list order: while one is
+    // written, the next one is calculated, and while that one is
+    // calculated, the files of the one after it are read. The results, the
+    // counts and the signals come in list order as before.
+    m_iDone = 0;
+    m_fStart = MP_UI_GetActualTime();
+    m_iPosition = n - 1;
+    CReadAhead ahead;
+    auto tellPassed = [this, n] {
+        for (int i : m_vecPassed) {
+            emit removeBatchExposure(quint32(i));
+            TavProgressThread::AddMessage(kBatchCategory, n > 0 ? 1.0f - float(i) / float(n) : 1.0f);
+        }
+        m_vecPassed.clear();
+    };
+    std::unique_ptr<SWork> work = StartNext(ahead);
+    while (work) {
+        // The unchecked series before this one are told first.
+        tellPassed();
         if (!m_bCancelled && s.pCancel && s.pCancel->load())
             m_bCancelled = true;
         if (m_bCancelled) {
-            // Counted, so the report accounts for every series of the run.
-            m_iNotProcessed += job.bChecked ? 1 : 0;
-            continue;
+            // A cancel request that came while this series was calculated
+            // beside the last save: it is not written, and it and the
+            // series after it are counted as not processed.
+            ++m_iNotProcessed;
+            for (int k = m_iPosition; k >= 0; --k)
+                m_iNotProcessed += s.vecSeries[k].bChecked ? 1 : 0;
+            m_iPosition = -1;
+            break;
         }
-        if (job.bChecked) {
-            MP_UI_SetLuminanzConvRGB(s.fLumR, s.fLumG, s.fLumB);
-            MP_UI_SetNewRandomSeed();
-            MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
-            const double start = MP_UI_GetActualTime();
-            if (ProcessSeries(job)) {
-                ++m_iSucceeded;
-            } else {
-                ++m_iFailed;
-                m_lstFailed << job.sTitle;
-            }
-            ++done;
-            elapsed += MP_UI_CalcTimeDifference(start);
-            TavProgressThread::AddMessage(kBatchCategory, CBatchRules::ProgressLine(done, total, elapsed), 1);
-        }
-        emit removeBatchExposure(quint32(i));
-        TavProgressThread::AddMessage(kBatchCategory, n > 0 ? 1.0f - float(i) / float(n) : 1.0f);
+        std::unique_ptr<SWork> next;
+        const bool ok = Save(*work, [this, &next, &ahead] { next = StartNext(ahead); });
+        Finish(*work, ok);
+        work = std::move(next);
     }
+    tellPassed();
+    ahead.Drop();
     // The report of the run: how many results were written, which series
     // failed (each failure has its own error line above), which files were
     // skipped, and whether a cancel request ended it early.

@@ -20,9 +20,12 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 struct FIBITMAP;
 class CExposureSeries;
+class CImageLoader;
 
 // One series of the window as it stood when the run started.
 struct SBatchSeriesJob
@@ -78,12 +81,18 @@ public:
     // The full-size picture of a series processed with the run's stack, in
     // the stack's shared work buffer (size in *width, *height); null when
     // the series could not be loaded. The series stays loaded for the save.
+    // `decoded` holds the job's files when they were read ahead (taken
+    // over); `loaded` is called once the series is built, before its
+    // calculation starts.
     static unsigned short* CalculateResult(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                           CExposureSeries& series, int* width, int* height);
+                                           CExposureSeries& series, int* width, int* height,
+                                           CImageLoader* decoded = nullptr,
+                                           const std::function<void()>& loaded = std::function<void()>());
     // The series fused into a new 32-bit float RGB bitmap; null when it
     // could not be loaded or no memory was left.
     static FIBITMAP* Calculate32BitHDR(const SBatchRunSettings& s, const SBatchSeriesJob& job,
-                                       CExposureSeries& series);
+                                       CExposureSeries& series, CImageLoader* decoded = nullptr,
+                                       const std::function<void()>& loaded = std::function<void()>());
 
 signals:
     void removeBatchExposure(quint32 index);
@@ -92,7 +101,22 @@ protected:
     void run() override;
 
 private:
-    bool ProcessSeries(const SBatchSeriesJob& job);
+    struct SWork;
+    class CReadAhead;
+    // The next checked series from m_iPosition on, calculated up to its
+    // save; null when none is left or a cancel request came first.
+    std::unique_ptr<SWork> StartNext(CReadAhead& ahead);
+    void Calculate(SWork& work, CReadAhead& ahead);
+    // Writes the calculated series; `alongside` (the next series' work) runs
+    // beside the encoder once the picture has been handed to it.
+    bool Save(SWork& work, const std::function<void()>& alongside);
+    void Finish(const SWork& work, bool ok);
+
+    int m_iPosition = -1;        // the next index of the list to look at
+    QVector<int> m_vecPassed;    // unchecked series looked at, told after the series before
+    int m_iDone = 0;
+    int m_iTotal = 0;
+    double m_fStart = 0.0;
 
     SBatchRunSettings m_Settings;
     int m_iSucceeded = 0;

@@ -951,3 +951,125 @@ TEST_F(BatchWindowTest, WindowFitsTheScreen)
         EXPECT_LE(frame.left() + frame.width(), free.left() + free.width());
     }
 }
+
+namespace {
+
+// The written files of a folder by name, hidden ones (a writer's temporary
+// file) included.
+QMap<QString, QByteArray> FolderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(f, FileBytes(folder + "/" + f));
+    return files;
+}
+
+} // namespace
+
+// The run works as a pipeline (the next series is calculated while the last
+// one is written, and its file read while the one before is calculated).
+// Each result is byte for byte the file a run of that one file alone writes;
+// a file that breaks after the listing fails in its turn and a small one is
+// skipped, both named in the report; two series of one title get two names.
+// A cancel in the middle of the run leaves only whole files, each again
+// equal to its file alone, and the report accounts for every series.
+TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
+{
+    QTemporaryDir src, dst, alone;
+    const struct
+    {
+        const char* name;
+        int w, h;
+    } photos[] = {{"a_first.jpg", 1400, 1000}, {"b_second.jpg", 1200, 900}, {"tone.jpg", 1000, 1100},
+                  {"z_last.jpg", 1300, 800}};
+    int seed = 0;
+    for (const auto& p : photos)
+        WriteJpeg(src.path() + "/" + p.name, p.w, p.h, ++seed);
+    std::vector<unsigned short> unused;
+    WritePng16(src.path() + "/tone.png", 900, 700, 2, &unused); // the title "tone" a second time
+    WriteJpeg(src.path() + "/m_broken.jpg", 800, 600, 7);
+    WriteJpeg(src.path() + "/s_small.jpg", 320, 240, 8);
+    const QStringList good{"a_first.jpg", "b_second.jpg", "tone.jpg", "tone.png", "z_last.jpg"};
+
+    const auto runFolder = [this](const QString& folder, const QString& target) {
+        Open(0, 0);
+        List(folder);
+        batch->m_pSharpenComboBox->setCurrentIndex(2);
+        EXPECT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
+        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    };
+
+    // Each good file alone, one run per file: no series beside it.
+    QMap<QString, QByteArray> single; // source name -> the bytes its run wrote
+    for (const QString& f : good) {
+        const QString folder = alone.path() + "/in_" + f, target = alone.path() + "/out_" + f;
+        QDir().mkpath(folder);
+        QDir().mkpath(target);
+        ASSERT_TRUE(QFile::copy(src.path() + "/" + f, folder + "/" + f));
+        runFolder(folder, target);
+        ASSERT_TRUE(Run(target));
+        const QMap<QString, QByteArray> out = FolderBytes(target);
+        ASSERT_EQ(out.size(), 1) << f.toStdString();
+        single.insert(f, out.first());
+        batch->close();
+    }
+
+    // The whole folder in one run; m_broken.jpg breaks after the listing.
+    runFolder(src.path(), QString());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 6);
+    WriteBytes(src.path() + "/m_broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really a jpeg", 24));
+    ASSERT_TRUE(Run(dst.path()));
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 5);
+    EXPECT_EQ(batch->m_iLastRunFailed, 1);
+    EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"m_broken"});
+    EXPECT_EQ(batch->m_lstLastRunSkipped, QStringList{"s_small.jpg"});
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen"));
+    const QMap<QString, QByteArray> written = FolderBytes(dst.path());
+    EXPECT_EQ(written.keys().join(", ").toStdString(), "a_first.jpg, b_second.jpg, tone.jpg, tone_0.jpg, z_last.jpg");
+    // Every result is the file alone of exactly one good source.
+    QStringList matched;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        QStringList sources;
+        for (auto s = single.cbegin(); s != single.cend(); ++s)
+            if (s.value() == it.value())
+                sources << s.key();
+        EXPECT_EQ(sources.size(), 1) << it.key().toStdString() << " equals the file alone of "
+                                     << sources.join(", ").toStdString();
+        matched << sources;
+    }
+    matched.sort();
+    EXPECT_EQ(matched.join(", ").toStdString(), good.join(", ").toStdString());
+    batch->close();
+
+    // A cancel once the first result is on the disk; m_broken.jpg is now
+    // unreadable at the listing already, a failure of the run from its start.
+    QTemporaryDir cancelled;
+    runFolder(src.path(), QString());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 5);
+    batch->m_pTargetLineEdit->setText(cancelled.path());
+    batch->startClicked();
+    ASSERT_TRUE(batch->IsProcessing());
+    ASSERT_TRUE(WaitFor(
+        [this, &cancelled] {
+            if (!QDir(cancelled.path()).entryList(QDir::Files).isEmpty())
+                batch->progressCancelRequested();
+            return !batch->IsProcessing();
+        },
+        120000));
+    EXPECT_TRUE(batch->m_bLastRunCancelled);
+    const QMap<QString, QByteArray> kept = FolderBytes(cancelled.path());
+    EXPECT_GE(kept.size(), 1);
+    EXPECT_LT(kept.size(), 5) << "the cancel stopped the run";
+    EXPECT_EQ(batch->m_iLastRunSucceeded, kept.size());
+    EXPECT_EQ(batch->m_iLastRunFailed, 1);
+    EXPECT_GE(batch->m_iLastRunNotProcessed, 1);
+    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunFailed + batch->m_iLastRunNotProcessed, 6);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
+            << it.key().toStdString() << " is a whole result";
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 1 fehlgeschlagen, 1 übersprungen, %2 nicht bearbeitet")
+                  .arg(batch->m_iLastRunSucceeded)
+                  .arg(batch->m_iLastRunNotProcessed));
+}
