@@ -19,7 +19,6 @@ public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
     qsizetype size() const { return qsizetype(m_rows.size()); }
-    qsizetype count() const { return size(); }
     bool isEmpty() const { return m_rows.empty(); }
 
     T &operator[](qsizetype i)
@@ -32,8 +31,6 @@ public:
         Q_ASSERT(i >= 0 && i < size());
         return m_rows[size_t(i)];
     }
-    T *data() { return m_rows.data(); }
-    const T *data() const { return m_rows.data(); }
 
     void append(const T &row) { m_rows.push_back(row); }
     void append(T &&row) { m_rows.push_back(std::move(row)); }
@@ -55,8 +52,6 @@ public:
     iterator end() { return m_rows.end(); }
     const_iterator begin() const { return m_rows.begin(); }
     const_iterator end() const { return m_rows.end(); }
-    const_iterator cbegin() const { return m_rows.cbegin(); }
-    const_iterator cend() const { return m_rows.cend(); }
 
 private:
     std::vector<T> m_rows;
