@@ -145,8 +145,9 @@ TEST(ToolTipsTranslated, MainWindowDocksAndPaintersInEnglish)
         // Windows the main window builds but keeps apart (the painters,
         // the tool windows) are its top-level children too.
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &window)
+            if (top != &window) {
                 EXPECT_EQ(KeyTips(*top, english).join("\n").toStdString(), "") << Describe(top).toStdString();
+            }
     }
     QCoreApplication::removeTranslator(&english);
 }

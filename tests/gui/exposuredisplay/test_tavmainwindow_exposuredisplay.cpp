@@ -125,8 +125,9 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
         else
             window.displayExposureWeightmap(exposure);
         EXPECT_EQ(window.m_pSelectedExposure, s.selected) << "step " << i;
-        if (s.selected)
+        if (s.selected) {
             EXPECT_EQ(window.m_bSelectedColourView, s.colourView) << "step " << i;
+        }
         ++i;
     }
     // An exposure that is not in the series selects nothing.
