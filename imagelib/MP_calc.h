@@ -822,7 +822,7 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
 int MP_DispatchRowCount(void);
 /* Full kernel name of dispatcher row i (0-based), null outside the table. */
 const char *MP_DispatchRowName(int i);
-/* The CPU kernel bound to row i, null while that kernel is not built. */
+/* The CPU kernel of row i, null outside the table. */
 MP_KernelFunc MP_DispatchRowKernel(int i);
 
 /* CPU preference flags of the kernel speed comparison (0 at start). */
@@ -1652,9 +1652,6 @@ int MP_calcPixelColorContrast(int sizex, int sizey, uint16_t *src, uint16_t *dst
     MP_Params *params);
 int MP_calcPixelAddReflector(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
     MP_Params *params);
-/* The Indian Summer colour map over a whole picture (calling thread). */
-void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uint16_t *out, float a, float ds,
-                                           float dv);
 /* Mean colour (0..1) of every fourth pixel of every fourth row; null outputs
  * are skipped. An empty picture reports white (1, 1, 1). */
 void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *green, float *blue, float width,
@@ -1664,10 +1661,17 @@ void MP_GetWhiteValueFromPicture(const unsigned short *rgb, float *red, float *g
 void MP_UI_GetWhiteValue(unsigned short *rgb, float *r, float *g, float *b, float temperature, float width,
                          float height);
 
-/* ---- stubs of later subsystems (replaced in place) --------------------- */
+/* ---- exposure-series merging and mask computation ---------------------- */
 /* Exposure-series merging: alignment quality preset 0..3 (above 3 acts as 1),
  * and the weight-map brush's work buffer (malloc'ed, null when none). */
 int MP_UI_SetAlignQualityValues(int quality);
+/* The multi-pass settings that MP_UI_SetAlignQualityValues writes and the
+ * series alignment reads: the most passes, the least summed improvement for
+ * another pass, and whether (1) an exposure that no search of a pass improved
+ * sits out the later passes. */
+extern int MP_align_mulitpass_maxpasses;
+extern float MP_align_multipass_minimumimprove;
+extern int MP_align_skip_on_no_change;
 extern void *MP_Brush_buffer;
 /* Mask computation: the release of the pick picture of the selective
  * painter. */

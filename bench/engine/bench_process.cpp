@@ -1,7 +1,8 @@
 // One run of a three-operator filter stack (sharpen, HD luminance sharpen,
 // radial blur) over the main work buffer with the CPU kernels: at the
 // size of a 1-megapixel preview (the time behind every slider move) and at
-// 24 megapixels (a full-size result).
+// 24 megapixels (a full-size result). Besides, the copy of a 20-operator
+// stack that every undo snapshot makes, and the bytes one operator takes.
 #include "postprocessing/postprocessing.h"
 
 #include "MP_calc.h"
@@ -100,5 +101,23 @@ void BM_ProcessThreeOperators(benchmark::State &state)
 
 } // namespace
 
+// A snapshot: a deep copy of a stack of twenty operators of four or five rows
+// each (a shared copy would cost nothing until the first edit, so the copy is
+// made to own its operators as an edit would force it to).
+void BM_SnapshotTwentyOperators(benchmark::State &state)
+{
+    CPostProcessing stack;
+    const CPostProcessing three = Stack();
+    for (int i = 0; i < 20; ++i)
+        stack.m_veOperators << three.m_veOperators[i % 3];
+    for (auto _ : state) {
+        CPostProcessing copy = stack;
+        copy.m_veOperators.detach();
+        benchmark::DoNotOptimize(copy.m_veOperators[19].vaParameters[0].pfValues[0]);
+    }
+    state.counters["OperatorBytes"] = double(sizeof(SOperator));
+}
+
+BENCHMARK(BM_SnapshotTwentyOperators)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProcessThreeOperators)->Args({1224, 816})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProcessThreeOperators)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -2,7 +2,6 @@
 // development of RAW pictures with the RAW window's settings.
 #include "exposure/exposure.h"
 #include "exposure/exposure_colourspaces.h"
-#include "exposure/exposure_libext.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 

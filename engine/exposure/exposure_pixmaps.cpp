@@ -1,7 +1,6 @@
 // Pixmaps of pictures, weight maps and histograms, drawn into the shared
 // display buffer and made into QPixmaps on the GUI thread by the main window.
 #include "exposure/exposure.h"
-#include "exposure/exposure_libext.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -125,9 +124,9 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int w, int h)
     unsigned short *mw = preview ? m_pusMWeightPreview : m_pusMWeight;
     if (dst == nullptr || aw == nullptr || mw == nullptr)
         return QPixmap();
-    ExposureLib::PreviewWeightmap(aw, reinterpret_cast<const short *>(mw), dst, float(rw), float(rh), float(rw),
-                                  float(GetModeWidth()), float(GetModeHeight()), 0.0f, 0.0f, float(GetModeWidth()),
-                                  float(GetModeHeight()));
+    MP_UI_previewWeightmap(aw, reinterpret_cast<const int16_t *>(mw), dst, 0, 0, 0, 0, float(rw), float(rh), float(rw),
+                           float(GetModeWidth()), float(GetModeHeight()), 0.0f, 0.0f, float(GetModeWidth()),
+                           float(GetModeHeight()));
     if (!requested)
         UpdateBackground();
     return MakePixmap(unsigned(rw), unsigned(rh));

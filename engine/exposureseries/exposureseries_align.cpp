@@ -6,7 +6,6 @@
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
-#include "exposureseries/exposureseries_libext.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -194,7 +193,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
 
     MP_UI_SetAlignMultiPassMode(bMultiPass ? 1 : 0);
     const bool multi = MP_UI_GetAlignMultiPassMode() != 0;
-    const int maxPasses = multi ? SeriesLib::AlignMaxPasses(quality) : 1;
+    const int maxPasses = multi ? MP_align_mulitpass_maxpasses : 1;
     const int minPasses = multi ? 2 : 1;
     std::vector<bool> excluded(std::size_t(count), false), improved(std::size_t(count), false);
     n = 0;
@@ -328,13 +327,12 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             float sum = 0.0f;
             for (float a : avg)
                 sum += a;
-            if (pass >= maxPasses || !(sum > SeriesLib::AlignMinimumImprove()))
+            if (pass >= maxPasses || !(sum > MP_align_multipass_minimumimprove))
                 break;
         }
         ++pass;
-        if (!SeriesLib::ConvertToMTB(reference, refBitmap.get(), int(w), int(h)) ||
-            !SeriesLib::SmoothMTB(2, int(w), int(h), refBitmap.get(), scratch.get()))
-            std::printf("Align: median-threshold bitmaps not available; searches compare an empty bitmap\n");
+        MP_convertToMTB(reference, refBitmap.get(), int(w), int(h), nullptr, nullptr, nullptr);
+        MP_smoothMTB(2, int(w), int(h), refBitmap.get(), scratch.get());
         std::fill(improved.begin(), improved.end(), false);
         left = 0;
         top = 0;
@@ -349,7 +347,7 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
             else
                 avg[s] = 0.0f;
         }
-        if (SeriesLib::AlignSkipOnNoChange() == 1)
+        if (MP_align_skip_on_no_change == 1)
             for (int i = 0; i < count; ++i)
                 if (!improved[std::size_t(i)])
                     excluded[std::size_t(i)] = true;
@@ -540,21 +538,13 @@ float CExposureSeries::CalcCongruence(CExposure *e)
     auto a = AllocBytes(bytes), b = AllocBytes(bytes), c = AllocBytes(bytes);
     if (!a || !b || !c)
         return 0.0f;
-    if (!SeriesLib::ConvertToMTB(e->m_pusPreviewBuffer, a.get(), int(pw), int(ph)) ||
-        !SeriesLib::SmoothMTB(2, int(pw), int(ph), a.get(), b.get())) {
-        std::printf("CalcCongruence: median-threshold bitmaps not available\n");
-        return 0.0f;
-    }
+    MP_convertToMTB(e->m_pusPreviewBuffer, a.get(), int(pw), int(ph), nullptr, nullptr, nullptr);
+    MP_smoothMTB(2, int(pw), int(ph), a.get(), b.get());
     const int s = std::max(1, n / 20);
     float sum = 0.0f;
     for (int i = 0; i < n; i += s) {
-        float v = 0.0f;
-        if (!SeriesLib::ImageCongruenceConstantSrc(a.get(), b.get(), c.get(), m_Exposures[i]->m_pusPreviewBuffer,
-                                                   int(pw), int(ph), v)) {
-            std::printf("CalcCongruence: congruence not available\n");
-            return 0.0f;
-        }
-        sum += v;
+        sum += MP_UI_CalcImageCongruenceConstantSrc(a.get(), b.get(), c.get(), m_Exposures[i]->m_pusPreviewBuffer,
+                                                    int(pw), int(ph));
     }
     return std::sqrt(f) * sum / (float(n) / float(s));
 }

@@ -3,7 +3,6 @@
 #include "exposureseries/exposureseries.h"
 
 #include "alignment/alignmentthreads.h"
-#include "exposureseries/exposureseries_libext.h"
 #include "helper/helper_services.h"
 
 #include "MP_calc.h"
@@ -62,11 +61,8 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
         for (CExposure *e : m_Exposures) {
             if (!e->m_bMaster)
                 continue;
-            if (!SeriesLib::ConvertToMTB(e->m_pusPreviewBuffer, ref.get(), int(pw), int(ph)) ||
-                !SeriesLib::SmoothMTB(2, int(pw), int(ph), ref.get(), scratch.get())) {
-                std::printf("CalcGlobalHDRWeights: median-threshold bitmaps not available, weights unchanged\n");
-                return;
-            }
+            MP_convertToMTB(e->m_pusPreviewBuffer, ref.get(), int(pw), int(ph), nullptr, nullptr, nullptr);
+            MP_smoothMTB(2, int(pw), int(ph), ref.get(), scratch.get());
         }
         std::printf("Global HDR Weights\n");
         for (int i = 0; i < n; ++i) {
@@ -74,12 +70,9 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
             float c = 1.0f;
             float lf = 1.0f;
             if (!e->m_bSynthetic && !e->m_bMaster) {
-                if (!SeriesLib::ConvertToMTB(e->m_pusPreviewBuffer, cur.get(), int(pw), int(ph)) ||
-                    !SeriesLib::SmoothMTB(2, int(pw), int(ph), cur.get(), scratch.get()) ||
-                    !SeriesLib::CalcMTBCongruence(ref.get(), cur.get(), int(pw), int(ph), c)) {
-                    std::printf("CalcGlobalHDRWeights: congruence not available, weights unchanged\n");
-                    return;
-                }
+                MP_convertToMTB(e->m_pusPreviewBuffer, cur.get(), int(pw), int(ph), nullptr, nullptr, nullptr);
+                MP_smoothMTB(2, int(pw), int(ph), cur.get(), scratch.get());
+                c = MP_calcMTBcongruence(ref.get(), cur.get(), int(pw), int(ph));
                 if (method == 4)
                     lf = 0.5f + 0.5f * MP_pow(2.0f * std::fabs(0.5f - Luminance(e, pw, ph)), 0.25f);
             }
@@ -140,8 +133,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     CreateLuminanceRGBFromMaster();
     const bool local = AlignSettings().bDeGhostLocal;
     MP_UI_SetDeGhostLocalMode(local ? 1 : 0);
-    if (!SeriesLib::SetDeGhostLocalMethod(0))
-        std::printf("CalcDeGhostWeights: local de-ghosting method not available\n");
+    MP_UI_SetDeGhostLocalMethod(0);
 
     const unsigned pw = m_uiPreviewWidth, ph = m_uiPreviewHeight;
     auto progress = [](float p) {
@@ -162,9 +154,14 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
 
     double t = MP_UI_GetActualTime();
     bool haveReference = false;
-    if (!m_Exposures.isEmpty())
-        haveReference =
-            SeriesLib::ConvertToDeGhostMTB(m_Exposures[best]->m_pusPreviewBuffer, ref.get(), int(pw), int(ph), local);
+    if (!m_Exposures.isEmpty()) {
+        uint16_t *picture = m_Exposures[best]->m_pusPreviewBuffer;
+        if (local)
+            MP_convertToDeGhostMTBlocal(picture, ref.get(), int(pw), int(ph), nullptr, nullptr);
+        else
+            MP_convertToDeGhostMTB(picture, ref.get(), int(pw), int(ph), nullptr, nullptr);
+        haveReference = true;
+    }
     std::printf("%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t));
     progress(0.2f);
 

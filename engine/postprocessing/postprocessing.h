@@ -12,12 +12,12 @@
 // sharpen buttons in postprocessing_measure.cpp.
 #include <QSize>
 #include <QString>
-#include <QVarLengthArray>
 #include <QVector>
 
 #include <cstdint>
 
 #include "postprocessing/postprocessing_seams.h"
+#include "postprocessing/rowlist.h"
 
 class CExposureSeries;
 class QPixmap;
@@ -65,7 +65,7 @@ struct SParameter
 // One filter of a stack.
 struct SOperator
 {
-    using ParameterList = QVarLengthArray<SParameter, 256>;
+    using ParameterList = CRowList<SParameter>;
 
     QString strKernel;          // "MP_calcPixel" + filter name
     uint32_t uiKernelHash = 0;  // qHash of strKernel, never stored in a file

@@ -31,11 +31,6 @@
 #include <cstdio>
 #include <vector>
 
-// The latitude painter belongs to the merging code; until it is linked the
-// curve stays empty and the skip is logged.
-extern "C" int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t* buffer, int width, int height, int pitch,
-                                                        float exponent) __attribute__((weak));
-
 TavOptionsWindow* g_pOptionsWindow = nullptr;
 double TavOptionsWindow::s_dDiskSizeForTesting = 0.0;
 TavOptionsWindow::ChooseHook TavOptionsWindow::s_ChooseHook;
@@ -632,13 +627,6 @@ void TavOptionsWindow::optimizeChanged()
     const int h = m_pLatitudeCurveLabel->height();
     if (w <= 0 || h <= 0)
         return;
-    if (!MP_UI_argb_paintOptimizeLatitudeExponent) {
-        static bool logged = false;
-        if (!logged)
-            std::printf("TavOptionsWindow::optimizeChanged() -> latitude painter not linked, curve skipped\n");
-        logged = true;
-        return;
-    }
     std::vector<uint32_t> buffer(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
     MP_UI_argb_paintOptimizeLatitudeExponent(buffer.data(), w, h, w, LatitudeExponent());
     const QImage image(reinterpret_cast<const uchar*>(buffer.data()), w, h, w * 4, QImage::Format_ARGB32);

@@ -21,6 +21,9 @@ extern "C" {
 /* The three channel exponents of the colour-temperature slider position p,
  * before they are balanced and limited to 0..4. */
 void MP_colourTemperatureExponents(float p, float *er, float *eg, float *eb);
+/* The Indian Summer colour map over a whole picture (calling thread). */
+void MP_TaskMap_calcPixelStyleIndianSummer(int W, int H, const uint16_t *in, uint16_t *out, float a, float ds,
+                                           float dv);
 }
 
 namespace mpcolour {

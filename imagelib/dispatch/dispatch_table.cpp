@@ -1,13 +1,12 @@
 /*
  * The dispatcher's rows, generated from mp_kernels.def.
  *
- * Every kernel is referenced weakly: a kernel family that is not built yet
- * leaves its rows with a null function (the dispatcher then treats the name as
- * unknown), and the row binds as soon as the family defines its function.
+ * Every row refers to its kernel, so a program that links the table links
+ * every kernel family with it.
  *
  * This file deliberately does not include MP_calc.h: the kernels are declared
  * here with the common kernel signature only, so a family's own declaration
- * elsewhere can never clash with these weak references at compile time.
+ * elsewhere (with a named parameter type) can never clash with these.
  */
 #include <stdint.h>
 
@@ -16,7 +15,7 @@ typedef int (*MP_DispatchKernelFn)(int, int, uint16_t *, uint16_t *, int, int, M
 
 extern "C" {
 #define MP_KERNEL(ROW, NAME, ...) \
-    int MP_calcPixel##NAME(int, int, uint16_t *, uint16_t *, int, int, MP_Params *) __attribute__((weak));
+    int MP_calcPixel##NAME(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 #include "mp_kernels.def"
 #undef MP_KERNEL
 

@@ -30,10 +30,9 @@ std::atomic<MP_DispatchHook> g_testHook{nullptr};
  * mistyped name in code, the catalogue or a preset would pass as a success
  * with stale pixels: such a call is logged as an error. The name may come
  * from a file, so at most 80 of its characters are printed. */
-void logUnbound(const char *name, bool known)
+void logUnknown(const char *name)
 {
-    std::fprintf(stderr, "imagelib: error: %s kernel name \"%.80s\": nothing calculated\n",
-                 known ? "unbuilt" : "unknown", name);
+    std::fprintf(stderr, "imagelib: error: unknown kernel name \"%.80s\": nothing calculated\n", name);
 }
 } // namespace
 
@@ -93,7 +92,7 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
     if (!src || !dst || !params)
         return MP_ERR_BUFFER;
     if (MP_KernelNameRefused(name)) {
-        logUnbound(name ? name : "", false);
+        logUnknown(name ? name : "");
         return 0;
     }
 
@@ -107,16 +106,12 @@ int MP_UI_executeKernel(const char *name, uint32_t sizex, uint32_t sizey, uint16
         matched = true;
         if (hook)
             result = hook(i, (int)sizex, (int)sizey, src, dst, (int)srcBpp, (int)dstBpp, params);
-        else if (MP_dispatch_row_fns[i])
+        else
             result = MP_dispatch_row_fns[i]((int)sizex, (int)sizey, src, dst, (int)srcBpp,
                                             (int)dstBpp, params);
-        else {
-            result = 0; /* not built yet: handled like an unknown name */
-            logUnbound(MP_dispatch_row_names[i], true);
-        }
     }
     if (!matched)
-        logUnbound(name, false);
+        logUnknown(name);
     return result;
 }
 

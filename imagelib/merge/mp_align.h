@@ -11,13 +11,11 @@
 #include <cstdint>
 
 extern "C" {
-/* Quality settings, written only by MP_UI_SetAlignQualityValues. */
-extern int MP_align_skip_on_no_change;
+/* Quality settings, written only by MP_UI_SetAlignQualityValues (the
+ * multi-pass settings are in MP_calc.h). */
 extern float MP_def_pic_min_equality;
 extern float MP_align_minimum_improvement;
 extern float MP_def_pic_percentil_for_equal;
-extern float MP_align_multipass_minimumimprove;
-extern int MP_align_mulitpass_maxpasses;
 extern float MP_align_scroll_radius;
 extern int MP_align_scroll_equallinesx_stop;
 extern int MP_align_scroll_equallinesy_stop;

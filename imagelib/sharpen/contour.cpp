@@ -17,15 +17,12 @@
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_sharpen2_common.h"
+#include "tone/mp_tone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-/* The local-contrast kernel of the tone family, bound when it is linked in. */
-extern "C" int MP_calcPixelLocalContrast(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
 
 namespace {
 
@@ -150,10 +147,6 @@ int runContour(int sizex, int sizey, uint16_t *src, uint16_t *dst, int srcBpp, i
                bool soften)
 {
     MP_KERNEL_ENTRY(sizex, sizey);
-    /* Without the local-contrast kernel there is nothing to mix in: the
-     * picture stays as it is, like a kernel that is not built yet. */
-    if (!MP_calcPixelLocalContrast)
-        return 0;
     const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
     const int h = std::max(1, MP_ParamInt(50.0f * params->p[0][0] * psf * ukm, 0, kMaxGradientRadius));
     const float c = MP_clamp(mp_finite_or(params->p[1][0], 0.5f), 0.0f, 1.0f);

@@ -16,10 +16,6 @@
 #include <cstring>
 #include <vector>
 
-/* The per-channel curve kernel belongs to the colour family; bound when linked. */
-extern "C" int MP_calcPixelColorGradation(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
-
 using namespace mptone;
 
 namespace {
@@ -55,19 +51,6 @@ void clearRows(MP_Params *p)
 {
     for (int r = 0; r < 11 && r < MP_MAX_PARAMETER; ++r)
         std::memset(p->p[r], 0, sizeof(p->p[r]));
-}
-
-bool colourKernelLinked()
-{
-    if (MP_calcPixelColorGradation)
-        return true;
-    static bool told = false;
-    if (!told) {
-        std::fprintf(stderr, "imagelib: MP_calcPixelColorGradation not linked; white and black correction skips "
-                             "its colour steps\n");
-        told = true;
-    }
-    return false;
 }
 
 } // namespace
@@ -127,7 +110,7 @@ int MP_calcPixelBWcorrection(int sizex, int sizey, uint16_t *src, uint16_t *dst,
     auto in = [&]() { return ran ? mid : src; };
 
     auto colourStep = [&](bool lights, float c, float m, float y) {
-        if (rc != 0 || !(active(c) || active(m) || active(y)) || !colourKernelLinked())
+        if (rc != 0 || !(active(c) || active(m) || active(y)))
             return;
         clearRows(copy);
         setCurve(copy, 0, lights, M, (m + y) * 0.5f);

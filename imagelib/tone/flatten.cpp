@@ -18,10 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 
-/* The colour-intensity kernel belongs to the colour family; bound when linked. */
-extern "C" int MP_calcPixelColorIntensity(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
-
 using namespace mptone;
 
 namespace {
@@ -150,18 +146,7 @@ int MP_calcPixelFlattenLuminance(int sizex, int sizey, uint16_t *src, uint16_t *
     clearRow(copy, 2);
     copy->p[2][1] = 100.0f;
     clearRow(copy, 3);
-    int rc = 0;
-    if (MP_calcPixelColorIntensity) {
-        rc = MP_calcPixelColorIntensity(sizex, sizey, src, mid, srcBpp, dstBpp, copy);
-    } else {
-        static bool told = false;
-        if (!told) {
-            std::fprintf(stderr, "imagelib: MP_calcPixelColorIntensity not linked; brightness flattening skips "
-                                 "its desaturation\n");
-            told = true;
-        }
-        std::memcpy(mid, src, n * 6);
-    }
+    int rc = MP_calcPixelColorIntensity(sizex, sizey, src, mid, srcBpp, dstBpp, copy);
     progressstart += progressdelta;
     if (rc != 0) {
         release();

@@ -31,10 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 
-/* The smoothing pre-pass belongs to the denoise family; bound when linked. */
-extern "C" int MP_calcPixelDeNoiseMinMax(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
-
 using namespace mptone;
 
 namespace {
@@ -326,19 +322,9 @@ bool scratchHolds(const void *p)
 
 /* The smoothing pre-pass into `smooth`: the denoise family's min/max
  * smoothing on a private parameter block at a tenth of the progress span.
- * Without that kernel the unsmoothed source stands in. Returns its result. */
+ * Returns its result. */
 int smoothingPrePass(int W, int H, uint16_t *src, uint16_t *smooth, int srcBpp, int dstBpp, const MP_Params *params)
 {
-    if (!MP_calcPixelDeNoiseMinMax) {
-        static bool told = false;
-        if (!told) {
-            std::fprintf(stderr, "imagelib: MP_calcPixelDeNoiseMinMax not linked; local contrast skips its "
-                                 "smoothing pre-pass\n");
-            told = true;
-        }
-        std::memcpy(smooth, src, (size_t)W * H * 6);
-        return 0;
-    }
     MP_Params *copy = (MP_Params *)std::malloc(sizeof(MP_Params));
     if (!copy)
         return MP_ERR_MEMORY;

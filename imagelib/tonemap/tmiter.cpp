@@ -14,6 +14,7 @@
  * was (the destination is written only in the final stage).
  */
 #include "MP_calc.h"
+#include "artwork/mp_artwork.h"
 #include "core/mp_core.h"
 #include "core/mp_settings.h"
 #include "dispatch/mp_frame.h"
@@ -26,12 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-/* The aura's iteration entry belongs to the artwork family; bound when linked. */
-extern "C" int MP_ITER_calcPixelGaussAura_SoftenIterations(int passes, int sizex, int sizey, uint16_t *src,
-                                                          uint16_t *dst, int srcBpp, int dstBpp,
-                                                          MP_Params *params, unsigned short *blur,
-                                                          unsigned short *scratch) __attribute__((weak));
 
 namespace {
 
@@ -110,13 +105,6 @@ void finalBlendRows(TaskFuncParams tp)
     MP_TMBlendRows(tp, v.W, v.H, v.src, v.work, v.dst, [&v](MP_float3 s, MP_float3 w, float g) {
         return MP_calcGeometryMethodBlend(s, MP_calcLayerMethodOpacity(v.layer, s, w, v.opacity), g);
     });
-}
-
-/* Reports a step the chain cannot run because its family is not linked. */
-int missingStep(const char *name)
-{
-    std::fprintf(stderr, "imagelib: %s not linked; the iterative tone mapping cannot run its step\n", name);
-    return -1;
 }
 
 } // namespace
@@ -262,8 +250,6 @@ int MP_calcPixelTMiter(int sizex, int sizey, uint16_t *src, uint16_t *dst, int s
             copy.p[2][0] = (brillance ? 0.2f : 0.1f) * TM_ITER_AURA / fAM;
             setLayer(copy, 3);
             clearRow(copy, 4);
-            if (!MP_ITER_calcPixelGaussAura_SoftenIterations)
-                return missingStep("MP_ITER_calcPixelGaussAura_SoftenIterations");
             if (MP_ITER_calcPixelGaussAura_SoftenIterations(2, sizex, sizey, w, w, srcBpp, dstBpp, &copy, B.get(),
                                                             A.get()) != 0)
                 return -1;

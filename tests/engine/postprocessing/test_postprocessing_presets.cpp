@@ -609,6 +609,56 @@ TEST(PostProcessingStack, NewStackAndCopies)
     EXPECT_TRUE(copy.GetStructureSwitch());
 }
 
+// An operator holds only the rows it has: a stack of twenty operators is
+// copied for every undo snapshot, and rows reserved inline would make that
+// copy megabytes large whatever the operators hold. A copy keeps every row's
+// kind and values and owns them: writing one side leaves the other as it was.
+TEST(PostProcessingStack, OperatorsHoldOnlyTheirRowsAndCopyThemByValue)
+{
+    EXPECT_LT(sizeof(SOperator), 4 * sizeof(SParameter));
+
+    SOperator op(QStringLiteral("MP_calcPixelA"));
+    EXPECT_TRUE(op.vaParameters.isEmpty());
+    for (int r = 0; r < 256; ++r) {
+        SParameter p(r % 7);
+        for (int v = 0; v < SParameter::VALUE_COUNT; ++v)
+            p.pfValues[v] = float(r * 1000 + v);
+        op.vaParameters << p;
+    }
+    ASSERT_EQ(op.vaParameters.size(), 256);
+
+    SOperator copy = op;
+    CPostProcessing stack;
+    stack.m_veOperators.append(op);
+    CPostProcessing snapshot = stack;
+    copy.vaParameters[7].pfValues[3] = -1.0f;
+    stack.m_veOperators[0].vaParameters[9].eType = eGEO;
+    stack.m_veOperators[0].vaParameters[9].pfValues[255] = -2.0f;
+    for (int r = 0; r < 256; ++r) {
+        const SParameter &a = op.vaParameters[r];
+        const SParameter &b = snapshot.m_veOperators[0].vaParameters[r];
+        ASSERT_EQ(a.eType, r % 7);
+        ASSERT_EQ(b.eType, r % 7);
+        for (int v = 0; v < SParameter::VALUE_COUNT; ++v) {
+            ASSERT_EQ(a.pfValues[v], float(r * 1000 + v)) << r << " " << v;
+            ASSERT_EQ(b.pfValues[v], float(r * 1000 + v)) << r << " " << v;
+        }
+    }
+    EXPECT_EQ(copy.vaParameters[7].pfValues[3], -1.0f);
+    EXPECT_EQ(stack.m_veOperators[0].vaParameters[9].pfValues[255], -2.0f);
+
+    // Grown rows read as new ones: a slider of all zeros.
+    copy.vaParameters.resize(2);
+    copy.vaParameters.resize(4);
+    ASSERT_EQ(copy.vaParameters.size(), 4);
+    EXPECT_EQ(copy.vaParameters[1].pfValues[5], 1005.0f);
+    for (int r = 2; r < 4; ++r) {
+        EXPECT_EQ(copy.vaParameters[r].eType, eSLIDER);
+        for (float v : copy.vaParameters[r].pfValues)
+            ASSERT_EQ(v, 0.0f);
+    }
+}
+
 TEST(PostProcessingStack, LayerIconIndexFollowsTheLastBlendParameter)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -162,27 +162,6 @@ TEST(Dispatcher, MissingBufferGivesMinusTwoAfterStoringProgress)
     EXPECT_EQ(progressdelta, 0.0625f);
 }
 
-TEST(Dispatcher, UnboundRowBehavesLikeAnUnknownName)
-{
-    // Every row still waiting for its kernel answers like an unknown name:
-    // result 0, the destination untouched (a stand-in that bound a row would
-    // overwrite it).
-    int unbound = 0;
-    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
-        if (MP_DispatchRowKernel(i))
-            continue;
-        ++unbound;
-        Buffers b;
-        for (uint16_t &v : b.dst)
-            v = 4242;
-        EXPECT_EQ(run(MP_DispatchRowName(i), b.src, b.dst, b.p.get()), 0) << MP_DispatchRowName(i);
-        for (uint16_t v : b.dst)
-            ASSERT_EQ(v, 4242) << MP_DispatchRowName(i);
-    }
-    // Every row is bound now; the check stays for a row a later table adds.
-    EXPECT_EQ(unbound, 0);
-}
-
 TEST(Dispatcher, BuiltKernelsAreBound)
 {
     // The kernels of this family are part of the library: their rows bind.
@@ -192,32 +171,3 @@ TEST(Dispatcher, BuiltKernelsAreBound)
     EXPECT_EQ(MP_DispatchRowKernel(rowOf("MP_calcPixelSharpen")), &MP_calcPixelSharpen);
 }
 
-// The rows still waiting for their kernel, in table order, without the
-// "MP_calcPixel" prefix. Building a kernel removes its row from this list; no
-// change may add one (a stand-in never binds a row, and a bound kernel is
-// never unbound again). The list must reach zero.
-// Every row has its kernel now: the list is empty and stays so.
-const std::vector<const char *> kUnboundRows = {};
-
-TEST(Dispatcher, RowsStillUnboundArePinned)
-{
-    std::set<std::string> pinned;
-    for (const char *n : kUnboundRows) {
-        const std::string name = std::string("MP_calcPixel") + n;
-        EXPECT_GE(rowOf(name.c_str()), 0) << name << " is no row of the table";
-        pinned.insert(name);
-    }
-    int unbound = 0;
-    for (int i = 0; i < MP_DispatchRowCount(); ++i) {
-        const std::string name = MP_DispatchRowName(i);
-        if (MP_DispatchRowKernel(i)) {
-            EXPECT_EQ(pinned.count(name), 0u)
-                << name << " is bound now: remove it from the list of unbound rows";
-        } else {
-            ++unbound;
-            EXPECT_EQ(pinned.count(name), 1u) << name << " has lost its kernel: a bound row never unbinds";
-        }
-    }
-    RecordProperty("unbound_rows", unbound);
-    std::printf("unbound dispatcher rows: %d of %d\n", unbound, MP_DispatchRowCount());
-}

@@ -1,13 +1,9 @@
 // Contour-guided kernels: the gradient mask tasks on flat and stepped
-// pictures, the mask blends, and the kernels' answer without the
-// local-contrast kernel.
+// pictures, the mask blends, and the kernels' answer at strength 0.
 #include "sharpen/mp_sharpen.h"
 #include "sharpen2_fixture.h"
 
 #include <cmath>
-
-extern "C" int MP_calcPixelLocalContrast(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
 
 using namespace sharpen2test;
 
@@ -126,14 +122,12 @@ TEST_F(Contour, KernelsLeaveThePictureWithoutLocalContrastOrMixIt)
         Pic in = src, out = src;
         MP_Params before = *p;
         EXPECT_EQ(k(W, H, in.data(), out.data(), 6, 6, p.get()), 0);
-        EXPECT_EQ(out, src); // strength 0, or no local-contrast kernel
+        EXPECT_EQ(out, src); // strength 0
         EXPECT_EQ(std::memcmp(&before.p[4], &p->p[4], sizeof p->p[4]), 0) << "caller's block restored";
-        if (MP_calcPixelLocalContrast) {
-            p->p[2][0] = 0.7f;
-            expectThreadAndPlaceInvariant(
-                [k](int W, int H, uint16_t *s, uint16_t *d, MP_Params *q) { return k(W, H, s, d, 6, 6, q); }, W, H,
-                src, *p);
-        }
+        p->p[2][0] = 0.7f;
+        expectThreadAndPlaceInvariant(
+            [k](int W, int H, uint16_t *s, uint16_t *d, MP_Params *q) { return k(W, H, s, d, 6, 6, q); }, W, H, src,
+            *p);
     }
 }
 

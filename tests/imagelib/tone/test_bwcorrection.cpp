@@ -7,9 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-extern "C" int MP_calcPixelColorGradation(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)
-    __attribute__((weak));
-
 namespace {
 
 using namespace tonetest;
@@ -87,10 +84,7 @@ TEST_F(BWcorrection, CorrectionColourStepsNeedTheColourKernel)
     auto p = corrParams();
     p->p[1][0] = 1.0f; /* cyan in the lights */
     const Pic out = run(MP_calcPixelBWcorrection, pic, W, H, *p);
-    if (MP_calcPixelColorGradation)
-        EXPECT_NE(out, pic);
-    else
-        EXPECT_EQ(out, pic); /* the step is skipped (and logged) */
+    EXPECT_NE(out, pic);
 }
 
 } // namespace

@@ -1,13 +1,8 @@
 // The iterative tone mapping: the masking curve mixes the chain's result back
 // with the source, threads and in-place runs agree, an iteration count below 1
-// runs one iteration, a step that fails (here the aura while its family is not
-// linked) fails the chain, and buffers that cannot be had fail it before
-// anything is written.
+// runs one iteration, the aura step of the artwork family runs inside the
+// chain, and buffers that cannot be had fail it before anything is written.
 #include "tonemap_fixture.h"
-
-extern "C" int MP_ITER_calcPixelGaussAura_SoftenIterations(int, int, int, uint16_t *, uint16_t *, int, int,
-                                                          MP_Params *, unsigned short *, unsigned short *)
-    __attribute__((weak));
 
 using namespace tmtest;
 
@@ -123,9 +118,8 @@ TEST_F(TMIter, AnIterationCountBelowOneRunsOneIteration)
     }
 }
 
-// The aura step belongs to the artwork family. While it is not linked the
-// step cannot run: the chain then fails instead of reporting success, and the
-// destination stays as it was.
+// The aura step belongs to the artwork family and is part of every chain that
+// asks for an aura: the chain runs it and reports success.
 TEST_F(TMIter, AFailingStepFailsTheChainAndLeavesTheDestination)
 {
     const int W = 8, H = 7;
@@ -137,12 +131,8 @@ TEST_F(TMIter, AFailingStepFailsTheChainAndLeavesTheDestination)
     for (Kernel k : kFlavours) {
         int rc = -5;
         const Pic out = run(k, W, H, src, *p, &rc);
-        if (!MP_ITER_calcPixelGaussAura_SoftenIterations) {
-            EXPECT_EQ(rc, -1);
-            EXPECT_EQ(out, Pic(src.size(), 0x1234));
-        } else {
-            EXPECT_EQ(rc, 0);
-        }
+        EXPECT_EQ(rc, 0);
+        EXPECT_NE(out, Pic(src.size(), 0x1234));
     }
 }
 
