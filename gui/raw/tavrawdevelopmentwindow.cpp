@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavrawdevelopmentwindow.h"
 #include "postprocessing/inifile.h"
 
@@ -154,7 +155,7 @@ const char* const kWhiteBalanceSheetEditing =
 
 QString StyleCodes(const QString& sheet)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF) : sheet;
+    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
 
 } // namespace
@@ -575,7 +576,7 @@ void TavRAWDevelopmentWindow::BuildBottomRow()
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setToolTip(Tip(tr("RAW Bestätigen")));
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleApply(m_pConfirmButton);
+        GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
     connect(m_pConfirmButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
 }
 

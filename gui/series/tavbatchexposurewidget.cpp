@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavbatchexposurewidget.h"
 
 #include "tavbatchwindow.h"
@@ -25,7 +26,7 @@ namespace {
 
 QString Styled(const QString& sheet)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 2147483647) : QString();
+    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
 }
 
 } // namespace

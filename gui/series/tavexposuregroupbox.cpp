@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavexposuregroupbox.h"
 
 #include "tavexposuredockwidget.h"
@@ -165,7 +166,7 @@ void TavExposureGroupBox::showEvent(QShowEvent* event)
     if (!m_bStyleApplied) {
         if (g_pTavMainWindow)
             m_pMasterLabel->setStyleSheet(
-                g_pTavMainWindow->ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
+                GUI::CStyle::ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
         m_pSpacerWidget->setStyleSheet("QWidget { background: transparent; }");
         adjustSize();
         m_bStyleApplied = true;

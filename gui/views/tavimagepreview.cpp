@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavimagepreview.h"
 #include "gui_drawnpicture.h"
 
@@ -282,7 +283,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     font.setPixelSize(15);
     m_pSaveButton->setFont(font);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleGreen(m_pSaveButton);
+        GUI::CStyle::SetButtonStyleGreen(m_pSaveButton);
     saveLayout->addWidget(m_pSaveButton);
     layout->addWidget(saveRow);
     connect(m_pSaveButton, &QPushButton::clicked, this, &TavImagePreview::saveResultImage);
@@ -720,7 +721,7 @@ void TavImagePreview::updateFrameColor(bool bAmbient)
                              : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
                                        "#STYLE_BACKGROUND; }");
     if (g_pTavMainWindow)
-        sheet = g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
+        sheet = GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     // Every new result comes through here, mostly with the frame colour it
     // had: setting the same sheet again would polish the whole view anew.
     if (m_pScrollArea->styleSheet() != sheet)
