@@ -43,17 +43,17 @@ void ShowPreviewModeOnButton(TavImagePreview* preview)
 // button stay as they are, as the scale returns right after.
 void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false)
 {
-    const bool changed = w->saveProjectAct && w->saveProjectAct->isEnabled();
+    const bool changed = w->SaveProjectAction() && w->SaveProjectAction()->isEnabled();
     if (forFile) {
         COptions::getInstance()->m_bPreviewMode = preview;
         w->SyncEngineOptions();
         w->MergeAndProcessAtScale(false);
     } else {
         w->previewModeToggled(preview);
-        ShowPreviewModeOnButton(w->m_pImagePreview);
+        ShowPreviewModeOnButton(w->ImagePreview());
     }
-    if (w->saveProjectAct && !changed) {
-        w->saveProjectAct->setEnabled(false);
+    if (w->SaveProjectAction() && !changed) {
+        w->SaveProjectAction()->setEnabled(false);
         w->updateWindowTitle();
     }
 }

@@ -44,7 +44,7 @@ QPixmap PlusPixmap()
     return canvas.Take();
 }
 
-TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->m_pInfoDockWidget : nullptr; }
+TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->InfoDock() : nullptr; }
 
 } // namespace
 

@@ -71,8 +71,8 @@ IDeGhostDock* IDeGhostDock::Installed()
     if (s_pDeGhostDock)
         return s_pDeGhostDock;
     // The main window's operator dock, once it takes part in the exchange.
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavOperatorDock)
-        return dynamic_cast<IDeGhostDock*>(g_pTavMainWindow->m_pTavOperatorDock);
+    if (g_pTavMainWindow && g_pTavMainWindow->OperatorDock())
+        return dynamic_cast<IDeGhostDock*>(g_pTavMainWindow->OperatorDock());
     return nullptr;
 }
 

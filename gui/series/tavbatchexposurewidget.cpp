@@ -342,7 +342,7 @@ void TavBatchExposureWidget::CalculatePP()
     unsigned short* source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget* presets = g_pTavMainWindow ? g_pTavMainWindow->m_pPresetsDockWidget : nullptr;
+    TavPresetsDockWidget* presets = g_pTavMainWindow ? g_pTavMainWindow->PresetsDock() : nullptr;
     TavPresetGroupBox* tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
     CPostProcessing* stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;

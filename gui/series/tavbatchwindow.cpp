@@ -77,7 +77,7 @@ QHBoxLayout* Row(QVBoxLayout* into)
 
 TavPostProcessingDockWidget* PPDock()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->m_pPostProcessingDockWidget : nullptr;
+    return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr;
 }
 
 void SetPreviewFlag(bool on)

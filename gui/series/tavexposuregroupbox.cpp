@@ -234,9 +234,9 @@ void TavExposureGroupBox::sliderSynExposureValueChanged()
 
 void TavExposureGroupBox::upButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->m_pExposureSeriesDock == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->m_pExposureSeriesDock->GetGroupboxIndexByPointer(this);
+    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
     g_pTavMainWindow->UpdateHDRForced(true);
@@ -244,9 +244,9 @@ void TavExposureGroupBox::upButtonClicked()
 
 void TavExposureGroupBox::downButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->m_pExposureSeriesDock == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->m_pExposureSeriesDock->GetGroupboxIndexByPointer(this);
+    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
     g_pTavMainWindow->UpdateHDRForced(true);

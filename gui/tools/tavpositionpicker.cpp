@@ -644,7 +644,7 @@ void TavPositionPicker::comboBoxIndexChanged(int index)
 
 QString TavPositionPicker::ClipboardFilePath()
 {
-    const QString folder = g_pTavMainWindow ? g_pTavMainWindow->m_sAppDataPath : QString();
+    const QString folder = g_pTavMainWindow ? g_pTavMainWindow->AppDataPath() : QString();
     return folder + QStringLiteral("spline.ini");
 }
 
