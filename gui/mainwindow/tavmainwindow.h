@@ -15,11 +15,9 @@
 #include <QStringList>
 #include <QWaitCondition>
 
-#include <QDateTime>
 #include <QImage>
 #include <functional>
 
-#include "exposureseries/rawadjustdata.h"
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "postprocessing/postprocessing_seams.h"
@@ -76,6 +74,8 @@ class TavTMStyleWindow;
 class TavWelcomeWindow;
 class CExposure;
 class CExposureSeries;
+class QDateTime;
+struct MP_RAWADJUST_DATA;
 class IExposure;
 class CPostProcessing;
 struct SCropData;
@@ -541,7 +541,6 @@ public:
     CCropWindow* CropWindow() const { return m_pCropWindow; }
     CCropWindow* SeriesCropWindow() const { return m_pCropWindowSeries; }
     TavImagePreview* ImagePreview() const { return m_pImagePreview; }
-    TavStatistic* Statistics() const { return m_pTavStatistic; }
     CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
     QAction* SaveProjectAction() const { return saveProjectAct; }
     QAction* PostProcessingAction() const { return postProcessingAct; }
