@@ -7,14 +7,14 @@ tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 J=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMP_BUILD_TESTS=ON -DMP_BUILD_BENCH=ON -DMP_BUILD_APP=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMP_BUILD_TESTS=ON -DMP_BUILD_BENCH=ON -DMP_BUILD_APP=ON -DMP_WERROR=ON >/dev/null
 cmake --build build -j"$J"
 (cd build && ctest --output-on-failure -j"$J" --timeout 600)
 
 # Sanitizer builds of the image library and the engine (no program; of the
 # benchmarks only the image library's, whose selective-painting cases run
 # once each below).
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=address -DMP_WERROR=ON \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=ON >/dev/null
 # Test programs of the image library and the engine (test_imagelib_*, test_engine_*).
 # The options tests stay out (they need the program's translations, which this
@@ -30,7 +30,7 @@ cmake --build build-asan -j"$J" --target $(targets build-asan | grep -v opencl) 
 sepa_bench() { "$1/bench/bench_imagelib" --benchmark_filter='BM_SPEffects' --benchmark_min_time=0.01 >/dev/null; }
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 sepa_bench build-asan
 
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread \
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMP_SANITIZE=thread -DMP_WERROR=ON \
       -DMP_BUILD_APP=OFF -DMP_BUILD_BENCH=ON >/dev/null
 cmake --build build-tsan -j"$J" --target $(targets build-tsan | grep threads) test_gui_options_threads bench_imagelib
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \

@@ -1,11 +1,21 @@
 // A whole project load: the project ini and the two buffer files of its data
-// folder (picture and weight map), as the open-project road reads them.
+// folder (picture and weight map), as the open-project road reads them, and
+// the keys of every other participant, read into their records as the
+// windows would take them.
 #include "fuzz_util.h"
 
 #include "exposureseries/exposureseries.h"
+#include "scropdata.h"
+#include "sexposuredockproject.h"
+#include "soperatordockproject.h"
+#include "spostprocessingdockproject.h"
+#include "spresetsdockproject.h"
+#include "sprojectheader.h"
 
 #include <QDir>
 #include <QSettings>
+
+#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,5 +39,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // project, a synthetic one (whose map is its only file) included.
     CExposureSeries series;
     series.LoadProject(settings, dataFolder);
+
+    const SProjectHeader header = SProjectHeader::Read(settings);
+    (void)header.IsCompatible();
+    (void)SExposureDockProject::Read(settings);
+    (void)SPresetsDockProject::Read(settings);
+    const SOperatorDockProject op = SOperatorDockProject::Read(settings);
+    for (const SOperatorDockProject::SParameter &p : op.vecParameters)
+        if (!std::isfinite(p.fValue))
+            fuzz::Finding("operator parameter is no finite number");
+    const SPostProcessingDockProject pp = SPostProcessingDockProject::Read(settings);
+    if (pp.vecStencils.size() > SPostProcessingDockProject::kMaxStencils)
+        fuzz::Finding("more stencils than the painter holds");
+    for (const auto &f : pp.aoSharpenGeneral)
+        if (f && !(*f >= 0.0f && *f <= 1.0f))
+            fuzz::Finding("slider position outside 0..1");
+    SCropData crop;
+    settings.beginGroup(QStringLiteral("CCropWindow"));
+    crop.Load(settings);
+    settings.endGroup();
     return 0;
 }

@@ -13,6 +13,12 @@
 
 #include "MP_calc.h"
 #include "ctexturedatabase.h"
+#include "scropdata.h"
+#include "sexposuredockproject.h"
+#include "soperatordockproject.h"
+#include "spostprocessingdockproject.h"
+#include "spresetsdockproject.h"
+#include "sprojectheader.h"
 
 #include <FreeImage.h>
 
@@ -220,6 +226,59 @@ void Project()
                 ReadAll(files + QStringLiteral("/MWMap0000.dat")));
     }
     MP_UI_SetBufferCompressionMode(0);
+    // The keys of every other participant, off their defaults, as the
+    // windows write them beside the document's.
+    {
+        const QString keys = folder + QStringLiteral("/participants.torvale");
+        {
+            QSettings settings(keys, QSettings::IniFormat);
+            SProjectHeader header;
+            header.iSaveMode = 8;
+            header.bPostProcessing = true;
+            header.Write(settings);
+            SExposureDockProject exposure;
+            exposure.iPreset = 2;
+            exposure.Write(settings);
+            SPresetsDockProject presets;
+            presets.iSelected = 3;
+            presets.iScrollVerPos = 40;
+            presets.abFilterButtons[1] = true;
+            presets.Write(settings);
+            SOperatorDockProject op;
+            op.iPreset = 1;
+            op.iOperator = 2;
+            op.vecParameters = {{0, 0, 0.25f}, {2, 10, 0.75f}};
+            op.oSigmoid = 0.5f;
+            op.oDepthSmooth = 0.5f;
+            op.oDeGhost = true;
+            op.oDeGhostLocal = true;
+            op.oDeGhostLocalIndex = 1;
+            op.oDeGhostBlend = 0.5f;
+            op.oDeGhostValue = 0.5f;
+            op.oDeGhostPanorama = false;
+            op.Write(settings);
+            SPostProcessingDockProject pp;
+            pp.oGreyHue = 0.25f;
+            pp.oGreySaturation = 0.5f;
+            pp.aoFilterButtons[0] = true;
+            pp.oMaskButton = false;
+            pp.vecStencils.resize(2);
+            pp.oSharpenPresetIndex = 1;
+            pp.aoSharpenGeneral[0] = 0.75f;
+            pp.aoGeneralFog[3] = 0.5f;
+            pp.aoPresetIndex[2] = 1;
+            pp.oGrainAnalogRandom = 0.25f;
+            pp.bHasStructure = true;
+            pp.Write(settings);
+            SCropData crop;
+            crop.bIsCropUsed = true;
+            crop.strText = QStringLiteral("Hafen");
+            settings.beginGroup(QStringLiteral("CCropWindow"));
+            crop.Save(settings);
+            settings.endGroup();
+        }
+        Put("project", "participants.project", ReadAll(keys));
+    }
     // A tiny project claiming the largest picture and bringing no files.
     Put("project", "huge.project",
         "[ExposureSeries]\nSize=1\nWidth=16383\nHeight=16383\nWidthPrev=1024\nHeightPrev=1024\nSaveMode=8\n"

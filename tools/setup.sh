@@ -13,6 +13,8 @@ PKGS=(
   libfreeimage-dev libexiv2-dev ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd clinfo
   # tests and benchmarks; clang and its runtime for the fuzz programs
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+  # the one source format every file follows (a test checks it)
+  clang-format
   # a font for every text the program draws
   fonts-dejavu-core
   # looking at the program without a screen: Xvfb, xvfb-run (needs xauth),

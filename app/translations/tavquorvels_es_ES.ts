@@ -1094,6 +1094,10 @@
         <source>Stapelverarbeitung</source>
         <translation>Procesamiento por lotes</translation>
     </message>
+    <message>
+        <source>Vorschau 1:1</source>
+        <translation>Vista previa 1:1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -1094,6 +1094,10 @@
         <source>Stapelverarbeitung</source>
         <translation>バッチ処理</translation>
     </message>
+    <message>
+        <source>Vorschau 1:1</source>
+        <translation>プレビュー 1:1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -1094,6 +1094,10 @@
         <source>Stapelverarbeitung</source>
         <translation>Пакетная обработка</translation>
     </message>
+    <message>
+        <source>Vorschau 1:1</source>
+        <translation>Предпросмотр 1:1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

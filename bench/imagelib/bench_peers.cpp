@@ -19,6 +19,9 @@
 // peer's); the preview case's floor is the copy of the preview, the series
 // case adds `max_increase_pct`. A peer the build did not find (OpenCV and
 // libvips are optional) is reported as absent and its ratio is left out.
+// At the end of the run a line on stderr gives the plain sharpen's two
+// measures from this run's medians: 8-thread time over the 8-thread copy floor
+// and 1-thread time over OpenCV's 3x3 unsharp mask.
 #include "MP_calc.h"
 #include "bench_picture.h"
 
@@ -28,6 +31,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -421,6 +426,25 @@ void reportOurs(benchmark::State &state, double ms, int threads, const std::vect
     setThreads(threads);
 }
 
+/* At the end of the run, on stderr: the plain sharpen's two measures of
+ * speed from this run's medians, 8-thread time over the 8-thread copy floor
+ * and 1-thread time over OpenCV's 3x3 unsharp mask ("n/a" for one that did
+ * not run, e.g. filtered out or OpenCV absent). */
+void printSharpenRatios()
+{
+    auto ratio = [](const std::string &a, const std::string &b) {
+        const auto x = measured().find(a), y = measured().find(b);
+        char text[32] = "n/a";
+        if (x != measured().end() && y != measured().end() && y->second > 0.0)
+            std::snprintf(text, sizeof text, "%.2f", x->second / y->second);
+        return std::string(text);
+    };
+    std::fprintf(stderr, "Peers/Sharpen ratios: %d threads sharpen / copy floor = %s (goal <= 3), "
+                         "1 thread sharpen / opencv_usm3 = %s (goal <= 1)\n",
+                 kMany, ratio(key("Sharpen", kMany), key("copy", kMany)).c_str(),
+                 ratio(key("Sharpen", 1), key("opencv_usm3", 1)).c_str());
+}
+
 void BM_Sharpen(benchmark::State &state, int threads)
 {
     setThreads(threads);
@@ -431,6 +455,10 @@ void BM_Sharpen(benchmark::State &state, int threads)
         benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, src, dst, 6, 6, &p));
     });
     reportOurs(state, ms, threads, {"opencv_usm3", "opencv_usm9", "vips_sharpen"});
+    measured()[key("Sharpen", threads)] = ms;
+    /* registered after measured() exists, so it runs before the map goes */
+    static const int printAtExit = std::atexit(printSharpenRatios);
+    (void)printAtExit;
 }
 
 /* The plain sharpen as the program calls it: in place, on a copy of the

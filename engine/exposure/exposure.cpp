@@ -36,10 +36,38 @@ inline std::size_t Pixels(uint32_t w, uint32_t h)
     return Values(w, h, 1);
 }
 
-// Clears a picture of `rows` rows of `perRow` values. A fresh picture's
-// pages are first touched here, and a 24-megapixel one has 36,000 of them:
-// the clearing runs in row bands on the task layer, so their page faults are
-// taken on every core instead of one after the other.
+// Hands the whole pages inside a large block back to the system; a private
+// anonymous page given back reads as zeros again, so the block reads as
+// cleared and costs no memory until it is written. The partial pages at both
+// ends are cleared by hand. False when the pages could not be given back.
+inline bool GiveBackAsZeros(unsigned short *p, std::size_t bytes)
+{
+#if defined(__unix__)
+    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096);
+    char *const begin = reinterpret_cast<char *>(p);
+    char *const end = begin + bytes;
+    char *const first = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page);
+    char *const last = reinterpret_cast<char *>(reinterpret_cast<std::uintptr_t>(end) / page * page);
+    if (first >= last || madvise(first, std::size_t(last - first), MADV_DONTNEED) != 0)
+        return false;
+    std::memset(begin, 0, std::size_t(first - begin));
+    std::memset(last, 0, std::size_t(end - last));
+    return true;
+#else
+    (void)p;
+    (void)bytes;
+    return false;
+#endif
+}
+
+// Clears a picture of `rows` rows of `perRow` values. A large picture is
+// cleared by giving its pages back: the series' full-size picture, made
+// beside the exposure's while the live preview works at preview scale,
+// stays unwritten until a full-size merge, and a cleared copy of it would
+// hold 144 MB of zeros for a 24-megapixel photo. Where pages cannot be
+// given back, the clearing runs in row bands on the task layer, so the page
+// faults of a fresh picture are taken on every core instead of one after the
+// other.
 inline void ZeroValues(unsigned short *p, std::size_t rows, std::size_t perRow)
 {
     if (p == nullptr || rows == 0 || perRow == 0)
@@ -49,6 +77,8 @@ inline void ZeroValues(unsigned short *p, std::size_t rows, std::size_t perRow)
         std::memset(p, 0, bytes);
         return;
     }
+    if (GiveBackAsZeros(p, bytes))
+        return;
     CKernelThreads::RunBands(int(rows), 64, [p, perRow](int first, int end) {
         std::memset(p + std::size_t(first) * perRow, 0, std::size_t(end - first) * perRow * sizeof(unsigned short));
     });

@@ -16,10 +16,13 @@
 
 namespace {
 
-void Post(bool last, const QString &text, float progress)
+// A series of one photo is not merged with anything: its run reports the
+// fractions only, with no lines about an HDR picture, weight maps or a
+// fused series.
+void Post(bool last, bool series, const QString &text, float progress)
 {
     if (last)
-        Helper::PostMessage(3, text, 0, progress);
+        Helper::PostMessage(3, series ? text : QString(), 0, progress);
 }
 
 } // namespace
@@ -66,6 +69,7 @@ bool CExposureSeries::HDR(bool force, bool)
     MP_Pre_calcPixelMWtable(raw.bDeGhost ? raw.fDeGhostIntensity : 1.0f);
 
     const bool out = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const bool series = m_Exposures.size() > 1;
     const bool entryPreview = Helper::EngineOptions().bPreview;
     const int passes = entryPreview ? 1 : 2;
     std::unique_ptr<MP_HDR_DATA> data(new MP_HDR_DATA);
@@ -74,7 +78,7 @@ bool CExposureSeries::HDR(bool force, bool)
         const bool preview = pass == 0;
         const bool last = pass == passes - 1;
         Helper::EngineOptions().bPreview = preview;
-        Post(last, tr("Berechne HDR-Bild"), 0.0f);
+        Post(last, series, tr("Berechne HDR-Bild"), 0.0f);
 
         for (CExposure *e : m_Exposures)
             if (e->m_bSynthetic && e->m_bSyntheticPreview != preview && m_pMaster != nullptr && e != m_pMaster)
@@ -144,8 +148,8 @@ bool CExposureSeries::HDR(bool force, bool)
         params->kernel_exponent = MP_UI_GetKernelExponent();
         std::memcpy(params->p, data->p, sizeof(params->p));
 
-        Post(last, tr("Erzeuge Gewichtungsmaps"), 0.01f);
-        Post(last, tr("Fusioniere Belichtungsreihe"), 0.7f);
+        Post(last, series, tr("Erzeuge Gewichtungsmaps"), 0.01f);
+        Post(last, series, tr("Fusioniere Belichtungsreihe"), 0.7f);
         MP_ClearBuffer();
         MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
 
@@ -192,7 +196,7 @@ bool CExposureSeries::HDR(bool force, bool)
         }
 
         if (MP_UI_GetHeatmapMode() != 0 && result != nullptr && data->picture[0] != nullptr) {
-            Post(last, tr("Erzeuge Luminanz-Karte"), 0.94f);
+            Post(last, true, tr("Erzeuge Luminanz-Karte"), 0.94f);
             const double tl = MP_UI_GetActualTime();
             CAlignmentScheduler scheduler(32);
             for (const auto &band : LuminanceMapBands(h)) {
@@ -206,7 +210,7 @@ bool CExposureSeries::HDR(bool force, bool)
             if (out)
                 std::printf("%s\n", timing.toLatin1().constData());
         }
-        Post(last, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
+        Post(last, series, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
     }
     Helper::EngineOptions().bPreview = entryPreview;
     (void)start;

@@ -571,7 +571,9 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(4, false);
         TavProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0, 0.0f);
-        SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        // The return to the preview scale below re-runs the merge and the
+        // stack inside this window: it stays the save's.
+        TavProgressThread::HoldTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const QString master = m_pExposureSeries->GetMaster() ? m_pExposureSeries->GetMaster()->m_sFilePath : QString();
         const bool useCrop = crop.CropData.bIsCropUsed || !crop.CropData.strText.isEmpty();
         // 100: the JPEG quality comes from the options. The return to the

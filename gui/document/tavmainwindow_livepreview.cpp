@@ -8,6 +8,7 @@
 
 #include "clivepreviewscale.h"
 #include "tavimagepreview.h"
+#include "tavprogressthread.h"
 
 #include "_qscrollarea.h"
 
@@ -19,8 +20,11 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <memory>
 
 namespace {
 
@@ -40,10 +44,19 @@ void ShowPreviewModeOnButton(TavImagePreview* preview)
 // this runs again changes nothing the user made, so a document without
 // unsaved changes stays without. forFile: only the result buffer is made at
 // the new scale (for a save); the view, the histogram and the preview-mode
-// button stay as they are, as the scale returns right after.
-void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false)
+// button stay as they are, as the scale returns right after. job: the title
+// of the progress window, which names the command that switched (the save,
+// the 1:1 view) rather than the merge and the stack run inside it; null
+// leaves the inner work's own titles.
+void SwitchScale(TavMainWindow* w, bool preview, bool forFile = false, const char* job = nullptr)
 {
     const bool changed = w->SaveProjectAction() && w->SaveProjectAction()->isEnabled();
+    // Three categories, as the re-run opens: the merge and the stack's two.
+    std::unique_ptr<TavProgressThread> progress;
+    if (job != nullptr) {
+        progress.reset(new TavProgressThread(3, 0));
+        TavProgressThread::HoldTitle(QCoreApplication::translate("ProgressWindowTitle", job));
+    }
     if (forFile) {
         COptions::getInstance()->m_bPreviewMode = preview;
         w->SyncEngineOptions();
@@ -129,7 +142,7 @@ void TavMainWindow::ActualSizeRequested()
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(this, false);
+        SwitchScale(this, false, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
     m_pImagePreview->actualSizeClicked();
@@ -157,13 +170,13 @@ bool TavMainWindow::EnterFullSizeForSave()
         m_pImagePreview->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(this, false, true);
+    SwitchScale(this, false, true, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavMainWindow::LeaveFullSizeAfterSave()
 {
-    SwitchScale(this, true);
+    SwitchScale(this, true, false, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     if (m_pImagePreview)
         m_pImagePreview->RecoverImagePosition();
 }

@@ -194,6 +194,9 @@ void TavSlider::Construct(const QString& name, const QString& leftText, const QS
         CreateMidAreaCentered(top, name, unit);
     else
         CreateMidArea(top, name, unit);
+    // A blank's width between the value's unit and the right end, so that
+    // the two never read as one word in a tight row.
+    top->addSpacing(4);
     m_pRightLabel = new QLabel(rightText, this);
     top->addWidget(m_pRightLabel, 0, Qt::AlignRight | Qt::AlignBottom);
 
@@ -490,8 +493,26 @@ void TavSlider::showEvent(QShowEvent* event)
     if (!m_bStyleSheetsApplied) {
         m_bStyleSheetsApplied = true;
         SetConstantStyleSheets();
+        FitTextRowToWidth();
     }
     QAbstractSlider::showEvent(event);
+}
+
+void TavSlider::FitTextRowToWidth()
+{
+    // The name's column width lines up the value boxes of a dock's sliders.
+    // A slider kept narrower than its row of texts (the zoom slider in the
+    // tool bar, in the longer languages) cannot give it: there the name
+    // takes only the width of its text, so that no text of the row is cut
+    // or covered by the value box.
+    if (m_pNameLabel == nullptr || layout() == nullptr || maximumWidth() >= QWIDGETSIZE_MAX)
+        return;
+    for (QLabel* label : {m_pLeftLabel, m_pNameLabel, m_pUnitLabel, m_pRightLabel})
+        if (label)
+            label->ensurePolished();
+    layout()->invalidate();
+    if (layout()->minimumSize().width() > maximumWidth())
+        m_pNameLabel->setMinimumWidth(0);
 }
 
 void TavSlider::SetConstantStyleSheets()

@@ -110,6 +110,7 @@ private:
     GUI::CSpinBox* CreateSpinBox();
     void EmitValueUpdated();
     void SetConstantStyleSheets();
+    void FitTextRowToWidth();
     void UpdateRadiusRange();
     static QString GrooveSheet(const QString& stops);
 

@@ -118,6 +118,7 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString& tit
     m_PendingLines.clear();
     m_fPendingOverall = -1.0f;
     m_bTitleUpdatePending = false;
+    m_bTitleHeld = false;
     m_uiHighestType = 0;
     m_LogLines.clear();
     m_sShownTitle = title;
@@ -297,11 +298,24 @@ void TavProgressThread::AddMessage(unsigned int category, const QString& text, u
 
 void TavProgressThread::SetTitle(const QString& title)
 {
+    SetTitleOfActive(title, false);
+}
+
+void TavProgressThread::HoldTitle(const QString& title)
+{
+    SetTitleOfActive(title, true);
+}
+
+void TavProgressThread::SetTitleOfActive(const QString& title, bool hold)
+{
     if (IsProgressDisplayOff())
         return;
     if (TavProgressThread* p = s_pInstance.load()) {
         {
             QMutexLocker locker(&p->m_Mutex);
+            if (p->m_bTitleHeld)
+                return;
+            p->m_bTitleHeld = hold;
             p->m_sShownTitle = p->m_sTitle + " " + title;
             if (p->m_pWindow == nullptr) {
                 p->m_sPendingTitleUpdate = title;

@@ -63,6 +63,12 @@ public:
     static void AddMessage(unsigned int category, float progress);
     static void AddMessage(unsigned int category, const QString& text, unsigned int type);
     static void SetTitle(const QString& title);
+    // Sets the title as SetTitle does and keeps it for the rest of the active
+    // operation: a job that runs other work inside itself (a save or the 1:1
+    // view re-running the merge and the filter stack) stays named after
+    // itself, whatever the inner work would title the window. Ignored, like
+    // SetTitle, while an outer job holds its own title.
+    static void HoldTitle(const QString& title);
     static void ForcedQuit();
     static float GetCategoryWeight(unsigned int id);
 
@@ -108,6 +114,7 @@ private slots:
     void ShowWindowNow();
 
 private:
+    static void SetTitleOfActive(const QString& title, bool hold);
     bool QuitWithoutContinue();
     // Asks the continue hook (or TavUserWait) whether the wait for
     // "Fortfahren" ends without the button.
@@ -132,6 +139,8 @@ private:
     f32 m_fPendingOverall = -1.0f;
     QString m_sPendingTitleUpdate;
     bool m_bTitleUpdatePending = false;
+    // The title is held by the job (under m_Mutex): SetTitle changes nothing.
+    bool m_bTitleHeld = false;
     // The most severe message kind reported (under m_Mutex).
     unsigned int m_uiHighestType = 0;
     // Every line with text and the latest title update (under m_Mutex): what

@@ -26,7 +26,7 @@ public:
     // table empties the text and leaves the view as it was.
     void CreateText(CShortcutHelper* table);
     void AddShortcutEntryToText(QString category, QString name, QString description, CShortcutHelper* table);
-    void CloseControlled();
+    void CloseControlled() override;
 
     // How a written file is handed to the desktop; null restores the
     // desktop's default handler.

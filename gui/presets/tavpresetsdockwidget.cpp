@@ -747,15 +747,7 @@ void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& proje
 {
     // Into the generation the project file will name.
     const QString dataFolder = CProjectGeneration::SaveFolder(projectData);
-    int selected = -1;
-    for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
-        if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
-            selected = i;
-    settings.setValue("PresetsDock/Selected", selected);
-    settings.setValue("PresetsDock/ScrollVerPos", m_pPresetsScrollArea->verticalScrollBar()->value());
-    settings.setValue("PresetsDock/ScrollHorPos", m_pPresetsScrollArea->horizontalScrollBar()->value());
-    for (int i = 0; i < kCategoryCount; ++i)
-        settings.setValue(QStringLiteral("Filter/Button%1").arg(i), IsFilterButtonChecked(i));
+    ToProjectState().Write(settings);
 
     // An empty name would mean the current directory: only a real data
     // folder is cleared and written into.
@@ -777,16 +769,30 @@ void TavPresetsDockWidget::SaveProject(QSettings& settings, const QString& proje
     }
 }
 
+SPresetsDockProject TavPresetsDockWidget::ToProjectState() const
+{
+    SPresetsDockProject r;
+    r.iSelected = -1;
+    for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i)
+        if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted())
+            r.iSelected = i;
+    r.iScrollVerPos = m_pPresetsScrollArea->verticalScrollBar()->value();
+    r.iScrollHorPos = m_pPresetsScrollArea->horizontalScrollBar()->value();
+    for (int i = 0; i < kCategoryCount; ++i)
+        r.abFilterButtons[i] = IsFilterButtonChecked(i);
+    return r;
+}
+
 void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& projectData)
 {
     const QString dataFolder = CProjectGeneration::LoadFolder(settings, projectData);
-    const int selected = settings.value("PresetsDock/Selected", 0).toInt();
+    const SPresetsDockProject state = SPresetsDockProject::Read(settings);
     for (int i = 0; i < m_vecPresetGroupBoxes.size(); ++i) {
-        m_vecPresetGroupBoxes[i]->m_bCalculated = (i == selected);
+        m_vecPresetGroupBoxes[i]->m_bCalculated = (i == state.iSelected);
         m_vecPresetGroupBoxes[i]->SetLabelHighlight(false);
     }
-    m_iPendingVerPos = settings.value("PresetsDock/ScrollVerPos", 0).toInt();
-    m_iPendingHorPos = settings.value("PresetsDock/ScrollHorPos", 0).toInt();
+    m_iPendingVerPos = state.iScrollVerPos;
+    m_iPendingHorPos = state.iScrollHorPos;
 
     const QString folder = dataFolder.isEmpty() ? QString() : dataFolder;
     QStringList files;
@@ -841,7 +847,7 @@ void TavPresetsDockWidget::LoadProject(QSettings& settings, const QString& proje
     }
 
     for (int i = 0; i < m_vecCategories.size(); ++i)
-        m_vecCategories[i].checked = settings.value(QStringLiteral("Filter/Button%1").arg(i), false).toBool();
+        m_vecCategories[i].checked = i < SPresetsDockProject::kCategoryCount && state.abFilterButtons[i];
     EnableFilterButtons();
     // A category without presets cannot be shown; with none left, all are.
     bool any = false;

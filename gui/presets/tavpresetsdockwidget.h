@@ -6,6 +6,7 @@
 #define TAVPRESETSDOCKWIDGET_H
 
 #include "project/iproject.h"
+#include "spresetsdockproject.h"
 #include "tavdockwidget.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ public:
         bool checked = false;
         bool enabled = true;
     };
-    static constexpr int kCategoryCount = 8;
+    static constexpr int kCategoryCount = SPresetsDockProject::kCategoryCount;
 
     TavPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavPresetsDockWidget() override;
@@ -177,6 +178,9 @@ public:
     // --- project ------------------------------------------------------------
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // The dock's project keys as the controls hold them (the preset files
+    // are written beside them).
+    SPresetsDockProject ToProjectState() const;
 
 signals:
     void combineClicked();

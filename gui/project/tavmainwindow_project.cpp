@@ -18,6 +18,7 @@
 
 #include "MP_calc.h"
 #include "cprojectpaths.h"
+#include "sprojectheader.h"
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/inifile.h"
 #include "project/cprojectgeneration.h"
@@ -227,10 +228,11 @@ bool TavMainWindow::writeProjectFiles()
         for (const auto& key : StoredKeys(m_sProjectPath))
             if (key.first.startsWith(QLatin1String("ExposureSeries/")) || IsExposureGroupKey(key.first))
                 settings.setValue(key.first, key.second);
-        settings.setValue("Version", 100);
-        settings.setValue("PostProcessing", !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
-        settings.setValue("SaveMode", m_iProjectSaveMode);
-        settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
+        SProjectHeader header;
+        header.bPostProcessing = !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible());
+        header.iSaveMode = m_iProjectSaveMode;
+        header.bIsActualProjectUndo = m_bIsActualProjectUndo;
+        header.Write(settings);
         m_iProjectSaveErrors = 0;
         {
             // Every participant writes into the new generation; the write of
@@ -490,11 +492,10 @@ void TavMainWindow::openProjectFile()
         return;
     }
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
-    m_iProjectSaveMode = 3;
-    if (settings.contains("SaveMode"))
-        m_iProjectSaveMode = settings.value("SaveMode").toInt();
+    const SProjectHeader header = SProjectHeader::Read(settings);
+    m_iProjectSaveMode = header.iSaveMode;
     Log(QString("Loading with Mode: %1").arg(m_iProjectSaveMode));
-    if (settings.value("Version", 0).toInt() > 100) {
+    if (!header.IsCompatible()) {
         TavMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
         box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
@@ -522,7 +523,7 @@ void TavMainWindow::openProjectFile()
         updateWindowTitle();
         return;
     }
-    postLoad(true, settings.value("PostProcessing", false).toBool(), false);
+    postLoad(true, header.bPostProcessing, false);
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
     if (saveProjectAsAct)

@@ -113,7 +113,10 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     m_iStartTypeIdx = -1;
 
     setFixedWidth(350);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    // The panel scrolls: on a low screen it gives up height (down to its
+    // least) rather than the navigator above it, whose zoom slider would
+    // otherwise be laid over the thumbnail.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

@@ -170,10 +170,23 @@ void TavExposureDockWidget::comboBoxIndexChanged(int index)
 
 void TavExposureDockWidget::SaveProject(QSettings& settings, QString const&) const
 {
-    settings.setValue("ExposureDock/Preset", m_pWeightPresetComboBox->currentIndex());
+    ToProjectState().Write(settings);
 }
 
 void TavExposureDockWidget::LoadProject(QSettings& settings, QString const&)
 {
-    ResetPresetToIndex(qBound(0, settings.value("ExposureDock/Preset", 0).toInt(), m_pWeightPresetComboBox->count() - 1));
+    ApplyProjectState(SExposureDockProject::Read(settings));
+}
+
+SExposureDockProject TavExposureDockWidget::ToProjectState() const
+{
+    SExposureDockProject r;
+    r.iPreset = m_pWeightPresetComboBox->currentIndex();
+    return r;
+}
+
+void TavExposureDockWidget::ApplyProjectState(const SExposureDockProject& state)
+{
+    // The stored index is outside input: it selects only what the box holds.
+    ResetPresetToIndex(qBound(0, state.iPreset, m_pWeightPresetComboBox->count() - 1));
 }

@@ -6,6 +6,7 @@
 #define TAVEXPOSUREDOCKWIDGET_H
 
 #include "project/iproject.h"
+#include "sexposuredockproject.h"
 #include "tavdockwidget.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
     void SaveProject(QSettings& settings, QString const& dataFolder) const override;
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    // The weight preset chosen, as a project stores it, and back.
+    SExposureDockProject ToProjectState() const;
+    void ApplyProjectState(const SExposureDockProject& state);
 
     void UpdateDisplay(CExposureSeries* series, bool refreshOnly);
     void ClearAllSelectedStates(CExposureSeries* series);

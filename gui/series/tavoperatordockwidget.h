@@ -10,6 +10,7 @@
 
 #include "ideghostpeer.h"
 #include "project/iproject.h"
+#include "soperatordockproject.h"
 #include "tavdockwidget.h"
 
 #include <QListWidget>
@@ -84,6 +85,9 @@ public:
     // ---- project participant and profiles
     void SaveProject(QSettings& settings, QString const& dataFolder) const override;
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    // What the controls hold, as a project or profile stores it, and back.
+    SOperatorDockProject ToProjectState() const;
+    void ApplyProjectState(const SOperatorDockProject& state);
     void SaveProfile(QString path);
     int LoadProfile(QString path);
     int IsProfileCompatible(QString path);

@@ -1,5 +1,7 @@
 // The operator dock's keys in a project ("OperatorDock/...") and in a
-// profile file of its own, which adds a version header.
+// profile file of its own, which adds a version header. The keys are read
+// and written by SOperatorDockProject; here the controls fill that record
+// and take it back.
 #include "tavoperatordockwidget.h"
 #include "postprocessing/inifile.h"
 
@@ -16,17 +18,6 @@
 
 namespace {
 
-QString ParameterKey(int row, int slot)
-{
-    return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, slot);
-}
-
-// A float stored as a float variant; a text that is no number reads as 0.
-float ReadFloat(const QSettings& settings, const QString& key)
-{
-    return settings.value(key, 0.0f).toFloat();
-}
-
 constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 23;
 constexpr int kVersionBuild = 2756;
@@ -35,51 +26,51 @@ constexpr int kVersionVersion = 100;
 
 } // namespace
 
-void TavOperatorDockWidget::WriteKeys(QSettings& settings) const
+SOperatorDockProject TavOperatorDockWidget::ToProjectState() const
 {
-    settings.setValue("OperatorDock/Preset", m_pHDRPresetComboBox->currentIndex());
-    settings.setValue("OperatorDock/Operator", m_pOperatorListWidget->currentRow());
+    SOperatorDockProject r;
+    r.iPreset = m_pHDRPresetComboBox->currentIndex();
+    r.iOperator = m_pOperatorListWidget->currentRow();
     for (int i = 0; i < m_iOperatorCount; ++i)
         for (int j = 0; j < kSlots; ++j)
             if (TavSlider* slider = SliderAt(i, j))
-                settings.setValue(ParameterKey(i, j), QVariant(slider->GetValueF()));
-    settings.setValue("OperatorDock/Sigmoid", QVariant(m_pSigmoidSlider->GetValueF()));
-    settings.setValue("OperatorDock/DepthSmooth", QVariant(m_pDepthmapSmoothSlider->GetValueF()));
-    settings.setValue("OperatorDock/DepthInverted", m_pDepthmapInvertButton->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostGroupBox", m_DeGhost.pGroupBox->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostLocalCheckBox", m_DeGhost.pLocalCheckBox->isChecked());
-    settings.setValue("OperatorDock/m_pDeGhostLocalComboBox", m_DeGhost.pLocalComboBox->currentIndex());
-    settings.setValue("OperatorDock/m_pDeGhostBlendSlider", QVariant(m_DeGhost.pBlendSlider->GetValueF()));
-    settings.setValue("OperatorDock/m_pDeGhostSlider", QVariant(m_DeGhost.pSlider->GetValueF()));
-    settings.setValue("OperatorDock/m_pDeGhostPanoramaCheckBox", m_DeGhost.pPanoramaCheckBox->isChecked());
+                r.vecParameters.push_back({i, j, slider->GetValueF()});
+    r.oSigmoid = m_pSigmoidSlider->GetValueF();
+    r.oDepthSmooth = m_pDepthmapSmoothSlider->GetValueF();
+    r.bDepthInverted = m_pDepthmapInvertButton->isChecked();
+    r.oDeGhost = m_DeGhost.pGroupBox->isChecked();
+    r.oDeGhostLocal = m_DeGhost.pLocalCheckBox->isChecked();
+    r.oDeGhostLocalIndex = m_DeGhost.pLocalComboBox->currentIndex();
+    r.oDeGhostBlend = m_DeGhost.pBlendSlider->GetValueF();
+    r.oDeGhostValue = m_DeGhost.pSlider->GetValueF();
+    r.oDeGhostPanorama = m_DeGhost.pPanoramaCheckBox->isChecked();
+    return r;
 }
 
-void TavOperatorDockWidget::ReadKeys(QSettings& settings)
+void TavOperatorDockWidget::ApplyProjectState(const SOperatorDockProject& r)
 {
     const bool dockBlocked = blockSignals(true);
     for (int i = 0; i < m_iOperatorCount; ++i)
         for (int j = 0; j < kSlots; ++j)
             if (TavSlider* slider = SliderAt(i, j))
-                slider->SetValueF(ReadFloat(settings, ParameterKey(i, j)));
+                slider->SetValueF(r.Parameter(i, j));
 
     // Stored indexes are outside input: they select only what the list and
     // the box hold.
     if (m_iOperatorCount > 0)
-        m_pOperatorListWidget->setCurrentRow(
-            qBound(0, settings.value("OperatorDock/Operator", 0).toInt(), m_iOperatorCount - 1));
-    m_pHDRPresetComboBox->setCurrentIndex(
-        qBound(-1, settings.value("OperatorDock/Preset", 0).toInt(), m_pHDRPresetComboBox->count() - 1));
+        m_pOperatorListWidget->setCurrentRow(qBound(0, r.iOperator, m_iOperatorCount - 1));
+    m_pHDRPresetComboBox->setCurrentIndex(qBound(-1, r.iPreset, m_pHDRPresetComboBox->count() - 1));
 
-    if (settings.contains("OperatorDock/Sigmoid"))
-        m_pSigmoidSlider->SetValueF(ReadFloat(settings, "OperatorDock/Sigmoid"));
+    if (r.oSigmoid)
+        m_pSigmoidSlider->SetValueF(*r.oSigmoid);
     else
         m_pSigmoidSlider->SetToCenterValue();
     UpdateHDRSigmoidLabel();
-    if (settings.contains("OperatorDock/DepthSmooth"))
-        m_pDepthmapSmoothSlider->SetValueF(ReadFloat(settings, "OperatorDock/DepthSmooth"));
+    if (r.oDepthSmooth)
+        m_pDepthmapSmoothSlider->SetValueF(*r.oDepthSmooth);
     else
         m_pDepthmapSmoothSlider->SetToCenterValue();
-    m_pDepthmapInvertButton->setChecked(settings.value("OperatorDock/DepthInverted", false).toBool());
+    m_pDepthmapInvertButton->setChecked(r.bDepthInverted);
 
     m_pHDRFusionMetricComboBox->SetCurrentIndex(0, true);
     m_pHDRFusionComboBox->SetCurrentIndex(0, true);
@@ -95,25 +86,34 @@ void TavOperatorDockWidget::ReadKeys(QSettings& settings)
     m_DeGhost.pLocalComboBox->setCurrentIndex(2);
     m_DeGhost.pBlendSlider->SetToCenterValue();
     m_DeGhost.pSlider->SetToCenterValue();
-    if (settings.contains("OperatorDock/m_pDeGhostGroupBox"))
-        m_DeGhost.pGroupBox->setChecked(settings.value("OperatorDock/m_pDeGhostGroupBox").toBool());
-    if (settings.contains("OperatorDock/m_pDeGhostLocalCheckBox"))
-        m_DeGhost.pLocalCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostLocalCheckBox").toBool());
-    if (settings.contains("OperatorDock/m_pDeGhostLocalComboBox"))
-        m_DeGhost.pLocalComboBox->setCurrentIndex(qBound(
-            0, settings.value("OperatorDock/m_pDeGhostLocalComboBox").toInt(), m_DeGhost.pLocalComboBox->count() - 1));
-    if (settings.contains("OperatorDock/m_pDeGhostBlendSlider"))
-        m_DeGhost.pBlendSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostBlendSlider"));
-    if (settings.contains("OperatorDock/m_pDeGhostSlider"))
-        m_DeGhost.pSlider->SetValueF(ReadFloat(settings, "OperatorDock/m_pDeGhostSlider"));
-    if (settings.contains("OperatorDock/m_pDeGhostPanoramaCheckBox"))
-        m_DeGhost.pPanoramaCheckBox->setChecked(settings.value("OperatorDock/m_pDeGhostPanoramaCheckBox").toBool());
+    if (r.oDeGhost)
+        m_DeGhost.pGroupBox->setChecked(*r.oDeGhost);
+    if (r.oDeGhostLocal)
+        m_DeGhost.pLocalCheckBox->setChecked(*r.oDeGhostLocal);
+    if (r.oDeGhostLocalIndex)
+        m_DeGhost.pLocalComboBox->setCurrentIndex(qBound(0, *r.oDeGhostLocalIndex, m_DeGhost.pLocalComboBox->count() - 1));
+    if (r.oDeGhostBlend)
+        m_DeGhost.pBlendSlider->SetValueF(*r.oDeGhostBlend);
+    if (r.oDeGhostValue)
+        m_DeGhost.pSlider->SetValueF(*r.oDeGhostValue);
+    if (r.oDeGhostPanorama)
+        m_DeGhost.pPanoramaCheckBox->setChecked(*r.oDeGhostPanorama);
 
     PushDeGhostValues();
     SetDeGhostComboBoxTypeDisabledState();
     for (int i = 0; i < 5; ++i)
         controls[i]->blockSignals(blocked[i]);
     blockSignals(dockBlocked);
+}
+
+void TavOperatorDockWidget::WriteKeys(QSettings& settings) const
+{
+    ToProjectState().Write(settings);
+}
+
+void TavOperatorDockWidget::ReadKeys(QSettings& settings)
+{
+    ApplyProjectState(SOperatorDockProject::Read(settings));
 }
 
 void TavOperatorDockWidget::SaveProject(QSettings& settings, QString const&) const

@@ -9,6 +9,8 @@
 #include "gui_pushbutton.h"
 #include "scropdata.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -286,6 +288,14 @@ void CCropTopControls::SetUpAspectRatios()
     }
     // The open list shows the longest text whole, however narrow the box.
     m_pAspectCombo->view()->setMinimumWidth(m_pAspectCombo->view()->sizeHintForColumn(0) + 24);
+    // The closed box too: its own size hint leaves out the room the style
+    // sheet's border, text margins and drop-down button take, which cut the
+    // longer entries ("Seitenverhältnis des Bildes").
+    m_pAspectCombo->ensurePolished();
+    int widest = 0;
+    for (int i = 0; i < m_pAspectCombo->count(); ++i)
+        widest = std::max(widest, m_pAspectCombo->fontMetrics().horizontalAdvance(m_pAspectCombo->itemText(i)));
+    m_pAspectCombo->setMinimumWidth(widest + 32);
     m_pAspectCombo->blockSignals(false);
     Trace(QString("CCropTopControls::SetUpAspectRatios(): %1 Item(s) available.").arg(m_pAspectCombo->count()));
     m_pAspectCombo->SetCurrentIndex(-1, true);

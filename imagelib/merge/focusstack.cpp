@@ -17,6 +17,10 @@
 #include "core/mp_simd.h"
 #include "dispatch/mp_frame.h"
 
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +44,7 @@ struct FocusVars {
     const uint16_t *small; /* weights of a shrunk pass, null at scale 1 */
     int sw, sh;
     int32_t *sum;
+    bool sumFirst; /* the first scale stores into the sum map, the others add */
 };
 
 /* The file's task parameter block; kernels fill it under the library lock. */
@@ -103,6 +108,54 @@ inline float measure(const FocusVars &v, int x, int y)
     return std::sqrt(s / 12.0f);
 }
 
+/* Scratch of one band's mse measure rows. */
+struct MseRows {
+    std::vector<float> sq;       /* squared channel differences to the next pixel */
+    std::vector<float> across;   /* their pixel sums: the measure's term of the right neighbour */
+    std::vector<float> down[2];  /* the term of the pixel below, this row and the one above */
+};
+
+/* Per-pixel sums (r + g) + b of squared channel differences between the
+ * pixels of a and those of b, n pixels. */
+MP_ALWAYS_INLINE void mseTerms(const uint16_t *__restrict a, const uint16_t *__restrict b, float *__restrict sq,
+                               float *__restrict out, int n)
+{
+    for (int k = 0; k < 3 * n; ++k) {
+        const float d = (float)((int)b[k] - (int)a[k]);
+        sq[k] = d * d;
+    }
+    for (int x = 0; x < n; ++x)
+        out[x] = sq[3 * x] + sq[3 * x + 1] + sq[3 * x + 2];
+}
+
+/* The mse measure of the inner pixels 1..W-2 of the inner row y. A pixel's
+ * term towards its left neighbour is its left neighbour's term towards it
+ * (the squares of d and -d are the same float), and its term upwards the term
+ * downwards of the pixel above, so each difference is squared once; the four
+ * terms are then added in the order of measure(): left, right, up, down. */
+template <bool Avx2>
+MP_ALWAYS_INLINE void mseRow(const FocusVars &v, int y, bool haveAbove, MseRows &m)
+{
+    const int W = v.W;
+    const uint16_t *c = v.pic + (size_t)y * W * 3;
+    float *__restrict up = m.down[1].data(), *__restrict dn = m.down[0].data();
+    if (!haveAbove)
+        mseTerms(c - (size_t)W * 3, c, m.sq.data(), up, W);
+    mseTerms(c, c + (size_t)W * 3, m.sq.data(), dn, W);
+    float *__restrict h = m.across.data();
+    mseTerms(c, c + 3, m.sq.data(), h, W - 1);
+    float *__restrict a = v.A + (size_t)y * W;
+    for (int x = 1; x + 1 < W; ++x)
+        a[x] = h[x - 1] + h[x] + up[x] + dn[x];
+}
+
+MP_TARGET_AVX2 void mseRowAvx2(const FocusVars &v, int y, bool haveAbove, MseRows &m)
+{
+    mseRow<true>(v, y, haveAbove, m);
+}
+
+void mseRowBase(const FocusVars &v, int y, bool haveAbove, MseRows &m) { mseRow<false>(v, y, haveAbove, m); }
+
 template <int M>
 void prepare(TaskFuncParams tp)
 {
@@ -111,28 +164,30 @@ void prepare(TaskFuncParams tp)
         mp_lum_plane_rows(tp, v.W, v.pic, v.lum);
         return;
     }
+    MseRows m;
+    if (M == FS_MSE && v.W > 2) {
+        m.sq.resize((size_t)v.W * 3);
+        m.across.resize((size_t)v.W);
+        m.down[0].resize((size_t)v.W);
+        m.down[1].resize((size_t)v.W);
+    }
+    const bool avx2 = MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    bool haveAbove = false; /* m.down[1] holds the terms of the row above */
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float *a = v.A + (size_t)y * v.W;
         if (M == FS_MSE && y > 0 && y + 1 < v.H && v.W > 2) {
-            /* inner pixels: no neighbour is clamped, the same terms in the
-             * same order as measure() */
             a[0] = measure<M>(v, 0, y);
-            const uint16_t *c = v.pic + (size_t)y * v.W * 3, *u = c - (size_t)v.W * 3, *d = c + (size_t)v.W * 3;
-            for (int x = 1; x + 1 < v.W; ++x) {
-                const int k = 3 * x;
-                const uint16_t *n[4] = {c + k - 3, c + k + 3, u + k, d + k};
-                float t = 0.0f;
-                for (const uint16_t *q : n) {
-                    const float dr = (float)((int)q[0] - c[k]), dg = (float)((int)q[1] - c[k + 1]),
-                                db = (float)((int)q[2] - c[k + 2]);
-                    t += dr * dr + dg * dg + db * db;
-                }
-                a[x] = t;
-            }
+            if (avx2)
+                mseRowAvx2(v, y, haveAbove, m);
+            else
+                mseRowBase(v, y, haveAbove, m);
+            m.down[0].swap(m.down[1]);
+            haveAbove = true;
             a[v.W - 1] = measure<M>(v, v.W - 1, y);
         } else {
             for (int x = 0; x < v.W; ++x)
                 a[x] = measure<M>(v, x, y);
+            haveAbove = false;
         }
         float *f = v.four + (size_t)y * v.W;
         for (int x = 0; x + 3 < v.W; ++x)
@@ -238,8 +293,60 @@ struct RowAdd {
     }
 };
 
+/* Window sums of 32 pixels at a time kept in registers: acc[x] = 0 plus
+ * t[0][x], t[1][x], ... in that order, as the row loop adds them; returns
+ * the pixels done. */
+#if MP_HAVE_AVX2_BUILD
+MP_TARGET_AVX2 int windowSumsAvx2(const float *const *t, int nt, float *acc, int n)
+{
+    /* eight independent sums in flight, enough to hide the add latency */
+    int x = 0;
+    for (; x + 64 <= n; x += 64) {
+        __m256 a[8];
+        for (__m256 &r : a)
+            r = _mm256_setzero_ps();
+        for (int k = 0; k < nt; ++k) {
+            const float *p = t[k] + x;
+            for (int j = 0; j < 8; ++j)
+                a[j] = _mm256_add_ps(a[j], _mm256_loadu_ps(p + 8 * j));
+        }
+        for (int j = 0; j < 8; ++j)
+            _mm256_storeu_ps(acc + x + 8 * j, a[j]);
+    }
+    return x;
+}
+
+/* The mse member's weights of n window sums, eight at a time with the same
+ * operations as weightOf and toWeight; returns the pixels done. */
+MP_TARGET_AVX2 int mseWeightsAvx2(const float *acc, int n, int nw, float g, float T, uint16_t *out)
+{
+    const __m256 k = _mm256_set1_ps(kInv65535), vn = _mm256_set1_ps((float)nw), vg = _mm256_set1_ps(g),
+                 vt = _mm256_set1_ps(T), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f),
+                 scale = _mm256_set1_ps(65534.0f);
+    const __m256i low = _mm256_set1_epi32(1), high = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256 S =
+            _mm256_div_ps(_mm256_sqrt_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(acc + x), k), k)), vn);
+        const __m256 v = _mm256_sub_ps(_mm256_mul_ps(S, vg), vt);
+        __m256i w = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, scale), one));
+        w = _mm256_blendv_epi8(w, high, _mm256_castps_si256(_mm256_cmp_ps(v, one, _CMP_GT_OQ)));
+        w = _mm256_blendv_epi8(w, low, _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_LT_OQ)));
+        /* the low 16 bits of each lane, as the scalar store keeps them */
+        const __m256i lo16 = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(lo16), _mm256_extracti128_si256(lo16, 1));
+        _mm_storeu_si128((__m128i *)(out + x), packed);
+    }
+    return x;
+}
+#else
+inline int windowSumsAvx2(const float *const *, int, float *, int) { return 0; }
+inline int mseWeightsAvx2(const float *, int, int, float, float, uint16_t *) { return 0; }
+#endif
+
 /* Scratch of one band's row: the per-pixel sums of the unclipped pixels. */
 struct RowScratch {
+    std::vector<const float *> terms;
     std::vector<float> f;
     std::vector<long long> i;
     std::vector<int> r;
@@ -276,18 +383,31 @@ MP_ALWAYS_INLINE void interiorRow(const FocusVars &v, int y, int dy0, int dy1, i
             v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, 0.0f, acc[x], nw);
     } else {
         float *acc = s.f.data();
-        std::fill(acc, acc + n, 0.0f);
+        /* the window's terms in their order: four-column sums, then the
+         * single columns left at a row's end */
+        s.terms.clear();
         for (int dy = dy0; dy <= dy1; ++dy) {
             const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
             const size_t row = (size_t)(y + dy) * W + x0;
             nw += 2 * w + 1;
             int c = -w;
             for (; c + 3 <= w; c += 4)
-                RowAdd<Avx2>::floats(acc, v.four + row + c, n);
+                s.terms.push_back(v.four + row + c);
             for (; c <= w; ++c)
-                RowAdd<Avx2>::floats(acc, v.A + row + c, n);
+                s.terms.push_back(v.A + row + c);
         }
-        for (int x = 0; x < n; ++x)
+        const float *const *t = s.terms.data();
+        const int nt = (int)s.terms.size();
+        int x = 0;
+        if (Avx2)
+            x = windowSumsAvx2(t, nt, acc, n);
+        std::fill(acc + x, acc + n, 0.0f);
+        for (int k = 0; k < nt; ++k)
+            RowAdd<Avx2>::floats(acc + x, t[k] + x, n - x);
+        x = 0;
+        if (Avx2 && M == FS_MSE)
+            x = mseWeightsAvx2(acc, n, nw, v.g, v.T, v.out + (size_t)y * W + x0);
+        for (; x < n; ++x)
             v.out[(size_t)y * W + x0 + x] = weightOf<M>(v, (size_t)y * W + x0 + x, acc[x], 0, nw);
     }
 }
@@ -367,15 +487,26 @@ void MP_Task_calcPixelHDRfocusstackmce(TaskFuncParams p) { measureRows<FS_MCE>(p
 /* Pyramid passes: enlarge a shrunk pass's weights into the output map
  * (bilinear, centres aligned, clamped at the edges) and add the map into the
  * sum; the dividing task writes the mean of the three scales. */
+/* One shrunk row's weights interpolated across to the full width: the
+ * left-right blend of its two neighbouring columns per output column. */
+static void pyramidAcross(const uint16_t *r, const int *c0, const int *c1, const float *tx, float *out, int W)
+{
+    for (int x = 0; x < W; ++x)
+        out[x] = (float)r[c0[x]] + ((float)r[c1[x]] - (float)r[c0[x]]) * tx[x];
+}
+
 static void pyramidSum(TaskFuncParams tp)
 {
     const FocusVars &v = *(const FocusVars *)tp.vars;
     const int W = v.W;
-    struct Col {
-        int x0, x1;
-        float tx;
-    };
-    std::vector<Col> cols;
+    /* The column positions depend on x only, and consecutive output rows
+     * share their two shrunk rows: each shrunk row is blended across once
+     * per band and kept in one of two slots, the rows then only blend down.
+     * Every value takes the same operations as the blend of each pixel on
+     * its own. */
+    std::vector<int> c0, c1;
+    std::vector<float> tx, across[2];
+    int slotRow[2] = {-1, -1};
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t *o = v.out + (size_t)y * W;
         if (v.small) {
@@ -383,28 +514,46 @@ static void pyramidSum(TaskFuncParams tp)
             fy = mp_clampf(fy, 0.0f, (float)(v.sh - 1));
             const int y0 = (int)fy, y1 = std::min(y0 + 1, v.sh - 1);
             const float ty = fy - (float)y0;
-            /* the column positions depend on x only: once per band */
-            if (cols.empty()) {
-                cols.resize((size_t)W);
+            if (c0.empty()) {
+                c0.resize((size_t)W);
+                c1.resize((size_t)W);
+                tx.resize((size_t)W);
+                across[0].resize((size_t)W);
+                across[1].resize((size_t)W);
                 for (int x = 0; x < W; ++x) {
                     float fx = ((float)x + 0.5f) * (float)v.sw / (float)W - 0.5f;
                     fx = mp_clampf(fx, 0.0f, (float)(v.sw - 1));
                     const int x0 = (int)fx;
-                    cols[(size_t)x] = {x0, std::min(x0 + 1, v.sw - 1), fx - (float)x0};
+                    c0[(size_t)x] = x0;
+                    c1[(size_t)x] = std::min(x0 + 1, v.sw - 1);
+                    tx[(size_t)x] = fx - (float)x0;
                 }
             }
-            for (int x = 0; x < W; ++x) {
-                const int x0 = cols[(size_t)x].x0, x1 = cols[(size_t)x].x1;
-                const float tx = cols[(size_t)x].tx;
-                const uint16_t *r0 = v.small + (size_t)y0 * v.sw, *r1 = v.small + (size_t)y1 * v.sw;
-                const float top = (float)r0[x0] + ((float)r0[x1] - (float)r0[x0]) * tx;
-                const float bot = (float)r1[x0] + ((float)r1[x1] - (float)r1[x0]) * tx;
-                o[x] = mp_store16(top + (bot - top) * ty + 0.5f);
+            const float *rows[2];
+            const int want[2] = {y0, y1};
+            for (int k = 0; k < 2; ++k) {
+                int slot = slotRow[0] == want[k] ? 0 : (slotRow[1] == want[k] ? 1 : -1);
+                if (slot < 0) {
+                    /* replace the slot the other wanted row does not use */
+                    const int other = want[1 - k];
+                    slot = slotRow[0] == other ? 1 : 0;
+                    pyramidAcross(v.small + (size_t)want[k] * v.sw, c0.data(), c1.data(), tx.data(),
+                                  across[slot].data(), W);
+                    slotRow[slot] = want[k];
+                }
+                rows[k] = across[slot].data();
             }
+            const float *__restrict top = rows[0], *__restrict bot = rows[1];
+            for (int x = 0; x < W; ++x)
+                o[x] = mp_store16(top[x] + (bot[x] - top[x]) * ty + 0.5f);
         }
         int32_t *s = v.sum + (size_t)y * W;
-        for (int x = 0; x < W; ++x)
-            s[x] += o[x];
+        if (v.sumFirst)
+            for (int x = 0; x < W; ++x)
+                s[x] = o[x];
+        else
+            for (int x = 0; x < W; ++x)
+                s[x] += o[x];
     }
 }
 
@@ -524,7 +673,10 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
      * scratch buffer is taken at full size first, so the smaller passes
      * always find it (it only grows) */
     uint8_t *work = (uint8_t *)std::malloc(n * 8);
-    int32_t *sum = (int32_t *)std::calloc(n, sizeof(int32_t));
+    /* not zeroed: the first scale stores its weights (the same as adding
+     * them to zero), so the map's pages are written once, not first mapped
+     * to the shared zero page and then copied */
+    int32_t *sum = (int32_t *)std::malloc(n * sizeof(int32_t));
     if (!work || !sum || !takeScratch(v, member, W, H)) {
         std::free(work);
         std::free(sum);
@@ -550,6 +702,7 @@ int runPyramid(int W, int H, uint16_t *src, uint16_t *dst, MP_Params *params, in
         v.H = H;
         v.out = dst;
         v.sum = sum;
+        v.sumFirst = s == 1.0f;
         TaskParams = MP_TaskOf(params, &v);
         MP_RunRowBands(sumTask, TaskParams, H);
     }

@@ -39,10 +39,14 @@ struct WinVars : WeightJob {
     float *F0 = nullptr;       /* float planes */
     float *F1 = nullptr;
     float *P = nullptr;        /* log member's private table */
+    uint16_t *E16 = nullptr;   /* linear member: its difference table's half in 16 bits */
+    uint16_t *M16 = nullptr;   /* linear member: the exponent map of the 16-bit plane */
 };
 
 WinVars TaskParamsV;
 
+/* The AVX2 lanes of the saturation member compute this in place of reading
+ * the table: keep both the same operations. */
 inline float invDistance(int k) { return 1.0f / ((float)k * kInv65535 + 0.001f); }
 
 /* An exponent-mapped value (int)(x^g x 65535), kept in 0..65535. */
@@ -184,6 +188,15 @@ void MP_TaskPre2_calcPixelHDRwindowed(TaskFuncParams tp)
         }
         }
     }
+}
+
+/* The linear member's exponent-mapped plane, once per pixel for the row
+ * runs (each pixel lies in every window row of its neighbours). */
+void MP_TaskMap_calcPixelHDRlinear(TaskFuncParams tp)
+{
+    const WinVars &v = *static_cast<const WinVars *>(tp.vars);
+    for (size_t i = (size_t)tp.y_start * v.width; i < (size_t)tp.y_end * v.width; ++i)
+        v.M16[i] = (uint16_t)MP_itemp2_table[v.L16[i]];
 }
 
 /* ---- band tasks ---- */
@@ -361,52 +374,70 @@ constexpr int kChunk = 256;
  * order as the scalar loops after them, eight pixels at once; each returns
  * the pixels done. */
 #if MP_HAVE_AVX2_BUILD
+/* The tables indexed by a difference d hold, at 65536 + d, the same value
+ * for d and for -1 - d (they are filled from both ends). The lanes read the
+ * non-negative half only, at d for d >= 0 and at -1 - d = ~d below: the same
+ * value, from half the memory, so the tables the window reads at random stay
+ * in the core's cache. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i foldAvx2(__m256i d) { return _mm256_xor_si256(d, _mm256_srai_epi32(d, 31)); }
+
 MP_TARGET_AVX2 int satligLanesAvx2(float sp, const uint16_t *Lc, const uint16_t *Ln, const int32_t *Mc,
-                                   const int32_t *Mn, const int32_t *Qc, const int32_t *Qn, const float *T,
-                                   const float *T4, float *sw, float *swu, int n)
+                                   const int32_t *Mn, const int32_t *Qc, const int32_t *Qn, const float *T, float *sw,
+                                   float *swu, int n)
 {
     const __m256 vsp = _mm256_set1_ps(sp);
+    const __m256 one = _mm256_set1_ps(1.0f), step = _mm256_set1_ps(kInv65535), bias = _mm256_set1_ps(0.001f);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Lc + x)));
         const __m256i ln = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(Ln + x)));
-        const __m256 w = _mm256_mul_ps(vsp, _mm256_i32gather_ps(T4, _mm256_sub_epi32(lc, ln), 4));
+        /* the inverse distance table's value, computed as the table was
+         * filled: the divider is idle while the loads gather */
+        const __m256 k = _mm256_cvtepi32_ps(foldAvx2(_mm256_sub_epi32(lc, ln)));
+        const __m256 inv = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(k, step), bias));
+        const __m256 w = _mm256_mul_ps(vsp, inv);
         _mm256_storeu_ps(sw + x, _mm256_add_ps(_mm256_loadu_ps(sw + x), w));
         const __m256i im = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Mn + x)),
                                             _mm256_loadu_si256((const __m256i *)(Mc + x)));
         const __m256i iq = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(Qn + x)),
                                             _mm256_loadu_si256((const __m256i *)(Qc + x)));
-        const __m256 u = _mm256_add_ps(_mm256_i32gather_ps(T, im, 4), _mm256_i32gather_ps(T, iq, 4));
+        const __m256 u =
+            _mm256_add_ps(_mm256_i32gather_ps(T, foldAvx2(im), 4), _mm256_i32gather_ps(T, foldAvx2(iq), 4));
         _mm256_storeu_ps(swu + x, _mm256_add_ps(_mm256_loadu_ps(swu + x), _mm256_mul_ps(w, u)));
     }
     return x;
 }
 
-MP_TARGET_AVX2 int linearLanesAvx2(const int *E, const int32_t *mn, const int32_t *centre, int32_t *cm, int n)
+/* E16 is the folded half of the linear member's table in 16 bits (its
+ * values are 0..65535) with one spare entry at the end: a lane reads the 32
+ * bits at entry i and keeps the low half, entry i. A quarter of the int
+ * table's memory. */
+MP_TARGET_AVX2 int linearLanesAvx2(const uint16_t *E16, const uint16_t *mn, const uint16_t *centre, int32_t *cm,
+                                   int n)
 {
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
-        const __m256i k = _mm256_sub_epi32(_mm256_loadu_si256((const __m256i *)(mn + x)),
-                                           _mm256_loadu_si256((const __m256i *)(centre + x)));
-        _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)),
-                                                                  _mm256_i32gather_epi32(E, k, 4)));
+        const __m256i k = _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(mn + x))),
+                                           _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(centre + x))));
+        const __m256i e = _mm256_and_si256(_mm256_i32gather_epi32((const int *)E16, foldAvx2(k), 2), low);
+        _mm256_storeu_si256((__m256i *)(cm + x), _mm256_add_epi32(_mm256_loadu_si256((const __m256i *)(cm + x)), e));
     }
     return x;
 }
 #else
 inline int satligLanesAvx2(float, const uint16_t *, const uint16_t *, const int32_t *, const int32_t *,
-                           const int32_t *, const int32_t *, const float *, const float *, float *, float *, int)
+                           const int32_t *, const int32_t *, const float *, float *, float *, int)
 {
     return 0;
 }
-inline int linearLanesAvx2(const int *, const int32_t *, const int32_t *, int32_t *, int) { return 0; }
+inline int linearLanesAvx2(const uint16_t *, const uint16_t *, const uint16_t *, int32_t *, int) { return 0; }
 #endif
 
 struct ChunkScratch {
     float a[kChunk], b[kChunk];
     int32_t part[kChunk];
     int64_t sum[kChunk];
-    int32_t map[kChunk + 2 * MP_MAX_KERNEL_HEIGHT];
 };
 
 template <bool Avx2>
@@ -429,7 +460,7 @@ MP_ALWAYS_INLINE void satligChunk(const WinVars &v, int y, int x0, int n, ChunkS
             const int32_t *__restrict Mn = v.I0 + o, *__restrict Qn = v.I1 + o;
             int x = 0;
             if (Avx2)
-                x = satligLanesAvx2(sp, Lc, Ln, Mc, Mn, Qc, Qn, T, T4, sw, swu, n);
+                x = satligLanesAvx2(sp, Lc, Ln, Mc, Mn, Qc, Qn, T, sw, swu, n);
             for (; x < n; ++x) {
                 const float w = sp * T4[(int)Lc[x] - (int)Ln[x]];
                 sw[x] += w;
@@ -446,33 +477,27 @@ MP_ALWAYS_INLINE void linearChunk(const WinVars &v, int y, int x0, int n, ChunkS
 {
     const int W = v.width, R = v.win.R, S = v.win.S;
     const size_t c = (size_t)y * W + x0;
-    const int *__restrict E = MP_itemp_table + 65536, *__restrict M = MP_itemp2_table;
+    const int *__restrict E = MP_itemp_table + 65536;
     int32_t *__restrict cm = s.part + 0;
     int64_t *__restrict B = s.sum;
     int N = 0;
     for (int x = 0; x < n; ++x)
         B[x] = 0;
-    /* the centre values, kept apart from the row partial sums */
-    int32_t centre[kChunk];
-    for (int x = 0; x < n; ++x)
-        centre[x] = M[v.L16[c + x]];
+    /* the centre values, from the exponent-mapped plane */
+    const uint16_t *__restrict centre = v.M16 + c;
     for (int dy = -R; dy <= R; dy += S) {
         const int D = v.win.halfWidth(dy);
-        /* the exponent map of the window row, once for all its offsets; one
-         * row's sum fits an int (at most 1001 terms of at most 65535) */
-        const uint16_t *__restrict Lr = v.L16 + (size_t)(y + dy) * W + x0 - D;
-        int32_t *__restrict mr = s.map;
-        for (int x = 0; x < n + 2 * D; ++x)
-            mr[x] = M[Lr[x]];
+        /* one row's sum fits an int (at most 1001 terms of at most 65535) */
+        const uint16_t *__restrict mr = v.M16 + (size_t)(y + dy) * W + x0 - D;
         for (int x = 0; x < n; ++x)
             cm[x] = 0;
         for (int dx = -D; dx <= D; dx += S) {
-            const int32_t *__restrict mn = mr + D + dx;
+            const uint16_t *__restrict mn = mr + D + dx;
             int x = 0;
             if (Avx2)
-                x = linearLanesAvx2(E, mn, centre, cm, n);
+                x = linearLanesAvx2(v.E16, mn, centre, cm, n);
             for (; x < n; ++x)
-                cm[x] += E[mn[x] - centre[x]];
+                cm[x] += E[(int)mn[x] - (int)centre[x]];
             ++N;
         }
         for (int x = 0; x < n; ++x)
@@ -602,11 +627,32 @@ int runWindowed(Op op, int width, int height, uint16_t *src, uint16_t *dst, MP_P
     }
     if (ok && op != Op::Linear)
         fillSpatialWeights(v.win.R);
+    if (ok && op == Op::Linear) {
+        v.E16 = static_cast<uint16_t *>(std::malloc((65536 + 1) * sizeof(uint16_t)));
+        if (!v.E16) {
+            std::free(own);
+            return MP_ERR_MEMORY;
+        }
+        for (int k = 0; k < 65536; ++k)
+            v.E16[k] = (uint16_t)MP_itemp_table[65536 + k];
+        v.E16[65536] = 0;
+        v.M16 = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
+        if (!v.M16) {
+            std::free(v.E16);
+            v.E16 = nullptr;
+            return MP_ERR_MEMORY;
+        }
+        ok = planePass(MP_TaskMap_calcPixelHDRlinear, tp, height);
+    }
     if (ok)
         ok = outputPass(v.win.R > 1 ? MP_Task_calcPixelHDRwindowed : MP_Task_calcPixelHDRwindowed_size1, tp, height);
     std::free(own);
     std::free(v.P);
+    std::free(v.E16);
+    std::free(v.M16);
     v.P = nullptr;
+    v.E16 = nullptr;
+    v.M16 = nullptr;
     v.L16 = nullptr;
     return ok ? MP_OK : MP_HDR_CANCELLED;
 }

@@ -23,9 +23,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
+
+#if MP_HAVE_AVX2_BUILD
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -49,6 +54,7 @@ struct SharpenVars {
     const int *bandStart;
     int bands;
     uint16_t *bandScratch;
+    int curve; /* CurveKind of the masking curve's table */
 };
 
 SharpenVars V;
@@ -235,11 +241,214 @@ MP_ALWAYS_INLINE void sharpenReducedRowBody(const uint16_t *s, uint16_t *d, cons
     }
 }
 
-void planeRowBase(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+/* The masking curve as the plain rows read it: a table, one value for every
+ * luminance, or 1 everywhere (the sharpened colour as it is: s * 0 + sh * 1
+ * is sh for every sh the rows make, its sign of zero aside, which the store
+ * drops). */
+enum class CurveKind { Table, Constant, One };
+
+#if MP_HAVE_AVX2_BUILD
+/* ------------------------------------------------------------------
+ * The AVX2 build of the plain row loops written out with intrinsics (the
+ * compiler's own vectorisation of the stride-3 channel accesses costs about
+ * twice the instructions). The luminance rows take the channels of sixteen
+ * pixels apart with byte shuffles; the sharpened rows keep them interleaved
+ * and spread each pixel's gain over its three channels. Every arithmetic
+ * step is the one of sharpenedColour and planeRowBody in the same order, so
+ * the bytes are those of the baseline.
+ * ------------------------------------------------------------------ */
+
+/* Byte masks taking the words of 8 interleaved RGB pixels (three vectors of
+ * 8 words) apart: `split[v][ch]` moves the words of channel ch held in
+ * source vector v to their pixel's slot (0x80: the slot is left zero). */
+struct RgbShuffles {
+    alignas(16) uint8_t split[3][3][16];
+    constexpr RgbShuffles() : split()
+    {
+        for (int v = 0; v < 3; ++v)
+            for (int ch = 0; ch < 3; ++ch)
+                for (int slot = 0; slot < 8; ++slot) {
+                    /* slot = pixel p; its word is 3p + ch overall */
+                    const int w = 3 * slot + ch;
+                    const bool here = w / 8 == v;
+                    split[v][ch][2 * slot] = here ? (uint8_t)(2 * (w % 8)) : 0x80;
+                    split[v][ch][2 * slot + 1] = here ? (uint8_t)(2 * (w % 8) + 1) : 0x80;
+                }
+    }
+};
+constexpr RgbShuffles kRgb;
+
+/* The channels of pixels 0..7 of s as 8 words each. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE void splitRgb8(const uint16_t *s, __m128i &r, __m128i &g, __m128i &b)
+{
+    const __m128i v0 = _mm_loadu_si128((const __m128i *)s);
+    const __m128i v1 = _mm_loadu_si128((const __m128i *)(s + 8));
+    const __m128i v2 = _mm_loadu_si128((const __m128i *)(s + 16));
+    __m128i out[3];
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(v0, _mm_load_si128((const __m128i *)kRgb.split[0][ch])),
+                         _mm_shuffle_epi8(v1, _mm_load_si128((const __m128i *)kRgb.split[1][ch]))),
+            _mm_shuffle_epi8(v2, _mm_load_si128((const __m128i *)kRgb.split[2][ch])));
+    r = out[0];
+    g = out[1];
+    b = out[2];
+}
+
+/* 8 words as 8 non-negative 32-bit integers. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i widen8(__m128i w) { return _mm256_cvtepu16_epi32(w); }
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i load8(const uint16_t *p) { return widen8(_mm_loadu_si128((const __m128i *)p)); }
+
+/* 8 32-bit integers of 0..65535 as 8 words. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m128i narrow8(__m256i v)
+{
+    return _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+/* store01Select of 8 channels, as 8 words. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m128i store01x8(__m256 v)
+{
+    const __m256 c = _mm256_min_ps(_mm256_set1_ps(1.0f), _mm256_max_ps(v, _mm256_setzero_ps()));
+    return narrow8(_mm256_cvttps_epi32(_mm256_mul_ps(c, _mm256_set1_ps(65535.0f))));
+}
+
+MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+{
+    const __m256i kr = _mm256_set1_epi32((int)wr), kg = _mm256_set1_epi32((int)wg), kb = _mm256_set1_epi32((int)wb);
+    const __m256i top = _mm256_set1_epi32(65535);
+    int x = 0;
+    /* Sixteen pixels at a time: the words of pixels 0..7 in the low lanes,
+     * those of 8..15 in the high ones, the channels taken apart in both, and
+     * the weighted sums made by pairwise multiply-adds of signed words. A
+     * channel less 32768 is a signed word, a weight (0..16384) another; the
+     * 32768s come back as one constant, and as every step wraps modulo 2^32
+     * the sum is the bits of the unsigned one. */
+    {
+        __m256i split[3][3];
+        for (int v = 0; v < 3; ++v)
+            for (int ch = 0; ch < 3; ++ch)
+                split[v][ch] = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i *)kRgb.split[v][ch]));
+        const __m256i bias16 = _mm256_set1_epi16((short)0x8000);
+        const __m256i wrg = _mm256_set1_epi32((int)((wg << 16) | wr)), wb0 = _mm256_set1_epi32((int)wb);
+        const __m256i bias32 = _mm256_set1_epi32((int)((wr + wg + wb) * 32768u));
+        for (; x + 16 <= W; x += 16) {
+            const __m256i v0 = _mm256_loadu_si256((const __m256i *)(s + 3 * x));
+            const __m256i v1 = _mm256_loadu_si256((const __m256i *)(s + 3 * x + 16));
+            const __m256i v2 = _mm256_loadu_si256((const __m256i *)(s + 3 * x + 32));
+            const __m256i part[3] = {_mm256_permute2x128_si256(v0, v1, 0x30), _mm256_permute2x128_si256(v0, v2, 0x21),
+                                     _mm256_permute2x128_si256(v1, v2, 0x30)};
+            __m256i chan[3];
+            for (int ch = 0; ch < 3; ++ch)
+                chan[ch] = _mm256_xor_si256(
+                    _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(part[0], split[0][ch]),
+                                                    _mm256_shuffle_epi8(part[1], split[1][ch])),
+                                    _mm256_shuffle_epi8(part[2], split[2][ch])),
+                    bias16);
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i sumLo = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(chan[0], chan[1]), wrg),
+                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(chan[2], zero), wb0)),
+                bias32);
+            const __m256i sumHi = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(chan[0], chan[1]), wrg),
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(chan[2], zero), wb0)),
+                bias32);
+            const __m256i lo = _mm256_min_epu32(_mm256_srli_epi32(sumLo, 14), top);
+            const __m256i hi = _mm256_min_epu32(_mm256_srli_epi32(sumHi, 14), top);
+            /* packs within lanes: pixels 0..3, 4..7 | 8..11, 12..15, in order */
+            _mm256_storeu_si256((__m256i *)(o + x), _mm256_packus_epi32(lo, hi));
+        }
+    }
+    for (; x + 8 <= W; x += 8) {
+        __m128i r, g, b;
+        splitRgb8(s + 3 * x, r, g, b);
+        /* unsigned 32-bit arithmetic, wrapping as the scalar form does */
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(kr, widen8(r)),
+                                                              _mm256_mullo_epi32(kg, widen8(g))),
+                                             _mm256_mullo_epi32(kb, widen8(b)));
+        const __m256i v = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        _mm_storeu_si128((__m128i *)(o + x), narrow8(v));
+    }
+    if (x < W)
+        planeRowBody(s + 3 * x, o + x, W - x, wr, wg, wb);
+}
+
+/* sharpenReducedRowBody; Stream: d is 16-byte aligned and its rows are
+ * written around the caches (streamed: the pass never reads them back, and
+ * an ordinary store would first read every line from memory). */
+template <bool Stream, CurveKind Curve>
+MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowBodyAvx2(const uint16_t *s, uint16_t *d, const uint16_t *lum,
+                                                          const uint16_t *mn, const uint16_t *mx, int W,
+                                                          float strength, const float *table)
+{
+    const float k = 1.0f - strength;
+    const __m256 inv = _mm256_set1_ps(kInv65535), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 contrast = _mm256_set1_ps(0.00030518044f);
+    const __m256 st = _mm256_set1_ps(strength), kk = _mm256_set1_ps(k);
+    const __m256i half = _mm256_set1_epi32(32768), izero = _mm256_setzero_si256();
+    /* The channels stay interleaved: word j of the 24 of eight pixels belongs
+     * to pixel j / 3, so a pixel's value reaches its three channel lanes by a
+     * lane permutation, which is cheaper than taking the channels apart and
+     * putting them back together. */
+    const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                               _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+        const __m256i c = load8(lum + x), m = load8(mn + x), M = load8(mx + x);
+        const __m256 q = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(M, m)), contrast), one);
+        const __m256i lo = _mm256_srli_epi32(m, 1);
+        const __m256i hi = _mm256_add_epi32(_mm256_srli_epi32(M, 1), half);
+        const __m256 den =
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), inv), _mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)));
+        const __m256 black = _mm256_castsi256_ps(_mm256_cmpeq_epi32(c, izero));
+        const __m256 safe = _mm256_blendv_ps(den, one, black);
+        const __m256 quot = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(c, lo)), safe);
+        const __m256 r = _mm256_blendv_ps(quot, zero, black);
+        const __m256 g =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(r, q), _mm256_sub_ps(one, q)), st), kk);
+        const __m256 flat = _mm256_castsi256_ps(_mm256_cmpeq_epi32(M, m));
+        __m256 T = one;
+        if constexpr (Curve == CurveKind::Table)
+            T = _mm256_i32gather_ps(table, c, 4);
+        else if constexpr (Curve == CurveKind::Constant)
+            T = _mm256_set1_ps(table[0]);
+        __m128i out[3];
+        for (int v = 0; v < 3; ++v) {
+            const __m256 s0 = _mm256_mul_ps(
+                _mm256_cvtepi32_ps(widen8(_mm_loadu_si128((const __m128i *)(s + 3 * x + 8 * v)))), inv);
+            const __m256 gv = _mm256_permutevar8x32_ps(g, spread[v]);
+            const __m256 fv = _mm256_permutevar8x32_ps(flat, spread[v]);
+            const __m256 sh = _mm256_blendv_ps(_mm256_mul_ps(s0, gv), s0, fv);
+            if constexpr (Curve == CurveKind::One) {
+                out[v] = store01x8(sh);
+            } else {
+                const __m256 Tv = Curve == CurveKind::Table ? _mm256_permutevar8x32_ps(T, spread[v]) : T;
+                const __m256 iT = _mm256_sub_ps(one, Tv);
+                out[v] = store01x8(_mm256_add_ps(_mm256_mul_ps(s0, iT), _mm256_mul_ps(sh, Tv)));
+            }
+        }
+        for (int v = 0; v < 3; ++v)
+            if constexpr (Stream)
+                _mm_stream_si128((__m128i *)(d + 3 * x + 8 * v), out[v]);
+            else
+                _mm_storeu_si128((__m128i *)(d + 3 * x + 8 * v), out[v]);
+    }
+    for (; x < W; ++x) {
+        float ox, oy, oz;
+        sharpenedColour(s, x, lum[x], mn[x], mx[x], strength, k, table, ox, oy, oz);
+        d[3 * x] = store01Select(ox);
+        d[3 * x + 1] = store01Select(oy);
+        d[3 * x + 2] = store01Select(oz);
+    }
+}
+#else
+void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
 {
     planeRowBody(s, o, W, wr, wg, wb);
 }
-MP_TARGET_AVX2 void planeRowAvx2(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
+#endif
+
+void planeRowBase(const uint16_t *s, uint16_t *o, int W, unsigned wr, unsigned wg, unsigned wb)
 {
     planeRowBody(s, o, W, wr, wg, wb);
 }
@@ -335,6 +544,7 @@ struct ReducedRow {
     bool panorama;
     float strength;
     const float *table;
+    int curve;         /* CurveKind of the table */
     uint16_t *scratch; /* 4 * W values */
 
     /* The settings every row of the pass shares. */
@@ -344,6 +554,7 @@ struct ReducedRow {
         panorama = V.panorama != 0;
         strength = V.strength;
         table = MP_temp2_table;
+        curve = V.curve;
         scratch = rowScratch;
     }
 };
@@ -358,7 +569,18 @@ MP_TARGET_AVX2 MP_ROW_LOOP void sharpenReducedRowAvx2(const ReducedRow &a)
 {
     uint16_t *cmn = a.scratch, *cmx = cmn + a.W, *mn = cmx + a.W, *mx = mn + a.W;
     rowExtremesBody(a.r0, a.r1, a.r2, a.W, a.panorama, cmn, cmx, mn, mx);
+#if MP_HAVE_AVX2_BUILD
+    using Body = void (*)(const uint16_t *, uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *, int,
+                          float, const float *);
+    static constexpr Body bodies[2][3] = {
+        {sharpenReducedRowBodyAvx2<false, CurveKind::Table>, sharpenReducedRowBodyAvx2<false, CurveKind::Constant>,
+         sharpenReducedRowBodyAvx2<false, CurveKind::One>},
+        {sharpenReducedRowBodyAvx2<true, CurveKind::Table>, sharpenReducedRowBodyAvx2<true, CurveKind::Constant>,
+         sharpenReducedRowBodyAvx2<true, CurveKind::One>}};
+    bodies[((uintptr_t)a.d & 15) == 0][a.curve](a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+#else
     sharpenReducedRowBody(a.s, a.d, a.r1, mn, mx, a.W, a.strength, a.table);
+#endif
 }
 
 /* The plain sharpen over rows y_start..y_end; false when its row scratch
@@ -392,6 +614,10 @@ bool sharpenReducedRows(TaskFuncParams tp)
         else
             sharpenReducedRowBase(a);
     }
+#if MP_HAVE_AVX2_BUILD
+    if (avx2)
+        _mm_sfence(); /* the streamed rows are seen by whoever joins this task */
+#endif
     return true;
 }
 
@@ -757,6 +983,21 @@ void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp)
 
 namespace {
 
+/* What the masking curve's table holds: one value (the same bits) at every
+ * luminance, and whether that value is 1. */
+CurveKind curveKind(const float *table)
+{
+    uint32_t first;
+    std::memcpy(&first, table, sizeof first);
+    for (int i = 1; i < MP_TABLE_ENTRIES; ++i) {
+        uint32_t v;
+        std::memcpy(&v, table + i, sizeof v);
+        if (v != first)
+            return CurveKind::Table;
+    }
+    return table[0] == 1.0f ? CurveKind::One : CurveKind::Constant;
+}
+
 /* The sharpen rows; the full form adds the layer blend and the geometry. */
 template <bool Full>
 void sharpenRows(TaskFuncParams tp)
@@ -939,6 +1180,7 @@ int MP_calcPixelSharpen(int sizex, int sizey, uint16_t *src, uint16_t *dst, int 
         C_AddTask(bandEdgeRows, TaskParams);
     }
     MP_RunTableBands(MP_TaskPre1_calcPixelSharpen, TaskParams);
+    V.curve = (int)curveKind(MP_temp2_table);
 
     // Every row reads the source (or the plane) and writes its own row only.
     MP_RunBlocksJoinAtProgress(full ? MP_Task_calcPixelSharpen : MP_Task_calcPixelSharpenReduced, TaskParams,

@@ -14,7 +14,8 @@
  * all of them. */
 enum { MP_TM_ROW_GEO = MP_ROW_GEO_TMmeandiff, MP_TM_ROW_LAYER = MP_ROW_LAYER_TMmeandiff };
 #ifdef __cplusplus
-#define MP_TM_ROWS_AGREE(NAME) (MP_ROW_GEO_##NAME == MP_TM_ROW_GEO && MP_ROW_LAYER_##NAME == MP_TM_ROW_LAYER)
+#define MP_TM_ROWS_AGREE(NAME) \
+    ((int)MP_ROW_GEO_##NAME == (int)MP_TM_ROW_GEO && (int)MP_ROW_LAYER_##NAME == (int)MP_TM_ROW_LAYER)
 static_assert(MP_TM_ROWS_AGREE(TMmeanlog) && MP_TM_ROWS_AGREE(TMmeanlin) && MP_TM_ROWS_AGREE(TMmeanexp) &&
                   MP_TM_ROWS_AGREE(TMfattal) && MP_TM_ROWS_AGREE(TMgradlum) && MP_TM_ROWS_AGREE(TMconstgradlum) &&
                   MP_TM_ROWS_AGREE(TMsigmoid) && MP_TM_ROWS_AGREE(TMlummeangrad) && MP_TM_ROWS_AGREE(TMintense) &&

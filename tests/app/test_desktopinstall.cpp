@@ -151,8 +151,9 @@ TEST(DesktopProgramTest, InstalledTreeHasAValidDesktopEntryAndRunsFromItsOwnFold
     }
     EXPECT_TRUE(ReadFile(prefix.filePath("share/mime/packages/quorvels.xml")).contains("*.torvaleProject"));
     // Installed straight into the prefix, the MIME database there knows the type.
-    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty())
+    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
         EXPECT_TRUE(ReadFile(prefix.filePath("share/mime/globs2")).contains("application/x-torvale-project:*.torvaleProject"));
+    }
 
     // The program in bin/ is a link into the tree, which holds what the
     // program reads beside its own folder.

@@ -18,6 +18,7 @@
 #include "postprocessing/postprocessing_seams.h"
 #include "project/iproject.h"
 #include "sparameterset.h"
+#include "spostprocessingdockproject.h"
 #include "tavdockwidget.h"
 
 #include <QColor>
@@ -100,6 +101,9 @@ public:
     // document. Loading starts no recalculation.
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // What the controls hold, as the project stores it, and back.
+    SPostProcessingDockProject ToProjectState() const;
+    void ApplyProjectState(const SPostProcessingDockProject& state);
     // The stencil painter whose stencils a project carries: the one set here,
     // else the main window's.
     void SetStencilPainter(CStencilPainter* painter) { m_pProjectStencilPainter = painter; }

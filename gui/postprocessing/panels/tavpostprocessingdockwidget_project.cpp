@@ -1,5 +1,7 @@
 // The dock's share of a saved project (group "PostProcessingDock") and the
-// magnifier section's open state in "collapsibles.ini".
+// magnifier section's open state in "collapsibles.ini". The project's keys
+// are read and written by SPostProcessingDockProject; here the controls fill
+// that record and take it back.
 //
 // Setting a button with setChecked or a slider with SetValueF runs none of
 // their handlers; the follow-up calls after each group refresh the panels.
@@ -31,62 +33,6 @@ namespace {
 const char* const kGroup = "PostProcessingDock/";
 
 QString Key(const char* name) { return QString::fromLatin1(kGroup) + QString::fromLatin1(name); }
-QString Key(const QString& name) { return QString::fromLatin1(kGroup) + name; }
-
-// A float from a project is outside input: Qt 4 wrote floats as serialised
-// variants, Qt 6 as text; both arrive here through QVariant. Anything that
-// is not a finite number keeps the fallback.
-float ReadFloat(const QSettings& s, const QString& key, float fallback)
-{
-    bool ok = false;
-    const float f = s.value(key, QVariant()).toFloat(&ok);
-    return ok && std::isfinite(f) ? f : fallback;
-}
-
-// Slider positions and remembered slider values are fractions of a range.
-float ReadFraction(const QSettings& s, const QString& key, float fallback)
-{
-    return std::clamp(ReadFloat(s, key, fallback), 0.0f, 1.0f);
-}
-
-void SaveButton(QSettings& s, const QString& key, const QPushButton* b)
-{
-    if (b)
-        s.setValue(Key(key), b->isChecked());
-}
-
-void LoadButton(const QSettings& s, const QString& key, QPushButton* b)
-{
-    if (b && s.contains(Key(key)))
-        b->setChecked(s.value(Key(key), QVariant()).toBool());
-}
-
-// A numbered row of buttons under the keys pattern.arg(first), .arg(first + 1), ...
-template <std::size_t N>
-void SaveButtons(QSettings& s, const char* pattern, int first, QPushButton* const (&buttons)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        SaveButton(s, QString::fromLatin1(pattern).arg(first + int(i)), buttons[i]);
-}
-
-template <std::size_t N>
-void LoadButtons(const QSettings& s, const char* pattern, int first, QPushButton* const (&buttons)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        LoadButton(s, QString::fromLatin1(pattern).arg(first + int(i)), buttons[i]);
-}
-
-void SaveSlider(QSettings& s, const QString& key, const TavSlider* t)
-{
-    if (t)
-        s.setValue(Key(key), QVariant::fromValue(t->GetValueF()));
-}
-
-void LoadSlider(const QSettings& s, const QString& key, TavSlider* t)
-{
-    if (t && s.contains(Key(key)))
-        t->SetValueF(ReadFraction(s, Key(key), t->GetValueF()));
-}
 
 } // namespace
 
@@ -120,263 +66,264 @@ void TavPostProcessingDockWidget::CollapsiblesFromSettings()
 
 namespace {
 
-struct SFilterButtonKey
-{
-    const char* key;
-    QPushButton* TavPostProcessingDockWidget::*button;
-};
-
-const SFilterButtonKey kAlwaysReadFilterButtons[] = {
-    {"EnhanceButton", &TavPostProcessingDockWidget::m_pFilterEnhanceButton},
-    {"GeometryButton", &TavPostProcessingDockWidget::m_pFilterGeometryButton},
-    {"ExposureButton", &TavPostProcessingDockWidget::m_pFilterExposureButton},
-    {"ColorizeButton", &TavPostProcessingDockWidget::m_pFilterColorizeButton},
-    {"SmoothButton", &TavPostProcessingDockWidget::m_pFilterSmoothButton},
-    {"ArtisticButton", &TavPostProcessingDockWidget::m_pFilterArtisticButton},
-};
-
 using D = TavPostProcessingDockWidget;
+using R = SPostProcessingDockProject;
 
-struct SButtonKey
-{
-    const char* key;
-    QPushButton* D::*button;
-};
-struct SSliderKey
-{
-    const char* key;
-    TavSlider* D::*slider;
-};
+static_assert(R::kSharpenCategories == D::kSharpenCategories, "one count of sharpen categories");
+static_assert(R::kStructureTypes == D::kStructureTypes, "one count of structure types");
+static_assert(R::kOptimizerRows == D::kOptimizerRows, "one count of optimizer rows");
+static_assert(R::kMaxStencils == CStencilPainter::kMaxStencils, "the stencil count is bounded by the painter");
 
-const SSliderKey kSharpenGeneralSliders[] = {
-    {"m_pSharpenGeneralFogSlider", &D::m_pSharpenGeneralFogSlider},
-    {"m_pSharpenGeneralBrillanceSlider", &D::m_pSharpenGeneralBrillanceSlider},
-    {"m_pSharpenGeneralBrightnessSlider", &D::m_pSharpenGeneralBrightnessSlider},
-    {"m_pSharpenGeneralColorSlider", &D::m_pSharpenGeneralColorSlider},
-    {"m_pSharpenGeneralDetailSlider", &D::m_pSharpenGeneralDetailSlider},
-};
-const SButtonKey kSharpenCat1TypButtons[] = {
-    {"m_pSharpenCat1TypLumButton", &D::m_pSharpenCat1TypLumButton},
-    {"m_pSharpenCat1TypRGBButton", &D::m_pSharpenCat1TypRGBButton},
-};
-const SSliderKey kSharpenCat1Sliders[] = {
-    {"m_pSharpenCat1IntensitySlider", &D::m_pSharpenCat1IntensitySlider},
-    {"m_pSharpenCat1QualitySlider", &D::m_pSharpenCat1QualitySlider},
-    {"m_pSharpenCat1DeNoiseSlider", &D::m_pSharpenCat1DeNoiseSlider},
-};
-const SSliderKey kSharpenCat2Sliders[] = {
-    {"m_pSharpenCat2IntensitySlider", &D::m_pSharpenCat2IntensitySlider},
-    {"m_pSharpenCat2RadiusSlider", &D::m_pSharpenCat2RadiusSlider},
-    {"m_pSharpenCat2QualitySlider", &D::m_pSharpenCat2QualitySlider},
-    {"m_pSharpenCat2FeinheitSlider", &D::m_pSharpenCat2FeinheitSlider},
-    {"m_pSharpenCat2DeNoiseSlider", &D::m_pSharpenCat2DeNoiseSlider},
-};
-const SSliderKey kSharpenCat3Sliders[] = {
-    {"m_pSharpenCat3IntensitySlider", &D::m_pSharpenCat3IntensitySlider},
-    {"m_pSharpenCat3FeinheitSlider", &D::m_pSharpenCat3FeinheitSlider},
-    {"m_pSharpenCat3DeNoiseSlider", &D::m_pSharpenCat3DeNoiseSlider},
+QPushButton* const D::*const kFilterButtons[R::kFilterButtons] = {
+    &D::m_pFilterEnhanceButton, &D::m_pFilterGeometryButton, &D::m_pFilterExposureButton,
+    &D::m_pFilterColorizeButton, &D::m_pFilterSmoothButton,  &D::m_pFilterArtisticButton,
 };
 
-// The 23 remembered per-category arrays in key order.
-struct SRememberedKey
+R::OptBool ButtonState(const QPushButton* b)
 {
-    const char* key;
-    bool (D::*flags)[D::kSharpenCategories];
-    int (D::*ints)[D::kSharpenCategories];
-    float (D::*floats)[D::kSharpenCategories];
+    if (!b)
+        return std::nullopt;
+    return b->isChecked();
+}
+
+R::OptFloat SliderState(const TavSlider* t)
+{
+    if (!t)
+        return std::nullopt;
+    return t->GetValueF();
+}
+
+void ApplyButton(const R::OptBool& state, QPushButton* b)
+{
+    if (b && state)
+        b->setChecked(*state);
+}
+
+void ApplySlider(const R::OptFloat& state, TavSlider* t)
+{
+    if (t && state)
+        t->SetValueF(*state);
+}
+
+template <std::size_t N>
+void ButtonStates(QPushButton* const (&buttons)[N], R::OptBool (&state)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        state[i] = ButtonState(buttons[i]);
+}
+
+template <std::size_t N>
+void ApplyButtons(const R::OptBool (&state)[N], QPushButton* const (&buttons)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        ApplyButton(state[i], buttons[i]);
+}
+
+// The 23 remembered per-category arrays of the dock and of the record.
+struct SRemembered
+{
+    bool (D::*dockFlags)[D::kSharpenCategories];
+    R::OptBool (R::*flags)[R::kSharpenCategories];
+    int (D::*dockInts)[D::kSharpenCategories];
+    R::OptInt (R::*ints)[R::kSharpenCategories];
+    float (D::*dockFloats)[D::kSharpenCategories];
+    R::OptFloat (R::*floats)[R::kSharpenCategories];
 };
-#define MP_REM_BOOL(name) {#name "%1", &D::name, nullptr, nullptr}
-#define MP_REM_INT(name) {#name "%1", nullptr, &D::name, nullptr}
-#define MP_REM_FLOAT(name) {#name "%1", nullptr, nullptr, &D::name}
-const SRememberedKey kRemembered[] = {
-    MP_REM_BOOL(m_pSharpenGeneralActiveValues),    MP_REM_INT(m_pSharpenPresetComboBoxValues),
-    MP_REM_FLOAT(m_pSharpenGeneralFogValues),       MP_REM_FLOAT(m_pSharpenGeneralBrillanceValues),
-    MP_REM_FLOAT(m_pSharpenGeneralBrightnessValues), MP_REM_FLOAT(m_pSharpenGeneralColorValues),
-    MP_REM_FLOAT(m_pSharpenGeneralDetailValues),    MP_REM_BOOL(m_pSharpenCategory1ButtonValues),
-    MP_REM_BOOL(m_pSharpenCategory2ButtonValues),   MP_REM_BOOL(m_pSharpenCategory3ButtonValues),
-    MP_REM_BOOL(m_pSharpenCat1LumValues),           MP_REM_BOOL(m_pSharpenCat1RGBValues),
-    MP_REM_FLOAT(m_pSharpenCat1IntensityValues),    MP_REM_FLOAT(m_pSharpenCat1QualityValues),
-    MP_REM_FLOAT(m_pSharpenCat1DeNoiseValues),      MP_REM_FLOAT(m_pSharpenCat2IntensityValues),
-    MP_REM_FLOAT(m_pSharpenCat2RadiusValues),       MP_REM_FLOAT(m_pSharpenCat2QualityValues),
-    MP_REM_FLOAT(m_pSharpenCat2FeinheitValues),     MP_REM_FLOAT(m_pSharpenCat2DeNoiseValues),
-    MP_REM_FLOAT(m_pSharpenCat3IntensityValues),    MP_REM_FLOAT(m_pSharpenCat3FeinheitValues),
-    MP_REM_FLOAT(m_pSharpenCat3DeNoiseValues),
+#define MP_REM_BOOL(dock, rec) {&D::dock, &R::rec, nullptr, nullptr, nullptr, nullptr}
+#define MP_REM_INT(dock, rec) {nullptr, nullptr, &D::dock, &R::rec, nullptr, nullptr}
+#define MP_REM_FLOAT(dock, rec) {nullptr, nullptr, nullptr, nullptr, &D::dock, &R::rec}
+const SRemembered kRemembered[] = {
+    MP_REM_BOOL(m_pSharpenGeneralActiveValues, aoGeneralActive),
+    MP_REM_INT(m_pSharpenPresetComboBoxValues, aoPresetIndex),
+    MP_REM_FLOAT(m_pSharpenGeneralFogValues, aoGeneralFog),
+    MP_REM_FLOAT(m_pSharpenGeneralBrillanceValues, aoGeneralBrillance),
+    MP_REM_FLOAT(m_pSharpenGeneralBrightnessValues, aoGeneralBrightness),
+    MP_REM_FLOAT(m_pSharpenGeneralColorValues, aoGeneralColor),
+    MP_REM_FLOAT(m_pSharpenGeneralDetailValues, aoGeneralDetail),
+    MP_REM_BOOL(m_pSharpenCategory1ButtonValues, aoCategory1),
+    MP_REM_BOOL(m_pSharpenCategory2ButtonValues, aoCategory2),
+    MP_REM_BOOL(m_pSharpenCategory3ButtonValues, aoCategory3),
+    MP_REM_BOOL(m_pSharpenCat1LumValues, aoCat1Lum),
+    MP_REM_BOOL(m_pSharpenCat1RGBValues, aoCat1RGB),
+    MP_REM_FLOAT(m_pSharpenCat1IntensityValues, aoCat1Intensity),
+    MP_REM_FLOAT(m_pSharpenCat1QualityValues, aoCat1Quality),
+    MP_REM_FLOAT(m_pSharpenCat1DeNoiseValues, aoCat1DeNoise),
+    MP_REM_FLOAT(m_pSharpenCat2IntensityValues, aoCat2Intensity),
+    MP_REM_FLOAT(m_pSharpenCat2RadiusValues, aoCat2Radius),
+    MP_REM_FLOAT(m_pSharpenCat2QualityValues, aoCat2Quality),
+    MP_REM_FLOAT(m_pSharpenCat2FeinheitValues, aoCat2Feinheit),
+    MP_REM_FLOAT(m_pSharpenCat2DeNoiseValues, aoCat2DeNoise),
+    MP_REM_FLOAT(m_pSharpenCat3IntensityValues, aoCat3Intensity),
+    MP_REM_FLOAT(m_pSharpenCat3FeinheitValues, aoCat3Feinheit),
+    MP_REM_FLOAT(m_pSharpenCat3DeNoiseValues, aoCat3DeNoise),
 };
 #undef MP_REM_BOOL
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
-
-const SButtonKey kGrainAnalogButtons[] = {
-    {"m_pGrainAnalogResetButton", &D::m_pGrainAnalogResetButton},
-    {"m_pGrainAnalogButton", &D::m_pGrainAnalogButton},
-    {"m_pGrainAnalogRandomButton", &D::m_pGrainAnalogRandomButton},
-};
-const SButtonKey kGrainFraktalButtons[] = {
-    {"m_pGrainFraktalResetButton", &D::m_pGrainFraktalResetButton},
-    {"m_pGrainFraktalButton", &D::m_pGrainFraktalButton},
-    {"m_pGrainFraktalRandomButton", &D::m_pGrainFraktalRandomButton},
-};
 
 } // namespace
 
 void TavPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataFolder) const
 {
     (void)dataFolder;
-    s.setValue(Key("ToneMapping"), m_pTonemappingCollapsible && m_pTonemappingCollapsible->IsOpened());
-    s.setValue(Key("PostProcess"), m_pFilterCollapsible && m_pFilterCollapsible->IsOpened());
-    if (m_pRadarCollapsible)
-        s.setValue(Key("Radar"), m_pRadarCollapsible->IsOpened());
-
-    for (const SFilterButtonKey& f : kAlwaysReadFilterButtons)
-        SaveButton(s, QLatin1String(f.key), this->*f.button);
-    SaveButton(s, QStringLiteral("MaskButton"), m_pFilterMaskButton);
-    SaveButton(s, QStringLiteral("PanoramaButton"), m_pFilterPanoramaButton);
-    s.setValue(Key("ParnoramaMode"), m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked());
-    SaveButton(s, QStringLiteral("RadiusDisplay"), m_pRadiusDisplayButton);
-
-    if (m_pGreyHueSlider) {
-        s.setValue(Key("GreyScaleColor"), QVariant::fromValue(m_pGreyHueSlider->GetValueF()));
-        s.setValue(Key("GreyScaleSaturation"), QVariant::fromValue(m_pGreyIntensitySlider->GetValueF()));
-    }
-    if (m_pFilmTypComboBox)
-        s.setValue(Key("FilmTyp"), m_pFilmTypComboBox->currentIndex());
-    s.setValue(Key("FilmTypPrePost"), MP_UI_GetFilmTypeAfterPPMode());
-    SaveSlider(s, QStringLiteral("FilmTypIntensitySlider"), m_pFilmTypIntensitySlider);
-    SaveSlider(s, QStringLiteral("FilmTypGrainingSlider"), m_pFilmTypGrainingSlider);
-    s.setValue(Key("TonemappingMultipleMode"), MP_UI_GetTonemappingMultipleMode());
-    SaveSlider(s, QStringLiteral("TonemappingEdgeProtectExponent"), m_pTonemappingEdgeProtectSlider);
-
-    const CStencilPainter* painter = StencilPainter();
-    const unsigned n = painter ? painter->GetNumStencils() : 0u;
-    s.setValue(Key("StencilAmount"), n);
-    for (unsigned i = 0; i < n; ++i) {
-        const SStencilData d = painter->GetStencilData(i);
-        const QString g = QStringLiteral("Stencil%1/").arg(i);
-        s.setValue(Key(g + "srcx"), d.dSrcX);
-        s.setValue(Key(g + "srcy"), d.dSrcY);
-        s.setValue(Key(g + "radius"), QVariant::fromValue(d.fRadius));
-        s.setValue(Key(g + "opacity"), QVariant::fromValue(d.fOpacity));
-        s.setValue(Key(g + "dstx"), d.dDstX);
-        s.setValue(Key(g + "dsty"), d.dDstY);
-        s.setValue(Key(g + "findbestmatch"), d.bFindBestMatch);
-    }
-
-    SaveButtons(s, "m_pSharpenPresetCat%1Button", 1, m_apSharpenPresetCatButtons);
-    if (m_pSharpenPresetComboBox)
-        s.setValue(Key("m_pSharpenPresetComboBox"), m_pSharpenPresetComboBox->currentIndex());
-    for (const SSliderKey& k : kSharpenGeneralSliders)
-        SaveSlider(s, QLatin1String(k.key), this->*k.slider);
-    SaveButtons(s, "m_pSharpenCategory%1Button", 1, m_apSharpenMethodButtons);
-    SaveButtons(s, "m_pSharpenRGB%1Button", 0, m_apSharpenRGBButtons);
-    for (const SButtonKey& b : kSharpenCat1TypButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
-    for (const SSliderKey& k : kSharpenCat1Sliders)
-        SaveSlider(s, QLatin1String(k.key), this->*k.slider);
-    for (const SSliderKey& k : kSharpenCat2Sliders)
-        SaveSlider(s, QLatin1String(k.key), this->*k.slider);
-    SaveButton(s, QStringLiteral("m_pSharpenCat2RGBModeButton"), m_pSharpenCat2RGBModeButton);
-    SaveButtons(s, "m_pSharpenCat2PrimeButton%1", 1, m_apSharpenPrimeButtons);
-    for (const SSliderKey& k : kSharpenCat3Sliders)
-        SaveSlider(s, QLatin1String(k.key), this->*k.slider);
-
-    for (int i = 0; i < kSharpenCategories; ++i) {
-        for (const SRememberedKey& r : kRemembered) {
-            const QString key = Key(QString::fromLatin1(r.key).arg(i));
-            if (r.flags)
-                s.setValue(key, (this->*r.flags)[i]);
-            else if (r.ints)
-                s.setValue(key, (this->*r.ints)[i]);
-            else
-                s.setValue(key, QVariant::fromValue((this->*r.floats)[i]));
-        }
-    }
-
-    for (const SButtonKey& b : kGrainAnalogButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
-    s.setValue(Key("m_pGrainAnalogRandomValue"), QVariant::fromValue(m_pGrainAnalogRandomValue));
-    SaveButtons(s, "m_pGrainAnalogFormButton%1", 1, m_apGrainAnalogFormButtons);
-    if (m_pGrainAnalogISOSlider)
-        s.setValue(Key("m_pGrainAnalogCenterISOSlider"), QVariant::fromValue(m_pGrainAnalogISOSlider->GetCenterValueF()));
-    SaveSlider(s, QStringLiteral("m_pGrainAnalogISOSlider"), m_pGrainAnalogISOSlider);
-    SaveSlider(s, QStringLiteral("m_pGrainAnalogSizeSlider"), m_pGrainAnalogSizeSlider);
-    SaveButtons(s, "m_pGrainAnalogMaskButton%1", 1, m_apGrainAnalogMaskButtons);
-    for (const SButtonKey& b : kGrainFraktalButtons)
-        SaveButton(s, QLatin1String(b.key), this->*b.button);
-    s.setValue(Key("m_pGrainFraktalRandomValue"), QVariant::fromValue(m_pGrainFraktalRandomValue));
-    SaveSlider(s, QStringLiteral("m_pGrainFraktalISOSlider"), m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider)
-        s.setValue(Key("m_pGrainFraktalCenterISOSlider"), QVariant::fromValue(m_pGrainFraktalISOSlider->GetCenterValueF()));
-    SaveSlider(s, QStringLiteral("m_pGrainFraktalIterationSlider"), m_pGrainFraktalIterationSlider);
-
-    // Structure assistant: written, but a loaded project starts at type 0.
-    if (m_pStructureSmoothSlider) {
-        s.setValue(Key("StructureDetectionTyp"), getStructureType());
-        s.setValue(Key("StructureDetectionValueSmooth"), QVariant::fromValue(m_pStructureSmoothSlider->GetValueF()));
-        for (int i = 0; i < 4; ++i)
-            s.setValue(Key(QStringLiteral("StructureDetectionValue%1").arg(i + 1)),
-                       QVariant::fromValue(m_pStructureValueSliders[i]->GetValueF()));
-        for (int t = 0; t < kStructureTypes; ++t)
-            for (int i = 0; i < 4; ++i)
-                s.setValue(Key(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1)),
-                           QVariant::fromValue(m_fStructureRecoverValues[t][i]));
-    }
-
-    // Optimizer: written, never read back.
-    static const char* const kOptimizerKeys[kOptimizerRows] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
-    SaveSlider(s, QStringLiteral("m_pOptimizeOpacitySlider"), m_pOptimizeOpacitySlider);
-    for (int i = 0; i < kOptimizerRows; ++i)
-        SaveButton(s, QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerKeys[i])),
-                   m_OptimizerRows[i].pButton);
-    for (int i = 0; i < kOptimizerRows; ++i)
-        s.setValue(Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerKeys[i]))),
-                   QVariant::fromValue(m_OptimizerRows[i].fTrend));
-
-    SaveButton(s, QStringLiteral("StencilActive"), m_pStencilActiveButton);
-    SaveButton(s, QStringLiteral("SelectivePainterActive"), m_pSelectivePainterActiveButton);
-
-    // Magnifier: written, never read back.
-    s.setValue(Key("RadarActualX"), QVariant::fromValue(m_fRadarActualX));
-    s.setValue(Key("RadarActualY"), QVariant::fromValue(m_fRadarActualY));
-    s.setValue(Key("RadarMode"), m_iRadarMode);
-    s.setValue(Key("RadarLastX"), QVariant::fromValue(m_fRadarLastX));
-    s.setValue(Key("RadarLastY"), QVariant::fromValue(m_fRadarLastY));
-    s.setValue(Key("RadarLocked"), m_bRadarLocked);
+    ToProjectState().Write(s);
 }
 
 void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataFolder)
 {
     (void)dataFolder;
+    ApplyProjectState(SPostProcessingDockProject::Read(s));
+}
+
+SPostProcessingDockProject TavPostProcessingDockWidget::ToProjectState() const
+{
+    R r;
+    r.bToneMappingOpen = m_pTonemappingCollapsible && m_pTonemappingCollapsible->IsOpened();
+    r.bFilterOpen = m_pFilterCollapsible && m_pFilterCollapsible->IsOpened();
+    if (m_pRadarCollapsible)
+        r.oRadarOpen = m_pRadarCollapsible->IsOpened();
+
+    for (int i = 0; i < R::kFilterButtons; ++i)
+        r.aoFilterButtons[i] = ButtonState(this->*kFilterButtons[i]);
+    r.oMaskButton = ButtonState(m_pFilterMaskButton);
+    r.oPanoramaButton = ButtonState(m_pFilterPanoramaButton);
+    r.bPanoramaMode = m_pPanoramaModeCheckBox && m_pPanoramaModeCheckBox->isChecked();
+    r.oRadiusDisplay = ButtonState(m_pRadiusDisplayButton);
+
+    if (m_pGreyHueSlider) {
+        r.oGreyHue = m_pGreyHueSlider->GetValueF();
+        r.oGreySaturation = m_pGreyIntensitySlider->GetValueF();
+    }
+    if (m_pFilmTypComboBox)
+        r.oFilmTyp = m_pFilmTypComboBox->currentIndex();
+    r.iFilmTypPrePost = MP_UI_GetFilmTypeAfterPPMode();
+    r.oFilmTypIntensity = SliderState(m_pFilmTypIntensitySlider);
+    r.oFilmTypGraining = SliderState(m_pFilmTypGrainingSlider);
+    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
+    r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
+
+    const CStencilPainter* painter = StencilPainter();
+    const unsigned n = painter ? painter->GetNumStencils() : 0u;
+    for (unsigned i = 0; i < n; ++i)
+        r.vecStencils.push_back(painter->GetStencilData(i));
+
+    ButtonStates(m_apSharpenPresetCatButtons, r.aoSharpenPresetCat);
+    if (m_pSharpenPresetComboBox)
+        r.oSharpenPresetIndex = m_pSharpenPresetComboBox->currentIndex();
+    r.aoSharpenGeneral[0] = SliderState(m_pSharpenGeneralFogSlider);
+    r.aoSharpenGeneral[1] = SliderState(m_pSharpenGeneralBrillanceSlider);
+    r.aoSharpenGeneral[2] = SliderState(m_pSharpenGeneralBrightnessSlider);
+    r.aoSharpenGeneral[3] = SliderState(m_pSharpenGeneralColorSlider);
+    r.aoSharpenGeneral[4] = SliderState(m_pSharpenGeneralDetailSlider);
+    ButtonStates(m_apSharpenMethodButtons, r.aoSharpenMethod);
+    ButtonStates(m_apSharpenRGBButtons, r.aoSharpenRGB);
+    r.oSharpenCat1Lum = ButtonState(m_pSharpenCat1TypLumButton);
+    r.oSharpenCat1RGB = ButtonState(m_pSharpenCat1TypRGBButton);
+    r.aoSharpenCat1[0] = SliderState(m_pSharpenCat1IntensitySlider);
+    r.aoSharpenCat1[1] = SliderState(m_pSharpenCat1QualitySlider);
+    r.aoSharpenCat1[2] = SliderState(m_pSharpenCat1DeNoiseSlider);
+    r.aoSharpenCat2[0] = SliderState(m_pSharpenCat2IntensitySlider);
+    r.aoSharpenCat2[1] = SliderState(m_pSharpenCat2RadiusSlider);
+    r.aoSharpenCat2[2] = SliderState(m_pSharpenCat2QualitySlider);
+    r.aoSharpenCat2[3] = SliderState(m_pSharpenCat2FeinheitSlider);
+    r.aoSharpenCat2[4] = SliderState(m_pSharpenCat2DeNoiseSlider);
+    r.oSharpenCat2RGBMode = ButtonState(m_pSharpenCat2RGBModeButton);
+    ButtonStates(m_apSharpenPrimeButtons, r.aoSharpenPrime);
+    r.aoSharpenCat3[0] = SliderState(m_pSharpenCat3IntensitySlider);
+    r.aoSharpenCat3[1] = SliderState(m_pSharpenCat3FeinheitSlider);
+    r.aoSharpenCat3[2] = SliderState(m_pSharpenCat3DeNoiseSlider);
+
+    for (int i = 0; i < kSharpenCategories; ++i)
+        for (const SRemembered& k : kRemembered) {
+            if (k.flags)
+                (r.*k.flags)[i] = (this->*k.dockFlags)[i];
+            else if (k.ints)
+                (r.*k.ints)[i] = (this->*k.dockInts)[i];
+            else
+                (r.*k.floats)[i] = (this->*k.dockFloats)[i];
+        }
+
+    r.aoGrainAnalog[0] = ButtonState(m_pGrainAnalogResetButton);
+    r.aoGrainAnalog[1] = ButtonState(m_pGrainAnalogButton);
+    r.aoGrainAnalog[2] = ButtonState(m_pGrainAnalogRandomButton);
+    r.oGrainAnalogRandom = m_pGrainAnalogRandomValue;
+    ButtonStates(m_apGrainAnalogFormButtons, r.aoGrainAnalogForm);
+    if (m_pGrainAnalogISOSlider)
+        r.oGrainAnalogCenterISO = m_pGrainAnalogISOSlider->GetCenterValueF();
+    r.oGrainAnalogISO = SliderState(m_pGrainAnalogISOSlider);
+    r.oGrainAnalogSize = SliderState(m_pGrainAnalogSizeSlider);
+    ButtonStates(m_apGrainAnalogMaskButtons, r.aoGrainAnalogMask);
+    r.aoGrainFraktal[0] = ButtonState(m_pGrainFraktalResetButton);
+    r.aoGrainFraktal[1] = ButtonState(m_pGrainFraktalButton);
+    r.aoGrainFraktal[2] = ButtonState(m_pGrainFraktalRandomButton);
+    r.oGrainFraktalRandom = m_pGrainFraktalRandomValue;
+    r.oGrainFraktalISO = SliderState(m_pGrainFraktalISOSlider);
+    if (m_pGrainFraktalISOSlider)
+        r.oGrainFraktalCenterISO = m_pGrainFraktalISOSlider->GetCenterValueF();
+    r.oGrainFraktalIteration = SliderState(m_pGrainFraktalIterationSlider);
+
+    if (m_pStructureSmoothSlider) {
+        r.bHasStructure = true;
+        r.iStructureType = getStructureType();
+        r.fStructureSmooth = m_pStructureSmoothSlider->GetValueF();
+        for (int i = 0; i < 4; ++i)
+            r.afStructureValues[i] = m_pStructureValueSliders[i]->GetValueF();
+        for (int t = 0; t < kStructureTypes; ++t)
+            for (int i = 0; i < 4; ++i)
+                r.afStructureRecover[t][i] = m_fStructureRecoverValues[t][i];
+    }
+
+    r.oOptimizeOpacity = SliderState(m_pOptimizeOpacitySlider);
+    for (int i = 0; i < kOptimizerRows; ++i) {
+        r.aoOptimizerChecked[i] = ButtonState(m_OptimizerRows[i].pButton);
+        r.afOptimizerTrend[i] = m_OptimizerRows[i].fTrend;
+    }
+
+    r.oStencilActive = ButtonState(m_pStencilActiveButton);
+    r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
+
+    r.fRadarActualX = m_fRadarActualX;
+    r.fRadarActualY = m_fRadarActualY;
+    r.iRadarMode = m_iRadarMode;
+    r.fRadarLastX = m_fRadarLastX;
+    r.fRadarLastY = m_fRadarLastY;
+    r.bRadarLocked = m_bRadarLocked;
+    return r;
+}
+
+void TavPostProcessingDockWidget::ApplyProjectState(const SPostProcessingDockProject& r)
+{
     // 1. Sections.
     if (m_pTonemappingCollapsible)
-        m_pTonemappingCollapsible->Collapse(s.value(Key("ToneMapping"), QVariant()).toBool());
+        m_pTonemappingCollapsible->Collapse(r.bToneMappingOpen);
     if (m_pFilterCollapsible)
-        m_pFilterCollapsible->Collapse(s.value(Key("PostProcess"), QVariant()).toBool());
+        m_pFilterCollapsible->Collapse(r.bFilterOpen);
 
     // 2. Category filter buttons. The fresh state has Enhance .. Mask checked,
-    // so one click turns a stored false off.
-    for (const SFilterButtonKey& f : kAlwaysReadFilterButtons) {
-        QPushButton* b = this->*f.button;
-        if (b && !s.value(Key(f.key), QVariant()).toBool())
+    // so one click turns a stored false off; an absent key counts as false.
+    for (int i = 0; i < R::kFilterButtons; ++i) {
+        QPushButton* b = this->*kFilterButtons[i];
+        if (b && !r.aoFilterButtons[i].value_or(false))
             b->click();
     }
-    if (m_pFilterMaskButton && s.contains(Key("MaskButton")) && !s.value(Key("MaskButton"), QVariant()).toBool())
+    if (m_pFilterMaskButton && r.oMaskButton && !*r.oMaskButton)
         m_pFilterMaskButton->click();
     if (m_pFilterPanoramaButton) {
         m_pFilterPanoramaButton->setChecked(false);
-        if (s.value(Key("PanoramaButton"), QVariant()).toBool())
+        if (r.oPanoramaButton.value_or(false))
             m_pFilterPanoramaButton->click();
     }
 
     // 3. Panorama and radius-display modes.
     if (m_pPanoramaModeCheckBox) {
         m_pPanoramaModeCheckBox->setChecked(false);
-        if (s.contains(Key("ParnoramaMode")) && s.value(Key("ParnoramaMode"), QVariant()).toBool())
+        if (r.bPanoramaMode)
             m_pPanoramaModeCheckBox->setChecked(true);
         MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
     }
     if (m_pRadiusDisplayButton) {
         m_pRadiusDisplayButton->setChecked(false);
-        if (s.contains(Key("RadiusDisplay")) && s.value(Key("RadiusDisplay"), QVariant()).toBool())
+        if (r.oRadiusDisplay.value_or(false))
             m_pRadiusDisplayButton->setChecked(true);
         MP_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
     }
@@ -384,9 +331,9 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     // Grey conversion: both values or the neutral filter.
     if (m_pGreyHueSlider) {
         const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
-        if (s.contains(Key("GreyScaleColor")) && s.contains(Key("GreyScaleSaturation"))) {
-            m_pGreyHueSlider->SetValueF(ReadFraction(s, Key("GreyScaleColor"), 0.5f));
-            m_pGreyIntensitySlider->SetValueF(ReadFraction(s, Key("GreyScaleSaturation"), 0.0f));
+        if (r.oGreyHue && r.oGreySaturation) {
+            m_pGreyHueSlider->SetValueF(*r.oGreyHue);
+            m_pGreyIntensitySlider->SetValueF(*r.oGreySaturation);
         } else {
             m_pGreyHueSlider->SetValueF(0.5f);
             m_pGreyIntensitySlider->SetValueF(0.0f);
@@ -419,8 +366,7 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
         MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
     }
 
-    // The film type follows the filter stack unless the project says otherwise.
-    MP_UI_SetFilmTypeAfterPPMode(s.contains(Key("FilmTypPrePost")) ? (s.value(Key("FilmTypPrePost"), QVariant()).toInt() != 0 ? 1 : 0) : 1);
+    MP_UI_SetFilmTypeAfterPPMode(r.iFilmTypPrePost);
     if (m_pFilmTypPreButton) {
         const QSignalBlocker blockPre(m_pFilmTypPreButton), blockPost(m_pFilmTypPostButton);
         m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
@@ -428,88 +374,68 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     }
 
     // Modes.
-    if (m_pExpertModeButton && s.contains(Key("SplittedModeExpertChecked")))
-        m_pExpertModeButton->setChecked(s.value(Key("SplittedModeExpertChecked"), QVariant()).toBool());
-    if (m_pFinishModeButton && s.contains(Key("SplittedModeFinishChecked")))
-        m_pFinishModeButton->setChecked(s.value(Key("SplittedModeFinishChecked"), QVariant()).toBool());
+    ApplyButton(r.oExpertMode, m_pExpertModeButton);
+    ApplyButton(r.oFinishMode, m_pFinishModeButton);
     SetupDockWidgetByMode();
 
-    // Stencils. The count comes from the file: a damaged or hostile value
-    // must not make loading run for ages, so it is bounded by the painter's
-    // capacity, and a negative or unreadable count loads none.
+    // Stencils (bounded by the reader).
     if (CStencilPainter* painter = StencilPainter()) {
         painter->Clear();
-        if (s.contains(Key("StencilAmount"))) {
-            bool ok = false;
-            const qlonglong stored = s.value(Key("StencilAmount"), QVariant()).toLongLong(&ok);
-            const int n = ok ? static_cast<int>(std::clamp<qlonglong>(stored, 0, CStencilPainter::kMaxStencils)) : 0;
-            for (int i = 0; i < n; ++i) {
-                SStencilData d;
-                const QString g = QStringLiteral("Stencil%1/").arg(i);
-                auto coordinate = [&](const char* name, double& field) {
-                    const QString k = Key(g + QLatin1String(name));
-                    if (s.contains(k))
-                        field = static_cast<double>(ReadFloat(s, k, static_cast<float>(field)));
-                };
-                coordinate("srcx", d.dSrcX);
-                coordinate("srcy", d.dSrcY);
-                if (s.contains(Key(g + "radius")))
-                    d.fRadius = ReadFloat(s, Key(g + "radius"), d.fRadius);
-                if (s.contains(Key(g + "opacity")))
-                    d.fOpacity = ReadFloat(s, Key(g + "opacity"), d.fOpacity);
-                if (s.contains(Key(g + "findbestmatch")))
-                    d.bFindBestMatch = s.value(Key(g + "findbestmatch"), QVariant()).toBool();
-                coordinate("dstx", d.dDstX);
-                coordinate("dsty", d.dDstY);
-                painter->SetStencilData(static_cast<unsigned>(i), d);
-            }
-        }
+        for (std::size_t i = 0; i < r.vecStencils.size() && i < CStencilPainter::kMaxStencils; ++i)
+            painter->SetStencilData(static_cast<unsigned>(i), r.vecStencils[i]);
     }
 
     // Sharpen panel.
-    LoadButtons(s, "m_pSharpenPresetCat%1Button", 1, m_apSharpenPresetCatButtons);
+    ApplyButtons(r.aoSharpenPresetCat, m_apSharpenPresetCatButtons);
     SetSharpenPresetComboBoxByCategory();
-    if (m_pSharpenPresetComboBox && s.contains(Key("m_pSharpenPresetComboBox"))) {
-        const int index = s.value(Key("m_pSharpenPresetComboBox"), QVariant()).toInt();
+    if (m_pSharpenPresetComboBox && r.oSharpenPresetIndex) {
+        const int index = *r.oSharpenPresetIndex;
         if (index >= 0 && index < m_pSharpenPresetComboBox->count()) {
             const QSignalBlocker block(m_pSharpenPresetComboBox);
             m_pSharpenPresetComboBox->setCurrentIndex(index);
         }
         SharpenSetPresetResetVisibility();
     }
-    for (const SSliderKey& k : kSharpenGeneralSliders)
-        LoadSlider(s, QLatin1String(k.key), this->*k.slider);
-    LoadButtons(s, "m_pSharpenCategory%1Button", 1, m_apSharpenMethodButtons);
-    LoadButtons(s, "m_pSharpenRGB%1Button", 0, m_apSharpenRGBButtons);
-    for (const SButtonKey& b : kSharpenCat1TypButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
-    for (const SSliderKey& k : kSharpenCat1Sliders)
-        LoadSlider(s, QLatin1String(k.key), this->*k.slider);
+    ApplySlider(r.aoSharpenGeneral[0], m_pSharpenGeneralFogSlider);
+    ApplySlider(r.aoSharpenGeneral[1], m_pSharpenGeneralBrillanceSlider);
+    ApplySlider(r.aoSharpenGeneral[2], m_pSharpenGeneralBrightnessSlider);
+    ApplySlider(r.aoSharpenGeneral[3], m_pSharpenGeneralColorSlider);
+    ApplySlider(r.aoSharpenGeneral[4], m_pSharpenGeneralDetailSlider);
+    ApplyButtons(r.aoSharpenMethod, m_apSharpenMethodButtons);
+    ApplyButtons(r.aoSharpenRGB, m_apSharpenRGBButtons);
+    ApplyButton(r.oSharpenCat1Lum, m_pSharpenCat1TypLumButton);
+    ApplyButton(r.oSharpenCat1RGB, m_pSharpenCat1TypRGBButton);
+    ApplySlider(r.aoSharpenCat1[0], m_pSharpenCat1IntensitySlider);
+    ApplySlider(r.aoSharpenCat1[1], m_pSharpenCat1QualitySlider);
+    ApplySlider(r.aoSharpenCat1[2], m_pSharpenCat1DeNoiseSlider);
     SetSharpenCat2PSFKernelDivStepByValues();
-    for (const SSliderKey& k : kSharpenCat2Sliders)
-        LoadSlider(s, QLatin1String(k.key), this->*k.slider);
+    ApplySlider(r.aoSharpenCat2[0], m_pSharpenCat2IntensitySlider);
+    ApplySlider(r.aoSharpenCat2[1], m_pSharpenCat2RadiusSlider);
+    ApplySlider(r.aoSharpenCat2[2], m_pSharpenCat2QualitySlider);
+    ApplySlider(r.aoSharpenCat2[3], m_pSharpenCat2FeinheitSlider);
+    ApplySlider(r.aoSharpenCat2[4], m_pSharpenCat2DeNoiseSlider);
     ResetSharpenRGBModeButton();
-    LoadButton(s, QStringLiteral("m_pSharpenCat2RGBModeButton"), m_pSharpenCat2RGBModeButton);
+    ApplyButton(r.oSharpenCat2RGBMode, m_pSharpenCat2RGBModeButton);
     ResetSharpenPrimeButton();
-    LoadButtons(s, "m_pSharpenCat2PrimeButton%1", 1, m_apSharpenPrimeButtons);
+    ApplyButtons(r.aoSharpenPrime, m_apSharpenPrimeButtons);
     SharpenCat2PrimeValuesByButton();
-    for (const SSliderKey& k : kSharpenCat3Sliders)
-        LoadSlider(s, QLatin1String(k.key), this->*k.slider);
+    ApplySlider(r.aoSharpenCat3[0], m_pSharpenCat3IntensitySlider);
+    ApplySlider(r.aoSharpenCat3[1], m_pSharpenCat3FeinheitSlider);
+    ApplySlider(r.aoSharpenCat3[2], m_pSharpenCat3DeNoiseSlider);
 
     // Remembered values per category.
-    for (int i = 0; i < kSharpenCategories; ++i) {
-        for (const SRememberedKey& r : kRemembered) {
-            const QString key = Key(QString::fromLatin1(r.key).arg(i));
-            if (!s.contains(key))
-                continue;
-            if (r.flags)
-                (this->*r.flags)[i] = s.value(key, QVariant()).toBool();
-            else if (r.ints)
-                (this->*r.ints)[i] = s.value(key, QVariant()).toInt();
-            else
-                (this->*r.floats)[i] = ReadFraction(s, key, (this->*r.floats)[i]);
+    for (int i = 0; i < kSharpenCategories; ++i)
+        for (const SRemembered& k : kRemembered) {
+            if (k.flags) {
+                if (const R::OptBool& v = (r.*k.flags)[i])
+                    (this->*k.dockFlags)[i] = *v;
+            } else if (k.ints) {
+                if (const R::OptInt& v = (r.*k.ints)[i])
+                    (this->*k.dockInts)[i] = *v;
+            } else if (const R::OptFloat& v = (r.*k.floats)[i]) {
+                (this->*k.dockFloats)[i] = *v;
+            }
         }
-    }
 
     SharpenResetGeneralButtonEnable();
     SharpenResetCat1ButtonEnable();
@@ -522,26 +448,26 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     SetSharpenRGBByButtonState();
 
     // Grain.
-    for (const SButtonKey& b : kGrainAnalogButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
-    if (s.contains(Key("m_pGrainAnalogRandomValue")))
-        m_pGrainAnalogRandomValue = ReadFraction(s, Key("m_pGrainAnalogRandomValue"), m_pGrainAnalogRandomValue);
-    LoadButtons(s, "m_pGrainAnalogFormButton%1", 1, m_apGrainAnalogFormButtons);
-    if (m_pGrainAnalogISOSlider && s.contains(Key("m_pGrainAnalogCenterISOSlider")))
-        m_pGrainAnalogISOSlider->SetCenterValueF(
-            ReadFraction(s, Key("m_pGrainAnalogCenterISOSlider"), m_pGrainAnalogISOSlider->GetCenterValueF()));
-    LoadSlider(s, QStringLiteral("m_pGrainAnalogISOSlider"), m_pGrainAnalogISOSlider);
-    LoadSlider(s, QStringLiteral("m_pGrainAnalogSizeSlider"), m_pGrainAnalogSizeSlider);
-    LoadButtons(s, "m_pGrainAnalogMaskButton%1", 1, m_apGrainAnalogMaskButtons);
-    for (const SButtonKey& b : kGrainFraktalButtons)
-        LoadButton(s, QLatin1String(b.key), this->*b.button);
-    if (s.contains(Key("m_pGrainFraktalRandomValue")))
-        m_pGrainFraktalRandomValue = ReadFraction(s, Key("m_pGrainFraktalRandomValue"), m_pGrainFraktalRandomValue);
-    LoadSlider(s, QStringLiteral("m_pGrainFraktalISOSlider"), m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider && s.contains(Key("m_pGrainFraktalCenterISOSlider")))
-        m_pGrainFraktalISOSlider->SetCenterValueF(
-            ReadFraction(s, Key("m_pGrainFraktalCenterISOSlider"), m_pGrainFraktalISOSlider->GetCenterValueF()));
-    LoadSlider(s, QStringLiteral("m_pGrainFraktalIterationSlider"), m_pGrainFraktalIterationSlider);
+    ApplyButton(r.aoGrainAnalog[0], m_pGrainAnalogResetButton);
+    ApplyButton(r.aoGrainAnalog[1], m_pGrainAnalogButton);
+    ApplyButton(r.aoGrainAnalog[2], m_pGrainAnalogRandomButton);
+    if (r.oGrainAnalogRandom)
+        m_pGrainAnalogRandomValue = *r.oGrainAnalogRandom;
+    ApplyButtons(r.aoGrainAnalogForm, m_apGrainAnalogFormButtons);
+    if (m_pGrainAnalogISOSlider && r.oGrainAnalogCenterISO)
+        m_pGrainAnalogISOSlider->SetCenterValueF(*r.oGrainAnalogCenterISO);
+    ApplySlider(r.oGrainAnalogISO, m_pGrainAnalogISOSlider);
+    ApplySlider(r.oGrainAnalogSize, m_pGrainAnalogSizeSlider);
+    ApplyButtons(r.aoGrainAnalogMask, m_apGrainAnalogMaskButtons);
+    ApplyButton(r.aoGrainFraktal[0], m_pGrainFraktalResetButton);
+    ApplyButton(r.aoGrainFraktal[1], m_pGrainFraktalButton);
+    ApplyButton(r.aoGrainFraktal[2], m_pGrainFraktalRandomButton);
+    if (r.oGrainFraktalRandom)
+        m_pGrainFraktalRandomValue = *r.oGrainFraktalRandom;
+    ApplySlider(r.oGrainFraktalISO, m_pGrainFraktalISOSlider);
+    if (m_pGrainFraktalISOSlider && r.oGrainFraktalCenterISO)
+        m_pGrainFraktalISOSlider->SetCenterValueF(*r.oGrainFraktalCenterISO);
+    ApplySlider(r.oGrainFraktalIteration, m_pGrainFraktalIterationSlider);
     GrainAreaUpdate();
 
     // The structure assistant starts over whatever the project holds.
@@ -551,8 +477,8 @@ void TavPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     }
 
     // Painter switches: the buttons when stored, the library modes in any case.
-    LoadButton(s, QStringLiteral("StencilActive"), m_pStencilActiveButton);
+    ApplyButton(r.oStencilActive, m_pStencilActiveButton);
     SetStencilActiveModefromButton();
-    LoadButton(s, QStringLiteral("SelectivePainterActive"), m_pSelectivePainterActiveButton);
+    ApplyButton(r.oSelectivePainterActive, m_pSelectivePainterActiveButton);
     SetSelectiveCalcModefromButton();
 }

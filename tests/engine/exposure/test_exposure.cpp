@@ -196,6 +196,36 @@ TEST(ExposureModel, WeightMapsAreZeroAndCostNoMemoryUntilWritten)
     EXPECT_EQ(sum, 0u);
 }
 
+TEST(ExposureModel, PicturesAreClearedToZeroAndCostNoMemoryUntilWritten)
+{
+    // A full-size picture that is made but not yet written (the series'
+    // working picture while the live preview works at preview scale) holds
+    // no page; every value reads zero, also over a picture written before,
+    // up to the partial pages at both ends of the block.
+    auto e = std::make_unique<CExposure>();
+    e->m_uiWidth = 1601;
+    e->m_uiHeight = 1003;
+    e->m_uiPreviewWidth = 160;
+    e->m_uiPreviewHeight = 100;
+    ASSERT_TRUE(e->CreateBuffer());
+    const size_t values = size_t(1601) * 1003 * 3;
+    ASSERT_GT(values * 2, size_t(8) << 20) << "large enough to be cleared by giving pages back";
+    EXPECT_LE(ResidentPages(e->m_pusBuffer, values * 2), 2u) << "created and cleared";
+
+    for (size_t i = 0; i < values; ++i)
+        e->m_pusBuffer[i] = (unsigned short)(i % 65521 + 1);
+    EXPECT_GT(ResidentPages(e->m_pusBuffer, values * 2), values * 2 / size_t(sysconf(_SC_PAGESIZE)) - 2);
+    e->ClearBuffer();
+    EXPECT_LE(ResidentPages(e->m_pusBuffer, values * 2), 2u) << "cleared after writing";
+    size_t nonZero = 0;
+    for (size_t i = 0; i < values; ++i)
+        nonZero += e->m_pusBuffer[i] != 0 ? 1 : 0;
+    EXPECT_EQ(nonZero, 0u);
+    for (size_t i = 0; i < size_t(160) * 100 * 3; ++i)
+        nonZero += e->m_pusPreviewBuffer[i] != 0 ? 1 : 0;
+    EXPECT_EQ(nonZero, 0u) << "the small preview is cleared in place";
+}
+
 TEST(ExposureModel, MapsOfEverySizeHoldTheirCountZeroed)
 {
     // Counts around the page size (2048 values of 16 bits a page).

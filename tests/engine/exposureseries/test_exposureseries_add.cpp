@@ -15,7 +15,7 @@ using namespace seriestest;
 
 namespace {
 
-unsigned long long VmSizeBytes()
+[[maybe_unused]] unsigned long long VmSizeBytes()
 {
     FILE *f = std::fopen("/proc/self/status", "r");
     if (!f)

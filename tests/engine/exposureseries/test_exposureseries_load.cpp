@@ -10,6 +10,10 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace loadtest;
 
@@ -86,7 +90,8 @@ TEST_F(Series, ASmallFirstPictureIsEnlargedToTheWorkingSize)
     EXPECT_FALSE(series.HasDummyBuffer()) << "the reserve is given back";
     EXPECT_EQ(WarningsAndErrors(scope.sink), std::vector<SMessage>())
         << "one picture for a document that takes one leaves nothing out: no warning of the limit";
-    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0})) << "a merge ran";
+    // A merge ran; a photo alone reports it without merge lines.
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "", 0})) << "a merge ran";
 }
 
 TEST_F(Series, WarningAndErrorSequenceOfUnreadableAndSurplusFiles)
@@ -222,8 +227,10 @@ TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
     SSinkScope scope;
     ASSERT_TRUE(series.HDR(true));
     EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
-    EXPECT_EQ(scope.sink.messages.front(), (SMessage{3, "Berechne HDR-Bild", 0}));
-    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "HDR-Berechnung abgeschlossen", 0}));
+    // One photo is merged with nothing: no lines of an
+    // HDR picture, weight maps or a fused series.
+    EXPECT_EQ(scope.sink.messages.front(), (SMessage{3, "", 0}));
+    EXPECT_EQ(scope.sink.messages.back(), (SMessage{3, "", 0}));
     EXPECT_EQ(scope.sink.messages.size(), 4u);
 
     // Full-size mode: two passes, messages of the last only; full = master.
@@ -242,6 +249,57 @@ TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
     EXPECT_TRUE(series.HDR(false));
 
     MP_UI_SetCalcForceMode(oldForce);
+    MP_UI_SetPreviewSize(1.0f);
+}
+
+// Pages of [p, p + bytes) that are resident in memory.
+static size_t ResidentPages(const void *p, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
+    const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
+    std::vector<unsigned char> v(n);
+    EXPECT_EQ(mincore(reinterpret_cast<void *>(start), n * page, v.data()), 0);
+    size_t resident = 0;
+    for (unsigned char c : v)
+        resident += c & 1;
+    return resident;
+}
+
+TEST_F(Series, APhotoOpenedAtPreviewScaleKeepsOneFullSizePicture)
+{
+    // Opened at preview scale, the photo is held once at full size (the
+    // exposure's picture); the series' full-size working picture is made
+    // beside it but stays unwritten, and costs no memory, until a full-size
+    // merge, which then gives the master's picture exactly.
+    FIBITMAP *b = MakeRGB24(1700, 1100, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "large.tif");
+    FreeImage_Unload(b);
+    MP_UI_SetPreviewSize(0.1f);
+    Helper::EngineOptions().bPreview = true;
+
+    CExposureSeries series;
+    QVector<SExposure> requests(1);
+    requests[0].sFilePath = path;
+    series.AddSeries(requests);
+    ASSERT_EQ(series.GetExposures().size(), 1);
+    CExposure *m = series.GetMaster();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(series.m_pusBuffer, nullptr);
+    const size_t bytes = size_t(m->m_uiWidth) * m->m_uiHeight * 6;
+    const size_t pages = bytes / size_t(sysconf(_SC_PAGESIZE));
+    EXPECT_GT(ResidentPages(m->m_pusBuffer, bytes), pages - 2) << "the exposure holds the photo";
+    EXPECT_LE(ResidentPages(series.m_pusBuffer, bytes), 2u) << "the working picture holds no copy yet";
+
+    Helper::EngineOptions().bPreview = false;
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, m->m_pusBuffer, bytes));
+    size_t lit = 0;
+    for (size_t i = 0; i < bytes / 2; i += 7)
+        lit += m->m_pusBuffer[i] != 0 ? 1 : 0;
+    EXPECT_GT(lit, bytes / 2 / 7 / 4) << "the picture is the photo, not a cleared buffer";
+
+    Helper::EngineOptions().bPreview = true;
     MP_UI_SetPreviewSize(1.0f);
 }
 

@@ -140,8 +140,9 @@ TEST_F(DeviceArtwork, WarpTwinFollowsTheCPUKernel)
         size_t off = 0;
         for (size_t i = 0; i < cpu.size(); ++i)
             off += std::abs((int)cpu[i] - (int)dev[i]) > 3;
-        if (!c.geometry)
+        if (!c.geometry) {
             EXPECT_LE(off, cpu.size() / 1000);
+        }
         EXPECT_LE(maxDiff(cpu, dev), c.tolerance);
         EXPECT_NE(dev, orig);
     }

@@ -948,6 +948,7 @@ TEST_F(BatchWindowTest, WindowFitsTheScreen)
     EXPECT_LE(frame.top() + frame.height() + decoration, free.top() + free.height())
         << "frame " << frame.y() << " + " << frame.height() << " on a screen of " << free.height();
     EXPECT_GE(frame.left(), free.left());
-    if (frame.width() <= free.width()) // the test screen may be narrower than the window
+    if (frame.width() <= free.width()) { // the test screen may be narrower than the window
         EXPECT_LE(frame.left() + frame.width(), free.left() + free.width());
+    }
 }

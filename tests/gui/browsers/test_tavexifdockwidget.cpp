@@ -202,9 +202,10 @@ TEST(ExifDock, TextsBreakOnlyBetweenWords)
             const QString text = b.text();
             for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
                 const int start = layout->lineAt(i).textStart();
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_TRUE(text.at(start - 1).isSpace())
                         << "\"" << text.toStdString() << "\" breaks before \"" << text.mid(start).toStdString() << "\"";
+                }
             }
         }
         EXPECT_GE(lines, 6);

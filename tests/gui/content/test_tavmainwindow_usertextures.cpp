@@ -282,8 +282,9 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
         for (std::size_t i = 0; i < back.size(); ++i)
             differ += (back[i] >> 8) != slot[i];
         EXPECT_EQ(differ, 0u) << path.toStdString();
-        if (path == png)
+        if (path == png) {
             EXPECT_EQ(back, expected);
+        }
     }
 
     // An empty slot has nothing to save and says so, before any dialog;

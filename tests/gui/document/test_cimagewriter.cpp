@@ -143,8 +143,9 @@ TEST(CImageWriter, ExtensionTableRoundTrip)
         const QString written = dir.path() + "/out" + c.written;
         ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
         ASSERT_TRUE(QFile::exists(written));
-        if (QString(c.ext) != QString(c.written))
+        if (QString(c.ext) != QString(c.written)) {
             EXPECT_FALSE(QFile::exists(path));
+        }
         FIBITMAP* b = FreeImage_Load(c.fif, QFile::encodeName(written).constData(), 0);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(b), c.type);

@@ -32,8 +32,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +166,45 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_TRUE(a.readAll() == b.readAll());
+}
+
+// Pages of [p, p + bytes) that are resident in memory.
+static size_t ResidentPages(const void* p, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p) / page * page;
+    const size_t n = (reinterpret_cast<uintptr_t>(p) + bytes - start + page - 1) / page;
+    std::vector<unsigned char> v(n);
+    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), n * page, v.data()), 0);
+    size_t resident = 0;
+    for (unsigned char c : v)
+        resident += c & 1;
+    return resident;
+}
+
+// A large photo opened at preview scale is held once at full size: the
+// series' full-size working picture stays unwritten (no memory) until the
+// save merges at full size, which then holds the master's picture exactly.
+TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
+{
+    SWindow s;
+    TavMainWindow& w = s.window;
+    w.loadImage(WritePicture(s.dir, 2400, 1600), true);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_TRUE(s.PreviewMode());
+    CExposure* master = w.ExposureSeries()->GetMaster();
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(w.ExposureSeries()->m_pusBuffer, nullptr);
+    const size_t bytes = size_t(2400) * 1600 * 6;
+    EXPECT_GT(ResidentPages(master->m_pusBuffer, bytes), bytes / size_t(sysconf(_SC_PAGESIZE)) - 2);
+    EXPECT_LE(ResidentPages(w.ExposureSeries()->m_pusBuffer, bytes), 2u)
+        << "the working picture holds no full-size copy before it is needed";
+
+    const QString saved = s.dir.path() + "/saved.png";
+    w.saveResultImage(saved, false);
+    EXPECT_EQ(QImage(saved).size(), QSize(2400, 1600));
+    EXPECT_EQ(0, std::memcmp(w.ExposureSeries()->m_pusBuffer, master->m_pusBuffer, bytes));
+    EXPECT_TRUE(s.PreviewMode());
 }
 
 // 1:1 shows the full-size result; fitting the photo again returns to the

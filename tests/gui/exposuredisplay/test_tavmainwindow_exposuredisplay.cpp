@@ -126,8 +126,9 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
         else
             window.displayExposureWeightmap(exposure);
         EXPECT_EQ(window.SelectedExposure(), s.selected) << "step " << i;
-        if (s.selected)
+        if (s.selected) {
             EXPECT_EQ(window.SelectedColourView(), s.colourView) << "step " << i;
+        }
         ++i;
     }
     // An exposure that is not in the series selects nothing.

@@ -116,8 +116,9 @@ TEST(KitSpinBoxes, ValueFieldFitsItsWidestValueText)
         ShowAndWait(&panel);
         EXPECT_GE(box->width(), c.width);
         EXPECT_GE(TextRoom(box), Advance(box, c.widest)) << "width " << box->width();
-        if (c.widest == "9")
+        if (c.widest == "9") {
             EXPECT_EQ(box->width(), c.width);
+        }
 
         // A larger font later (another font-size step of the style) widens it again.
         panel.setStyleSheet("QAbstractSpinBox { font: bold 20px; }");

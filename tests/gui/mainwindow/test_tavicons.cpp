@@ -83,8 +83,9 @@ TEST(TavIconsTest, WithoutAnyThemeEveryCommandShowsTheProgramsOwnIcon)
     }
     // The image tool bar has its own drawn pictures.
     for (QAction* a : TavMainWindowTestAccess::m_pToolBarImage(window)->actions())
-        if (IsCommand(a))
+        if (IsCommand(a)) {
             EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        }
     EXPECT_TRUE(TavIcons::HasOwnIcon("saveResultImage"));
     EXPECT_TRUE(TavIcons::HasOwnIcon("StyleSheet3"));
     EXPECT_FALSE(TavIcons::HasOwnIcon("NoSuchCommand"));

@@ -112,6 +112,33 @@ TEST(TavProgressThread, SecondObjectStaysInertAndLeavesTheFirstActive)
     EXPECT_NE(first.Window(), nullptr);
 }
 
+// A held title names the window until its operation ends: the titles of the
+// work inside it change nothing, nor does a second hold; the next
+// operation's window takes titles again.
+TEST(TavProgressThread, HeldTitleStaysUntilTheOperationEnds)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    {
+        TavProgressThread job(2, "Fortschritt", 0);
+        TavProgressWindow* window = job.Window();
+        ASSERT_NE(window, nullptr);
+        TavProgressThread::HoldTitle("Bild speichern");
+        {
+            TavProgressThread inner(1, 0); // inert: the job reports
+            TavProgressThread::SetTitle("Bildvorbereitung");
+            TavProgressThread::HoldTitle("Vorschau 1:1");
+            TavProgressThread::SetTitle("Tonemapping");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->windowTitle(), "Fortschritt Bild speichern");
+    }
+    TavProgressThread next(1, "Fortschritt", 0);
+    TavProgressThread::SetTitle("Tonemapping");
+    QCoreApplication::processEvents();
+    ASSERT_NE(next.Window(), nullptr);
+    EXPECT_EQ(next.Window()->windowTitle(), "Fortschritt Tonemapping");
+}
+
 TEST(TavProgressThread, LockedCategoryStopsFurtherOpening)
 {
     ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);

@@ -318,9 +318,10 @@ TEST(ShortcutWindow, EveryLocaleShowsHumanTexts)
             EXPECT_EQ(f.Text().count("<font size=4><b>"), 8);
             for (QPushButton* b : f.window.findChildren<QPushButton*>()) {
                 EXPECT_FALSE(b->toolTip().contains(key)) << b->toolTip().toStdString();
-                if (QLatin1String(locale) != "de_DE")
+                if (QLatin1String(locale) != "de_DE") {
                     EXPECT_TRUE(b->text() != "Schließen" && b->text() != "im Browser öffnen")
                         << b->text().toStdString();
+                }
             }
         }
         QCoreApplication::removeTranslator(&translator);

@@ -39,8 +39,9 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
         d.SetSharpenPresetByIndex(n);
         const float* row = TavPostProcessingDockWidget::SharpenPresetTable[n];
         for (size_t c = 0; c < columns.size(); ++c)
-            if (columns[c])
+            if (columns[c]) {
                 EXPECT_EQ(columns[c]->GetValueInt(), Position(columns[c], row[c])) << "preset " << n << " col " << c + 1;
+            }
         EXPECT_EQ(d.GetSharpenCategory(), static_cast<int>(row[5])) << "preset " << n;
         EXPECT_EQ(d.GetSharpenCat1Typ(), n == 8 ? 1 : 0) << "preset " << n;
     }
@@ -58,8 +59,9 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
     for (int n : {1, 2, 3}) {
         d.SetSharpenPresetByIndex(n);
         for (TavSlider* s : columns)
-            if (s)
+            if (s) {
                 EXPECT_EQ(s->GetValueInt(), s->GetCenterValueInt()) << "preset " << n;
+            }
         EXPECT_FALSE(d.m_pSharpenGeneralResetButton->isEnabled());
     }
     EXPECT_EQ(f.Updates(), 0) << "applying a preset alone recalculates nothing";

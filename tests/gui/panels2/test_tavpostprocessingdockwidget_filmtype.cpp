@@ -104,7 +104,7 @@ TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
         ++films;
         for (const char* attribute : kAttributes) {
             bool ok = false;
-            a.value(QLatin1String(attribute)).toFloat(&ok);
+            (void)a.value(QLatin1String(attribute)).toFloat(&ok);
             EXPECT_TRUE(ok) << a.value("name").toString().toStdString() << ": " << attribute;
         }
     }

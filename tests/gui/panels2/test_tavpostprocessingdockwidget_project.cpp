@@ -242,8 +242,9 @@ TEST(DockProject, StencilAmountIsClampedToThePainter)
         t.start();
         f.Load(f.File());
         EXPECT_EQ(f.painter.GetNumStencils(), c.expected);
-        if (c.expected == 200)
+        if (c.expected == 200) {
             EXPECT_FLOAT_EQ(f.painter.GetStencilData(199).fOpacity, 0.5f);
+        }
     }
 }
 

@@ -264,8 +264,9 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
         return window.saveProjectFile();
     };
     ASSERT_TRUE(save(project));
-    if (!reference.isEmpty())
+    if (!reference.isEmpty()) {
         ASSERT_TRUE(save(reference + "/old/Haus.torvaleProject"));
+    }
 
     window.RotateLeft();
     PaintMasks(window, 3, 5, 2);
@@ -274,8 +275,9 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     const bool saved = save(project);
     const long steps = disarm();
     ASSERT_TRUE(saved);
-    if (!reference.isEmpty())
+    if (!reference.isEmpty()) {
         ASSERT_TRUE(save(reference + "/new/Haus.torvaleProject"));
+    }
     WriteText(QFileInfo(folder).absolutePath() + "/steps", QByteArray::number(qlonglong(steps)));
     std::fflush(stdout);
     std::fflush(stderr);

@@ -115,8 +115,9 @@ TEST_F(RawPanelTest, WithoutAPictureOnlyControlsWithoutAMinimumSizeAreActive)
     EXPECT_FALSE(M::sIsValueActive(D::eDENOISE_BANDING));
     // A spacer before a run with an inactive control is not needed.
     for (CRawModuleControlSpacer* s : p->m_vpSpacers)
-        if (s->m_iGroup == 1 && s->m_vControlIds.size() == 5)
+        if (s->m_iGroup == 1 && s->m_vControlIds.size() == 5) {
             EXPECT_FALSE(s->m_bActive);
+        }
 
     window->show();
     p->Update(true);
@@ -254,8 +255,9 @@ TEST_F(RawPanelTest, SelectingOneGroupAndThenAllGroups)
     p->Update(true);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(p->m_vpGroups[i]->isVisible(), i != 4) << i;
-        if (i != 4)
+        if (i != 4) {
             EXPECT_EQ(p->m_vpGroups[i]->IsOpened(), i == 8) << i;
+        }
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(RawModuleGroups, TenGroupsHoldTheirEntriesInOrder)
     for (int hidden : {1, 2, 3, 59})
         EXPECT_EQ(items.count(hidden), 0u) << hidden;
     for (int item = 0; item < G::eITEM_COUNT; ++item)
-        if (item != 1 && item != 2 && item != 3 && item != 59)
+        if (item != 1 && item != 2 && item != 3 && item != 59) {
             EXPECT_EQ(items.count(item), 1u) << item;
+        }
     EXPECT_TRUE(groups.GetItemList(10).isEmpty());
     EXPECT_TRUE(groups.GetItemList(-1).isEmpty());
 }

@@ -307,8 +307,9 @@ TEST_F(RawWindowTest, RotationPickRefusesAnAngleOutOfRange)
                 QTest::mouseMove(canvas, c.end);
             QTest::mouseRelease(canvas, Qt::LeftButton, {}, c.end);
             EXPECT_EQ(set.size(), c.applied ? 1 : 0) << c.start;
-            if (c.applied && !set.isEmpty())
+            if (c.applied && !set.isEmpty()) {
                 EXPECT_EQ(set.first().first().toInt(), c.start + 206);
+            }
             EXPECT_FALSE(ended.isEmpty());
             EXPECT_EQ(canvas->GetMode(), CRawModuleImage::eMODE_NONE);
             EXPECT_TRUE(WaitForRawModuleCalc()); // a new value recalculates the preview

@@ -126,8 +126,9 @@ TEST_F(RawProfileTest, TwoProfilesOfOneNameAreBothReachable)
     QSettings settings(Dir() + file, QSettings::IniFormat);
     EXPECT_FLOAT_EQ(settings.value("Param/eFX_AURA").toFloat(), 0.6f);
     for (const CRawModuleProfile& p : Profiles()->m_vProfiles)
-        if (p.m_Data.strName == "Nikon Z6")
+        if (p.m_Data.strName == "Nikon Z6") {
             EXPECT_EQ(p.m_Data.GetValue(D::eFX_AURA) == 0.6f, p.m_strFileName == file) << p.m_strFileName.toStdString();
+        }
     EXPECT_FLOAT_EQ(window->GetData().GetValue(D::eFX_SEPIA), sepia);
 }
 

@@ -37,8 +37,9 @@ TEST_F(RawWindowTest, StripSkipsSyntheticsAndSelectsTheMaster)
         EXPECT_FALSE(strip->GetEntry(1 - k)->m_pMasterLabel->isVisible());
         for (int i = 0; i < 2; ++i)
             for (CExposure* x : series->GetExposures())
-                if (x->m_bSynthetic)
+                if (x->m_bSynthetic) {
                     EXPECT_NE(series->GetExposures().indexOf(x), int(strip->GetEntry(i)->GetSourceIdx()));
+                }
 
         QSignalSpy spy(strip, &CRawModuleExposureSeries::SigUpdate);
         for (int click : {1 - k, 1 - k}) {

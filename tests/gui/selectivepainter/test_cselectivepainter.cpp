@@ -366,8 +366,9 @@ TEST(SePaProcessing, PaintedRegionOnlyChangesInTheMainPicture)
     EXPECT_GT(changed, 0);
     for (int y = 0; y < f.H; ++y)
         for (int x = 0; x < f.W; ++x)
-            if (std::abs(x - 40) > 20 || std::abs(y - 40) > 20)
+            if (std::abs(x - 40) > 20 || std::abs(y - 40) > 20) {
                 ASSERT_EQ(buffer[(y * f.W + x) * 3], f.source[(y * f.W + x) * 3]) << x << "," << y;
+            }
 }
 
 // The navigator shows the whole picture; a click centres the canvas there,

@@ -66,8 +66,9 @@ TEST(SePaMaskDescription, CountsPerType)
         D d;
         // NumSubTypes of the type, read through a description of that type.
         d = D(types[i], D::sSubType(types[i], 0));
-        if (d.IsValid())
+        if (d.IsValid()) {
             EXPECT_EQ(d.NumSubTypes(), enabled[i]);
+        }
     }
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(D::sMaxSubTypes(static_cast<D::EType>(4)), 0);

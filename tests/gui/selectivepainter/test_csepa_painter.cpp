@@ -241,12 +241,14 @@ TEST(SePaPainter, ClipModesHoldTheOpacityLevel)
         for (int i = 0; i < f.W * f.H; ++i) {
             if (mode == P::eModeAddClip) {
                 EXPECT_LE(px[i], std::max<int>(level, before[i])) << i;
-                if (before[i] >= level)
+                if (before[i] >= level) {
                     EXPECT_EQ(px[i], before[i]) << i;
+                }
             } else {
                 EXPECT_GE(px[i], std::min<int>(level, before[i])) << i;
-                if (before[i] <= level)
+                if (before[i] <= level) {
                     EXPECT_EQ(px[i], before[i]) << i;
+                }
             }
             changed = changed || px[i] != before[i];
         }

@@ -375,8 +375,9 @@ TEST_F(SePaProjectStorage, ASettingsFileThatDoesNotFitFailsTheSave)
     const QMap<QString, QByteArray> files = Files(Folder());
     ASSERT_GT(files.value("SelectivePainter.ini").size(), 4096);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        if (it.key() != "SelectivePainter.ini")
+        if (it.key() != "SelectivePainter.ini") {
             ASSERT_LT(it.value().size(), 4096) << it.key().toStdString();
+        }
     QTemporaryDir other;
     bool saved = true;
     {

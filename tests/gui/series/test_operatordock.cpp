@@ -321,16 +321,18 @@ TEST(OperatorDock, ParameterValuesFillOnlyTheFirstValueOfTheSliderRows)
     std::vector<float> table(11 * 256, -1.0f);
     d.dock->GetParameterValues(table.data());
     for (int i = 0; i < 11 * 256; ++i)
-        if (i != 512)
+        if (i != 512) {
             ASSERT_EQ(table[i], 0.0f) << i;
+        }
     EXPECT_FLOAT_EQ(table[512], 0.2f);
 
     d.dock->m_pHDRPresetComboBox->setCurrentIndex(4);
     std::fill(table.begin(), table.end(), -1.0f);
     d.dock->GetParameterValues(table.data());
     for (int i = 0; i < 11 * 256; ++i)
-        if (i != 512 && i != 768 && i != 1024)
+        if (i != 512 && i != 768 && i != 1024) {
             ASSERT_EQ(table[i], 0.0f) << i;
+        }
     EXPECT_FLOAT_EQ(table[512], 0.1f);
     EXPECT_FLOAT_EQ(table[768], 0.5f);
     EXPECT_FLOAT_EQ(table[1024], 0.5f);

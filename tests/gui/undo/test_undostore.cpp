@@ -149,8 +149,9 @@ TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
     EXPECT_NE(png.pixel(tw / 2, th / 2), background);
     // The writer may map the colours; a grey background stays grey.
     const int bg = MP_UI_GetBackgroundColor();
-    if (((bg >> 16) & 0xff) == (bg & 0xff))
+    if (((bg >> 16) & 0xff) == (bg & 0xff)) {
         EXPECT_EQ(qRed(background), qBlue(background));
+    }
 }
 
 TEST_F(UndoStoreTest, LargePictureIsFittedInsideTheCanvas)
@@ -290,8 +291,9 @@ TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
         const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;
         EXPECT_EQ(window.UndoLevel(), expected) << level;
         EXPECT_EQ(dock.GetEntryAmount(), expected + 1) << level;
-        if (expected >= 0)
+        if (expected >= 0) {
             EXPECT_EQ(QFileInfo(Folder(expected) + "undo.dat").size(), 115200) << level;
+        }
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(Hatching, DamagedSettingsActAsTheirClampedValues)
 // Without the copy of the source the layer pass cannot blend: the kernel
 // answers -1 before drawing. The child limits its address space so that
 // the pictures fit but the copy does not.
-void missingCopyChild(bool inPlace)
+[[maybe_unused]] void missingCopyChild(bool inPlace)
 {
     const int W = 2000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);

@@ -222,7 +222,7 @@ TEST_F(LightBorder, SameOnOneAndEightThreadsAndInPlace)
 // rather than draw the light at full strength where a blend was asked for.
 // The child limits its address space so that the pictures fit but the
 // scratch picture does not.
-void missingScratchChild(MP_KernelFunc k)
+[[maybe_unused]] void missingScratchChild(MP_KernelFunc k)
 {
     const int W = 4000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);

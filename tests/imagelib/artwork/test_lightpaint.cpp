@@ -52,10 +52,11 @@ Pic lpReference(const Pic &src, int W, int H, const MP_Params &p, float opacity 
         const float w = (0.3f - 0.01f * i) * std::pow(psf, 0.85f);
         for (size_t j = 0; j < acc.size(); ++j)
             acc[j] = (uint16_t)std::min(65535, (int)(acc[j] + edges[j] * w));
-        if (i < n - 1)
+        if (i < n - 1) {
             EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize((int)(30 * psf), 2, W, H, edges.data(), edges.data(), 6,
                                                                6),
                       0);
+        }
     }
     Pic out(src.size());
     for (size_t px = 0; px < src.size() / 3; ++px) {

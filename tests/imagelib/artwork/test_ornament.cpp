@@ -192,8 +192,9 @@ TEST_F(Ornament, MirrorSymmetric)
             for (int x = 0; x < W; ++x) {
                 ASSERT_EQ(at(x, y), at(W - 1 - x, y)) << W << "x" << H << " at " << x << "," << y;
                 ASSERT_EQ(at(x, y), at(x, H - 1 - y)) << W << "x" << H << " at " << x << "," << y;
-                if (W == H)
+                if (W == H) {
                     ASSERT_EQ(at(x, y), at(y, x)) << W << "x" << H << " at " << x << "," << y;
+                }
             }
     }
 }

@@ -190,10 +190,12 @@ TEST_F(UnderWater, AbsorbsRedGreenBlueWithTheDepth)
                     ASSERT_EQ(at(out, W, x, y)[c], (at(src, W, x, y)[c] * (16384 - (int)(a[c] * 16384))) >> 14)
                         << depth << " " << y << " " << c;
         }
-        if (depth == 0.0f)
-            EXPECT_EQ(at(out, W, 2, 0)[0], at(src, W, 2, 0)[0]); // the top row keeps its red
-        if (depth == 1.0f)
-            EXPECT_EQ(at(out, W, 2, 0)[0] + at(out, W, 2, 0)[1], 0); // red and green gone
+        if (depth == 0.0f) {
+            EXPECT_EQ(at(out, W, 2, 0)[0], at(src, W, 2, 0)[0]);
+        } // the top row keeps its red
+        if (depth == 1.0f) {
+            EXPECT_EQ(at(out, W, 2, 0)[0] + at(out, W, 2, 0)[1], 0);
+        } // red and green gone
     }
 }
 

@@ -417,7 +417,7 @@ TEST_F(RegionPaint, DamagedSettingsActAsTheirClampedValues)
 // Without memory for the label picture the kernels answer -1 and leave the
 // picture alone. The child limits its address space so that the pictures
 // fit but the labels do not.
-void missingMemoryChild(MP_KernelFunc k, bool oel)
+[[maybe_unused]] void missingMemoryChild(MP_KernelFunc k, bool oel)
 {
     const int W = 4000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);

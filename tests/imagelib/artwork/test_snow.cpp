@@ -272,7 +272,7 @@ TEST_F(Sprites, SeededAndSameOnOneAndEightThreads)
 // Without the copy of the source the kernels draw nothing and answer -1
 // rather than leave a drawing at full strength where a blend was asked for. The child limits its address
 // space so that the pictures fit but the copy does not.
-void missingCopyChild(MP_KernelFunc k, int layerRow, bool inPlace = false)
+[[maybe_unused]] void missingCopyChild(MP_KernelFunc k, int layerRow, bool inPlace = false)
 {
     const int W = 4000000, H = 1;
     Pic src((size_t)W * 3, 1000), dst((size_t)W * 3, 7);

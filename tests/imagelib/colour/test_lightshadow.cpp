@@ -97,8 +97,9 @@ TEST_F(LightShadow, LevelsAtZeroAndManualPointsAtTheirDefaultsAreIdentities)
         const double x = src[i] / 65535.0;
         if (x < 0.4985)
             ASSERT_EQ(out[i], 0);
-        else if (x > 0.5015)
+        else if (x > 0.5015) {
             ASSERT_EQ(out[i], 65535);
+        }
     }
 }
 

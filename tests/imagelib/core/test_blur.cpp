@@ -607,8 +607,9 @@ TEST(BoxBlur, KeptScratchGivesTheBytesOfAFreshRun)
             std::memset(other, 0x3C, bytes);
             ASSERT_EQ(m.run(K, n, s.W, s.H, held, held), 0) << m.name;
             EXPECT_EQ(MP_ScratchSlot(0, bytes), held);
-            if (m.name != "MT_U16x3_RB") // green keeps the source there
+            if (m.name != "MT_U16x3_RB") { // green keeps the source there
                 EXPECT_EQ(std::vector<uint8_t>(held, held + bytes), fresh) << m.name;
+            }
             EXPECT_EQ(std::vector<uint8_t>(other, other + bytes), std::vector<uint8_t>(bytes, 0x3C)) << m.name;
         }
     }

@@ -273,8 +273,9 @@ TEST_F(FramePasses, BlocksJoinedAtProgressReportLikeJoinedBlocks)
                 const std::string at = "H " + std::to_string(H) + " threads " + std::to_string(threads) +
                                        " cadence " + std::to_string(cadence);
                 EXPECT_EQ(Progress::log(), expected) << at;
-                if (H > 0)
+                if (H > 0) {
                     EXPECT_TRUE(atProgress.each_once()) << at;
+                }
                 for (size_t i = 0; i < Progress::log().size(); ++i) {
                     const float share = (Progress::log()[i].second - 0.25f) / 0.5f;
                     EXPECT_NEAR(RowsAtMessage::done()[i], share * H, 0.5 + 1e-4 * H) << at << " message " << i;

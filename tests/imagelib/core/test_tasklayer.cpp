@@ -223,8 +223,9 @@ TEST(TaskLayer, RunBandsCoversEveryRowOnce)
             ASSERT_EQ(seen[std::size_t(y)].load(), 1) << "row " << y;
         EXPECT_LE(bands.load(), c.threads);
         EXPECT_LE(int(ids.size()), c.threads);
-        if (c.rows >= 2 * c.minRows * c.threads)
+        if (c.rows >= 2 * c.minRows * c.threads) {
             EXPECT_EQ(bands.load(), c.threads);
+        }
     }
 
     // A library task still running does not hold the bands up.

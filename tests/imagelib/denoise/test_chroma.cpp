@@ -328,8 +328,9 @@ TEST(Chroma, ThreadCountsHeightsInPlaceUniformAndMemory)
                     ThreadScope ts(n);
                     EXPECT_EQ(runKind((Kind)kind, src, un, W, H, p.get()), one) << n;
                 }
-                if (kind != Recover)
+                if (kind != Recover) {
                     EXPECT_EQ(runInPlace(kFns[kind], src, W, H, p.get()), one);
+                }
             }
     for (int kind = Color; kind <= Recover; ++kind) {
         SCOPED_TRACE(kNames[kind]);

@@ -212,8 +212,9 @@ TEST(RemoveArtifacts, MatchesThePlainLoop)
         auto p = artifactParams(c.correction, c.spread, c.dither, c.opacity);
         const Pic got = runInPlace(MP_calcPixelRemoveArtifacts, src, c.W, c.H, p.get());
         EXPECT_LE(maxDiff(got, artifactReference(src, c.W, c.H, *p)), 1);
-        if (c.W * c.H > 8)
+        if (c.W * c.H > 8) {
             EXPECT_NE(got, src);
+        }
     }
 }
 
@@ -237,9 +238,10 @@ TEST(RemoveArtifacts, OneLevelTableThreadsAndMemory)
     const Pic out = runInPlace(MP_calcPixelRemoveArtifacts, spot, W, H, p.get());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (std::abs(x - 5) > 1 || std::abs(y - 4) > 1)
+            if (std::abs(x - 5) > 1 || std::abs(y - 4) > 1) {
                 for (int ch = 0; ch < 3; ++ch)
                     EXPECT_LE(std::abs((int)out[((size_t)y * W + x) * 3 + ch] - 20000), 1) << x << "," << y;
+            }
     EXPECT_LT(out[centre], 23000);
 
     for (int H2 : {1, 63, 385}) {

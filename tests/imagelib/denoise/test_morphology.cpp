@@ -108,8 +108,9 @@ TEST(Morphology, MatchesThePlainLoop)
             auto p = morphParams(c.quality, c.sharp, c.opacity);
             const Pic got = run(kMorph[e], src, c.W, c.H, p.get());
             EXPECT_LE(maxDiff(got, morphReference(e == 0, src, c.W, c.H, *p, c.pano)), 1);
-            if (c.W * c.H > 1)
+            if (c.W * c.H > 1) {
                 EXPECT_NE(got, src);
+            }
         }
 }
 

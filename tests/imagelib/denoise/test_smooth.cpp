@@ -320,8 +320,9 @@ TEST(Smooth, ThreadCountsHeightsInPlaceUniformAndMemory)
                     EXPECT_EQ(run(kFns[kind], src, W, H, p.get()), one) << n;
                 }
                 EXPECT_EQ(runInPlace(kFns[kind], src, W, H, p.get()), one);
-                if (H > 1)
+                if (H > 1) {
                     EXPECT_NE(one, src);
+                }
             }
     for (int kind = Sky; kind <= Channel; ++kind) {
         SCOPED_TRACE(kNames[kind]);

@@ -242,8 +242,9 @@ TEST(Catalogue, EveryOperatorOfTheInstalledPresetsIsBoundAndWritesItsRowsByKind)
                      ++p)
                     kinds[std::stoi((*p)[1].str())] = std::stoi((*p)[2].str());
                 auto expectKind = [&](int row, int kind, const char *what) {
-                    if (row >= 0 && kinds.count(row))
+                    if (row >= 0 && kinds.count(row)) {
                         EXPECT_EQ(kinds.at(row), kind) << file << ": " << kernel << " " << what << " row " << row;
+                    }
                 };
                 expectKind(k->second.geo, kGeo, "geometry");
                 expectKind(k->second.spline, kSpline, "curve");

@@ -304,8 +304,9 @@ TEST(Registry, KernelRowsDifferFromTheRegistryOnlyWhereTheListSaysSo)
     for (const KernelRows &r : rows) {
         // Where the registry lists no blend row, the kernel may still blend
         // by one; a row the registry does list is the kernel's.
-        if (MP_UI_getKernelLayerIndex(r.name) >= 0)
+        if (MP_UI_getKernelLayerIndex(r.name) >= 0) {
             EXPECT_EQ(r.layer, MP_UI_getKernelLayerIndex(r.name)) << r.name;
+        }
         if (r.spline != MP_UI_getKernelSplineIndex(r.name))
             differingCurve.insert(r.name);
         if (r.geo != MP_UI_getKernelGeometryIndex(r.name))

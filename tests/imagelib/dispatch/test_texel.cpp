@@ -122,8 +122,9 @@ TEST(TexelFetch, ClampedAndWrappedCoordinates)
         const int col = (int)std::lround(v.y / inv) - 2000;
         const int row = (int)std::lround(v.z / inv) - 3000;
         ASSERT_TRUE(col >= 0 && col < W && row >= 0 && row < H);
-        if (c.col >= 0)
+        if (c.col >= 0) {
             EXPECT_EQ(col, c.col);
+        }
         EXPECT_EQ(row, c.row);
     }
 

@@ -76,8 +76,9 @@ TEST(MaskBrush, RaysWithoutEdgesAreALinearCone)
     }
     for (int i = 0; i < S; ++i)
         for (int j = 0; j < S; ++j)
-            if ((i - C) * (i - C) + (j - C) * (j - C) > (r + 3) * (r + 3))
+            if ((i - C) * (i - C) + (j - C) * (j - C) > (r + 3) * (r + 3)) {
                 ASSERT_EQ(0, got[size_t(i) * S + j]) << i << "," << j;
+            }
 }
 
 TEST(MaskBrush, AHardEdgeStopsTheFillAndDrainsTheRays)

@@ -106,8 +106,9 @@ TEST_F(MaskEdit, CommitsMatchTheReferenceAtEveryPlace)
     MP_UI_AddSPBrushToMask(0, 0, w, h, got.data());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (x >= C || y >= C)
+            if (x >= C || y >= C) {
                 ASSERT_EQ(base[size_t(y) * w + x], got[size_t(y) * w + x]);
+            }
     // Null mask or another direction: nothing.
     MP_UI_AddSPBrushToMask(1, 1, w, h, nullptr);
     got = base;

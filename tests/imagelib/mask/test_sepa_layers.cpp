@@ -141,9 +141,10 @@ TEST_F(SepaLayers, CompositeLayerGeometryToneAndBlendModes)
         ASSERT_EQ(0, MP_UI_CalcSPEffects(&s.d));
         EXPECT_EQ(0, mptest::maxDiff(want, s.dst)) << "zoom " << c.zoom << " mode " << c.mode;
         EXPECT_NE(s.src, s.dst) << "zoom " << c.zoom << " mode " << c.mode;
-        if (c.zoom == 0.5f && !c.tiling) // outside the small central area the picture keeps its colour
+        if (c.zoom == 0.5f && !c.tiling) { // outside the small central area the picture keeps its colour
             for (int x = 0; x < 20; ++x)
                 EXPECT_EQ(s.src[(size_t(22) * 70 + x) * 3], s.dst[(size_t(22) * 70 + x) * 3]) << x;
+        }
     }
     // A full mask at intensity 1, zoom 1 and luminance 1: g = 16383, the
     // picture drops out and the composite picture shows (16383 T) >> 14.

@@ -35,8 +35,9 @@ TEST(ReExposure, CurveIsTheFormula)
             ASSERT_EQ(p[i * 3], uint16_t(int(powf(float(i) * (1.0f / 65535.0f), k) * 65535.0f))) << e << " " << i;
             lower += p[i * 3] != i;
         }
-        if (e == 0.5f)
+        if (e == 0.5f) {
             EXPECT_EQ(lower, 512) << "single precision maps 512 values one lower";
+        }
     }
     EXPECT_EQ(MP_calcOptimizeReExposePicture(4, 4, nullptr, nullptr, 0, 0, &params), -2);
 }

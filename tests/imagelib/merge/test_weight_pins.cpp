@@ -139,3 +139,69 @@ TEST(WeightPins, OutputBytesArePinned)
     MP_SetVectorLevel(level);
     MP_UI_SetIdealThreadCount(4);
 }
+
+// A picture wider than the windowed row runs' 256-pixel chunks and the focus
+// window sums' 64-pixel register blocks (the narrow one above fits in one
+// chunk and below one block), for the operators whose interior runs in such
+// pieces. Rows are short so the case stays quick.
+const Pin kWidePins[] = {
+    {"HDRlinear", "r5", 0x8af5cf11a222eaa9ull},
+    {"HDRsatlig", "r5", 0xfe6aa2caf13bd331ull},
+    {"HDRfocusstackrgb", "r5", 0x80e7c148f3266b51ull},
+    {"HDRfocusstackvar", "r5", 0x5523aa782205a3d2ull},
+    {"HDRfocusstackmse", "r5", 0x56baceb0bd57b3fcull},
+    {"HDRfocusstackmce", "r5", 0x8858fbda1fd7011eull},
+    {"HDRfocusstackpyramidmse", "r5", 0xa6ce272482d6b4faull},
+    {"HDRfocusstackpyramidmce", "r5", 0x77d735b069b261f9ull},
+    {"HDRlinear", "r5step", 0xa180d2c4788af2b0ull},
+    {"HDRsatlig", "r5step", 0x81267fc11fb03d2bull},
+    {"HDRfocusstackrgb", "r5step", 0x0419d9f4c21d6bc4ull},
+    {"HDRfocusstackvar", "r5step", 0xcca0f8411a54adceull},
+    {"HDRfocusstackmse", "r5step", 0x714d660f00a2ce5bull},
+    {"HDRfocusstackmce", "r5step", 0xf260f4b686fb3989ull},
+    {"HDRfocusstackpyramidmse", "r5step", 0xcb847acd11cd615aull},
+    {"HDRfocusstackpyramidmce", "r5step", 0x54ab902c67f215deull},
+    {"HDRlinear", "r9step", 0xad2f82265cfff4b2ull},
+    {"HDRsatlig", "r9step", 0x44a39e773fd00f96ull},
+    {"HDRfocusstackrgb", "r9step", 0x37a45eeb88a7b94full},
+    {"HDRfocusstackvar", "r9step", 0xdbd35bb4c2fca092ull},
+    {"HDRfocusstackmse", "r9step", 0x6af3f8588e1fcb8bull},
+    {"HDRfocusstackmce", "r9step", 0xc157813a67213d8cull},
+    {"HDRfocusstackpyramidmse", "r9step", 0x9a64a9ac615de022ull},
+    {"HDRfocusstackpyramidmce", "r9step", 0x2a2ffb5225139ca6ull},
+};
+
+TEST(WeightPins, WidePictureBytesArePinned)
+{
+    ASSERT_EQ(MP_UI_Init("", 3), 0);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    const bool print = std::getenv("MP_PRINT_WEIGHT_HASHES") != nullptr;
+    const int W = 1100, H = 29;
+    const Pic src = photoPic(W, H, 4711);
+    const int level = MP_GetVectorLevel();
+    for (bool baseline : {false, true}) {
+        if (baseline)
+            MP_SetVectorLevel(MP_VECTOR_BASELINE);
+        MP_UI_SetIdealThreadCount(3);
+        for (const Pin &pin : kWidePins) {
+            const Op *op = nullptr;
+            for (const Op &o : kOps)
+                if (!std::strcmp(o.name, pin.op))
+                    op = &o;
+            const WindowSetup *setup = nullptr;
+            for (const WindowSetup &w : kSetups)
+                if (!std::strcmp(w.name, pin.setup))
+                    setup = &w;
+            ASSERT_TRUE(op && setup) << pin.op << " " << pin.setup;
+            auto p = params(*setup);
+            Pic in = src, dst((size_t)W * H, 0xABCD);
+            ASSERT_EQ(op->fn(W, H, in.data(), dst.data(), 6, 2, p.get()), 0) << pin.op << " " << pin.setup;
+            const uint64_t h = mptest::fnvBytes(dst);
+            if (print && !baseline)
+                std::printf("    {\"%s\", \"%s\", 0x%016" PRIx64 "ull},\n", pin.op, pin.setup, h);
+            EXPECT_EQ(h, pin.hash) << pin.op << " " << pin.setup << " vector level " << MP_GetVectorLevel();
+        }
+    }
+    MP_SetVectorLevel(level);
+    MP_UI_SetIdealThreadCount(4);
+}

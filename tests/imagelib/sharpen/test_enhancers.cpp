@@ -247,7 +247,7 @@ TEST_F(Enhancers, ThreadCountAndInPlaceDoNotChangeTheResult)
 #endif
 #endif
 
-void wrapFailureChild()
+[[maybe_unused]] void wrapFailureChild()
 {
             const int W = 4000000, H = 1;
             Pic src = flatPic(W, H, 100, 200, 300);

@@ -136,8 +136,9 @@ TEST_F(Bokeh, TypeSelectsTheSlotAndMissingOrNarrowTexturesAreRefused)
         Pic in = src;
         auto p = bokehParams(c.type, 0.5f);
         EXPECT_EQ(c.k(W, H, in.data(), dst.data(), p.get()), c.rc) << c.type;
-        if (c.rc != 0)
+        if (c.rc != 0) {
             EXPECT_EQ(dst, Pic(src.size(), 7)) << "destination written on failure";
+        }
     }
     // An RGB888 slot is not read as RGB48.
     MP_UI_AllocTextureData(68, 15, 15, 3, 0);

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -363,4 +365,91 @@ TEST(SharpenPaths, SelectionLeavesPixelsOutsideItAndChangesPixelsInside)
     EXPECT_GT(zero, 0);
     EXPECT_GT(one, 0);
     EXPECT_GT(part, 0);
+}
+
+// The plain sharpen (no blend, no selection) with a masking curve that is not
+// flat: against its formula, and its exact output bits pinned as hashes, the
+// same on every vector path, thread count and in place. Its row loops are
+// tuned for speed; a changed operation order or a band that reads a row
+// another band has written shows up here. After a deliberate change of the
+// results, MP_PRINT_SHARPEN_HASHES=1 prints the new table.
+TEST(SharpenPaths, PlainSharpenMatchesItsFormulaAndItsPinnedBits)
+{
+    // the masking curves: rising, flat at 1, flat at one half, flat at 0
+    const float curves[4][6] = {{0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f},
+                                {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+                                {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+                                {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}};
+    const struct {
+        int W, H, pano;
+        float strength;
+        int curve;
+        uint64_t hash;
+    } cases[] = {
+        {1, 1, 0, 0.8f, 0, 0xe38f077dad85f95dull},
+        {2, 3, 1, 0.8f, 0, 0x49dc436a4b6236efull},
+        {9, 1, 1, 3.0f, 0, 0x877859bd89a868a5ull},
+        {1, 9, 0, -2.0f, 0, 0xa7806361af68ee5full},
+        {37, 11, 0, 0.8f, 0, 0x05a1386a8d343330ull},
+        {37, 11, 1, NAN, 0, 0x00a8d715abe351bcull},
+        {16, 40, 1, 1.0f, 0, 0xf4153e1e45d6732dull},
+        {301, 67, 0, 0.6f, 0, 0x98630b2117686dc4ull},
+        {301, 67, 1, 3.0f, 0, 0x1887bd77acb814b1ull},
+        {130, 1100, 0, 0.8f, 0, 0x468bb73ca121d855ull},
+        {37, 11, 0, 0.8f, 1, 0x6ba8df138d8782f6ull},
+        {301, 67, 1, 3.0f, 1, 0xedbcbc5fcab46e3full},
+        {130, 1100, 0, 0.8f, 1, 0xdd635c51a6a2d812ull},
+        {37, 11, 1, 0.8f, 2, 0xeceeac5154b1c130ull},
+        {301, 67, 0, -2.0f, 2, 0xcd35e40b1ca748d2ull},
+        {37, 11, 0, 0.8f, 3, 0x21958e15d31a2d48ull},
+        {9, 1, 1, NAN, 1, 0x6dee359ea2923be0ull},
+    };
+    const bool print = std::getenv("MP_PRINT_SHARPEN_HASHES") != nullptr;
+    for (const auto &c : cases) {
+        mptest::PanoramaMode ps(c.pano);
+        const Pic src = mixedPic(c.W, c.H, 9u + (unsigned)(c.W * 7 + c.H));
+        const auto p = params(c.strength, curves[c.curve]);
+        const std::string at = std::to_string(c.W) + "x" + std::to_string(c.H) + " panorama " +
+                               std::to_string(c.pano) + " strength " + std::to_string(c.strength) + " curve " +
+                               std::to_string(c.curve);
+        const Pic expected = referenceFullSharpen(src, c.W, c.H, *p, c.pano != 0);
+        if (print)
+            std::printf("0x%016llxull  %s\n", (unsigned long long)mptest::fnvBytes(expected), at.c_str());
+        for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+            if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+                continue;
+            for (int threads : {1, 3, 8}) {
+                mptest::ThreadCount ts(threads);
+                const std::string where = at + " level " + std::to_string(level) + " threads " + std::to_string(threads);
+                const Pic out = run(level, MP_calcPixelSharpen, src, c.W, c.H, *p);
+                EXPECT_EQ(out, expected) << where;
+                EXPECT_EQ(mptest::fnvBytes(out), c.hash) << where;
+                EXPECT_EQ(runInPlace(level, MP_calcPixelSharpen, src, c.W, c.H, *p), expected) << "in place " << where;
+            }
+        }
+    }
+}
+
+// Luminance weights at their ends (each 0 or 1, so the sum of the three
+// products passes 65535 and is clipped) give the formula's bytes as well.
+TEST(SharpenPaths, PlainSharpenAtTheEndsOfTheLuminanceWeights)
+{
+    const float rising[6] = {0.0f, 0.3f, 0.5f, 0.9f, 1.0f, 1.0f};
+    const float weights[][3] = {{1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    for (const auto &w : weights)
+        for (int W : {37, 130}) {
+            const int H = 9;
+            const Pic src = mixedPic(W, H, 31u + (unsigned)W);
+            auto p = params(0.8f, rising);
+            p->lumr = w[0];
+            p->lumg = w[1];
+            p->lumb = w[2];
+            const Pic expected = referenceFullSharpen(src, W, H, *p, false);
+            for (int level : {MP_VECTOR_BASELINE, MP_VECTOR_AVX2}) {
+                if (level == MP_VECTOR_AVX2 && !MP_CpuHasAvx2())
+                    continue;
+                EXPECT_EQ(run(level, MP_calcPixelSharpen, src, W, H, *p), expected)
+                    << "weights " << w[0] << " " << w[1] << " " << w[2] << " width " << W << " level " << level;
+            }
+        }
 }

@@ -91,8 +91,9 @@ TEST_F(TinyPictures, EveryKernelCopesWithFewPixelsAndDamagedSliders)
                     EXPECT_EQ(rcq, rc);
                     if (rc == 0) {
                         EXPECT_EQ(mptest::firstDiff(a, b), -1) << "a pixel is left unwritten";
-                        if (!std::isfinite(v.v) || v.v == v.actsAs || !finiteTakenAsItIs.count(k))
+                        if (!std::isfinite(v.v) || v.v == v.actsAs || !finiteTakenAsItIs.count(k)) {
                             EXPECT_EQ(mptest::firstDiff(a, c), -1) << "differs from the clamped slider";
+                        }
                     }
                 }
             }

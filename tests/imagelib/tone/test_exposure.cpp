@@ -152,8 +152,9 @@ TEST_F(Exposure, VignetteFalloffNeverGivesNaN)
             for (int y : {0, H - 1}) {
                 EXPECT_EQ(at(out, W, x, y, 0), 65535) << opacity;
                 EXPECT_EQ(at(out, W, x, y, 2), 65535) << opacity;
-                if (opacity < 100)
+                if (opacity < 100) {
                     EXPECT_EQ(at(out, W, x, y, 1), 0);
+                }
             }
         // the centre keeps its value for every intensity
         EXPECT_NEAR(at(out, W, W / 2, H / 2, 0), 20000, 1);

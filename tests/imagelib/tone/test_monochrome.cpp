@@ -141,9 +141,10 @@ TEST_F(Monochrome, BlackWhiteThresholdsAgainstTheWindowHistogram)
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(out[3 * i + c], want) << x << "," << y << " f " << f;
             }
-        if (f == 1.0f) // every pixel below full luminance is black
+        if (f == 1.0f) { // every pixel below full luminance is black
             for (uint16_t v : out)
                 EXPECT_EQ(v, 0);
+        }
     }
 }
 

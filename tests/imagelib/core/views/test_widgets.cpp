@@ -130,8 +130,9 @@ TEST_F(Widgets, SuperquadricKernelFollowsItsFormula)
                     want = 0xFFFFFFFFu;
                 const bool rim = j == W / 2 - (int)c - 1 || j == W / 2 - (int)c || j == W / 2 + (int)c - 1 ||
                                  j == W / 2 + (int)c;
-                if (!(edgy && rim))
+                if (!(edgy && rim)) {
                     EXPECT_EQ(bmp[i * pitch + j], want) << "exponent " << e << " at " << j << "," << i;
+                }
             }
         }
     }

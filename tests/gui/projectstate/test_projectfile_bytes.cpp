@@ -1,0 +1,240 @@
+// A project saved from the real main window with a value off its default in
+// every participant is byte for byte the file this program has always
+// written (the fixture, with the scratch folder's path replaced by @DIR@),
+// and opening it gives every control back its value.
+#include "tavmainwindow.h"
+
+#include "ccropwindow.h"
+#include "cimagewriter.h"
+#include "cstencilpainter.h"
+#include "tavexposuredockwidget.h"
+#include "tavmessagebox.h"
+#include "tavoperatordockwidget.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavpresetsdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavslider.h"
+
+#include "exposureseries/exposureseries.h"
+
+#include "gui_combobox.h"
+
+#if __has_include("spostprocessingdockproject.h")
+#include "sprojectheader.h"
+#endif
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+#include "tavmainwindow_testaccess.h"
+
+namespace {
+
+QString WritePicture(const QString& folder, int w, int h)
+{
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)((x * 300 + y * 170 + c * 9000) & 0xffff);
+    const QString path = folder + "/bild.tiff";
+    EXPECT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    return path;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Quiet
+{
+    Quiet() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
+    ~Quiet() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown); }
+};
+
+SStencilData Stencil(double sx, double sy, float r, float o, double dx, double dy, bool best)
+{
+    SStencilData d;
+    d.dSrcX = sx;
+    d.dSrcY = sy;
+    d.fRadius = r;
+    d.fOpacity = o;
+    d.dDstX = dx;
+    d.dDstY = dy;
+    d.bFindBestMatch = best;
+    return d;
+}
+
+// The values set in every participant, all exactly representable as float
+// so a reading gives them back unchanged.
+void SetValues(TavMainWindow& w, bool second)
+{
+    const float k = second ? 0.125f : 0.0f;
+    TavPostProcessingDockWidget* pp = w.PostProcessingDock();
+    pp->m_pGreyHueSlider->SetValueF(0.25f + k);
+    pp->m_pGreyIntensitySlider->SetValueF(0.75f - k);
+    pp->m_pSharpenGeneralFogSlider->SetValueF(0.375f + k);
+    pp->m_pSharpenCat2RadiusValues[3] = 0.625f - k;
+    pp->m_pSharpenGeneralActiveValues[2] = !second;
+    pp->m_pSharpenPresetComboBoxValues[4] = second ? 1 : 2;
+    pp->m_pGrainAnalogRandomValue = 0.125f + k;
+    pp->m_pGrainFraktalRandomValue = 0.875f - k;
+    pp->m_fRadarActualX = 0.25f + k;
+    pp->m_iRadarMode = second ? 1 : 2;
+    if (CStencilPainter* painter = pp->StencilPainter()) {
+        painter->Clear();
+        painter->SetStencilData(0, Stencil(0.25, 0.5 + k, 0.03125f, 0.5f, 0.75, 0.125, second));
+        if (!second)
+            painter->SetStencilData(1, Stencil(0.5, 0.25, 0.015625f, 0.75f, 0.375, 0.625, true));
+    }
+
+    TavOperatorDockWidget* op = w.OperatorDock();
+    op->m_pSigmoidSlider->SetValueF(0.25f + k);
+    op->m_pDepthmapInvertButton->setChecked(!second);
+    op->m_DeGhost.pGroupBox->setChecked(!second);
+    op->m_DeGhost.pBlendSlider->SetValueF(0.625f - k);
+
+    TavExposureDockWidget* ex = w.ExposureDock();
+    if (ex->m_pWeightPresetComboBox->count() > 2)
+        ex->m_pWeightPresetComboBox->setCurrentIndex(second ? 1 : 2);
+
+    SCropData& crop = CCropWindow::s_Cropata;
+    crop.bCenterEnabled = !second;
+    crop.fHelperRatio = 0.25f + k;
+    crop.strText = second ? QStringLiteral("Zweiter") : QStringLiteral("Hafen");
+}
+
+void ExpectValues(TavMainWindow& w, const std::vector<SStencilData>& stencils)
+{
+    TavPostProcessingDockWidget* pp = w.PostProcessingDock();
+    EXPECT_EQ(pp->m_pGreyHueSlider->GetValueF(), 0.25f);
+    EXPECT_EQ(pp->m_pGreyIntensitySlider->GetValueF(), 0.75f);
+    EXPECT_EQ(pp->m_pSharpenCat2RadiusValues[3], 0.625f);
+    EXPECT_TRUE(pp->m_pSharpenGeneralActiveValues[2]);
+    EXPECT_EQ(pp->m_pSharpenPresetComboBoxValues[4], 2);
+    EXPECT_EQ(pp->m_pGrainAnalogRandomValue, 0.125f);
+    EXPECT_EQ(pp->m_pGrainFraktalRandomValue, 0.875f);
+    if (CStencilPainter* painter = pp->StencilPainter()) {
+        ASSERT_EQ(painter->GetNumStencils(), stencils.size());
+        for (unsigned i = 0; i < stencils.size(); ++i) {
+            const SStencilData d = painter->GetStencilData(i);
+            EXPECT_EQ(d.dSrcX, stencils[i].dSrcX) << i;
+            EXPECT_EQ(d.dSrcY, stencils[i].dSrcY) << i;
+            EXPECT_EQ(d.fRadius, stencils[i].fRadius) << i;
+            EXPECT_EQ(d.fOpacity, stencils[i].fOpacity) << i;
+            EXPECT_EQ(d.dDstX, stencils[i].dDstX) << i;
+            EXPECT_EQ(d.dDstY, stencils[i].dDstY) << i;
+            EXPECT_EQ(d.bFindBestMatch, stencils[i].bFindBestMatch) << i;
+        }
+    }
+    TavOperatorDockWidget* op = w.OperatorDock();
+    EXPECT_EQ(op->m_pSigmoidSlider->GetValueF(), 0.25f);
+    EXPECT_TRUE(op->m_pDepthmapInvertButton->isChecked());
+    EXPECT_TRUE(op->m_DeGhost.pGroupBox->isChecked());
+    EXPECT_EQ(op->m_DeGhost.pBlendSlider->GetValueF(), 0.625f);
+    TavExposureDockWidget* ex = w.ExposureDock();
+    if (ex->m_pWeightPresetComboBox->count() > 2) {
+        EXPECT_EQ(ex->m_pWeightPresetComboBox->currentIndex(), 2);
+    }
+    const SCropData& crop = CCropWindow::s_Cropata;
+    EXPECT_TRUE(crop.bCenterEnabled);
+    EXPECT_EQ(crop.fHelperRatio, 0.25f);
+    EXPECT_EQ(crop.strText, QStringLiteral("Hafen"));
+}
+
+} // namespace
+
+TEST(ProjectFileBytes, SavedProjectIsTheFileThisProgramAlwaysWrote)
+{
+    const auto previousHook = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return true; });
+    QTemporaryDir dir(QDir::homePath() + "/projectstateXXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = WritePicture(dir.path(), 96, 64);
+    const QString project = dir.path() + "/Hafen.torvaleProject";
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        Quiet quiet;
+        window.loadImage(picture, true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.PostProcessingDock(), nullptr);
+        ASSERT_NE(window.OperatorDock(), nullptr);
+        ASSERT_NE(window.ExposureDock(), nullptr);
+        SetValues(window, false);
+        // The stencils as the painter holds them (it keeps only valid ones).
+        std::vector<SStencilData> stencils;
+        if (CStencilPainter* painter = window.PostProcessingDock()->StencilPainter())
+            for (unsigned i = 0; i < painter->GetNumStencils(); ++i)
+                stencils.push_back(painter->GetStencilData(i));
+        EXPECT_FALSE(stencils.empty());
+        window.SaveProjectAction()->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
+        ASSERT_TRUE(window.saveProjectFile());
+
+        QByteArray saved = Bytes(project);
+        ASSERT_FALSE(saved.isEmpty());
+        saved.replace(dir.path().toUtf8(), "@DIR@");
+        const QString fixture = QStringLiteral(MP_PROJECTSTATE_FIXTURES) + "/Hafen.torvaleProject";
+        const QByteArray writeTo = qgetenv("MP_WRITE_PROJECTSTATE_FIXTURE");
+        if (!writeTo.isEmpty()) {
+            QFile out(QString::fromLocal8Bit(writeTo));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(saved);
+        } else {
+            EXPECT_EQ(saved, Bytes(fixture));
+        }
+
+        // Other values in every control, then every participant reads the
+        // stored project: each control has its saved value back.
+        SetValues(window, true);
+        {
+            QSettings settings(project, QSettings::IniFormat);
+            const QString data = dir.path() + "/Hafen.torvaledata";
+            window.PostProcessingDock()->LoadProject(settings, data);
+            window.OperatorDock()->LoadProject(settings, data);
+            window.ExposureDock()->LoadProject(settings, data);
+            window.PresetsDock()->LoadProject(settings, data);
+            if (window.CropWindow())
+                window.CropWindow()->LoadProject(settings, data);
+        }
+        ExpectValues(window, stencils);
+#if __has_include("spostprocessingdockproject.h")
+        // The file written before the records existed reads into the records
+        // the controls now hold.
+        if (writeTo.isEmpty()) {
+            const QSettings stored(fixture, QSettings::IniFormat);
+            QTemporaryDir scratch;
+            QSettings now(scratch.filePath("now.ini"), QSettings::IniFormat);
+            window.PostProcessingDock()->ToProjectState().Write(now);
+            window.OperatorDock()->ToProjectState().Write(now);
+            window.ExposureDock()->ToProjectState().Write(now);
+            window.PresetsDock()->ToProjectState().Write(now);
+            EXPECT_TRUE(SPostProcessingDockProject::Read(stored) == SPostProcessingDockProject::Read(now));
+            EXPECT_TRUE(SOperatorDockProject::Read(stored) == SOperatorDockProject::Read(now));
+            EXPECT_TRUE(SExposureDockProject::Read(stored) == SExposureDockProject::Read(now));
+            // The presets dock takes its selection and scroll positions when
+            // its tiles are shown; its filter buttons at once.
+            const SPresetsDockProject presetsStored = SPresetsDockProject::Read(stored);
+            const SPresetsDockProject presetsNow = SPresetsDockProject::Read(now);
+            for (int i = 0; i < SPresetsDockProject::kCategoryCount; ++i)
+                EXPECT_EQ(presetsStored.abFilterButtons[i], presetsNow.abFilterButtons[i]) << i;
+            EXPECT_EQ(SPostProcessingDockProject::Read(stored).vecStencils.size(), stencils.size());
+            const SProjectHeader header = SProjectHeader::Read(stored);
+            EXPECT_EQ(header.iVersion, 100);
+            EXPECT_EQ(header.iSaveMode, 8);
+            EXPECT_TRUE(header.bPostProcessing);
+            EXPECT_FALSE(header.bIsActualProjectUndo);
+        }
+#endif
+    }
+    TavMessageBox::SetAnswerHook(previousHook);
+}
