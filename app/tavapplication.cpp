@@ -380,10 +380,10 @@ void TavApplication::HandleFatalError(QObject* receiver, QEvent* event, const ch
     bool saved = false;
     try {
         if (s_RecoverySaver) {
-            const QString folder = g_pTavMainWindow ? g_pTavMainWindow->m_sAppDataPath : QString();
+            const QString folder = g_pTavMainWindow ? g_pTavMainWindow->AppDataPath() : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
         } else if (g_pTavMainWindow) {
-            saved = g_pTavMainWindow->SaveProjectFromFilePath(g_pTavMainWindow->m_sAppDataPath + "Recover" +
+            saved = g_pTavMainWindow->SaveProjectFromFilePath(g_pTavMainWindow->AppDataPath() + "Recover" +
                                                               ".torvaleProject");
         }
     } catch (...) {

@@ -146,7 +146,7 @@ void BatchTwelve24MP(benchmark::State& state)
 {
     const QString source = SourceFolder();
     const QString target = g_pDir->path() + "/batch_out";
-    TavBatchWindow* batch = g_pWindow->m_pBatchWindow;
+    TavBatchWindow* batch = g_pWindow->BatchWindow();
     MP_UI_SetIdealThreadCount(8);
     double seconds = 0.0, listing = 0.0;
     for (auto _ : state) {

@@ -88,7 +88,7 @@ void OpenAsAtStartUp(const QString& path)
 // vignette) made current, as a chosen preset would be.
 CPostProcessing* ThreeOperatorStack(benchmark::State& state)
 {
-    TavPostProcessingDockWidget* dock = g_pWindow->m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = g_pWindow->PostProcessingDock();
     auto* stack = new CPostProcessing();
     for (const char* kernel : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelHDLumSharpen", "MP_calcPixelVignette"}) {
         const int i = dock ? dock->FindOperatorIdxByKernel(kernel) : -1;
@@ -116,7 +116,7 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
+    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
     if (stack == nullptr || (threeOperators && own == nullptr) ||
         (moveOperator && (stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()))) {
         if (stack == nullptr)
@@ -140,12 +140,12 @@ void SliderMove(benchmark::State& state, int w, int h, bool threeOperators, bool
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     for (auto _ : state) {
-        const int before = g_pWindow->m_iMainPassCount;
+        const int before = g_pWindow->MainPassCount();
         if (slider)
             *slider = (moves++ & 1) ? start : start + step;
         stack->m_bRecalcNeeded = true;
         g_pWindow->updateCurrentPostProcessing();
-        if (g_pWindow->m_iMainPassCount != before + 1)
+        if (g_pWindow->MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         if (gapMs > 0) {
             state.PauseTiming();
@@ -204,7 +204,7 @@ void SliderMoveOperators(benchmark::State& state, int w, int h, bool threeOperat
 {
     OpenAsAtStartUp(Picture(w, h));
     CPostProcessing* own = threeOperators ? ThreeOperatorStack(state) : nullptr;
-    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
+    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
     if (stack == nullptr || stack->m_veOperators.isEmpty() || stack->m_veOperators[0].vaParameters.isEmpty()) {
         state.SkipWithError("no stack with an operator slider");
         g_pWindow->ReleaseDocument();
@@ -278,8 +278,8 @@ void SliderMoveSteps24MP(benchmark::State& state)
     // The full-size result, as the 1:1 view and saving have it.
     if (COptions::getInstance()->m_bPreviewMode)
         g_pWindow->previewModeToggled(false);
-    CPostProcessing* stack = g_pWindow->m_pCurrentPostProcessing;
-    CExposureSeries* series = g_pWindow->m_pExposureSeries;
+    CPostProcessing* stack = g_pWindow->CurrentPostProcessing();
+    CExposureSeries* series = g_pWindow->ExposureSeries();
     if (stack == nullptr || series == nullptr || series->m_pusBuffer == nullptr) {
         state.SkipWithError("no document");
         g_pWindow->ReleaseDocument();
@@ -316,9 +316,9 @@ void OpenToFirstPreview(benchmark::State& state)
     COptions::getInstance()->m_bPreviewMode = true;
     g_pWindow->SyncEngineOptions();
     for (auto _ : state) {
-        const int before = g_pWindow->m_iMainPassCount;
+        const int before = g_pWindow->MainPassCount();
         g_pWindow->loadImage(path, true);
-        if (g_pWindow->m_iMainPassCount != before + 1)
+        if (g_pWindow->MainPassCount() != before + 1)
             state.SkipWithError("no preview was processed");
         state.PauseTiming();
         g_pWindow->ReleaseDocument();
@@ -341,9 +341,9 @@ void OpenToFittedPreview(benchmark::State& state)
     for (auto _ : state) {
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
-        const int before = g_pWindow->m_iMainPassCount;
+        const int before = g_pWindow->MainPassCount();
         g_pWindow->loadImage(path, true);
-        if (g_pWindow->m_iMainPassCount != before + 1 || !g_pWindow->m_pImagePreview->m_pFitToScreenButton->isChecked())
+        if (g_pWindow->MainPassCount() != before + 1 || !g_pWindow->ImagePreview()->m_pFitToScreenButton->isChecked())
             state.SkipWithError("no fitted preview");
         state.PauseTiming();
         g_pWindow->ReleaseDocument();
@@ -397,19 +397,19 @@ void OpenToFittedPreviewSteps(benchmark::State& state)
         t.start();
         g_pWindow->loadImage(path, true);
         open += t.nsecsElapsed() / 1.0e6;
-        if (g_pWindow->m_pCurrentPostProcessing == nullptr) {
+        if (g_pWindow->CurrentPostProcessing() == nullptr) {
             state.SkipWithError("no document");
             break;
         }
         t.start();
-        g_pWindow->ProcessStackIntoPreview(g_pWindow->m_pCurrentPostProcessing, false, true);
+        g_pWindow->ProcessStackIntoPreview(g_pWindow->CurrentPostProcessing(), false, true);
         pass += t.nsecsElapsed() / 1.0e6;
         t.start();
         benchmark::DoNotOptimize(CPostProcessing::CreatePixmap(true, false).width());
         pixmap += t.nsecsElapsed() / 1.0e6;
         t.start();
-        if (g_pWindow->m_pPresetsDockWidget)
-            g_pWindow->m_pPresetsDockWidget->CreateAllPreviews(false);
+        if (g_pWindow->PresetsDock())
+            g_pWindow->PresetsDock()->CreateAllPreviews(false);
         tiles += t.nsecsElapsed() / 1.0e6;
         t.start();
         g_pWindow->HistoryCreateEntry(false);
@@ -536,7 +536,7 @@ void OpenProcessSaveSteps(benchmark::State& state)
         t.start();
         const bool switched = g_pWindow->EnterFullSizeForSave();
         full += t.nsecsElapsed() / 1.0e6;
-        CExposureSeries* series = g_pWindow->m_pExposureSeries;
+        CExposureSeries* series = g_pWindow->ExposureSeries();
         t.start();
         if (series == nullptr ||
             !g_pWindow->SaveImageFile(out, CPostProcessing::GetBuffer(), 100, false, int(series->m_uiWidth),

@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <cmath>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ void BM_RawSliderChangeToNewPreview(benchmark::State& state)
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     const unsigned w = 1224, h = 816;
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.m_pExposureSeries;
+    CExposureSeries* saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     CExposure* e = Exposure(w, h);
     series.AddExposure(e);
     series.SetMaster(e);
-    main.m_pExposureSeries = &series;
-    CRawModule* window = main.m_pRawModule;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
+    CRawModule* window = main.RawModule();
     bool ran = false;
     CRawModule::s_RunDialog = [&](CRawModule* wnd) {
         wnd->show();
@@ -81,7 +82,7 @@ void BM_RawSliderChangeToNewPreview(benchmark::State& state)
         state.SkipWithError("the window did not open");
     state.counters["threads"] = QThread::idealThreadCount();
     state.counters["megapixels"] = double(w) * h / 1e6;
-    main.m_pExposureSeries = saved;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = saved;
 }
 
 } // namespace

@@ -42,24 +42,24 @@ namespace {
 // Tile previews never run while the main window changes the picture.
 void StopPreviews(TavMainWindow* w)
 {
-    if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
-        w->m_pPresetsDockWidget->StopAllPreviews();
+    if (w->PostProcessingAction() && w->PostProcessingAction()->isChecked() && w->PresetsDock())
+        w->PresetsDock()->StopAllPreviews();
 }
 
 // A geometry change invalidates the crop chosen on the old picture.
 void ResetCropWindows(TavMainWindow* w)
 {
-    if (w->m_pCropWindow)
-        w->m_pCropWindow->Reset(true, true);
-    if (w->m_pCropWindowSeries)
-        w->m_pCropWindowSeries->Reset(true, true);
+    if (w->CropWindow())
+        w->CropWindow()->Reset(true, true);
+    if (w->SeriesCropWindow())
+        w->SeriesCropWindow()->Reset(true, true);
 }
 
-bool HasImages(TavMainWindow* w) { return w->m_pExposureSeries && !w->m_pExposureSeries->GetExposures().isEmpty(); }
+bool HasImages(TavMainWindow* w) { return w->ExposureSeries() && !w->ExposureSeries()->GetExposures().isEmpty(); }
 
 QSize SeriesSize(const TavMainWindow* w)
 {
-    const CExposureSeries* s = w->m_pExposureSeries;
+    const CExposureSeries* s = w->ExposureSeries();
     return s ? QSize(int(s->m_uiWidth), int(s->m_uiHeight)) : QSize();
 }
 
@@ -71,10 +71,10 @@ void FollowGeometryChange(TavMainWindow* w, const SPictureGeometryChange& change
 {
     if (!change.IsValid())
         return;
-    if (w->m_pStencilPainter)
-        w->m_pStencilPainter->ApplyGeometryChange(change);
-    TavPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
-    CPostProcessing* stacks[2] = {w->m_pCurrentPostProcessing, dock ? dock->m_pCurrentPostProcessing : nullptr};
+    if (w->StencilPainter())
+        w->StencilPainter()->ApplyGeometryChange(change);
+    TavPostProcessingDockWidget* dock = w->PostProcessingDock();
+    CPostProcessing* stacks[2] = {w->CurrentPostProcessing(), dock ? dock->m_pCurrentPostProcessing : nullptr};
     if (stacks[1] == stacks[0])
         stacks[1] = nullptr;
     for (CPostProcessing* stack : stacks) {
@@ -190,7 +190,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
         w->AddProgress(int(rows[kind].category), 0.01f);
         w->HandleStatisticValue(rows[kind].counter, 1);
         if (HasImages(w)) {
-            CExposureSeries* s = w->m_pExposureSeries;
+            CExposureSeries* s = w->ExposureSeries();
             const QSize before = SeriesSize(w);
             switch (kind) {
             case eLeft: s->RotateLeft(); break;
@@ -204,7 +204,7 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
             FollowGeometryChange(w, SPictureGeometryChange::Turn(turns[kind], before.width(), before.height()));
         }
         w->AddProgress(int(rows[kind].category), 0.5f);
-        if (CSelectivePainter* painter = w->m_pSelectivePainter) {
+        if (CSelectivePainter* painter = w->SelectivePainter()) {
             switch (kind) {
             case eLeft: painter->RotateLeft(); break;
             case eRight: painter->RotateRight(); break;
@@ -218,8 +218,8 @@ void ChangeGeometry(TavMainWindow* w, EGeometry kind)
     w->geometryClicked();
     // A turned picture has other proportions: it is fitted into the view
     // again rather than cut off at the old zoom.
-    if (w->m_pImagePreview)
-        w->m_pImagePreview->FitToScreen();
+    if (w->ImagePreview())
+        w->ImagePreview()->FitToScreen();
 }
 
 } // namespace

@@ -49,26 +49,26 @@ QSize PhotoSize(const IExposure* picture)
 
 bool SeriesMode(const TavMainWindow* w)
 {
-    return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
+    return w->ExposureDock() && w->ExposureDock()->isVisible();
 }
 
 // The EXIF dock keeps a pointer into the exposure it shows: it lets go of it
 // before the exposure goes.
 bool ExifShows(const TavMainWindow* w, const CExposure* exposure)
 {
-    return w->m_pExifDock && exposure && w->m_pExifDock->m_pExif == &exposure->m_ExifData;
+    return w->ExifDock() && exposure && w->ExifDock()->m_pExif == &exposure->m_ExifData;
 }
 
 // An exposure that the series no longer holds leaves the selection and the
 // EXIF dock.
 void ForgetIfRemoved(TavMainWindow* w, CExposure* exposure, bool exifShown)
 {
-    if (w->m_pExposureSeries->Exists(exposure))
+    if (w->ExposureSeries()->Exists(exposure))
         return;
-    if (w->m_pSelectedExposure == exposure)
-        w->m_pSelectedExposure = nullptr;
+    if (w->SelectedExposure() == exposure)
+        w->SetSelectedExposure(nullptr);
     if (exifShown)
-        w->m_pExifDock->ResetExif();
+        w->ExifDock()->ResetExif();
 }
 
 // A change of the series: rebuilt and shown at once in real-time mode,
@@ -79,12 +79,12 @@ void RebuildOrMarkChanged(TavMainWindow* w, bool showSelected, bool dockFlag)
         bool ran = false;
         {
             TavProgressThread progress(1, 0);
-            ran = w->m_pExposureSeries->HDR(false, true);
+            ran = w->ExposureSeries()->HDR(false, true);
         }
         if (ran)
             w->updateExposureDisplay(showSelected, true, dockFlag);
-    } else if (w->m_pImagePreview) {
-        w->m_pImagePreview->SetRefreshButtonEnabled(true);
+    } else if (w->ImagePreview()) {
+        w->ImagePreview()->SetRefreshButtonEnabled(true);
     }
 }
 
@@ -93,8 +93,8 @@ void RebuildOrMarkChanged(TavMainWindow* w, bool showSelected, bool dockFlag)
 void ShowSeriesWithHDRGamma(TavMainWindow* w)
 {
     MP_UI_SetDisplayGammaHDRMode(1);
-    if (w->m_pImagePreview)
-        w->m_pImagePreview->DisableShowLimits();
+    if (w->ImagePreview())
+        w->ImagePreview()->DisableShowLimits();
     w->updateExposureDisplay(false, true, false);
 }
 
@@ -174,21 +174,21 @@ namespace {
 void DisplayExposure(TavMainWindow* w, CExposure* pExposure, bool colour,
                      const std::function<QPixmap(CExposure*)>& pixmap)
 {
-    if (pExposure && w->m_pExposureSeries && w->m_pExposureSeries->Exists(pExposure)) {
-        if (pExposure == w->m_pSelectedExposure && w->m_bSelectedColourView == colour) {
+    if (pExposure && w->ExposureSeries() && w->ExposureSeries()->Exists(pExposure)) {
+        if (pExposure == w->SelectedExposure() && w->SelectedColourView() == colour) {
             w->showResultImage();
         } else {
-            if (w->m_pImagePreview)
-                w->m_pImagePreview->SetPixmap(pixmap(pExposure), PhotoSize(pExposure));
+            if (w->ImagePreview())
+                w->ImagePreview()->SetPixmap(pixmap(pExposure), PhotoSize(pExposure));
             w->updateHistogramDisplay(pExposure, false,
-                                      w->m_pHistogramDock && w->m_pHistogramDock->m_pHistogramLabel
-                                          ? w->m_pHistogramDock->m_pHistogramLabel->size()
+                                      w->HistogramDock() && w->HistogramDock()->m_pHistogramLabel
+                                          ? w->HistogramDock()->m_pHistogramLabel->size()
                                           : QSize(),
                                       true);
-            w->m_pSelectedExposure = pExposure;
-            w->m_bSelectedColourView = colour;
-            if (w->m_pExifDock)
-                w->m_pExifDock->UpdateExif(pExposure);
+            w->SetSelectedExposure(pExposure);
+            w->SetSelectedColourView(colour);
+            if (w->ExifDock())
+                w->ExifDock()->UpdateExif(pExposure);
         }
     }
     w->updateDockWidgets(1);

@@ -49,10 +49,10 @@ void SaveGreyMap(TavMainWindow* w, const SGreyMapKind& kind, int width, int heig
                  int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->m_sHomePath);
-    if (kind.handoverFolder && !w->m_sPluginSourcePath.isEmpty())
-        folder = w->m_sPluginSourcePath;
-    QString merged = w->m_pExposureSeries ? w->m_pExposureSeries->GetMergedFilename(30, true) : QString();
+    QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
+    if (kind.handoverFolder && !w->PluginSourcePath().isEmpty())
+        folder = w->PluginSourcePath();
+    QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");

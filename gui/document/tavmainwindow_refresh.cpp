@@ -52,7 +52,7 @@ bool RealTime()
 
 bool SeriesMode(const TavMainWindow* w)
 {
-    return w->m_pExposureSeriesDock && w->m_pExposureSeriesDock->isVisible();
+    return w->ExposureDock() && w->ExposureDock()->isVisible();
 }
 
 bool HasExposures(const CExposureSeries* series)
@@ -62,7 +62,7 @@ bool HasExposures(const CExposureSeries* series)
 
 QSize HistogramLabelSize(const TavMainWindow* w)
 {
-    return w->m_pHistogramDock && w->m_pHistogramDock->m_pHistogramLabel ? w->m_pHistogramDock->m_pHistogramLabel->size()
+    return w->HistogramDock() && w->HistogramDock()->m_pHistogramLabel ? w->HistogramDock()->m_pHistogramLabel->size()
                                                                           : QSize();
 }
 
@@ -71,24 +71,22 @@ QSize HistogramLabelSize(const TavMainWindow* w)
 // document has unsaved changes.
 void MarkDocumentChanged(TavMainWindow* w)
 {
-    if (w->saveProjectAct)
-        w->saveProjectAct->setEnabled(true);
+    if (w->SaveProjectAction())
+        w->SaveProjectAction()->setEnabled(true);
     // In real-time mode a change is processed at once, without the refresh
     // that counts recalculations otherwise: count it here, so the undo
     // timeline knows the document differs from its points and loading one
     // keeps the change or asks about it instead of dropping it.
     if (RealTime()) {
-        ++w->m_iRecalcCounter;
-        if (w->m_iRecalcCounter > 2 && w->m_pTimelineDock)
-            w->m_pTimelineDock->SetAllUnselected();
+        w->CountRecalculation();
     }
     w->updateWindowTitle();
 }
 
 void ResetRadar(TavMainWindow* w)
 {
-    if (w->m_pPostProcessingDockWidget)
-        w->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    if (w->PostProcessingDock())
+        w->PostProcessingDock()->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
 } // namespace
@@ -444,14 +442,14 @@ namespace {
 // mode, else the change waits for the refresh.
 void MergeAfterOperatorChange(TavMainWindow* w, bool forced)
 {
-    CExposureSeries* series = w->m_pExposureSeries;
+    CExposureSeries* series = w->ExposureSeries();
     series->RememberState();
     w->prepareExposureSeries();
     if (!forced && !series->HasStateChanged(false))
         return;
     if (!RealTime()) {
-        if (w->m_pImagePreview)
-            w->m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (w->ImagePreview())
+            w->ImagePreview()->SetRefreshButtonEnabled(true);
         return;
     }
     bool ran = false;
@@ -460,7 +458,7 @@ void MergeAfterOperatorChange(TavMainWindow* w, bool forced)
         ran = series->HDR(forced, true);
     }
     if (ran)
-        w->updateExposureDisplay(!w->m_bSelectedColourView, true, true);
+        w->updateExposureDisplay(!w->SelectedColourView(), true, true);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ namespace {
 QString AskSeriesPath(TavMainWindow* w)
 {
     const QString caption = TavMainWindow::tr("Belichtungsreihe exportieren");
-    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->m_sHomePath);
-    const QString merged = w->m_pExposureSeries ? w->m_pExposureSeries->GetMergedFilename(30, true) : QString();
+    const QString folder = w->DialogStartFolder(TavOptionsWindow::ePathResults, w->HomePath());
+    const QString merged = w->ExposureSeries() ? w->ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString start = folder + "/" + (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged);
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
@@ -79,8 +79,8 @@ int AskSeriesCount(TavMainWindow* w)
 // the time of writing (true when it was on) and the view kept where it was.
 bool LeavePreviewMode(TavMainWindow* w)
 {
-    if (w->m_pImagePreview)
-        w->m_pImagePreview->RememberImagePosition();
+    if (w->ImagePreview())
+        w->ImagePreview()->RememberImagePosition();
     const bool toggled = COptions::getInstance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
     if (toggled)
         w->previewModeToggled(false);
@@ -91,15 +91,14 @@ void ReturnToPreviewMode(TavMainWindow* w, bool toggled)
 {
     if (toggled)
         w->previewModeToggled(true);
-    if (w->m_pImagePreview)
-        w->m_pImagePreview->RecoverImagePosition();
+    if (w->ImagePreview())
+        w->ImagePreview()->RecoverImagePosition();
 }
 
 // Counts the export and hands the written files to the external editor.
 void OpenInExternalEditor(TavMainWindow* w, const QStringList& files)
 {
-    if (w->m_pTavStatistic)
-        w->HandleStatisticValue("m_iExposureSeriesExported", 1);
+    w->HandleStatisticValue("m_iExposureSeriesExported", 1);
     const QString editor =
         g_pOptionsWindow ? g_pOptionsWindow->GetExternal(g_pOptionsWindow->GetExternalChoice()) : QString();
     w->startExternalProgram(QDir::toNativeSeparators(editor), files);

@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavdockwidget.h"
 
 #include "tavinfodockwidget.h"
@@ -78,10 +79,10 @@ void TavDockWidget::SetExportAreaStyleSheets()
 {
     if (g_pTavMainWindow == nullptr || m_pExportLRButton == nullptr)
         return;
-    g_pTavMainWindow->SetButtonStyleGreen(m_pExportLRButton);
-    g_pTavMainWindow->SetButtonStyleGreen(m_pExportPSButton);
-    g_pTavMainWindow->SetButtonStyleGreen(m_pExportPSEButton);
-    g_pTavMainWindow->SetButtonStyleRed(m_pExportCancelButton);
+    GUI::CStyle::SetButtonStyleGreen(m_pExportLRButton);
+    GUI::CStyle::SetButtonStyleGreen(m_pExportPSButton);
+    GUI::CStyle::SetButtonStyleGreen(m_pExportPSEButton);
+    GUI::CStyle::SetButtonStyleRed(m_pExportCancelButton);
 }
 
 void TavDockWidget::SetExportAreaByImportApplication(QString application, QString pluginType)

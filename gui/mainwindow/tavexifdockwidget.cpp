@@ -117,9 +117,9 @@ void TavExifDockwidget::resizeContent()
 
 CExposure* TavExifDockwidget::MasterExposure() const
 {
-    if (!g_pTavMainWindow || !g_pTavMainWindow->m_pExposureSeries)
+    if (!g_pTavMainWindow || !g_pTavMainWindow->ExposureSeries())
         return nullptr;
-    return g_pTavMainWindow->m_pExposureSeries->GetMaster();
+    return g_pTavMainWindow->ExposureSeries()->GetMaster();
 }
 
 void TavExifDockwidget::showEvent(QShowEvent* event)

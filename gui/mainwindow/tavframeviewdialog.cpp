@@ -1,8 +1,9 @@
+#include "gui_style.h"
 #include "tavframeviewdialog.h"
 
 #include "tavcursor.h"
 #include "tavframeviewscrollarea.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavpixmapcreator.h"
 
 #include "MP_calc.h"
@@ -46,8 +47,8 @@ QRgb TavFrameViewDialog::StyleColour(const char* code, QRgb fallback, bool* ok)
 {
     bool parsed = false;
     uint v = 0;
-    if (g_pTavMainWindow)
-        v = g_pTavMainWindow->ReplaceStyleSheetCodes(QString::fromLatin1(code)).toUInt(&parsed, 16);
+    if (IKitHost::Current())
+        v = GUI::CStyle::ReplaceStyleSheetCodes(QString::fromLatin1(code)).toUInt(&parsed, 16);
     if (ok)
         *ok = parsed;
     return parsed ? (0xff000000u | (v & 0xffffffu)) : fallback;

@@ -15,11 +15,9 @@
 #include <QStringList>
 #include <QWaitCondition>
 
-#include <QDateTime>
 #include <QImage>
 #include <functional>
 
-#include "exposureseries/rawadjustdata.h"
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "postprocessing/postprocessing_seams.h"
@@ -76,6 +74,8 @@ class TavTMStyleWindow;
 class TavWelcomeWindow;
 class CExposure;
 class CExposureSeries;
+class QDateTime;
+struct MP_RAWADJUST_DATA;
 class IExposure;
 class CPostProcessing;
 struct SCropData;
@@ -90,6 +90,8 @@ class TavMainWindow : public QMainWindow,
     Q_OBJECT
     // The actions' test checks their connections to the private slots.
     friend struct TavMainWindowActionsProbe;
+    // The tests set up and read the private state through this.
+    friend struct TavMainWindowTestAccess;
 
 public:
     // A bare window for the widget kit's tests: the style state, the global
@@ -112,10 +114,6 @@ public:
     void SetButtonStyleRed(QPushButton* button);
     void SetButtonStyleApply(QPushButton* button);
     void SetButtonStyleGreen(QPushButton* button);
-    int m_iStyleCode = 2;
-    int m_iStyleColor = 0x5f5f5f;
-    bool m_bStyleBorder = false;
-    int m_iStyleFontSize = 1;
     // "stylecode.ini": the four values, or their defaults when it is missing.
     int StyleCodeFromFolderSettings();
     int StyleColorFromFolderSettings();
@@ -197,11 +195,6 @@ public:
     int GetProjectSaveMode() const override { return m_iProjectSaveMode; }
     // Answers the three-button save question in tests: 1 "Ja", 0 "Nein", -1 "Abbrechen".
     static std::function<int()> s_SaveQuestion;
-    // Set by a save that was tried and did not replace the project.
-    bool m_bLastProjectSaveFailed = false;
-    // Error messages participants reported while the project is written.
-    bool m_bSavingProject = false;
-    int m_iProjectSaveErrors = 0;
 
     // ---- undo points and their timeline
     // Saves an undo point of the current document and lists it in the timeline.
@@ -226,9 +219,6 @@ public:
     void GetTimeLineImageSize(int* width, int* height) const;
     // Shows the timeline exactly when it has at least one entry.
     void SetTimelineVisibleByEntryAmount();
-    // Undo points restored so far and the last one (-1 before the first).
-    int m_iRestoredUndoPoints = 0;
-    int m_iLastRestoredUndoPoint = -1;
     // ---- history store: the entry files and what they hold
     void CreateHistoryLists(QStringList* projects, QStringList* images, bool withProjects, bool withImages,
                             bool showProgress);
@@ -286,13 +276,6 @@ public:
     void hideAllSubWindows();
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
-    // The installed programs of the product family (read at start).
-    QStringList m_QuorvelsSeriesPrograms;
-    QPushButton* m_pKestrowLogoButton = nullptr;
-    GUI::CComboBox* m_pQuorvelsComboBox = nullptr;
-    QAction* sendResultImageToQuorvelsAct = nullptr;
-    QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr, *m_pZoomFitShortcut = nullptr,
-              *m_pZoomActualShortcut = nullptr;
 
     // ---- the document road: opening, processing, saving
     FIBITMAP* LoadImageToFiBitmap(const QString& path, float* value) override;
@@ -357,24 +340,9 @@ public:
     static void ExposureCurve(float exponent, unsigned short* table);
     // The save options the options window shows, as a snapshot.
     SSaveOptions SaveOptionsSnapshot() const;
-    // The stack shown in the preview (null before the first calculation);
-    // the default stack is used while no preset chooses another.
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    CPostProcessing* m_pDefaultPostProcessing = nullptr;
-    // Counts the stack runs of the main preview (one per processed result).
-    int m_iMainPassCount = 0;
-    // The histogram picture last given to the toolbar's histogram action, and
-    // the icon it became there.
-    QImage m_LastHistogramIcon;
-    qint64 m_iLastHistogramIconKey = 0;
     // ---- live preview scale: a photo much larger than the view is edited at
     // preview scale (sizes from CLivePreviewScale); saving and the 1:1 view
     // run the stack at full size.
-    // The preview scale was chosen by the program for this photo, not by the
-    // user's preview-mode button.
-    bool m_bLivePreviewScale = false;
-    // Full size is shown because the user asked for the 1:1 view.
-    bool m_bFullSizeForActualSize = false;
     // Before photos are loaded: the preview buffers follow the view's size,
     // and a large photo (by its file header) is merged at preview scale only.
     void PrepareLivePreviewScale(const QStringList& paths);
@@ -388,15 +356,7 @@ public:
     // preview scale (true: switched, to be undone by LeaveFullSizeAfterSave).
     bool EnterFullSizeForSave();
     void LeaveFullSizeAfterSave();
-    // A main-preview pass asked for inside a running calculation (through its
-    // event processing) cannot run then; it runs once that calculation ends.
-    CPostProcessing* m_pSkippedMainStack = nullptr;
-    bool m_bSkippedMainPassArmed = false;
     void RunSkippedMainPass();
-    // Recalculations since the document was opened or an undo point saved;
-    // from the third on the undo timeline loses its selection.
-    int m_iRecalcCounter = 0;
-    int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
@@ -536,10 +496,6 @@ public:
     // stacks' result) at the size into the histogram dock (toDock) or the
     // preview; its miniature becomes the histogram action's icon.
     void updateHistogramDisplay(IExposure* picture, bool fromStack, QSize size, bool toDock);
-    // The exposure shown alone (null: the merged picture) and whether it is
-    // shown in colour (false: its weight map).
-    CExposure* m_pSelectedExposure = nullptr;
-    bool m_bSelectedColourView = true;
 
     // ---- content and outside links: web pages, manual, news, welcome
     // window, the family combo box and sending the result to outside programs
@@ -552,18 +508,9 @@ public:
     static QString ManualPath(const QString& locale);
     // Opens an address in the browser (tests replace s_OpenUrl).
     bool OpenUrlInBrowser(const QString& address);
-    // The news downloaded at start (empty: none) and the version information.
-    QString m_sNewsText;
-    QString m_sVersionText;
-    // When the constructor ended (MP_UI_GetActualTime).
-    double m_dInitEndTime = 0.0;
     // Opens a file with the system's viewer (tests replace it); false when
     // nothing could open it.
     static std::function<bool(const QString&)> s_OpenFileWithViewer;
-    // The add-on file dialog (tests answer it).
-    // The send-to submenu and its four entries (editors 1 to 4).
-    QMenu* m_pSendResultImageToMenu = nullptr;
-    QAction* m_pSendResultImageToEntries[4] = {};
 
     // ---- RAW hand-off
     // The RAW adjustment block the module accepted, applied to every
@@ -575,105 +522,50 @@ public:
     // ---- SIGTERM and SIGINT close the window through its normal close path
     static bool InstallTerminationHandlers();
 
-    // ---- members
-    TavExposureDockWidget* m_pExposureSeriesDock = nullptr;
-    TavOperatorDockWidget* m_pTavOperatorDock = nullptr;
-    TavExifDockwidget* m_pExifDock = nullptr;
-    TavHistogramDockWidget* m_pHistogramDock = nullptr;
-    TavPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    TavPresetsDockWidget* m_pPresetsDockWidget = nullptr;
-    TavInfoDockWidget* m_pInfoDockWidget = nullptr;
-    TavInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
-    CCompareDockWidget* m_pCompareDock = nullptr;
-    TavTimelineDockWidget* m_pTimelineDock = nullptr;
-    TavWelcomeWindow* m_pWelcomeWindow = nullptr;
-    TavOptionsWindow* m_pOptionsWindow = nullptr;
-    TavRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
-    TavRawformatWindow* m_pRawformatWindow = nullptr;
-    TavAboutWindow* m_pAboutWindow = nullptr;
-    TavShortcutWindow* m_pShortcutWindow = nullptr;
-    TavTMStyleWindow* m_pTMStyleWindow = nullptr;
-    TavGradientWindow* m_pGradientWindow = nullptr;
-    TavStyleSelectWindow* m_pStyleSelectWindow = nullptr;
-    TavPanoramaView* m_pPanoramaView = nullptr;
-    TavHistoryView* m_pHistoryView = nullptr;
-    TavAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
-    CGeometryPainter* m_pGeometryPainter = nullptr;
-    CStencilPainter* m_pStencilPainter = nullptr;
-    CSequencePlayer* m_pSequencePlayer = nullptr;
-    CRawModule* m_pRawModule = nullptr;
-    CSelectivePainter* m_pSelectivePainter = nullptr;
-    CSRCompareWindow* m_pSRCompareWindow = nullptr;
-    CTextureSelector* m_pTextureSelector = nullptr;
-    TavStatisticWindow* m_pStatisticWindow = nullptr;
-    TavBenchmarkWindow* m_pBenchmarkWindow = nullptr;
-    CCropWindow* m_pCropWindow = nullptr;
-    CCropWindow* m_pCropWindowSeries = nullptr;
-    TavBatchWindow* m_pBatchWindow = nullptr;
-    TavPresetCombineWindow* m_pPresetCombineWindow = nullptr;
-    TavImagePreview* m_pImagePreview = nullptr;
-    QToolBar* m_pToolBar = nullptr;
-    QToolBar* m_pToolBarImage = nullptr;
-    TavStatistic* m_pTavStatistic = nullptr;
-    FileDownloader* m_pWelcomeDownloader = nullptr;
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-    CExposureSeries* m_pExposureSeries = nullptr;
-    QShortcut* m_pRadarShortcut = nullptr;
+    // ---- what the other windows and docks reach of the main window: its
+    // docks and tool windows, the document and a few of its states
+    TavExposureDockWidget* ExposureDock() const { return m_pExposureSeriesDock; }
+    TavOperatorDockWidget* OperatorDock() const { return m_pTavOperatorDock; }
+    TavExifDockwidget* ExifDock() const { return m_pExifDock; }
+    TavHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
+    TavPostProcessingDockWidget* PostProcessingDock() const { return m_pPostProcessingDockWidget; }
+    TavPresetsDockWidget* PresetsDock() const { return m_pPresetsDockWidget; }
+    TavInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
+    TavTimelineDockWidget* TimelineDock() const { return m_pTimelineDock; }
+    TavOptionsWindow* OptionsWindow() const { return m_pOptionsWindow; }
+    TavAlgorithmBrowser* AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
+    CStencilPainter* StencilPainter() const { return m_pStencilPainter; }
+    CSelectivePainter* SelectivePainter() const { return m_pSelectivePainter; }
+    CSRCompareWindow* SRCompareWindow() const { return m_pSRCompareWindow; }
+    CTextureSelector* TextureSelector() const { return m_pTextureSelector; }
+    CCropWindow* CropWindow() const { return m_pCropWindow; }
+    CCropWindow* SeriesCropWindow() const { return m_pCropWindowSeries; }
+    TavImagePreview* ImagePreview() const { return m_pImagePreview; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    QAction* SaveProjectAction() const { return saveProjectAct; }
+    QAction* PostProcessingAction() const { return postProcessingAct; }
+    QAction* ShowInfoAction() const { return showInfoAct; }
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    void SetCurrentPostProcessing(CPostProcessing* stack) { m_pCurrentPostProcessing = stack; }
+    CExposure* SelectedExposure() const { return m_pSelectedExposure; }
+    void SetSelectedExposure(CExposure* exposure) { m_pSelectedExposure = exposure; }
+    bool SelectedColourView() const { return m_bSelectedColourView; }
+    void SetSelectedColourView(bool colour) { m_bSelectedColourView = colour; }
+    const QString& AppDataPath() const { return m_sAppDataPath; }
+    const QString& HomePath() const { return m_sHomePath; }
+    const QString& HomepageUrl() const { return m_sHomepageUrl; }
+    const QString& PluginSourcePath() const { return m_sPluginSourcePath; }
+    int UndoLevel() const { return m_iUndoLevel; }
+    int RecalcCounter() const { return m_iRecalcCounter; }
+    // The main preview's stack runs, the batch window and the RAW module.
+    int MainPassCount() const { return m_iMainPassCount; }
+    TavBatchWindow* BatchWindow() const { return m_pBatchWindow; }
+    CRawModule* RawModule() const { return m_pRawModule; }
+    // One more recalculation of the document; from the third on the undo
+    // timeline loses its selection.
+    void CountRecalculation();
 
-    QString m_sAppDataPath;
-    QString m_sHomePath;
-    QString m_sOpenFileFilter, m_s16BitSaveFilter, m_s32BitSaveFilter;
-    QString m_sProjectFileFilter, m_sProjectOpenFileFilter;
-    QString m_sStartScreenText, m_sWelcomeText, m_sCaptionText, m_sHomepageUrl;
-    QString m_sProjectPath;
-    QString m_sPluginType;
-    QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage,
-        m_sPluginSourcePath;
-    QString m_sLastReceivedMessage;
-    // Hand-overs from later starts that wait for an open dialog (or for the
-    // hand-over being handled) to end, in the order they arrived.
-    QStringList m_slWaitingMessages;
-    bool m_bDeliveringMessage = false;
-    bool m_bMessageRetryArmed = false;
     void DeliverWaitingMessages();
-    unsigned int m_uiStartTime = 0;
-    unsigned int m_uiCloseTime = 0;
-    bool m_bFirstCalculation = true;
-    bool m_bExampleProject = false;
-    bool m_bTexturesLoaded = false;
-    int m_iWelcomeShown = 0;
-    QRect m_NormalGeometry;
-    bool m_bWasMaximized = false;
-    bool m_FullscreenVisibility[10] = {};
-    int m_iUndoLevel = -1, m_iUndoLevelHighest = -1, m_iUndoCounter = 0;
-    bool m_bIsActualProjectUndo = false;
-    int m_iProjectSaveMode = 8;
-    bool m_bRecoveryOffered = false;
-    int m_iUndoClears = 0;
-
-    // ---- actions (one per command)
-    QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
-            *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr,
-            *historyShowAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
-            *clipboardResultImageAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
-            *getUndoAct = nullptr, *timelineWindowAct = nullptr, *compareWindowAct = nullptr,
-            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
-            *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
-            *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
-            *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
-            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
-            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
-            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
-            *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
-            *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
-            *statisticAct = nullptr;
-    QAction* styleSheetActs[7] = {};
-    QAction* fontSizeActs[3] = {};
-    QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
-          *m_pStyleMenu = nullptr, *m_pFontMenu = nullptr, *m_pExtrasMenu = nullptr, *m_pResetMenu = nullptr,
-          *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -892,9 +784,159 @@ private:
     void InterpretParsedMessage(const QString& message, bool atStart, bool* groupsOff);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;
+
+    // ---- state
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5f5f5f;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 1;
+    // Set by a save that was tried and did not replace the project.
+    bool m_bLastProjectSaveFailed = false;
+    // Error messages participants reported while the project is written.
+    bool m_bSavingProject = false;
+    int m_iProjectSaveErrors = 0;
+    // Undo points restored so far and the last one (-1 before the first).
+    int m_iRestoredUndoPoints = 0;
+    int m_iLastRestoredUndoPoint = -1;
+    // The installed programs of the product family (read at start).
+    QStringList m_QuorvelsSeriesPrograms;
+    QPushButton* m_pKestrowLogoButton = nullptr;
+    GUI::CComboBox* m_pQuorvelsComboBox = nullptr;
+    QAction* sendResultImageToQuorvelsAct = nullptr;
+    QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr, *m_pZoomFitShortcut = nullptr,
+              *m_pZoomActualShortcut = nullptr;
+    // The stack shown in the preview (null before the first calculation);
+    // the default stack is used while no preset chooses another.
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CPostProcessing* m_pDefaultPostProcessing = nullptr;
+    // Counts the stack runs of the main preview (one per processed result).
+    int m_iMainPassCount = 0;
+    // The histogram picture last given to the toolbar's histogram action, and
+    // the icon it became there.
+    QImage m_LastHistogramIcon;
+    qint64 m_iLastHistogramIconKey = 0;
+    // The preview scale was chosen by the program for this photo, not by the
+    // user's preview-mode button.
+    bool m_bLivePreviewScale = false;
+    // Full size is shown because the user asked for the 1:1 view.
+    bool m_bFullSizeForActualSize = false;
+    // A main-preview pass asked for inside a running calculation (through its
+    // event processing) cannot run then; it runs once that calculation ends.
+    CPostProcessing* m_pSkippedMainStack = nullptr;
+    bool m_bSkippedMainPassArmed = false;
+    // Recalculations since the document was opened or an undo point saved;
+    // from the third on the undo timeline loses its selection.
+    int m_iRecalcCounter = 0;
+    int m_iPresetSlotNesting = 0; // preset slots running: the thumbnail timer waits
+    // The exposure shown alone (null: the merged picture) and whether it is
+    // shown in colour (false: its weight map).
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bSelectedColourView = true;
+    // The news downloaded at start (empty: none) and the version information.
+    QString m_sNewsText;
+    QString m_sVersionText;
+    // When the constructor ended (MP_UI_GetActualTime).
+    double m_dInitEndTime = 0.0;
+    // The add-on file dialog (tests answer it).
+    // The send-to submenu and its four entries (editors 1 to 4).
+    QMenu* m_pSendResultImageToMenu = nullptr;
+    QAction* m_pSendResultImageToEntries[4] = {};
+    TavExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    TavOperatorDockWidget* m_pTavOperatorDock = nullptr;
+    TavExifDockwidget* m_pExifDock = nullptr;
+    TavHistogramDockWidget* m_pHistogramDock = nullptr;
+    TavPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    TavPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    TavInfoDockWidget* m_pInfoDockWidget = nullptr;
+    TavInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    TavTimelineDockWidget* m_pTimelineDock = nullptr;
+    TavWelcomeWindow* m_pWelcomeWindow = nullptr;
+    TavOptionsWindow* m_pOptionsWindow = nullptr;
+    TavRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
+    TavRawformatWindow* m_pRawformatWindow = nullptr;
+    TavAboutWindow* m_pAboutWindow = nullptr;
+    TavShortcutWindow* m_pShortcutWindow = nullptr;
+    TavTMStyleWindow* m_pTMStyleWindow = nullptr;
+    TavGradientWindow* m_pGradientWindow = nullptr;
+    TavStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    TavPanoramaView* m_pPanoramaView = nullptr;
+    TavHistoryView* m_pHistoryView = nullptr;
+    TavAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    TavStatisticWindow* m_pStatisticWindow = nullptr;
+    TavBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    CCropWindow* m_pCropWindowSeries = nullptr;
+    TavBatchWindow* m_pBatchWindow = nullptr;
+    TavPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    TavImagePreview* m_pImagePreview = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pToolBarImage = nullptr;
+    TavStatistic* m_pTavStatistic = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    QShortcut* m_pRadarShortcut = nullptr;
+    QString m_sAppDataPath;
+    QString m_sHomePath;
+    QString m_sOpenFileFilter, m_s16BitSaveFilter, m_s32BitSaveFilter;
+    QString m_sProjectFileFilter, m_sProjectOpenFileFilter;
+    QString m_sStartScreenText, m_sWelcomeText, m_sCaptionText, m_sHomepageUrl;
+    QString m_sProjectPath;
+    QString m_sPluginType;
+    QString m_sImportApplication, m_sPluginImportPath, m_sPluginExportPath, m_sPluginExportImage,
+        m_sPluginSourcePath;
+    QString m_sLastReceivedMessage;
+    // Hand-overs from later starts that wait for an open dialog (or for the
+    // hand-over being handled) to end, in the order they arrived.
+    QStringList m_slWaitingMessages;
+    bool m_bDeliveringMessage = false;
+    bool m_bMessageRetryArmed = false;
+    unsigned int m_uiStartTime = 0;
+    unsigned int m_uiCloseTime = 0;
+    bool m_bFirstCalculation = true;
+    bool m_bExampleProject = false;
+    bool m_bTexturesLoaded = false;
+    int m_iWelcomeShown = 0;
+    QRect m_NormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_FullscreenVisibility[10] = {};
+    int m_iUndoLevel = -1, m_iUndoLevelHighest = -1, m_iUndoCounter = 0;
+    bool m_bIsActualProjectUndo = false;
+    int m_iProjectSaveMode = 8;
+    bool m_bRecoveryOffered = false;
+    int m_iUndoClears = 0;
+    QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
+            *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr,
+            *historyShowAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
+            *clipboardResultImageAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
+            *getUndoAct = nullptr, *timelineWindowAct = nullptr, *compareWindowAct = nullptr,
+            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
+            *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
+            *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
+            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
+            *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
+            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
+            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
+            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
+            *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
+            *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
+            *statisticAct = nullptr;
+    QAction* styleSheetActs[7] = {};
+    QAction* fontSizeActs[3] = {};
+    QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
+          *m_pStyleMenu = nullptr, *m_pFontMenu = nullptr, *m_pExtrasMenu = nullptr, *m_pResetMenu = nullptr,
+          *m_pInfoMenu = nullptr, *m_pAddonMenu = nullptr;
     // Starts the counters only after the start-up layout, which is not a reset.
     bool m_bCountWindowResets = false;
-
     QMutex m_PixmapMutex;
     QMutex m_PixmapRequestMutex; // one worker request at a time
     QWaitCondition m_PixmapWaitCondition;

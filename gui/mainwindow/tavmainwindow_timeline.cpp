@@ -26,3 +26,10 @@ void TavMainWindow::SetTimelineVisibleByEntryAmount()
     if (entries != timelineWindowAct->isChecked())
         timelineWindowAct->trigger();
 }
+
+void TavMainWindow::CountRecalculation()
+{
+    ++m_iRecalcCounter;
+    if (m_iRecalcCounter > 2 && m_pTimelineDock)
+        m_pTimelineDock->SetAllUnselected();
+}

@@ -1,7 +1,8 @@
+#include "gui_style.h"
 #include "tavprogressthread.h"
 
 #include "MP_calc.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavprogresswindow.h"
 #include "tavuserwait.h"
 
@@ -148,7 +149,7 @@ TavProgressWindow* TavProgressThread::EnsureWindow()
     auto* window = new TavProgressWindow();
     window->SetWindowTitle(m_sTitle);
     const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
-    window->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7fffffff) : sheet);
+    window->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet);
     connect(this, &TavProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     connect(this, &TavProgressThread::sendMessage, window, &TavProgressWindow::receiveMessage, Qt::QueuedConnection);
     connect(this, &TavProgressThread::updateWindowTitle, window, &TavProgressWindow::updateWindowTitle,

@@ -1,7 +1,8 @@
+#include "gui_style.h"
 #include "tavprogresswindow.h"
 
 #include "tavicons.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ namespace {
 
 QString Expand(const QString& sheet)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7fffffff) : sheet;
+    return IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
 
 const char* const kLogSheet =

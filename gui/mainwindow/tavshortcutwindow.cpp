@@ -328,7 +328,7 @@ void TavShortcutWindow::browserClicked()
 {
     if (!g_pTavMainWindow)
         return;
-    const QString path = g_pTavMainWindow->m_sAppDataPath + "shortcuts.html";
+    const QString path = g_pTavMainWindow->AppDataPath() + "shortcuts.html";
 
     // Written under a temporary name and renamed, so a failed write never
     // leaves a half file; each click replaces the file.

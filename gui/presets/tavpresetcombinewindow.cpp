@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavpresetcombinewindow.h"
 #include "gui_drawnpicture.h"
 
@@ -43,7 +44,7 @@ QPixmap PlusPixmap()
     return canvas.Take();
 }
 
-TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->m_pInfoDockWidget : nullptr; }
+TavInfoDockWidget* InfoDock() { return g_pTavMainWindow ? g_pTavMainWindow->InfoDock() : nullptr; }
 
 } // namespace
 
@@ -61,7 +62,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
     pageLayout->setSpacing(20);
     const QString sheet = QStringLiteral(".QWidget { background: #STYLE_BACKGROUND+1; }");
-    page->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet) : QString());
+    page->setStyleSheet(g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString());
 
     auto makeColumn = [&](GUI::CComboBox*& combo, TavPresetGroupBox*& tile, const char* comboTip,
                           const char* tileTip) {
@@ -119,8 +120,8 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget* parent, TavPresetsDockWi
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setToolTip(ToolTipFrame(tr("Kombinieren abbrechen")));
     if (g_pTavMainWindow) {
-        g_pTavMainWindow->SetButtonStyleApply(m_pConfirmButton);
-        g_pTavMainWindow->SetButtonStyleCancel(m_pCancelButton);
+        GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
+        GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
     }
     for (QPushButton* b : {m_pConfirmButton, m_pCancelButton}) {
         b->setFixedSize(106, 34);

@@ -26,7 +26,7 @@ void TavPresetsDockWidget::TogglePreviewMode()
 {
     if (g_pTavMainWindow == nullptr)
         return;
-    TavImagePreview* preview = g_pTavMainWindow->m_pImagePreview;
+    TavImagePreview* preview = g_pTavMainWindow->ImagePreview();
     if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
         preview->m_pPreviewModeButton->toggle();
     else
@@ -85,15 +85,15 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     TavMainWindow* main = g_pTavMainWindow;
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
     StopAllPreviews();
-    if (main && main->m_pImagePreview)
-        main->m_pImagePreview->RememberImagePosition();
+    if (main && main->ImagePreview())
+        main->ImagePreview()->RememberImagePosition();
     if (!previewSwitch)
         TogglePreviewMode();
     auto restore = [&] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
             TogglePreviewMode();
-        if (main && main->m_pImagePreview)
-            main->m_pImagePreview->RecoverImagePosition();
+        if (main && main->ImagePreview())
+            main->ImagePreview()->RecoverImagePosition();
         if (isVisible())
             CreateAllPreviews(true);
     };
@@ -161,8 +161,8 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     if (!cancelled) {
         if (s_Browser) {
             selection = s_Browser(buffers, sizes, captions, highlighted);
-        } else if (main && main->m_pAlgorithmBrowser) {
-            TavAlgorithmBrowser* browser = main->m_pAlgorithmBrowser;
+        } else if (main && main->AlgorithmBrowser()) {
+            TavAlgorithmBrowser* browser = main->AlgorithmBrowser();
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();

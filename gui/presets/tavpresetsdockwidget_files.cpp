@@ -43,8 +43,8 @@ bool TavPresetsDockWidget::AskSafetyQuestions()
 
 void TavPresetsDockWidget::CountUsage(const char* key)
 {
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
-        g_pTavMainWindow->m_pTavStatistic->HandleValue(QString::fromLatin1(key), 1);
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->HandleStatisticValue(QString::fromLatin1(key), 1);
 }
 
 void TavPresetsDockWidget::ReportFileError(const QString& title, const QString& path)
@@ -153,9 +153,9 @@ void TavPresetsDockWidget::deletePresetClicked(TavPresetGroupBox* pPresetGroupBo
     pPresetGroupBox->hide();
     // Nothing may keep the stack that goes with the tile.
     if (g_pTavMainWindow) {
-        if (g_pTavMainWindow->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
-            g_pTavMainWindow->m_pCurrentPostProcessing = nullptr;
-        TavPostProcessingDockWidget* editor = g_pTavMainWindow->m_pPostProcessingDockWidget;
+        if (g_pTavMainWindow->CurrentPostProcessing() == pPresetGroupBox->m_pPostProcessing)
+            g_pTavMainWindow->SetCurrentPostProcessing(nullptr);
+        TavPostProcessingDockWidget* editor = g_pTavMainWindow->PostProcessingDock();
         if (editor && editor->m_pCurrentPostProcessing == pPresetGroupBox->m_pPostProcessing)
             editor->SetCurrentPostProcessing(nullptr);
     }

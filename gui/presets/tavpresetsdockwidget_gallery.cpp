@@ -51,7 +51,7 @@ QString TavPresetsDockWidget::SafeFileNamePart(const QString& text)
 
 QString TavPresetsDockWidget::GalleryHomepage()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->m_sHomepageUrl : QString();
+    return g_pTavMainWindow ? g_pTavMainWindow->HomepageUrl() : QString();
 }
 
 QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage& page)
@@ -149,8 +149,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
-    if (main->m_pImagePreview)
-        main->m_pImagePreview->RememberImagePosition();
+    if (main->ImagePreview())
+        main->ImagePreview()->RememberImagePosition();
     if (AskSafetyQuestions() && !previewSwitch) {
         if (TavMessageBox::Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"),
                                tr("Ja"), tr("Nein")) &&
@@ -230,8 +230,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         ScrollToActivePreset();
     }
     restoreSwitch();
-    if (main->m_pImagePreview)
-        main->m_pImagePreview->RecoverImagePosition();
+    if (main->ImagePreview())
+        main->ImagePreview()->RecoverImagePosition();
     CreateAllPreviews(true);
 
     SGalleryPage page;
@@ -239,7 +239,7 @@ void TavPresetsDockWidget::galleryButtonClicked()
     page.galleryWord = tr("Gallery");
     page.category = category;
     const CExposure* exposure =
-        main->m_pExposureSeries ? main->m_pExposureSeries->GetMaster() : nullptr;
+        main->ExposureSeries() ? main->ExposureSeries()->GetMaster() : nullptr;
     if (exposure) {
         const QString model = exposure->m_sCameraModel;
         const int iso = exposure->m_iISOSpeedRatings;

@@ -112,7 +112,7 @@ void CRawModule::CreateShortcuts(CShortcutHelper* shortcuts)
 
 void CRawModule::Show()
 {
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr;
+    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series == nullptr || series->GetExposures().isEmpty())
         return;
     m_pOptions->Init();

@@ -5,7 +5,7 @@
 #include "exposureseries/exposureseries.h"
 
 CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, const SRawModuleCalcThreadParam& param)
-    : QThread(parent), m_Param(param), m_pSeries(g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr)
+    : QThread(parent), m_Param(param), m_pSeries(g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr)
 {
 }
 

@@ -1,8 +1,9 @@
+#include "gui_style.h"
 #include "crawmodulecolorpicker.h"
 
 #include "crawmodulecontrols.h"
 #include "crawmodulespinbox.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include "gui_pushbutton.h"
 
@@ -53,8 +54,8 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* controls, int i
     m_pColorLabel->setFixedSize(20, 20);
     m_pColorLabel->setScaledContents(true);
     QString sheet = "border: 2px solid; border-color: #STYLE_BACKGROUND+1;";
-    if (g_pTavMainWindow)
-        sheet = g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
+    if (IKitHost::Current())
+        sheet = GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     m_pColorLabel->setStyleSheet(sheet);
     layout->addWidget(m_pColorLabel);
 

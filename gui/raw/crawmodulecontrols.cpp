@@ -333,7 +333,7 @@ bool CRawModuleControls::IsValueUsable(int iMinImageSize)
 {
     if (iMinImageSize <= 0)
         return true;
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr;
+    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series == nullptr)
         return false;
     return int(qMin(series->m_uiWidth, series->m_uiHeight)) >= iMinImageSize;

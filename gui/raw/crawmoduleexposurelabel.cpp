@@ -1,7 +1,8 @@
+#include "gui_style.h"
 #include "crawmoduleexposurelabel.h"
 
 #include "crawmoduleexposure.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include "helper/helper_types.h"
 
@@ -59,10 +60,10 @@ void CRawModuleExposureLabel::paintEvent(QPaintEvent* event)
 
 void CRawModuleExposureLabel::DrawSelectedFrame(QPainter& painter)
 {
-    if (g_pTavMainWindow == nullptr)
+    if (IKitHost::Current() == nullptr)
         return;
     bool ok = false;
-    const unsigned rgb = g_pTavMainWindow->ReplaceStyleSheetCodes("STYLE_SELECTCOLOR").trimmed().remove('#').toUInt(&ok, 16);
+    const unsigned rgb = GUI::CStyle::ReplaceStyleSheetCodes("STYLE_SELECTCOLOR").trimmed().remove('#').toUInt(&ok, 16);
     if (!ok)
         return;
     const QColor dark(0x2e, 0x2e, 0x2e), colour = QColor::fromRgb(rgb | 0xff000000u);

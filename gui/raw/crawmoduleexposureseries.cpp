@@ -41,7 +41,7 @@ void CRawModuleExposureSeries::Exit()
 void CRawModuleExposureSeries::Init()
 {
     Exit();
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr;
+    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     if (series) {
         const QVector<CExposure*>& list = series->GetExposures();
         for (int i = 0; i < list.size(); ++i) {

@@ -1,8 +1,9 @@
+#include "gui_style.h"
 #include "crawmodulelowercontrols.h"
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include "gui_kit.h"
 #include "gui_pushbutton.h"
@@ -17,8 +18,8 @@ CRawModuleLowerControls::CRawModuleLowerControls(CRawModule* window)
     auto* layout = new QHBoxLayout(this);
     GUI::AdjustLayout(layout);
     m_pApplyButton = new GUI::CPushButton(tr("Anwenden"), this, false);
-    if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleApply(m_pApplyButton);
+    if (IKitHost::Current())
+        GUI::CStyle::SetButtonStyleApply(m_pApplyButton);
     m_pApplyButton->setFixedSize(212, 34);
     m_pApplyButton->setToolTip(GUI::TooltipFrame(tr("tooltip Raw Adjust Window Anwenden")));
     layout->addWidget(m_pApplyButton, 1, Qt::AlignLeft);

@@ -140,7 +140,7 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_iAutoProfileIdx = -1;
     const SRawModuleData defaults = Defaults();
-    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr;
+    const CExposureSeries* series = g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
     // The name keeps only letters, digits and "-+()_ " (no "/", no "."),
     // since it becomes the profile's file name.
     QString camera = series ? series->GetProfileName(true) : QString();

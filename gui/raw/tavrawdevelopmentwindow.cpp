@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavrawdevelopmentwindow.h"
 #include "postprocessing/inifile.h"
 
@@ -70,8 +71,8 @@ IDeGhostDock* IDeGhostDock::Installed()
     if (s_pDeGhostDock)
         return s_pDeGhostDock;
     // The main window's operator dock, once it takes part in the exchange.
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavOperatorDock)
-        return dynamic_cast<IDeGhostDock*>(g_pTavMainWindow->m_pTavOperatorDock);
+    if (g_pTavMainWindow && g_pTavMainWindow->OperatorDock())
+        return dynamic_cast<IDeGhostDock*>(g_pTavMainWindow->OperatorDock());
     return nullptr;
 }
 
@@ -154,7 +155,7 @@ const char* const kWhiteBalanceSheetEditing =
 
 QString StyleCodes(const QString& sheet)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF) : sheet;
+    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
 
 } // namespace
@@ -575,7 +576,7 @@ void TavRAWDevelopmentWindow::BuildBottomRow()
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setToolTip(Tip(tr("RAW Bestätigen")));
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleApply(m_pConfirmButton);
+        GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
     connect(m_pConfirmButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
 }
 

@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "csepa_maskdisplaycontrols.h"
 
 #include "cselectivepainter.h"
@@ -6,7 +7,7 @@
 #include "gui_kit.h"
 #include "gui_slider.h"
 #include "tavicons.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ float CSePa_MaskDisplayControls::GetMaskOpacity() const
 QString CSePa_MaskDisplayControls::sOpacitySliderStops(const QColor& color)
 {
     return QStringLiteral("stop:0 #3f3f3f, stop:1 #ColorEnd")
-        .replace(QStringLiteral("ColorEnd"), TavMainWindow::RGBToHexString(color.red(), color.green(), color.blue(), 0.75f));
+        .replace(QStringLiteral("ColorEnd"), GUI::CStyle::RGBToHexString(color.red(), color.green(), color.blue(), 0.75f));
 }
 
 void CSePa_MaskDisplayControls::SetMaskOpacitySliderStyle()

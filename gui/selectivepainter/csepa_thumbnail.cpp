@@ -1,9 +1,10 @@
+#include "gui_style.h"
 #include "csepa_thumbnail.h"
 
 #include "MP_calc.h"
 #include "helper/helper_exceptions.h"
 #include "helper/helper_utils.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavpixmapcreator.h"
 
 #include <QImage>
@@ -18,11 +19,11 @@ constexpr int kIconFrame = 5;
 // does not read as a hexadecimal colour.
 bool SelectColour(QColor& colour)
 {
-    if (!g_pTavMainWindow)
+    if (!IKitHost::Current())
         return false;
     bool ok = false;
     const unsigned rgb =
-        g_pTavMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_SELECTCOLOR")).trimmed().toUInt(&ok, 16);
+        GUI::CStyle::ReplaceStyleSheetCodes(QStringLiteral("STYLE_SELECTCOLOR")).trimmed().toUInt(&ok, 16);
     if (ok)
         colour = QColor::fromRgb(QRgb(rgb));
     return ok;

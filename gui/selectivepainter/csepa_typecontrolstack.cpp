@@ -1,6 +1,7 @@
+#include "gui_style.h"
 #include "csepa_typecontrolstack.h"
 
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -26,10 +27,10 @@ QColor Mix(const QColor& a, const QColor& b, float t)
 // A style code expanded by the main window and read as 0xRRGGBB.
 bool StyleColour(const char* code, QColor& colour)
 {
-    if (g_pTavMainWindow == nullptr)
+    if (IKitHost::Current() == nullptr)
         return false;
     bool ok = false;
-    const uint rgb = g_pTavMainWindow->ReplaceStyleSheetCodes(QLatin1String(code)).trimmed().toUInt(&ok, 16);
+    const uint rgb = GUI::CStyle::ReplaceStyleSheetCodes(QLatin1String(code)).trimmed().toUInt(&ok, 16);
     if (ok)
         colour = QColor::fromRgb(QRgb(0xff000000u | rgb));
     return ok;
@@ -64,8 +65,8 @@ void CSePa_TypeControlStack::CNestedTypeControl::SetBackground()
     const auto [start, end] = sPageGradient(top, bottom, y, height(), boxHeight);
     QString sheet = QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
                                    "stop: 0 #ColorStart, stop: 1 #ColorEnd); }");
-    sheet.replace(QLatin1String("ColorStart"), TavMainWindow::RGBToHexString(start.red(), start.green(), start.blue(), 1));
-    sheet.replace(QLatin1String("ColorEnd"), TavMainWindow::RGBToHexString(end.red(), end.green(), end.blue(), 1));
+    sheet.replace(QLatin1String("ColorStart"), GUI::CStyle::RGBToHexString(start.red(), start.green(), start.blue(), 1));
+    sheet.replace(QLatin1String("ColorEnd"), GUI::CStyle::RGBToHexString(end.red(), end.green(), end.blue(), 1));
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
 }

@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavbatchexposurewidget.h"
 
 #include "tavbatchwindow.h"
@@ -25,7 +26,7 @@ namespace {
 
 QString Styled(const QString& sheet)
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 2147483647) : QString();
+    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
 }
 
 } // namespace
@@ -341,7 +342,7 @@ void TavBatchExposureWidget::CalculatePP()
     unsigned short* source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget* presets = g_pTavMainWindow ? g_pTavMainWindow->m_pPresetsDockWidget : nullptr;
+    TavPresetsDockWidget* presets = g_pTavMainWindow ? g_pTavMainWindow->PresetsDock() : nullptr;
     TavPresetGroupBox* tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
     CPostProcessing* stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;

@@ -1,5 +1,6 @@
 // The batch window's construction, its two modes and what showing and
 // leaving it switch in the program.
+#include "gui_style.h"
 #include "tavbatchwindow.h"
 
 #include "_qtextbrowser.h"
@@ -76,7 +77,7 @@ QHBoxLayout* Row(QVBoxLayout* into)
 
 TavPostProcessingDockWidget* PPDock()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->m_pPostProcessingDockWidget : nullptr;
+    return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr;
 }
 
 void SetPreviewFlag(bool on)
@@ -393,8 +394,8 @@ void TavBatchWindow::BuildLayout()
     m_pCloseBrowserButton->hide();
     connect(m_pCloseBrowserButton, &QPushButton::clicked, this, &TavBatchWindow::cancelClicked);
     if (g_pTavMainWindow) {
-        g_pTavMainWindow->SetButtonStyleCancel(m_pCancelButton);
-        g_pTavMainWindow->SetButtonStyleApply(m_pStartButton);
+        GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
+        GUI::CStyle::SetButtonStyleApply(m_pStartButton);
     }
 }
 
@@ -500,9 +501,9 @@ void TavBatchWindow::DoShowBatchWindowActions()
             dock->SetAllOptimizerButtonsInActive();
     }
     if (g_pTavMainWindow) {
-        setStyleSheet(g_pTavMainWindow->ReplaceStyleSheetCodes(
+        setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
             QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
-        s_pPreviewLabel->setStyleSheet(g_pTavMainWindow->ReplaceStyleSheetCodes(QStringLiteral(
+        s_pPreviewLabel->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(QStringLiteral(
             ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
     }
     if (g_pInfoDockWidget) {

@@ -44,7 +44,7 @@ const SFormat kFormats32[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "Radiance RGB
 
 TavPostProcessingDockWidget* PPDock()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->m_pPostProcessingDockWidget : nullptr;
+    return g_pTavMainWindow ? g_pTavMainWindow->PostProcessingDock() : nullptr;
 }
 
 QString OptionsFolder(int kind)

@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavexposuregroupbox.h"
 
 #include "tavexposuredockwidget.h"
@@ -165,7 +166,7 @@ void TavExposureGroupBox::showEvent(QShowEvent* event)
     if (!m_bStyleApplied) {
         if (g_pTavMainWindow)
             m_pMasterLabel->setStyleSheet(
-                g_pTavMainWindow->ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
+                GUI::CStyle::ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
         m_pSpacerWidget->setStyleSheet("QWidget { background: transparent; }");
         adjustSize();
         m_bStyleApplied = true;
@@ -233,9 +234,9 @@ void TavExposureGroupBox::sliderSynExposureValueChanged()
 
 void TavExposureGroupBox::upButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->m_pExposureSeriesDock == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->m_pExposureSeriesDock->GetGroupboxIndexByPointer(this);
+    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
     g_pTavMainWindow->UpdateHDRForced(true);
@@ -243,9 +244,9 @@ void TavExposureGroupBox::upButtonClicked()
 
 void TavExposureGroupBox::downButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->m_pExposureSeriesDock == nullptr)
+    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr || g_pTavMainWindow->ExposureDock() == nullptr)
         return;
-    const int index = g_pTavMainWindow->m_pExposureSeriesDock->GetGroupboxIndexByPointer(this);
+    const int index = g_pTavMainWindow->ExposureDock()->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
     g_pTavMainWindow->UpdateHDRForced(true);

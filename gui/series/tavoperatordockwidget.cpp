@@ -2,12 +2,13 @@
 // catalogue: the list of accepted operators, one parameter page each, and
 // the slider table whose slot j feeds parameter row j of the operator's
 // kernel.
+#include "gui_style.h"
 #include "tavoperatordockwidget.h"
 
 #include "_qlabel.h"
 #include "gui_combobox.h"
 #include "tavicons.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavslider.h"
 
 #include <QCheckBox>
@@ -254,9 +255,9 @@ void TavOperatorDockWidget::SetOperatorStackedWidgetStylesheet()
         "border-radius: STYLE_BORDERRADIUS; }";
     // The style codes need the main window's style; without it the pages
     // keep the inherited look.
-    if (g_pTavMainWindow == nullptr)
+    if (IKitHost::Current() == nullptr)
         return;
-    m_pOperatorStackedWidget->setStyleSheet(g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 2147483647));
+    m_pOperatorStackedWidget->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(sheet));
 }
 
 TavSlider* TavOperatorDockWidget::SliderAt(int row, int slot) const

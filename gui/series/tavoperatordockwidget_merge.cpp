@@ -297,7 +297,7 @@ float TavOperatorDockWidget::MeanMergedLuminance()
 
 void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    TavImagePreview* preview = g_pTavMainWindow ? g_pTavMainWindow->m_pImagePreview : nullptr;
+    TavImagePreview* preview = g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switched = false;
@@ -331,22 +331,22 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 
 void TavOperatorDockWidget::sigmoidOptimalButtonClicked()
 {
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
-        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicOptimalUsed", 1);
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
     optimizeSigmoidByValue(2.2f);
 }
 
 void TavOperatorDockWidget::sigmoidBrightButtonClicked()
 {
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
-        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicCompressedUsed", 1);
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
     optimizeSigmoidByValue(0.5f);
 }
 
 void TavOperatorDockWidget::sigmoidDarkButtonClicked()
 {
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
-        g_pTavMainWindow->m_pTavStatistic->HandleValue("m_iHDRDynamicHighUsed", 1);
+    if (g_pTavMainWindow)
+        g_pTavMainWindow->HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
     optimizeSigmoidByValue(6.0f);
 }
 

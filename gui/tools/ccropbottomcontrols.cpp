@@ -1,9 +1,10 @@
+#include "gui_style.h"
 #include "ccropbottomcontrols.h"
 
 #include "ccroplabel.h"
 #include "ccropwindow.h"
 #include "gui_kit.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -51,8 +52,8 @@ void CCropBottomControls::AddAcceptAndCancel(QHBoxLayout* layout, const QString&
     auto* acceptButton = new QPushButton(accept, this);
     acceptButton->setFixedSize(212, 34);
     acceptButton->setToolTip(GUI::TooltipFrame(acceptTip));
-    if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleApply(acceptButton);
+    if (IKitHost::Current())
+        GUI::CStyle::SetButtonStyleApply(acceptButton);
     connect(acceptButton, &QPushButton::clicked, m_pCropWindow, &CCropWindow::OnAccept);
     layout->addWidget(acceptButton, 1, Qt::AlignRight);
     if (keepAccept)
@@ -61,8 +62,8 @@ void CCropBottomControls::AddAcceptAndCancel(QHBoxLayout* layout, const QString&
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(212, 34);
     m_pCancelButton->setToolTip(GUI::TooltipFrame(cancelTip));
-    if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleCancel(m_pCancelButton);
+    if (IKitHost::Current())
+        GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
     connect(m_pCancelButton, &QPushButton::clicked, m_pCropWindow, &CCropWindow::OnReject);
     layout->addWidget(m_pCancelButton, 0, Qt::AlignRight);
 }

@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "ccropwindow.h"
 
 #include "ccropbottomcontrols.h"
@@ -94,7 +95,7 @@ void CCropWindow::CreateSperator(QVBoxLayout* layout)
     line->setMinimumSize(0, 1);
     line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     const QString sheet = QStringLiteral("background-color: #STYLE_BORDERCOLOR;");
-    line->setStyleSheet(g_pTavMainWindow ? g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF)
+    line->setStyleSheet(g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet)
                                          : QStringLiteral("background-color: #202020;"));
     line->setVisible(m_eMode == eMODE_RESULT_IMAGE);
     layout->addWidget(line, 0);

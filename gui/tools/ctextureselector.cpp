@@ -1,7 +1,8 @@
+#include "gui_style.h"
 #include "ctextureselector.h"
 
 #include "gui_kit.h"
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavpixmapcreator.h"
 #include "tavslider.h"
 
@@ -29,10 +30,10 @@ const int kBorder = 5;
 
 QColor SelectColour()
 {
-    if (!g_pTavMainWindow)
+    if (!IKitHost::Current())
         return Qt::red;
     bool ok = false;
-    const unsigned rgb = g_pTavMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);
+    const unsigned rgb = GUI::CStyle::ReplaceStyleSheetCodes(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);
     return ok ? QColor::fromRgb(rgb) : QColor(Qt::red);
 }
 

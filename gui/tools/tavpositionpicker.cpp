@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavpositionpicker.h"
 
 #include "MP_calc.h"
@@ -643,7 +644,7 @@ void TavPositionPicker::comboBoxIndexChanged(int index)
 
 QString TavPositionPicker::ClipboardFilePath()
 {
-    const QString folder = g_pTavMainWindow ? g_pTavMainWindow->m_sAppDataPath : QString();
+    const QString folder = g_pTavMainWindow ? g_pTavMainWindow->AppDataPath() : QString();
     return folder + QStringLiteral("spline.ini");
 }
 
@@ -922,7 +923,7 @@ void TavPositionPicker::showEvent(QShowEvent* event)
     if (m_pButtonPage) {
         const QString sheet = QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
         if (g_pTavMainWindow)
-            m_pButtonPage->setStyleSheet(g_pTavMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF));
+            m_pButtonPage->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(sheet));
     }
     if (!m_bShown) {
         m_bShown = true;

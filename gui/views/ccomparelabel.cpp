@@ -32,7 +32,7 @@ namespace {
 
 bool PostProcessingMode()
 {
-    return g_pTavMainWindow && g_pTavMainWindow->postProcessingAct && g_pTavMainWindow->postProcessingAct->isChecked();
+    return g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() && g_pTavMainWindow->PostProcessingAction()->isChecked();
 }
 
 } // namespace
@@ -58,7 +58,7 @@ unsigned short* CCompareLabel::GetRightBuffer(int& width, int& height) const
 bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
-    const TavOptionsWindow* options = g_pTavMainWindow ? g_pTavMainWindow->m_pOptionsWindow : nullptr;
+    const TavOptionsWindow* options = g_pTavMainWindow ? g_pTavMainWindow->OptionsWindow() : nullptr;
     return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 

@@ -44,7 +44,7 @@ QPushButton* PlayerButton(QWidget* parent, int w, const QString& icon, const QSt
 
 CExposureSeries* Series()
 {
-    return g_pTavMainWindow ? g_pTavMainWindow->m_pExposureSeries : nullptr;
+    return g_pTavMainWindow ? g_pTavMainWindow->ExposureSeries() : nullptr;
 }
 
 } // namespace

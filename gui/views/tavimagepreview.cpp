@@ -1,3 +1,4 @@
+#include "gui_style.h"
 #include "tavimagepreview.h"
 #include "gui_drawnpicture.h"
 
@@ -189,7 +190,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && g_pTavMainWindow->m_pImagePreview == this)
+        if (g_pTavMainWindow && g_pTavMainWindow->ImagePreview() == this)
             g_pTavMainWindow->ActualSizeRequested();
         else
             actualSizeClicked();
@@ -209,7 +210,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && g_pTavMainWindow->m_pImagePreview == this)
+        if (g_pTavMainWindow && g_pTavMainWindow->ImagePreview() == this)
             g_pTavMainWindow->FitRequested();
         else
             fitToScreenClicked();
@@ -282,7 +283,7 @@ TavImagePreview::TavImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar*) 
     font.setPixelSize(15);
     m_pSaveButton->setFont(font);
     if (g_pTavMainWindow)
-        g_pTavMainWindow->SetButtonStyleGreen(m_pSaveButton);
+        GUI::CStyle::SetButtonStyleGreen(m_pSaveButton);
     saveLayout->addWidget(m_pSaveButton);
     layout->addWidget(saveRow);
     connect(m_pSaveButton, &QPushButton::clicked, this, &TavImagePreview::saveResultImage);
@@ -497,7 +498,7 @@ void TavImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
 
 void TavImagePreview::UpdateRadar(QPoint pixel)
 {
-    if (g_pTavMainWindow == nullptr || g_pTavMainWindow->m_pPostProcessingDockWidget == nullptr ||
+    if (g_pTavMainWindow == nullptr || g_pTavMainWindow->PostProcessingDock() == nullptr ||
         g_pExposureSeries == nullptr)
         return;
     const bool preview = PreviewFlag();
@@ -508,7 +509,7 @@ void TavImagePreview::UpdateRadar(QPoint pixel)
         return;
     const float fx = (static_cast<float>(pixel.x()) + 0.5f) / w;
     const float fy = (static_cast<float>(pixel.y()) + 0.5f) / h;
-    QObject* dock = g_pTavMainWindow->m_pPostProcessingDockWidget;
+    QObject* dock = g_pTavMainWindow->PostProcessingDock();
     if (dock->metaObject()->indexOfMethod("UpdateRadarLabel(float,float)") >= 0) {
         QMetaObject::invokeMethod(dock, "UpdateRadarLabel", Qt::DirectConnection, Q_ARG(float, fx), Q_ARG(float, fy));
         return;
@@ -700,11 +701,9 @@ void TavImagePreview::SetRefreshButtonEnabled(bool enabled)
     if (!enabled || !m_bNextRefreshIgnore)
         m_bRefreshEnabled = enabled;
     if (enabled && g_pTavMainWindow) {
-        if (g_pTavMainWindow->saveProjectAct)
-            g_pTavMainWindow->saveProjectAct->setEnabled(true);
-        ++g_pTavMainWindow->m_iRecalcCounter;
-        if (g_pTavMainWindow->m_iRecalcCounter > 2 && g_pTavMainWindow->m_pTimelineDock)
-            g_pTavMainWindow->m_pTimelineDock->SetAllUnselected();
+        if (g_pTavMainWindow->SaveProjectAction())
+            g_pTavMainWindow->SaveProjectAction()->setEnabled(true);
+        g_pTavMainWindow->CountRecalculation();
         g_pTavMainWindow->updateWindowTitle();
     }
     m_bNextRefreshIgnore = false;
@@ -720,7 +719,7 @@ void TavImagePreview::updateFrameColor(bool bAmbient)
                              : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
                                        "#STYLE_BACKGROUND; }");
     if (g_pTavMainWindow)
-        sheet = g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
+        sheet = GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     // Every new result comes through here, mostly with the frame colour it
     // had: setting the same sheet again would polish the whole view anew.
     if (m_pScrollArea->styleSheet() != sheet)

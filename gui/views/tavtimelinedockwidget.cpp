@@ -329,7 +329,7 @@ bool TavTimelineDockWidget::DeleteItem(int index)
         }
     }
     if (g_pTavMainWindow)
-        g_pTavMainWindow->setUndoLevel(g_pTavMainWindow->m_iUndoLevel - 1);
+        g_pTavMainWindow->setUndoLevel(g_pTavMainWindow->UndoLevel() - 1);
     --m_iUndoLevel;
     SetTitle();
     if (g_pTavMainWindow)
@@ -489,7 +489,7 @@ void TavTimelineDockWidget::loadButtonClicked()
     // From the third recalculation on the document differs from every undo
     // point. Several changes are kept as a new point before loading; a single
     // one is not lost without a question either.
-    const int counter = g_pTavMainWindow->m_iRecalcCounter;
+    const int counter = g_pTavMainWindow->RecalcCounter();
     if (counter > 3) {
         g_pTavMainWindow->SaveUndo();
     } else if (counter == 3 && index >= 0) {

@@ -125,7 +125,7 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString& title, Q
                 continue;
             QString folder = s_Addons.folder;
             if (folder.isEmpty() && g_pTavMainWindow)
-                folder = g_pTavMainWindow->m_sAppDataPath;
+                folder = g_pTavMainWindow->AppDataPath();
             LoadCatalogue(folder + "Addons/xml/" + name, true);
         }
     }

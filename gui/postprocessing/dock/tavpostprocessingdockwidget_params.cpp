@@ -170,10 +170,10 @@ void TavPostProcessingDockWidget::textureButtonPressed()
         return;
     const SParameterSet& set = m_aParameterSets.at(c);
     const int n = IndexOf(set.apTextureButtons, sender());
-    if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !g_pTavMainWindow->m_pTextureSelector)
+    if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !g_pTavMainWindow->TextureSelector())
         return;
     TavSlider* slider = set.apSliders[n];
-    const int texture = g_pTavMainWindow->m_pTextureSelector->Show(slider);
+    const int texture = g_pTavMainWindow->TextureSelector()->Show(slider);
     if (texture < 0)
         return;
     slider->SetValueInt(texture);

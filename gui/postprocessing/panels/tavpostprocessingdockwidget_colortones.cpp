@@ -1,9 +1,10 @@
 // The colour-tone panel "Farbtonungen": eight two-colour toning presets and
 // sliders for opacity, saturation and hue. The panel is built hidden and no
 // processing step reads it; its getters give the toning colours.
+#include "gui_style.h"
 #include "tavpostprocessingdockwidget.h"
 
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavpanelicons.h"
 #include "tavpresetsdockwidget.h"
 #include "tavslider.h"
@@ -175,7 +176,7 @@ void TavPostProcessingDockWidget::SetColorTonesSaturationSliderStylesheet()
     SaturateColorTones(r, g, b, 1.0f, &s[0], &s[1], &s[2]);
     SaturateColorTones(r, g, b, 0.0f, &u[0], &u[1], &u[2]);
     auto hex = [](const float c[3]) {
-        return TavMainWindow::RGBToHexString(static_cast<int>(c[0] * 255.0f), static_cast<int>(c[1] * 255.0f),
+        return GUI::CStyle::RGBToHexString(static_cast<int>(c[0] * 255.0f), static_cast<int>(c[1] * 255.0f),
                                              static_cast<int>(c[2] * 255.0f), 1.0f);
     };
     m_pColorTonesSaturationSlider->SetStyleSheet(QStringLiteral("stop:0.0 #") + hex(u) + QStringLiteral(", stop:1.0 #") +

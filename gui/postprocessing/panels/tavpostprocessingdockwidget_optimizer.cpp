@@ -243,7 +243,7 @@ void TavPostProcessingDockWidget::optimizeResetButtonClicked()
         m_OptimizerRows[i].fStoredTrend = 0.0f;
         SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
     }
-    if (g_pTavMainWindow && g_pTavMainWindow->postProcessingAct && g_pTavMainWindow->postProcessingAct->isChecked()) {
+    if (g_pTavMainWindow && g_pTavMainWindow->PostProcessingAction() && g_pTavMainWindow->PostProcessingAction()->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
         UpdatePostProcessing(true, true);

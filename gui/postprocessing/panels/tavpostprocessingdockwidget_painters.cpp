@@ -39,10 +39,10 @@ QPushButton* OnOffButton(QWidget* parent, const QString& tooltip)
 
 bool AutoUndo(bool stencil)
 {
-    if (!g_pTavMainWindow || !g_pTavMainWindow->m_pOptionsWindow)
+    if (!g_pTavMainWindow || !g_pTavMainWindow->OptionsWindow())
         return false;
-    const QCheckBox* box = stencil ? g_pTavMainWindow->m_pOptionsWindow->m_pAutoUndoStencilCheckBox
-                                   : g_pTavMainWindow->m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox;
+    const QCheckBox* box = stencil ? g_pTavMainWindow->OptionsWindow()->m_pAutoUndoStencilCheckBox
+                                   : g_pTavMainWindow->OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox;
     return box && box->isChecked();
 }
 
@@ -54,14 +54,14 @@ bool RunPainter(bool stencil, unsigned short* picture, int w, int h)
         return false;
     if (stencil) {
         // The painter refuses a missing picture; that counts as not accepted.
-        if (!picture || w <= 0 || h <= 0 || !g_pTavMainWindow->m_pStencilPainter)
+        if (!picture || w <= 0 || h <= 0 || !g_pTavMainWindow->StencilPainter())
             return false;
-        return g_pTavMainWindow->m_pStencilPainter->Show(picture, unsigned(w), unsigned(h));
+        return g_pTavMainWindow->StencilPainter()->Show(picture, unsigned(w), unsigned(h));
     }
-    return g_pTavMainWindow->m_pSelectivePainter && g_pTavMainWindow->m_pSelectivePainter->Show();
+    return g_pTavMainWindow->SelectivePainter() && g_pTavMainWindow->SelectivePainter()->Show();
 }
 
-TavImagePreview* Preview() { return g_pTavMainWindow ? g_pTavMainWindow->m_pImagePreview : nullptr; }
+TavImagePreview* Preview() { return g_pTavMainWindow ? g_pTavMainWindow->ImagePreview() : nullptr; }
 
 void TogglePreviewMode()
 {
@@ -159,7 +159,7 @@ void TavPostProcessingDockWidget::PainterWindow(bool stencil)
 {
     if (AutoUndo(stencil) && g_pTavMainWindow)
         g_pTavMainWindow->SaveUndo();
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pTavStatistic)
+    if (g_pTavMainWindow)
         g_pTavMainWindow->HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
 

@@ -40,7 +40,7 @@ CStencilPainter* TavPostProcessingDockWidget::StencilPainter() const
 {
     if (m_pProjectStencilPainter)
         return m_pProjectStencilPainter;
-    return g_pTavMainWindow ? g_pTavMainWindow->m_pStencilPainter : nullptr;
+    return g_pTavMainWindow ? g_pTavMainWindow->StencilPainter() : nullptr;
 }
 
 // --- collapsibles.ini ----------------------------------------------------------

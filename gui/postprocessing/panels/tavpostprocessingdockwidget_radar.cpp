@@ -175,6 +175,6 @@ void TavPostProcessingDockWidget::RadarWindowButtonClicked()
         s_ShowCompareWindow(data);
         return;
     }
-    if (g_pTavMainWindow && g_pTavMainWindow->m_pSRCompareWindow)
-        g_pTavMainWindow->m_pSRCompareWindow->Show(data);
+    if (g_pTavMainWindow && g_pTavMainWindow->SRCompareWindow())
+        g_pTavMainWindow->SRCompareWindow()->Show(data);
 }

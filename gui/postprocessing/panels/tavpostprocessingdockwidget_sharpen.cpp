@@ -3,6 +3,7 @@
 // buttons, the values remembered per category and the getters the processing
 // reads on every run. Presets, the automatic buttons and the colour-space
 // controls are in tavpostprocessingdockwidget_sharpenpresets.cpp.
+#include "gui_style.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
@@ -56,7 +57,7 @@ const char* const kSeparatorSheet = "border: 1px outset #STYLE_BACKGROUND+3;";
 QString ExpandCodes(const QString& sheet)
 {
     if (g_pTavMainWindow)
-        return g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
+        return GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     IKitHost* host = IKitHost::Current();
     return host ? host->ExpandStyleCodes(sheet) : QString();
 }
@@ -308,7 +309,7 @@ void TavPostProcessingDockWidget::InitializeSharpenArea()
         member->setCheckable(true);
         member->setFlat(true);
         if (g_pTavMainWindow)
-            g_pTavMainWindow->SetButtonStyleGreen(member);
+            GUI::CStyle::SetButtonStyleGreen(member);
         connect(member, &QPushButton::clicked, this, &TavPostProcessingDockWidget::SharpenCat2PrimeButtonClicked);
     };
     makePrime(m_apSharpenPrimeButtons[0], tr("Sharpen Prime 1"), tr("Tooltip Sharpen PrimeMode 1 Button"));
@@ -834,7 +835,7 @@ void TavPostProcessingDockWidget::SetSharpenAreaStyleSheets()
         for (QPushButton* b : {m_apSharpenAutoButtons[0], m_apSharpenAutoButtons[1], m_apSharpenAutoButtons[2],
                                m_pSharpenCat2RGBModeButton, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
                                m_apSharpenPrimeButtons[2]})
-            g_pTavMainWindow->SetButtonStyleGreen(b);
+            GUI::CStyle::SetButtonStyleGreen(b);
     }
     for (QWidget* line : {m_pSharpenSeparator1, m_pSharpenSeparator2})
         if (line)

@@ -2,9 +2,10 @@
 // ten), four class weights, a smoothing and a switch that shows the
 // detection. The panel is built hidden; its values go to the filter stack of
 // every preset tile (and the current stack) and travel with the project.
+#include "gui_style.h"
 #include "tavpostprocessingdockwidget.h"
 
-#include "tavmainwindow.h"
+#include "ikithost.h"
 #include "tavpanelicons.h"
 #include "tavpresetsdockwidget.h"
 #include "tavslider.h"
@@ -84,8 +85,8 @@ QWidget* SeparatorLine(QWidget* parent)
     auto* line = new QWidget(parent);
     line->setFixedHeight(2);
     QString sheet = QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;");
-    if (g_pTavMainWindow)
-        sheet = g_pTavMainWindow->ReplaceStyleSheetCodes(sheet);
+    if (IKitHost::Current())
+        sheet = GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     line->setStyleSheet(sheet);
     return line;
 }

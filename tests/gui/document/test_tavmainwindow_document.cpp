@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -50,22 +51,22 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
     const bool wasPreview = options->m_bPreviewMode;
 
     window.previewModeToggled(true);
-    EXPECT_EQ(window.m_iMainPassCount, 0); // no document yet
+    EXPECT_EQ(window.MainPassCount(), 0); // no document yet
 
-    EXPECT_FALSE(window.m_bTexturesLoaded);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bTexturesLoaded(window));
     window.loadImage(path, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    CExposureSeries* series = window.m_pExposureSeries;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    CExposureSeries* series = window.ExposureSeries();
     ASSERT_EQ(series->m_uiWidth, 2400u);
     ASSERT_EQ(series->m_uiHeight, 1600u);
     ASSERT_LT(series->m_uiPreviewWidth, series->m_uiWidth);
     const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
     const QSize full(2400, 1600);
 
-    EXPECT_EQ(window.m_iMainPassCount, 1);
-    EXPECT_TRUE(window.m_bTexturesLoaded); // the effects' textures come with the first picture
+    EXPECT_EQ(window.MainPassCount(), 1);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bTexturesLoaded(window)); // the effects' textures come with the first picture
     EXPECT_EQ(CPostProcessing::GetBufferSize(), preview);
-    CPostProcessing* stack = window.m_pCurrentPostProcessing;
+    CPostProcessing* stack = window.CurrentPostProcessing();
     ASSERT_NE(stack, nullptr);
 
     const struct
@@ -78,14 +79,14 @@ TEST(TavMainWindowDocument, PreviewFullSwitchProcessesOncePerSwitch)
         window.previewModeToggled(s.previewOn);
         ++expected;
         EXPECT_EQ(options->m_bPreviewMode, s.previewOn);
-        EXPECT_EQ(window.m_iMainPassCount, expected) << s.previewOn;
+        EXPECT_EQ(window.MainPassCount(), expected) << s.previewOn;
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.size) << s.previewOn;
-        EXPECT_EQ(window.m_pCurrentPostProcessing, stack); // the same stack, processed again
-        EXPECT_EQ(window.m_pImagePreview->GetZoom(), 100) << s.previewOn; // the view at 1:1
+        EXPECT_EQ(window.CurrentPostProcessing(), stack); // the same stack, processed again
+        EXPECT_EQ(window.ImagePreview()->GetZoom(), 100) << s.previewOn; // the view at 1:1
     }
     // A refresh request without a change processes nothing more.
     window.updatePostProcessing(stack, true);
-    EXPECT_EQ(window.m_iMainPassCount, expected);
+    EXPECT_EQ(window.MainPassCount(), expected);
 
     window.ReleaseDocument();
     options->m_bPreviewMode = wasPreview;
@@ -99,20 +100,20 @@ TEST(TavMainWindowDocument, LoadingEnablesThePictureActions)
     QTemporaryDir dir;
     const QString path = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
-    QAction* const actions[] = {window.frameColorAct, window.timelineWindowAct, window.saveProjectAsAct,
-                                window.saveResultImageAct, window.showExifAct, window.setUndoAct};
+    QAction* const actions[] = {TavMainWindowTestAccess::frameColorAct(window), TavMainWindowTestAccess::timelineWindowAct(window), TavMainWindowTestAccess::saveProjectAsAct(window),
+                                TavMainWindowTestAccess::saveResultImageAct(window), TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::setUndoAct(window)};
     for (QAction* a : actions)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     window.loadImage(path, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     for (QAction* a : actions)
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The frame colour switch reaches the preview both ways.
-    const bool before = window.frameColorAct->isChecked();
-    window.frameColorAct->trigger();
-    EXPECT_NE(window.frameColorAct->isChecked(), before);
-    window.frameColorAct->trigger();
-    EXPECT_EQ(window.frameColorAct->isChecked(), before);
+    const bool before = TavMainWindowTestAccess::frameColorAct(window)->isChecked();
+    TavMainWindowTestAccess::frameColorAct(window)->trigger();
+    EXPECT_NE(TavMainWindowTestAccess::frameColorAct(window)->isChecked(), before);
+    TavMainWindowTestAccess::frameColorAct(window)->trigger();
+    EXPECT_EQ(TavMainWindowTestAccess::frameColorAct(window)->isChecked(), before);
     window.ReleaseDocument();
 }
 
@@ -126,7 +127,7 @@ TEST(TavMainWindowDocument, SaveWithoutExtensionTakesTheSelectedType)
     const QString picture = WritePicture(dir, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QStringList boxes;
     auto previousAnswer = TavMessageBox::SetAnswerHook([&boxes](const TavMessageBox& box) {
@@ -230,31 +231,31 @@ TEST(TavMainWindowDocument, ARefusedLoadLeavesTheWindowWithoutADocument)
         f.close();
 
         window.loadImage(good, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         EXPECT_TRUE(window.windowTitle().contains("big.tiff"));
-        EXPECT_TRUE(window.printResultImageAct->isEnabled());
-        EXPECT_FALSE(window.m_pPresetsDockWidget->isHidden());
+        EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
+        EXPECT_FALSE(window.PresetsDock()->isHidden());
 
         window.loadImage(path, true);
-        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_EQ(window.ExposureSeries(), nullptr);
         EXPECT_FALSE(window.windowTitle().contains("big.tiff")) << window.windowTitle().toStdString();
         EXPECT_FALSE(window.windowTitle().contains(r.name));
-        for (QAction* a : {window.printResultImageAct, window.clipboardResultImageAct, window.saveResultImageAct,
-                           window.sendResultImageToAct, window.postProcessingAct, window.showExifAct,
-                           window.frameColorAct})
+        for (QAction* a : {TavMainWindowTestAccess::printResultImageAct(window), TavMainWindowTestAccess::clipboardResultImageAct(window), TavMainWindowTestAccess::saveResultImageAct(window),
+                           TavMainWindowTestAccess::sendResultImageToAct(window), window.PostProcessingAction(), TavMainWindowTestAccess::showExifAct(window),
+                           TavMainWindowTestAccess::frameColorAct(window)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         // The thumbnails and the magnifier of the old picture go with it.
-        EXPECT_TRUE(window.m_pPresetsDockWidget->isHidden());
-        EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
-        EXPECT_TRUE(window.m_pToolBarImage->isHidden());
-        EXPECT_FALSE(window.m_pInfoDockWidgetStart->isHidden());
+        EXPECT_TRUE(window.PresetsDock()->isHidden());
+        EXPECT_TRUE(window.PostProcessingDock()->isHidden());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pToolBarImage(window)->isHidden());
+        EXPECT_FALSE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     }
     // The next good picture brings the working window back.
     window.loadImage(good, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.printResultImageAct->isEnabled());
-    EXPECT_FALSE(window.m_pPresetsDockWidget->isHidden());
-    EXPECT_TRUE(window.m_pInfoDockWidgetStart->isHidden());
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(TavMainWindowTestAccess::printResultImageAct(window)->isEnabled());
+    EXPECT_FALSE(window.PresetsDock()->isHidden());
+    EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
     window.ReleaseDocument();
     TavMessageBox::SetAnswerHook(previous);
     TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways);
@@ -267,9 +268,9 @@ TEST(TavMainWindowDocument, FirstSaveStartsBesideTheOpenedPicture)
     QTemporaryDir pictures, elsewhere;
     const QString picture = WritePicture(pictures, 64, 48);
     TavMainWindow window(-1, QString(), "Linux");
-    QFile::remove(window.m_sAppDataPath + "lastsaveformat.ini");
+    QFile::remove(window.AppDataPath() + "lastsaveformat.ini");
     window.loadImage(picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     auto previousDialog = TavMainWindow::s_SaveResultFileName;
     auto previousCrop = TavMainWindow::s_RunResultCropWindow;

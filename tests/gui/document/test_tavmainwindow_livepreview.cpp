@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -71,12 +72,12 @@ struct SWindow
     }
     QSize Photo() const
     {
-        return QSize(int(window.m_pExposureSeries->m_uiWidth), int(window.m_pExposureSeries->m_uiHeight));
+        return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
     }
     QSize Preview() const
     {
-        return QSize(int(window.m_pExposureSeries->m_uiPreviewWidth),
-                     int(window.m_pExposureSeries->m_uiPreviewHeight));
+        return QSize(int(window.ExposureSeries()->m_uiPreviewWidth),
+                     int(window.ExposureSeries()->m_uiPreviewHeight));
     }
     bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
     QTemporaryDir dir;
@@ -127,36 +128,36 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     SWindow s;
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
-    ASSERT_NE(w.m_pCurrentPostProcessing, nullptr);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.m_bLivePreviewScale);
-    EXPECT_TRUE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
+    EXPECT_TRUE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
     ASSERT_LT(s.Preview().width(), s.Photo().width());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
 
     // A slider move: one pass, on the preview.
-    const int passes = w.m_iMainPassCount;
-    w.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    const int passes = w.MainPassCount();
+    w.CurrentPostProcessing()->m_bRecalcNeeded = true;
     w.updateCurrentPostProcessing();
-    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
-    w.saveProjectAct->setEnabled(false);
+    w.SaveProjectAction()->setEnabled(false);
     const QString live = s.dir.path() + "/live.png";
     w.saveResultImage(live, false);
-    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
     EXPECT_EQ(QImage(live).size(), s.Photo());
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
     // The user's own switch to full size, and the save from there.
-    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    w.ImagePreview()->m_pPreviewModeButton->toggle();
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
     const QString full = s.dir.path() + "/full.png";
     w.saveResultImage(full, false);
@@ -189,20 +190,20 @@ TEST(TavMainWindowLivePreview, ALargePhotoIsHeldOnceAtFullSizeUntilTheSave)
     SWindow s;
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_TRUE(s.PreviewMode());
-    CExposure* master = w.m_pExposureSeries->GetMaster();
+    CExposure* master = w.ExposureSeries()->GetMaster();
     ASSERT_NE(master, nullptr);
-    ASSERT_NE(w.m_pExposureSeries->m_pusBuffer, nullptr);
+    ASSERT_NE(w.ExposureSeries()->m_pusBuffer, nullptr);
     const size_t bytes = size_t(2400) * 1600 * 6;
     EXPECT_GT(ResidentPages(master->m_pusBuffer, bytes), bytes / size_t(sysconf(_SC_PAGESIZE)) - 2);
-    EXPECT_LE(ResidentPages(w.m_pExposureSeries->m_pusBuffer, bytes), 2u)
+    EXPECT_LE(ResidentPages(w.ExposureSeries()->m_pusBuffer, bytes), 2u)
         << "the working picture holds no full-size copy before it is needed";
 
     const QString saved = s.dir.path() + "/saved.png";
     w.saveResultImage(saved, false);
     EXPECT_EQ(QImage(saved).size(), QSize(2400, 1600));
-    EXPECT_EQ(0, std::memcmp(w.m_pExposureSeries->m_pusBuffer, master->m_pusBuffer, bytes));
+    EXPECT_EQ(0, std::memcmp(w.ExposureSeries()->m_pusBuffer, master->m_pusBuffer, bytes));
     EXPECT_TRUE(s.PreviewMode());
 }
 
@@ -214,34 +215,34 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
-    ASSERT_FALSE(w.saveProjectAct->isEnabled());
+    ASSERT_FALSE(w.SaveProjectAction()->isEnabled());
 
-    w.m_pImagePreview->m_pZoom1to1Button->click();
-    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    w.ImagePreview()->m_pZoom1to1Button->click();
+    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_FALSE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Photo());
-    EXPECT_EQ(w.m_pImagePreview->GetZoom(), w.m_pImagePreview->m_pZoomSlider->GetCenterValueInt());
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Photo());
+    EXPECT_EQ(w.ImagePreview()->GetZoom(), w.ImagePreview()->m_pZoomSlider->GetCenterValueInt());
     // A save at 1:1 stays at full size.
     w.saveResultImage(s.dir.path() + "/at1to1.png", false);
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
     // An edit at 1:1 is processed at full size.
-    w.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    w.CurrentPostProcessing()->m_bRecalcNeeded = true;
     w.updateCurrentPostProcessing();
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
-    EXPECT_TRUE(w.saveProjectAct->isEnabled());
-    w.saveProjectAct->setEnabled(false); // as after saving the project
+    EXPECT_TRUE(w.SaveProjectAction()->isEnabled());
+    w.SaveProjectAction()->setEnabled(false); // as after saving the project
 
-    w.m_pImagePreview->m_pFitToScreenButton->click();
+    w.ImagePreview()->m_pFitToScreenButton->click();
     // Switching the scale is no edit of the document.
-    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(w.SaveProjectAction()->isEnabled());
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.m_pImagePreview->m_pPreviewModeButton->isChecked());
-    EXPECT_TRUE(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(w.ImagePreview()->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(w.ImagePreview()->m_pFitToScreenButton->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
 }
 
@@ -253,26 +254,26 @@ TEST(TavMainWindowLivePreview, ProjectOfALargePhotoShowsItsPictureAtPreviewScale
     SWindow s;
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString project = s.dir.path() + "/Large.torvaleProject";
-    w.saveProjectAct->setEnabled(true);
-    w.m_sProjectPath = project;
+    w.SaveProjectAction()->setEnabled(true);
+    TavMainWindowTestAccess::m_sProjectPath(w) = project;
     ASSERT_TRUE(w.saveProjectFile());
     ASSERT_TRUE(w.newProject());
 
     // As after a fresh start: full-size mode, no scale chosen yet.
-    w.m_bLivePreviewScale = false;
+    TavMainWindowTestAccess::m_bLivePreviewScale(w) = false;
     COptions::getInstance()->m_bPreviewMode = false;
     w.SyncEngineOptions();
     w.openProject(project);
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
     const unsigned short* shown = CPostProcessing::GetBuffer();
     const std::size_t values = std::size_t(s.Preview().width()) * s.Preview().height() * 3;
     EXPECT_TRUE(std::any_of(shown, shown + values, [](unsigned short v) { return v != 0; }));
-    const unsigned short* merged = w.m_pExposureSeries->m_pusPreviewBuffer;
+    const unsigned short* merged = w.ExposureSeries()->m_pusPreviewBuffer;
     ASSERT_NE(merged, nullptr);
     EXPECT_TRUE(std::any_of(merged, merged + values, [](unsigned short v) { return v != 0; }));
 }
@@ -286,22 +287,22 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 900, 600), true);
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
 
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
-    ASSERT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     // The user switches the preview mode off and on again: his choice now.
-    w.m_pImagePreview->m_pPreviewModeButton->toggle();
-    w.m_pImagePreview->m_pPreviewModeButton->toggle();
+    w.ImagePreview()->m_pPreviewModeButton->toggle();
+    w.ImagePreview()->m_pPreviewModeButton->toggle();
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     w.loadImage(WritePicture(s.dir, 900, 600), true);
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_FALSE(w.m_bLivePreviewScale);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     s.questions.clear();
     w.saveResultImage(s.dir.path() + "/asked.png", false);
     EXPECT_EQ(s.questions, QStringList{TavMainWindow::tr("Preview-Modus! Neu berechnen?")});
@@ -317,7 +318,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     const QString picture = WritePicture(s.dir, 2400, 1600);
     w.loadImage(picture, true);
     ASSERT_TRUE(s.PreviewMode());
-    ASSERT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     ASSERT_TRUE(QDir(s.dir.path()).mkdir("folder.jpg"));
     struct SCount : IKernelExecutor
     {
@@ -345,7 +346,7 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         s.questions.clear();
-        const int passes = w.m_iMainPassCount;
+        const int passes = w.MainPassCount();
         count.kernels = 0;
         count.next = CPostProcessing::SetKernelExecutor(&count);
         w.saveResultImage(target, false);
@@ -354,10 +355,10 @@ TEST(TavMainWindowLivePreview, AnUncreatableTargetIsToldBeforeTheFullSizeProcess
         EXPECT_TRUE(s.questions[0].startsWith("Dateifehler: " + target + " konnte nicht erstellt werden ("))
             << s.questions[0].toStdString();
         EXPECT_EQ(count.kernels, 0); // no full-size kernel ran
-        EXPECT_EQ(w.m_iMainPassCount, passes);
+        EXPECT_EQ(w.MainPassCount(), passes);
         EXPECT_FALSE(QFileInfo(target).isFile());
         EXPECT_TRUE(s.PreviewMode());
-        EXPECT_TRUE(w.m_bLivePreviewScale);
+        EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
         EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
     }
     EXPECT_TRUE(QFileInfo(s.dir.path() + "/folder.jpg").isDir());
@@ -377,7 +378,7 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     TavMainWindow& w = s.window;
     w.loadImage(WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(s.PreviewMode());
-    ASSERT_TRUE(w.m_bLivePreviewScale);
+    ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     const QString target = s.dir.path() + "/result.jpg";
     CSafeFileWriter::s_Write = [](int, const void*, size_t) -> ssize_t {
         errno = ENOSPC;
@@ -402,7 +403,7 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     // The reason (in brackets) came over from the thread that wrote.
     EXPECT_TRUE(CImageWriter::LastError().contains("(")) << CImageWriter::LastError().toStdString();
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.m_bLivePreviewScale);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, s.Preview());
 }

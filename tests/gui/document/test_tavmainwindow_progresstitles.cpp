@@ -143,7 +143,7 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         // first run.
         {"single JPEG opened", {"Bildvorbereitung", "Tonemapping"},
          [](SWindow& s) { s.window.loadImage(s.photo, true); }},
-        {"1:1 view", {"Vorschau 1:1"}, [](SWindow& s) { s.window.m_pImagePreview->m_pZoom1to1Button->click(); }},
+        {"1:1 view", {"Vorschau 1:1"}, [](SWindow& s) { s.window.ImagePreview()->m_pZoom1to1Button->click(); }},
         {"save", {"Bild speichern"}, [](SWindow& s) { s.window.saveResultImage(s.dir.path() + "/out.jpg", false); }},
         {"write error", {"Bild speichern"},
          [](SWindow& s) {
@@ -163,12 +163,12 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         const bool opening = c.titles.size() > 1;
         if (!opening) {
             s.window.loadImage(s.photo, true);
-            ASSERT_NE(s.window.m_pCurrentPostProcessing, nullptr);
+            ASSERT_NE(s.window.CurrentPostProcessing(), nullptr);
         }
         CProgressWindowWatch watch;
         c.job(s);
-        ASSERT_NE(s.window.m_pExposureSeries, nullptr);
-        ASSERT_EQ(s.window.m_pExposureSeries->GetExposures().size(), 1);
+        ASSERT_NE(s.window.ExposureSeries(), nullptr);
+        ASSERT_EQ(s.window.ExposureSeries()->GetExposures().size(), 1);
         ASSERT_FALSE(watch.shown.isEmpty()) << "no progress window";
         const std::string shown = Describe(watch.shown).toStdString();
         // The last title each window had, in order, without repeats.

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ QString WritePicture(const QTemporaryDir& dir, int w, int h, int seed = 0)
 
 QImage HistogramPicture(const TavMainWindow& w)
 {
-    return w.m_pHistogramDock->m_pHistogramLabel->pixmap().toImage();
+    return w.HistogramDock()->m_pHistogramLabel->pixmap().toImage();
 }
 
 // Real-time mode for the test, and back as the test found it.
@@ -81,7 +82,7 @@ struct SDocument
         window.ReleaseDocument();
         TavMessageBox::SetAnswerHook(previous);
     }
-    CPostProcessing* Stack() const { return window.m_pCurrentPostProcessing; }
+    CPostProcessing* Stack() const { return window.CurrentPostProcessing(); }
     QTemporaryDir dir;
     TavMessageBox::AnswerHook previous;
     QStringList texts;
@@ -103,42 +104,42 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     ASSERT_NE(stack, nullptr);
     const QImage first = HistogramPicture(w);
     ASSERT_FALSE(first.isNull());
-    const qint64 icon = w.histogramAct->icon().cacheKey();
+    const qint64 icon = TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey();
 
     // A change below the threshold: nothing marked, nothing processed.
-    const int passes = w.m_iMainPassCount;
+    const int passes = w.MainPassCount();
     stack->m_bRecalcNeeded = false;
     w.updateCurrentPostProcessing();
-    EXPECT_EQ(w.m_iMainPassCount, passes);
+    EXPECT_EQ(w.MainPassCount(), passes);
     EXPECT_EQ(HistogramPicture(w), first);
 
     // The photographic brightness raised: the result and its histogram change.
-    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
-    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_NE(HistogramPicture(w), first);
-    EXPECT_NE(w.histogramAct->icon().cacheKey(), icon);
+    EXPECT_NE(TavMainWindowTestAccess::histogramAct(w)->icon().cacheKey(), icon);
     EXPECT_FALSE(stack->m_bRecalcAfterPreview); // cleared after every update
     dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 
     // A switch of the dock draws it again from the same result.
     const QImage bright = HistogramPicture(w);
-    w.m_pHistogramDock->m_pRedCheckBox->setChecked(false);
+    w.HistogramDock()->m_pRedCheckBox->setChecked(false);
     EXPECT_NE(HistogramPicture(w), bright);
-    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(w.MainPassCount(), passes + 1);
 
     // Clicking the histogram shows it large in the preview; the next result
     // replaces it.
     w.showHistogram();
-    EXPECT_TRUE(w.m_pImagePreview->m_bIsHistogram);
+    EXPECT_TRUE(w.ImagePreview()->m_bIsHistogram);
     int width = 0, height = 0;
     w.GetActualHDRBuffer(&width, &height);
-    EXPECT_LE(w.m_pImagePreview->m_PixmapSize.width(), width);
+    EXPECT_LE(w.ImagePreview()->m_PixmapSize.width(), width);
     stack->m_bForceRecalc = true;
     w.updatePostProcessing(stack, nullptr, false);
-    EXPECT_FALSE(w.m_pImagePreview->m_bIsHistogram);
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize, QSize(width, height));
+    EXPECT_FALSE(w.ImagePreview()->m_bIsHistogram);
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize, QSize(width, height));
     EXPECT_FALSE(stack->m_bForceRecalc);
 }
 
@@ -150,20 +151,20 @@ TEST(TavMainWindowRefresh, SelectedTileFollowsAnEdit)
     SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
-    TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
     ASSERT_EQ(tile->m_pPostProcessing, doc.Stack());
     tile->SetReloadButtonEnabledState(false);
     const QImage before = tile->m_pLabel->pixmap().toImage();
 
-    w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
-    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, true);
+    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetValueF(0.05f);
+    w.PostProcessingDock()->UpdatePostProcessing(true, true);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() != before; }));
     EXPECT_FALSE(tile->IsChanged()); // the panel keeps the preset's buttons
 
-    w.m_pPostProcessingDockWidget->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
-    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+    w.PostProcessingDock()->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
+    w.PostProcessingDock()->UpdatePostProcessing(true, false);
     EXPECT_TRUE(WaitFor([&] { return tile->m_pLabel->pixmap().toImage() == before; }));
     EXPECT_TRUE(tile->IsChanged());
 }
@@ -185,7 +186,7 @@ TEST(TavMainWindowRefresh, OnlyAnEditedPictureAsksBeforeTheNext)
     EXPECT_TRUE(doc.texts.isEmpty()) << doc.texts.join('|').toStdString();
     EXPECT_FALSE(w.HasUnsavedChanges());
 
-    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
     dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
     dock->UpdatePostProcessing(true, true);
     EXPECT_TRUE(w.HasUnsavedChanges());
@@ -209,12 +210,12 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     TavMainWindow& w = doc.window;
     CPostProcessing* stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox();
     if (tile == nullptr)
         GTEST_SKIP() << "no preset tiles installed";
-    w.m_pPresetsDockWidget->StopAllPreviews();
-    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-    const QImage before = w.m_pImagePreview->GetPixmap().toImage();
+    w.PresetsDock()->StopAllPreviews();
+    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    const QImage before = w.ImagePreview()->GetPixmap().toImage();
 
     // The move arrives at the thumbnail's first kernel.
     struct SMoveInsideThumbnail : IKernelExecutor
@@ -226,7 +227,7 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
                 moved = true;
                 dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
                 dock->UpdatePostProcessing(true, true);
-                passesInside = window->m_iMainPassCount;
+                passesInside = window->MainPassCount();
             }
             return next ? next->Execute(name, width, height, src, dst, params, category, start, delta, upload,
                                         download)
@@ -241,19 +242,19 @@ TEST(TavMainWindowRefresh, AChangeDuringAThumbnailIsShownAfterIt)
     hook.dock = dock;
     hook.window = &w;
     hook.next = CPostProcessing::SetKernelExecutor(&hook);
-    const int passes = w.m_iMainPassCount;
+    const int passes = w.MainPassCount();
     tile->UpdatePostProcessingInternal();
     CPostProcessing::SetKernelExecutor(hook.next);
     ASSERT_TRUE(hook.moved) << "the thumbnail ran no kernel";
     EXPECT_EQ(hook.passesInside, passes); // nothing processed inside the thumbnail
 
-    ASSERT_TRUE(WaitFor([&] { return w.m_iMainPassCount > passes; }, 20000)) << "the change was never processed";
-    const QImage shown = w.m_pImagePreview->GetPixmap().toImage();
+    ASSERT_TRUE(WaitFor([&] { return w.MainPassCount() > passes; }, 20000)) << "the change was never processed";
+    const QImage shown = w.ImagePreview()->GetPixmap().toImage();
     EXPECT_NE(shown, before);
     EXPECT_FALSE(stack->m_bRecalcNeeded);
     // What a pass of its own shows now.
     w.ForceCurrentPostProcessing();
-    EXPECT_EQ(w.m_pImagePreview->GetPixmap().toImage(), shown);
+    EXPECT_EQ(w.ImagePreview()->GetPixmap().toImage(), shown);
     dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
 }
 
@@ -264,38 +265,38 @@ TEST(TavMainWindowRefresh, RefreshWaitsForTheUserWithoutRealTimeMode)
     SRealTime realTime(true);
     SDocument doc;
     TavMainWindow& w = doc.window;
-    TavImagePreview* preview = w.m_pImagePreview;
+    TavImagePreview* preview = w.ImagePreview();
     ASSERT_NE(doc.Stack(), nullptr);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 
     w.realTimeModeToggled(false);
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode);
-    const int passes = w.m_iMainPassCount;
-    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
-    EXPECT_EQ(w.m_iMainPassCount, passes);
+    const int passes = w.MainPassCount();
+    w.PostProcessingDock()->UpdatePostProcessing(true, false);
+    EXPECT_EQ(w.MainPassCount(), passes);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
-    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(w.SaveProjectAction()->isEnabled());
 
     w.refreshClicked();
-    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     EXPECT_FALSE(COptions::getInstance()->m_bRealTimeMode); // restored after the refresh
     EXPECT_FALSE(doc.Stack()->m_bForceRecalc);
 
     // Clicking the current preset processes it again (forced) without
     // real-time mode.
-    if (TavPresetGroupBox* tile = w.m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
+    if (TavPresetGroupBox* tile = w.PresetsDock()->GetSelectedPresetGroupBox()) {
         w.updatePostProcessing(tile->m_pPostProcessing, tile);
-        EXPECT_EQ(w.m_iMainPassCount, passes + 2);
+        EXPECT_EQ(w.MainPassCount(), passes + 2);
         EXPECT_FALSE(preview->GetRefreshButtonEnabled());
     }
 
     // Switching real-time mode on processes what waits.
-    w.m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+    w.PostProcessingDock()->UpdatePostProcessing(true, false);
     EXPECT_TRUE(preview->GetRefreshButtonEnabled());
-    const int waiting = w.m_iMainPassCount;
+    const int waiting = w.MainPassCount();
     w.realTimeModeToggled(true);
-    EXPECT_EQ(w.m_iMainPassCount, waiting + 1);
+    EXPECT_EQ(w.MainPassCount(), waiting + 1);
     EXPECT_FALSE(preview->GetRefreshButtonEnabled());
 }
 
@@ -308,22 +309,22 @@ TEST(TavMainWindowRefresh, CurrentPresetAndThumbnailsDoNotReprocessTheResult)
     TavMainWindow& w = doc.window;
     CPostProcessing* stack = doc.Stack();
     ASSERT_NE(stack, nullptr);
-    const int passes = w.m_iMainPassCount;
+    const int passes = w.MainPassCount();
     w.updatePostProcessing(stack, nullptr);
-    EXPECT_EQ(w.m_iMainPassCount, passes);
+    EXPECT_EQ(w.MainPassCount(), passes);
 
     CPostProcessing other;
     w.updatePostProcessing(&other, nullptr, true);
-    EXPECT_EQ(w.m_pCurrentPostProcessing, stack);
-    EXPECT_EQ(w.m_iMainPassCount, passes);
+    EXPECT_EQ(w.CurrentPostProcessing(), stack);
+    EXPECT_EQ(w.MainPassCount(), passes);
     // A forced request is the exception.
     other.m_bForceRecalc = true;
     w.updatePostProcessing(&other, nullptr, true);
-    EXPECT_EQ(w.m_pCurrentPostProcessing, &other);
-    EXPECT_EQ(w.m_iMainPassCount, passes + 1);
+    EXPECT_EQ(w.CurrentPostProcessing(), &other);
+    EXPECT_EQ(w.MainPassCount(), passes + 1);
     EXPECT_FALSE(other.m_bForceRecalc);
     w.updatePostProcessing(stack, nullptr, false);
-    EXPECT_EQ(w.m_pCurrentPostProcessing, stack);
+    EXPECT_EQ(w.CurrentPostProcessing(), stack);
 }
 
 // Opening a picture leaves the post-processing dock in the mode the user
@@ -332,9 +333,9 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
 {
     SDocument doc;
     TavMainWindow& w = doc.window;
-    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
     EXPECT_FALSE(dock->IsExpertMode());
-    TavImagePreview* preview = w.m_pImagePreview;
+    TavImagePreview* preview = w.ImagePreview();
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
 
     preview->actualSizeClicked();
@@ -361,7 +362,7 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     IKernelExecutor* runtime = CPostProcessing::SetKernelExecutor(&first);
     w.loadImage(WritePicture(doc.dir, 600, 1000, 1), true);
     CPostProcessing::SetKernelExecutor(runtime);
-    ASSERT_EQ(w.m_pExposureSeries->m_uiHeight, 1000u);
+    ASSERT_EQ(w.ExposureSeries()->m_uiHeight, 1000u);
     ASSERT_GE(first.zoom, 0) << "no filter ran";
     EXPECT_TRUE(first.fitted);
     EXPECT_EQ(first.zoom, preview->GetZoom());
@@ -377,8 +378,8 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
 {
     SDocument doc;
     TavMainWindow& w = doc.window;
-    TavPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-    w.m_pOptionsWindow->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
+    TavPostProcessingDockWidget* dock = w.PostProcessingDock();
+    w.OptionsWindow()->m_pAutoResetSharpenSettingsCheckBox->setChecked(true);
     const int category = dock->GetSharpenCategory();
     const float brightness = dock->GetSharpenGeneralBrightnessValue();
     const bool prime = dock->m_apSharpenPrimeButtons[0]->isChecked();
@@ -414,15 +415,15 @@ TEST(TavMainWindowRefresh, SavingRestartsThePreviews)
     int asked = 0;
     TavMainWindow::s_SaveResultFileName = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
         ++asked;
-        EXPECT_FALSE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+        EXPECT_FALSE(w.PresetsDock()->IsPreviewTimerActive());
         return QString();
     };
-    w.m_pPresetsDockWidget->StopAllPreviews();
+    w.PresetsDock()->StopAllPreviews();
     w.saveResultImage();
     TavMainWindow::s_SaveResultFileName = previous;
     TavMainWindow::s_RunResultCropWindow = previousCrop;
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(w.m_pPresetsDockWidget->IsPreviewTimerActive());
+    EXPECT_TRUE(w.PresetsDock()->IsPreviewTimerActive());
 }
 
 // A forced operator update merges the series again and shows it in the
@@ -433,25 +434,25 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     SDocument doc;
     TavMainWindow& w = doc.window;
     w.updateDockWidgets(1);
-    ASSERT_TRUE(w.m_pExposureSeriesDock->isVisible());
-    w.m_pImagePreview->SetPixmap(QPixmap());
+    ASSERT_TRUE(w.ExposureDock()->isVisible());
+    w.ImagePreview()->SetPixmap(QPixmap());
     w.operatorUpdated(); // nothing of the series changed
-    EXPECT_TRUE(w.m_pImagePreview->GetPixmap().isNull());
-    EXPECT_TRUE(w.m_pTavOperatorDock->isVisible());
+    EXPECT_TRUE(w.ImagePreview()->GetPixmap().isNull());
+    EXPECT_TRUE(w.OperatorDock()->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(w.m_pImagePreview->m_PixmapSize,
-              QSize(int(w.m_pExposureSeries->GetModeWidth()), int(w.m_pExposureSeries->GetModeHeight())));
+    EXPECT_EQ(w.ImagePreview()->m_PixmapSize,
+              QSize(int(w.ExposureSeries()->GetModeWidth()), int(w.ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
     w.realTimeModeToggled(false);
-    w.m_pImagePreview->SetPixmap(QPixmap());
+    w.ImagePreview()->SetPixmap(QPixmap());
     w.operatorUpdatedForced();
-    EXPECT_TRUE(w.m_pImagePreview->GetPixmap().isNull());
-    EXPECT_TRUE(w.m_pImagePreview->GetRefreshButtonEnabled());
+    EXPECT_TRUE(w.ImagePreview()->GetPixmap().isNull());
+    EXPECT_TRUE(w.ImagePreview()->GetRefreshButtonEnabled());
     w.refreshClicked();
-    EXPECT_FALSE(w.m_pImagePreview->GetPixmap().isNull());
-    EXPECT_FALSE(w.m_pImagePreview->GetRefreshButtonEnabled());
+    EXPECT_FALSE(w.ImagePreview()->GetPixmap().isNull());
+    EXPECT_FALSE(w.ImagePreview()->GetRefreshButtonEnabled());
 }
 
 // Unchecking "Tonemapping/Post-Processing" in the menu does not leave the
@@ -461,13 +462,13 @@ TEST(TavMainWindowRefresh, PostProcessingModeCannotBeUncheckedInTheMenu)
     SDocument doc;
     TavMainWindow& w = doc.window;
     w.updateDockWidgets(1);
-    ASSERT_FALSE(w.postProcessingAct->isChecked());
-    w.postProcessingAct->setChecked(false);
-    w.postProcessingAct->trigger(); // checks it: the mode is entered
-    EXPECT_TRUE(w.postProcessingAct->isChecked());
-    EXPECT_TRUE(w.m_pPresetsDockWidget->isVisible());
-    w.postProcessingAct->trigger(); // the user unchecks it
-    EXPECT_TRUE(w.postProcessingAct->isChecked());
-    EXPECT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
-    EXPECT_FALSE(w.m_pExposureSeriesDock->isVisible());
+    ASSERT_FALSE(w.PostProcessingAction()->isChecked());
+    w.PostProcessingAction()->setChecked(false);
+    w.PostProcessingAction()->trigger(); // checks it: the mode is entered
+    EXPECT_TRUE(w.PostProcessingAction()->isChecked());
+    EXPECT_TRUE(w.PresetsDock()->isVisible());
+    w.PostProcessingAction()->trigger(); // the user unchecks it
+    EXPECT_TRUE(w.PostProcessingAction()->isChecked());
+    EXPECT_TRUE(w.PostProcessingDock()->isVisible());
+    EXPECT_FALSE(w.ExposureDock()->isVisible());
 }

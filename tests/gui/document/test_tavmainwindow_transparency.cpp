@@ -106,11 +106,11 @@ TEST(TavMainWindowTransparency, TransparentPixelsAreSavedAsTheBackgroundTheyLieO
         TavMainWindow window(-1, QString(), "Linux");
         window.SyncEngineOptions();
         window.loadImage(path, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
         // No operator: the saved file is the opened picture.
-        window.m_pCurrentPostProcessing->m_veOperators.clear();
-        window.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+        window.CurrentPostProcessing()->m_veOperators.clear();
+        window.CurrentPostProcessing()->m_bRecalcNeeded = true;
         window.updateCurrentPostProcessing();
         const QString saved = dir.path() + "/saved.tiff";
         window.saveResultImage(saved, false);
@@ -175,16 +175,16 @@ TEST(TavMainWindowTransparency, EnlargedPhotoKeepsTheHiddenColourOutOfItsEdges)
     TavMainWindow window(-1, QString(), "Linux");
     window.SyncEngineOptions();
     window.loadImage(path, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    ASSERT_GT(window.m_pExposureSeries->m_uiWidth, unsigned(w)); // enlarged
-    window.m_pCurrentPostProcessing->m_veOperators.clear();
-    window.m_pCurrentPostProcessing->m_bRecalcNeeded = true;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_GT(window.ExposureSeries()->m_uiWidth, unsigned(w)); // enlarged
+    window.CurrentPostProcessing()->m_veOperators.clear();
+    window.CurrentPostProcessing()->m_bRecalcNeeded = true;
     window.updateCurrentPostProcessing();
     const QString saved = dir.path() + "/saved.tiff";
     window.saveResultImage(saved, false);
     int sw = 0, sh = 0;
     const std::vector<int> file = Read16(saved, &sw, &sh);
-    ASSERT_EQ(sw, int(window.m_pExposureSeries->m_uiWidth));
+    ASSERT_EQ(sw, int(window.ExposureSeries()->m_uiWidth));
     // Every pixel lies between the grey and the white background; the
     // resize filter may ring a little past either.
     const int lowest = *std::min_element(file.begin(), file.end());

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include "tavmainwindow_testaccess.h"
 
 using namespace kittest;
 
@@ -377,7 +378,7 @@ TEST(TavSliderLook, RadiusSliderFollowsCalculationQuality)
     const float oldQuality = MP_UI_GetCalculationQuality();
     TavMainWindow mainWindow;
     TavImagePreview preview;
-    mainWindow.m_pImagePreview = &preview;
+    TavMainWindowTestAccess::m_pImagePreview(mainWindow) = &preview;
 
     Fixture fx(0, 100);
     fx.slider->SetName("Radius");

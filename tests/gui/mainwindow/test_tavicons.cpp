@@ -15,6 +15,7 @@
 #include <QWidgetAction>
 
 #include <functional>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::pair<QString, QAction*>> Commands(TavMainWindow& window)
     };
     for (bool working : {false, true}) {
         window.setupToolBar(working);
-        for (QAction* a : window.m_pToolBar->actions())
+        for (QAction* a : TavMainWindowTestAccess::m_pToolBar(window)->actions())
             add(QStringLiteral("tool bar"), a);
     }
     std::function<void(QMenu*)> walk = [&](QMenu* menu) {
@@ -81,7 +82,7 @@ TEST(TavIconsTest, WithoutAnyThemeEveryCommandShowsTheProgramsOwnIcon)
         EXPECT_FALSE(action->icon().pixmap(32, 32).isNull());
     }
     // The image tool bar has its own drawn pictures.
-    for (QAction* a : window.m_pToolBarImage->actions())
+    for (QAction* a : TavMainWindowTestAccess::m_pToolBarImage(window)->actions())
         if (IsCommand(a)) {
             EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
         }
@@ -99,9 +100,9 @@ TEST(TavIconsTest, WithTheInstalledThemeTheToolBarIconsComeFromIt)
         << "the icon theme " << TavIcons::kDefaultTheme << " is not installed (tools/setup.sh installs it)";
     TavMainWindow window(-1, QString(), "Linux");
     window.setupToolBar(false);
-    const QList<QAction*> start = window.m_pToolBar->actions();
+    const QList<QAction*> start = TavMainWindowTestAccess::m_pToolBar(window)->actions();
     window.setupToolBar(true);
-    for (QAction* a : start + window.m_pToolBar->actions()) {
+    for (QAction* a : start + TavMainWindowTestAccess::m_pToolBar(window)->actions()) {
         if (!IsCommand(a))
             continue;
         EXPECT_FALSE(a->icon().name().isEmpty()) << a->text().toStdString() << ": not from the theme";
@@ -151,8 +152,8 @@ TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.setupToolBar(true);
-    QAction* save = window.saveProjectAct;
-    auto* button = qobject_cast<QToolButton*>(window.m_pToolBar->widgetForAction(save));
+    QAction* save = window.SaveProjectAction();
+    auto* button = qobject_cast<QToolButton*>(TavMainWindowTestAccess::m_pToolBar(window)->widgetForAction(save));
     ASSERT_NE(button, nullptr);
     QSignalSpy triggered(save, &QAction::triggered);
 
@@ -178,7 +179,7 @@ TEST(TavIconsTest, ADisabledToolBarCommandLooksDisabled)
     EXPECT_EQ(dialogs, 1);
     EXPECT_LT(disabled * 4, enabled) << disabled << " of " << enabled << " light pixels stay when disabled";
     // The other icons of the window fade alike; one from the menus:
-    const QIcon open = window.openProjectAct->icon();
+    const QIcon open = TavMainWindowTestAccess::openProjectAct(window)->icon();
     EXPECT_LT(BrightPixels(open.pixmap(32, QIcon::Disabled).toImage()) * 4,
               BrightPixels(open.pixmap(32, QIcon::Normal).toImage()));
     EXPECT_EQ(open.name(), QIcon::fromTheme(open.name()).name()); // still the theme's icon

@@ -25,6 +25,7 @@
 #include <functional>
 #include <cstdio>
 #include <unistd.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -90,15 +91,15 @@ TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
         TavMainWindow window(-1, QString(), "Linux");
         log = capture.Text();
         EXPECT_EQ(g_pTavMainWindow, &window);
-        EXPECT_EQ(g_pInfoDockWidget, window.m_pInfoDockWidget);
+        EXPECT_EQ(g_pInfoDockWidget, window.InfoDock());
         EXPECT_EQ(Helper::MainWindowServices(), &window);
         EXPECT_EQ(Helper::ProgressSink(), &window);
         EXPECT_EQ(Helper::EngineOptions().bPreview, COptions::getInstance()->m_bPreviewMode);
         EXPECT_EQ(Helper::EngineOptions().bRealTime, COptions::getInstance()->m_bRealTimeMode);
         EXPECT_EQ(window.menuBar()->actions().size(), 6);
-        EXPECT_TRUE(window.m_pInfoDockWidgetStart->isVisibleTo(&window));
-        EXPECT_FALSE(window.m_pInfoDockWidget->isVisibleTo(&window));
-        EXPECT_TRUE(window.m_sProjectOpenFileFilter.endsWith("(*UNUSED_STRING)"));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isVisibleTo(&window));
+        EXPECT_FALSE(window.InfoDock()->isVisibleTo(&window));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectOpenFileFilter(window).endsWith("(*UNUSED_STRING)"));
     }
     EXPECT_EQ(Helper::MainWindowServices(), nullptr);
     const char* const steps[] = {" ms - Create m_pTavStatistic", " ms - setStyleSheetFromCSS",
@@ -160,9 +161,9 @@ TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
         EXPECT_EQ(answers.titles.first(), "Automatisch gespeichertes Projekt");
         EXPECT_FALSE(QFile::exists(AppData() + "Recover.torvaleProject"));
         EXPECT_FALSE(QDir(AppData() + "Recover.torvaledata").exists());
-        EXPECT_EQ(window.m_sLastReceivedMessage, yes ? AppData() + "Recover.torvaleProject" : QString());
-        EXPECT_EQ(window.saveProjectAct->isEnabled(), yes);
-        EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+        EXPECT_EQ(TavMainWindowTestAccess::m_sLastReceivedMessage(window), yes ? AppData() + "Recover.torvaleProject" : QString());
+        EXPECT_EQ(window.SaveProjectAction()->isEnabled(), yes);
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     }
     // A start with a file never asks and keeps the recovery project.
     CreateRecoveryProject();
@@ -182,10 +183,10 @@ TEST(TavMainWindow, CloseIsRefusedWhileTheLibraryCalculates)
     MP_UI_SetIsCalculatingMode(1);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.m_iUndoClears, 0);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(window), 0);
     MP_UI_SetIsCalculatingMode(0);
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(window.m_iUndoClears, 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(window), 1);
     EXPECT_TRUE(answers.titles.isEmpty()); // nothing changed, nothing asked
 }
 
@@ -217,12 +218,12 @@ TEST(TavMainWindow, ChangedDocumentAsksBeforeClosing)
         // The error line would wait for "Fortfahren" in the progress window.
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.show();
-        window.m_sProjectPath = path;
-        window.saveProjectAct->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = path;
+        window.SaveProjectAction()->setEnabled(true);
         EXPECT_EQ(window.close(), r.closes);
         EXPECT_EQ(titles, r.titles);
         EXPECT_EQ(QFile::exists(path), r.saves && r.yes);
-        EXPECT_EQ(window.m_iUndoClears, r.closes ? 1 : 0); // undo data only cleared on an accepted close
+        EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(window), r.closes ? 1 : 0); // undo data only cleared on an accepted close
         TavMessageBox::SetAnswerHook(previous);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
@@ -234,7 +235,7 @@ TEST(TavMainWindow, SigtermTakesTheClosePath)
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    window.saveProjectAct->setEnabled(true);
+    window.SaveProjectAction()->setEnabled(true);
     std::raise(SIGTERM);
     QElapsedTimer timer;
     timer.start();
@@ -289,9 +290,9 @@ TEST(TavMainWindow, SettingsFilesStayWholeOnANearlyFullDisk)
         const char* key;
         std::function<void()> write;
     } rows[] = {
-        {"window state", window.m_sAppDataPath + "window.ini", "window/geometry",
+        {"window state", window.AppDataPath() + "window.ini", "window/geometry",
          [&] { window.persistentWindowState(true); }},
-        {"style", window.m_sAppDataPath + "stylecode.ini", "stylecode",
+        {"style", window.AppDataPath() + "stylecode.ini", "stylecode",
          [&] { window.StyleCodeToFolderSettings(3, 0, false, 1); }},
         {"history index", window.GetHistoryPath() + "index.ini", "Index", [&] { window.SetHistoryIndex(7); }},
     };

@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct SChangedDocument
         this->answer = answer;
         window.show();
         window.loadImage(WritePicture(dir, 320, 200), true);
-        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
         dock->m_pSharpenGeneralBrightnessSlider->SetValueF(0.95f);
         dock->UpdatePostProcessing(true, true);
         dock->m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
@@ -87,14 +88,14 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         SCOPED_TRACE(int(way));
         SChangedDocument doc(TavMessageBox::eAnswerRejected);
         TavMainWindow& w = doc.window;
-        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        ASSERT_NE(w.ExposureSeries(), nullptr);
         ASSERT_TRUE(w.HasUnsavedChanges());
-        const void* series = w.m_pExposureSeries;
+        const void* series = w.ExposureSeries();
         const QString title = w.windowTitle();
         auto ask = [&] {
             if (way == eCtrlQ) {
-                ASSERT_EQ(w.exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
-                w.exitAct->trigger();
+                ASSERT_EQ(TavMainWindowTestAccess::exitAct(w)->shortcut(), QKeySequence(QKeySequence::Quit));
+                TavMainWindowTestAccess::exitAct(w)->trigger();
             } else if (way == eCloseButton) {
                 w.close();
             } else {
@@ -110,8 +111,8 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
         EXPECT_EQ(doc.unlabelled, 0);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.m_iUndoClears, 0);
-        EXPECT_EQ(w.m_pExposureSeries, series);
+        EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(w), 0);
+        EXPECT_EQ(w.ExposureSeries(), series);
         EXPECT_TRUE(w.HasUnsavedChanges());
         EXPECT_EQ(w.windowTitle(), title);
 
@@ -119,7 +120,7 @@ TEST(TavMainWindowQuestions, ClosingTheQuitQuestionKeepsTheProgramOpen)
         ask();
         EXPECT_EQ(doc.questions.size(), 2);
         EXPECT_TRUE(WaitFor([&] { return !w.isVisible(); }));
-        EXPECT_EQ(w.m_iUndoClears, 1);
+        EXPECT_EQ(TavMainWindowTestAccess::m_iUndoClears(w), 1);
     }
 }
 
@@ -129,14 +130,14 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow& w = doc.window;
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
     w.SaveUndo();
-    TavTimelineDockWidget* timeline = w.m_pTimelineDock;
+    TavTimelineDockWidget* timeline = w.TimelineDock();
     ASSERT_NE(timeline, nullptr);
     ASSERT_FALSE(timeline->m_vLoadButtons.isEmpty());
-    w.saveProjectAct->setEnabled(true);
-    w.m_iRecalcCounter = 3;
-    const int level = w.m_iUndoLevel;
+    w.SaveProjectAction()->setEnabled(true);
+    TavMainWindowTestAccess::m_iRecalcCounter(w) = 3;
+    const int level = w.UndoLevel();
     doc.questions.clear();
     doc.buttons.clear();
 
@@ -145,14 +146,14 @@ TEST(TavMainWindowQuestions, ClosingTheUndoPointQuestionKeepsTheDocument)
     EXPECT_TRUE(doc.questions[0].contains("Die letzte Änderung ist in keinem Undo-Punkt gesichert"));
     EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
     EXPECT_EQ(doc.unlabelled, 0);
-    EXPECT_EQ(w.m_iRecalcCounter, 3); // nothing loaded, nothing saved
-    EXPECT_EQ(w.m_iUndoLevel, level);
+    EXPECT_EQ(w.RecalcCounter(), 3); // nothing loaded, nothing saved
+    EXPECT_EQ(w.UndoLevel(), level);
     EXPECT_TRUE(w.HasUnsavedChanges());
 
     doc.answer = TavMessageBox::eAnswerNo;
     timeline->m_vLoadButtons[0]->click();
     EXPECT_EQ(doc.questions.size(), 2);
-    EXPECT_EQ(w.m_iRecalcCounter, 0); // the point was loaded
+    EXPECT_EQ(w.RecalcCounter(), 0); // the point was loaded
 }
 
 // A picture handed over by a later start asks before it replaces the changed
@@ -161,22 +162,22 @@ TEST(TavMainWindowQuestions, ClosingTheQuestionBeforeAHandOverKeepsTheDocument)
 {
     SChangedDocument doc(TavMessageBox::eAnswerRejected);
     TavMainWindow& w = doc.window;
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
     ASSERT_TRUE(w.HasUnsavedChanges());
-    const void* series = w.m_pExposureSeries;
+    const void* series = w.ExposureSeries();
     const QString other = WritePicture(doc.dir, 200, 120);
 
     w.InterpretReceivedMessage(other, false);
     ASSERT_EQ(doc.questions.size(), 1);
     EXPECT_EQ(doc.questions[0].toStdString(), "Projekt nicht gespeichert. Speichern?|Warnung");
     EXPECT_EQ(doc.buttons[0].toStdString(), "Abbrechen,Ja,Nein");
-    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_EQ(w.ExposureSeries(), series);
     EXPECT_TRUE(w.HasUnsavedChanges());
 
     doc.answer = TavMessageBox::eAnswerNo;
     w.InterpretReceivedMessage(other, false);
-    ASSERT_NE(w.m_pExposureSeries, nullptr);
-    ASSERT_NE(w.m_pExposureSeries->GetMaster(), nullptr);
-    EXPECT_EQ(w.m_pExposureSeries->GetMaster()->m_sFilePath, other);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(w.ExposureSeries()->GetMaster(), nullptr);
+    EXPECT_EQ(w.ExposureSeries()->GetMaster()->m_sFilePath, other);
     EXPECT_FALSE(w.HasUnsavedChanges());
 }

@@ -9,16 +9,17 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
 QString Expand(int code, int colour, bool border, int fontStep, const QString& sheet)
 {
     TavMainWindow w;
-    w.m_iStyleCode = code;
-    w.m_iStyleColor = colour;
-    w.m_bStyleBorder = border;
-    w.m_iStyleFontSize = fontStep;
+    TavMainWindowTestAccess::m_iStyleCode(w) = code;
+    TavMainWindowTestAccess::m_iStyleColor(w) = colour;
+    TavMainWindowTestAccess::m_bStyleBorder(w) = border;
+    TavMainWindowTestAccess::m_iStyleFontSize(w) = fontStep;
     return w.ReplaceStyleSheetCodes(sheet, 0x7fffffff);
 }
 
@@ -93,13 +94,13 @@ TEST(TavMainWindowStyle, StartPageLinkIsReadableInEveryStyle)
     const Style styles[] = {{0, 0},         {2, 0},         {3, 0},         {5, 0},
                             {99, 0x000000}, {99, 0x7f7f7f}, {99, 0x808080}, {99, 0xffffff}};
     TavMainWindow w(-1, QString(), "Linux");
-    TavInfoDockWidget* page = w.m_pInfoDockWidgetStart;
+    TavInfoDockWidget* page = TavMainWindowTestAccess::m_pInfoDockWidgetStart(w);
     ASSERT_NE(page, nullptr);
     page->resize(600, 300);
     for (const Style& s : styles) {
         SCOPED_TRACE(testing::Message() << s.code << " " << std::hex << s.colour);
-        w.m_iStyleCode = s.code;
-        w.m_iStyleColor = s.colour;
+        TavMainWindowTestAccess::m_iStyleCode(w) = s.code;
+        TavMainWindowTestAccess::m_iStyleColor(w) = s.colour;
         w.setStyleSheetFromCSS();
         page->UpdateText("<html><body style=\"text-align:center\"><p>Text</p><p><a href=\"https://example.org/\">"
                          "Homepage</a></p></body></html>");

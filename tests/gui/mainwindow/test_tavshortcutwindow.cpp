@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 using namespace shortcuttest;
 
@@ -56,7 +57,7 @@ struct WindowFixture
 {
     WindowFixture() : window(&mainWindow)
     {
-        mainWindow.m_sAppDataPath = appData.path() + "/";
+        TavMainWindowTestAccess::m_sAppDataPath(mainWindow) = appData.path() + "/";
         g_OpenedUrls.clear();
         TavShortcutWindow::SetUrlOpener(&RecordUrl);
     }
@@ -202,7 +203,7 @@ TEST(ShortcutWindow, BrowserButtonWritesAndOpensTheFile)
     EXPECT_EQ(g_OpenedUrls[0], QUrl::fromLocalFile(f.HtmlFile()));
 
     // A folder that cannot hold the file: nothing written, nothing opened.
-    f.mainWindow.m_sAppDataPath = f.appData.filePath("missing/folder/");
+    TavMainWindowTestAccess::m_sAppDataPath(f.mainWindow) = f.appData.filePath("missing/folder/");
     f.window.browserClicked();
     EXPECT_FALSE(QFile::exists(f.appData.filePath("missing/folder/shortcuts.html")));
     EXPECT_EQ(g_OpenedUrls.size(), 2u);

@@ -33,6 +33,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -127,14 +128,14 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     window.loadImage(f.picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    const CExposure* loaded = window.m_pExposureSeries->GetExposures()[0];
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const CExposure* loaded = window.ExposureSeries()->GetExposures()[0];
     const unsigned w = loaded->m_uiWidth, h = loaded->m_uiHeight;
     const std::vector<unsigned short> before(loaded->m_pusBuffer, loaded->m_pusBuffer + std::size_t(w) * h * 3);
-    window.saveProjectAct->setEnabled(true);
-    window.m_sProjectPath = f.project;
+    window.SaveProjectAction()->setEnabled(true);
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
-    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
     {
         QSettings s(f.project, QSettings::IniFormat);
         EXPECT_EQ(s.value("Version").toInt(), 100);
@@ -145,19 +146,19 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         EXPECT_TRUE(QFileInfo(f.data + "/ExposureSeries." + s.value("ExposureSeries/Generation").toString()).isDir());
     }
     ASSERT_TRUE(window.newProject());
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
 
     window.openProject(f.project);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    const CExposure* e = window.m_pExposureSeries->GetExposures()[0];
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
     ASSERT_EQ(e->m_uiWidth, w);
     ASSERT_EQ(e->m_uiHeight, h);
-    EXPECT_EQ(window.m_iProjectSaveMode, 8);
-    EXPECT_EQ(window.m_sProjectPath, f.project);
-    EXPECT_FALSE(window.saveProjectAct->isEnabled());
-    EXPECT_TRUE(window.saveProjectAsAct->isEnabled());
+    EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 8);
+    EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), f.project);
+    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+    EXPECT_TRUE(TavMainWindowTestAccess::saveProjectAsAct(window)->isEnabled());
     // The stored form is lossy (SaveMode 8); the picture stays close.
     int worst = 0;
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -172,7 +173,7 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         s.remove("SaveMode");
     }
     window.openProject(f.project);
-    EXPECT_EQ(window.m_iProjectSaveMode, 3);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iProjectSaveMode(window), 3);
 
     // Version 101 is refused.
     ASSERT_TRUE(window.newProject());
@@ -181,16 +182,16 @@ TEST(TavMainWindowProject, RoundTripAndHeaderChecks)
         s.setValue("Version", 101);
     }
     window.openProject(f.project);
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien sind nicht kompatibel."});
 
     // A missing data folder: "Projektdateien unvollständig.", also with an intact file.
     boxes.texts.clear();
     ASSERT_TRUE(QDir(f.data).removeRecursively());
     window.openProject(f.project);
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.m_sProjectPath.isEmpty());
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(TavMainWindowTestAccess::m_sProjectPath(window).isEmpty());
     EXPECT_EQ(boxes.texts, QStringList{"Projektdateien unvollständig."});
 }
 
@@ -204,13 +205,13 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     window.loadImage(f.picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    window.m_sProjectPath = f.project;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
     const QByteArray stored = Bytes(f.project);
     const QMap<QString, QByteArray> files = Snapshot(f.data);
     // A nearly full disk: no file can grow beyond a few bytes.
-    window.saveProjectAct->setEnabled(true);
+    window.SaveProjectAction()->setEnabled(true);
     {
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -226,20 +227,20 @@ TEST(TavMainWindowProject, FailedSaveKeepsTheStoredProject)
     // Every file of the data folder as it was, the timeline's included.
     EXPECT_EQ(QStringList(Snapshot(f.data).keys()), QStringList(files.keys()));
     EXPECT_TRUE(Snapshot(f.data) == files);
-    EXPECT_TRUE(window.m_bLastProjectSaveFailed);
-    EXPECT_TRUE(window.saveProjectAct->isEnabled()); // still unsaved
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
+    EXPECT_TRUE(window.SaveProjectAction()->isEnabled()); // still unsaved
     EXPECT_EQ(Bytes(f.project), stored);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
-    window.saveProjectAct->setEnabled(false);
+    window.SaveProjectAction()->setEnabled(false);
     ASSERT_TRUE(window.newProject());
     window.openProject(f.project);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
 
     boxes.texts.clear();
     const QString nowhere = f.dir.path() + "/missing/Neu.torvaleProject";
-    window.m_sProjectPath = nowhere;
+    TavMainWindowTestAccess::m_sProjectPath(window) = nowhere;
     EXPECT_FALSE(window.saveProjectFile());
     EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/missing"));
     EXPECT_EQ(boxes.texts.size(), 1);
@@ -273,8 +274,8 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         window.loadImage(f.picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        window.saveProjectAct->setEnabled(true);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        window.SaveProjectAction()->setEnabled(true);
         int asked = 0;
         TavMainWindow::s_SaveQuestion = [&] {
             ++asked;
@@ -286,15 +287,15 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
         };
         EXPECT_EQ(window.newProject(), !r.documentStays);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(window.m_pExposureSeries != nullptr, r.documentStays);
+        EXPECT_EQ(window.ExposureSeries() != nullptr, r.documentStays);
         EXPECT_EQ(QFileInfo::exists(f.dir.path() + "/Neu.torvaleProject"), r.saved);
         if (r.documentStays && r.answer == 1) {
             EXPECT_EQ(boxes.texts.size(), 1); // the user is told why the document stays
         }
         if (r.documentStays) {
-            EXPECT_TRUE(window.saveProjectAct->isEnabled());
+            EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
         }
-        window.saveProjectAct->setEnabled(false);
+        window.SaveProjectAction()->setEnabled(false);
     }
     TavMainWindow::s_SaveQuestion = nullptr;
     TavMainWindow::s_SaveFileName = previousSave;
@@ -334,25 +335,25 @@ TEST(TavMainWindowProject, LoadingAnUndoPointKeepsTheTimelineShown)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     window.loadImage(f.picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    const unsigned w = window.m_pExposureSeries->GetExposures()[0]->m_uiWidth;
-    const unsigned h = window.m_pExposureSeries->GetExposures()[0]->m_uiHeight;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const unsigned w = window.ExposureSeries()->GetExposures()[0]->m_uiWidth;
+    const unsigned h = window.ExposureSeries()->GetExposures()[0]->m_uiHeight;
     window.SetUndo();
     window.SetUndo();
-    ASSERT_EQ(window.m_iUndoLevel, 1);
-    ASSERT_TRUE(window.timelineWindowAct->isChecked());
-    ASSERT_FALSE(window.m_pTimelineDock->isHidden());
+    ASSERT_EQ(window.UndoLevel(), 1);
+    ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
+    ASSERT_FALSE(window.TimelineDock()->isHidden());
 
-    window.m_pTimelineDock->m_bKeepEntries = true;
+    window.TimelineDock()->m_bKeepEntries = true;
     ASSERT_TRUE(window.RestoreTimeline(0));
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1u);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures()[0]->m_uiWidth, w);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures()[0]->m_uiHeight, h);
-    EXPECT_EQ(window.m_iUndoLevel, 1);
-    EXPECT_EQ(window.m_pTimelineDock->GetEntryAmount(), 2);
-    EXPECT_TRUE(window.timelineWindowAct->isChecked());
-    EXPECT_FALSE(window.m_pTimelineDock->isHidden());
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1u);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiWidth, w);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures()[0]->m_uiHeight, h);
+    EXPECT_EQ(window.UndoLevel(), 1);
+    EXPECT_EQ(window.TimelineDock()->GetEntryAmount(), 2);
+    EXPECT_TRUE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
+    EXPECT_FALSE(window.TimelineDock()->isHidden());
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
 
@@ -379,7 +380,7 @@ TEST(TavMainWindowProject, ProjectDialogsUseTheRememberedFolder)
         TavMainWindow window(-1, QString(), "Linux");
         Fixture::Quiet();
         window.loadImage(f.picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         window.RememberDialogFolder(f.picture, TavOptionsWindow::ePathImages);
         window.saveProjectAs();
         EXPECT_EQ(QFileInfo(saveStart).absolutePath(), f.dir.path());
@@ -401,9 +402,9 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     window.loadImage(f.picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    window.saveProjectAct->setEnabled(true);
-    window.m_sProjectPath = f.project;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    window.SaveProjectAction()->setEnabled(true);
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
     ASSERT_TRUE(window.newProject());
     {
@@ -412,14 +413,14 @@ TEST(TavMainWindowProject, SeriesModeProjectOpensWithTheSeriesDocks)
         s.setValue("PostProcessing", false);
     }
     window.openProject(f.project);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    EXPECT_FALSE(window.m_pExposureSeriesDock->isHidden());
-    EXPECT_FALSE(window.m_pTavOperatorDock->isHidden());
-    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isHidden());
-    EXPECT_FALSE(window.postProcessingAct->isChecked());
-    const unsigned short* picture = window.m_pExposureSeries->GetModeBuffer();
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_FALSE(window.ExposureDock()->isHidden());
+    EXPECT_FALSE(window.OperatorDock()->isHidden());
+    EXPECT_TRUE(window.PostProcessingDock()->isHidden());
+    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
+    const unsigned short* picture = window.ExposureSeries()->GetModeBuffer();
     ASSERT_NE(picture, nullptr);
-    const std::size_t n = std::size_t(window.m_pExposureSeries->GetModeWidth()) * window.m_pExposureSeries->GetModeHeight() * 3;
+    const std::size_t n = std::size_t(window.ExposureSeries()->GetModeWidth()) * window.ExposureSeries()->GetModeHeight() * 3;
     EXPECT_TRUE(std::any_of(picture, picture + n, [](unsigned short v) { return v != 0; }));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
@@ -435,8 +436,8 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     TavMainWindow window(-1, QString(), "Linux");
     Fixture::Quiet();
     window.loadImage(f.picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    window.m_sProjectPath = f.project;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.project;
     ASSERT_TRUE(window.saveProjectFile());
     const QByteArray stored = Bytes(f.project);
     ASSERT_GT(stored.size(), 4096 + 1024) << "the project file must span more than one page";
@@ -449,7 +450,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(testing::Message() << "limit " << limit);
         boxes.texts.clear();
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         bool saved = true;
         {
             pipeline_test::FileSizeLimit full(limit);
@@ -459,8 +460,8 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
         EXPECT_EQ(Bytes(f.project).size(), stored.size());
         EXPECT_TRUE(Bytes(f.project) == stored);
         EXPECT_TRUE(Snapshot(f.data) == files);
-        EXPECT_TRUE(window.m_bLastProjectSaveFailed);
-        EXPECT_TRUE(window.saveProjectAct->isEnabled());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
+        EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
         ASSERT_EQ(boxes.texts.size(), 1);
         EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."));
     }
@@ -468,7 +469,7 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     // Room again: the save succeeds and reports success.
     boxes.texts.clear();
     EXPECT_TRUE(window.saveProjectFile());
-    EXPECT_FALSE(window.m_bLastProjectSaveFailed);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bLastProjectSaveFailed(window));
     EXPECT_TRUE(boxes.texts.isEmpty());
     {
         QFile copy(f.dir.path() + "/stored.ini");
@@ -478,11 +479,11 @@ TEST(TavMainWindowProject, NearlyFullDiskKeepsTheStoredProjectByteForByte)
     QSettings original(f.dir.path() + "/stored.ini", QSettings::IniFormat);
     QSettings now(f.project, QSettings::IniFormat);
     EXPECT_EQ(now.allKeys().size(), original.allKeys().size());
-    window.saveProjectAct->setEnabled(false);
+    window.SaveProjectAction()->setEnabled(false);
     ASSERT_TRUE(window.newProject());
     window.openProject(f.project);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
 }
 
 // Every project saved through the commands gets its entry in the history: two
@@ -503,19 +504,19 @@ TEST(TavMainWindowProject, SavedProjectsAreListedInTheHistoryViewer)
         const QString first = f.dir.path() + "/Erstes.torvaleProject";
         const QString second = f.dir.path() + "/Zweites.torvaleProject";
         window.loadImage(f.picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         chosen = first;
-        window.saveProjectAsAct->trigger(); // "Projekt speichern unter..."
+        TavMainWindowTestAccess::saveProjectAsAct(window)->trigger(); // "Projekt speichern unter..."
         ASSERT_TRUE(QFileInfo(first).isFile());
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         chosen = second;
-        window.saveProjectAsAct->trigger();
+        TavMainWindowTestAccess::saveProjectAsAct(window)->trigger();
         ASSERT_TRUE(QFileInfo(second).isFile());
-        window.saveProjectAct->setEnabled(true);
-        window.saveProjectAct->trigger(); // "Projekt speichern" under the second name again
+        window.SaveProjectAction()->setEnabled(true);
+        window.SaveProjectAction()->trigger(); // "Projekt speichern" under the second name again
         window.openProject(first);
         window.openProject(second);
-        ASSERT_EQ(window.m_sProjectPath, second);
+        ASSERT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), second);
 
         QStringList projects, images;
         window.CreateHistoryLists(&projects, &images, true, true, false);

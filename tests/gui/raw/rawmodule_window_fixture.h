@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include "tavmainwindow_testaccess.h"
 
 // A gradient exposure of w x h (its preview pw x ph) scaled by a factor,
 // so exposures differ in brightness.
@@ -62,23 +63,23 @@ struct RawWindowTest : RawRegistryTest
         // After the main window, which installs itself as the kit's host.
         host = std::make_unique<CAnsweringKitHost>();
         host->answer = false; // no profile is saved on closing
-        saved = main->m_pExposureSeries;
+        saved = main->ExposureSeries();
         series = new CExposureSeries(CExposureSeries::eBatchSeries);
-        main->m_pExposureSeries = series;
+        TavMainWindowTestAccess::m_pExposureSeries(main) = series;
     }
     void TearDown() override
     {
         WaitForRawModuleCalc();
         QCoreApplication::processEvents();
         CRawModule::s_RunDialog = nullptr;
-        main->m_pExposureSeries = saved;
+        TavMainWindowTestAccess::m_pExposureSeries(main) = saved;
         delete series;
         host.reset();
         main.reset();
         g_pRawModule = nullptr;
         RawRegistryTest::TearDown();
     }
-    CRawModule* Window() const { return main->m_pRawModule; }
+    CRawModule* Window() const { return main->RawModule(); }
     CExposure* Add(unsigned w, unsigned h, unsigned pw, unsigned ph, float factor)
     {
         CExposure* e = MakeGradientExposure(w, h, pw, ph, factor);

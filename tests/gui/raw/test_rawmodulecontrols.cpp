@@ -19,6 +19,7 @@
 
 #include <QShortcut>
 #include <QSignalSpy>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -132,9 +133,9 @@ TEST_F(RawPanelTest, WithoutAPictureOnlyControlsWithoutAMinimumSizeAreActive)
 TEST_F(RawPanelTest, PictureSizeDecidesAtTheMinimum)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.m_pExposureSeries;
+    CExposureSeries* saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
-    main.m_pExposureSeries = &series;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
     Build();
     CRawModuleControls* p = Panel();
     const struct
@@ -153,7 +154,7 @@ TEST_F(RawPanelTest, PictureSizeDecidesAtTheMinimum)
         EXPECT_EQ(M::sIsValueActive(D::eDENOISE_BANDING), c.banding);
     }
     window.reset();
-    main.m_pExposureSeries = saved;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = saved;
 }
 
 TEST_F(RawPanelTest, ASliderReleaseWritesTheRecordOnceAndARefreshIsSilent)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -211,18 +212,18 @@ TEST_F(RawProfileTest, AFailedWriteIsReported)
 TEST_F(RawProfileTest, TheCameraNameBecomesASafeFileName)
 {
     TavMainWindow main(-1, QString(), "Linux");
-    CExposureSeries* saved = main.m_pExposureSeries;
+    CExposureSeries* saved = main.ExposureSeries();
     CExposureSeries series(CExposureSeries::eBatchSeries);
     auto* e = new CExposure;
     e->m_sCameraMaker = "../../etc";
     e->m_sCameraModel = "cam/../x.y";
     e->m_bMaster = true;
     series.AddExposure(e);
-    main.m_pExposureSeries = &series;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = &series;
     window.reset();
     Build();
     Profiles()->Init();
-    main.m_pExposureSeries = saved;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = saved;
     const QStringList files = QDir(Dir()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1) << files.join(",").toStdString();
     EXPECT_FALSE(files[0].contains('/'));

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 using D = SRawModuleData;
 
@@ -24,9 +25,9 @@ TEST_F(RawWindowTest, WithoutAPictureShowReturnsWithoutShowing)
         return GUI::CDialog::eREJECTED;
     };
     Window()->Show(); // an empty series
-    main->m_pExposureSeries = nullptr;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = nullptr;
     Window()->Show(); // none at all
-    main->m_pExposureSeries = series;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = series;
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(Window()->isVisible());
 }

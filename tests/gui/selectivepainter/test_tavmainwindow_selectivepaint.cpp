@@ -86,7 +86,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     const TavMessageBox::AnswerHook answers = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WritePicture(dir.path()), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
     QString target;
@@ -102,7 +102,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
     // The user's stroke: "Belichtung +" chosen, a hard brush of full opacity
     // dragged with the mouse across the left part of the picture.
     using D = CSePa_MaskDescription;
-    CSelectivePainter* painter = window.m_pSelectivePainter;
+    CSelectivePainter* painter = window.SelectivePainter();
     ASSERT_NE(painter, nullptr);
     int runs = 0;
     auto previousRun = TavMainWindow::s_RunToolWindow;
@@ -132,7 +132,7 @@ TEST(TavMainWindowSelectivePaint, StrokeChangesTheSavedFileByTheEffectInsideTheS
         painter->hide();
         return int(QDialog::Accepted);
     };
-    window.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click();
+    window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
     TavMainWindow::s_RunToolWindow = previousRun;
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);

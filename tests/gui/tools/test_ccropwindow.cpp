@@ -46,9 +46,9 @@ protected:
     {
         main = new TavMainWindow(-1, QString(), "Linux");
         main->loadImage(WritePicture(dir, 1200, 800), true);
-        ASSERT_NE(main->m_pExposureSeries, nullptr);
-        result = main->m_pCropWindow;
-        series = main->m_pCropWindowSeries;
+        ASSERT_NE(main->ExposureSeries(), nullptr);
+        result = main->CropWindow();
+        series = main->SeriesCropWindow();
         ASSERT_NE(result, nullptr);
         ASSERT_NE(series, nullptr);
     }
@@ -222,7 +222,7 @@ TEST_F(CropWindowTest, CaptionIsBurntIntoTheSavedCrop)
 TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
 {
     main->show();
-    ASSERT_TRUE(main->m_pPostProcessingDockWidget && main->m_pPostProcessingDockWidget->isVisible());
+    ASSERT_TRUE(main->PostProcessingDock() && main->PostProcessingDock()->isVisible());
     int dialogs = 0;
     const QString target = dir.path() + "/saved.jpg";
     auto previousName = TavMainWindow::s_SaveFileName;

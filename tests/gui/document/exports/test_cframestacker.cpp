@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "mp_scene.h"
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST(CFrameStacker, DarkFramesAverageExactlyThroughTheWindow)
 
     EXPECT_TRUE(proposed.endsWith("/dark_a_plus_1_Masterdark")) << proposed.toStdString();
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
 
     FIBITMAP* m = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
     ASSERT_NE(m, nullptr);
@@ -132,7 +133,7 @@ TEST(CFrameStacker, CancelledChoicesDoNothing)
     TavMainWindow::s_ChooseStackKind = [](TavMainWindow*) { return int(CFrameStacker::eFlat); };
     window.loadAndStackImages();
     EXPECT_EQ(dialogs, 1);
-    window.m_sPluginType = "FILTER";
+    TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
     window.loadAndStackImages();
     EXPECT_EQ(dialogs, 1);
     TavMainWindow::s_ChooseStackKind = kind;

@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <unistd.h>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ QString WritePicture(const QTemporaryDir& dir, int w, int h)
 
 std::vector<unsigned short> SeriesPicture(TavMainWindow& w)
 {
-    CExposureSeries* s = w.m_pExposureSeries;
+    CExposureSeries* s = w.ExposureSeries();
     const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
     return std::vector<unsigned short>(b, b + std::size_t(s->m_uiWidth) * s->m_uiHeight * 3);
 }
@@ -77,17 +78,17 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     window.show();
     window.RotateLeft(); // without a document nothing happens
     window.loadImage(WritePicture(dir, 800, 600), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
-    const int passes = window.m_iMainPassCount;
+    const int passes = window.MainPassCount();
 
     // Looked at closely before the turn ...
-    TavImagePreview* preview = window.m_pImagePreview;
+    TavImagePreview* preview = window.ImagePreview();
     preview->actualSizeClicked();
     window.RotateLeft();
-    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 600u);
-    EXPECT_EQ(window.m_pExposureSeries->m_uiHeight, 800u);
-    EXPECT_EQ(window.m_iMainPassCount, passes + 1); // recalculated after the change
+    EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 600u);
+    EXPECT_EQ(window.ExposureSeries()->m_uiHeight, 800u);
+    EXPECT_EQ(window.MainPassCount(), passes + 1); // recalculated after the change
     // ... the turned picture is fitted into the view again, whole.
     EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
     EXPECT_EQ(preview->m_PixmapSize.height() > preview->m_PixmapSize.width(), true);
@@ -116,8 +117,8 @@ TEST(TavMainWindowExports, PaintedMasksTurnWithThePictureAndGoWithIt)
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WritePicture(dir, 800, 600), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    CSelectivePainter* painter = window.m_pSelectivePainter;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    CSelectivePainter* painter = window.SelectivePainter();
     painter->MaskContainer()->tCreateMasks(Helper::CSize(800, 600));
     painter->Painter()->PrepareData(false);
     window.RotateLeft();
@@ -140,10 +141,10 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     EXPECT_EQ(window.CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), -2); // no series
 
     window.loadImage(WritePicture(dir, 1200, 900), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     const auto original = SeriesPicture(window);
     // Painted masks at the picture's size follow the crop.
-    window.m_pSelectivePainter->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
+    window.SelectivePainter()->MaskContainer()->tCreateMasks(Helper::CSize(1200, 900));
 
     int windows = 0;
     auto previous = TavMainWindow::s_RunSeriesCropWindow;
@@ -155,7 +156,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     };
     // The filter plug-in mode refuses crop and quarter turns with its
     // notice, not flips.
-    window.m_sPluginType = "FILTER";
+    TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
     {
         Answers answers;
         window.OnImageCrop();
@@ -164,12 +165,12 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
         const QString notice = TavMainWindow::FilterPluginModeText(0);
         EXPECT_EQ(answers.texts, QStringList({notice, notice, notice}));
         EXPECT_EQ(windows, 0);
-        EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 1200u);
+        EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 1200u);
         window.Flip();
         window.Flip();
         EXPECT_EQ(answers.texts.size(), 3);
     }
-    window.m_sPluginType.clear();
+    TavMainWindowTestAccess::m_sPluginType(window).clear();
 
     {
         Answers answers;
@@ -180,9 +181,9 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
                     answers.texts.first().contains("minimum")) << answers.texts.first().toStdString();
     }
     // 600..720 grows by 190 pixels a side to 410..910.
-    ASSERT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
-    ASSERT_EQ(window.m_pExposureSeries->m_uiHeight, 900u);
-    EXPECT_EQ(window.m_pSelectivePainter->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
+    ASSERT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
+    ASSERT_EQ(window.ExposureSeries()->m_uiHeight, 900u);
+    EXPECT_EQ(window.SelectivePainter()->MaskContainer()->GetResolution(), Helper::CSize(500, 900));
     const auto cropped = SeriesPicture(window);
     for (int y : {0, 450, 899})
         for (int x : {0, 250, 499})
@@ -193,7 +194,7 @@ TEST(TavMainWindowExports, CropWithMinimumSizeWarningAndFilterMode)
     // A cancelled crop window changes nothing.
     TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow*, SCropResult*) { return false; };
     window.OnImageCrop();
-    EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, 500u);
+    EXPECT_EQ(window.ExposureSeries()->m_uiWidth, 500u);
     TavMainWindow::s_RunSeriesCropWindow = previous;
     window.ReleaseDocument();
 }
@@ -207,7 +208,7 @@ TEST(TavMainWindowExports, PrintsTheFullSizeResultIntoAPdf)
     options->m_bPreviewMode = true;
     window.SyncEngineOptions();
     window.loadImage(WritePicture(dir, 2400, 1600), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     auto previous = TavMainWindow::s_PrintDialog;
     const QString pdf = dir.path() + "/page.pdf";
@@ -258,10 +259,10 @@ TEST(TavMainWindowExports, ClipboardTakesWhatThePreviewShows)
     clipboard->clear();
     window.clipboardResultImage(); // nothing shown: nothing copied
     EXPECT_TRUE(clipboard->pixmap().isNull());
-    ASSERT_NE(window.m_pImagePreview, nullptr);
+    ASSERT_NE(window.ImagePreview(), nullptr);
     QPixmap shown(40, 30);
     shown.fill(Qt::red);
-    window.m_pImagePreview->SetPixmap(shown);
+    window.ImagePreview()->SetPixmap(shown);
     window.clipboardResultImage();
     const QImage copied = clipboard->image();
     ASSERT_FALSE(copied.isNull());
@@ -278,7 +279,7 @@ TEST(TavMainWindowExports, WebPageAndMovieOfTheWipe)
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
     const auto openUrl = TavMainWindow::s_OpenUrl;
@@ -345,7 +346,7 @@ TEST(TavMainWindowExports, WebPageOnAFullDiskIsReportedAndLeavesNoEmptyPage)
     const QString picture = WritePicture(dir, 160, 120);
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     QList<QUrl> opened;
     QStringList boxes;

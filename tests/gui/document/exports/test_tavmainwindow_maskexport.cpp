@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     CLastSaveFormat(dir.path()).WriteDialogPathOfFile("/pics/old.jpg");
     unsigned short mask[4] = {1, 2, 3, 4};
     {
@@ -100,22 +101,22 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_TRUE(sink.titles.isEmpty());
     }
     window.loadImage(WritePicture(dir.path() + "/IMG_0042.tiff", 8, 6), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    const QString merged = window.m_pExposureSeries->GetMergedFilename(30, true);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const QString merged = window.ExposureSeries()->GetMergedFilename(30, true);
     ASSERT_FALSE(merged.isEmpty());
     {
         SSaveDialog dialog{QString()};
         window.SaveGrey16BufferToImage(2, 2, mask);
-        window.m_sPluginSourcePath = "/handover";
+        TavMainWindowTestAccess::m_sPluginSourcePath(window) = "/handover";
         window.SaveGrey16BufferToImage(2, 2, mask); // a hand-over source folder wins for masks
         ASSERT_EQ(dialog.starts.size(), 2);
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_mask");
         EXPECT_EQ(dialog.starts[1], "/handover/" + merged + "_mask");
     }
     std::vector<unsigned short> depth(2 * 2 * 3, 7);
-    window.m_pExposureSeries->m_iDepthWidth = 2;
-    window.m_pExposureSeries->m_iDepthHeight = 2;
-    window.m_pExposureSeries->m_pusDepthBuffer = depth.data();
+    window.ExposureSeries()->m_iDepthWidth = 2;
+    window.ExposureSeries()->m_iDepthHeight = 2;
+    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
     {
         SSaveDialog dialog{QString()};
         window.SaveDepthMap(); // ... but not for the depth map
@@ -123,7 +124,7 @@ TEST(TavMainWindowMaskExport, ProposedNamesAndStartFolders)
         EXPECT_EQ(dialog.starts[0], "/pics/" + merged + "_depthmap");
         EXPECT_EQ(dialog.captions[0], "Tiefenkarte speichern");
     }
-    window.m_pExposureSeries->m_pusDepthBuffer = nullptr;
+    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
     window.ReleaseDocument();
 }
 
@@ -131,7 +132,7 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     QDir().mkpath(dir.path() + "/out");
     const int w = 3, h = 2;
     const unsigned short mask[w * h] = {1000, 0, 65535, 1, 2, 3};
@@ -155,22 +156,22 @@ TEST(TavMainWindowMaskExport, MapValuesBecomeGreyAndTheFolderIsRemembered)
 
     // The depth map writes the middle of each pixel's three values.
     window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     std::vector<unsigned short> depth(w * h * 3);
     for (int i = 0; i < w * h; ++i) {
         depth[i * 3] = 11;
         depth[i * 3 + 1] = (unsigned short)(5000 * i + 17);
         depth[i * 3 + 2] = 99;
     }
-    window.m_pExposureSeries->m_iDepthWidth = w;
-    window.m_pExposureSeries->m_iDepthHeight = h;
-    window.m_pExposureSeries->m_pusDepthBuffer = depth.data();
+    window.ExposureSeries()->m_iDepthWidth = w;
+    window.ExposureSeries()->m_iDepthHeight = h;
+    window.ExposureSeries()->m_pusDepthBuffer = depth.data();
     const QString out = dir.path() + "/out/depth.tiff";
     {
         SSaveDialog dialog(out);
         window.SaveDepthMap();
     }
-    window.m_pExposureSeries->m_pusDepthBuffer = nullptr;
+    window.ExposureSeries()->m_pusDepthBuffer = nullptr;
     int fw = 0, fh = 0;
     const auto pixels = ReadRgb16(out, &fw, &fh);
     ASSERT_EQ(pixels.size(), std::size_t(w * h * 3));
@@ -184,14 +185,14 @@ TEST(TavMainWindowMaskExport, MissingMapsAndMemoryFailures)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     const QString out = dir.path() + "/x.tiff";
     SSaveDialog dialog(out);
     SRecordingSink sink;
     // Without a document, a depth map or a mask no dialog opens.
     window.SaveDepthMap();
     window.loadImage(WritePicture(dir.path() + "/d.tiff", 8, 6), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     window.SaveDepthMap();
     window.SaveGrey16BufferToImage(4, 4, nullptr);
     unsigned short one = 5;

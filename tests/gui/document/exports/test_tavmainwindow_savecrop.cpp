@@ -139,8 +139,8 @@ protected:
     bool Load(const QString& path)
     {
         main->loadImage(path, true);
-        return main->m_pExposureSeries != nullptr && main->m_pPostProcessingDockWidget &&
-               main->m_pPostProcessingDockWidget->isVisible();
+        return main->ExposureSeries() != nullptr && main->PostProcessingDock() &&
+               main->PostProcessingDock()->isVisible();
     }
     // The saved picture, read back; the crop window is answered by `hook`.
     // Every save writes a new file, so that nothing earlier is read back.
@@ -166,7 +166,7 @@ protected:
     SPicture Series()
     {
         SPicture p;
-        const CExposureSeries* s = main->m_pExposureSeries;
+        const CExposureSeries* s = main->ExposureSeries();
         p.w = int(s->m_uiWidth);
         p.h = int(s->m_uiHeight);
         const unsigned short* b = s->GetExposures().first()->m_pusBuffer;
@@ -277,11 +277,11 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
         return true;
     };
     main->OnImageCrop();
-    ASSERT_EQ(int(main->m_pExposureSeries->m_uiWidth), cw);
-    ASSERT_EQ(int(main->m_pExposureSeries->m_uiHeight), ch);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), cw);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), ch);
     main->RotateRight();
-    ASSERT_EQ(int(main->m_pExposureSeries->m_uiWidth), ch);
-    ASSERT_EQ(int(main->m_pExposureSeries->m_uiHeight), cw);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiWidth), ch);
+    ASSERT_EQ(int(main->ExposureSeries()->m_uiHeight), cw);
     // Turned right: (x, y) of the turned crop is the source's
     // (x1 + y, y1 + ch - 1 - x); the series holds exactly those pixels.
     const auto turned = [&](int x, int y, int* sx, int* sy) {

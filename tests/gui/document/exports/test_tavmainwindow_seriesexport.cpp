@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     QTemporaryDir dir;
     const int w = 40, h = 30;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     {
         SOutside outside(dir.path() + "/out.tif");
         ASSERT_TRUE(Export(window, QString())); // no document: nothing asked, nothing started
@@ -113,10 +114,10 @@ TEST(TavMainWindowSeriesExport, ExposuresWithWeightAlphaAndTheEditorGetsTheList)
     // The document model holds one exposure per document.
     SQuietProgress quiet;
     window.loadImage(WriteExposure(dir.path() + "/a.tiff", w, h, 3000), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    const QVector<CExposure*>& exposures = window.m_pExposureSeries->GetExposures();
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    const QVector<CExposure*>& exposures = window.ExposureSeries()->GetExposures();
     ASSERT_EQ(exposures.size(), 1);
-    const int fw = int(window.m_pExposureSeries->m_uiWidth), fh = int(window.m_pExposureSeries->m_uiHeight);
+    const int fw = int(window.ExposureSeries()->m_uiWidth), fh = int(window.ExposureSeries()->m_uiHeight);
     QDir().mkpath(dir.path() + "/p");
 
     SOutside outside(dir.path() + "/p/photo.tif");
@@ -163,10 +164,10 @@ TEST(TavMainWindowSeriesExport, RefusedPathsWriteNothingAndStartNothing)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     SQuietProgress quiet;
     window.loadImage(WriteExposure(dir.path() + "/a.tiff", 16, 12, 10000), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     {
         SOutside outside{QString()}; // the dialog was cancelled
         ASSERT_TRUE(Export(window, QString()));
@@ -222,7 +223,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
 {
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path();
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path();
     auto count = TavMainWindow::s_ChooseSeriesCount;
     int asked = 0;
     TavMainWindow::s_ChooseSeriesCount = [&](TavMainWindow*) {
@@ -237,7 +238,7 @@ TEST(TavMainWindowSeriesExport, SyntheticSeriesOfFive)
     }
     SQuietProgress quiet;
     window.loadImage(WriteExposure(dir.path() + "/a.tiff", 24, 16, 9000), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     int w = 0, h = 0;
     const unsigned short* result = window.GetActualResultBuffer(&w, &h);
     ASSERT_NE(result, nullptr);

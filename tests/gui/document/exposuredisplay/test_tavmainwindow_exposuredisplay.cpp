@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ QString WritePicture(const QTemporaryDir& dir, int w, int h)
 
 std::vector<QAction*> SeriesActions(TavMainWindow& w)
 {
-    return {w.rawModuleAct,   w.saveResultImageAct, w.printResultImageAct,  w.clipboardResultImageAct,
-            w.sendResultImageToQuorvelsAct, w.sendResultImageToAct, w.postProcessingAct, w.showExifAct,
-            w.histogramAct,   w.showHistogramMenuAct, w.showFullscreenAct};
+    return {TavMainWindowTestAccess::rawModuleAct(w),   TavMainWindowTestAccess::saveResultImageAct(w), TavMainWindowTestAccess::printResultImageAct(w),  TavMainWindowTestAccess::clipboardResultImageAct(w),
+            TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), TavMainWindowTestAccess::sendResultImageToAct(w), w.PostProcessingAction(), TavMainWindowTestAccess::showExifAct(w),
+            TavMainWindowTestAccess::histogramAct(w),   TavMainWindowTestAccess::showHistogramMenuAct(w), TavMainWindowTestAccess::showFullscreenAct(w)};
 }
 
 // The window with one loaded picture, real-time mode off, and no unsaved
@@ -50,14 +51,14 @@ protected:
         m_bRealTime = COptions::getInstance()->m_bRealTimeMode;
         COptions::getInstance()->m_bRealTimeMode = false;
         window.loadImage(WritePicture(dir, 64, 48), true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        ASSERT_FALSE(window.m_pExposureSeries->GetExposures().isEmpty());
-        exposure = window.m_pExposureSeries->GetExposures().first();
-        window.saveProjectAct->setEnabled(false);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        ASSERT_FALSE(window.ExposureSeries()->GetExposures().isEmpty());
+        exposure = window.ExposureSeries()->GetExposures().first();
+        window.SaveProjectAction()->setEnabled(false);
     }
     void TearDown() override
     {
-        window.saveProjectAct->setEnabled(false); // nothing to ask on release
+        window.SaveProjectAction()->setEnabled(false); // nothing to ask on release
         window.ReleaseDocument();
         COptions::getInstance()->m_bRealTimeMode = m_bRealTime;
     }
@@ -75,12 +76,12 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheActionsAreDisabled)
     TavMainWindow window(-1, QString(), "Linux");
     for (QAction* a : SeriesActions(window))
         a->setEnabled(true);
-    window.m_pSelectedExposure = reinterpret_cast<CExposure*>(0x10); // never dereferenced without a series
+    TavMainWindowTestAccess::m_pSelectedExposure(window) = reinterpret_cast<CExposure*>(0x10); // never dereferenced without a series
     window.updateExposureDisplay(true, true, false);
     for (QAction* a : SeriesActions(window))
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, nullptr);
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, nullptr);
     // The toggles and the dock's requests without a series change nothing.
     window.displayExposureColour(nullptr);
     window.displayExposureWeightmap(nullptr);
@@ -97,7 +98,7 @@ TEST_F(ExposureDisplay, WithSeriesTheActionsAreEnabledAndTheDockListsIt)
     window.updateExposureDisplay(false, true, false);
     for (QAction* a : SeriesActions(window))
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, window.m_pExposureSeries->GetExposures().first());
+    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
     EXPECT_FALSE(window.HasUnsavedChanges()); // looking changes nothing
 }
 
@@ -124,20 +125,20 @@ TEST_F(ExposureDisplay, ColourAndWeightMapToggles)
             window.displayExposureColour(exposure);
         else
             window.displayExposureWeightmap(exposure);
-        EXPECT_EQ(window.m_pSelectedExposure, s.selected) << "step " << i;
+        EXPECT_EQ(window.SelectedExposure(), s.selected) << "step " << i;
         if (s.selected) {
-            EXPECT_EQ(window.m_bSelectedColourView, s.colourView) << "step " << i;
+            EXPECT_EQ(window.SelectedColourView(), s.colourView) << "step " << i;
         }
         ++i;
     }
     // An exposure that is not in the series selects nothing.
     CExposure stranger;
     window.displayExposureColour(&stranger);
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
     // The weight slider returns to the merged picture too.
     window.displayExposureColour(exposure);
     window.weightSliderUpdated();
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
@@ -148,15 +149,15 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
     EXPECT_FALSE(exposure->m_bActive);
     EXPECT_TRUE(window.HasUnsavedChanges());
 
-    window.saveProjectAct->setEnabled(false);
+    window.SaveProjectAction()->setEnabled(false);
     exposure->m_fGlobalWeight = 0.25f; // a weight from a preset
     window.globalWeightChanged(exposure, 0.75f);
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.75f);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 0);
     EXPECT_TRUE(window.HasUnsavedChanges());
 
     // The current exposure value changes nothing.
-    window.saveProjectAct->setEnabled(false);
+    window.SaveProjectAction()->setEnabled(false);
     const float value = exposure->m_fExposureValue;
     window.synExposureValueChanged(exposure, value);
     EXPECT_FALSE(window.HasUnsavedChanges());
@@ -171,9 +172,9 @@ TEST_F(ExposureDisplay, ChangesMarkTheDocumentWhenNotRealTime)
 TEST_F(ExposureDisplay, SameGlobalWeightIsNoChange)
 {
     exposure->m_fGlobalWeight = -1.0f;
-    window.m_pExposureSeriesDock->ResetPresetToIndex(3);
+    window.ExposureDock()->ResetPresetToIndex(3);
     window.globalWeightChanged(exposure, -1.0f);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 3); // no weight was set: the preset stays
+    EXPECT_EQ(window.ExposureDock()->m_pWeightPresetComboBox->currentIndex(), 3); // no weight was set: the preset stays
     EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
@@ -191,12 +192,12 @@ TEST_F(ExposureDisplay, RealTimeMergesAtOnce)
     EXPECT_TRUE(window.HasUnsavedChanges());
 
     window.displayExposureColour(exposure);
-    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
     window.displayExposureWeightmap(exposure);
-    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
     window.showResultImage();
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
-    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
 namespace {
@@ -243,9 +244,9 @@ CExposure* AddSyntheticCopy(CExposureSeries* series, float value)
 TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    TavImagePreview* p = window.m_pImagePreview;
+    TavImagePreview* p = window.ImagePreview();
     // The dock's group box reports the user's requests to the window.
-    TavExposureGroupBox* d = window.m_pExposureSeriesDock->m_pExposureGroupBox;
+    TavExposureGroupBox* d = window.ExposureDock()->m_pExposureGroupBox;
     const bool connected[] = {
         QObject::disconnect(p, &TavImagePreview::showLimitsClicked, &window, &TavMainWindow::showLimitsClicked),
         QObject::disconnect(p, &TavImagePreview::showHeatmapClicked, &window, &TavMainWindow::showHeatmapClicked),
@@ -267,8 +268,8 @@ TEST(ExposureDisplayEmpty, SignalsReachTheSlotsOfTheSameNames)
                             &TavMainWindow::globalWeightChanged),
         QObject::disconnect(d, &TavExposureGroupBox::synExposureValueChanged, &window,
                             &TavMainWindow::synExposureValueChanged),
-        QObject::disconnect(window.rawModuleAct, &QAction::triggered, &window, &TavMainWindow::rawModule),
-        QObject::disconnect(window.rawDevelopmentAct, &QAction::triggered, &window,
+        QObject::disconnect(TavMainWindowTestAccess::rawModuleAct(window), &QAction::triggered, &window, &TavMainWindow::rawModule),
+        QObject::disconnect(TavMainWindowTestAccess::rawDevelopmentAct(window), &QAction::triggered, &window,
                             &TavMainWindow::rawDevelopmentActionClicked),
     };
     for (std::size_t i = 0; i < std::size(connected); ++i)
@@ -281,7 +282,7 @@ TEST(ExposureDisplayEmpty, WithoutSeriesTheRawAndDisplaySlotsDoNothing)
 {
     RecordingWindow window;
     window.updateExposureDisplay(false, true, false);
-    EXPECT_FALSE(window.rawModuleAct->isEnabled());
+    EXPECT_FALSE(TavMainWindowTestAccess::rawModuleAct(window)->isEnabled());
     window.syntheticExposure(nullptr);
     window.deleteExposure(nullptr);
     window.showLimitsClicked();
@@ -297,16 +298,16 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 {
     // The master cannot be made synthetic: nothing is added.
     window.displayExposureColour(exposure);
-    ASSERT_EQ(window.m_pSelectedExposure, exposure);
+    ASSERT_EQ(window.SelectedExposure(), exposure);
     window.syntheticExposure(exposure);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    EXPECT_EQ(window.m_pSelectedExposure, exposure);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.SelectedExposure(), exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
     window.syntheticExposure(nullptr); // no exposure: the series stays as it is
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    EXPECT_EQ(window.m_pSelectedExposure, exposure);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.SelectedExposure(), exposure);
     EXPECT_FALSE(window.HasUnsavedChanges());
-    EXPECT_TRUE(window.m_pExposureSeriesDock->isVisibleTo(&window));
+    EXPECT_TRUE(window.ExposureDock()->isVisibleTo(&window));
 }
 
 // A synthetic exposure without a file cannot be made again: the series
@@ -314,36 +315,36 @@ TEST_F(ExposureDisplay, SyntheticExposureThatAddsNoneKeepsTheSelection)
 // dock keeps a pointer to it.
 TEST_F(ExposureDisplay, SyntheticExposureThatChangesTheCountMarksTheDocument)
 {
-    CExposure* copy = AddSyntheticCopy(window.m_pExposureSeries, 0.7f);
-    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 2);
+    CExposure* copy = AddSyntheticCopy(window.ExposureSeries(), 0.7f);
+    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 2);
     window.displayExposureColour(copy);
-    ASSERT_EQ(window.m_pSelectedExposure, copy);
-    ASSERT_EQ(window.m_pExifDock->m_pExif, &copy->m_ExifData);
-    window.saveProjectAct->setEnabled(false);
+    ASSERT_EQ(window.SelectedExposure(), copy);
+    ASSERT_EQ(window.ExifDock()->m_pExif, &copy->m_ExifData);
+    window.SaveProjectAction()->setEnabled(false);
 
     window.syntheticExposure(copy);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
-    EXPECT_EQ(window.m_pExifDock->m_pExif, nullptr);
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
     EXPECT_TRUE(window.HasUnsavedChanges());
 }
 
 TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 {
     window.deleteExposure(exposure); // the master stays
-    ASSERT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    EXPECT_EQ(window.m_pExposureSeries->GetMaster(), exposure);
+    ASSERT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.ExposureSeries()->GetMaster(), exposure);
 
-    CExposure* copy = AddSyntheticCopy(window.m_pExposureSeries, 0.3f);
+    CExposure* copy = AddSyntheticCopy(window.ExposureSeries(), 0.3f);
     window.displayExposureWeightmap(copy);
-    ASSERT_EQ(window.m_pSelectedExposure, copy);
-    window.m_pExposureSeriesDock->UpdateDisplay(nullptr, false);
+    ASSERT_EQ(window.SelectedExposure(), copy);
+    window.ExposureDock()->UpdateDisplay(nullptr, false);
     window.deleteExposure(copy);
-    EXPECT_EQ(window.m_pExposureSeries->GetExposures().size(), 1);
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
-    EXPECT_EQ(window.m_pExifDock->m_pExif, nullptr);
-    EXPECT_EQ(window.m_pExposureSeriesDock->m_pExposureGroupBox->m_pExposure, window.m_pExposureSeries->GetExposures().first());
-    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_EQ(window.ExposureSeries()->GetExposures().size(), 1);
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
+    EXPECT_EQ(window.ExifDock()->m_pExif, nullptr);
+    EXPECT_EQ(window.ExposureDock()->m_pExposureGroupBox->m_pExposure, window.ExposureSeries()->GetExposures().first());
+    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
 // Series mode shows the series again; post-processing mode processes the
@@ -351,30 +352,30 @@ TEST_F(ExposureDisplay, DeleteKeepsTheMasterAndRefreshes)
 TEST_F(ExposureDisplay, ShowLimitsAndHeatmapInBothModes)
 {
     window.show();
-    if (window.m_pCurrentPostProcessing == nullptr)
+    if (window.CurrentPostProcessing() == nullptr)
         window.postProcessing();
-    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
-    window.saveProjectAct->setEnabled(false);
+    ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+    window.SaveProjectAction()->setEnabled(false);
 
     window.updateDockWidgets(4); // post-processing mode
-    ASSERT_FALSE(window.m_pExposureSeriesDock->isVisible());
-    int passes = window.m_iMainPassCount;
+    ASSERT_FALSE(window.ExposureDock()->isVisible());
+    int passes = window.MainPassCount();
     window.showLimitsClicked();
-    EXPECT_EQ(window.m_iMainPassCount, passes + 1);
-    EXPECT_FALSE(window.m_pCurrentPostProcessing->m_bForceRecalc); // forced for that run only
+    EXPECT_EQ(window.MainPassCount(), passes + 1);
+    EXPECT_FALSE(window.CurrentPostProcessing()->m_bForceRecalc); // forced for that run only
     EXPECT_FALSE(window.HasUnsavedChanges());
 
     window.updateDockWidgets(1); // series mode
-    ASSERT_TRUE(window.m_pExposureSeriesDock->isVisible());
+    ASSERT_TRUE(window.ExposureDock()->isVisible());
     window.displayExposureColour(exposure);
-    passes = window.m_iMainPassCount;
+    passes = window.MainPassCount();
     window.showLimitsClicked();
-    EXPECT_EQ(window.m_iMainPassCount, passes);
-    EXPECT_EQ(window.m_pSelectedExposure, exposure); // the selection stays shown
+    EXPECT_EQ(window.MainPassCount(), passes);
+    EXPECT_EQ(window.SelectedExposure(), exposure); // the selection stays shown
     window.showHeatmapClicked();
-    EXPECT_EQ(window.m_iMainPassCount, passes);
-    EXPECT_EQ(window.m_pSelectedExposure, exposure);
-    EXPECT_FALSE(window.m_pImagePreview->GetPixmap().isNull());
+    EXPECT_EQ(window.MainPassCount(), passes);
+    EXPECT_EQ(window.SelectedExposure(), exposure);
+    EXPECT_FALSE(window.ImagePreview()->GetPixmap().isNull());
 }
 
 TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
@@ -382,15 +383,15 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     const int gamma = MP_UI_GetDisplayGammaHDRMode();
     MP_UI_SetDisplayGammaHDRMode(0);
     window.show();
-    if (window.m_pCurrentPostProcessing == nullptr)
+    if (window.CurrentPostProcessing() == nullptr)
         window.postProcessing();
-    window.m_pImagePreview->EnableShowLimits();
+    window.ImagePreview()->EnableShowLimits();
     window.editExposureLatitude();
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
-    EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
-    EXPECT_TRUE(window.m_pExposureSeriesDock->isVisible());
-    EXPECT_FALSE(window.m_pImagePreview->m_pBorderPixelButton->isVisibleTo(window.m_pImagePreview));
-    EXPECT_EQ(window.m_pSelectedExposure, nullptr);
+    EXPECT_EQ(window.CurrentPostProcessing(), nullptr);
+    EXPECT_TRUE(window.ExposureDock()->isVisible());
+    EXPECT_FALSE(window.ImagePreview()->m_pBorderPixelButton->isVisibleTo(window.ImagePreview()));
+    EXPECT_EQ(window.SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }
 
@@ -405,15 +406,15 @@ TEST_F(ExposureDisplay, RawModuleSetsTheUndoPointFirst)
     int levelWhileRunning = -2;
     TavMainWindow::s_RunRawModule = [&](TavMainWindow* w) {
         ++runs;
-        levelWhileRunning = w->m_iUndoLevel; // cancelled: nothing handed over
+        levelWhileRunning = w->UndoLevel(); // cancelled: nothing handed over
     };
     for (bool on : {true, false}) {
         box->setChecked(on);
-        const int level = window.m_iUndoLevel;
-        window.rawModuleAct->setEnabled(true);
-        window.rawModuleAct->trigger();
+        const int level = window.UndoLevel();
+        TavMainWindowTestAccess::rawModuleAct(window)->setEnabled(true);
+        TavMainWindowTestAccess::rawModuleAct(window)->trigger();
         EXPECT_EQ(levelWhileRunning, on ? level + 1 : level) << on;
-        EXPECT_EQ(window.m_iUndoLevel, on ? level + 1 : level) << on;
+        EXPECT_EQ(window.UndoLevel(), on ? level + 1 : level) << on;
     }
     EXPECT_EQ(runs, 2);
     TavMainWindow::s_RunRawModule = nullptr;
@@ -427,7 +428,7 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     QTemporaryDir dir;
     RecordingWindow window;
     window.loadImage(WritePicture(dir, 64, 48), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     window.events.clear();
     TavMainWindow::s_RunRawModule = [](TavMainWindow* w) { w->UpdateRAWAdjust(NeutralRawAdjustData()); };
     window.rawModule();
@@ -444,7 +445,7 @@ TEST(ExposureDisplayRaw, AcceptedRawAdjustmentEndsWithTheGeometryRecalculation)
     const int merge = e.lastIndexOf("merge");
     EXPECT_GT(merge, lastRaw) << e.join(", ").toStdString();
     EXPECT_GT(e.lastIndexOf("title Bildvorbereitung"), lastRaw) << e.join(", ").toStdString();
-    window.saveProjectAct->setEnabled(false);
+    window.SaveProjectAction()->setEnabled(false);
     window.ReleaseDocument();
 }
 
@@ -463,8 +464,8 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
     for (const Case& c : cases) {
         TavMainWindow::s_RunToolWindow = [&](QDialog* d) {
             ++runs;
-            EXPECT_EQ(d, window.m_pRawDevelopmentWindow);
-            window.m_pRawDevelopmentWindow->m_bConfirmed = c.confirm;
+            EXPECT_EQ(d, TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
+            TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_bConfirmed = c.confirm;
             return 0;
         };
         MP_UI_SetShowExecuteKernelOutput(c.log);

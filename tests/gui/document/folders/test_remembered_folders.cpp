@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 // Readable QString values in failure messages.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -42,7 +43,7 @@ struct SWindow
           })),
           window(-1, QString(), "Linux")
     {
-        window.m_sAppDataPath = data.path() + "/";
+        TavMainWindowTestAccess::m_sAppDataPath(window) = data.path() + "/";
         for (QLineEdit* e : g_pOptionsWindow->m_pPathLineEdit)
             e->clear();
     }
@@ -113,7 +114,7 @@ TEST(RememberedFolders, PathToFolderSettingsTable)
     w.window.pathToFolderSettings("/x/y/z.ini", "otherKey", true);
     EXPECT_EQ(w.window.pathfromFolderSettings("otherKey"), QString("/x/y"));
     EXPECT_EQ(w.Remembered(), QString(""));
-    EXPECT_EQ(CLastSaveFormat(w.window.m_sAppDataPath).FilePath(), w.data.path() + "/lastsaveformat.ini");
+    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).FilePath(), w.data.path() + "/lastsaveformat.ini");
 }
 
 // Neither file present: every read is empty (or format 1), and reading
@@ -123,7 +124,7 @@ TEST(RememberedFolders, MissingFilesReadEmptyAndFiltersAreKeptAsGiven)
     SWindow w;
     EXPECT_TRUE(w.Remembered().isEmpty());
     EXPECT_TRUE(w.window.fileFilterFromSettings().isEmpty());
-    EXPECT_EQ(CLastSaveFormat(w.window.m_sAppDataPath).ReadCode(), 1u);
+    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).ReadCode(), 1u);
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastsaveformat.ini"));
     EXPECT_FALSE(QFile::exists(w.data.path() + "/lastfilefilter.ini"));
     w.window.fileFilterToSettings("PNG (*.png)");
@@ -142,8 +143,8 @@ TEST(RememberedFolders, LastSavedFormatTable)
     SWindow w;
     QTemporaryDir pics;
     w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.m_pExposureSeries, nullptr);
-    CLastSaveFormat settings(w.window.m_sAppDataPath);
+    ASSERT_NE(w.window.ExposureSeries(), nullptr);
+    CLastSaveFormat settings(w.window.AppDataPath());
 
     QString preselected = "unset";
     QString answer; // cancelled
@@ -200,7 +201,7 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     SWindow w;
     QTemporaryDir pics, other, results;
     w.window.loadImage(WritePicture(pics.path() + "/pic.tiff"), true);
-    ASSERT_NE(w.window.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.window.ExposureSeries(), nullptr);
     QStringList starts;
     QString answer;
     SHook<decltype(TavMainWindow::s_SaveResultFileName)> dialog(
@@ -228,10 +229,10 @@ TEST(RememberedFolders, ResultSaveStartFolder)
     EXPECT_EQ(w.Remembered(), other.path());
     w.SetOption(TavOptionsWindow::ePathResults, QString());
 
-    const unsigned code = CLastSaveFormat(w.window.m_sAppDataPath).ReadCode();
+    const unsigned code = CLastSaveFormat(w.window.AppDataPath()).ReadCode();
     w.window.saveResultImage(pics.path() + "/sent.tiff", true);
     EXPECT_TRUE(QFile::exists(pics.path() + "/sent.tiff"));
-    EXPECT_EQ(CLastSaveFormat(w.window.m_sAppDataPath).ReadCode(), code);
+    EXPECT_EQ(CLastSaveFormat(w.window.AppDataPath()).ReadCode(), code);
     EXPECT_EQ(w.Remembered(), other.path());
 }
 
@@ -267,7 +268,7 @@ TEST(RememberedFolders, ImageOpenDialogFilterAndFolder)
     answer = picture;
     reported = "TIFF (*.tif *.tiff *.tif32)";
     w.window.loadImage(QString(), true);
-    ASSERT_NE(w.window.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.window.ExposureSeries(), nullptr);
     EXPECT_EQ(shown.value(1), QString("PNG (*.png)"));
     EXPECT_EQ(w.window.fileFilterFromSettings(), reported);
     EXPECT_EQ(w.Remembered(), pics.path());
@@ -310,7 +311,7 @@ TEST(RememberedFolders, CommonFileDialogs)
                 list << one << QStringLiteral("/other/b.jpg");
             return list;
         });
-    const QString appData = w.window.m_sAppDataPath;
+    const QString appData = w.window.AppDataPath();
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
     // Nothing remembered, no options folder: the fallbacks; cancelling
@@ -327,7 +328,7 @@ TEST(RememberedFolders, CommonFileDialogs)
     EXPECT_EQ(calls[0].start, appData);
     EXPECT_EQ(calls[1].start, appData);
     EXPECT_EQ(calls[2].caption, QString("Bild einladen"));
-    EXPECT_EQ(calls[2].filter, w.window.m_sOpenFileFilter);
+    EXPECT_EQ(calls[2].filter, TavMainWindowTestAccess::m_sOpenFileFilter(w.window));
     EXPECT_EQ(calls[2].start, pictures);
     EXPECT_EQ(calls[3].caption, QString("Bilder auswählen"));
     EXPECT_EQ(calls[3].start, pictures);
@@ -366,7 +367,7 @@ TEST(RememberedFolders, CommonFileDialogs)
     // A hand-over source path wins over every other start folder; the chosen
     // file's folder is still remembered.
     w.SetOption(TavOptionsWindow::ePathImages, presets.path());
-    w.window.m_sPluginSourcePath = "/handover/source";
+    TavMainWindowTestAccess::m_sPluginSourcePath(w.window) = "/handover/source";
     answer = "/handover/source/h.tif";
     w.window.ImageFileDialog();
     EXPECT_EQ(calls.back().start, QString("/handover/source"));
@@ -374,5 +375,5 @@ TEST(RememberedFolders, CommonFileDialogs)
     w.SetOption(TavOptionsWindow::ePathImages, QString());
     w.window.ImageFileDialog();
     EXPECT_EQ(w.Remembered(), QString("/handover/source"));
-    w.window.m_sPluginSourcePath.clear();
+    TavMainWindowTestAccess::m_sPluginSourcePath(w.window).clear();
 }

@@ -205,13 +205,13 @@ struct SWindow
                                          nullptr, SSaveOptions(), 300))
             return false;
         window.loadImage(source, true);
-        return window.m_pExposureSeries != nullptr && window.m_pCurrentPostProcessing != nullptr;
+        return window.ExposureSeries() != nullptr && window.CurrentPostProcessing() != nullptr;
     }
     // The stack becomes the one operator with its sliders set, and is run
     // as after a slider move.
     void SetStack(const SOperatorCase& c)
     {
-        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
         ASSERT_NE(dock, nullptr);
         const int index = dock->FindOperatorIdxByKernel(QString::fromLatin1(c.kernel));
         ASSERT_GE(index, 0) << c.kernel;
@@ -220,7 +220,7 @@ struct SWindow
             ASSERT_EQ(op.vaParameters[int(i)].eType, eSLIDER) << c.kernel << " parameter " << i;
             op.vaParameters[int(i)].pfValues[0] = c.sliders[i];
         }
-        CPostProcessing* stack = window.m_pCurrentPostProcessing;
+        CPostProcessing* stack = window.CurrentPostProcessing();
         stack->m_veOperators.clear();
         stack->m_veOperators.append(op);
         recorder.calls.clear();
@@ -312,7 +312,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         int dw = 0, dh = 0;
         const Picture decoded = Decode16(s.source, &dw, &dh);
         ASSERT_EQ(QSize(dw, dh), QSize(W, H));
-        CExposureSeries* series = s.window.m_pExposureSeries;
+        CExposureSeries* series = s.window.ExposureSeries();
         const QSize preview(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
         ASSERT_LT(preview.width(), W);
 
@@ -349,7 +349,7 @@ TEST(SaveRoadEndToEnd, LargePhotoPreviewAndSavedFileAreTheKernelAtTheirScale)
         const Picture expectedPreview = ApplyDirectly(previewPass, small);
         ASSERT_GT(MeanDiff(expectedPreview, small), 200.0);
         EXPECT_EQ(MaxDiff(result, expectedPreview), 0);
-        const QImage shown = s.window.m_pImagePreview->GetPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = s.window.ImagePreview()->GetPixmap().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), preview);
         int worstShown = 0;
         for (int y = 0; y < preview.height(); ++y)
@@ -409,7 +409,7 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
         s.SetStack(kCases[0]);
         if (HasFatalFailure())
             return;
-        const QImage good = s.window.m_pImagePreview->GetPixmap().toImage();
+        const QImage good = s.window.ImagePreview()->GetPixmap().toImage();
         ASSERT_FALSE(good.isNull());
 
         continued = 0;
@@ -418,7 +418,7 @@ TEST(SaveRoadEndToEnd, FailedKernelIsToldAndNoFileIsWritten)
             s.SetStack(c);
             if (HasFatalFailure())
                 return;
-            EXPECT_EQ(s.window.m_pImagePreview->GetPixmap().toImage(), good) << "the view shows a failed result";
+            EXPECT_EQ(s.window.ImagePreview()->GetPixmap().toImage(), good) << "the view shows a failed result";
             EXPECT_TRUE(CPostProcessing::IsBufferResultFailed());
         } else {
             s.recorder.failing.clear();

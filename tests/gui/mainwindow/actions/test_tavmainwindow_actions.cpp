@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -39,28 +40,28 @@ struct Answers
 QStringList Row(TavMainWindow& w)
 {
     const std::pair<QAction*, const char*> names[] = {
-        {w.homepageAct, "homepage"},         {w.newProjectAct, "newProject"},
-        {w.historyShowAct, "history"},       {w.saveProjectAct, "saveProject"},
-        {w.rawModuleAct, "rawModule"},       {w.postProcessingAct, "postProcessing"},
-        {w.saveResultImageAct, "saveResult"}, {w.printResultImageAct, "print"},
-        {w.sendResultImageToQuorvelsAct, "sendToFamily"}, {w.sendResultImageToAct, "sendTo"},
-        {w.setUndoAct, "setUndo"},           {w.timelineWindowAct, "timeline"},
-        {w.compareWindowAct, "compare"},     {w.histogramAct, "histogram"},
-        {w.exposureSeriesBrowseAct, "browse"}, {w.loadImageAct, "loadImage"},
-        {w.openProjectAct, "openProject"},   {w.batchProcessingAct, "batch"},
+        {TavMainWindowTestAccess::homepageAct(w), "homepage"},         {TavMainWindowTestAccess::newProjectAct(w), "newProject"},
+        {TavMainWindowTestAccess::historyShowAct(w), "history"},       {w.SaveProjectAction(), "saveProject"},
+        {TavMainWindowTestAccess::rawModuleAct(w), "rawModule"},       {w.PostProcessingAction(), "postProcessing"},
+        {TavMainWindowTestAccess::saveResultImageAct(w), "saveResult"}, {TavMainWindowTestAccess::printResultImageAct(w), "print"},
+        {TavMainWindowTestAccess::sendResultImageToQuorvelsAct(w), "sendToFamily"}, {TavMainWindowTestAccess::sendResultImageToAct(w), "sendTo"},
+        {TavMainWindowTestAccess::setUndoAct(w), "setUndo"},           {TavMainWindowTestAccess::timelineWindowAct(w), "timeline"},
+        {TavMainWindowTestAccess::compareWindowAct(w), "compare"},     {TavMainWindowTestAccess::histogramAct(w), "histogram"},
+        {TavMainWindowTestAccess::exposureSeriesBrowseAct(w), "browse"}, {TavMainWindowTestAccess::loadImageAct(w), "loadImage"},
+        {TavMainWindowTestAccess::openProjectAct(w), "openProject"},   {TavMainWindowTestAccess::batchProcessingAct(w), "batch"},
     };
     QStringList row;
-    for (QAction* a : w.m_pToolBar->actions()) {
+    for (QAction* a : TavMainWindowTestAccess::m_pToolBar(w)->actions()) {
         if (a->isSeparator()) {
             row << "|";
             continue;
         }
-        QWidget* widget = w.m_pToolBar->widgetForAction(a);
-        if (widget == w.m_pKestrowLogoButton) {
+        QWidget* widget = TavMainWindowTestAccess::m_pToolBar(w)->widgetForAction(a);
+        if (widget == TavMainWindowTestAccess::m_pKestrowLogoButton(w)) {
             row << "logo";
             continue;
         }
-        if (widget == w.m_pQuorvelsComboBox) {
+        if (widget == TavMainWindowTestAccess::m_pQuorvelsComboBox(w)) {
             row << "familyCombo";
             continue;
         }
@@ -90,23 +91,23 @@ TEST(TavMainWindowActions, ToolBarRowsInBothModes)
     EXPECT_EQ(Row(window), start);
     window.setupToolBar(true);
     EXPECT_EQ(Row(window), workingPlain);
-    window.m_QuorvelsSeriesPrograms = QStringList{"quorvels Pravisel"};
-    window.m_pQuorvelsComboBox->addItem("quorvels Pravisel");
+    TavMainWindowTestAccess::m_QuorvelsSeriesPrograms(window) = QStringList{"quorvels Pravisel"};
+    TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->addItem("quorvels Pravisel");
     // Switching back and forth shows the embedded widgets again each time.
     for (int round = 0; round < 2; ++round) {
         window.setupToolBar(true);
         EXPECT_EQ(Row(window), workingFamily);
         QApplication::processEvents();
-        EXPECT_TRUE(window.m_pQuorvelsComboBox->isVisibleTo(window.m_pToolBar));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->isVisibleTo(TavMainWindowTestAccess::m_pToolBar(window)));
         window.setupToolBar(false);
         EXPECT_EQ(Row(window), start);
         QApplication::processEvents();
-        EXPECT_TRUE(window.m_pKestrowLogoButton->isVisibleTo(window.m_pToolBar));
+        EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->isVisibleTo(TavMainWindowTestAccess::m_pToolBar(window)));
     }
-    EXPECT_EQ(window.m_pToolBar->objectName(), "toolBar");
-    EXPECT_EQ(window.m_pToolBarImage->objectName(), "toolBarImage");
-    EXPECT_EQ(window.m_pToolBar->iconSize(), QSize(38, 38));
-    EXPECT_FALSE(window.m_pToolBar->toggleViewAction()->isEnabled());
+    EXPECT_EQ(TavMainWindowTestAccess::m_pToolBar(window)->objectName(), "toolBar");
+    EXPECT_EQ(TavMainWindowTestAccess::m_pToolBarImage(window)->objectName(), "toolBarImage");
+    EXPECT_EQ(TavMainWindowTestAccess::m_pToolBar(window)->iconSize(), QSize(38, 38));
+    EXPECT_FALSE(TavMainWindowTestAccess::m_pToolBar(window)->toggleViewAction()->isEnabled());
 }
 
 TEST(TavMainWindowActions, ShortcutFileGivesItsBindings)
@@ -119,27 +120,27 @@ TEST(TavMainWindowActions, ShortcutFileGivesItsBindings)
             "homepageAct=\n[Other]\nzoomIn=Ctrl+Shift+I\nmagnifierLock=M\n");
     f.close();
     TavMainWindow window(-1, QString(), "Linux");
-    window.homepageAct->setShortcut(QKeySequence());
+    TavMainWindowTestAccess::homepageAct(window)->setShortcut(QKeySequence());
     window.createShortcuts(path);
-    EXPECT_EQ(window.loadImageAct->shortcut(), QKeySequence("Ctrl+Shift+L"));
-    EXPECT_EQ(window.exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
-    EXPECT_EQ(window.showFullscreenAct->shortcut(), QKeySequence("F11"));
-    EXPECT_TRUE(window.homepageAct->shortcut().isEmpty());
-    ASSERT_NE(window.m_pZoomInShortcut, nullptr);
-    EXPECT_EQ(window.m_pZoomInShortcut->key(), QKeySequence("Ctrl+Shift+I"));
-    ASSERT_NE(window.m_pRadarShortcut, nullptr);
-    EXPECT_EQ(window.m_pRadarShortcut->key(), QKeySequence("M"));
-    EXPECT_EQ(window.m_pZoomOutShortcut, nullptr);
-    EXPECT_EQ(window.m_pZoomFitShortcut, nullptr);
-    EXPECT_EQ(window.m_pZoomActualShortcut, nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::loadImageAct(window)->shortcut(), QKeySequence("Ctrl+Shift+L"));
+    EXPECT_EQ(TavMainWindowTestAccess::exitAct(window)->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(TavMainWindowTestAccess::showFullscreenAct(window)->shortcut(), QKeySequence("F11"));
+    EXPECT_TRUE(TavMainWindowTestAccess::homepageAct(window)->shortcut().isEmpty());
+    ASSERT_NE(TavMainWindowTestAccess::m_pZoomInShortcut(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pZoomInShortcut(window)->key(), QKeySequence("Ctrl+Shift+I"));
+    ASSERT_NE(TavMainWindowTestAccess::m_pRadarShortcut(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pRadarShortcut(window)->key(), QKeySequence("M"));
+    EXPECT_EQ(TavMainWindowTestAccess::m_pZoomOutShortcut(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pZoomFitShortcut(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pZoomActualShortcut(window), nullptr);
 
     // An empty file: no new shortcut; an action keeps the one it had.
     QFile::resize(path, 0);
-    const QKeySequence before = window.loadImageAct->shortcut();
+    const QKeySequence before = TavMainWindowTestAccess::loadImageAct(window)->shortcut();
     window.createShortcuts(path);
-    EXPECT_EQ(window.loadImageAct->shortcut(), before);
-    EXPECT_EQ(window.m_pZoomInShortcut, nullptr);
-    EXPECT_EQ(window.m_pRadarShortcut, nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::loadImageAct(window)->shortcut(), before);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pZoomInShortcut(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pRadarShortcut(window), nullptr);
 }
 
 TEST(TavMainWindowActions, TitleTable)
@@ -164,15 +165,15 @@ TEST(TavMainWindowActions, TitleTable)
         {"/p/a.torvaleProject", true, "SOMETHING", " - */p/a.torvaleProject"},
     };
     for (const Row& r : rows) {
-        window.m_sProjectPath = r.project;
-        window.saveProjectAct->setEnabled(r.unsaved);
-        window.m_sPluginType = r.plugin;
+        TavMainWindowTestAccess::m_sProjectPath(window) = r.project;
+        window.SaveProjectAction()->setEnabled(r.unsaved);
+        TavMainWindowTestAccess::m_sPluginType(window) = r.plugin;
         window.updateWindowTitle();
         EXPECT_EQ(window.windowTitle(), base + r.suffix) << r.project.toStdString() << r.plugin.toStdString();
     }
     // In batch mode the title is left alone.
-    window.m_sPluginType.clear();
-    window.m_sProjectPath = "/p/b.torvaleProject";
+    TavMainWindowTestAccess::m_sPluginType(window).clear();
+    TavMainWindowTestAccess::m_sProjectPath(window) = "/p/b.torvaleProject";
     MP_UI_SetIsBatchMode(1);
     window.updateWindowTitle();
     MP_UI_SetIsBatchMode(0);
@@ -202,6 +203,6 @@ TEST(TavMainWindowActions, MenusInTheirOrder)
     for (QAction* a : window.menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
-    ASSERT_EQ(window.m_pResetMenu->actions().size(), 1);
-    EXPECT_EQ(window.m_pResetMenu->actions().first(), window.resetInterfaceSettingsAct);
+    ASSERT_EQ(TavMainWindowTestAccess::m_pResetMenu(window)->actions().size(), 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pResetMenu(window)->actions().first(), TavMainWindowTestAccess::resetInterfaceSettingsAct(window));
 }

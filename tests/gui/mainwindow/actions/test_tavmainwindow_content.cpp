@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 // Reaches the window's private slots and its action set-up.
 struct TavMainWindowActionsProbe
@@ -262,51 +263,51 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
     }
     // The style and font-size entries share one slot; each has its own icon.
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(window.styleSheetActs[i]->text(), QString("StyleSheet %1").arg(i + 1));
-        EXPECT_EQ(window.styleSheetActs[i]->icon().cacheKey(),
+        EXPECT_EQ(TavMainWindowTestAccess::styleSheetActs(window)[i]->text(), QString("StyleSheet %1").arg(i + 1));
+        EXPECT_EQ(TavMainWindowTestAccess::styleSheetActs(window)[i]->icon().cacheKey(),
                   TavIcons::Icon(QString("StyleSheet%1").arg(i + 1)).cacheKey());
-        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(window.styleSheetActs[i], &window,
+        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(TavMainWindowTestAccess::styleSheetActs(window)[i], &window,
                                                          &TavMainWindow::styleSheetActClicked));
     }
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(window.fontSizeActs[i]->text(), QString("Fontsize %1").arg(i + 1));
-        EXPECT_EQ(window.fontSizeActs[i]->icon().cacheKey(),
+        EXPECT_EQ(TavMainWindowTestAccess::fontSizeActs(window)[i]->text(), QString("Fontsize %1").arg(i + 1));
+        EXPECT_EQ(TavMainWindowTestAccess::fontSizeActs(window)[i]->icon().cacheKey(),
                   TavIcons::Icon(QString("FontSize%1").arg(i + 1)).cacheKey());
-        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(window.fontSizeActs[i], &window,
+        EXPECT_TRUE(TavMainWindowActionsProbe::Connected(TavMainWindowTestAccess::fontSizeActs(window)[i], &window,
                                                          &TavMainWindow::styleSheetActClicked));
     }
-    EXPECT_TRUE(window.frameColorAct->isCheckable());
+    EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isCheckable());
     EXPECT_TRUE(TavMainWindowActionsProbe::FrameColourConnected(&window));
     EXPECT_TRUE(TavMainWindowActionsProbe::LogoConnected(&window));
-    EXPECT_EQ(window.m_pKestrowLogoButton->size(), QSize(68, 38));
-    EXPECT_TRUE(window.m_pKestrowLogoButton->text().isEmpty());
+    EXPECT_EQ(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->size(), QSize(68, 38));
+    EXPECT_TRUE(TavMainWindowTestAccess::m_pKestrowLogoButton(window)->text().isEmpty());
     // No menu offers the reset of the calculation settings.
     for (QMenu* menu : window.findChildren<QMenu*>())
-        EXPECT_FALSE(menu->actions().contains(window.resetGfxCalcSettingsAct)) << menu->title().toStdString();
+        EXPECT_FALSE(menu->actions().contains(TavMainWindowTestAccess::resetGfxCalcSettingsAct(window))) << menu->title().toStdString();
 }
 
 TEST(TavMainWindowContent, SendToMenuKeepsTheEditorCaptions)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    ASSERT_NE(window.m_pSendResultImageToMenu, nullptr);
-    EXPECT_EQ(window.sendResultImageToAct->menu(), window.m_pSendResultImageToMenu);
-    const QList<QAction*> entries = window.m_pSendResultImageToMenu->actions();
+    ASSERT_NE(TavMainWindowTestAccess::m_pSendResultImageToMenu(window), nullptr);
+    EXPECT_EQ(TavMainWindowTestAccess::sendResultImageToAct(window)->menu(), TavMainWindowTestAccess::m_pSendResultImageToMenu(window));
+    const QList<QAction*> entries = TavMainWindowTestAccess::m_pSendResultImageToMenu(window)->actions();
     ASSERT_EQ(entries.size(), 4);
     const QStringList captions = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
                                   "Bildbearbeiter ELE11"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(entries[i], window.m_pSendResultImageToEntries[i]);
+        EXPECT_EQ(entries[i], TavMainWindowTestAccess::m_pSendResultImageToEntries(window)[i]);
         EXPECT_EQ(entries[i]->text(), captions[i]);
         EXPECT_EQ(entries[i]->text(),
-                  window.m_pOptionsWindow->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i)));
+                  window.OptionsWindow()->GetExternalCaption(static_cast<TavOptionsWindow::EExternals>(i)));
     }
-    EXPECT_FALSE(window.m_pSendResultImageToMenu->styleSheet().isEmpty());
+    EXPECT_FALSE(TavMainWindowTestAccess::m_pSendResultImageToMenu(window)->styleSheet().isEmpty());
     // An entry chooses its editor in the options; with no picture nothing is sent.
     SOutside outside;
     entries[2]->trigger();
-    EXPECT_EQ(window.m_pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalLR4);
+    EXPECT_EQ(window.OptionsWindow()->GetExternalChoice(), TavOptionsWindow::eExternalLR4);
     entries[0]->trigger();
-    EXPECT_EQ(window.m_pOptionsWindow->GetExternalChoice(), TavOptionsWindow::eExternalFree);
+    EXPECT_EQ(window.OptionsWindow()->GetExternalChoice(), TavOptionsWindow::eExternalFree);
     EXPECT_TRUE(outside.programs.isEmpty());
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(TavMainWindowActionsProbe::EntryConnected(&window, i)) << i;
@@ -343,7 +344,7 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
                     {"paintDeGhostFull", QMetaMethod::Private},
                     {"paintEraseFull", QMetaMethod::Private}};
     const QString title = window.windowTitle();
-    const bool unsaved = window.saveProjectAct->isEnabled();
+    const bool unsaved = window.SaveProjectAction()->isEnabled();
     const QString style = window.styleSheet();
     QStringList visible;
     for (QWidget* w : window.findChildren<QWidget*>())
@@ -364,7 +365,7 @@ TEST(TavMainWindowContent, EmptySlotsKeepTheirInterfaceAndChangeNothing)
             after << w->objectName();
     EXPECT_EQ(after, visible);
     EXPECT_EQ(window.windowTitle(), title);
-    EXPECT_EQ(window.saveProjectAct->isEnabled(), unsaved);
+    EXPECT_EQ(window.SaveProjectAction()->isEnabled(), unsaved);
     EXPECT_EQ(window.styleSheet(), style);
     EXPECT_TRUE(answers.texts.isEmpty());
     EXPECT_TRUE(outside.urls.isEmpty());
@@ -375,7 +376,7 @@ TEST(TavMainWindowContent, FamilyComboRestoresWithoutRewriting)
 {
     TavMainWindow window; // the bare window: actions are made by the probe
     QTemporaryDir dir;
-    window.m_sAppDataPath = dir.path() + "/";
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path() + "/";
     const QString ini = dir.path() + "/selectedexternal.ini";
     {
         QSettings settings(ini, QSettings::IniFormat);
@@ -387,23 +388,23 @@ TEST(TavMainWindowContent, FamilyComboRestoresWithoutRewriting)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    window.m_QuorvelsSeriesPrograms = {"quorvels A", "quorvels B", "quorvels C"};
+    TavMainWindowTestAccess::m_QuorvelsSeriesPrograms(window) = {"quorvels A", "quorvels B", "quorvels C"};
     TavMainWindowActionsProbe::CreateActions(&window);
-    ASSERT_EQ(window.m_pQuorvelsComboBox->count(), 3);
-    EXPECT_EQ(window.m_pQuorvelsComboBox->currentText(), "quorvels B");
-    EXPECT_EQ(window.m_pQuorvelsComboBox->maxVisibleItems(), 30);
+    ASSERT_EQ(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->count(), 3);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->currentText(), "quorvels B");
+    EXPECT_EQ(TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->maxVisibleItems(), 30);
     EXPECT_EQ(QFileInfo(ini).lastModified(), old) << "restoring stored the choice again";
     // A choice of the user is stored.
-    window.m_pQuorvelsComboBox->setCurrentIndex(2);
+    TavMainWindowTestAccess::m_pQuorvelsComboBox(window)->setCurrentIndex(2);
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Selected").toString(), "quorvels C");
 
     // A remembered entry that is no longer installed selects nothing new.
     TavMainWindow other;
-    other.m_sAppDataPath = dir.path() + "/";
+    TavMainWindowTestAccess::m_sAppDataPath(other) = dir.path() + "/";
     QSettings(ini, QSettings::IniFormat).setValue("Selected", "quorvels Z");
-    other.m_QuorvelsSeriesPrograms = {"quorvels A", "quorvels B"};
+    TavMainWindowTestAccess::m_QuorvelsSeriesPrograms(other) = {"quorvels A", "quorvels B"};
     TavMainWindowActionsProbe::CreateActions(&other);
-    EXPECT_EQ(other.m_pQuorvelsComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavMainWindowTestAccess::m_pQuorvelsComboBox(other)->currentIndex(), 0);
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Selected").toString(), "quorvels Z");
 }
 
@@ -413,17 +414,17 @@ TEST(TavMainWindowContent, SendToRefusals)
     SOutside outside;
     const char* filterSlots[] = {"sendResultImageTo", "sendResultImageToNo1Action", "sendResultImageToNo2Action",
                                  "sendResultImageToNo3Action", "sendResultImageToNo4Action"};
-    window.m_sPluginType = "FILTER";
+    TavMainWindowTestAccess::m_sPluginType(window) = "FILTER";
     for (const char* slot : filterSlots) {
         SAnswers answers;
-        const int choice = window.m_pOptionsWindow->m_pExternalComboBox->currentIndex();
+        const int choice = window.OptionsWindow()->m_pExternalComboBox->currentIndex();
         ASSERT_TRUE(Invoke(window, slot)) << slot;
         ASSERT_EQ(answers.texts.size(), 1) << slot;
         EXPECT_EQ(answers.texts[0], TavMainWindow::FilterPluginModeText(5)) << slot;
-        EXPECT_EQ(window.m_pOptionsWindow->m_pExternalComboBox->currentIndex(), choice) << slot;
+        EXPECT_EQ(window.OptionsWindow()->m_pExternalComboBox->currentIndex(), choice) << slot;
     }
-    window.m_sPluginType.clear();
-    window.m_bExampleProject = true;
+    TavMainWindowTestAccess::m_sPluginType(window).clear();
+    TavMainWindowTestAccess::m_bExampleProject(window) = true;
     for (const char* slot : {"sendResultImageTo", "sendResultImageToQuorvels"}) {
         SAnswers answers;
         ASSERT_TRUE(Invoke(window, slot)) << slot;
@@ -439,14 +440,14 @@ TEST(TavMainWindowContent, ResultGoesToTheEditorAsItsOwnArgument)
     SAnswers answers;
     SOutside outside;
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_sAppDataPath = dir.path() + "/";
+    TavMainWindowTestAccess::m_sAppDataPath(window) = dir.path() + "/";
     window.loadImage(WritePicture(dir.path() + "/my photo.tiff", 24, 16), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.sendResultImageToAct->isEnabled());
-    EXPECT_TRUE(window.sendResultImageToQuorvelsAct->isEnabled());
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToAct(window)->isEnabled());
+    EXPECT_TRUE(TavMainWindowTestAccess::sendResultImageToQuorvelsAct(window)->isEnabled());
     const QString editor = dir.path() + "/an editor; rm -rf x";
-    window.m_pOptionsWindow->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
-    window.m_pOptionsWindow->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
+    window.OptionsWindow()->m_pExternalLineEdit[TavOptionsWindow::eExternalCS6]->setText(editor);
+    window.OptionsWindow()->m_pExternalComboBox->setCurrentIndex(TavOptionsWindow::eExternalCS6);
     ASSERT_TRUE(Invoke(window, "sendResultImageTo"));
     ASSERT_EQ(outside.programs, QStringList{editor});
     ASSERT_EQ(outside.arguments.size(), 1);
@@ -497,10 +498,10 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     QCoreApplication::installTranslator(&translator);
     TavMainWindow window(-1, QString(), "Linux");
     SOutside outside;
-    EXPECT_EQ(window.m_sHomepageUrl, "www.torvale.example");
-    window.homepageAct->trigger();
+    EXPECT_EQ(window.HomepageUrl(), "www.torvale.example");
+    TavMainWindowTestAccess::homepageAct(window)->trigger();
     ASSERT_TRUE(Invoke(window, "OpenHomepage"));
-    window.orderpageAct->trigger();
+    TavMainWindowTestAccess::orderpageAct(window)->trigger();
     ASSERT_EQ(outside.urls.size(), 3);
     EXPECT_EQ(outside.urls[0], outside.urls[1]);
     EXPECT_EQ(outside.urls[0].host(), "www.torvale.example");
@@ -508,7 +509,7 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     EXPECT_EQ(outside.urls[2].path(), "/order");
     QCoreApplication::removeTranslator(&translator);
     // Without a translation the key is no address and no browser opens.
-    window.orderpageAct->trigger();
+    TavMainWindowTestAccess::orderpageAct(window)->trigger();
     EXPECT_EQ(outside.urls.size(), 3);
 
     {
@@ -521,19 +522,19 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     {
         // The logo: the maker's page without news, the news box with them.
         SAnswers answers;
-        window.m_pKestrowLogoButton->click();
+        TavMainWindowTestAccess::m_pKestrowLogoButton(window)->click();
         EXPECT_EQ(outside.urls.size(), 4);
-        window.m_sNewsText = "<b>Neu</b>";
-        window.m_pKestrowLogoButton->click();
+        TavMainWindowTestAccess::m_sNewsText(window) = "<b>Neu</b>";
+        TavMainWindowTestAccess::m_pKestrowLogoButton(window)->click();
         EXPECT_EQ(answers.titles, QStringList{"Neuigkeiten"});
         EXPECT_EQ(answers.texts, QStringList{"<b>Neu</b>"});
         EXPECT_EQ(outside.urls.size(), 4);
     }
     {
         SAnswers answers;
-        window.updateCheckAct->trigger();
-        window.m_sVersionText = "V9.9";
-        window.updateCheckAct->trigger();
+        TavMainWindowTestAccess::updateCheckAct(window)->trigger();
+        TavMainWindowTestAccess::m_sVersionText(window) = "V9.9";
+        TavMainWindowTestAccess::updateCheckAct(window)->trigger();
         ASSERT_EQ(answers.titles, (QStringList{"Updateprüfung", "Updateprüfung"}));
         EXPECT_FALSE(answers.texts[0].contains("V9.9"));
         EXPECT_TRUE(answers.texts[1].contains("V9.9"));
@@ -541,19 +542,19 @@ TEST(TavMainWindowContent, WebPagesManualNewsAndWelcome)
     {
         // The add-on entries say that add-ons are not available.
         SAnswers answers;
-        window.importAddonAct->trigger();
-        window.removeAddonAct->trigger();
-        window.infoAddonAct->trigger();
+        TavMainWindowTestAccess::importAddonAct(window)->trigger();
+        TavMainWindowTestAccess::removeAddonAct(window)->trigger();
+        TavMainWindowTestAccess::infoAddonAct(window)->trigger();
         EXPECT_EQ(answers.titles, (QStringList{"Addons", "Addons", "Addons"}));
     }
     // The welcome window: not modal, once per run.
-    window.m_iWelcomeShown = 0;
+    TavMainWindowTestAccess::m_iWelcomeShown(window) = 0;
     ASSERT_TRUE(Invoke(window, "showWelcomeWindow"));
-    EXPECT_TRUE(window.m_pWelcomeWindow->isVisible());
-    EXPECT_EQ(window.m_pWelcomeWindow->windowModality(), Qt::NonModal);
-    window.m_pWelcomeWindow->hide();
+    EXPECT_TRUE(TavMainWindowTestAccess::m_pWelcomeWindow(window)->isVisible());
+    EXPECT_EQ(TavMainWindowTestAccess::m_pWelcomeWindow(window)->windowModality(), Qt::NonModal);
+    TavMainWindowTestAccess::m_pWelcomeWindow(window)->hide();
     ASSERT_TRUE(Invoke(window, "showWelcomeWindow"));
-    EXPECT_FALSE(window.m_pWelcomeWindow->isVisible());
+    EXPECT_FALSE(TavMainWindowTestAccess::m_pWelcomeWindow(window)->isVisible());
 }
 
 // The start page's "Homepage" link opens the address the menu's entry opens,
@@ -565,10 +566,10 @@ TEST(TavMainWindowContent, StartPageHomepageLinkOpensTheHomepage)
     TavMainWindow window(-1, QString(), "Linux");
     QCoreApplication::removeTranslator(&translator);
     SOutside outside;
-    TavInfoDockWidget* start = window.m_pInfoDockWidgetStart;
+    TavInfoDockWidget* start = TavMainWindowTestAccess::m_pInfoDockWidgetStart(window);
     // The start text as the window builds it: the address without a scheme.
     start->UpdateText(QString("<p>Torvale</p><p><a href=\"CODE_HOMEPAGEURL\">Homepage</a></p>")
-                          .replace("CODE_HOMEPAGEURL", window.m_sHomepageUrl));
+                          .replace("CODE_HOMEPAGEURL", window.HomepageUrl()));
     start->setFloating(true);
     start->resize(400, 300);
     start->show();
@@ -580,7 +581,7 @@ TEST(TavMainWindowContent, StartPageHomepageLinkOpensTheHomepage)
     const QPoint at = page->cursorRect(link).center();
     QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(outside.urls.size(), 1);
-    window.homepageAct->trigger();
+    TavMainWindowTestAccess::homepageAct(window)->trigger();
     ASSERT_EQ(outside.urls.size(), 2);
     EXPECT_EQ(outside.urls[0], outside.urls[1]);
     EXPECT_EQ(outside.urls[0].host(), "www.torvale.example");

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ QString WriteLif(const QString& path, const QString& importPath, const QStringLi
 
 QString MasterPath(const TavMainWindow& w)
 {
-    return w.m_pExposureSeries && w.m_pExposureSeries->GetMaster() ? w.m_pExposureSeries->GetMaster()->m_sFilePath
+    return w.ExposureSeries() && w.ExposureSeries()->GetMaster() ? w.ExposureSeries()->GetMaster()->m_sFilePath
                                                                    : QString();
 }
 
@@ -82,7 +83,7 @@ TEST(TavMainWindowMessage, StartFileAndSecondStartOpenImages)
     Answers answers(false);
     TavMainWindow window(-1, first, "Linux");
     EXPECT_EQ(MasterPath(window), first);
-    EXPECT_EQ(window.m_iWelcomeShown, 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iWelcomeShown(window), 1);
     EXPECT_TRUE(window.windowTitle().endsWith(" - " + first)) << window.windowTitle().toStdString();
 
     window.receiveMessage(second);
@@ -107,19 +108,19 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
         TavMainWindow window(-1, first, "Linux");
         // The error line would wait for "Fortfahren" in the progress window.
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         window.receiveMessage(message);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
         EXPECT_EQ(answers.titles, (QStringList{"Projekt speichern", "Projekt speichern"})) << message.toStdString();
         EXPECT_EQ(MasterPath(window), first) << message.toStdString();
-        EXPECT_TRUE(window.m_sPluginType.isEmpty());
-        EXPECT_TRUE(window.m_sImportApplication.isEmpty());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sPluginType(window).isEmpty());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sImportApplication(window).isEmpty());
     }
     {
         // A path that names no file neither asks nor drops the document.
         Answers answers(false);
         TavMainWindow window(-1, first, "Linux");
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         window.receiveMessage(dir.path() + "/fehlt.jpg");
         EXPECT_TRUE(answers.titles.isEmpty());
         EXPECT_EQ(MasterPath(window), first);
@@ -127,7 +128,7 @@ TEST(TavMainWindowMessage, ChangedDocumentIsNeverReplacedWithoutTheQuestion)
     {
         Answers answers(false); // "Nein": the changes are dropped, the new image loads
         TavMainWindow window(-1, first, "Linux");
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         window.receiveMessage(second);
         EXPECT_EQ(answers.titles, QStringList{"Projekt speichern"});
         EXPECT_EQ(MasterPath(window), second);
@@ -147,10 +148,10 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         TavMainWindow window(-1, QString(), "Linux");
         window.receiveMessage(normal);
         EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
-        EXPECT_EQ(window.m_sImportApplication, "Lightroom");
-        EXPECT_EQ(window.m_sPluginSourcePath, "");
-        EXPECT_EQ(window.m_sPluginExportPath, dir.path());
-        EXPECT_EQ(window.m_sPluginExportImage, "out.tif");
+        EXPECT_EQ(TavMainWindowTestAccess::m_sImportApplication(window), "Lightroom");
+        EXPECT_EQ(window.PluginSourcePath(), "");
+        EXPECT_EQ(TavMainWindowTestAccess::m_sPluginExportPath(window), dir.path());
+        EXPECT_EQ(TavMainWindowTestAccess::m_sPluginExportImage(window), "out.tif");
         EXPECT_TRUE(answers.titles.isEmpty());
     }
     {
@@ -159,16 +160,16 @@ TEST(TavMainWindowMessage, HandOverAtStartAndWhileRunning)
         TavMainWindow window(-1, QString(), "Linux");
         window.receiveMessage(filter);
         EXPECT_EQ(answers.texts, QStringList{TavMainWindow::FilterPluginModeText(4)});
-        EXPECT_EQ(window.m_pExposureSeries, nullptr);
-        EXPECT_TRUE(window.m_sPluginType.isEmpty());
-        EXPECT_TRUE(window.m_sImportApplication.isEmpty());
+        EXPECT_EQ(window.ExposureSeries(), nullptr);
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sPluginType(window).isEmpty());
+        EXPECT_TRUE(TavMainWindowTestAccess::m_sImportApplication(window).isEmpty());
     }
     {
         // "FILTER" at start loads and enters filter mode; the title hides the
         // document and every further message gets notice 1.
         Answers answers(true);
         TavMainWindow window(-1, filter, "Linux");
-        EXPECT_EQ(window.m_sPluginType, "FILTER");
+        EXPECT_EQ(TavMainWindowTestAccess::m_sPluginType(window), "FILTER");
         EXPECT_EQ(MasterPath(window), dir.path() + "/a.png");
         EXPECT_FALSE(window.windowTitle().contains("a.png"));
         window.receiveMessage(dir.path() + "/a.png");
@@ -182,11 +183,11 @@ TEST(TavMainWindowMessage, RefusedWhileTheBatchWindowIsOpen)
     const QString image = WriteImage(dir.path() + "/a.png");
     Answers answers(true);
     TavMainWindow window(-1, QString(), "Linux");
-    window.m_pBatchWindow->show();
+    window.BatchWindow()->show();
     window.receiveMessage(image);
-    window.m_pBatchWindow->hide();
+    window.BatchWindow()->hide();
     EXPECT_EQ(answers.titles, QStringList{"Ladevorgang abgelehnt"});
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.ExposureSeries(), nullptr);
 }
 
 TEST(TavMainWindowMessage, ModesAreRestoredAndTheMarkerSwitchesRawDevelopment)
@@ -211,16 +212,16 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     const QString image = WriteImage(dir.path() + "/a.png");
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
-    ASSERT_NE(window.m_pRawDevelopmentWindow, nullptr);
-    QGroupBox* alignment = window.m_pRawDevelopmentWindow->m_pAlignmentGroupBox;
-    QGroupBox* denoise = window.m_pRawDevelopmentWindow->m_pDenoiseGroupBox;
+    ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
+    QGroupBox* alignment = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pAlignmentGroupBox;
+    QGroupBox* denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
     alignment->setChecked(true);
     denoise->setChecked(false);
-    window.m_pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(false);
+    window.OptionsWindow()->m_pShowImportPreparationCheckBox->setChecked(false);
     QSignalSpy toggles(alignment, &QGroupBox::toggled);
     MP_UI_SetRawDevOnLoadMode(1);
     window.receiveMessage(image);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     ASSERT_EQ(toggles.size(), 2); // off for the load, then back
     EXPECT_FALSE(toggles.at(0).at(0).toBool());
     EXPECT_TRUE(alignment->isChecked());
@@ -228,8 +229,8 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), 1); // the mode before the message
 
     // With the preparation shown on import the groups stay as they are.
-    window.m_pOptionsWindow->m_pShowImportPreparationCheckBox->setChecked(true);
-    window.m_pRawDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
+    window.OptionsWindow()->m_pShowImportPreparationCheckBox->setChecked(true);
+    TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pShowAgainCheckBox->setChecked(false);
     toggles.clear();
     window.receiveMessage(WriteImage(dir.path() + "/b.png", 60));
     EXPECT_EQ(toggles.size(), 0);
@@ -249,7 +250,7 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
         Answers answers(false);
         TavMainWindow window(-1, first, "Linux");
         window.show();
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         QDialog dialog(&window);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
@@ -263,7 +264,7 @@ TEST(TavMainWindowMessage, HandOversWaitForOpenDialogs)
     }
     {
         TavMainWindow window(-1, first, "Linux");
-        window.saveProjectAct->setEnabled(true);
+        window.SaveProjectAction()->setEnabled(true);
         int questions = 0;
         auto previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox&) {
             if (++questions == 1)

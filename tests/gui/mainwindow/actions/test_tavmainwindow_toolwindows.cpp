@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
 {
@@ -27,19 +28,19 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
     const struct {
         QAction* action;
         const char* window;
-    } menu[] = {{window.propertiesAct, "options_window"},
-                {window.benchmarkAct, "benchmark_window"},
-                {window.shortcutWindowAct, "shortcut_window"},
-                {window.rawformatWindowAct, "Rawformat window"},
-                {window.batchProcessingAct, "batch_window"},
-                {window.exposureSeriesBrowseAct, "batch_window"}};
+    } menu[] = {{TavMainWindowTestAccess::propertiesAct(window), "options_window"},
+                {TavMainWindowTestAccess::benchmarkAct(window), "benchmark_window"},
+                {TavMainWindowTestAccess::shortcutWindowAct(window), "shortcut_window"},
+                {TavMainWindowTestAccess::rawformatWindowAct(window), "Rawformat window"},
+                {TavMainWindowTestAccess::batchProcessingAct(window), "batch_window"},
+                {TavMainWindowTestAccess::exposureSeriesBrowseAct(window), "batch_window"}};
     for (const auto& m : menu) {
         ASSERT_NE(m.action, nullptr) << m.window;
         run.clear();
         m.action->trigger();
         // A batch shows the RAW development settings first.
         QStringList expected{m.window};
-        if (m.action == window.batchProcessingAct)
+        if (m.action == TavMainWindowTestAccess::batchProcessingAct(window))
             expected.prepend(g_pRAWDevelopment->objectName());
         EXPECT_EQ(run, expected);
     }
@@ -49,7 +50,7 @@ TEST(TavMainWindowToolWindows, MenuCommandsRunTheirWindows)
         rawRuns += w == static_cast<QDialog*>(g_pRAWDevelopment) ? 1 : 0;
         return 0;
     };
-    window.rawDevelopmentAct->trigger();
+    TavMainWindowTestAccess::rawDevelopmentAct(window)->trigger();
     EXPECT_EQ(rawRuns, 1);
     TavMainWindow::s_RunToolWindow = [&run](QDialog* w) {
         run << w->objectName();
@@ -71,18 +72,18 @@ TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(1); // the series pair
-    ASSERT_FALSE(window.postProcessingAct->isChecked());
-    window.m_pPostProcessingDockWidget->show();
+    ASSERT_FALSE(window.PostProcessingAction()->isChecked());
+    window.PostProcessingDock()->show();
     window.updateDockWidgets(1);
     IProject::s_bLoading = true;
     window.highlightPostProcessingDockWidget();
-    EXPECT_FALSE(window.postProcessingAct->isChecked());
+    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
     IProject::s_bLoading = false;
-    window.m_pPostProcessingDockWidget->setVisible(true);
+    window.PostProcessingDock()->setVisible(true);
     window.highlightPostProcessingDockWidget();
-    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
     window.highlightPresetsDockWidget(); // in post-processing mode: the presets dock leads
-    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
 }
 
 
@@ -101,7 +102,7 @@ TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
         boxes << box.windowTitle() + ": " + box.text();
         return true;
     });
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     dock->m_pSelectivePainterOpenButton->click();
     EXPECT_EQ(boxes, QStringList{"Critical Error: A system error has occurred: Invalid parameter detected."});

@@ -23,6 +23,7 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -37,21 +38,21 @@ TEST(TavMainWindowState, DefaultLayoutOnFirstStart)
 {
     QFile::remove(WindowIni());
     TavMainWindow window(-1, QString(), "Linux");
-    EXPECT_FALSE(window.m_pInfoDockWidgetStart->isHidden());
-    EXPECT_EQ(window.dockWidgetArea(window.m_pInfoDockWidgetStart), Qt::TopDockWidgetArea);
-    EXPECT_TRUE(window.m_pInfoDockWidget->isHidden());
-    EXPECT_FALSE(window.showInfoAct->isChecked());
-    EXPECT_EQ(window.dockWidgetArea(window.m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
-    EXPECT_EQ(window.dockWidgetArea(window.m_pPresetsDockWidget), Qt::LeftDockWidgetArea);
-    EXPECT_TRUE(window.m_pExifDock->isFloating());
-    EXPECT_TRUE(window.m_pHistogramDock->isFloating());
-    EXPECT_EQ(window.toolBarArea(window.m_pToolBar), Qt::TopToolBarArea);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)->isHidden());
+    EXPECT_EQ(window.dockWidgetArea(TavMainWindowTestAccess::m_pInfoDockWidgetStart(window)), Qt::TopDockWidgetArea);
+    EXPECT_TRUE(window.InfoDock()->isHidden());
+    EXPECT_FALSE(window.ShowInfoAction()->isChecked());
+    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(window.dockWidgetArea(window.PresetsDock()), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(window.ExifDock()->isFloating());
+    EXPECT_TRUE(window.HistogramDock()->isFloating());
+    EXPECT_EQ(window.toolBarArea(TavMainWindowTestAccess::m_pToolBar(window)), Qt::TopToolBarArea);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
     // Working docks stay hidden until an image is loaded.
-    EXPECT_TRUE(window.m_pPresetsDockWidget->isHidden());
-    EXPECT_TRUE(window.m_pExposureSeriesDock->isHidden());
-    EXPECT_FALSE(window.frameColorAct->isChecked());
+    EXPECT_TRUE(window.PresetsDock()->isHidden());
+    EXPECT_TRUE(window.ExposureDock()->isHidden());
+    EXPECT_FALSE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
 }
 
 TEST(TavMainWindowState, WindowIniRoundTrip)
@@ -60,13 +61,13 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.show();
-        window.removeDockWidget(window.m_pPostProcessingDockWidget);
-        window.addDockWidget(Qt::LeftDockWidgetArea, window.m_pPostProcessingDockWidget);
-        window.showExifAct->setChecked(true);
-        window.histogramAct->setChecked(true);
-        window.compareWindowAct->setChecked(true);
-        window.frameColorAct->setChecked(true);
-        window.m_pImagePreview->m_pAdditionalButton->setChecked(true);
+        window.removeDockWidget(window.PostProcessingDock());
+        window.addDockWidget(Qt::LeftDockWidgetArea, window.PostProcessingDock());
+        TavMainWindowTestAccess::showExifAct(window)->setChecked(true);
+        TavMainWindowTestAccess::histogramAct(window)->setChecked(true);
+        TavMainWindowTestAccess::compareWindowAct(window)->setChecked(true);
+        TavMainWindowTestAccess::frameColorAct(window)->setChecked(true);
+        window.ImagePreview()->m_pAdditionalButton->setChecked(true);
         window.persistentWindowState(true);
     }
     QSettings ini(WindowIni(), QSettings::IniFormat);
@@ -79,20 +80,20 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
         EXPECT_TRUE(ini.contains(k)) << k.toStdString();
 
     TavMainWindow window(-1, QString(), "Linux");
-    EXPECT_EQ(window.dockWidgetArea(window.m_pPostProcessingDockWidget), Qt::LeftDockWidgetArea);
-    EXPECT_TRUE(window.showExifAct->isChecked());
-    EXPECT_TRUE(window.histogramAct->isChecked());
-    EXPECT_TRUE(window.showHistogramMenuAct->isChecked()); // both histogram actions come back alike
-    EXPECT_TRUE(window.compareWindowAct->isChecked());
-    EXPECT_TRUE(window.frameColorAct->isChecked());
-    EXPECT_FALSE(window.timelineWindowAct->isChecked());
-    EXPECT_TRUE(window.m_pImagePreview->m_pAdditionalButton->isChecked());
+    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(TavMainWindowTestAccess::showExifAct(window)->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked()); // both histogram actions come back alike
+    EXPECT_TRUE(TavMainWindowTestAccess::compareWindowAct(window)->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
+    EXPECT_FALSE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
+    EXPECT_TRUE(window.ImagePreview()->m_pAdditionalButton->isChecked());
 
     // "Fenster zurücksetzen" lays the window out afresh.
-    window.restoreDefaultWindowStateAct->trigger();
-    EXPECT_EQ(window.dockWidgetArea(window.m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
-    EXPECT_FALSE(window.frameColorAct->isChecked());
-    EXPECT_FALSE(window.m_pImagePreview->m_pAdditionalButton->isChecked());
+    TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)->trigger();
+    EXPECT_EQ(window.dockWidgetArea(window.PostProcessingDock()), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
+    EXPECT_FALSE(window.ImagePreview()->m_pAdditionalButton->isChecked());
     QFile::remove(WindowIni());
 }
 
@@ -112,20 +113,20 @@ TEST(TavMainWindowState, WorkingDocksComeInPairs)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(1);
-    EXPECT_TRUE(window.m_pExposureSeriesDock->isVisible());
-    EXPECT_TRUE(window.m_pTavOperatorDock->isVisible());
-    EXPECT_FALSE(window.m_pPresetsDockWidget->isVisible());
-    EXPECT_FALSE(window.postProcessingAct->isChecked());
+    EXPECT_TRUE(window.ExposureDock()->isVisible());
+    EXPECT_TRUE(window.OperatorDock()->isVisible());
+    EXPECT_FALSE(window.PresetsDock()->isVisible());
+    EXPECT_FALSE(window.PostProcessingAction()->isChecked());
     // Showing the presets dock by hand brings its partner and hides the other pair.
-    window.m_pPresetsDockWidget->show();
+    window.PresetsDock()->show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isVisible());
-    EXPECT_FALSE(window.m_pExposureSeriesDock->isVisible());
-    EXPECT_FALSE(window.m_pTavOperatorDock->isVisible());
-    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    EXPECT_TRUE(window.PostProcessingDock()->isVisible());
+    EXPECT_FALSE(window.ExposureDock()->isVisible());
+    EXPECT_FALSE(window.OperatorDock()->isVisible());
+    EXPECT_TRUE(window.PostProcessingAction()->isChecked());
     window.updateDockWidgets(0);
-    EXPECT_FALSE(window.m_pPresetsDockWidget->isVisible());
-    EXPECT_FALSE(window.m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(window.PresetsDock()->isVisible());
+    EXPECT_FALSE(window.ExposureDock()->isVisible());
 }
 
 namespace {
@@ -152,29 +153,29 @@ TEST(TavMainWindowState, PostProcessingDockComesToTheFrontOnlyWhenBehind)
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
     window.updateDockWidgets(4);
-    window.m_pPresetsDockWidget->setFloating(false);
-    window.m_pPostProcessingDockWidget->setFloating(false);
-    window.tabifyDockWidget(window.m_pPresetsDockWidget, window.m_pPostProcessingDockWidget);
-    window.m_pPresetsDockWidget->raise();
+    window.PresetsDock()->setFloating(false);
+    window.PostProcessingDock()->setFloating(false);
+    window.tabifyDockWidget(window.PresetsDock(), window.PostProcessingDock());
+    window.PresetsDock()->raise();
     QApplication::processEvents();
-    ASSERT_TRUE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
+    ASSERT_TRUE(window.PostProcessingDock()->visibleRegion().isEmpty());
     window.updateDockWidgets(4);
     QApplication::processEvents();
-    EXPECT_FALSE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
-    EXPECT_TRUE(window.m_pPresetsDockWidget->visibleRegion().isEmpty());
+    EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
+    EXPECT_TRUE(window.PresetsDock()->visibleRegion().isEmpty());
 
-    QWidget* inside = window.m_pPostProcessingDockWidget->widget();
+    QWidget* inside = window.PostProcessingDock()->widget();
     ASSERT_NE(inside, nullptr);
     CPaintCounter counter;
     inside->installEventFilter(&counter);
     QApplication::processEvents();
     counter.paints = 0;
-    const QString info = window.m_pInfoDockWidget->findChild<QTextBrowser*>()->toHtml();
+    const QString info = window.InfoDock()->findChild<QTextBrowser*>()->toHtml();
     window.updateDockWidgets(4);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
-    EXPECT_EQ(window.m_pInfoDockWidget->findChild<QTextBrowser*>()->toHtml(), info);
-    EXPECT_FALSE(window.m_pPostProcessingDockWidget->visibleRegion().isEmpty());
+    EXPECT_EQ(window.InfoDock()->findChild<QTextBrowser*>()->toHtml(), info);
+    EXPECT_FALSE(window.PostProcessingDock()->visibleRegion().isEmpty());
     inside->removeEventFilter(&counter);
     QFile::remove(WindowIni());
 }
@@ -184,15 +185,15 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     QFile::remove(WindowIni());
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    window.showFullscreenAct->setEnabled(true);
-    window.showExifAct->setEnabled(true);
+    TavMainWindowTestAccess::showFullscreenAct(window)->setEnabled(true);
+    TavMainWindowTestAccess::showExifAct(window)->setEnabled(true);
     window.updateDockWidgets(3);
-    window.m_pExifDock->show();
+    window.ExifDock()->show();
     QApplication::processEvents();
-    QWidget* tracked[] = {window.m_pExposureSeriesDock, window.m_pTavOperatorDock, window.m_pPresetsDockWidget,
-                          window.m_pPostProcessingDockWidget, window.m_pHistogramDock, window.m_pExifDock,
-                          window.m_pInfoDockWidget, window.m_pToolBar, window.m_pCompareDock,
-                          window.m_pTimelineDock};
+    QWidget* tracked[] = {window.ExposureDock(), window.OperatorDock(), window.PresetsDock(),
+                          window.PostProcessingDock(), window.HistogramDock(), window.ExifDock(),
+                          window.InfoDock(), TavMainWindowTestAccess::m_pToolBar(window), TavMainWindowTestAccess::m_pCompareDock(window),
+                          window.TimelineDock()};
     bool before[10];
     for (int i = 0; i < 10; ++i)
         before[i] = tracked[i]->isVisible();
@@ -202,8 +203,8 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     EXPECT_TRUE(window.isFullScreen());
     for (QWidget* w : tracked)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    for (QAction* a : {window.postProcessingAct, window.showInfoAct, window.showExifAct, window.histogramAct,
-                       window.showHistogramMenuAct, window.restoreDefaultWindowStateAct})
+    for (QAction* a : {window.PostProcessingAction(), window.ShowInfoAction(), TavMainWindowTestAccess::showExifAct(window), TavMainWindowTestAccess::histogramAct(window),
+                       TavMainWindowTestAccess::showHistogramMenuAct(window), TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)})
         EXPECT_FALSE(a->isEnabled());
 
     window.SetFullscreenTo(false);
@@ -211,19 +212,19 @@ TEST(TavMainWindowState, FullScreenEnterAndLeaveRestoresVisibilities)
     EXPECT_FALSE(window.isFullScreen());
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(tracked[i]->isVisible(), before[i]) << tracked[i]->objectName().toStdString();
-    EXPECT_TRUE(window.restoreDefaultWindowStateAct->isEnabled());
-    EXPECT_TRUE(window.showExifAct->isEnabled());
+    EXPECT_TRUE(TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)->isEnabled());
+    EXPECT_TRUE(TavMainWindowTestAccess::showExifAct(window)->isEnabled());
 }
 
 TEST(TavMainWindowState, HistogramActionsStayAlike)
 {
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    window.showHistogramMenuAct->setEnabled(true);
-    window.showHistogramMenuAct->trigger();
-    EXPECT_TRUE(window.histogramAct->isChecked());
-    EXPECT_TRUE(window.m_pHistogramDock->isVisible());
+    TavMainWindowTestAccess::showHistogramMenuAct(window)->setEnabled(true);
+    TavMainWindowTestAccess::showHistogramMenuAct(window)->trigger();
+    EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
+    EXPECT_TRUE(window.HistogramDock()->isVisible());
     window.histogramDockClosed();
-    EXPECT_FALSE(window.histogramAct->isChecked());
-    EXPECT_FALSE(window.showHistogramMenuAct->isChecked());
+    EXPECT_FALSE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
+    EXPECT_FALSE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked());
 }

@@ -245,7 +245,7 @@ TEST(TextsFit, MainWindowTextsAreWholeInFrenchAndGerman)
             };
             window.properties();
             window.OnImageCrop();
-            window.m_pPostProcessingDockWidget->m_pSelectivePainterOpenButton->click();
+            window.PostProcessingDock()->m_pSelectivePainterOpenButton->click();
             TavMainWindow::s_RunToolWindow = previousRun;
             CCropWindow::s_RunHook = previousCrop;
             EXPECT_EQ(opened, (QStringList{"TavOptionsWindow", "CCropWindow", "CSelectivePainter"}));

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 TEST(AboutWindow, UntranslatedVersionLineShowsTheKeys)
 {
@@ -34,7 +35,7 @@ TEST(AboutWindow, BrowsersOpenLinksOutsideAndOkCloses)
 TEST(AboutWindow, AboutCommandRunsTheWindow)
 {
     TavMainWindow main;
-    main.m_pAboutWindow = new TavAboutWindow(&main);
+    TavMainWindowTestAccess::m_pAboutWindow(main) = new TavAboutWindow(&main);
     int runs = 0;
     TavAboutWindow::s_RunHook = [&runs](TavAboutWindow*) {
         ++runs;

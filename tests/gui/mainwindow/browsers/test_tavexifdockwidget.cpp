@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
     series->AddExposure(plain);
     series->AddExposure(gps);
     series->SetMaster(plain);
-    main.m_pExposureSeries = series.get();
+    TavMainWindowTestAccess::m_pExposureSeries(main) = series.get();
 
     TavExifDockwidget dock("Exif-Informationen", &main);
     dock.setFloating(true);
@@ -139,7 +140,7 @@ TEST(ExifDock, GpsButtonFollowsTheMasterExposure)
     EXPECT_TRUE(opened.fragment().startsWith("map=17/" + query.queryItemValue("mlat") + "/"));
     EXPECT_EQ(opened.scheme(), QString("https"));
     dock.hide();
-    main.m_pExposureSeries = nullptr;
+    TavMainWindowTestAccess::m_pExposureSeries(main) = nullptr;
 }
 
 TEST(ExifDock, SignedPositions)
@@ -160,8 +161,8 @@ TEST(ExifDock, ReleasedDocumentLeavesNoDanglingData)
     QTemporaryDir dir;
     TavMainWindow window(-1, QString(), "Linux");
     window.loadImage(WriteFixtureJpeg(dir.path(), true), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    TavExifDockwidget* dock = window.m_pExifDock;
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    TavExifDockwidget* dock = window.ExifDock();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(dock->m_pExif, nullptr);
     window.ReleaseDocument();

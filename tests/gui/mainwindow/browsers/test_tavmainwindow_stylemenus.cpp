@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -19,33 +20,33 @@ struct StyleWindow
     TavMainWindow w;
     StyleWindow()
     {
-        QDir().mkpath(w.m_sAppDataPath);
+        QDir().mkpath(w.AppDataPath());
         QFile::remove(IniPath());
         for (int i = 0; i < 7; ++i) {
-            w.styleSheetActs[i] = new QAction(QString("StyleSheet %1").arg(i + 1), &w);
-            w.styleSheetActs[i]->setCheckable(true);
-            QObject::connect(w.styleSheetActs[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+            TavMainWindowTestAccess::styleSheetActs(w)[i] = new QAction(QString("StyleSheet %1").arg(i + 1), &w);
+            TavMainWindowTestAccess::styleSheetActs(w)[i]->setCheckable(true);
+            QObject::connect(TavMainWindowTestAccess::styleSheetActs(w)[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
         }
-        w.styleSheetFreeAct = new QAction("StyleSheet free", &w);
-        w.styleSheetFreeAct->setCheckable(true);
-        QObject::connect(w.styleSheetFreeAct, &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+        TavMainWindowTestAccess::styleSheetFreeAct(w) = new QAction("StyleSheet free", &w);
+        TavMainWindowTestAccess::styleSheetFreeAct(w)->setCheckable(true);
+        QObject::connect(TavMainWindowTestAccess::styleSheetFreeAct(w), &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
         for (int i = 0; i < 3; ++i) {
-            w.fontSizeActs[i] = new QAction(QString("Fontsize %1").arg(i + 1), &w);
-            w.fontSizeActs[i]->setCheckable(true);
-            QObject::connect(w.fontSizeActs[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
+            TavMainWindowTestAccess::fontSizeActs(w)[i] = new QAction(QString("Fontsize %1").arg(i + 1), &w);
+            TavMainWindowTestAccess::fontSizeActs(w)[i]->setCheckable(true);
+            QObject::connect(TavMainWindowTestAccess::fontSizeActs(w)[i], &QAction::triggered, &w, &TavMainWindow::styleSheetActClicked);
         }
-        w.frameColorAct = new QAction(&w);
-        w.m_pStyleMenu = new QMenu("Styles...", &w);
-        w.m_pFontMenu = new QMenu("Fontsize...", &w);
-        w.m_pStyleSelectWindow = new TavStyleSelectWindow(&w);
+        TavMainWindowTestAccess::frameColorAct(w) = new QAction(&w);
+        TavMainWindowTestAccess::m_pStyleMenu(w) = new QMenu("Styles...", &w);
+        TavMainWindowTestAccess::m_pFontMenu(w) = new QMenu("Fontsize...", &w);
+        TavMainWindowTestAccess::m_pStyleSelectWindow(w) = new TavStyleSelectWindow(&w);
     }
     ~StyleWindow() { TavStyleSelectWindow::s_RunHook = nullptr; }
-    QString IniPath() const { return w.m_sAppDataPath + "stylecode.ini"; }
+    QString IniPath() const { return w.AppDataPath() + "stylecode.ini"; }
     QVariant Stored(const char* key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
     int CheckedStyleEntries() const
     {
-        int n = w.styleSheetFreeAct->isChecked() ? 1 : 0;
-        for (QAction* a : w.styleSheetActs)
+        int n = TavMainWindowTestAccess::styleSheetFreeAct(w)->isChecked() ? 1 : 0;
+        for (QAction* a : TavMainWindowTestAccess::styleSheetActs(w))
             n += a->isChecked() ? 1 : 0;
         return n;
     }
@@ -91,14 +92,14 @@ TEST(StyleSettings, PresetEntriesStoreTheirRowAndKeepTheFontStep)
     s.w.StyleCodeToFolderSettings(99, 0x123456, false, 2);
     // Walk backwards so that every entry changes the stored code.
     for (int i = 6; i >= 0; --i) {
-        s.w.styleSheetActs[i]->trigger();
+        TavMainWindowTestAccess::styleSheetActs(s.w)[i]->trigger();
         EXPECT_EQ(s.Stored("stylecode").toInt(), rows[i].code) << i;
         EXPECT_EQ(s.Stored("stylecolor").toInt(), rows[i].colour) << i;
         EXPECT_EQ(s.Stored("styleborder").toBool(), rows[i].border) << i;
         EXPECT_EQ(s.Stored("stylefontsize").toInt(), 2) << i;
-        EXPECT_EQ(s.w.m_iStyleCode, rows[i].code);
-        EXPECT_EQ(s.w.m_pStyleMenu->title(), QString("Styles... (StyleSheet %1)").arg(i + 1));
-        EXPECT_TRUE(s.w.styleSheetActs[i]->isChecked());
+        EXPECT_EQ(TavMainWindowTestAccess::m_iStyleCode(s.w), rows[i].code);
+        EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet %1)").arg(i + 1));
+        EXPECT_TRUE(TavMainWindowTestAccess::styleSheetActs(s.w)[i]->isChecked());
         EXPECT_EQ(s.CheckedStyleEntries(), 1);
     }
     EXPECT_EQ(s.Stored("stylecolor").toInt(), 0x635f67);
@@ -107,9 +108,9 @@ TEST(StyleSettings, PresetEntriesStoreTheirRowAndKeepTheFontStep)
 TEST(StyleSettings, SameEntryAgainRewritesAndKeepsItsCheckMark)
 {
     StyleWindow s;
-    s.w.styleSheetActs[3]->trigger();
-    s.w.styleSheetActs[3]->trigger(); // the click unchecks a checkable entry; the slot checks it again
-    EXPECT_TRUE(s.w.styleSheetActs[3]->isChecked());
+    TavMainWindowTestAccess::styleSheetActs(s.w)[3]->trigger();
+    TavMainWindowTestAccess::styleSheetActs(s.w)[3]->trigger(); // the click unchecks a checkable entry; the slot checks it again
+    EXPECT_TRUE(TavMainWindowTestAccess::styleSheetActs(s.w)[3]->isChecked());
     EXPECT_EQ(s.Stored("stylecode").toInt(), 3);
 }
 
@@ -124,19 +125,19 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
         win->discardClicked();
         return 0;
     };
-    s.w.styleSheetFreeAct->trigger();
-    EXPECT_EQ(s.w.m_iStyleCode, 4);
-    EXPECT_EQ(s.w.m_iStyleColor, 0x5f5f67);
-    EXPECT_FALSE(s.w.styleSheetFreeAct->isChecked());
-    EXPECT_TRUE(s.w.styleSheetActs[4]->isChecked());
+    TavMainWindowTestAccess::styleSheetFreeAct(s.w)->trigger();
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleCode(s.w), 4);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleColor(s.w), 0x5f5f67);
+    EXPECT_FALSE(TavMainWindowTestAccess::styleSheetFreeAct(s.w)->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::styleSheetActs(s.w)[4]->isChecked());
 
     // Confirmed with the same colour and flag: the code stays.
     TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow* win) {
         win->confirmClicked();
         return 1;
     };
-    s.w.styleSheetFreeAct->trigger();
-    EXPECT_EQ(s.w.m_iStyleCode, 4);
+    TavMainWindowTestAccess::styleSheetFreeAct(s.w)->trigger();
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleCode(s.w), 4);
 
     // Only the round-corner box toggled: the free style.
     TavStyleSelectWindow::s_RunHook = [](TavStyleSelectWindow* win) {
@@ -144,13 +145,13 @@ TEST(StyleSettings, FreeStyleDiscardConfirmSameAndBorderOnly)
         win->confirmClicked();
         return 1;
     };
-    s.w.styleSheetFreeAct->trigger();
-    EXPECT_EQ(s.w.m_iStyleCode, 99);
-    EXPECT_EQ(s.w.m_iStyleColor, 0x5f5f67);
-    EXPECT_FALSE(s.w.m_bStyleBorder);
+    TavMainWindowTestAccess::styleSheetFreeAct(s.w)->trigger();
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleCode(s.w), 99);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleColor(s.w), 0x5f5f67);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bStyleBorder(s.w));
     EXPECT_EQ(s.Stored("stylecode").toInt(), 99);
-    EXPECT_EQ(s.w.m_pStyleMenu->title(), QString("Styles... (StyleSheet free)"));
-    EXPECT_TRUE(s.w.styleSheetFreeAct->isChecked());
+    EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet free)"));
+    EXPECT_TRUE(TavMainWindowTestAccess::styleSheetFreeAct(s.w)->isChecked());
     EXPECT_EQ(s.CheckedStyleEntries(), 1);
 }
 
@@ -159,34 +160,34 @@ TEST(StyleSettings, FontSizeChangeKeepsTheCornerFlag)
 {
     StyleWindow s;
     s.w.StyleCodeToFolderSettings(99, 0x405060, false, 1);
-    s.w.fontSizeActs[2]->trigger();
-    EXPECT_EQ(s.w.m_iStyleFontSize, 2);
-    EXPECT_FALSE(s.w.m_bStyleBorder);
+    TavMainWindowTestAccess::fontSizeActs(s.w)[2]->trigger();
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleFontSize(s.w), 2);
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bStyleBorder(s.w));
     EXPECT_FALSE(s.Stored("styleborder").toBool());
     EXPECT_EQ(s.Stored("stylecode").toInt(), 99);
     EXPECT_EQ(s.Stored("stylecolor").toInt(), 0x405060);
-    EXPECT_TRUE(s.w.fontSizeActs[2]->isChecked());
-    EXPECT_FALSE(s.w.fontSizeActs[1]->isChecked());
+    EXPECT_TRUE(TavMainWindowTestAccess::fontSizeActs(s.w)[2]->isChecked());
+    EXPECT_FALSE(TavMainWindowTestAccess::fontSizeActs(s.w)[1]->isChecked());
     // The round style keeps its round corners too.
     s.w.StyleCodeToFolderSettings(99, 0x405060, true, 2);
-    s.w.fontSizeActs[0]->trigger();
-    EXPECT_TRUE(s.w.m_bStyleBorder);
-    EXPECT_EQ(s.w.m_iStyleFontSize, 0);
+    TavMainWindowTestAccess::fontSizeActs(s.w)[0]->trigger();
+    EXPECT_TRUE(TavMainWindowTestAccess::m_bStyleBorder(s.w));
+    EXPECT_EQ(TavMainWindowTestAccess::m_iStyleFontSize(s.w), 0);
 }
 
 TEST(StyleSettings, UnknownCodeChecksNoEntryAndKeepsTheTitle)
 {
     StyleWindow s;
-    s.w.m_iStyleCode = 2;
+    TavMainWindowTestAccess::m_iStyleCode(s.w) = 2;
     s.w.setStyleCodeMenuActTextIcon();
-    EXPECT_EQ(s.w.m_pStyleMenu->title(), QString("Styles... (StyleSheet 3)"));
-    s.w.m_iStyleCode = 7;
+    EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet 3)"));
+    TavMainWindowTestAccess::m_iStyleCode(s.w) = 7;
     s.w.setStyleCodeMenuActTextIcon();
-    EXPECT_EQ(s.w.m_pStyleMenu->title(), QString("Styles... (StyleSheet 3)"));
+    EXPECT_EQ(TavMainWindowTestAccess::m_pStyleMenu(s.w)->title(), QString("Styles... (StyleSheet 3)"));
     EXPECT_EQ(s.CheckedStyleEntries(), 0);
-    s.w.m_iStyleFontSize = 3;
+    TavMainWindowTestAccess::m_iStyleFontSize(s.w) = 3;
     s.w.setStyleFontSizeMenuActTextIcon();
-    for (QAction* a : s.w.fontSizeActs)
+    for (QAction* a : TavMainWindowTestAccess::fontSizeActs(s.w))
         EXPECT_FALSE(a->isChecked());
 }
 
@@ -194,7 +195,7 @@ TEST(StyleSettings, FrameColourEntryText)
 {
     StyleWindow s;
     s.w.frameColorClicked(true);
-    EXPECT_EQ(s.w.frameColorAct->text(), QString("Rahmenfarbe: Ambient"));
+    EXPECT_EQ(TavMainWindowTestAccess::frameColorAct(s.w)->text(), QString("Rahmenfarbe: Ambient"));
     s.w.frameColorClicked(false);
-    EXPECT_EQ(s.w.frameColorAct->text(), QString("Rahmenfarbe: Graukarte"));
+    EXPECT_EQ(TavMainWindowTestAccess::frameColorAct(s.w)->text(), QString("Rahmenfarbe: Graukarte"));
 }

@@ -39,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ struct Answers
 // Paints standard masks `first`..`last` with a pattern of `seed`.
 void PaintMasks(TavMainWindow& window, unsigned first, unsigned last, unsigned seed)
 {
-    CSelectivePainter* painter = window.m_pSelectivePainter;
-    const CExposure* e = window.m_pExposureSeries->GetExposures()[0];
+    CSelectivePainter* painter = window.SelectivePainter();
+    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
     painter->MaskContainer()->tCreateMasks(Helper::CSize(int(e->m_uiWidth), int(e->m_uiHeight)));
     for (unsigned i = first; i <= last; ++i) {
         CSePa_MaskBuffer* m = painter->MaskContainer()->AccessMaskBuffer(
@@ -143,15 +144,15 @@ SState Open(TavMainWindow& window, const QString& project)
     QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
     window.openProject(project);
     SState s;
-    s.opened = window.m_pExposureSeries != nullptr && !window.m_pExposureSeries->GetExposures().isEmpty();
+    s.opened = window.ExposureSeries() != nullptr && !window.ExposureSeries()->GetExposures().isEmpty();
     if (!s.opened)
         return s;
-    const CExposure* e = window.m_pExposureSeries->GetExposures()[0];
+    const CExposure* e = window.ExposureSeries()->GetExposures()[0];
     s.picture = QByteArray::number(e->m_uiWidth) + "x" + QByteArray::number(e->m_uiHeight) + " " +
                 Hash(QByteArray(reinterpret_cast<const char*>(e->m_pusBuffer),
                                 int(std::size_t(e->m_uiWidth) * e->m_uiHeight * 6)));
     QByteArray masks;
-    const CSePa_MaskContainer* container = window.m_pSelectivePainter->MaskContainer();
+    const CSePa_MaskContainer* container = window.SelectivePainter()->MaskContainer();
     for (unsigned i = 1; i <= 8; ++i) {
         const CSePa_MaskBuffer* m =
             container->AccessMaskBuffer(CSePa_MaskDescription(CSePa_MaskDescription::eTypeStandard, i));
@@ -161,8 +162,8 @@ SState Open(TavMainWindow& window, const QString& project)
                  Hash(QByteArray(reinterpret_cast<const char*>(m->GetData()), int(m->PixelValues() * 2))) + " ";
     }
     s.masks = masks.isEmpty() ? QByteArray("none") : masks;
-    s.undo = QByteArray::number(window.m_iUndoLevel + 1) + " points ";
-    for (int i = 0; i <= window.m_iUndoLevel; ++i)
+    s.undo = QByteArray::number(window.UndoLevel() + 1) + " points ";
+    for (int i = 0; i <= window.UndoLevel(); ++i)
         s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
     return s;
 }
@@ -244,7 +245,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     window.loadImage(QString::fromLocal8Bit(qgetenv(kPictureEnv)), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 3, 1);
     if (qEnvironmentVariableIsSet(kUndoEnv)) {
         // Only the writing of one undo point is stopped.
@@ -258,8 +259,8 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     window.SaveUndo();
     window.SaveUndo();
     auto save = [&](const QString& path) {
-        window.saveProjectAct->setEnabled(true);
-        window.m_sProjectPath = path;
+        window.SaveProjectAction()->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(window) = path;
         return window.saveProjectFile();
     };
     ASSERT_TRUE(save(project));
@@ -446,12 +447,12 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
     MP_UI_SetSaveTimeLineMode(1);
     window.loadImage(picture, true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
     PaintMasks(window, 2, 4, 3);
     window.SaveUndo();
     window.SaveUndo();
-    window.saveProjectAct->setEnabled(true);
-    window.m_sProjectPath = project;
+    window.SaveProjectAction()->setEnabled(true);
+    TavMainWindowTestAccess::m_sProjectPath(window) = project;
     ASSERT_TRUE(window.saveProjectFile());
     const SState saved = Open(window, project);
     ASSERT_TRUE(saved.opened);
@@ -469,7 +470,7 @@ TEST(ProjectLayout, AProjectOfTheEarlierLayoutOpensAndIsSavedAsOneGeneration)
         ASSERT_TRUE(QDir().rename(generation + "/" + name, data + "/" + name)) << name;
     EXPECT_EQ(Open(window, project), saved);
 
-    window.saveProjectAct->setEnabled(true);
+    window.SaveProjectAction()->setEnabled(true);
     ASSERT_TRUE(window.saveProjectFile());
     EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1)
         << QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();

@@ -48,6 +48,7 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ void ProgramStartModes()
 // Brightness and contrast raised, then sharpening at 80 %.
 void SetFilterStack(TavMainWindow& window)
 {
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
-    CPostProcessing* stack = window.m_pCurrentPostProcessing;
+    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+    CPostProcessing* stack = window.CurrentPostProcessing();
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(stack, nullptr);
     const int basic = dock->FindOperatorIdxByKernel("MP_calcPixelBasicTools");
@@ -200,7 +201,7 @@ void SetFilterStack(TavMainWindow& window)
 // brush of the "Standard" mask 2 through mouse events on its canvas.
 void PaintMask(TavMainWindow& window)
 {
-    CSelectivePainter* painter = window.m_pSelectivePainter;
+    CSelectivePainter* painter = window.SelectivePainter();
     ASSERT_NE(painter, nullptr);
     bool painted = false;
     const auto previous = TavMainWindow::s_RunToolWindow;
@@ -230,7 +231,7 @@ void PaintMask(TavMainWindow& window)
         d->hide();
         return int(QDialog::Accepted);
     };
-    window.m_pPostProcessingDockWidget->selectivePainterOpenButtonClicked();
+    window.PostProcessingDock()->selectivePainterOpenButtonClicked();
     TavMainWindow::s_RunToolWindow = previous;
     ASSERT_TRUE(painted);
     const CSePa_MaskBuffer* mask =
@@ -242,7 +243,7 @@ void PaintMask(TavMainWindow& window)
 // One clone stencil over the speck, placed by hand (no search), switched on.
 void PlaceStencil(TavMainWindow& window)
 {
-    CStencilPainter* painter = window.m_pStencilPainter;
+    CStencilPainter* painter = window.StencilPainter();
     ASSERT_NE(painter, nullptr);
     painter->Clear();
     SStencilData d;
@@ -251,7 +252,7 @@ void PlaceStencil(TavMainWindow& window)
     d.SetDst(QPointF((kSpeckX + 0.5) / kCW, (kSpeckY + 0.5) / kCH));
     d.SetSrc(QPointF((kCleanX + 0.5) / kCW, (kCleanY + 0.5) / kCH));
     painter->SetStencilData(0, d);
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
     dock->m_pStencilActiveButton->setChecked(true);
     dock->SetStencilActiveModefromButton();
 }
@@ -298,7 +299,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         {
             const auto previous = TavMainWindow::s_RunSeriesCropWindow;
             TavMainWindow::s_RunSeriesCropWindow = [](TavMainWindow*, SCropResult* result) {
@@ -310,21 +311,21 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
             window.OnImageCrop();
             TavMainWindow::s_RunSeriesCropWindow = previous;
         }
-        ASSERT_EQ(int(window.m_pExposureSeries->m_uiWidth), kCW);
-        ASSERT_EQ(int(window.m_pExposureSeries->m_uiHeight), kCH);
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiWidth), kCW);
+        ASSERT_EQ(int(window.ExposureSeries()->m_uiHeight), kCH);
         ASSERT_NO_FATAL_FAILURE(SetFilterStack(window));
         ASSERT_NO_FATAL_FAILURE(PaintMask(window));
         ASSERT_NO_FATAL_FAILURE(PlaceStencil(window));
         ASSERT_EQ(MP_UI_GetPPStencilCopyMode(), 1);
         ASSERT_EQ(MP_UI_GetPPSelectiveCalcMode(), 1);
         SaveResult(window, before);
-        const CSePa_MaskBuffer* m = window.m_pSelectivePainter->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer* m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
         ASSERT_EQ(m->GetWidth(), kCW);
         ASSERT_EQ(m->GetHeight(), kCH);
         mask.assign(m->GetData(), m->GetData() + std::size_t(kCW) * kCH);
-        stencil = window.m_pStencilPainter->GetStencilData(0);
+        stencil = window.StencilPainter()->GetStencilData(0);
 
-        window.m_sProjectPath = project;
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
         ASSERT_TRUE(window.saveProjectFile());
 
         // Each participant shows in the result: without it the result is
@@ -335,7 +336,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
         MP_UI_SetPPSelectiveCalcMode(0);
         withoutMask = ReadTiff(SaveResult(window, dir.path() + "/without-mask.tiff"));
         MP_UI_SetPPSelectiveCalcMode(1);
-        CPostProcessing* stack = window.m_pCurrentPostProcessing;
+        CPostProcessing* stack = window.CurrentPostProcessing();
         stack->m_veOperators[1].bActive = false;
         stack->m_bRecalcNeeded = true;
         withoutSharpen = ReadTiff(SaveResult(window, dir.path() + "/without-sharpen.tiff"));
@@ -358,14 +359,14 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.openProject(project);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         SaveResult(window, after);
-        EXPECT_EQ(int(window.m_pExposureSeries->m_uiWidth), kCW);
-        EXPECT_EQ(int(window.m_pExposureSeries->m_uiHeight), kCH);
+        EXPECT_EQ(int(window.ExposureSeries()->m_uiWidth), kCW);
+        EXPECT_EQ(int(window.ExposureSeries()->m_uiHeight), kCH);
         // What came back, participant by participant. A missing one is
         // reported here and the saved files are still compared below.
-        ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
-        const auto& ops = window.m_pCurrentPostProcessing->m_veOperators;
+        ASSERT_NE(window.CurrentPostProcessing(), nullptr);
+        const auto& ops = window.CurrentPostProcessing()->m_veOperators;
         EXPECT_EQ(ops.size(), 2);
         if (ops.size() == 2) {
             EXPECT_EQ(ops[0].strKernel.toStdString(), "MP_calcPixelBasicTools");
@@ -374,16 +375,16 @@ TEST_F(ProjectRoundTrip, ReopenedProjectSavesTheSameResult)
             EXPECT_EQ(ops[1].strKernel.toStdString(), "MP_calcPixelHDLumSharpen");
             EXPECT_FLOAT_EQ(ops[1].vaParameters[0].pfValues[0], 0.8f);
         }
-        EXPECT_EQ(window.m_pStencilPainter->GetNumStencils(), 1u);
-        if (window.m_pStencilPainter->GetNumStencils() == 1u) {
-            const SStencilData& d = window.m_pStencilPainter->GetStencilData(0);
+        EXPECT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
+        if (window.StencilPainter()->GetNumStencils() == 1u) {
+            const SStencilData& d = window.StencilPainter()->GetStencilData(0);
             EXPECT_NEAR(d.dDstX, stencil.dDstX, 1e-6);
             EXPECT_NEAR(d.dDstY, stencil.dDstY, 1e-6);
             EXPECT_NEAR(d.dSrcX, stencil.dSrcX, 1e-6);
             EXPECT_NEAR(d.dSrcY, stencil.dSrcY, 1e-6);
             EXPECT_FLOAT_EQ(d.fRadius, stencil.fRadius);
         }
-        const CSePa_MaskBuffer* m = window.m_pSelectivePainter->MaskContainer()->AccessMaskBuffer(painted);
+        const CSePa_MaskBuffer* m = window.SelectivePainter()->MaskContainer()->AccessMaskBuffer(painted);
         const bool sized = m != nullptr && m->GetData() != nullptr && m->GetWidth() == kCW && m->GetHeight() == kCH;
         EXPECT_TRUE(sized);
         if (sized) {

@@ -15,6 +15,7 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -70,20 +71,20 @@ protected:
 
 TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
 {
-    window.m_sProjectPath = MakeFile("a.torvaleProject");
+    TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("a.torvaleProject");
     window.HistoryCreateEntry(true);
     EXPECT_TRUE(QFileInfo::exists(window.GetHistoryPath() + "hist_000000001.ini"));
     EXPECT_EQ(QSettings(window.GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index").toInt(), 1);
     QSettings first(window.HistoryEntryPath(1), QSettings::IniFormat);
     EXPECT_TRUE(first.value("IsProject").toBool());
     EXPECT_EQ(first.value("ProductFamily").toInt(), 11);
-    EXPECT_EQ(first.value("ProjectPath").toString(), window.m_sProjectPath);
+    EXPECT_EQ(first.value("ProjectPath").toString(), TavMainWindowTestAccess::m_sProjectPath(window));
     EXPECT_TRUE(window.IsHistoryEntryValid(1));
 
     window.HistoryCreateEntry(true); // the same project again
     EXPECT_FALSE(QFileInfo::exists(window.HistoryEntryPath(1)));
     EXPECT_TRUE(QFileInfo::exists(window.HistoryEntryPath(2)));
-    window.m_sProjectPath = MakeFile("b.torvaleProject");
+    TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("b.torvaleProject");
     window.HistoryCreateEntry(true);
     QStringList projects, images;
     window.CreateHistoryLists(&projects, &images, true, true, false);

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -108,12 +109,12 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     window.clearUndo();
     std::vector<unsigned short> source;
     window.loadImage(WritePicture(dir.path(), &source), true);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
-    ASSERT_NE(window.m_pTimelineDock, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
+    ASSERT_NE(window.TimelineDock(), nullptr);
     const bool previewMode = COptions::getInstance()->m_bPreviewMode;
     window.previewModeToggled(false);
 
-    TavPresetGroupBox* tile = window.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    TavPresetGroupBox* tile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
     CPostProcessing* stack = tile->m_pPostProcessing;
     // The filter setting changed the way the dock hands it on: the operator
@@ -141,14 +142,14 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
 
     setBrightness(0.56f);
     const std::vector<unsigned short> first = save("erster.tiff");
-    window.setUndoAct->trigger();
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
     setBrightness(0.70f);
     const std::vector<unsigned short> second = save("zweiter.tiff");
-    window.setUndoAct->trigger();
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
     setBrightness(0.80f);
     const std::vector<unsigned short> latest = save("letzter.tiff");
-    ASSERT_EQ(window.m_iUndoLevel, 1);
-    ASSERT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
+    ASSERT_EQ(window.UndoLevel(), 1);
+    ASSERT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
 
     // The saves follow the settings, each by the brightness formula; making
     // an undo point leaves the picture in memory as it was.
@@ -160,11 +161,11 @@ TEST(TavMainWindowUndoPoint, LoadingTheFirstPointGivesItsSettingsAndPicture)
     EXPECT_LE(WorstOffFormula(latest, source, 0.80f), 2);
 
     // The first point, loaded from the timeline.
-    window.m_pTimelineDock->m_vLoadButtons[0]->click();
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    window.TimelineDock()->m_vLoadButtons[0]->click();
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
-    TavPresetGroupBox* restoredTile = window.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    TavPresetGroupBox* restoredTile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(restoredTile, nullptr);
     CPostProcessing* restored = restoredTile->m_pPostProcessing;
     EXPECT_EQ(restored->m_veOperators.size(), 1);
@@ -218,8 +219,8 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     window.clearUndo();
     std::vector<unsigned short> source;
     window.loadImage(WritePicture(dir.path(), &source), true);
-    ASSERT_NE(window.m_pTimelineDock, nullptr);
-    TavPresetGroupBox* tile = window.m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+    ASSERT_NE(window.TimelineDock(), nullptr);
+    TavPresetGroupBox* tile = window.PresetsDock()->GetSelectedPresetGroupBox();
     ASSERT_NE(tile, nullptr);
     CPostProcessing* stack = tile->m_pPostProcessing;
     // A control moved in the dock: the stack marked for a recalculation and
@@ -231,16 +232,16 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     };
 
     change(0.56f);
-    window.setUndoAct->trigger();
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
     change(0.70f);
-    window.setUndoAct->trigger();
-    ASSERT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
+    ASSERT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
     change(0.80f);
 
     // One change since the last point: the question, and Escape loads nothing.
-    window.m_pTimelineDock->m_vLoadButtons[0]->click();
+    window.TimelineDock()->m_vLoadButtons[0]->click();
     EXPECT_EQ(boxes, QStringList{"Undo-Punkt laden"});
-    EXPECT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 2);
+    EXPECT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 2);
     ASSERT_EQ(stack->m_veOperators.size(), 1);
     EXPECT_FLOAT_EQ(stack->m_veOperators[0].vaParameters[0].pfValues[0], 0.80f);
 
@@ -248,10 +249,10 @@ TEST(TavMainWindowUndoPoint, ARealTimeChangeIsNotDroppedByLoadingAPoint)
     // point is loaded.
     boxes.clear();
     change(0.85f);
-    window.m_pTimelineDock->m_vLoadButtons[0]->click();
+    window.TimelineDock()->m_vLoadButtons[0]->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
-    EXPECT_EQ(window.m_pTimelineDock->m_vLoadButtons.size(), 3);
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
+    EXPECT_EQ(window.TimelineDock()->m_vLoadButtons.size(), 3);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
 
     window.clearUndo();
     window.ReleaseDocument();

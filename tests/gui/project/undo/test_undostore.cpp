@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ public:
     bool SaveProjectFromFilePath(const QString& path) override
     {
         savedPaths << path;
-        undoFlags << m_bIsActualProjectUndo;
+        undoFlags << TavMainWindowTestAccess::m_bIsActualProjectUndo(this);
         if (failWrite)
             return false;
         QSettings project(path, QSettings::IniFormat);
@@ -92,16 +93,16 @@ protected:
     {
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
         QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
-        window.m_pTimelineDock = &dock;
-        window.getUndoAct = &getUndo;
-        window.saveProjectAct = &save;
+        TavMainWindowTestAccess::m_pTimelineDock(window) = &dock;
+        TavMainWindowTestAccess::getUndoAct(window) = &getUndo;
+        TavMainWindowTestAccess::saveProjectAct(window) = &save;
         window.SetPicture(100, 50, 40000);
     }
     void TearDown() override
     {
-        window.m_pTimelineDock = nullptr;
-        window.getUndoAct = nullptr;
-        window.saveProjectAct = nullptr;
+        TavMainWindowTestAccess::m_pTimelineDock(window) = nullptr;
+        TavMainWindowTestAccess::getUndoAct(window) = nullptr;
+        TavMainWindowTestAccess::saveProjectAct(window) = nullptr;
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
     }
     QString Folder(int level) const { return TavTimelineDockWidget::UndoFolder(level) + "/"; }
@@ -113,19 +114,19 @@ protected:
 TEST_F(UndoStoreTest, PointHoldsProjectPicturesAndStamp)
 {
     MP_UI_SetSaveTimeLineMode(1);
-    window.m_sProjectPath = "/somewhere/mine.torvaleProject";
+    TavMainWindowTestAccess::m_sProjectPath(window) = "/somewhere/mine.torvaleProject";
     save.setEnabled(true);
     window.marker = "first";
     window.SaveUndo();
 
     ASSERT_EQ(window.savedPaths, QStringList({Folder(0) + "undo.torvaleProject"}));
     EXPECT_EQ(window.undoFlags, QList<bool>({true}));
-    EXPECT_FALSE(window.m_bIsActualProjectUndo);
-    EXPECT_EQ(window.m_sProjectPath, "/somewhere/mine.torvaleProject");
+    EXPECT_FALSE(TavMainWindowTestAccess::m_bIsActualProjectUndo(window));
+    EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(window), "/somewhere/mine.torvaleProject");
     EXPECT_EQ(MP_UI_GetSaveTimeLineMode(), 1);
     EXPECT_TRUE(save.isEnabled());
-    EXPECT_EQ(window.m_iUndoLevel, 0);
-    EXPECT_EQ(window.m_iRecalcCounter, 2);
+    EXPECT_EQ(window.UndoLevel(), 0);
+    EXPECT_EQ(window.RecalcCounter(), 2);
     EXPECT_TRUE(getUndo.isEnabled());
     EXPECT_EQ(dock.GetEntryAmount(), 1);
 
@@ -173,13 +174,13 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
     window.marker = "one";
     window.SaveUndo();
     window.marker = "changed";
-    ASSERT_EQ(window.m_iUndoLevel, 1);
+    ASSERT_EQ(window.UndoLevel(), 1);
 
     // The reader fails: document, level and point stay.
     window.failRead = true;
     window.getUndo();
     EXPECT_EQ(window.marker, "changed");
-    EXPECT_EQ(window.m_iUndoLevel, 1);
+    EXPECT_EQ(window.UndoLevel(), 1);
     EXPECT_EQ(dock.GetEntryAmount(), 2);
     EXPECT_TRUE(QFileInfo::exists(Folder(1) + "undo.torvaleProject"));
     EXPECT_FALSE(dock.m_bKeepEntries);
@@ -187,10 +188,10 @@ TEST_F(UndoStoreTest, GetUndoRestoresNewestAndDeletesItOnlyAfterSuccess)
     window.failRead = false;
     window.getUndo();
     EXPECT_EQ(window.marker, "one");
-    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(window.UndoLevel(), 0);
     EXPECT_EQ(dock.GetEntryAmount(), 1);
     EXPECT_FALSE(QFileInfo::exists(Folder(1)));
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 1);
 }
 
 TEST_F(UndoStoreTest, UnreadablePointKeepsDocumentAndPoint)
@@ -203,7 +204,7 @@ TEST_F(UndoStoreTest, UnreadablePointKeepsDocumentAndPoint)
     window.getUndo();
     EXPECT_EQ(window.opens, 0); // the document was never dropped
     EXPECT_EQ(window.marker, "current");
-    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(window.UndoLevel(), 0);
     EXPECT_EQ(dock.GetEntryAmount(), 1);
     EXPECT_TRUE(QFileInfo::exists(Folder(0) + "undo.dat"));
     ASSERT_EQ(boxes.texts.size(), 1);
@@ -218,7 +219,7 @@ TEST_F(UndoStoreTest, FailedWriteNeverRestoresAStaleFolder)
     window.failWrite = true;
     window.marker = "now";
     window.SaveUndo();
-    EXPECT_EQ(window.m_iUndoLevel, 0);
+    EXPECT_EQ(window.UndoLevel(), 0);
     EXPECT_FALSE(QFileInfo::exists(Folder(0) + "undo.torvaleProject"));
     Boxes boxes;
     EXPECT_FALSE(window.RestoreTimeline(0));
@@ -234,7 +235,7 @@ TEST_F(UndoStoreTest, UndoIconFollowsTheLevel)
         window.setUndoLevel(c.level);
         EXPECT_EQ(getUndo.property("undoIconName").toString(), c.name) << c.level;
         EXPECT_EQ(getUndo.isEnabled(), c.level >= 0) << c.level;
-        EXPECT_EQ(window.m_iUndoLevel, c.level < 0 ? -1 : c.level);
+        EXPECT_EQ(window.UndoLevel(), c.level < 0 ? -1 : c.level);
     }
 }
 
@@ -288,7 +289,7 @@ TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
         QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", QString(level));
         window.RestoreTimelineFromProject(data);
         const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;
-        EXPECT_EQ(window.m_iUndoLevel, expected) << level;
+        EXPECT_EQ(window.UndoLevel(), expected) << level;
         EXPECT_EQ(dock.GetEntryAmount(), expected + 1) << level;
         if (expected >= 0) {
             EXPECT_EQ(QFileInfo(Folder(expected) + "undo.dat").size(), 115200) << level;

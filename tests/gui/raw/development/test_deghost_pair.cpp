@@ -10,16 +10,17 @@
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
+#include "tavmainwindow_testaccess.h"
 
 TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
 {
     TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([](const TavMessageBox&) { return false; });
     {
         TavMainWindow window(-1, QString(), "Linux");
-        ASSERT_NE(window.m_pRawDevelopmentWindow, nullptr);
-        ASSERT_NE(window.m_pTavOperatorDock, nullptr);
-        TavRAWDevelopmentWindow* raw = window.m_pRawDevelopmentWindow;
-        TavOperatorDockWidget* dock = window.m_pTavOperatorDock;
+        ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
+        ASSERT_NE(window.OperatorDock(), nullptr);
+        TavRAWDevelopmentWindow* raw = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window);
+        TavOperatorDockWidget* dock = window.OperatorDock();
         EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), raw);
         EXPECT_EQ(IDeGhostDock::Installed(), dock);
 

@@ -84,13 +84,13 @@ protected:
     {
         SLoadedPicture r;
         window.loadImage(path, true);
-        if (window.m_pExposureSeries == nullptr || window.m_pExposureSeries->GetExposures().isEmpty())
+        if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
             return r;
-        const CExposure *e = window.m_pExposureSeries->GetExposures()[0];
+        const CExposure *e = window.ExposureSeries()->GetExposures()[0];
         if (e->m_pusBuffer == nullptr)
             return r;
-        r.width = int(window.m_pExposureSeries->m_uiWidth);
-        r.height = int(window.m_pExposureSeries->m_uiHeight);
+        r.width = int(window.ExposureSeries()->m_uiWidth);
+        r.height = int(window.ExposureSeries()->m_uiHeight);
         r.pixels.assign(e->m_pusBuffer, e->m_pusBuffer + std::size_t(r.width) * r.height * 3);
         return r;
     }
@@ -169,7 +169,7 @@ TEST_F(RawDngDevelopment, TheRawModuleDevelopsTheLoadedPicture)
 {
     const SLoadedPicture loaded = Load();
     ASSERT_FALSE(loaded.pixels.empty());
-    const CExposure *e = window.m_pExposureSeries->GetExposures()[0];
+    const CExposure *e = window.ExposureSeries()->GetExposures()[0];
     const std::size_t n = loaded.pixels.size();
 
     using D = SRawModuleData;

@@ -71,9 +71,9 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
         raw->m_pOrientationCheckBox->setChecked(c.rotate);
         raw->m_pScaleSpinBox->setValue(c.scale);
         window.loadImage(dng, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        EXPECT_EQ(window.m_pExposureSeries->m_uiWidth, c.width);
-        EXPECT_EQ(window.m_pExposureSeries->m_uiHeight, c.height);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        EXPECT_EQ(window.ExposureSeries()->m_uiWidth, c.width);
+        EXPECT_EQ(window.ExposureSeries()->m_uiHeight, c.height);
     }
     raw->m_pOrientationCheckBox->setChecked(false);
     raw->m_pScaleSpinBox->setValue(100.0);
@@ -98,17 +98,17 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     raw->m_pShowAgainCheckBox->setChecked(false);
     window.loadImage(dng, true);
     EXPECT_EQ(shown, 0);
-    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.ExposureSeries(), nullptr);
 
     raw->m_pShowAgainCheckBox->setChecked(true);
     window.loadImage(dng, true);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window.m_pExposureSeries, nullptr); // cancelled
+    EXPECT_EQ(window.ExposureSeries(), nullptr); // cancelled
 
     confirm = true;
     window.loadImage(dng, true);
     EXPECT_EQ(shown, 2);
-    EXPECT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_NE(window.ExposureSeries(), nullptr);
 
     // Loads without the RAW development step do not show it.
     MP_UI_SetRawDevOnLoadMode(0);
@@ -134,6 +134,6 @@ TEST(RawLoading, AnUnreadableRawFileLoadsNothing)
         f.write(QByteArray(4096, 'x'));
         f.close();
         window.loadImage(f.fileName(), true);
-        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+        EXPECT_EQ(window.ExposureSeries(), nullptr);
     }
 }

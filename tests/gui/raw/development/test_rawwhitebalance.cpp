@@ -116,11 +116,11 @@ protected:
     std::vector<unsigned short> Load(const QString &path)
     {
         window.loadImage(path, true);
-        if (window.m_pExposureSeries == nullptr || window.m_pExposureSeries->GetExposures().isEmpty())
+        if (window.ExposureSeries() == nullptr || window.ExposureSeries()->GetExposures().isEmpty())
             return {};
-        const CExposure *e = window.m_pExposureSeries->GetExposures()[0];
-        width = int(window.m_pExposureSeries->m_uiWidth);
-        height = int(window.m_pExposureSeries->m_uiHeight);
+        const CExposure *e = window.ExposureSeries()->GetExposures()[0];
+        width = int(window.ExposureSeries()->m_uiWidth);
+        height = int(window.ExposureSeries()->m_uiHeight);
         return {e->m_pusBuffer, e->m_pusBuffer + std::size_t(width) * height * 3};
     }
 

@@ -60,6 +60,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ protected:
         // Series titles without the file extension.
         if (g_pOptionsWindow && g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox)
             g_pOptionsWindow->m_pBatchAutoAddExtensionCheckBox->setChecked(false);
-        batch = main->m_pBatchWindow;
+        batch = main->BatchWindow();
         ASSERT_NE(batch, nullptr);
     }
     void TearDown() override
@@ -200,7 +201,7 @@ TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
 // settings; every way of leaving restores them, once.
 TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
 {
-    TavPostProcessingDockWidget* dock = main->m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = main->PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     const std::function<void()> leave[] = {[this] { batch->close(); }, [this] { static_cast<QDialog*>(batch)->reject(); },
                                            [this] { batch->m_pCancelButton->click(); }};
@@ -398,7 +399,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
             ++foreignTouches;
     };
     QObject probe;
-    QObject::connect(main->saveProjectAct, &QAction::changed, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(main->SaveProjectAction(), &QAction::changed, &probe, onGui, Qt::DirectConnection);
     QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
     QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
@@ -631,11 +632,11 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
         batch->m_vecOpenExposures = {e};
         return 0;
     };
-    main->exposureSeriesBrowseAct->trigger();
+    TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger();
     TavMainWindow::s_RunToolWindow = nullptr;
-    ASSERT_NE(main->m_pExposureSeries, nullptr);
-    ASSERT_NE(main->m_pExposureSeries->GetMaster(), nullptr);
-    EXPECT_EQ(main->m_pExposureSeries->GetMaster()->m_sFilePath, chosen);
+    ASSERT_NE(main->ExposureSeries(), nullptr);
+    ASSERT_NE(main->ExposureSeries()->GetMaster(), nullptr);
+    EXPECT_EQ(main->ExposureSeries()->GetMaster()->m_sFilePath, chosen);
     EXPECT_TRUE(batch->m_vecOpenExposures.isEmpty());
 }
 
@@ -676,22 +677,22 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
     main->show();
     main->loadExposureLatitude({src.path() + "/doc.jpg"}, true);
-    ASSERT_NE(main->m_pExposureSeries, nullptr);
+    ASSERT_NE(main->ExposureSeries(), nullptr);
     bool docksDuring = true;
     TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog*) {
         batch->show();
         QCoreApplication::processEvents();
-        docksDuring = main->m_pExposureSeriesDock->isVisible() || main->m_pTavOperatorDock->isVisible();
+        docksDuring = main->ExposureDock()->isVisible() || main->OperatorDock()->isVisible();
         batch->close();
         return 0;
     };
-    main->batchProcessingAct->trigger();
+    TavMainWindowTestAccess::batchProcessingAct(main)->trigger();
     TavMainWindow::s_RunToolWindow = nullptr;
-    EXPECT_EQ(main->m_pExposureSeries, nullptr);
+    EXPECT_EQ(main->ExposureSeries(), nullptr);
     EXPECT_FALSE(docksDuring);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(main->m_pExposureSeriesDock->isVisible());
-    EXPECT_FALSE(main->m_pTavOperatorDock->isVisible());
+    EXPECT_FALSE(main->ExposureDock()->isVisible());
+    EXPECT_FALSE(main->OperatorDock()->isVisible());
 }
 
 namespace {
@@ -800,7 +801,7 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     batch->m_pPresetComboBox->setCurrentIndex(0);
     const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
     ASSERT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
-    TavPresetGroupBox* tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
+    TavPresetGroupBox* tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     CPostProcessing stack;
     stack.m_veOperators.append(BrightnessContrast());
@@ -826,8 +827,8 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
     };
     for (int i = 0; i < 2; ++i) {
         main->loadImage(src.path() + QString("/tone_%1.png").arg(i), true);
-        ASSERT_NE(main->m_pExposureSeries, nullptr);
-        tile = main->m_pPresetsDockWidget->GetPresetGroupBox(presetIndex);
+        ASSERT_NE(main->ExposureSeries(), nullptr);
+        tile = main->PresetsDock()->GetPresetGroupBox(presetIndex);
         ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
         *tile->m_pPostProcessing = stack;
         main->previewModeToggled(false);

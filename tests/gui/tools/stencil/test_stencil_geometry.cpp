@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ struct SCropHook
 // The one stencil over the speck, placed by hand (no search).
 void PlaceStencil(TavMainWindow& window)
 {
-    CStencilPainter* painter = window.m_pStencilPainter;
+    CStencilPainter* painter = window.StencilPainter();
     painter->Clear();
     SStencilData d;
     d.bFindBestMatch = false;
@@ -240,8 +241,8 @@ bool RunSteps(TavMainWindow& window, const std::vector<EStep>& steps, SPicture& 
         case eMirror: window.Mirror(); break;
         }
         expected = Transformed(expected, step, rect);
-        if (window.m_pExposureSeries == nullptr || int(window.m_pExposureSeries->m_uiWidth) != expected.w ||
-            int(window.m_pExposureSeries->m_uiHeight) != expected.h)
+        if (window.ExposureSeries() == nullptr || int(window.ExposureSeries()->m_uiWidth) != expected.w ||
+            int(window.ExposureSeries()->m_uiHeight) != expected.h)
             return false;
     }
     return true;
@@ -354,7 +355,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         MP_UI_SetPPStencilCopyMode(0);
         const SPicture before = ReadTiff(SaveResult(window, dir.path() + "/before.tiff"));
         PlaceStencil(window);
@@ -369,7 +370,7 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         SPicture expected = Source();
         ASSERT_TRUE(RunSteps(window, c.steps, expected));
         // The picture the processing starts from is the source, cut or turned.
-        const CExposure* e = window.m_pExposureSeries->GetExposures().first();
+        const CExposure* e = window.ExposureSeries()->GetExposures().first();
         const SPicture series{expected.w, expected.h,
                               Pic(e->m_pusBuffer, e->m_pusBuffer + std::size_t(expected.w) * expected.h * 3)};
         EXPECT_EQ(Compare(series, expected).worst, 0);
@@ -394,8 +395,8 @@ TEST_F(StencilGeometry, RetouchStaysOnItsSpotThroughCropTurnAndFlip)
         // speck's new pixel.
         int sx = kSpeckX, sy = kSpeckY;
         MapThrough(c.steps, sx, sy);
-        ASSERT_EQ(window.m_pStencilPainter->GetNumStencils(), 1u);
-        const SStencilData& d = window.m_pStencilPainter->GetStencilData(0);
+        ASSERT_EQ(window.StencilPainter()->GetNumStencils(), 1u);
+        const SStencilData& d = window.StencilPainter()->GetStencilData(0);
         EXPECT_EQ(int(float(d.dDstX) * float(plain.w)), sx);
         EXPECT_EQ(int(float(d.dDstY) * float(plain.h)), sy);
         MP_UI_SetPPStencilCopyMode(0);
@@ -417,17 +418,17 @@ TEST_F(StencilGeometry, ReopenedProjectKeepsTheRetouchOnItsSpot)
         {
             TavMainWindow window(-1, QString(), "Linux");
             window.loadImage(picture, true);
-            ASSERT_NE(window.m_pExposureSeries, nullptr);
+            ASSERT_NE(window.ExposureSeries(), nullptr);
             PlaceStencil(window);
             SPicture expected = Source();
             ASSERT_TRUE(RunSteps(window, c.steps, expected));
-            window.m_sProjectPath = project;
+            TavMainWindowTestAccess::m_sProjectPath(window) = project;
             ASSERT_TRUE(window.saveProjectFile());
             window.ReleaseDocument();
         }
         TavMainWindow window(-1, QString(), "Linux");
         window.openProject(project);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         // The stored picture is compressed: the reopened result without the
         // stencil is the base the retouch is checked on.
         MP_UI_SetPPStencilCopyMode(0);
@@ -450,8 +451,8 @@ TEST_F(StencilGeometry, PaintedMaskFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        CSePa_MaskContainer* masks = window.m_pSelectivePainter->MaskContainer();
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        CSePa_MaskContainer* masks = window.SelectivePainter()->MaskContainer();
         masks->tCreateMasks(Helper::CSize(kW, kH)); // false: made already at this size
         CSePa_MaskBuffer* buffer = masks->AccessMaskBuffer(mask);
         ASSERT_NE(buffer, nullptr);
@@ -494,8 +495,8 @@ struct SWeights
 
 SWeights FilterWeights(TavMainWindow& window, const QString& folder)
 {
-    CPostProcessing* stack = window.m_pCurrentPostProcessing;
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    CPostProcessing* stack = window.CurrentPostProcessing();
+    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
     SPicture with, without;
     for (bool active : {false, true}) {
         stack->m_veOperators[0].bActive = active;
@@ -527,9 +528,9 @@ TEST_F(StencilGeometry, GeometryShapeFollowsCropTurnAndFlip)
         SBoxes boxes;
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
-        CPostProcessing* stack = window.m_pCurrentPostProcessing;
+        ASSERT_NE(window.ExposureSeries(), nullptr);
+        TavPostProcessingDockWidget* dock = window.PostProcessingDock();
+        CPostProcessing* stack = window.CurrentPostProcessing();
         ASSERT_NE(dock, nullptr);
         ASSERT_NE(stack, nullptr);
         const int entry = dock->FindOperatorIdxByKernel("MP_calcPixelNegative");

@@ -200,16 +200,16 @@ TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
     CCompareLabel label(nullptr);
-    QCheckBox* box = window.m_pOptionsWindow->m_pGammaViewCheckBox;
+    QCheckBox* box = window.OptionsWindow()->m_pGammaViewCheckBox;
     ASSERT_NE(box, nullptr);
-    window.postProcessingAct->setChecked(false);
+    window.PostProcessingAction()->setChecked(false);
     for (bool on : {true, false}) {
         box->setChecked(on);
         EXPECT_EQ(label.GetLeftShowGamma(), on);
         EXPECT_EQ(label.GetRightShowGamma(), on);
     }
     box->setChecked(true);
-    window.postProcessingAct->setChecked(true);
+    window.PostProcessingAction()->setChecked(true);
     EXPECT_TRUE(label.GetLeftShowGamma());
     EXPECT_FALSE(label.GetRightShowGamma());
 }

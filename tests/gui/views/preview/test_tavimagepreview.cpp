@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -404,11 +405,11 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
 {
     TavMainWindow window;
     TavTimelineDockWidget timeline(QString(), &window);
-    window.m_pTimelineDock = &timeline;
-    window.saveProjectAct = new QAction(&window);
-    window.saveProjectAct->setEnabled(false);
+    TavMainWindowTestAccess::m_pTimelineDock(window) = &timeline;
+    TavMainWindowTestAccess::saveProjectAct(window) = new QAction(&window);
+    window.SaveProjectAction()->setEnabled(false);
     TavImagePreview preview;
-    window.m_iRecalcCounter = 0;
+    TavMainWindowTestAccess::m_iRecalcCounter(window) = 0;
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 30000);
     timeline.AddItem(thumbnail.data(), 160, 120, 0, "entry", false);
     ASSERT_TRUE(timeline.m_vLabels[0]->m_bChecked);
@@ -416,22 +417,22 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetNextRefreshButtonEnabledIgnore(true);
     preview.SetRefreshButtonEnabled(false);
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
-    EXPECT_FALSE(window.saveProjectAct->isEnabled());
-    EXPECT_EQ(window.m_iRecalcCounter, 0);
+    EXPECT_FALSE(window.SaveProjectAction()->isEnabled());
+    EXPECT_EQ(window.RecalcCounter(), 0);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(preview.GetRefreshButtonEnabled());
     preview.SetRefreshButtonEnabled(true);
-    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
     EXPECT_TRUE(timeline.m_vLabels[0]->m_bChecked);
     preview.SetRefreshButtonEnabled(true);
-    EXPECT_EQ(window.m_iRecalcCounter, 3);
+    EXPECT_EQ(window.RecalcCounter(), 3);
     EXPECT_FALSE(timeline.m_vLabels[0]->m_bChecked);
 
     // A false argument never disables the action, but the refresh.
     preview.SetRefreshButtonEnabled(false);
-    EXPECT_TRUE(window.saveProjectAct->isEnabled());
+    EXPECT_TRUE(window.SaveProjectAction()->isEnabled());
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
 
     // The one-shot ignore flag swallows one enabling of the refresh (the
@@ -440,10 +441,10 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetRefreshButtonEnabled(true);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
     EXPECT_FALSE(preview.m_bNextRefreshIgnore);
-    EXPECT_EQ(window.m_iRecalcCounter, 4);
+    EXPECT_EQ(window.RecalcCounter(), 4);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(preview.GetRefreshButtonEnabled());
-    window.m_pTimelineDock = nullptr;
+    TavMainWindowTestAccess::m_pTimelineDock(window) = nullptr;
 }
 
 // ---- status bar

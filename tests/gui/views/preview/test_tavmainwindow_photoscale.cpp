@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ struct SWindow
     }
     QSize Photo() const
     {
-        return QSize(int(window.m_pExposureSeries->m_uiWidth), int(window.m_pExposureSeries->m_uiHeight));
+        return QSize(int(window.ExposureSeries()->m_uiWidth), int(window.ExposureSeries()->m_uiHeight));
     }
-    TavImagePreview* Preview() const { return window.m_pImagePreview; }
+    TavImagePreview* Preview() const { return window.ImagePreview(); }
     // The user's press on the fit button, which checks it.
     void Fit() const
     {
@@ -93,7 +94,7 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
                      (c.userPreview ? " user preview" : ""));
         SWindow s;
         s.window.loadImage(WritePicture(s.dir, c.photo.width(), c.photo.height()), true);
-        ASSERT_NE(s.window.m_pExposureSeries, nullptr);
+        ASSERT_NE(s.window.ExposureSeries(), nullptr);
         TavImagePreview* preview = s.Preview();
         if (c.userPreview) {
             preview->m_pPreviewModeButton->toggle();
@@ -143,24 +144,24 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         SCOPED_TRACE(std::to_string(photo.width()) + "x" + std::to_string(photo.height()));
         SWindow s;
         s.window.loadImage(WritePicture(s.dir, photo.width(), photo.height()), true);
-        ASSERT_NE(s.window.m_pExposureSeries, nullptr);
+        ASSERT_NE(s.window.ExposureSeries(), nullptr);
         ASSERT_EQ(s.Photo(), photo);
         TavImagePreview* preview = s.Preview();
         preview->FitToScreen();
         const int fitted = preview->GetZoom();
-        ASSERT_FALSE(s.window.timelineWindowAct->isChecked());
+        ASSERT_FALSE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
         const QSize before = preview->m_pScrollArea->size();
 
-        ASSERT_NE(s.window.m_pOptionsWindow, nullptr);
-        s.window.m_pOptionsWindow->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
+        ASSERT_NE(s.window.OptionsWindow(), nullptr);
+        s.window.OptionsWindow()->m_pAutoUndoSelectivePaintCheckBox->setChecked(true);
         auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
         TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short*, int, int) { return false; };
-        s.window.m_pPostProcessingDockWidget->selectivePainterOpenButtonClicked();
+        s.window.PostProcessingDock()->selectivePainterOpenButtonClicked();
         TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
         WaitFor([] { return false; }, 200); // the layout settles
 
-        ASSERT_TRUE(s.window.timelineWindowAct->isChecked());
-        ASSERT_TRUE(s.window.m_pTimelineDock->isVisible());
+        ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
+        ASSERT_TRUE(s.window.TimelineDock()->isVisible());
         const QSize area = preview->m_pScrollArea->size();
         ASSERT_LT(area.height(), before.height()); // the dock took room from the view
         ASSERT_LT(TavImagePreview::FitZoomValue(area, photo), fitted);

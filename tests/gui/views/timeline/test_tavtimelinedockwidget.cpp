@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavmainwindow_testaccess.h"
 
 namespace {
 
@@ -94,11 +95,11 @@ protected:
     {
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
         QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
-        window.m_pTimelineDock = &dock;
+        TavMainWindowTestAccess::m_pTimelineDock(window) = &dock;
     }
     void TearDown() override
     {
-        window.m_pTimelineDock = nullptr;
+        TavMainWindowTestAccess::m_pTimelineDock(window) = nullptr;
         TavTimelineDockWidget::SetRenameFunction({});
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
     }
@@ -117,7 +118,7 @@ protected:
             EXPECT_TRUE(big.open(QIODevice::WriteOnly));
             EXPECT_TRUE(big.resize(qint64(gib * kGiB) - 1));
             big.close();
-            window.m_iUndoLevel = level;
+            TavMainWindowTestAccess::m_iUndoLevel(window) = level;
             dock.AddItem(thumbnail.data(), 160, 120, level, QString("point %1").arg(level), i == n - 1);
         }
     }
@@ -207,7 +208,7 @@ TEST_F(TimelineTest, SymbolicLinksAreNeitherCountedNorFollowedWhenDeleting)
     AddPoints(2);
     ASSERT_TRUE(QFile::link(outside.path(), TavTimelineDockWidget::UndoFolder(0) + "/link"));
     dock.Reset();
-    window.m_iUndoLevel = 1;
+    TavMainWindowTestAccess::m_iUndoLevel(window) = 1;
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
     dock.AddItem(thumbnail.data(), 160, 120, 0, "a", false);
     dock.AddItem(thumbnail.data(), 160, 120, 1, "b", true);
@@ -225,7 +226,7 @@ TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
     EXPECT_EQ(Markers(), QStringList({"0", "2", "3"}));
     EXPECT_FALSE(QDir(TavTimelineDockWidget::UndoFolder(3)).exists());
     EXPECT_EQ(dock.m_iUndoLevel, 2);
-    EXPECT_EQ(window.m_iUndoLevel, 2);
+    EXPECT_EQ(window.UndoLevel(), 2);
     EXPECT_EQ(dock.GetEntryAmount(), 3);
     EXPECT_EQ(dock.m_vLabels.size(), 3);
     EXPECT_EQ(dock.m_vToolTips.size(), 3);
@@ -250,7 +251,7 @@ TEST_F(TimelineTest, AFailedRenameKeepsFoldersAndEntriesInStepAndSaysSo)
     EXPECT_EQ(Markers(), QStringList({"0", "1", "2"}));
     EXPECT_EQ(dock.GetEntryAmount(), 4);
     EXPECT_EQ(dock.m_iUndoLevel, 3);
-    EXPECT_EQ(window.m_iUndoLevel, 3);
+    EXPECT_EQ(window.UndoLevel(), 3);
     EXPECT_EQ(QDir(TavTimelineDockWidget::AppDataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"temp0", "temp1", "temp2"}));
 }
@@ -362,16 +363,16 @@ TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
 {
     AddPoints(3);
     MakeReadable();
-    window.m_iRecalcCounter = 4;
-    const int saves = window.m_iUndoCounter;
+    TavMainWindowTestAccess::m_iRecalcCounter(window) = 4;
+    const int saves = TavMainWindowTestAccess::m_iUndoCounter(window);
     Answers answers(false);
     dock.m_vLoadButtons[1]->click();
     EXPECT_TRUE(answers.titles.isEmpty());
-    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves + 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 1);
     EXPECT_EQ(window.opened, QStringList({TavMainWindow::UndoProjectPath(1)}));
     EXPECT_EQ(dock.m_iUndoLevel, 3);
-    EXPECT_EQ(window.m_iUndoLevel, 3);
+    EXPECT_EQ(window.UndoLevel(), 3);
     // The saved state is a complete point.
     EXPECT_EQ(QFileInfo(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat").size(), 115200);
     EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.png"));
@@ -385,31 +386,31 @@ TEST_F(TimelineTest, LoadingAfterOneChangeAsksBeforeDiscardingIt)
 {
     AddPoints(3);
     MakeReadable();
-    const int saves = window.m_iUndoCounter;
-    window.m_iRecalcCounter = 3;
+    const int saves = TavMainWindowTestAccess::m_iUndoCounter(window);
+    TavMainWindowTestAccess::m_iRecalcCounter(window) = 3;
     {
         Answers no(false);
         dock.m_vLoadButtons[0]->click();
         EXPECT_EQ(no.titles, QStringList({"Undo-Punkt laden"}));
     }
-    EXPECT_EQ(window.m_iUndoCounter, saves);
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 0);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 0);
 
-    window.m_iRecalcCounter = 3;
+    TavMainWindowTestAccess::m_iRecalcCounter(window) = 3;
     {
         Answers yes(true);
         dock.m_vLoadButtons[2]->click();
     }
-    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
-    EXPECT_EQ(window.m_iLastRestoredUndoPoint, 2);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves + 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 2);
     EXPECT_TRUE(dock.m_vLabels[2]->m_bChecked);
 
     // Right after loading or saving nothing is asked.
-    window.m_iRecalcCounter = 2;
+    TavMainWindowTestAccess::m_iRecalcCounter(window) = 2;
     Answers none(true);
     dock.m_vLoadButtons[0]->click();
     EXPECT_TRUE(none.titles.isEmpty());
-    EXPECT_EQ(window.m_iUndoCounter, saves + 1);
+    EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves + 1);
 }
 
 TEST_F(TimelineTest, EntriesAndSelection)
