@@ -73,7 +73,15 @@ CCropWindow::CCropWindow(QWidget* parent, EMode mode)
     Reset(true, true);
 }
 
-CCropWindow::~CCropWindow() = default;
+CCropWindow::~CCropWindow()
+{
+    // The number counts the living windows: a main window made after an
+    // earlier one is gone (its two crop windows with it) numbers its own
+    // from 0 again, so its first window saves and restores the shared
+    // record with its projects instead of neither window doing so.
+    if (s_InstanceCount > 0)
+        --s_InstanceCount;
+}
 
 void CCropWindow::SetDialogTitle()
 {

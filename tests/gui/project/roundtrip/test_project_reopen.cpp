@@ -1,0 +1,325 @@
+// A project opened again through the main window's road (the document
+// closed with newProject, the file opened with openProject) gives every
+// participant back what was saved: the post-processing dock's panels, the
+// operator dock, the exposure dock and the result crop. Nothing run after
+// the load (the preset tiles, the first calculation, deferred events) may
+// overwrite a restored control, and the result saved again is the same file.
+#include "tavmainwindow.h"
+
+#include "ccropwindow.h"
+#include "cimagewriter.h"
+#include "scropdata.h"
+#include "sexposuredockproject.h"
+#include "soperatordockproject.h"
+#include "spostprocessingdockproject.h"
+#include "tavexposuredockwidget.h"
+#include "tavmessagebox.h"
+#include "tavoperatordockwidget.h"
+#include "tavpostprocessingdockwidget.h"
+#include "tavprogressthread.h"
+#include "tavpresetgroupbox.h"
+#include "tavpresetsdockwidget.h"
+#include "tavslider.h"
+
+#include "exposureseries/exposureseries.h"
+#include "postprocessing/postprocessing.h"
+
+#include "MP_calc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 800, kH = 600; // smaller pictures are enlarged on loading
+
+std::vector<unsigned short> Source()
+{
+    std::vector<unsigned short> v(std::size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                v[(std::size_t(y) * kW + x) * 3 + c] =
+                    (unsigned short)(8000 + x * 40 + y * 25 + ((x * 5 + y * 11) % 29) * 170 + c * 5000);
+    return v;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The keys a record writes, as the file holds them: two records that write
+// the same text restore the same controls.
+template <typename Fn>
+std::string Written(const Fn& write)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("r.ini");
+    {
+        QSettings s(file, QSettings::IniFormat);
+        write(s);
+    }
+    return FileBytes(file).toStdString();
+}
+
+// The post-processing dock's record without what is written for reference
+// only and starts over on every load.
+SPostProcessingDockProject Restorable(SPostProcessingDockProject r)
+{
+    const SPostProcessingDockProject fresh;
+    r.oRadarOpen.reset();
+    r.oFilmTyp.reset();
+    r.oFilmTypIntensity.reset();
+    r.oFilmTypGraining.reset();
+    r.iTonemappingMultipleMode = fresh.iTonemappingMultipleMode;
+    r.oTonemappingEdgeProtect.reset();
+    r.bHasStructure = false;
+    r.iStructureType = fresh.iStructureType;
+    r.fStructureSmooth = fresh.fStructureSmooth;
+    std::copy(fresh.afStructureValues, fresh.afStructureValues + 4, r.afStructureValues);
+    for (int t = 0; t < SPostProcessingDockProject::kStructureTypes; ++t)
+        std::copy(fresh.afStructureRecover[t], fresh.afStructureRecover[t] + 4, r.afStructureRecover[t]);
+    r.oOptimizeOpacity.reset();
+    for (int i = 0; i < SPostProcessingDockProject::kOptimizerRows; ++i) {
+        r.aoOptimizerChecked[i].reset();
+        r.afOptimizerTrend[i] = fresh.afOptimizerTrend[i];
+    }
+    r.fRadarActualX = fresh.fRadarActualX;
+    r.fRadarActualY = fresh.fRadarActualY;
+    r.iRadarMode = fresh.iRadarMode;
+    r.fRadarLastX = fresh.fRadarLastX;
+    r.fRadarLastY = fresh.fRadarLastY;
+    r.bRadarLocked = fresh.bRadarLocked;
+    return r;
+}
+
+// A slider put on a position off its default, as a user's drag leaves it:
+// the value shown and the value the stack is told agree.
+void Put(TavSlider* slider, float fraction)
+{
+    ASSERT_NE(slider, nullptr);
+    slider->SetValueF(fraction);
+}
+
+// Non-default values in several panels of the post-processing dock; the
+// second set differs in every control from the first.
+void SetDockValues(TavMainWindow& window, float k)
+{
+    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    // Grey conversion, through its own change handler as a moved slider does.
+    Put(dock->m_pGreyHueSlider, 0.3f + k);
+    Put(dock->m_pGreyIntensitySlider, 0.41f + k);
+    dock->GreyScaleChanged();
+    // Sharpening: the photographic sliders and one of each method's.
+    Put(dock->m_pSharpenGeneralFogSlider, 0.37f + k);
+    Put(dock->m_pSharpenGeneralBrillanceSlider, 0.66f - k);
+    Put(dock->m_pSharpenGeneralDetailSlider, 0.21f + k);
+    Put(dock->m_pSharpenCat1IntensitySlider, 0.71f - k);
+    Put(dock->m_pSharpenCat3DeNoiseSlider, 0.13f + k);
+    // Grain.
+    Put(dock->m_pGrainAnalogSizeSlider, 0.72f - k);
+    Put(dock->m_pGrainFraktalIterationSlider, 0.27f + k);
+    dock->UpdatePostProcessing(true, true);
+}
+
+void SetOtherParticipants(TavMainWindow& window, float k)
+{
+    TavOperatorDockWidget* op = window.m_pTavOperatorDock;
+    ASSERT_NE(op, nullptr);
+    Put(op->m_pSigmoidSlider, 0.31f + k);
+    Put(op->m_DeGhost.pBlendSlider, 0.77f - k);
+    TavExposureDockWidget* ex = window.m_pExposureSeriesDock;
+    ASSERT_NE(ex, nullptr);
+    ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);
+    SCropData& crop = CCropWindow::s_Cropata;
+    crop.bIsBottom = k > 0.0f;
+    crop.bHasBackground = k == 0.0f;
+    crop.strText = k > 0.0f ? QStringLiteral("Morgenlicht") : QStringLiteral("Abendlicht");
+    crop.eTextSize = k > 0.0f ? SCropData::eTXT_SMALL : SCropData::eTXT_LARGE;
+}
+
+struct SSnapshot
+{
+    SPostProcessingDockProject dock;
+    std::string dockText, operatorText, exposureText, cropText;
+};
+
+SSnapshot Snapshot(TavMainWindow& window)
+{
+    SSnapshot s;
+    s.dock = Restorable(window.m_pPostProcessingDockWidget->ToProjectState());
+    s.dockText = Written([&](QSettings& q) { s.dock.Write(q); });
+    const SOperatorDockProject op = window.m_pTavOperatorDock->ToProjectState();
+    s.operatorText = Written([&](QSettings& q) { op.Write(q); });
+    const SExposureDockProject ex = window.m_pExposureSeriesDock->ToProjectState();
+    s.exposureText = Written([&](QSettings& q) { ex.Write(q); });
+    s.cropText = Written([&](QSettings& q) { CCropWindow::s_Cropata.Save(q); });
+    return s;
+}
+
+QString SaveResult(TavMainWindow& window, const QString& path)
+{
+    QFile::remove(path);
+    window.ForceCurrentPostProcessing();
+    window.saveResultImage(path);
+    return path;
+}
+
+struct SBoxes
+{
+    SBoxes()
+    {
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox& box) {
+            texts << box.text();
+            return false;
+        });
+    }
+    ~SBoxes() { TavMessageBox::SetAnswerHook(previous); }
+    QStringList texts;
+    TavMessageBox::AnswerHook previous;
+};
+
+class ProjectReopen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+        compression = MP_UI_GetBufferCompressionMode();
+        MP_UI_SetBufferCompressionMode(0);
+        ASSERT_TRUE(dir.isValid());
+        picture = dir.path() + "/source.tiff";
+        const std::vector<unsigned short> s = Source();
+        ASSERT_TRUE(CImageWriter::SaveImageFile(picture, s.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
+        crop = CCropWindow::s_Cropata;
+        // Closing the changed second document discards it.
+        question = TavMainWindow::s_SaveQuestion;
+        TavMainWindow::s_SaveQuestion = [] { return 0; };
+    }
+    void TearDown() override
+    {
+        TavMainWindow::s_SaveQuestion = question;
+        CCropWindow::s_Cropata = crop;
+        MP_UI_SetBufferCompressionMode(compression);
+        TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
+    }
+
+    QTemporaryDir dir{QDir::homePath() + "/reopenXXXXXX"};
+    QString picture;
+    int compression = 1;
+    SCropData crop;
+    decltype(TavMainWindow::s_SaveQuestion) question;
+};
+
+// What the reopened window holds against what was saved: every participant's
+// record and the result saved again, byte for byte.
+void ExpectAsSaved(TavMainWindow& window, const SSnapshot& saved, const QString& before, const QString& after,
+                   const char* road)
+{
+    // Whatever the load left queued or timed (the tiles' previews) runs
+    // before the controls are read.
+    QTest::qWait(2000);
+    const SSnapshot opened = Snapshot(window);
+    const struct
+    {
+        const char* participant;
+        const std::string& saved;
+        const std::string& opened;
+    } participants[] = {
+        {"post-processing dock", saved.dockText, opened.dockText},
+        {"operator dock", saved.operatorText, opened.operatorText},
+        {"exposure dock", saved.exposureText, opened.exposureText},
+        {"result crop", saved.cropText, opened.cropText},
+    };
+    for (const auto& p : participants)
+        EXPECT_EQ(p.opened, p.saved) << road << ": the " << p.participant << " does not come back as saved";
+    ASSERT_TRUE(opened.dock.oGreySaturation.has_value());
+    EXPECT_EQ(*opened.dock.oGreySaturation, *saved.dock.oGreySaturation) << road;
+    EXPECT_EQ(*opened.dock.oGreyHue, *saved.dock.oGreyHue) << road;
+
+    SaveResult(window, after);
+    const QByteArray first = FileBytes(before), second = FileBytes(after);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(second.size(), first.size()) << road;
+    EXPECT_TRUE(second == first) << road << ": the result saved after opening the project is another file";
+}
+
+} // namespace
+
+// Two roads to the same project: the window that saved it closes the
+// document and opens the file, and a window started afresh opens it.
+TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
+{
+    SBoxes boxes;
+    const QString project = dir.path() + "/Garten.torvaleProject";
+    const QString before = dir.path() + "/before.tiff";
+    SSnapshot saved;
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        window.loadImage(picture, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        // A preset picked from the tiles, then the panels changed on top of it.
+        const QList<TavPresetGroupBox*> tiles = window.m_pPresetsDockWidget->findChildren<TavPresetGroupBox*>();
+        ASSERT_GT(tiles.size(), 2);
+        window.m_pPresetsDockWidget->LabelClicked(tiles[2]);
+        QTest::qWait(1000);
+        ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.0f));
+        ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.0f));
+        QApplication::processEvents();
+        saved = Snapshot(window);
+        ASSERT_TRUE(saved.dock.oGreySaturation.has_value());
+        ASSERT_NE(*saved.dock.oGreySaturation, 0.0f);
+
+        window.m_sProjectPath = project;
+        ASSERT_TRUE(window.saveProjectFile());
+        SaveResult(window, before);
+
+        // Closed as the program closes a document. The controls keep what
+        // they hold until the next document, so a second one gives them other
+        // values: only what the project restores brings the saved ones back.
+        ASSERT_TRUE(window.newProject());
+        ASSERT_EQ(window.m_pExposureSeries, nullptr);
+        window.loadImage(picture, true);
+        ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
+        ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.125f));
+        QApplication::processEvents();
+        {
+            const SSnapshot other = Snapshot(window);
+            ASSERT_NE(other.dockText, saved.dockText);
+            ASSERT_NE(other.operatorText, saved.operatorText);
+            ASSERT_NE(other.exposureText, saved.exposureText);
+            ASSERT_NE(other.cropText, saved.cropText);
+        }
+        // The changed second document is discarded (the closing question
+        // answered "Nein"), then the project is opened.
+        ASSERT_TRUE(window.newProject());
+        window.openProject(project);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-same.tiff", "same window"));
+        window.ReleaseDocument();
+    }
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        window.openProject(project);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-fresh.tiff", "fresh window"));
+        window.ReleaseDocument();
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+}
