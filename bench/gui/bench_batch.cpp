@@ -272,7 +272,7 @@ int RunChild(int argc, char** argv, const QString& spec)
         MP_UI_SetIdealThreadCount(BenchThreads(8));
         const QStringList parts = spec.split('\n');
         double seconds = 0.0, listing = 0.0;
-        if (parts.size() == 2 && RunBatchOnce(window->m_pBatchWindow, parts[0], parts[1], &seconds, &listing))
+        if (parts.size() == 2 && RunBatchOnce(window->BatchWindow(), parts[0], parts[1], &seconds, &listing))
             rc = 0;
         std::fflush(stdout);
         std::printf("\nBATCH_CHILD %.3f %.3f %ld %ld\n", seconds, listing, PeakResidentKb(), g_lListingPeakKb);

@@ -5,6 +5,7 @@
 // the load (the preset tiles, the first calculation, deferred events) may
 // overwrite a restored control, and the result saved again is the same file.
 #include "tavmainwindow.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "ccropwindow.h"
 #include "cimagewriter.h"
@@ -120,7 +121,7 @@ void Put(TavSlider* slider, float fraction)
 // second set differs in every control from the first.
 void SetDockValues(TavMainWindow& window, float k)
 {
-    TavPostProcessingDockWidget* dock = window.m_pPostProcessingDockWidget;
+    TavPostProcessingDockWidget* dock = window.PostProcessingDock();
     ASSERT_NE(dock, nullptr);
     // Grey conversion, through its own change handler as a moved slider does.
     Put(dock->m_pGreyHueSlider, 0.3f + k);
@@ -140,11 +141,11 @@ void SetDockValues(TavMainWindow& window, float k)
 
 void SetOtherParticipants(TavMainWindow& window, float k)
 {
-    TavOperatorDockWidget* op = window.m_pTavOperatorDock;
+    TavOperatorDockWidget* op = window.OperatorDock();
     ASSERT_NE(op, nullptr);
     Put(op->m_pSigmoidSlider, 0.31f + k);
     Put(op->m_DeGhost.pBlendSlider, 0.77f - k);
-    TavExposureDockWidget* ex = window.m_pExposureSeriesDock;
+    TavExposureDockWidget* ex = window.ExposureDock();
     ASSERT_NE(ex, nullptr);
     ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);
     SCropData& crop = CCropWindow::s_Cropata;
@@ -163,11 +164,11 @@ struct SSnapshot
 SSnapshot Snapshot(TavMainWindow& window)
 {
     SSnapshot s;
-    s.dock = Restorable(window.m_pPostProcessingDockWidget->ToProjectState());
+    s.dock = Restorable(window.PostProcessingDock()->ToProjectState());
     s.dockText = Written([&](QSettings& q) { s.dock.Write(q); });
-    const SOperatorDockProject op = window.m_pTavOperatorDock->ToProjectState();
+    const SOperatorDockProject op = window.OperatorDock()->ToProjectState();
     s.operatorText = Written([&](QSettings& q) { op.Write(q); });
-    const SExposureDockProject ex = window.m_pExposureSeriesDock->ToProjectState();
+    const SExposureDockProject ex = window.ExposureDock()->ToProjectState();
     s.exposureText = Written([&](QSettings& q) { ex.Write(q); });
     s.cropText = Written([&](QSettings& q) { CCropWindow::s_Cropata.Save(q); });
     return s;
@@ -273,11 +274,11 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.loadImage(picture, true);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         // A preset picked from the tiles, then the panels changed on top of it.
-        const QList<TavPresetGroupBox*> tiles = window.m_pPresetsDockWidget->findChildren<TavPresetGroupBox*>();
+        const QList<TavPresetGroupBox*> tiles = window.PresetsDock()->findChildren<TavPresetGroupBox*>();
         ASSERT_GT(tiles.size(), 2);
-        window.m_pPresetsDockWidget->LabelClicked(tiles[2]);
+        window.PresetsDock()->LabelClicked(tiles[2]);
         QTest::qWait(1000);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.0f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.0f));
@@ -286,7 +287,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         ASSERT_TRUE(saved.dock.oGreySaturation.has_value());
         ASSERT_NE(*saved.dock.oGreySaturation, 0.0f);
 
-        window.m_sProjectPath = project;
+        TavMainWindowTestAccess::m_sProjectPath(window) = project;
         ASSERT_TRUE(window.saveProjectFile());
         SaveResult(window, before);
 
@@ -294,7 +295,7 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // they hold until the next document, so a second one gives them other
         // values: only what the project restores brings the saved ones back.
         ASSERT_TRUE(window.newProject());
-        ASSERT_EQ(window.m_pExposureSeries, nullptr);
+        ASSERT_EQ(window.ExposureSeries(), nullptr);
         window.loadImage(picture, true);
         ASSERT_NO_FATAL_FAILURE(SetDockValues(window, 0.125f));
         ASSERT_NO_FATAL_FAILURE(SetOtherParticipants(window, 0.125f));
@@ -310,14 +311,14 @@ TEST_F(ProjectReopen, EveryParticipantComesBackAsSaved)
         // answered "Nein"), then the project is opened.
         ASSERT_TRUE(window.newProject());
         window.openProject(project);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-same.tiff", "same window"));
         window.ReleaseDocument();
     }
     {
         TavMainWindow window(-1, QString(), "Linux");
         window.openProject(project);
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_NE(window.ExposureSeries(), nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectAsSaved(window, saved, before, dir.path() + "/after-fresh.tiff", "fresh window"));
         window.ReleaseDocument();
     }
