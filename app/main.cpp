@@ -12,8 +12,8 @@
 #include "projectextension.h"
 #include "startup.h"
 #include "tavapplication.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 #include "versionini.h"
 
 #include <FreeImage.h>

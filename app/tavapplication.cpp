@@ -1,7 +1,7 @@
 #include "tavapplication.h"
 
 #include "MP_calc.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>

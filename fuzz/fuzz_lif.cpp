@@ -3,7 +3,7 @@
 // a plain file name or nothing.
 #include "fuzz_util.h"
 
-#include "clifparser.h"
+#include "document/clifparser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

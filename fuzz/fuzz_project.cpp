@@ -5,12 +5,12 @@
 #include "fuzz_util.h"
 
 #include "exposureseries/exposureseries.h"
-#include "scropdata.h"
-#include "sexposuredockproject.h"
-#include "soperatordockproject.h"
-#include "spostprocessingdockproject.h"
-#include "spresetsdockproject.h"
-#include "sprojectheader.h"
+#include "tools/scropdata.h"
+#include "series/sexposuredockproject.h"
+#include "series/soperatordockproject.h"
+#include "postprocessing/panels/spostprocessingdockproject.h"
+#include "presets/spresetsdockproject.h"
+#include "project/sprojectheader.h"
 
 #include <QDir>
 #include <QSettings>

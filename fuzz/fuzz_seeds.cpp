@@ -12,13 +12,13 @@
 #include "statistic/tavstatistic.h"
 
 #include "MP_calc.h"
-#include "ctexturedatabase.h"
-#include "scropdata.h"
-#include "sexposuredockproject.h"
-#include "soperatordockproject.h"
-#include "spostprocessingdockproject.h"
-#include "spresetsdockproject.h"
-#include "sprojectheader.h"
+#include "content/ctexturedatabase.h"
+#include "tools/scropdata.h"
+#include "series/sexposuredockproject.h"
+#include "series/soperatordockproject.h"
+#include "postprocessing/panels/spostprocessingdockproject.h"
+#include "presets/spresetsdockproject.h"
+#include "project/sprojectheader.h"
 
 #include <FreeImage.h>
 

@@ -3,7 +3,7 @@
 // decoded with each of its entries read as a texture.
 #include "fuzz_util.h"
 
-#include "ctexturedatabase.h"
+#include "content/ctexturedatabase.h"
 
 #include "MP_calc.h"
 

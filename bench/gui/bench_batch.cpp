@@ -7,13 +7,13 @@
 // reports its peak resident memory (VmHWM), which no earlier case inflates,
 // and the child starts with the program's allocator settings.
 #include "bench_librarystart.h"
-#include "tavbatchwindow.h"
-#include "tavmainwindow.h"
+#include "series/tavbatchwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "MP_calc.h"
 

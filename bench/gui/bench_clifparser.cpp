@@ -1,7 +1,7 @@
 // Reading a hand-over file whose image count is the largest integer: the
 // entries are recognised by name, so the time follows the file's length and
 // not the count it claims.
-#include "clifparser.h"
+#include "document/clifparser.h"
 
 #include <benchmark/benchmark.h>
 

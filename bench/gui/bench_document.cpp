@@ -9,17 +9,17 @@
 // (those two at the program's own thread count, the rest at 8 threads).
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
 #endif
 #include "bench_librarystart.h"
-#include "tavimagepreview.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetsdockwidget.h"
+#include "views/tavimagepreview.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

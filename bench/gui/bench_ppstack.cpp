@@ -3,10 +3,10 @@
 // an update, the update runs a three-operator stack (HD luminance denoise, HD
 // luminance sharpen, vignette) over a 1-megapixel work buffer and makes the pixmap,
 // as the main window does for its preview.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "_qlistwidget.h"
+#include "postprocessing/dock/_qlistwidget.h"
 #include "tavslider.h"
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"

@@ -4,11 +4,11 @@
 // result into its pixmap (and the histogram), as after a move of the
 // exposure or white-balance slider.
 #include "bench_librarystart.h"
-#include "crawmodule.h"
-#include "crawmodulecalcthread.h"
-#include "crawmoduleimage.h"
-#include "crawmodulelabel.h"
-#include "tavmainwindow.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmodulecalcthread.h"
+#include "raw/crawmoduleimage.h"
+#include "raw/crawmodulelabel.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"

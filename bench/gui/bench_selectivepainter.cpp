@@ -3,13 +3,13 @@
 // repainted brush square, while a stroke is held (stamp, mask commit, the
 // effects on the stamp's square, its part of the shown picture, the
 // partial repaint) and with no button held (the brush picture only).
-#include "cselectivepainter.h"
-#include "csepa_centralcontrols.h"
-#include "csepa_image.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_paintparamset.h"
-#include "csepa_painter.h"
-#include "tavcursor.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_centralcontrols.h"
+#include "selectivepainter/csepa_image.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "selectivepainter/csepa_painter.h"
+#include "mainwindow/tavcursor.h"
 
 #include "MP_calc.h"
 

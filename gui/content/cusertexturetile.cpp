@@ -1,7 +1,7 @@
 #include "cusertexturetile.h"
 
 #include "MP_calc.h"
-#include "cimagefileaccess.h"
+#include "document/cimagefileaccess.h"
 #include "exposure/exposure.h"
 
 #include <FreeImage.h>

@@ -1,8 +1,8 @@
 // The add-on menu. This build reads no add-on packages: the three entries say
 // so and change nothing, so no file is imported or removed half-way.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 namespace {
 void ShowAddonsUnavailable(TavMainWindow* window)

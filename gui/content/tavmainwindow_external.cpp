@@ -1,7 +1,7 @@
 // Starting outside programs (the editors chosen in the options) on files.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QProcess>
 

@@ -1,8 +1,8 @@
 // The host application that handed the pictures over, and the way back to it.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "tavoperatordockwidget.h"
-#include "tavpostprocessingdockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 // The vendor's web pages, the manual, the news of the logo button, the update
 // information and the welcome window.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "filedownloader.h"
 #include "installation.h"
 #include "options/options.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavwelcomewindow.h"
 
 #include <QDesktopServices>

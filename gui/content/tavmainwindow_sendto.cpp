@@ -1,12 +1,12 @@
 // Sending the result to outside programs: the editors of the options window
 // and the programs of the product family chosen in the tool bar's combo box.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 #include "postprocessing/inifile.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The user textures of the selective painting window and the dialogs for
 // texture database files.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
-#include "cimagewriter.h"
-#include "clastsaveformat.h"
+#include "document/cimagewriter.h"
+#include "document/clastsaveformat.h"
 #include "ctexturedatabase.h"
 #include "cusertexturetile.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #ifndef TAVWELCOMEWINDOW_H
 #define TAVWELCOMEWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 

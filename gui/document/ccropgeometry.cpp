@@ -1,6 +1,6 @@
 #include "ccropgeometry.h"
 
-#include "scropdata.h"
+#include "tools/scropdata.h"
 
 #include "MP_calc.h"
 

@@ -4,7 +4,7 @@
 #include "exposure/exposure.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "MP_calc.h"
 

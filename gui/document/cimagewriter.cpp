@@ -2,7 +2,7 @@
 
 #include "ccropgeometry.h"
 #include "csafefilewriter.h"
-#include "scropdata.h"
+#include "tools/scropdata.h"
 
 #include "helper/helper_services.h"
 #include "kernelthreads.h"

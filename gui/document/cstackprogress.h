@@ -4,8 +4,8 @@
 #ifndef CSTACKPROGRESS_H
 #define CSTACKPROGRESS_H
 
-#include "tavmainwindow.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include <QCoreApplication>
 

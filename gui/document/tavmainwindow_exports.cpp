@@ -1,20 +1,20 @@
 // The main window's commands that change the geometry of the source picture
 // (crop, quarter turns, flip and mirror) and that hand the result out
 // without a file (print, clipboard).
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "ccropgeometry.h"
-#include "ccropwindow.h"
+#include "tools/ccropwindow.h"
 #include "cprintlayout.h"
-#include "cselectivepainter.h"
-#include "cstencilpainter.h"
-#include "scropresult.h"
-#include "tavexposuredockwidget.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "tools/cstencilpainter.h"
+#include "tools/scropresult.h"
+#include "series/tavexposuredockwidget.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

@@ -2,22 +2,22 @@
 // of the series, one exposure in colour or one exposure's weight map, and the
 // exposure dock's changes (activation, global weights, exposure values) are
 // merged again at once in real-time mode, or only mark the document changed.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "_qlabel.h"
-#include "tavexifdockwidget.h"
-#include "tavexposuredockwidget.h"
-#include "tavhistogramdockwidget.h"
-#include "tavicons.h"
-#include "tavimagepreview.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
-#include "tavrawdevelopmentwindow.h"
+#include "mainwindow/_qlabel.h"
+#include "mainwindow/tavexifdockwidget.h"
+#include "series/tavexposuredockwidget.h"
+#include "mainwindow/tavhistogramdockwidget.h"
+#include "mainwindow/tavicons.h"
+#include "views/tavimagepreview.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "cpresetslotguard.h"
+#include "presets/cpresetslotguard.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 

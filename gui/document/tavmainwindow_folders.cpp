@@ -1,9 +1,9 @@
 // The remembered dialog folder and image filter, and the small file dialogs
 // that other windows ask the main window for.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "clastsaveformat.h"
-#include "tavoptionswindow.h"
+#include "options/tavoptionswindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -1,6 +1,6 @@
 // The selective painter's image and mask buffers are written to and read
 // from their files all at once: one worker job per buffer.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "alignment/alignmentthreads.h"
 

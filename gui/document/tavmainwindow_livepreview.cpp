@@ -4,13 +4,13 @@
 // program switches that mode on by itself when it opens such a photo and
 // leaves it for the moments that need every pixel: saving the result and the
 // 1:1 view. A preview mode the user switched on with the button stays his.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
-#include "tavimagepreview.h"
-#include "tavprogressthread.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavprogressthread.h"
 
-#include "_qscrollarea.h"
+#include "views/_qscrollarea.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

@@ -1,10 +1,10 @@
 // Single-channel 16-bit maps (a selective-painting mask, the document's depth
 // map) and single exposures written as image files.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "cexposurefileexport.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -1,15 +1,15 @@
 // Requests from outside to open something: the start file, a second start
 // of the program handing its command line over the local socket, and a
 // dropped hand-over file. Each arrives as one text message.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "clifparser.h"
 #include "creceivedmessage.h"
-#include "tavbatchwindow.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
-#include "tavrawdevelopmentwindow.h"
+#include "series/tavbatchwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"
 

@@ -2,14 +2,14 @@
 // which decides how RAW files are developed when they are loaded, and the RAW
 // adjustment module, whose accepted value block is applied to every exposure
 // of the series, followed by the recalculation of a geometry change.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "crawmodule.h"
-#include "tavimagepreview.h"
-#include "tavoptionswindow.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
-#include "tavrawdevelopmentwindow.h"
+#include "raw/crawmodule.h"
+#include "views/tavimagepreview.h"
+#include "options/tavoptionswindow.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"

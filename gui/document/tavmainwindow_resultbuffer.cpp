@@ -1,6 +1,6 @@
 // Stand-in for the document road's current result until it is built: the
 // filter stack's output when a stack is current, else the working picture.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 unsigned short* TavMainWindow::GetActualResultBuffer(int* w, int* h)
 {

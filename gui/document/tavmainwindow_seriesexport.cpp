@@ -1,12 +1,12 @@
 // The exposures of the open document written as a numbered series of RGBA
 // TIFFs and handed to the outside editor chosen in the options.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "cexposurefileexport.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

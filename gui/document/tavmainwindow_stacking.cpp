@@ -1,11 +1,11 @@
 // The main window's side of stacking calibration frames: the kind box, the
 // file dialog, the run, saving the master and the offer to open it.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "cframestacker.h"
 #include "clastsaveformat.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
 
 #include "exposureseries/exposureseries.h"
 

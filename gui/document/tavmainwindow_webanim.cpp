@@ -1,15 +1,15 @@
 // The before-and-after wipe of the result, exported as a self-playing web
 // page of 14 JPEG frames or as a Motion-JPEG movie.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "ccropwindow.h"
+#include "tools/ccropwindow.h"
 #include "cimagewriter.h"
 #include "cmotionjpegmovie.h"
 #include "csafefilewriter.h"
 #include "cwebanimation.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
 #include "MP_calc.h"
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

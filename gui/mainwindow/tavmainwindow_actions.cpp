@@ -1,22 +1,22 @@
 // The main window's actions, menus and tool bars.
 #include "tavmainwindow.h"
 
-#include "cstencilpainter.h"
-#include "cselectivepainter.h"
+#include "tools/cstencilpainter.h"
+#include "selectivepainter/cselectivepainter.h"
 
-#include "crawmodule.h"
+#include "raw/crawmodule.h"
 
-#include "ccropwindow.h"
+#include "tools/ccropwindow.h"
 
-#include "csrcomparewindow.h"
+#include "views/csrcomparewindow.h"
 
 #include "cshortcuthelper.h"
 #include "gui_combobox.h"
 #include "tavicons.h"
 #include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavimagepreview.h"
+#include "options/tavoptionswindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "views/tavimagepreview.h"
 #include "tavshortcutwindow.h"
 #include "tavalgorithmbrowser.h"
 #include "tavhistoryview.h"

@@ -2,7 +2,7 @@
 // selective painting window, applied to the processing buffer.
 #include "tavmainwindow.h"
 
-#include "cselectivepainter.h"
+#include "selectivepainter/cselectivepainter.h"
 
 #include "MP_calc.h"
 

@@ -2,7 +2,7 @@
 // visibility by the number of entries.
 #include "tavmainwindow.h"
 
-#include "tavtimelinedockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -3,22 +3,22 @@
 #include "tavmainwindow.h"
 #include "postprocessing/inifile.h"
 
-#include "ccomparedockwidget.h"
+#include "views/ccomparedockwidget.h"
 #include "statistic/tavstatistic.h"
 #include "tavexifdockwidget.h"
-#include "tavexposuredockwidget.h"
+#include "series/tavexposuredockwidget.h"
 #include "tavhistogramdockwidget.h"
-#include "tavimagepreview.h"
+#include "views/tavimagepreview.h"
 
 #include <QPushButton>
 #include <cstdio>
 #include "tavinfodockwidget.h"
 #include "tavmessagebox.h"
-#include "tavoperatordockwidget.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetsdockwidget.h"
-#include "tavrawdevelopmentwindow.h"
-#include "tavtimelinedockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "raw/tavrawdevelopmentwindow.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "project/iproject.h"
 

@@ -5,7 +5,7 @@
 #ifndef TAVBENCHMARKWINDOW_H
 #define TAVBENCHMARKWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 #include <QTimer>

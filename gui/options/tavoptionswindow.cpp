@@ -5,7 +5,7 @@
 #include "coptionssnapshot.h"
 #include "helper/helper_services.h"
 #include "postprocessing/inifile.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #ifndef TAVOPTIONSWINDOW_H
 #define TAVOPTIONSWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #ifndef TAVSTATISTICWINDOW_H
 #define TAVSTATISTICWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 

@@ -1,18 +1,18 @@
 // The main window's side of the presets dock: a clicked tile's stack becomes
 // the current post-processing stack (the thumbnails' requests are handled
 // with the other calculations of the document).
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "cpresetslotguard.h"
-#include "cstackprogress.h"
+#include "document/cstackprogress.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavpresetcombinewindow.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
-#include "tavimagepreview.h"
-#include "tavprogressthread.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavprogressthread.h"
 
 void TavMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, TavPresetGroupBox* pPresetGroupBox)
 {

@@ -5,7 +5,7 @@
 #ifndef TAVPRESETCOMBINEWINDOW_H
 #define TAVPRESETCOMBINEWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
-#include "tavinputdialog.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavinputdialog.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavpresetsdockwidget.h"
 
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 #include "installation.h"
 #include "postprocessing/postprocessing.h"
 #include "tavexposurelabel.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
 #include <QDir>

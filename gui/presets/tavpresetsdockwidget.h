@@ -7,7 +7,7 @@
 
 #include "project/iproject.h"
 #include "spresetsdockproject.h"
-#include "tavdockwidget.h"
+#include "mainwindow/tavdockwidget.h"
 
 #include <QString>
 #include <QStringList>

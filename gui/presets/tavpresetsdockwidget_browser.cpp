@@ -5,10 +5,10 @@
 #include "MP_calc.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
-#include "tavalgorithmbrowser.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavalgorithmbrowser.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
 #include <QCoreApplication>

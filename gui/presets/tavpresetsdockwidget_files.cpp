@@ -5,10 +5,10 @@
 
 #include "postprocessing/postprocessing.h"
 #include "statistic/tavstatistic.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpostprocessingdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavpresetgroupbox.h"
 
 #include <QCheckBox>

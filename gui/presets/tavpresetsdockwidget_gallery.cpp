@@ -7,9 +7,9 @@
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavpresetgroupbox.h"
 
 #include <QCoreApplication>

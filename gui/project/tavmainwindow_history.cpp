@@ -3,16 +3,16 @@
 // folder "History/" of the application data folder, numbered by "index.ini";
 // older duplicates and entries beyond 100 projects and 250 image sets are
 // removed, and only valid entries (their files still exist) are listed.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
-#include "tavhistoryview.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
-#include "tavtimelinedockwidget.h"
+#include "mainwindow/tavhistoryview.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QDate>

@@ -12,9 +12,9 @@
 // folder itself go. The keys are gathered in memory: when a participant
 // reports an error they are dropped, the new generation goes, and the stored
 // project file stays as it was, byte for byte.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cselectivepainter.h"
+#include "selectivepainter/cselectivepainter.h"
 
 #include "MP_calc.h"
 #include "cprojectpaths.h"
@@ -23,12 +23,12 @@
 #include "postprocessing/inifile.h"
 #include "project/cprojectgeneration.h"
 #include "project/iproject.h"
-#include "tavexposuredockwidget.h"
-#include "tavoperatordockwidget.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
-#include "tavtimelinedockwidget.h"
+#include "series/tavexposuredockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,15 +4,15 @@
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
 // get-undo level and icon, the automatic clean-up, and the copies of the
 // timeline that a project carries in its data folder.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
-#include "coptionssnapshot.h"
-#include "csafefilewriter.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
-#include "tavtimelinedockwidget.h"
+#include "options/coptionssnapshot.h"
+#include "document/csafefilewriter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "crawmoduletopcontrols.h"
 #include "crawmodulevaluecontainer.h"
 #include "cshortcuthelper.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"

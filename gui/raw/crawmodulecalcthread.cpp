@@ -1,6 +1,6 @@
 #include "crawmodulecalcthread.h"
 
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposureseries/exposureseries.h"
 

@@ -11,7 +11,7 @@
 #include "crawmoduleslider.h"
 #include "crawmodulespinbox.h"
 #include "crawmodulevaluecontainer.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"

@@ -3,7 +3,7 @@
 #include "crawmodule.h"
 #include "crawmoduleexposurelabel.h"
 #include "crawmoduleexposureseries.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "gui_kit.h"
 #include "exposureseries/exposureseries.h"

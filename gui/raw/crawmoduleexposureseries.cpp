@@ -1,7 +1,7 @@
 #include "crawmoduleexposureseries.h"
 
 #include "crawmoduleexposure.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "gui_kit.h"
 #include "exposure/exposure.h"

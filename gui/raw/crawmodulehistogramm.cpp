@@ -1,6 +1,6 @@
 #include "crawmodulehistogramm.h"
 
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

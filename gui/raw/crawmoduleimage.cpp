@@ -6,7 +6,7 @@
 #include "crawmoduleslider.h"
 #include "crawmoduletopcontrols.h"
 #include "cshortcuthelper.h"
-#include "tavcursor.h"
+#include "mainwindow/tavcursor.h"
 
 #include "gui_kit.h"
 #include "helper/helper_types.h"

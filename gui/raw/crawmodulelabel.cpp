@@ -2,8 +2,8 @@
 
 #include "crawmodule.h"
 #include "crawmodulecalcthread.h"
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"

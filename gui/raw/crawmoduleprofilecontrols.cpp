@@ -2,7 +2,7 @@
 
 #include "crawmodule.h"
 #include "crawmodulecontrols.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_combobox.h"

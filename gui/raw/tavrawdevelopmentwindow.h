@@ -9,10 +9,10 @@
 #ifndef TAVRAWDEVELOPMENTWINDOW_H
 #define TAVRAWDEVELOPMENTWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
-#include "ideghostpeer.h"
+#include "series/ideghostpeer.h"
 
 class QCheckBox;
 class QDoubleSpinBox;

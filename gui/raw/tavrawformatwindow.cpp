@@ -2,7 +2,7 @@
 
 #include "gui_combobox.h"
 #include "gui_kit.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "appdata.h"
 

@@ -6,7 +6,7 @@
 #ifndef TAVRAWFORMATWINDOW_H
 #define TAVRAWFORMATWINDOW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 #include <QStringList>

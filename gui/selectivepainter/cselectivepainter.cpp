@@ -17,8 +17,8 @@
 #include "csepa_projectstorage.h"
 #include "csepa_radar.h"
 #include "csepa_selector.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

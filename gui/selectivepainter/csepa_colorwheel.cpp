@@ -1,6 +1,6 @@
 #include "csepa_colorwheel.h"
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

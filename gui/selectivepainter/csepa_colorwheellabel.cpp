@@ -3,7 +3,7 @@
 #include "csepa_colorwheel.h"
 #include "gui_kit.h"
 #include "helper/helper_types.h"
-#include "tavcursor.h"
+#include "mainwindow/tavcursor.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #include "csepa_compositecontrols.h"
 
-#include "cimagefileaccess.h"
+#include "document/cimagefileaccess.h"
 #include "cselectivepainter.h"
 #include "csepa_imagecontainer.h"
 #include "csepa_maskcontainer.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
 #include "ssepa_maskparam.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>

@@ -6,7 +6,7 @@
 #include "csepa_maskdisplaycontrols.h"
 #include "csepa_painter.h"
 #include "gui_kit.h"
-#include "tavcursor.h"
+#include "mainwindow/tavcursor.h"
 
 #include "MP_calc.h"
 

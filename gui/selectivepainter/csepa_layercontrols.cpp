@@ -7,7 +7,7 @@
 #include "gui_slider.h"
 #include "ssepa_brush.h"
 #include "ssepa_maskparam.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

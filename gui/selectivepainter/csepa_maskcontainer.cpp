@@ -1,11 +1,11 @@
 #include "csepa_maskcontainer.h"
 
-#include "cimagefileaccess.h"
+#include "document/cimagefileaccess.h"
 #include "cselectivepainter.h"
 #include "csepa_exceptions.h"
 #include "exposure/picturelimits.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "MP_calc.h"
 

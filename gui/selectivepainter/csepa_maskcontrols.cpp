@@ -10,8 +10,8 @@
 #include "gui_kit.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavicons.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mainwindow/tavicons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

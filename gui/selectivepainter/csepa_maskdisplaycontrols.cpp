@@ -6,7 +6,7 @@
 #include "csepa_maskcontainer.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 #include "ikithost.h"
 
 #include <QButtonGroup>

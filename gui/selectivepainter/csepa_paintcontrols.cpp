@@ -10,7 +10,7 @@
 #include "gui_pushbuttonhidecapsule.h"
 #include "gui_slider.h"
 #include "gui_sliderhidecapsule.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include "MP_calc.h"
 

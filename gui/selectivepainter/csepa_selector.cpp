@@ -6,8 +6,8 @@
 #include "csepa_texturethumbnail.h"
 #include "gui_kit.h"
 #include "helper/helper_types.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

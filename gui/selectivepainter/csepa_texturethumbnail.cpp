@@ -1,7 +1,7 @@
 #include "csepa_texturethumbnail.h"
 
 #include "csepa_thumbnailbutton.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QMouseEvent>
 

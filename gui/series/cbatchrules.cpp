@@ -1,6 +1,6 @@
 #include "cbatchrules.h"
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,11 +2,11 @@
 #include "tavbatchexposurewidget.h"
 
 #include "tavbatchwindow.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavoperatordockwidget.h"
-#include "tavpresetgroupbox.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetgroupbox.h"
+#include "presets/tavpresetsdockwidget.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"

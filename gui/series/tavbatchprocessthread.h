@@ -8,7 +8,7 @@
 #ifndef TAVBATCHPROCESSTHREAD_H
 #define TAVBATCHPROCESSTHREAD_H
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 
 #include "postprocessing/postprocessing.h"
 

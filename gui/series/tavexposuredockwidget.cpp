@@ -2,8 +2,8 @@
 
 #include "gui_combobox.h"
 #include "tavexposuregroupbox.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

@@ -7,7 +7,7 @@
 
 #include "project/iproject.h"
 #include "sexposuredockproject.h"
-#include "tavdockwidget.h"
+#include "mainwindow/tavdockwidget.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 
 #include "tavexposuredockwidget.h"
 #include "tavexposurelabel.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include "exposure/exposure.h"

@@ -1,6 +1,6 @@
 // The main window's openers of the batch window: batch processing and the
 // image-data browser, and the folder dropped onto the main window.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "tavbatchwindow.h"
 

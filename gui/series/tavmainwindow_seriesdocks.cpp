@@ -1,10 +1,10 @@
 // What the HDR operator dock and the exposure dock ask of the document: the
 // de-ghosting runs, the forced merge and the exposure dock's selection.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "tavexposuredockwidget.h"
 #include "tavoperatordockwidget.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"

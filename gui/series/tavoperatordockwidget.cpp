@@ -5,9 +5,9 @@
 #include "gui_style.h"
 #include "tavoperatordockwidget.h"
 
-#include "_qlabel.h"
+#include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 #include "ikithost.h"
 #include "tavslider.h"
 

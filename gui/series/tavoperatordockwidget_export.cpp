@@ -3,7 +3,7 @@
 // in filter mode a cancel button ends the program without saving.
 #include "tavoperatordockwidget.h"
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 void TavOperatorDockWidget::InitializeExportArea()
 {

@@ -4,13 +4,13 @@
 // automatic settings, and the depth map.
 #include "tavoperatordockwidget.h"
 
-#include "_qlabel.h"
+#include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpixmapcreator.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

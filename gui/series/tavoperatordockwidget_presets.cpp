@@ -4,9 +4,9 @@
 #include "tavoperatordockwidget.h"
 
 #include "gui_combobox.h"
-#include "tavicons.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

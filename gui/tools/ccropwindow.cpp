@@ -7,8 +7,8 @@
 #include "ccropsubtitlecontrols.h"
 #include "ccroptopcontrols.h"
 #include "gui_kit.h"
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -3,8 +3,8 @@
 #include "cgeometry.h"
 #include "cgeometrypainter.h"
 #include "gui_kit.h"
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 #include "tavpositionpicker.h"
 
 #include "MP_calc.h"

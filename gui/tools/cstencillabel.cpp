@@ -4,8 +4,8 @@
 #include "cstencilelement.h"
 #include "cstencilpainter.h"
 #include "helper/helper_types.h"
-#include "tavprogressthread.h"
-#include "tavprogresswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 
 #include "MP_calc.h"
 

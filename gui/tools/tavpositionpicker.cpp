@@ -7,12 +7,12 @@
 #include "globalstate/globalstate.h"
 #include "gui_combobox.h"
 #include "gui_kit.h"
-#include "tavcursor.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavcursor.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 #include "postprocessing/inifile.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include <QApplication>
 #include <QDir>

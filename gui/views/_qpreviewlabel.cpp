@@ -2,8 +2,8 @@
 
 #include "_qscrollarea.h"
 #include "exposure/exposure.h"
-#include "tavpixmapcreator.h"
-#include "tavpositionpicker.h"
+#include "mainwindow/tavpixmapcreator.h"
+#include "tools/tavpositionpicker.h"
 
 #include "MP_calc.h"
 

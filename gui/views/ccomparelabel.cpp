@@ -2,9 +2,9 @@
 
 #include "cluminancelabel.h"
 #include "gui_kit.h"
-#include "tavmainwindow.h"
-#include "tavoptionswindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavmainwindow.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

@@ -2,7 +2,7 @@
 
 #include "cluminancehandle.h"
 #include "gui_kit.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "MP_calc.h"
 

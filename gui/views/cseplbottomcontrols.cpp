@@ -3,7 +3,7 @@
 #include "csequenceplayer.h"
 #include "cviewicons.h"
 #include "gui_kit.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

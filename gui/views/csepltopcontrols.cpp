@@ -4,7 +4,7 @@
 #include "cviewicons.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

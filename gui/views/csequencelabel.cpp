@@ -1,6 +1,6 @@
 #include "csequencelabel.h"
 
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include <QImage>
 #include <QPainter>

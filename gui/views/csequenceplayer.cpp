@@ -9,8 +9,8 @@
 #include "exposureseries/exposureseries.h"
 #include "gui_kit.h"
 #include "gui_slider.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "cviewicons.h"
 #include "gui_drawnpicture.h"
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #ifndef PANOVIEWQLABEL_H
 #define PANOVIEWQLABEL_H
 
-#include "tavframeviewlabel.h"
+#include "mainwindow/tavframeviewlabel.h"
 
 class panoviewQLabel : public TavFrameViewLabel
 {

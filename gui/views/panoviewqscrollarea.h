@@ -3,7 +3,7 @@
 #ifndef PANOVIEWQSCROLLAREA_H
 #define PANOVIEWQSCROLLAREA_H
 
-#include "tavframeviewscrollarea.h"
+#include "mainwindow/tavframeviewscrollarea.h"
 
 class panoviewQScrollArea : public TavFrameViewScrollArea
 {

@@ -4,9 +4,9 @@
 
 #include "_qpreviewlabel.h"
 #include "_qscrollarea.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
-#include "tavpostprocessingdockwidget.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
 

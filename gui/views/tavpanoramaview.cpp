@@ -6,10 +6,10 @@
 #include "cviewicons.h"
 #include "panoviewqlabel.h"
 #include "panoviewqscrollarea.h"
-#include "tavcursor.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavcursor.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #ifndef TAVPANORAMAVIEW_H
 #define TAVPANORAMAVIEW_H
 
-#include "tavinfodialog.h"
+#include "mainwindow/tavinfodialog.h"
 
 #include <QString>
 

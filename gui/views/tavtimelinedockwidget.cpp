@@ -4,10 +4,10 @@
 #include "MP_calc.h"
 #include "appdata.h"
 #include "tavexposurelabel.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #ifndef TAVMAINWINDOW_TESTACCESS_H
 #define TAVMAINWINDOW_TESTACCESS_H
 
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #ifdef MP_TEST_GUI
-#include "tavuserwait.h"
+#include "mainwindow/tavuserwait.h"
 
 #include <QApplication>
 #endif

@@ -2,7 +2,7 @@
 // each value given by a formula of the pixel's place and channel.
 #pragma once
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "_qlistwidget.h"
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -18,8 +18,8 @@
 #include "postprocessing/postprocessing_seams.h"
 #include "project/iproject.h"
 #include "sparameterset.h"
-#include "spostprocessingdockproject.h"
-#include "tavdockwidget.h"
+#include "postprocessing/panels/spostprocessingdockproject.h"
+#include "mainwindow/tavdockwidget.h"
 
 #include <QColor>
 #include <QMap>

@@ -4,11 +4,11 @@
 #include "tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "cgeometrypainter.h"
+#include "tools/cgeometrypainter.h"
 #include "gui_combobox.h"
 #include "gui_doublespinbox.h"
 #include "tavkernelnames.h"
-#include "tavpositionpicker.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 const QColor TavPostProcessingDockWidget::s_PPOperatorColors[9] = {
     QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28),

@@ -6,7 +6,7 @@
 #include "_qlistwidget.h"
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 #include "tavpostprocesslistwidget.h"
 #include "tavtonemappinglistwidget.h"
 

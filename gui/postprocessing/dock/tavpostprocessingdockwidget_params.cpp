@@ -5,10 +5,10 @@
 
 #include "MP_calc.h"
 #include "_qlistwidget.h"
-#include "ctextureselector.h"
+#include "tools/ctextureselector.h"
 #include "gui_combobox.h"
-#include "tavmainwindow.h"
-#include "tavpositionpicker.h"
+#include "mainwindow/tavmainwindow.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include <QDoubleSpinBox>

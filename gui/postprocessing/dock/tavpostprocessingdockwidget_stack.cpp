@@ -6,7 +6,7 @@
 #include "_qlistwidget.h"
 #include "gui_combobox.h"
 #include "tavcollapsible.h"
-#include "tavpositionpicker.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include <QCoreApplication>

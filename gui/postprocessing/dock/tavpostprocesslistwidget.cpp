@@ -1,6 +1,6 @@
 #include "tavpostprocesslistwidget.h"
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 #include "tavpostprocessingdockwidget.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tavtonemappinglistwidget.h"
 
-#include "tavicons.h"
+#include "mainwindow/tavicons.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -12,7 +12,7 @@
 #ifndef SPOSTPROCESSINGDOCKPROJECT_H
 #define SPOSTPROCESSINGDOCKPROJECT_H
 
-#include "sstencildata.h"
+#include "tools/sstencildata.h"
 
 #include <optional>
 #include <vector>

@@ -2,11 +2,11 @@
 // sliders for opacity, saturation and hue. The panel is built hidden and no
 // processing step reads it; its getters give the toning colours.
 #include "gui_style.h"
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "ikithost.h"
 #include "tavpanelicons.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // send the result back to Lightroom, Photoshop or Photoshop Elements, or
 // cancel the run. Only the button of the calling host shows, and the cancel
 // button only for a filter plug-in.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
 

@@ -3,13 +3,13 @@
 // stack. The panel stays hidden; its combo box, the order buttons and the two
 // sliders hold the state that the processing, the preset tiles and the
 // project read.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
 #include "installation.h"
 #include "tavpanelicons.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QFile>

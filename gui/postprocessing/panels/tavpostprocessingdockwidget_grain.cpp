@@ -1,7 +1,7 @@
 // The grain panel "Filmkorn" of the post-processing dock: natural (analog)
 // grain with shape, ISO, size and tonal range, and fractal grain with ISO and
 // quality. The panel only holds state; the processing reads it on every run.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
 

@@ -2,11 +2,11 @@
 // and white conversion, a hue and an intensity set with two sliders or one
 // of eight filter buttons. The panel is hidden; its two values travel with
 // the current stack, every preset tile and the project.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
 
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QGroupBox>

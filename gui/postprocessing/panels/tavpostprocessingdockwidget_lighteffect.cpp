@@ -2,12 +2,12 @@
 // the tone mapping and its detail protection) and the web-animation panel.
 // Both are built hidden; the light-effect state lives in the image library,
 // where the processing reads it.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
 #include "gui_lineeditext.h"
 #include "tavpanelicons.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QGroupBox>

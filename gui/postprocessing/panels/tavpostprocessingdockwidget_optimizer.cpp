@@ -3,14 +3,14 @@
 // and a slider that moves the result away from the optimizer's proposal.
 // No processing step reads the panel: it is built hidden and only its state
 // (opacity, switches, trends) travels with a project.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "gui_combobox.h"
 #include "ikithost.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavpanelicons.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QAction>

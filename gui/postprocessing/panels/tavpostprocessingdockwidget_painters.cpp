@@ -2,17 +2,17 @@
 // window and switches its layer, "Kratzer/Sensorverunreinigungen" opens the
 // stencil (clone) painter and switches the stencils. Each on/off button
 // mirrors one library switch that the processing reads.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "cselectivepainter.h"
-#include "cstencilpainter.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "tools/cstencilpainter.h"
 #include "options/options.h"
 #include "tavpanelicons.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
-#include "tavoptionswindow.h"
-#include "tavpresetsdockwidget.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "options/tavoptionswindow.h"
+#include "presets/tavpresetsdockwidget.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,15 +7,15 @@
 // their handlers; the follow-up calls after each group refresh the panels.
 // Only the catalogue's category filter buttons are clicked, because the
 // filtering is their click handling.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "postprocessing/inifile.h"
 
 #include "MP_calc.h"
-#include "cstencilpainter.h"
+#include "tools/cstencilpainter.h"
 #include "gui_combobox.h"
 #include "tavcollapsible.h"
-#include "tavmainwindow.h"
-#include "tavpresetsdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QCheckBox>

@@ -2,14 +2,14 @@
 // post-processing around the point under the mouse, a click on it toggles
 // the compare display, a shortcut locks the position, and a button opens the
 // compare window on the two pictures.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
 #include "_qradarlabel.h"
-#include "csrcomparewindow.h"
+#include "views/csrcomparewindow.h"
 #include "tavcollapsible.h"
 #include "tavpanelicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QCursor>
 #include <QImage>

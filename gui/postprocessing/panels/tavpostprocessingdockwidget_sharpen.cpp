@@ -4,15 +4,15 @@
 // reads on every run. Presets, the automatic buttons and the colour-space
 // controls are in tavpostprocessingdockwidget_sharpenpresets.cpp.
 #include "gui_style.h"
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
 
 #include "gui_combobox.h"
 #include "gui_kit.h"
 #include "ikithost.h"
-#include "tavmainwindow.h"
-#include "tavpresetsdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QGroupBox>

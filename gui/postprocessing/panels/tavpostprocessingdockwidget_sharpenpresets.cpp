@@ -1,7 +1,7 @@
 // The sharpen panel's built-in presets, its automatic buttons, which pick a
 // preset from the measurements of the last full-size run, and the
 // colour-space, colour-protection and Prime controls.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "tavpanelicons.h"
 
@@ -9,8 +9,8 @@
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
 #include "tavslider.h"
 
 #include <QCheckBox>

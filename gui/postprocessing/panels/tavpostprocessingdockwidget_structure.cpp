@@ -3,11 +3,11 @@
 // detection. The panel is built hidden; its values go to the filter stack of
 // every preset tile (and the current stack) and travel with the project.
 #include "gui_style.h"
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "ikithost.h"
 #include "tavpanelicons.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
 #include <QGroupBox>

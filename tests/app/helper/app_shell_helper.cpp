@@ -14,7 +14,7 @@
 #include "MP_calc.h"
 #include "startup.h"
 #include "tavapplication.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -2,17 +2,17 @@
 // picture (seamless, in its slot and file), saved as a picture, the texture
 // database files and their refusal of damaged or foreign files, and the
 // loading of the slot files into the library.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
-#include "cimagefileaccess.h"
-#include "cimagewriter.h"
-#include "csepa_selector.h"
-#include "ctexturedatabase.h"
-#include "cusertexturetile.h"
+#include "document/cimagefileaccess.h"
+#include "document/cimagewriter.h"
+#include "selectivepainter/csepa_selector.h"
+#include "content/ctexturedatabase.h"
+#include "content/cusertexturetile.h"
 #include "exposure/exposure.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <FreeImage.h>
 

@@ -1,4 +1,4 @@
-#include "cdropdecision.h"
+#include "document/cdropdecision.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "cimagefileaccess.h"
-#include "cimagewriter.h"
+#include "document/cimagefileaccess.h"
+#include "document/cimagewriter.h"
 
 #include "helper/helper_services.h"
 

@@ -1,6 +1,6 @@
-#include "cimagewriter.h"
-#include "csafefilewriter.h"
-#include "scropdata.h"
+#include "document/cimagewriter.h"
+#include "document/csafefilewriter.h"
+#include "tools/scropdata.h"
 
 #include "helper/helper_services.h"
 

@@ -3,7 +3,7 @@
 // them), in every 8- and 16-bit format the save command offers, with and
 // without a master file's metadata. A change of the writer's speed must never
 // change a byte of these files.
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 
 #include "MP_calc.h"
 

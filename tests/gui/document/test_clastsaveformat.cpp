@@ -1,4 +1,4 @@
-#include "clastsaveformat.h"
+#include "document/clastsaveformat.h"
 
 #include <QTemporaryDir>
 

@@ -1,15 +1,15 @@
 // The live preview's scale: a photo much larger than the view is edited on its
 // preview-size copy; saving and the 1:1 view get the full-size result, and a
 // preview mode the user chose stays his.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "csafefilewriter.h"
-#include "clivepreviewscale.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
-#include "tavprogresswindow.h"
+#include "document/cimagewriter.h"
+#include "document/csafefilewriter.h"
+#include "document/clivepreviewscale.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"

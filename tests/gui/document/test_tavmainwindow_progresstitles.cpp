@@ -2,13 +2,13 @@
 // error and the processing of a single photo each show their own title, and
 // the log of a photo that is not merged with others says nothing of a merge
 // or of weight maps.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "csafefilewriter.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
-#include "tavprogresswindow.h"
+#include "document/csafefilewriter.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

@@ -2,9 +2,9 @@
 // through the real writer: a transparent area shows, and is saved, as the
 // background it lies over, never as the colour its pixels happen to carry
 // and the picture never showed.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

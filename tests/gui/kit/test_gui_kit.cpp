@@ -2,9 +2,9 @@
 
 #include "gui_kit.h"
 #include "ikithost.h"
-#include "tavmainwindow.h"
-#include "tavoptionswindow.h"
-#include "tavuserwait.h"
+#include "mainwindow/tavmainwindow.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavuserwait.h"
 
 #include <QCheckBox>
 #include <QFont>

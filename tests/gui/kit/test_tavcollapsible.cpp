@@ -1,7 +1,7 @@
 #include "kit_test_util.h"
 
 #include "tavcollapsible.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QDir>
 #include <QEnterEvent>

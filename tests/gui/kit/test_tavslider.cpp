@@ -2,8 +2,8 @@
 
 #include "gui_spinbox.h"
 #include "MP_calc.h"
-#include "tavimagepreview.h"
-#include "tavmainwindow.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include <QKeyEvent>

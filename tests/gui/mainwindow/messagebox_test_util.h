@@ -3,7 +3,7 @@
 #ifndef MESSAGEBOX_TEST_UTIL_H
 #define MESSAGEBOX_TEST_UTIL_H
 
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QAbstractButton>
 

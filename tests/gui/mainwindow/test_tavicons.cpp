@@ -1,7 +1,7 @@
 // The main window's commands show real icons: from the installed icon theme,
 // and from the program's own pictures when no theme can be found.
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "installation.h"
-#include "tavinfodockwidget.h"
+#include "mainwindow/tavinfodockwidget.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "helper/helper_services.h"
 #include "options/options.h"
-#include "tavinfodockwidget.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavinfodockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "pipeline_test_util.h"
 

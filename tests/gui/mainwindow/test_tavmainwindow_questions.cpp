@@ -1,14 +1,14 @@
 // The questions that guard unsaved work, answered as a user who closes the
 // box (Escape or its close button): the work stays and the program stays
 // open. Only "Nein" lets it go.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 #include "messagebox_test_util.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
-#include "tavtimelinedockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "app_test_util.h"
 #include "exposure/exposure.h"

@@ -1,6 +1,6 @@
 #include "gui_kit.h"
-#include "tavinfodockwidget.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavinfodockwidget.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QImage>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tavmessagebox.h"
-#include "tavuserwait.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavuserwait.h"
 
 #include <QPushButton>
 #include <QTest>

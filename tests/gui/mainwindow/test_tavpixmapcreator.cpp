@@ -1,5 +1,5 @@
-#include "tavmainwindow.h"
-#include "tavpixmapcreator.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavpixmapcreator.h"
 
 #include "exposure/exposure.h"
 

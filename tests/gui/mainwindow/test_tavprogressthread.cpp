@@ -1,6 +1,6 @@
-#include "tavprogressthread.h"
-#include "tavprogresswindow.h"
-#include "tavuserwait.h"
+#include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
+#include "mainwindow/tavuserwait.h"
 #include "MP_calc.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "cshortcuthelper.h"
 #include "qt_tool.h"
-#include "tavmainwindow.h"
-#include "tavshortcutwindow.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavshortcutwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

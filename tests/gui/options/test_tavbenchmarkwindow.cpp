@@ -1,4 +1,4 @@
-#include "tavbenchmarkwindow.h"
+#include "options/tavbenchmarkwindow.h"
 
 #include "MP_calc.h"
 

@@ -1,9 +1,9 @@
-#include "tavoptionswindow.h"
+#include "options/tavoptionswindow.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
-#include "coptionssnapshot.h"
-#include "tavprogressthread.h"
+#include "options/coptionssnapshot.h"
+#include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
 #include <gtest/gtest.h>

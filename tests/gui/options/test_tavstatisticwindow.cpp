@@ -1,4 +1,4 @@
-#include "tavstatisticwindow.h"
+#include "options/tavstatisticwindow.h"
 
 #include "statistic/tavstatistic.h"
 

@@ -4,7 +4,7 @@
 
 #include "appdata.h"
 #include "postprocessing/postprocessing.h"
-#include "tavpresetsdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
 
 #include <QDir>
 #include <QTemporaryDir>

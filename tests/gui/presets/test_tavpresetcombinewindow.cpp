@@ -2,9 +2,9 @@
 #include "presets_fixture.h"
 
 #include "gui_combobox.h"
-#include "tavinputdialog.h"
-#include "tavpresetcombinewindow.h"
-#include "tavpresetgroupbox.h"
+#include "mainwindow/tavinputdialog.h"
+#include "presets/tavpresetcombinewindow.h"
+#include "presets/tavpresetgroupbox.h"
 
 #include <QFile>
 #include <QPushButton>

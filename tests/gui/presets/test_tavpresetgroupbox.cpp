@@ -4,7 +4,7 @@
 #include "exposureseries/exposureseries.h"
 #include "installation.h"
 #include "tavexposurelabel.h"
-#include "tavpresetgroupbox.h"
+#include "presets/tavpresetgroupbox.h"
 
 #include <QKeySequence>
 #include <QPushButton>

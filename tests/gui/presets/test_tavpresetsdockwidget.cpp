@@ -3,8 +3,8 @@
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavexposurelabel.h"
-#include "tavmessagebox.h"
-#include "tavpresetgroupbox.h"
+#include "mainwindow/tavmessagebox.h"
+#include "presets/tavpresetgroupbox.h"
 
 #include <QCoreApplication>
 #include <QFile>

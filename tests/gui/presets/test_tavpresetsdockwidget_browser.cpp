@@ -4,9 +4,9 @@
 
 #include "MP_calc.h"
 #include "gui_lineeditext.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpresetgroupbox.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "presets/tavpresetgroupbox.h"
 
 #include <QCheckBox>
 

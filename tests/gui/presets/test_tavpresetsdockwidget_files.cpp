@@ -2,11 +2,11 @@
 #include "presets_fixture.h"
 
 #include "tavexposurelabel.h"
-#include "tavinputdialog.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpresetgroupbox.h"
+#include "mainwindow/tavinputdialog.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "presets/tavpresetgroupbox.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -4,8 +4,8 @@
 #ifndef RAWMODULE_PANEL_FIXTURE_H
 #define RAWMODULE_PANEL_FIXTURE_H
 
-#include "crawmodule.h"
-#include "crawmodulecontrols.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmodulecontrols.h"
 #include "ikithost.h"
 #include "rawmodule_registry_guard.h"
 

@@ -3,7 +3,7 @@
 #ifndef RAWMODULE_REGISTRY_GUARD_H
 #define RAWMODULE_REGISTRY_GUARD_H
 
-#include "crawmodulecontentmanagement.h"
+#include "raw/crawmodulecontentmanagement.h"
 
 #include <gtest/gtest.h>
 

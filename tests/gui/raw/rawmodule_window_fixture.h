@@ -4,11 +4,11 @@
 #ifndef RAWMODULE_WINDOW_FIXTURE_H
 #define RAWMODULE_WINDOW_FIXTURE_H
 
-#include "crawmodule.h"
-#include "crawmodulecalcthread.h"
-#include "crawmodulelabel.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmodulecalcthread.h"
+#include "raw/crawmodulelabel.h"
 #include "rawmodule_panel_fixture.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

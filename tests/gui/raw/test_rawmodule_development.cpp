@@ -1,7 +1,7 @@
 // The record the RAW adjustment window hands over is the block the series
 // develops with: the panel's default record develops nothing, and a value
 // set through the record reaches its own kernel.
-#include "crawmodulevaluecontainer.h"
+#include "raw/crawmodulevaluecontainer.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"

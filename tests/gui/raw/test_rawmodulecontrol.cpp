@@ -1,10 +1,10 @@
 // The value controls: the active flag that keeps a control hidden, ids in
 // creation order, and the spacer that shows only before an active run.
-#include "crawmodulecheckbox.h"
-#include "crawmodulecontrolspacer.h"
-#include "crawmoduleslider.h"
-#include "crawmodulespinbox.h"
-#include "crawmodulevaluecontainer.h"
+#include "raw/crawmodulecheckbox.h"
+#include "raw/crawmodulecontrolspacer.h"
+#include "raw/crawmoduleslider.h"
+#include "raw/crawmodulespinbox.h"
+#include "raw/crawmodulevaluecontainer.h"
 #include "rawmodule_panel_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The RAW adjustment panel: built from the group lists and tables, its
 // activation by picture size, the value flow between controls and the
 // record, group defaults, group selection and the custom controls.
-#include "crawmodulecheckbox.h"
-#include "crawmodulecolorpicker.h"
-#include "crawmodulecontrolspacer.h"
-#include "crawmodulegridcontrol.h"
-#include "crawmodulegroup.h"
-#include "crawmodulerotatepicker.h"
-#include "crawmoduleslider.h"
-#include "crawmodulespinbox.h"
+#include "raw/crawmodulecheckbox.h"
+#include "raw/crawmodulecolorpicker.h"
+#include "raw/crawmodulecontrolspacer.h"
+#include "raw/crawmodulegridcontrol.h"
+#include "raw/crawmodulegroup.h"
+#include "raw/crawmodulerotatepicker.h"
+#include "raw/crawmoduleslider.h"
+#include "raw/crawmodulespinbox.h"
 #include "rawmodule_panel_fixture.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "gui_pushbutton.h"

@@ -1,6 +1,6 @@
 // The description tables of the RAW adjustment panel: contents, the
 // relative/displayed value mapping, the fallback and activation.
-#include "crawmodulevaluecontainer.h"
+#include "raw/crawmodulevaluecontainer.h"
 #include "rawmodule_registry_guard.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The ten groups of the RAW adjustment panel and the registry of available
 // and active items, values and groups.
-#include "crawmodulegroupdata.h"
-#include "crawmodulevaluecontainer.h"
+#include "raw/crawmodulegroupdata.h"
+#include "raw/crawmodulevaluecontainer.h"
 #include "rawmodule_registry_guard.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The panel as an English-speaking user sees it: every group title, caption
 // and end label in English, nothing clipped to nothing. The picture goes to
 // $MP_SHOT_DIR when that is set, for looking at it.
-#include "crawmodulegroup.h"
-#include "crawmoduleprofilecontrols.h"
-#include "crawmoduleslider.h"
+#include "raw/crawmodulegroup.h"
+#include "raw/crawmoduleprofilecontrols.h"
+#include "raw/crawmoduleslider.h"
 #include "qt_tool.h"
 #include "rawmodule_panel_fixture.h"
 

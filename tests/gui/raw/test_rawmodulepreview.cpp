@@ -3,12 +3,12 @@
 // canvas's zoom, colour and rotation picking.
 #include "rawmodule_window_fixture.h"
 
-#include "crawmodulecontrols.h"
-#include "crawmoduleexposure.h"
-#include "crawmoduleexposurelabel.h"
-#include "crawmoduleexposureseries.h"
-#include "crawmoduleimage.h"
-#include "crawmoduleslider.h"
+#include "raw/crawmodulecontrols.h"
+#include "raw/crawmoduleexposure.h"
+#include "raw/crawmoduleexposurelabel.h"
+#include "raw/crawmoduleexposureseries.h"
+#include "raw/crawmoduleimage.h"
+#include "raw/crawmoduleslider.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 // Camera profiles: the profile made for a new camera, validation by the
 // digest of the file name, profiles of the same name, saving and its
 // question, and a failed write told to the user.
-#include "crawmoduleprofilecontrols.h"
+#include "raw/crawmoduleprofilecontrols.h"
 #include "rawmodule_panel_fixture.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -2,13 +2,13 @@
 // group selector and the preview options.
 #include "rawmodule_window_fixture.h"
 
-#include "crawmodulecontentmanagement.h"
-#include "crawmoduleexposure.h"
-#include "crawmoduleexposureseries.h"
-#include "crawmodulegroupbutton.h"
-#include "crawmoduleimage.h"
-#include "crawmoduleoptions.h"
-#include "crawmoduleselector.h"
+#include "raw/crawmodulecontentmanagement.h"
+#include "raw/crawmoduleexposure.h"
+#include "raw/crawmoduleexposureseries.h"
+#include "raw/crawmodulegroupbutton.h"
+#include "raw/crawmoduleimage.h"
+#include "raw/crawmoduleoptions.h"
+#include "raw/crawmoduleselector.h"
 
 #include "gui_pushbutton.h"
 #include "gui_slider.h"

@@ -1,8 +1,8 @@
 // Every caption, end label, tooltip and group name of the RAW adjustment
 // tables has a translation in each of the program's catalogues, and no
 // tooltip shows its bare key.
-#include "crawmodulegroupdata.h"
-#include "crawmodulevaluecontainer.h"
+#include "raw/crawmodulegroupdata.h"
+#include "raw/crawmodulevaluecontainer.h"
 #include "qt_tool.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // mechanism, closing and the hand-over of the accepted values.
 #include "rawmodule_window_fixture.h"
 
-#include "crawmodulecontrols.h"
-#include "crawmoduleexposureseries.h"
-#include "crawmoduleimage.h"
-#include "crawmodulelowercontrols.h"
+#include "raw/crawmodulecontrols.h"
+#include "raw/crawmoduleexposureseries.h"
+#include "raw/crawmoduleimage.h"
+#include "raw/crawmodulelowercontrols.h"
 #include "gui_pushbutton.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The RAW adjustment record: its slot map against the series' own slot
 // numbers, clamping, comparison, and the ini form of camera profiles.
 #include "rawmodule_registry_guard.h"
-#include "srawmoduledata.h"
+#include "raw/srawmoduledata.h"
 
 #include <gtest/gtest.h>
 

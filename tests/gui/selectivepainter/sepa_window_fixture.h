@@ -3,15 +3,15 @@
 #ifndef SEPA_WINDOW_FIXTURE_H
 #define SEPA_WINDOW_FIXTURE_H
 
-#include "cselectivepainter.h"
-#include "csepa_centralcontrols.h"
-#include "csepa_image.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_paintcontrols.h"
-#include "csepa_painter.h"
-#include "csepa_paintparamset.h"
-#include "tavcursor.h"
-#include "tavmessagebox.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_centralcontrols.h"
+#include "selectivepainter/csepa_image.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_paintcontrols.h"
+#include "selectivepainter/csepa_painter.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "mainwindow/tavcursor.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QApplication>
 #include <QTest>

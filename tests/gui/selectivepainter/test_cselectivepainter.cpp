@@ -3,15 +3,15 @@
 // and the processing pass that applies what was painted.
 #include "sepa_window_fixture.h"
 
-#include "csepa_colorwheel.h"
-#include "csepa_imagecontainer.h"
-#include "csepa_maincontrols.h"
-#include "csepa_pagecontrols.h"
-#include "csepa_radar.h"
-#include "csepa_selector.h"
+#include "selectivepainter/csepa_colorwheel.h"
+#include "selectivepainter/csepa_imagecontainer.h"
+#include "selectivepainter/csepa_maincontrols.h"
+#include "selectivepainter/csepa_pagecontrols.h"
+#include "selectivepainter/csepa_radar.h"
+#include "selectivepainter/csepa_selector.h"
 #include "gui_buttongroup.h"
 #include "gui_pushbutton.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 

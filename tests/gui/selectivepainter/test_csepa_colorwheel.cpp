@@ -1,7 +1,7 @@
 // The colour wheel: its chart pixels, a label without area, the size it
 // takes in its area, the found colour position and the picked colour.
-#include "csepa_colorwheel.h"
-#include "tavcursor.h"
+#include "selectivepainter/csepa_colorwheel.h"
+#include "mainwindow/tavcursor.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 // that switch, and the stack of per-type pages.
 #include "sepa_window_fixture.h"
 
-#include "csepa_controlbase.h"
-#include "csepa_typecontrolstack.h"
+#include "selectivepainter/csepa_controlbase.h"
+#include "selectivepainter/csepa_typecontrolstack.h"
 #include "gui_globalsectionframe.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QGroupBox>
 #include <QScrollBar>

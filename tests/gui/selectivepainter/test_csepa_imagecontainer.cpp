@@ -1,7 +1,7 @@
 // The composite picture container: creating, keeping or replacing the set,
 // the geometry tasks on small pictures, the crop, and the fallback slot.
-#include "csepa_exceptions.h"
-#include "csepa_imagecontainer.h"
+#include "selectivepainter/csepa_exceptions.h"
+#include "selectivepainter/csepa_imagecontainer.h"
 
 #include <gtest/gtest.h>
 

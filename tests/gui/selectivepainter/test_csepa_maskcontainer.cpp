@@ -1,7 +1,7 @@
 // The mask container: creating the masks, the selected mask with its undo,
 // clipboard and display picture, the overlay, and the geometry tasks.
-#include "csepa_exceptions.h"
-#include "csepa_maskcontainer.h"
+#include "selectivepainter/csepa_exceptions.h"
+#include "selectivepainter/csepa_maskcontainer.h"
 
 #include <QSignalSpy>
 

@@ -5,14 +5,14 @@
 #include "sepa_window_fixture.h"
 
 #include "cshortcuthelper.h"
-#include "csepa_imagecontainer.h"
-#include "csepa_maskcontrols.h"
-#include "csepa_typecontrolstack.h"
+#include "selectivepainter/csepa_imagecontainer.h"
+#include "selectivepainter/csepa_maskcontrols.h"
+#include "selectivepainter/csepa_typecontrolstack.h"
 #include "gui_combobox.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "tavicons.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 

@@ -1,6 +1,6 @@
 // Mask identities: which sub-types exist, which are switched on, and the
 // slot each one takes.
-#include "csepa_maskdescription.h"
+#include "selectivepainter/csepa_maskdescription.h"
 
 #include <gtest/gtest.h>
 

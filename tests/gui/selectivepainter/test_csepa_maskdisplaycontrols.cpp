@@ -5,7 +5,7 @@
 #include "sepa_shortcut_file.h"
 
 #include "cshortcuthelper.h"
-#include "csepa_maskdisplaycontrols.h"
+#include "selectivepainter/csepa_maskdisplaycontrols.h"
 #include "gui_slider.h"
 
 #include <QPushButton>

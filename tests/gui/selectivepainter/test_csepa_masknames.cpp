@@ -1,6 +1,6 @@
 // The mask list names each Standard mask by what the library does with its
 // slot: the entry called "Exposure +" brightens, "Exposure -" darkens.
-#include "csepa_maskcontrols.h"
+#include "selectivepainter/csepa_maskcontrols.h"
 
 #include "MP_calc.h"
 

@@ -2,11 +2,11 @@
 // every bit, a re-save leaves no stale file, old and newer file versions,
 // and saves or loads that go wrong.
 #include "buffer_job_services.h"
-#include "cselectivepainter.h"
-#include "csepa_imagecontainer.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_paintparamset.h"
-#include "csepa_projectstorage.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_imagecontainer.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "selectivepainter/csepa_projectstorage.h"
 #include "helper/helper_services.h"
 #include "pipeline_test_util.h"
 

@@ -3,12 +3,12 @@
 // corner buttons of a thumbnail with their hover, press and show delay.
 #include "MP_calc.h"
 #include "appdata.h"
-#include "csepa_selector.h"
-#include "csepa_texturedatabasecontrols.h"
-#include "csepa_texturethumbnail.h"
-#include "csepa_thumbnailbutton.h"
+#include "selectivepainter/csepa_selector.h"
+#include "selectivepainter/csepa_texturedatabasecontrols.h"
+#include "selectivepainter/csepa_texturethumbnail.h"
+#include "selectivepainter/csepa_thumbnailbutton.h"
 #include "ikithost.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // page offers, and that each slider writes the value it names.
 #include "sepa_window_fixture.h"
 
-#include "csepa_compositecontrols.h"
-#include "csepa_imagecontainer.h"
-#include "csepa_texturecontrols.h"
+#include "selectivepainter/csepa_compositecontrols.h"
+#include "selectivepainter/csepa_imagecontainer.h"
+#include "selectivepainter/csepa_texturecontrols.h"
 #include "gui_pushbutton.h"
 #include "gui_slider.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,5 +1,5 @@
 // The brush stamp and the data block handed to the library.
-#include "ssepa_data.h"
+#include "selectivepainter/ssepa_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The stored records of selective painting: group names, the keys they
 // write and read back, the conversion of version 1 files, and stored values
 // that are no numbers or out of range.
-#include "csepa_paintparam.h"
-#include "csepa_paintparamset.h"
-#include "ssepa_bufferparam.h"
-#include "ssepa_maskbufferparam.h"
-#include "ssepa_maskparam.h"
+#include "selectivepainter/csepa_paintparam.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "selectivepainter/ssepa_bufferparam.h"
+#include "selectivepainter/ssepa_maskbufferparam.h"
+#include "selectivepainter/ssepa_maskparam.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -2,19 +2,19 @@
 // up in the saved file: inside the stroke every value is the "Belichtung +"
 // effect's formula applied to the unpainted result with the stroke's mask
 // weight, everywhere else the file equals the one saved before painting.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "cselectivepainter.h"
-#include "csepa_centralcontrols.h"
-#include "csepa_image.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_maskdescription.h"
-#include "csepa_painter.h"
-#include "csepa_paintparam.h"
-#include "csepa_paintparamset.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
+#include "document/cimagewriter.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_centralcontrols.h"
+#include "selectivepainter/csepa_image.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_maskdescription.h"
+#include "selectivepainter/csepa_painter.h"
+#include "selectivepainter/csepa_paintparam.h"
+#include "selectivepainter/csepa_paintparamset.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "options/options.h"
 

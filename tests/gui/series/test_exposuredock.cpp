@@ -1,7 +1,7 @@
 // The exposure dock: the last active exposure stays in the merge, and a
 // weight preset hands its weight on with the preset marker.
-#include "tavexposuredockwidget.h"
-#include "tavexposuregroupbox.h"
+#include "series/tavexposuredockwidget.h"
+#include "series/tavexposuregroupbox.h"
 
 #include "gui_combobox.h"
 #include "tavslider.h"

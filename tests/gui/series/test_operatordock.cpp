@@ -1,7 +1,7 @@
 // The HDR operator dock: its start state, the catalogue it is built from,
 // presets and parameter values, smoothing, dynamics, the export area, the
 // de-ghosting exchange, project keys and profiles.
-#include "tavoperatordockwidget.h"
+#include "series/tavoperatordockwidget.h"
 
 #include "gui_combobox.h"
 #include "tavslider.h"

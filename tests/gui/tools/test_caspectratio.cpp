@@ -1,8 +1,8 @@
 // Aspect ratios: the 72-row table, the working-value clamp, the names and
 // the description pieces, and the record's save/load (with stored values
 // from outside that are refused).
-#include "caspectratio.h"
-#include "ccroptopcontrols.h"
+#include "tools/caspectratio.h"
+#include "tools/ccroptopcontrols.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

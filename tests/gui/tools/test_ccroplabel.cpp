@@ -1,9 +1,9 @@
 // The caption layout and drawing on a QImage device, and the label's
 // behaviour without a pixmap.
-#include "ccroplabel.h"
-#include "ccropselection.h"
-#include "ccropwindow.h"
-#include "scropdata.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropwindow.h"
+#include "tools/scropdata.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // The crop frame and its handles on a fixed frame: the frame and default
 // selection, predicates, dragging sides and corners (free and at a kept
 // ratio), moving, the relative form, and a degenerate picture rectangle.
-#include "ccroplabel.h"
-#include "ccropselection.h"
-#include "ccropwindow.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropwindow.h"
 
 #include <QMouseEvent>
 

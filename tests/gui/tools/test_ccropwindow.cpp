@@ -2,16 +2,16 @@
 // and rejected through the answer hook, what a result holds per mode, the
 // project group, keys swallowed while it runs, a stale crop, and the caption
 // burnt into a saved picture.
-#include "ccropbottomcontrols.h"
-#include "ccroplabel.h"
-#include "ccropselection.h"
-#include "ccropsubtitlecontrols.h"
-#include "ccroptopcontrols.h"
-#include "ccropwindow.h"
-#include "cimagewriter.h"
+#include "tools/ccropbottomcontrols.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropsubtitlecontrols.h"
+#include "tools/ccroptopcontrols.h"
+#include "tools/ccropwindow.h"
+#include "document/cimagewriter.h"
 #include "gui_combobox.h"
-#include "tavmainwindow.h"
-#include "tavpostprocessingdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
 

@@ -1,12 +1,12 @@
 // One geometry of the painter: its place in the picker's points, the
 // defaults, the boundary pen, the handle layout and hit distances, and the
 // mouse protocol on a canvas showing a small generated picture.
-#include "cgeometry.h"
-#include "cgeometrylabel.h"
-#include "cgeometrypainter.h"
-#include "csizecontrol.h"
-#include "csizehandle.h"
-#include "tavpositionpicker.h"
+#include "tools/cgeometry.h"
+#include "tools/cgeometrylabel.h"
+#include "tools/cgeometrypainter.h"
+#include "tools/csizecontrol.h"
+#include "tools/csizehandle.h"
+#include "tools/tavpositionpicker.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

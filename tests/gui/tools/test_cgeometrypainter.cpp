@@ -1,14 +1,14 @@
 // The geometry painter window: showing it on a picker, the list
 // operations of its canvas, what its bars enable, and that the picker hears
 // of every finished edit once and of nothing unfinished.
-#include "cgepabottomcontrols.h"
-#include "cgepatopcontrols.h"
-#include "cgeometry.h"
-#include "cgeometrylabel.h"
-#include "cgeometrypainter.h"
+#include "tools/cgepabottomcontrols.h"
+#include "tools/cgepatopcontrols.h"
+#include "tools/cgeometry.h"
+#include "tools/cgeometrylabel.h"
+#include "tools/cgeometrypainter.h"
 #include "gui_contextmenupushbutton.h"
 #include "ikithost.h"
-#include "tavpositionpicker.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include <QMouseEvent>

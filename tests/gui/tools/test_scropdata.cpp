@@ -1,7 +1,7 @@
 // The crop settings record: defaults, save/load round trip, sides clamped
 // into 0..1, and stored values that are no numbers or out of range.
-#include "scropdata.h"
-#include "scropresult.h"
+#include "tools/scropdata.h"
+#include "tools/scropresult.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // The position picker: curve presets and their list, the limits of dragged
 // points, colours in 1/255 steps, the mouse protocol and the display.
-#include "tavpositionpicker.h"
+#include "tools/tavpositionpicker.h"
 
 #include "pipeline_test_util.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "gui_combobox.h"
 
 #include "exposureseries/exposureseries.h"
 #include "globalstate/globalstate.h"
-#include "tavcursor.h"
-#include "tavimagepreview.h"
+#include "mainwindow/tavcursor.h"
+#include "views/tavimagepreview.h"
 
 #include <QApplication>
 #include <QLabel>

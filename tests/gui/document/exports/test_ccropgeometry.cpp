@@ -1,5 +1,5 @@
-#include "ccropgeometry.h"
-#include "scropdata.h"
+#include "document/ccropgeometry.h"
+#include "tools/scropdata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cexposurefileexport.h"
+#include "document/cexposurefileexport.h"
 
 #include "helper/helper_services.h"
 

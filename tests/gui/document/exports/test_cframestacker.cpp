@@ -1,8 +1,8 @@
-#include "cframestacker.h"
-#include "tavmainwindow.h"
+#include "document/cframestacker.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "tavmessagebox.h"
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "MP_calc.h"
 

@@ -1,6 +1,6 @@
 // The Motion-JPEG movie: frame placement, the file name, and the atom tree
 // parsed back, also by a real player where one is installed.
-#include "cmotionjpegmovie.h"
+#include "document/cmotionjpegmovie.h"
 
 #include <QBuffer>
 #include <QDir>

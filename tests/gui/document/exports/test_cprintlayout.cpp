@@ -1,4 +1,4 @@
-#include "cprintlayout.h"
+#include "document/cprintlayout.h"
 
 #include <gtest/gtest.h>
 

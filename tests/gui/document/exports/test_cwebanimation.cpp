@@ -1,6 +1,6 @@
 // The web animation: frame sizes, the wipe, the export name and the page,
 // line by line with a fixed date.
-#include "cwebanimation.h"
+#include "document/cwebanimation.h"
 
 #include <gtest/gtest.h>
 

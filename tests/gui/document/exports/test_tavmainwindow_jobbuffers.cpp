@@ -1,4 +1,4 @@
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>

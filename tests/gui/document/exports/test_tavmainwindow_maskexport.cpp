@@ -1,7 +1,7 @@
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "clastsaveformat.h"
+#include "document/cimagewriter.h"
+#include "document/clastsaveformat.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"

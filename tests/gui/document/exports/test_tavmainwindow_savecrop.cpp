@@ -3,15 +3,15 @@
 // A second picture of another ratio starts with no crop of its own; a frame
 // on the picture's edges keeps every pixel; a quarter turn of an odd crop is
 // saved with width and height exactly swapped.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "ccroplabel.h"
-#include "ccropselection.h"
-#include "ccropwindow.h"
-#include "cimagewriter.h"
-#include "scropresult.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
+#include "tools/ccroplabel.h"
+#include "tools/ccropselection.h"
+#include "tools/ccropwindow.h"
+#include "document/cimagewriter.h"
+#include "tools/scropresult.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "exposureseries/exposureseries.h"
 

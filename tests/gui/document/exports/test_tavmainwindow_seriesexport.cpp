@@ -1,10 +1,10 @@
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cexposurefileexport.h"
-#include "cimagewriter.h"
-#include "tavmessagebox.h"
+#include "document/cexposurefileexport.h"
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
 #include "../../mainwindow/messagebox_test_util.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -1,9 +1,9 @@
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "clastsaveformat.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
+#include "document/cimagewriter.h"
+#include "document/clastsaveformat.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,14 +7,14 @@
 // parameter record is the one the stack handed to the executor, so the
 // comparison sees every step around the kernels: the merge of the loaded
 // photo, the buffers, the preview scale, the writer.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavprogressthread.h"
-#include "tavprogresswindow.h"
+#include "document/cimagewriter.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
+#include "mainwindow/tavprogresswindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "opencl/openclmanager.h"

@@ -1,4 +1,4 @@
-#include "clifparser.h"
+#include "document/clifparser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "creceivedmessage.h"
+#include "document/creceivedmessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tavcursor.h"
+#include "mainwindow/tavcursor.h"
 
 #include <QImage>
 

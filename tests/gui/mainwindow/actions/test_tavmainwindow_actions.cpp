@@ -1,10 +1,10 @@
 // The main tool bar's two rows, the shortcut file, the window title and the
 // notices of filter plug-in mode.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,16 +1,16 @@
 // The main window's actions and their slots, the family combo box, the
 // send-to road to outside programs and the content-link slots.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
+#include "document/cimagewriter.h"
 #include "gui_combobox.h"
-#include "tavicons.h"
-#include "tavinfodockwidget.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavicons.h"
+#include "mainwindow/tavinfodockwidget.h"
+#include "mainwindow/tavmessagebox.h"
 #include "../messagebox_test_util.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
-#include "tavwelcomewindow.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "content/tavwelcomewindow.h"
 
 #include "exposureseries/exposureseries.h"
 

@@ -1,14 +1,14 @@
 // Messages reaching the running window: the start file, a second start's
 // command line and dropped hand-over files.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 #include "app_test_util.h"
 
 #include "MP_calc.h"
-#include "tavbatchwindow.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavprogressthread.h"
-#include "tavrawdevelopmentwindow.h"
+#include "series/tavbatchwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "mainwindow/tavprogressthread.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "exposure/exposure.h"

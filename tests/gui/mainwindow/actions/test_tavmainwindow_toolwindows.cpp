@@ -1,11 +1,11 @@
 // The menu openers of the tool windows and the dock highlight requests.
-#include "tavmainwindow.h"
-#include "cselectivepainter.h"
+#include "mainwindow/tavmainwindow.h"
+#include "selectivepainter/cselectivepainter.h"
 
 #include "project/iproject.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavrawdevelopmentwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,16 +1,16 @@
 // "window.ini", the default layout, the working dock pairs and full screen.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "ccomparedockwidget.h"
-#include "tavexifdockwidget.h"
-#include "tavexposuredockwidget.h"
-#include "tavhistogramdockwidget.h"
-#include "tavimagepreview.h"
-#include "tavinfodockwidget.h"
-#include "tavoperatordockwidget.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetsdockwidget.h"
-#include "tavtimelinedockwidget.h"
+#include "views/ccomparedockwidget.h"
+#include "mainwindow/tavexifdockwidget.h"
+#include "series/tavexposuredockwidget.h"
+#include "mainwindow/tavhistogramdockwidget.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavinfodockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QPushButton>

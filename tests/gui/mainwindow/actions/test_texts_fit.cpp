@@ -3,12 +3,12 @@
 // languages: at the common screen sizes no label is narrower than its text,
 // and the texts of one slider's row (its ends, name, value and unit) neither
 // overlap nor run together.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "ccropwindow.h"
-#include "cselectivepainter.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
+#include "tools/ccropwindow.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 #include "ts_translator.h"
 

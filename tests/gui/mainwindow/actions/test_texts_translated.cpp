@@ -1,11 +1,11 @@
 // Every tool tip a new user meets in the main window, its docks and the
 // painters reads in the user's language: none shows the key it was looked up
 // by, and no tool-bar button is left without one.
-#include "tavaboutwindow.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavaboutwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
 #include "ts_translator.h"
 
 #include <QAbstractButton>

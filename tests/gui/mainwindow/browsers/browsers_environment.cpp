@@ -1,5 +1,5 @@
 // The program draws its cursors once the application exists; so do these tests.
-#include "tavcursor.h"
+#include "mainwindow/tavcursor.h"
 
 #include <gtest/gtest.h>
 

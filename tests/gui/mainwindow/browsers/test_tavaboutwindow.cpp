@@ -1,5 +1,5 @@
-#include "tavaboutwindow.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavaboutwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QPushButton>
 #include <QTextBrowser>

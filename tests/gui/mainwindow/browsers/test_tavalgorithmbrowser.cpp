@@ -1,6 +1,6 @@
-#include "algorithmviewqscrollarea.h"
-#include "tavalgorithmbrowser.h"
-#include "tavmainwindow.h"
+#include "mainwindow/algorithmviewqscrollarea.h"
+#include "mainwindow/tavalgorithmbrowser.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QPushButton>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "MP_calc.h"
-#include "algorithmviewqlabel.h"
+#include "mainwindow/algorithmviewqlabel.h"
 
 namespace {
 

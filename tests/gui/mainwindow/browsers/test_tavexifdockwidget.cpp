@@ -1,6 +1,6 @@
 #include "tavcollapsible.h"
-#include "tavexifdockwidget.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavexifdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

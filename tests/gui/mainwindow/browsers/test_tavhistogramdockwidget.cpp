@@ -1,6 +1,6 @@
-#include "_qlabel.h"
-#include "tavhistogramdockwidget.h"
-#include "tavmainwindow.h"
+#include "mainwindow/_qlabel.h"
+#include "mainwindow/tavhistogramdockwidget.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include <QCheckBox>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "historyviewqlabel.h"
-#include "historyviewqscrollarea.h"
+#include "mainwindow/historyviewqlabel.h"
+#include "mainwindow/historyviewqscrollarea.h"
 #include "gui_combobox.h"
-#include "tavhistoryview.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavalgorithmbrowser.h"
+#include "mainwindow/tavhistoryview.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavalgorithmbrowser.h"
 #include "cshortcuthelper.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "tavmainwindow.h"
-#include "tavstyleselectwindow.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstyleselectwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

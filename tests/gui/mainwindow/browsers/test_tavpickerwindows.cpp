@@ -1,6 +1,6 @@
-#include "tavgradientwindow.h"
-#include "tavmainwindow.h"
-#include "tavtmstylewindow.h"
+#include "mainwindow/tavgradientwindow.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavtmstylewindow.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "tavmainwindow.h"
-#include "tavstylecolorlabel.h"
-#include "tavstyleselectwindow.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavstylecolorlabel.h"
+#include "mainwindow/tavstyleselectwindow.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "coptionssnapshot.h"
+#include "options/coptionssnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The post-processing dock built from the compiled-in operator catalogue and
 // from small catalogues written by the tests: acceptance, pages, catalogue
 // lists with their filters and headers, modes, blend modes and layer icons.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "cgeometrypainter.h"
-#include "_qlistwidget.h"
+#include "tools/cgeometrypainter.h"
+#include "postprocessing/dock/_qlistwidget.h"
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
 #include "tavcollapsible.h"
-#include "tavlayericons.h"
-#include "tavoperatortexts.h"
-#include "tavpositionpicker.h"
-#include "tavpostprocesslistwidget.h"
+#include "postprocessing/dock/tavlayericons.h"
+#include "postprocessing/dock/tavoperatortexts.h"
+#include "tools/tavpositionpicker.h"
+#include "postprocessing/dock/tavpostprocesslistwidget.h"
 #include "tavslider.h"
-#include "tavtonemappinglistwidget.h"
+#include "postprocessing/dock/tavtonemappinglistwidget.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 // every installed preset, run through the real kernel executor on a small
 // photo-like picture: each must change the picture, except the operators
 // that are neutral at their defaults by design.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "postprocessing/postprocessing.h"
 

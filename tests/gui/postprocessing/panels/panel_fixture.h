@@ -4,8 +4,8 @@
 #pragma once
 
 #include "postprocessing/postprocessing.h"
-#include "tavmessagebox.h"
-#include "tavpostprocessingdockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
 
 #include <QSignalSpy>

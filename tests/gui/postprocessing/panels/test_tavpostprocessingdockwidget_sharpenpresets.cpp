@@ -4,7 +4,7 @@
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
-#include "tavoptionswindow.h"
+#include "options/tavoptionswindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>

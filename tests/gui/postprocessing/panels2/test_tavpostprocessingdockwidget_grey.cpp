@@ -2,7 +2,7 @@
 // hand-over to the current stack and its project keys.
 #include "../panels/panel_fixture.h"
 
-#include "tavpanelicons.h"
+#include "postprocessing/panels/tavpanelicons.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // the operations other windows call, the reset and its project keys.
 #include "../panels/panel_fixture.h"
 
-#include "cstencilpainter.h"
+#include "tools/cstencilpainter.h"
 #include "gui_combobox.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "../panels/panel_fixture.h"
 
 #include "MP_calc.h"
-#include "cstencilpainter.h"
+#include "tools/cstencilpainter.h"
 #include "options/options.h"
 
 #include <QGroupBox>

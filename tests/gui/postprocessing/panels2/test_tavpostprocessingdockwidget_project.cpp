@@ -4,7 +4,7 @@
 #include "../panels/panel_fixture.h"
 
 #include "MP_calc.h"
-#include "cstencilpainter.h"
+#include "tools/cstencilpainter.h"
 #include "gui_combobox.h"
 #include "tavcollapsible.h"
 

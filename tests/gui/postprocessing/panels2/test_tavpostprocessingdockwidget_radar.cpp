@@ -4,7 +4,7 @@
 #include "../panels/panel_fixture.h"
 
 #include "MP_calc.h"
-#include "_qradarlabel.h"
+#include "postprocessing/panels/_qradarlabel.h"
 #include "tavcollapsible.h"
 
 #include <QFile>

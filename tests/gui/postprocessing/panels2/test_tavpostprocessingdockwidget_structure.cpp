@@ -3,7 +3,7 @@
 // project does with the panel.
 #include "../panels/panel_fixture.h"
 
-#include "cstencilpainter.h"
+#include "tools/cstencilpainter.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,12 +4,12 @@
 // while the library calculates, resetting an entry, the stack buttons and the
 // list's context menu. The main window is stood for by a count of the dock's
 // update requests.
-#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 
 #include "MP_calc.h"
-#include "_qlistwidget.h"
+#include "postprocessing/dock/_qlistwidget.h"
 #include "gui_combobox.h"
-#include "tavpositionpicker.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include <QAction>

@@ -6,16 +6,16 @@
 // file-system steps below the project's folder during that second save and
 // ends the child right before step n. After every such stop the project must
 // open as the first save whole or as the second save whole.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
-#include "cimagewriter.h"
-#include "cselectivepainter.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_painter.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
-#include "tavtimelinedockwidget.h"
+#include "document/cimagewriter.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_painter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

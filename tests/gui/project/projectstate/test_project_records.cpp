@@ -1,12 +1,12 @@
 // The project records of the window participants, without any window:
 // written and read back they are the same record, and what a damaged or
 // hostile project file holds is bounded the way the windows rely on.
-#include "scropdata.h"
-#include "sexposuredockproject.h"
-#include "soperatordockproject.h"
-#include "spostprocessingdockproject.h"
-#include "spresetsdockproject.h"
-#include "sprojectheader.h"
+#include "tools/scropdata.h"
+#include "series/sexposuredockproject.h"
+#include "series/soperatordockproject.h"
+#include "postprocessing/panels/spostprocessingdockproject.h"
+#include "presets/spresetsdockproject.h"
+#include "project/sprojectheader.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,17 +2,17 @@
 // every participant is byte for byte the file this program has always
 // written (the fixture, with the scratch folder's path replaced by @DIR@),
 // and opening it gives every control back its value.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "ccropwindow.h"
-#include "cimagewriter.h"
-#include "cstencilpainter.h"
-#include "tavexposuredockwidget.h"
-#include "tavmessagebox.h"
-#include "tavoperatordockwidget.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
+#include "tools/ccropwindow.h"
+#include "document/cimagewriter.h"
+#include "tools/cstencilpainter.h"
+#include "series/tavexposuredockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "series/tavoperatordockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
 #include "tavslider.h"
 
 #include "exposureseries/exposureseries.h"
@@ -20,7 +20,7 @@
 #include "gui_combobox.h"
 
 #if __has_include("spostprocessingdockproject.h")
-#include "sprojectheader.h"
+#include "project/sprojectheader.h"
 #endif
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The history store: numbering, the duplicate rule, the 100 / 250 limits
 // (only valid entries count), validity, the lists, clearing, loading an
 // entry without writing a new one, and the menu command running the viewer.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
-#include "tavcursor.h"
-#include "tavhistoryview.h"
-#include "tavtimelinedockwidget.h"
+#include "mainwindow/tavcursor.h"
+#include "mainwindow/tavhistoryview.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,13 +2,13 @@
 // settings and picture through the real project writer and reader: two
 // points with different brightness values, a third change, then the first
 // point loaded; its settings and the saved file are those of the first point.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "tavmessagebox.h"
-#include "tavpresetgroupbox.h"
-#include "tavpresetsdockwidget.h"
-#include "tavtimelinedockwidget.h"
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "presets/tavpresetgroupbox.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"

@@ -4,11 +4,11 @@
 // in a project's data folder (sweep to the first gap, a hostile level), and
 // copyDir not following links. The project writer and reader are faked by a
 // window that stores a marker, so only the undo road itself is checked.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
 #include "MP_calc.h"
-#include "tavmessagebox.h"
-#include "tavtimelinedockwidget.h"
+#include "mainwindow/tavmessagebox.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QDir>

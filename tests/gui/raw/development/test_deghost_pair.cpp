@@ -1,10 +1,10 @@
 // The real pair in the program: the main window's RAW development window
 // and operator dock hand their de-ghosting settings to each other, in both
 // directions, and the dock keeps working once the window is gone.
-#include "tavmainwindow.h"
-#include "tavoperatordockwidget.h"
-#include "tavrawdevelopmentwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "series/tavoperatordockwidget.h"
+#include "raw/tavrawdevelopmentwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

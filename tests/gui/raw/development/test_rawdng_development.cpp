@@ -13,9 +13,9 @@
 // exposure's picture in place.
 #include "dng_fixture.h"
 
-#include "crawmodulevaluecontainer.h"
-#include "tavmainwindow.h"
-#include "tavrawdevelopmentwindow.h"
+#include "raw/crawmodulevaluecontainer.h"
+#include "mainwindow/tavmainwindow.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -1,12 +1,12 @@
 // The loading road reads the RAW development window: its rotation and
 // scaling options shape the loaded picture, and with "Fenster immer
 // anzeigen" the window comes first and a cancel stops the load.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "tavmessagebox.h"
-#include "tavprogressthread.h"
-#include "tavrawdevelopmentwindow.h"
+#include "document/cimagewriter.h"
+#include "mainwindow/tavmessagebox.h"
+#include "mainwindow/tavprogressthread.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"

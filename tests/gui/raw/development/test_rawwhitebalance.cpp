@@ -15,8 +15,8 @@
 // loaded with the white balance off.
 #include "dng_fixture.h"
 
-#include "tavmainwindow.h"
-#include "tavrawdevelopmentwindow.h"
+#include "mainwindow/tavmainwindow.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

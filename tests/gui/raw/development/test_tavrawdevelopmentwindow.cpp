@@ -1,14 +1,14 @@
 // The RAW development window: its defaults on a first start, its settings
 // file, the rules between its controls, the colour-temperature bar and the
 // de-ghosting exchange with the operator dock.
-#include "tavrawdevelopmentwindow.h"
+#include "raw/tavrawdevelopmentwindow.h"
 
 #include "gui_combobox.h"
-#include "ideghostpeer.h"
-#include "tavmessagebox.h"
+#include "series/ideghostpeer.h"
+#include "mainwindow/tavmessagebox.h"
 #include "tavslider.h"
-#include "tavwhitebalancelabel.h"
-#include "tavwhitebalancespinbox.h"
+#include "raw/tavwhitebalancelabel.h"
+#include "raw/tavwhitebalancespinbox.h"
 
 #include "MP_calc.h"
 #include "exposureseries/exposureseries.h"

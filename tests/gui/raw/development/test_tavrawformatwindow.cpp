@@ -1,9 +1,9 @@
 // The camera-list window: the table, the text per filter with its counts,
 // the view size per screen and the export of the shown page.
-#include "tavrawformatwindow.h"
+#include "raw/tavrawformatwindow.h"
 
 #include "gui_combobox.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include "appdata.h"
 

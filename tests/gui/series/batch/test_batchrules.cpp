@@ -1,7 +1,7 @@
 // The batch window's rules without a window: which files a folder lists,
 // the series-area sizes, loading waves, the renaming mask, the output names
 // of a run and the remaining-time line.
-#include "cbatchrules.h"
+#include "series/cbatchrules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,24 +1,24 @@
 // The batch window inside the main window: its controls and modes, what
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
-#include "tavbatchwindow.h"
+#include "series/tavbatchwindow.h"
 
 #include "app_test_util.h"
 
 #include "gui_combobox.h"
 #include "gui_lineeditext.h"
-#include "tavbatchexposurewidget.h"
-#include "tavbatchloadthread.h"
-#include "tavbatchpreviewsthread.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
-#include "tavexposuredockwidget.h"
-#include "tavoperatordockwidget.h"
-#include "tavoptionswindow.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavpresetgroupbox.h"
-#include "tavpresetsdockwidget.h"
-#include "tavprogressthread.h"
+#include "series/tavbatchexposurewidget.h"
+#include "series/tavbatchloadthread.h"
+#include "series/tavbatchpreviewsthread.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
+#include "series/tavexposuredockwidget.h"
+#include "series/tavoperatordockwidget.h"
+#include "options/tavoptionswindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetgroupbox.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"

@@ -2,15 +2,15 @@
 // bookkeeping, the search result handling, the controls' states, the
 // shortcuts, mouse input, and the texture selector's grids.
 #include "cshortcuthelper.h"
-#include "cstencil.h"
-#include "cstencilelement.h"
-#include "cstencillabel.h"
-#include "cstencilpainter.h"
-#include "ctextureselector.h"
+#include "tools/cstencil.h"
+#include "tools/cstencilelement.h"
+#include "tools/cstencillabel.h"
+#include "tools/cstencilpainter.h"
+#include "tools/ctextureselector.h"
 #include "gui_opacitygroupbox.h"
 #include "gui_opacitypushbutton.h"
 #include "gui_slider.h"
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"

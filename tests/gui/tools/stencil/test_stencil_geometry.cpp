@@ -3,20 +3,20 @@
 // result and after a project is saved and opened again. The expectation is
 // made here, from the picture and the stencil formula alone: the stencil is
 // applied in the picture's first frame and that result is then cut or turned.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "cimagewriter.h"
-#include "cselectivepainter.h"
-#include "csepa_maskcontainer.h"
-#include "csepa_maskdescription.h"
-#include "cstencilpainter.h"
-#include "scropdata.h"
-#include "scropresult.h"
-#include "spicturegeometrychange.h"
-#include "tavmessagebox.h"
-#include "tavpositionpicker.h"
-#include "tavpostprocessingdockwidget.h"
-#include "tavprogressthread.h"
+#include "document/cimagewriter.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "selectivepainter/csepa_maskcontainer.h"
+#include "selectivepainter/csepa_maskdescription.h"
+#include "tools/cstencilpainter.h"
+#include "tools/scropdata.h"
+#include "tools/scropresult.h"
+#include "tools/spicturegeometrychange.h"
+#include "mainwindow/tavmessagebox.h"
+#include "tools/tavpositionpicker.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "mainwindow/tavprogressthread.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"

@@ -1,6 +1,6 @@
 // The compare view's divider: frame, geometry of the four orientations,
 // clipping, hit tests and the mouse drag.
-#include "ccomparedivider.h"
+#include "views/ccomparedivider.h"
 
 #include <QMouseEvent>
 

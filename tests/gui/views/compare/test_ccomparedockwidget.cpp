@@ -1,10 +1,10 @@
 // The compare dock: enable and reset rules, modes, icons, sizing, and one
 // rendered view from small synthetic pictures.
-#include "ccomparedockwidget.h"
-#include "ccomparelabel.h"
-#include "cluminancelabel.h"
-#include "tavmainwindow.h"
-#include "tavoptionswindow.h"
+#include "views/ccomparedockwidget.h"
+#include "views/ccomparelabel.h"
+#include "views/cluminancelabel.h"
+#include "mainwindow/tavmainwindow.h"
+#include "options/tavoptionswindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The luminance bar: gradient geometry, handle pushing, defaults and the drag.
-#include "cluminancehandle.h"
-#include "cluminancelabel.h"
+#include "views/cluminancehandle.h"
+#include "views/cluminancelabel.h"
 
 #include <QApplication>
 #include <QMouseEvent>

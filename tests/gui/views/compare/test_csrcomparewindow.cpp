@@ -1,11 +1,11 @@
 // The compare window: record handling, controls and their update protocol,
 // the canvas geometry (translation limits, radar, magnifier) and one rendered
 // view from small synthetic pictures.
-#include "csrcomparewindow.h"
-#include "csure_image.h"
-#include "csure_infoaera.h"
-#include "csure_pagecontrols.h"
-#include "csure_topcontrols.h"
+#include "views/csrcomparewindow.h"
+#include "views/csure_image.h"
+#include "views/csure_infoaera.h"
+#include "views/csure_pagecontrols.h"
+#include "views/csure_topcontrols.h"
 
 #include <QLabel>
 #include <QPushButton>

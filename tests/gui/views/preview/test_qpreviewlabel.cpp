@@ -1,9 +1,9 @@
 // The preview's label and scroll area: the navigator decision, the overlay
 // texts, wheel, drag, source swap and the colour magnifier.
-#include "_qpreviewlabel.h"
-#include "_qscrollarea.h"
-#include "tavimagepreview.h"
-#include "tavpositionpicker.h"
+#include "views/_qpreviewlabel.h"
+#include "views/_qscrollarea.h"
+#include "views/tavimagepreview.h"
+#include "tools/tavpositionpicker.h"
 #include "tavslider.h"
 
 #include "exposure/exposure.h"

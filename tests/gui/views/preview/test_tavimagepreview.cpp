@@ -1,13 +1,13 @@
 // The main preview: zoom steps, wheel, fit, label size, scroll position,
 // status-bar texts and the refresh bookkeeping.
-#include "tavimagepreview.h"
+#include "views/tavimagepreview.h"
 
-#include "_qpreviewlabel.h"
-#include "_qscrollarea.h"
-#include "tavmainwindow.h"
+#include "views/_qpreviewlabel.h"
+#include "views/_qscrollarea.h"
+#include "mainwindow/tavmainwindow.h"
 #include "tavslider.h"
 #include "tavexposurelabel.h"
-#include "tavtimelinedockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"

@@ -2,17 +2,17 @@
 // screen (1:1 = one photo pixel per screen pixel) whatever the scale of the
 // buffer behind the picture, and a fitted picture stays fitted when a dock
 // takes room from the view.
-#include "tavmainwindow.h"
+#include "mainwindow/tavmainwindow.h"
 
-#include "_qpreviewlabel.h"
-#include "_qscrollarea.h"
-#include "cimagewriter.h"
-#include "tavimagepreview.h"
-#include "tavmessagebox.h"
-#include "tavoptionswindow.h"
-#include "tavpostprocessingdockwidget.h"
+#include "views/_qpreviewlabel.h"
+#include "views/_qscrollarea.h"
+#include "document/cimagewriter.h"
+#include "views/tavimagepreview.h"
+#include "mainwindow/tavmessagebox.h"
+#include "options/tavoptionswindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "tavslider.h"
-#include "tavtimelinedockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "../../../common/app_test_util.h"
 

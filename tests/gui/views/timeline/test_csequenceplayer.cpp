@@ -1,15 +1,15 @@
 // The sequence player: the speed table of a series, position to image pair,
 // the three play modes and the frame timing under a fake clock, the defaults
 // button, the strip's dragging and the renderings of a synthetic series.
-#include "csequenceplayer.h"
+#include "views/csequenceplayer.h"
 
-#include "cseplbottomcontrols.h"
-#include "csepltopcontrols.h"
-#include "csequenceimagelabel.h"
-#include "csequencetimelinelabel.h"
+#include "views/cseplbottomcontrols.h"
+#include "views/csepltopcontrols.h"
+#include "views/csequenceimagelabel.h"
+#include "views/csequencetimelinelabel.h"
 #include "gui_slider.h"
-#include "splayparam.h"
-#include "ssequencemetric.h"
+#include "views/splayparam.h"
+#include "views/ssequencemetric.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // The panorama viewer: the view size table, wheel and drag tables, the view
 // frame's mouse events, "panorama.ini" round trip and the camera ticks.
-#include "tavpanoramaview.h"
+#include "views/tavpanoramaview.h"
 
-#include "panoviewqlabel.h"
-#include "panoviewqscrollarea.h"
-#include "tavcursor.h"
+#include "views/panoviewqlabel.h"
+#include "views/panoviewqscrollarea.h"
+#include "mainwindow/tavcursor.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 // renumbering real undo folders in the test's temporary HOME (also when a
 // rename fails), the automatic clean-up against a fake disk, and the load
 // and delete buttons with their questions.
-#include "tavtimelinedockwidget.h"
+#include "views/tavtimelinedockwidget.h"
 
 #include "tavexposurelabel.h"
-#include "tavmainwindow.h"
-#include "tavmessagebox.h"
+#include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmessagebox.h"
 
 #include <QDir>
 #include <QFile>
